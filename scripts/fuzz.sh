@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a few seconds on its seed corpus.
+# Usage: scripts/fuzz.sh [SECONDS_PER_TARGET]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:-10}"
+"$root/scripts/install-deps.sh"
+CC=clang CXX=clang++ BUILD_TYPE=RelWithDebInfo "$root/scripts/build.sh" "$root/build-fuzz" \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DMARCHFEUD_FUZZ=ON -DMARCHFEUD_TESTS=OFF -DMARCHFEUD_BENCH=OFF
+count=0
+for source in "$root"/fuzz/*.cpp; do
+    [ -e "$source" ] || continue
+    name="$(basename "$source" .cpp)"
+    target="$root/build-fuzz/fuzz/$name"
+    [ -x "$target" ] || { echo "fuzz target $name was not built"; exit 1; }
+    work="$(mktemp -d)"
+    seeds="$root/fuzz/corpus/$name"
+    mkdir -p "$seeds"
+    echo "fuzzing $name for ${seconds}s"
+    "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0 "$work" "$seeds" \
+        >"$work.log" 2>&1 || { tail -n 60 "$work.log"; exit 1; }
+    rm -rf "$work" "$work.log"
+    count=$((count + 1))
+done
+echo "fuzzed $count targets"

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The start command: installs what is missing, builds everything (data archives too) and starts the
+# game. Until the game's screens exist, it runs what can run so far.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" "$root/build"
+if [ -x "$root/build/app/marchfeud" ]; then
+    cd "$root/build/app" && exec ./marchfeud
+fi
+echo "The game program does not exist yet. Built so far: the foundation library and its tests."
+echo "Run scripts/test.sh to build and run every test."

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds and runs the whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+BUILD_TYPE=Debug "$root/scripts/build.sh" "$root/build-asan" -DMARCHFEUD_SANITIZE=ON -DMARCHFEUD_BENCH=OFF
+cd "$root/build-asan"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --output-on-failure --parallel "$(nproc)" --timeout 600
