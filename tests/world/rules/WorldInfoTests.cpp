@@ -1,0 +1,49 @@
+#include "tests/world/support/TestWorld.h"
+
+#include "foundation/datatree/Document.h"
+#include "foundation/datatree/Library.h"
+#include "foundation/datatree/Node.h"
+#include "world/rules/WorldInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(WorldInfo, ReadsTheHeaderRecord)
+{
+    std::unique_ptr<TestWorld> test = std::make_unique<TestWorld>(std::vector<std::string>{
+        "Northland { Name (\"The Northland\"); Version (\"1.2\"); Author (Ada); Language (en);\n"
+        "    Features { Castles; Winter; } }\n"
+        "Requires { Castles; }\nRequiresMore { Castles; Ships; }\nRequiresNothing { }\n"});
+    Library& library = test->library();
+    Document* document = library.GetDocument(0);
+    ASSERT_NE(document, nullptr);
+    WorldInfo info(nullptr, document->Child(0));
+    EXPECT_STREQ(info.GetId().CStr(), "Northland");
+    EXPECT_STREQ(info.GetName().CStr(), "The Northland");
+    EXPECT_STREQ(info.GetVersion().CStr(), "1.2");
+    EXPECT_STREQ(info.GetAuthor().CStr(), "Ada");
+    EXPECT_STREQ(info.GetLanguage().CStr(), "en");
+    EXPECT_TRUE(info.GetDate().IsEmpty());
+    EXPECT_TRUE(info.GetDescription().IsEmpty());
+    EXPECT_EQ(info.GetFeatures().Count(), 2);
+    EXPECT_TRUE(info.HasFeature("Winter"));
+    EXPECT_FALSE(info.HasFeature("winter"));
+    EXPECT_FALSE(info.HasFeature(nullptr));
+    EXPECT_TRUE(info.HasAllFeatures(library.FindNodeOrNull("Requires")));
+    EXPECT_FALSE(info.HasAllFeatures(library.FindNodeOrNull("RequiresMore")));
+    EXPECT_TRUE(info.HasAllFeatures(library.FindNodeOrNull("RequiresNothing")));
+    EXPECT_TRUE(info.HasAllFeatures(nullptr));
+}
+
+TEST(WorldInfo, KeepsItsValuesAfterTheDocumentIsGone)
+{
+    std::unique_ptr<WorldInfo> info;
+    {
+        TestWorld test({"Southland { Name (South); Features { Ships; } }"});
+        info = std::make_unique<WorldInfo>(nullptr, test.library().GetDocument(0)->Child(0));
+    }
+    EXPECT_STREQ(info->GetName().CStr(), "South");
+    EXPECT_TRUE(info->HasFeature("Ships"));
+    info.reset();
+}
