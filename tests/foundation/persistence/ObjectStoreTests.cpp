@@ -281,7 +281,8 @@ TEST_F(ObjectStoreTest, TooManyObjectsForTheCountAreRefused)
     std::vector<Land*> lands;
     for (u32 i = 0; i < 0x10000; ++i)
         lands.push_back(new Land);
-    MemoryStream stream;
+    // Room for the whole image up front: growing 256 bytes at a time would dominate the test.
+    MemoryStream stream(0x100000);
     EXPECT_FALSE(store.Save(stream));
     EXPECT_EQ(stream.Size(), 0u);
     delete lands.back();

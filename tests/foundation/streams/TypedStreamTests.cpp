@@ -1,5 +1,6 @@
 #include "foundation/memory/HeapDataBlock.h"
 #include "foundation/streams/MemoryStream.h"
+#include "foundation/text/String.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,23 @@ TEST(TypedStream, TextForms)
     MemoryStream stream;
     stream.WriteText("Land").WriteText("").WriteCText("").WriteCText("ab").WriteText(nullptr);
     EXPECT_EQ(Contents(stream), (std::vector<u8>{5, 0, 'L', 'a', 'n', 'd', 0, 1, 0, 0, 'a', 'b', 1, 0, 0}));
+
+    stream.Rewind();
+    String text;
+    EXPECT_STREQ(stream.ReadString(text).CStr(), "Land");
+    stream.ReadString(text);
+    EXPECT_EQ(text.Length(), 0);
+    EXPECT_FALSE(stream.ReadFailed());
+}
+
+TEST(TypedStream, ReadStringCutShortKeepsTheOldTextAndFails)
+{
+    MemoryStream stream;
+    Fill(stream, {9, 0, 'a', 'b'});
+    String text("old");
+    stream.ReadString(text);
+    EXPECT_TRUE(stream.ReadFailed());
+    EXPECT_STREQ(text.CStr(), "old");
 }
 
 TEST(TypedStream, CopyMovesEveryByteAcrossChunkEdges)
