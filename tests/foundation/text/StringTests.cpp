@@ -1,5 +1,6 @@
 #include "foundation/text/String.h"
 
+#include "foundation/containers/PointerList.h"
 #include "foundation/streams/MemoryStream.h"
 #include "foundation/text/StringList.h"
 #include "tests/foundation/text/StoredBytes.h"
@@ -605,4 +606,20 @@ TEST(StringStorageTest, UnallocatableCapacitySkipsTheStoredBytes)
     HeapCheck::TestHeap().FailAfter(-1);
     EXPECT_EQ(read.CStr(), nullptr);
     EXPECT_EQ(stream.ReadU8(), 0x2A);
+}
+
+TEST(StringTest, StringsWithoutBufferNeedNoHeap)
+{
+    {
+        MallocHeap passing;
+    }
+    ASSERT_EQ(Heap::Current(), nullptr);
+    {
+        String none;
+        String null(nullptr);
+        none = String();
+        StringList list;
+        PointerList empty;
+    }
+    HeapCheck::TestHeap().MakeCurrent();
 }
