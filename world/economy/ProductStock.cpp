@@ -1,6 +1,5 @@
 #include "world/economy/ProductStock.h"
 
-#include "foundation/datatree/Node.h"
 #include "world/economy/Product.h"
 #include "world/economy/Quantity.h"
 #include "world/rules/OwnedAppend.h"
@@ -30,34 +29,6 @@ ProductStock& ProductStock::operator=(const ProductStock& other)
             entries.Append(new ProductEntry(static_cast<Product*>(entry->GetSupply()), entry->GetQuantity()));
     }
     return *this;
-}
-
-StockEntry* ProductStock::Find(const Product* product) const
-{
-    for (StockEntry* entry : entries)
-        if (entry->GetSupply() == product)
-            return entry;
-    return nullptr;
-}
-
-StockEntry* ProductStock::FindByName(const char* id) const
-{
-    for (StockEntry* entry : entries)
-        if (entry->GetSupply()->HasId(id))
-            return entry;
-    return nullptr;
-}
-
-void ProductStock::ReadNode(const Node* node)
-{
-    if (!node)
-        return;
-    for (u16 i = 0; i < node->ChildCount(); i++)
-    {
-        const Node* child = node->Child(i);
-        if (StockEntry* entry = FindByName(child->GetName()))
-            entry->SetQuantity(u16(child->GetInteger(0, 0)));
-    }
 }
 
 void ProductStock::Assign(const ProductStock& other)

@@ -5,7 +5,6 @@
 
 #include "world/economy/StockList.h"
 
-class Node;
 class Product;
 
 class ProductStock : public StockList
@@ -14,11 +13,6 @@ public:
     ProductStock();
     ProductStock(const ProductStock& other);
     ProductStock& operator=(const ProductStock& other);
-
-    StockEntry* Find(const Product* product) const;
-    StockEntry* FindByName(const char* id) const;
-    // Each child names a product and gives its quantity; unknown names are skipped.
-    void ReadNode(const Node* node);
 
     // Entry i takes the other's entry i, product and quantity.
     void Assign(const ProductStock& other);

@@ -1,6 +1,5 @@
 #include "world/economy/Stock.h"
 
-#include "foundation/datatree/Node.h"
 #include "world/economy/EntryStorage.h"
 #include "world/economy/Product.h"
 #include "world/economy/ProductStock.h"
@@ -50,34 +49,6 @@ StockEntry* Stock::Match(const StockEntry* entry, u16 index) const
         if (candidate->GetSupply() == entry->GetSupply())
             return candidate;
     return nullptr;
-}
-
-StockEntry* Stock::Find(const Resource* resource) const
-{
-    for (StockEntry* entry : entries)
-        if (entry->GetSupply() == resource)
-            return entry;
-    return nullptr;
-}
-
-StockEntry* Stock::FindByName(const char* id) const
-{
-    for (StockEntry* entry : entries)
-        if (entry->GetSupply()->HasId(id))
-            return entry;
-    return nullptr;
-}
-
-void Stock::ReadNode(const Node* node)
-{
-    if (!node)
-        return;
-    for (u16 i = 0; i < node->ChildCount(); i++)
-    {
-        const Node* child = node->Child(i);
-        if (StockEntry* entry = FindByName(child->GetName()))
-            entry->SetQuantity(u16(child->GetInteger(0, 0)));
-    }
 }
 
 void Stock::Assign(const Stock& other)

@@ -11,7 +11,6 @@
 #include "foundation/text/String.h"
 #include "world/economy/StockList.h"
 
-class Node;
 class ProductStock;
 class Resource;
 
@@ -23,15 +22,8 @@ public:
     // Takes over the other's entries and quantities exactly.
     Stock& operator=(const Stock& other);
 
-    StockEntry* Find(const Resource* resource) const;
-    StockEntry* FindByName(const char* id) const;
-
     u16 GetMoney() const { return Get(0); }
     void SetMoney(u16 quantity) { Set(0, quantity); }
-
-    // Each child names a resource and gives its quantity (0 without a value); children that name
-    // no resource of the world are skipped; resources not named keep their quantities.
-    void ReadNode(const Node* node);
 
     void Assign(const Stock& other);
     void Add(const Stock& other);

@@ -1,8 +1,10 @@
 #include "world/economy/StockList.h"
 
+#include "foundation/datatree/Node.h"
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
 #include "world/economy/EntryStorage.h"
+#include "world/economy/Supply.h"
 
 StockList::~StockList() = default;
 
@@ -42,4 +44,32 @@ bool StockList::IsEmpty() const
         if (entry->GetQuantity() != 0)
             return false;
     return true;
+}
+
+StockEntry* StockList::Find(const Supply* supply) const
+{
+    for (StockEntry* entry : entries)
+        if (entry->GetSupply() == supply)
+            return entry;
+    return nullptr;
+}
+
+StockEntry* StockList::FindByName(const char* id) const
+{
+    for (StockEntry* entry : entries)
+        if (entry->GetSupply()->HasId(id))
+            return entry;
+    return nullptr;
+}
+
+void StockList::ReadNode(const Node* node)
+{
+    if (!node)
+        return;
+    for (u16 i = 0; i < node->ChildCount(); i++)
+    {
+        const Node* child = node->Child(i);
+        if (StockEntry* entry = FindByName(child->GetName()))
+            entry->SetQuantity(u16(child->GetInteger(0, 0)));
+    }
 }

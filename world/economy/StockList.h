@@ -11,6 +11,8 @@
 #include "foundation/containers/ObjectList.h"
 #include "world/economy/StockEntry.h"
 
+class Node;
+
 class StockList
 {
 public:
@@ -34,6 +36,14 @@ public:
 
     void Clear();
     bool IsEmpty() const;
+
+    // The entry of that supply (by identity), or none.
+    StockEntry* Find(const Supply* supply) const;
+    // The entry whose supply id equals the text (byte-wise), or none.
+    StockEntry* FindByName(const char* id) const;
+    // Each child names a supply and gives its quantity (0 without a value); children that name no
+    // supply of the world are skipped; supplies not named keep their quantities.
+    void ReadNode(const Node* node);
 
 protected:
     ObjectList<StockEntry> entries;

@@ -1,6 +1,7 @@
 #include "tests/world/support/TestWorld.h"
 
 #include "foundation/persistence/ObjectStore.h"
+#include "foundation/persistence/PersistentClass.h"
 #include "foundation/streams/MemoryStream.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/diplomacy/Relation.h"
@@ -8,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -23,6 +26,7 @@ struct RelationTest : ::testing::Test
 struct FakePlayer : Persistent
 {
     FakePlayer() : Persistent("FakePlayer") {}
+    FakePlayer(u32 id, LoadTag tag) : Persistent(id, tag) {}
 };
 
 } // namespace
@@ -174,4 +178,37 @@ TEST_F(RelationTest, LoadFallsBackForAnUnknownLevel)
         EXPECT_EQ(loaded.GetRating(), c.expectedRating) << c.id;
         EXPECT_EQ(loaded.GetLevel(), world.FindDiplomacyLevel(c.level)) << c.id;
     }
+}
+
+TEST_F(RelationTest, SurvivesASaveImage)
+{
+    TestWorld test;
+    World& world = test.world();
+    ASSERT_TRUE(Relation::Register(store));
+    ASSERT_TRUE(store.AddClass(new PersistentClassOf<FakePlayer>("FakePlayer")));
+    auto a = std::make_unique<FakePlayer>();
+    auto b = std::make_unique<FakePlayer>();
+    auto relation =
+        std::make_unique<Relation>(a.get(), b.get(), world.FindNation("North"), world.FindNation("South"));
+    relation->AddRating(22);
+    MemoryStream image;
+    ASSERT_TRUE(store.Save(image));
+    image.Rewind();
+    ASSERT_TRUE(store.Load(image));
+
+    std::vector<std::unique_ptr<Persistent>> loaded;
+    for (u32 i = 0; i < store.ObjectCount(); i++)
+        loaded.emplace_back(store.ObjectAt(i));
+    ASSERT_EQ(loaded.size(), 3u);
+    Relation* copy = nullptr;
+    for (auto& object : loaded)
+        if (std::strcmp(object->ClassName(), Relation::ClassNameText) == 0)
+            copy = static_cast<Relation*>(object.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetRating(), 62);
+    EXPECT_EQ(copy->GetLevel(), world.FindDiplomacyLevel("Friendly"));
+    ASSERT_NE(copy->GetPlayerA(), nullptr);
+    EXPECT_EQ(copy->GetPlayerA()->Id(), a->Id());
+    EXPECT_EQ(copy->GetPlayerB()->Id(), b->Id());
+    EXPECT_NE(copy->GetPlayerA(), a.get());
 }

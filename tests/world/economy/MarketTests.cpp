@@ -7,21 +7,6 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-
-Stock Goods(u16 gold, u16 wood, u16 food = 0, u16 iron = 0)
-{
-    Stock stock;
-    stock.Set(0, gold);
-    stock.Set(1, wood);
-    stock.Set(2, food);
-    stock.Set(3, iron);
-    return stock;
-}
-
-} // namespace
-
 TEST(Market, StartsWithOnePriceForEveryResourceAfterMoney)
 {
     TestWorld test;
@@ -51,7 +36,7 @@ TEST(Market, PricesFollowMoneyAgainstGoods)
     for (const Case& c : cases)
     {
         Market market(nullptr);
-        market.BeginUpdate(Goods(c.money, c.quantity), 0);
+        market.BeginUpdate(MakeStock(c.money, c.quantity), 0);
         market.FinishUpdate(c.trade, c.extra);
         EXPECT_EQ(market.GetMoneyOnOffer(), c.money);
         EXPECT_EQ(market.GetGoods().GetMoney(), 0);
@@ -68,7 +53,7 @@ TEST(Market, GoodsGrowWithTradeAndFeedingLands)
 {
     TestWorld test;
     Market market(nullptr);
-    market.BeginUpdate(Goods(100, 11, 4), 3);
+    market.BeginUpdate(MakeStock(100, 11, 4), 3);
     EXPECT_EQ(market.GetGoods().Get(0), 100 + 50 * 3);
     EXPECT_EQ(market.GetGoods().Get(1), 11 + 5 * 3);
     EXPECT_EQ(market.GetGoods().Get(2), 4 + 2 * 3);
@@ -77,7 +62,7 @@ TEST(Market, GoodsGrowWithTradeAndFeedingLands)
     market.AddProduction(land);
     EXPECT_EQ(market.GetGoods().Get(1), 26 + 20);
     // A new update starts from the black market again.
-    market.BeginUpdate(Goods(0, 1), 0);
+    market.BeginUpdate(MakeStock(0, 1), 0);
     EXPECT_EQ(market.GetGoods().Get(1), 1);
     EXPECT_EQ(market.GetGoods().Get(2), 0);
 }
@@ -86,19 +71,19 @@ TEST(Market, ValuesGoodsAtItsPricesAndSaturates)
 {
     TestWorld test;
     Market market(nullptr);
-    market.BeginUpdate(Goods(1000, 40, 10), 0);
+    market.BeginUpdate(MakeStock(1000, 40, 10), 0);
     market.FinishUpdate(2, 10);
     // Wood sells at 20 and buys at 25; food sells at 80 and buys at 100; iron has no price.
-    EXPECT_EQ(market.SaleValue(Goods(5, 2, 1, 50)), 5 + 2 * 20 + 80);
-    EXPECT_EQ(market.PurchaseCost(Goods(5, 2, 1, 50)), 5 + 2 * 25 + 100);
-    EXPECT_EQ(market.PurchaseCost(Goods(65000, 1000)), 65535);
+    EXPECT_EQ(market.SaleValue(MakeStock(5, 2, 1, 50)), 5 + 2 * 20 + 80);
+    EXPECT_EQ(market.PurchaseCost(MakeStock(5, 2, 1, 50)), 5 + 2 * 25 + 100);
+    EXPECT_EQ(market.PurchaseCost(MakeStock(65000, 1000)), 65535);
 }
 
 TEST(Market, RoundTripsItsStoredForm)
 {
     TestWorld test;
     Market market(nullptr);
-    market.BeginUpdate(Goods(1000, 40, 10), 0);
+    market.BeginUpdate(MakeStock(1000, 40, 10), 0);
     market.FinishUpdate(2, 10);
     MemoryStream stream;
     market.Save(stream);

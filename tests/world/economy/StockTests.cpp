@@ -9,22 +9,6 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-
-// A stock of the standard world: gold, wood, food, iron.
-Stock Make(u16 gold, u16 wood = 0, u16 food = 0, u16 iron = 0)
-{
-    Stock stock;
-    stock.Set(0, gold);
-    stock.Set(1, wood);
-    stock.Set(2, food);
-    stock.Set(3, iron);
-    return stock;
-}
-
-} // namespace
-
 TEST(Supplies, ResourcesReadTheirPurposeExactly)
 {
     TestWorld test;
@@ -79,26 +63,26 @@ TEST(Stock, HasOneEntryPerResourceMoneyFirst)
 TEST(Stock, SumsSaturateAndDifferencesStopAtZero)
 {
     TestWorld test;
-    Stock stock = Make(5, 30000, 65535, 100);
-    stock.Subtract(Make(7, 0, 0, 100));
+    Stock stock = MakeStock(5, 30000, 65535, 100);
+    stock.Subtract(MakeStock(7, 0, 0, 100));
     EXPECT_EQ(stock.Get(0), 0);
     EXPECT_EQ(stock.Get(3), 0);
-    stock.Add(Make(1, 40000, 1));
+    stock.Add(MakeStock(1, 40000, 1));
     EXPECT_EQ(stock.Get(0), 1);
     EXPECT_EQ(stock.Get(1), 65535);
     EXPECT_EQ(stock.Get(2), 65535);
 
-    Stock product = Make(300, 2);
+    Stock product = MakeStock(300, 2);
     product.Multiply(1000);
     EXPECT_EQ(product.Get(0), 65535);
     EXPECT_EQ(product.Get(1), 2000);
-    Stock scaled = Make(10, 3).Scaled(-2);
+    Stock scaled = MakeStock(10, 3).Scaled(-2);
     EXPECT_TRUE(scaled.IsEmpty());
-    Stock doubled = Make(10, 3).Scaled(2);
+    Stock doubled = MakeStock(10, 3).Scaled(2);
     EXPECT_EQ(doubled.Get(0), 20);
     EXPECT_EQ(doubled.Get(1), 6);
 
-    Stock divided = Make(7, 9);
+    Stock divided = MakeStock(7, 9);
     divided.Divide(2);
     EXPECT_EQ(divided.Get(0), 3);
     EXPECT_EQ(divided.Get(1), 4);
@@ -109,8 +93,8 @@ TEST(Stock, SumsSaturateAndDifferencesStopAtZero)
 TEST(Stock, ClampsToEachResourcesMaximum)
 {
     TestWorld test;
-    Stock stock = Make(30000, 40000, 700, 12);
-    stock.Add(Make(0, 30000));
+    Stock stock = MakeStock(30000, 40000, 700, 12);
+    stock.Add(MakeStock(0, 30000));
     stock.ClampToMaximum();
     EXPECT_EQ(stock.Get(0), 9999);
     EXPECT_EQ(stock.Get(1), 500);
@@ -127,9 +111,9 @@ TEST(Stock, CountCoveredIsTheLeastWholeRatio)
         u16 expected;
     };
     const Case cases[] = {{20, 10, 3}, {20, 40, 0}, {0, 0, 0}, {0, 7, 4}, {100, 0, 1}, {101, 0, 0}};
-    Stock treasury = Make(100, 30);
+    Stock treasury = MakeStock(100, 30);
     for (const Case& c : cases)
-        EXPECT_EQ(treasury.CountCovered(Make(c.priceGold, c.priceWood)), c.expected)
+        EXPECT_EQ(treasury.CountCovered(MakeStock(c.priceGold, c.priceWood)), c.expected)
             << c.priceGold << " " << c.priceWood;
 }
 
@@ -139,10 +123,10 @@ TEST(Stock, CoversAndIsWithinCompareEveryEntry)
     Stock zero;
     EXPECT_TRUE(zero.Covers(Stock()));
     EXPECT_TRUE(zero.IsWithin(Stock()));
-    EXPECT_TRUE(Make(10, 5).Covers(Make(10, 4)));
-    EXPECT_FALSE(Make(10, 5).Covers(Make(11, 4)));
-    EXPECT_TRUE(Make(10, 4).IsWithin(Make(10, 5)));
-    EXPECT_FALSE(Make(10, 6).IsWithin(Make(10, 5)));
+    EXPECT_TRUE(MakeStock(10, 5).Covers(MakeStock(10, 4)));
+    EXPECT_FALSE(MakeStock(10, 5).Covers(MakeStock(11, 4)));
+    EXPECT_TRUE(MakeStock(10, 4).IsWithin(MakeStock(10, 5)));
+    EXPECT_FALSE(MakeStock(10, 6).IsWithin(MakeStock(10, 5)));
 }
 
 TEST(Stock, ReadsQuantitiesFromANodeAndSkipsUnknownNames)
@@ -182,27 +166,27 @@ TEST(Stock, AddsProductionTimesOutput)
 TEST(Stock, ToTextListsTheNonZeroEntries)
 {
     TestWorld test;
-    EXPECT_STREQ(Make(12).ToText().CStr(), "Gold=12");
-    EXPECT_STREQ(Make(12, 0, 65535).ToText().CStr(), "Gold=12\nFood=65535");
-    EXPECT_TRUE(Make(0).ToText().IsEmpty());
+    EXPECT_STREQ(MakeStock(12).ToText().CStr(), "Gold=12");
+    EXPECT_STREQ(MakeStock(12, 0, 65535).ToText().CStr(), "Gold=12\nFood=65535");
+    EXPECT_TRUE(MakeStock(0).ToText().IsEmpty());
 }
 
 TEST(Stock, CopiesAndAssignsByResource)
 {
     TestWorld test;
-    Stock a = Make(1, 2, 3, 4);
+    Stock a = MakeStock(1, 2, 3, 4);
     Stock b(a);
     EXPECT_EQ(b.Get(3), 4);
     Stock c;
     c = a;
     EXPECT_EQ(c.Get(2), 3);
-    Stock d = Make(9, 9, 9, 9);
-    d.Assign(Make(0, 5));
+    Stock d = MakeStock(9, 9, 9, 9);
+    d.Assign(MakeStock(0, 5));
     EXPECT_EQ(d.Get(0), 0);
     EXPECT_EQ(d.Get(1), 5);
-    d.AddEntry(*Make(0, 0, 0, 6).At(3));
+    d.AddEntry(*MakeStock(0, 0, 0, 6).At(3));
     EXPECT_EQ(d.Get(3), 6);
-    d.SubtractEntry(*Make(0, 0, 0, 60).At(3));
+    d.SubtractEntry(*MakeStock(0, 0, 0, 60).At(3));
     EXPECT_EQ(d.Get(3), 0);
     d.Clear();
     EXPECT_TRUE(d.IsEmpty());
@@ -212,7 +196,7 @@ TEST(StockStorage, RoundTripsItsQuantities)
 {
     TestWorld test;
     MemoryStream stream;
-    Make(1000, 2, 0, 65535).Save(stream);
+    MakeStock(1000, 2, 0, 65535).Save(stream);
     EXPECT_EQ(stream.Size(), 2u + 4 * 2);
     stream.Rewind();
     Stock loaded;
@@ -251,7 +235,7 @@ TEST(StockStorage, RefusesAMismatchedCountOrAShortStream)
         if (c.storedCount == c.storedEntries)
             stream.WriteU16(0xBEEF);
         stream.Rewind();
-        Stock stock = Make(1, 2, 3, 4);
+        Stock stock = MakeStock(1, 2, 3, 4);
         EXPECT_FALSE(stock.Load(stream)) << c.storedCount;
         EXPECT_EQ(stock.Get(0), 1);
         EXPECT_EQ(stock.Get(3), 4);

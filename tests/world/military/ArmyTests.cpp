@@ -14,21 +14,6 @@
 #include <cstdlib>
 #include <set>
 
-namespace
-{
-
-// An army of the standard world: knights, elites, archers.
-Army Make(u16 knights, u16 elites = 0, u16 archers = 0)
-{
-    Army army;
-    army.Set(0, knights);
-    army.Set(1, elites);
-    army.Set(2, archers);
-    return army;
-}
-
-} // namespace
-
 TEST(UnitType, ReadsItsDefinition)
 {
     TestWorld test;
@@ -96,26 +81,26 @@ TEST(Weapon, DamageDependsOnTheShield)
 TEST(Army, CombinesCountsByUnitType)
 {
     TestWorld test;
-    Army army = Make(4, 65000, 10);
-    army.Subtract(Make(10, 0, 3));
+    Army army = MakeArmy(4, 65000, 10);
+    army.Subtract(MakeArmy(10, 0, 3));
     EXPECT_EQ(army.Get(0), 0);
     EXPECT_EQ(army.Get(2), 7);
-    army.Add(Make(1, 1000));
+    army.Add(MakeArmy(1, 1000));
     EXPECT_EQ(army.Get(1), 65535);
     EXPECT_EQ(army.TotalCount(), 65535);
-    EXPECT_EQ(Make(3, 4, 5).TotalCount(), 12);
+    EXPECT_EQ(MakeArmy(3, 4, 5).TotalCount(), 12);
 
-    Army halved = Make(9, 1, 4);
+    Army halved = MakeArmy(9, 1, 4);
     halved.Divide(2);
     EXPECT_EQ(halved.Get(0), 4);
     EXPECT_EQ(halved.Get(1), 0);
     halved.Divide(0);
     EXPECT_EQ(halved.Get(0), 4);
-    EXPECT_EQ(Make(9).Divided(3).Get(0), 3);
-    EXPECT_EQ(Make(9, 40000).Multiplied(2).Get(1), 65535);
-    EXPECT_EQ(Make(9).Multiplied(-1).Get(0), 0);
+    EXPECT_EQ(MakeArmy(9).Divided(3).Get(0), 3);
+    EXPECT_EQ(MakeArmy(9, 40000).Multiplied(2).Get(1), 65535);
+    EXPECT_EQ(MakeArmy(9).Multiplied(-1).Get(0), 0);
 
-    Army scaled = Make(200, 60000, 3);
+    Army scaled = MakeArmy(200, 60000, 3);
     scaled.ScalePercent(150);
     EXPECT_EQ(scaled.Get(0), 300);
     EXPECT_EQ(scaled.Get(1), 65535);
@@ -136,7 +121,7 @@ TEST(Army, CombinesCountsByUnitType)
 TEST(Army, SumsPricesAndPower)
 {
     TestWorld test;
-    Army army = Make(2, 1, 3);
+    Army army = MakeArmy(2, 1, 3);
     Stock cost = army.CostSum();
     EXPECT_EQ(cost.Get(0), 2 * 50 + 100 + 3 * 20);
     EXPECT_EQ(cost.Get(1), 3 * 5);
@@ -146,10 +131,10 @@ TEST(Army, SumsPricesAndPower)
     EXPECT_EQ(army.StrengthSum(), 2 * 4 + 1 + 3);
     EXPECT_EQ(army.AttackSum(), 12);
     EXPECT_EQ(army.DefenseSum(), 10);
-    EXPECT_EQ(Make(60000).StrengthSum(), 65535);
-    EXPECT_EQ(Make(60000).CostSum().Get(0), 65535);
-    EXPECT_STREQ(Make(2, 0, 3).ToText().CStr(), "Knight=2\nArcher=3");
-    EXPECT_TRUE(Make(0).ToText().IsEmpty());
+    EXPECT_EQ(MakeArmy(60000).StrengthSum(), 65535);
+    EXPECT_EQ(MakeArmy(60000).CostSum().Get(0), 65535);
+    EXPECT_STREQ(MakeArmy(2, 0, 3).ToText().CStr(), "Knight=2\nArcher=3");
+    EXPECT_TRUE(MakeArmy(0).ToText().IsEmpty());
 }
 
 // Spread draws once per entry whose range is not 0, exactly as the written formula does.
@@ -160,7 +145,7 @@ TEST(Army, SpreadConsumesRandomNumbersAsWritten)
     int first = std::rand();
     int second = std::rand();
     std::srand(17);
-    Army army = Make(100, 50, 3);
+    Army army = MakeArmy(100, 50, 3);
     army.Spread(20);
     // 100 by 20 percent: range 20; 50 by 20 percent: range 10; 3: range 0, no draw.
     EXPECT_EQ(army.Get(0), 100 + first % 21 - 10);
@@ -170,12 +155,12 @@ TEST(Army, SpreadConsumesRandomNumbersAsWritten)
     std::srand(5);
     int next = std::rand();
     std::srand(5);
-    Army small = Make(50);
+    Army small = MakeArmy(50);
     small.Spread(1);
     EXPECT_EQ(small.Get(0), 50);
     EXPECT_EQ(std::rand(), next);
 
-    Army untouched = Make(50);
+    Army untouched = MakeArmy(50);
     untouched.Spread(0);
     EXPECT_EQ(untouched.Get(0), 50);
 
@@ -183,14 +168,14 @@ TEST(Army, SpreadConsumesRandomNumbersAsWritten)
     for (unsigned seed = 1; seed < 400; seed++)
     {
         std::srand(seed);
-        Army three = Make(3);
+        Army three = MakeArmy(3);
         three.Spread(100);
         seen.insert(three.Get(0));
     }
     EXPECT_EQ(seen, (std::set<int>{2, 3, 4, 5}));
 
     std::srand(3);
-    Army huge = Make(65535);
+    Army huge = MakeArmy(65535);
     huge.Spread(255);
     EXPECT_LE(huge.Get(0), 65535);
 }
@@ -199,7 +184,7 @@ TEST(ArmyStorage, RoundTripsAndRefusesAnotherWorldsCount)
 {
     TestWorld test;
     MemoryStream stream;
-    Make(7, 0, 65535).Save(stream);
+    MakeArmy(7, 0, 65535).Save(stream);
     EXPECT_EQ(stream.Size(), 2u + 3 * 2);
     stream.Rewind();
     Army loaded;
@@ -216,7 +201,7 @@ TEST(ArmyStorage, RoundTripsAndRefusesAnotherWorldsCount)
             other.WriteU16(9);
         other.WriteU16(0x1234);
         other.Rewind();
-        Army army = Make(1, 2, 3);
+        Army army = MakeArmy(1, 2, 3);
         EXPECT_FALSE(army.Load(other));
         EXPECT_EQ(army.Get(0), 1);
         EXPECT_EQ(army.Get(2), 3);
@@ -227,7 +212,7 @@ TEST(ArmyStorage, RoundTripsAndRefusesAnotherWorldsCount)
     truncated.WriteU16(3);
     truncated.WriteU16(8);
     truncated.Rewind();
-    Army army = Make(1, 2, 3);
+    Army army = MakeArmy(1, 2, 3);
     EXPECT_FALSE(army.Load(truncated));
     EXPECT_EQ(army.Get(0), 1);
 }

@@ -3,6 +3,8 @@
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
+#include "foundation/files/FileEntry.h"
+#include "foundation/files/MemoryFileSystem.h"
 #include "world/rules/WorldInfo.h"
 
 #include <gtest/gtest.h>
@@ -46,4 +48,26 @@ TEST(WorldInfo, KeepsItsValuesAfterTheDocumentIsGone)
     EXPECT_STREQ(info->GetName().CStr(), "South");
     EXPECT_TRUE(info->HasFeature("Ships"));
     info.reset();
+}
+
+TEST(WorldInfo, ReadsTheFirstRecordOfItsFile)
+{
+    TestWorld test(std::vector<std::string>{});
+    MemoryFileSystem files;
+    const char text[] = "Eastland { Name (\"The East\"); Date (\"2026\"); Features { Rivers; } }\nOther { Name (No); }\n";
+    FileEntry* file = files.AddFile("/Worlds/East/World.dat", text, sizeof text - 1);
+    ASSERT_NE(file, nullptr);
+    WorldInfo info(file->GetDirectory(), file);
+    EXPECT_EQ(info.GetFolder(), file->GetDirectory());
+    EXPECT_STREQ(info.GetId().CStr(), "Eastland");
+    EXPECT_STREQ(info.GetName().CStr(), "The East");
+    EXPECT_STREQ(info.GetDate().CStr(), "2026");
+    EXPECT_TRUE(info.HasFeature("Rivers"));
+
+    WorldInfo missing(nullptr, static_cast<FileEntry*>(nullptr));
+    EXPECT_TRUE(missing.GetId().IsEmpty());
+    FileEntry* empty = files.AddFile("/Worlds/Empty/World.dat", "", 0);
+    WorldInfo blank(empty->GetDirectory(), empty);
+    EXPECT_TRUE(blank.GetId().IsEmpty());
+    EXPECT_EQ(blank.GetFeatures().Count(), 0);
 }

@@ -1,5 +1,7 @@
 #include "tests/world/support/TestWorld.h"
 
+#include "tests/support/HeapCheck.h"
+
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "world/diplomacy/DifficultyLevel.h"
@@ -20,6 +22,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -383,4 +386,26 @@ TEST(World, MapsAddNationsWithTheirCharacters)
     EXPECT_NE(world.FindCharacter("East.Dora"), nullptr);
     EXPECT_EQ(world.FindCharacter("North.Zed"), nullptr);
     EXPECT_EQ(world.FindCharacter("Dora")->GetSkills().TotalPoints(), 8);
+}
+
+// Whatever allocation fails while a world loads, the load ends without a crash and frees what it
+// made; the parsed documents are made before the heap starts failing.
+TEST(World, SurvivesAnExhaustedHeapWhileLoading)
+{
+    std::unique_ptr<TestWorld> test = std::make_unique<TestWorld>();
+    WorldInfo info(nullptr, static_cast<const Node*>(nullptr));
+    MallocHeap& heap = HeapCheck::TestHeap();
+    for (i32 failAfter = 0; failAfter < 400; failAfter += 7)
+    {
+        heap.FailAfter(failAfter);
+        {
+            World world(&info);
+            Stock stock;
+            Army army;
+            EXPECT_LE(stock.Count(), 4);
+            EXPECT_LE(army.Count(), 3);
+        }
+        heap.FailAfter(-1);
+    }
+    test.reset();
 }

@@ -103,6 +103,25 @@ Settings {
 }
 )";
 
+Stock MakeStock(u16 gold, u16 wood, u16 food, u16 iron)
+{
+    Stock stock;
+    stock.Set(0, gold);
+    stock.Set(1, wood);
+    stock.Set(2, food);
+    stock.Set(3, iron);
+    return stock;
+}
+
+Army MakeArmy(u16 knights, u16 elites, u16 archers)
+{
+    Army army;
+    army.Set(0, knights);
+    army.Set(1, elites);
+    army.Set(2, archers);
+    return army;
+}
+
 Document* ParseDocument(const std::string& text)
 {
     MemoryStream stream;
