@@ -72,8 +72,8 @@ Map::Map(FileEntry* file) : file(file)
 
     World* world = World::Current();
     WorldInfo* info = world ? world->GetInfo() : nullptr;
-    const Node* requires = record->FindChild("Requires");
-    requirementsMet = (!requires || !info || info->HasAllFeatures(requires)) ? 1 : 0;
+    const Node* requirements = record->FindChild("Requires");
+    requirementsMet = (!requirements || !info || info->HasAllFeatures(requirements)) ? 1 : 0;
 
     const Node* nations = record->FindChild("Nations");
     if (world && nations && nations->ChildCount() > 0)

@@ -113,7 +113,9 @@ TEST(MapTest, MapsWithoutLandsOrPeopleAreRefusedAtLoad)
         EXPECT_EQ(vale->IsLoaded(), c.loads) << c.name;
         EXPECT_EQ(Map::Current() == vale, c.loads) << c.name;
         if (c.loads)
+        {
             EXPECT_TRUE(vale->LoadLands()) << c.name;
+        }
         vale->Unload();
         EXPECT_EQ(Map::Current(), nullptr);
     }
