@@ -59,8 +59,12 @@ public:
     // Reads a u32 identifier: null for 0, else FindObject of it.
     Persistent* ReadReference(InStream& stream) const;
 
+    // The longest class name an image may hold; Load refuses longer ones.
+    static constexpr u16 MaxClassNameLength = 255;
+
     // Writes every registered object as one image. False, with nothing written, when there are more
-    // objects than an image can count (65535) or an object has no class name, or when the store
+    // objects than an image can count (65535), an object has no class name or one longer than
+    // MaxClassNameLength, or when the store
     // lost an object because its registry could not grow. False as well when the stream did not
     // take everything, or had already failed (WriteFailed): the image is then cut short and must
     // not be used.
