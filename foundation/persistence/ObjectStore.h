@@ -71,7 +71,8 @@ public:
     [[nodiscard]] bool Save(OutStream& stream);
     // Makes the objects of an image, links them and calls AfterLoad. False when the image names a
     // class that is not registered, holds the identifier 0, ends early, or this store is not the
-    // current one; see the top of this file for what a failed Load leaves.
+    // current one; see the top of this file for what a failed Load leaves. It clears the stream's
+    // ReadFailed first and judges the image by what it reads itself.
     [[nodiscard]] bool Load(InStream& stream);
 
     // Runs the framework Application's main loop until it returns; returns at once without one.
