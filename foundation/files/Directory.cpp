@@ -108,14 +108,12 @@ void Directory::Path(String& out) const
 
 void Directory::GetPath(String& out) const
 {
-    String path;
-    Path(path);
-    if (!path.CStr())
-        out.Clear();
-    else if (fileSystem)
-        fileSystem->BuildPath(out, path.CStr(), nullptr);
-    else if (!out.Assign(path))
-        out.Clear();
+    if (fileSystem)
+    {
+        fileSystem->BuildPathIn(out, *this, nullptr);
+        return;
+    }
+    Path(out);
 }
 
 Directory* Directory::FolderNamed(const char* folderName) const
@@ -333,19 +331,7 @@ bool Directory::Rename(const char* newName)
         return false;
     String oldPath;
     GetPath(oldPath);
-    String parentPath;
-    parent->Path(parentPath);
-    String newPath;
-    if (parentPath.CStr())
-        fileSystem->BuildPath(newPath, parentPath.CStr(), newName);
-    // The new name is taken first, so that a full heap cannot leave the tree behind the file system.
-    String oldName(name);
-    if (!oldPath.CStr() || !newPath.CStr() || (name.CStr() && !oldName.CStr()) || !name.Assign(newName))
-        return false;
-    if (fileSystem->RenameFolder(oldPath.CStr(), newPath.CStr()))
-        return true;
-    name.Assign(oldName);
-    return false;
+    return fileSystem->RenameEntry(name, oldPath.CStr(), *parent, newName, true);
 }
 
 bool Directory::Delete()

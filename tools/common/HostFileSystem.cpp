@@ -123,11 +123,8 @@ Directory* HostFileSystem::NewFolder(Directory* parent, const char* name)
 {
     if (!IsUsable() || !parent || !name || !*name || std::strchr(name, '/'))
         return nullptr;
-    String parentPath;
-    parent->Path(parentPath);
     String path;
-    if (parentPath.CStr())
-        BuildPath(path, parentPath.CStr(), name);
+    BuildPathIn(path, *parent, name);
     struct stat info;
     if (!path.CStr())
         return nullptr;
