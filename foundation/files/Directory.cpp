@@ -38,9 +38,7 @@ void TakeComponent(String& out, const char* text, size_t length)
 }
 } // namespace
 
-Directory::Directory(FileSystem* fileSystem) : fileSystem(fileSystem), parent(nullptr)
-{
-}
+Directory::Directory(FileSystem* fileSystem) : fileSystem(fileSystem), parent(nullptr) {}
 
 Directory::Directory(Directory* parent, const char* name)
     : fileSystem(parent ? parent->fileSystem : nullptr), parent(parent), name(name)
@@ -283,17 +281,21 @@ void Directory::Sort(bool recursive)
 {
     if (folders.Count() > 1)
     {
-        std::sort(folders.Items(), folders.Items() + folders.Count(), [](const void* a, const void* b) {
-            return std::strcmp(TextOf(static_cast<const Directory*>(a)->name),
-                               TextOf(static_cast<const Directory*>(b)->name)) < 0;
-        });
+        std::sort(folders.Items(), folders.Items() + folders.Count(),
+                  [](const void* a, const void* b)
+                  {
+                      return std::strcmp(TextOf(static_cast<const Directory*>(a)->name),
+                                         TextOf(static_cast<const Directory*>(b)->name)) < 0;
+                  });
     }
     if (files.Count() > 1)
     {
-        std::sort(files.Items(), files.Items() + files.Count(), [](const void* a, const void* b) {
-            return std::strcmp(TextOf(static_cast<const FileEntry*>(a)->GetName()),
-                               TextOf(static_cast<const FileEntry*>(b)->GetName())) < 0;
-        });
+        std::sort(files.Items(), files.Items() + files.Count(),
+                  [](const void* a, const void* b)
+                  {
+                      return std::strcmp(TextOf(static_cast<const FileEntry*>(a)->GetName()),
+                                         TextOf(static_cast<const FileEntry*>(b)->GetName())) < 0;
+                  });
     }
     if (recursive)
     {

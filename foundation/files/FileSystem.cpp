@@ -5,9 +5,7 @@
 #include "foundation/streams/IOStream.h"
 #include "foundation/text/StringList.h"
 
-FileSystem::FileSystem(Directory* root, const char* name) : root(root), name(name)
-{
-}
+FileSystem::FileSystem(Directory* root, const char* name) : root(root), name(name) {}
 
 FileSystem::~FileSystem()
 {

@@ -201,7 +201,8 @@ TEST(FileSystemTest, MatchesKeepsTheFrameworkWildcardRules)
         {"a", "", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Directory::Matches(c.name, c.pattern), c.matches) << c.name << " / " << (c.pattern ? c.pattern : "(null)");
+        EXPECT_EQ(Directory::Matches(c.name, c.pattern), c.matches)
+            << c.name << " / " << (c.pattern ? c.pattern : "(null)");
 }
 
 TEST(FileSystemTest, FindFilesWalksDepthFirstAndSortUsesByteOrder)

@@ -215,7 +215,8 @@ TEST(WadFileSystemTest, NestingIsBoundedInDepth)
         std::string path;
         for (int i = 0; i < depth && i < Directory::MaxDepth; i++)
             path += "d/";
-        EXPECT_EQ(wad.Root()->FindFile((path + "leaf").c_str(), false) != nullptr, depth <= Directory::MaxDepth)
+        EXPECT_EQ(wad.Root()->FindFile((path + "leaf").c_str(), false) != nullptr,
+                  depth <= Directory::MaxDepth)
             << depth;
     }
 }
