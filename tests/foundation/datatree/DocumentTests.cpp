@@ -195,12 +195,9 @@ TEST_F(DocumentTest, ImagesThatPointOutsideTheirTextAreRefused)
         u32 value;
     };
     const Case cases[] = {
-        {"text larger than the stream", 0, size + 1000},
-        {"text of 4 GB", 0, 0xFFFFFFFFu},
-        {"text without its final NUL", 0, size - 1},
-        {"name at the end of the text", childName, size},
-        {"name far past the text", childName, 0x7FFFFFFFu},
-        {"value past the text", childValue, size + 1},
+        {"text larger than the stream", 0, size + 1000},    {"text of 4 GB", 0, 0xFFFFFFFFu},
+        {"text without its final NUL", 0, size - 1},        {"name at the end of the text", childName, size},
+        {"name far past the text", childName, 0x7FFFFFFFu}, {"value past the text", childValue, size + 1},
     };
     for (const Case& c : cases)
     {
