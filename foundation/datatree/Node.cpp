@@ -101,9 +101,7 @@ Node::~Node()
 
 void Node::Clear()
 {
-    FrameworkFree(values);
-    values = nullptr;
-    valueCount = 0;
+    FreeValues();
     delete children;
     children = nullptr;
     delete properties;
@@ -220,12 +218,12 @@ String Node::GetMultiLineText(u8 i) const
 
 Node* Node::FirstChild() const
 {
-    return children->At(0);
+    return children ? children->At(0) : nullptr;
 }
 
 Node* Node::Child(u16 i) const
 {
-    return children->At(i);
+    return children ? children->At(i) : nullptr;
 }
 
 Node* Node::FindChild(const char* childName, const char* childType, bool recursive) const
@@ -303,7 +301,7 @@ bool Node::ChildBoolean(const char* childName, bool defaultValue) const
 
 Node* Node::Property(u16 i) const
 {
-    return properties->At(i);
+    return properties ? properties->At(i) : nullptr;
 }
 
 Node* Node::FindProperty(const char* propertyName) const
@@ -391,27 +389,37 @@ void Node::ParseBlock(char*& cursor, ParseWarnings* warnings)
     DataTreeParser(warnings).ParseBlock(*this, cursor);
 }
 
+void Node::AddTo(OwnedNodeList*& list, Node* node)
+{
+    if (!list)
+        list = new OwnedNodeList();
+    if (!list->Append(node))
+        delete node;
+}
+
 void Node::AddChild(Node* node)
 {
-    if (!children)
-        children = new OwnedNodeList();
-    if (!children->Append(node))
-        delete node;
+    AddTo(children, node);
 }
 
 void Node::AddProperty(Node* node)
 {
-    if (!properties)
-        properties = new OwnedNodeList();
-    if (!properties->Append(node))
-        delete node;
+    AddTo(properties, node);
+}
+
+// A node without values touches no heap, so empty nodes (the headless shared one among them) may
+// outlive the heap.
+void Node::FreeValues()
+{
+    if (values)
+        FrameworkFree(values);
+    values = nullptr;
+    valueCount = 0;
 }
 
 bool Node::SetValues(const char* const* texts, u8 count)
 {
-    FrameworkFree(values);
-    values = nullptr;
-    valueCount = 0;
+    FreeValues();
     if (count == 0)
         return true;
     values = static_cast<const char**>(FrameworkAlloc(count * static_cast<u32>(sizeof(const char*))));

@@ -75,9 +75,8 @@ public:
     // A copy in which backslash-n becomes a line feed; a string without buffer when absent.
     String GetMultiLineText(u8 i) const;
 
-    // The node must have children.
+    // Null when the node has no children or i is not below ChildCount().
     Node* FirstChild() const;
-    // No range check: i must be below ChildCount().
     Node* Child(u16 i) const;
     // The first direct child of that name and type (null for either means any); with recursive,
     // when no direct child matches, each child's subtree in order is searched the same way.
@@ -92,7 +91,7 @@ public:
     // written without values counts as true.
     bool ChildBoolean(const char* name, bool defaultValue) const;
 
-    // No range check: i must be below PropertyCount().
+    // Null when i is not below PropertyCount().
     Node* Property(u16 i) const;
     Node* FindProperty(const char* name) const;
     Node* FindPropertyOrEmpty(const char* name) const;
@@ -140,8 +139,10 @@ private:
     // Append to a list, making it on first use; a node that cannot be added is deleted.
     void AddChild(Node* node);
     void AddProperty(Node* node);
+    static void AddTo(OwnedNodeList*& list, Node* node);
     // Copies count pointers into a new value array; false (no values) when the heap failed.
     bool SetValues(const char* const* texts, u8 count);
+    void FreeValues();
     void CompactLists();
     bool LoadBinaryAt(InStream& in, const char* base, u32 size, u8 depth);
 };

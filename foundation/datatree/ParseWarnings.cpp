@@ -44,7 +44,8 @@ ParseWarnings::ParseWarnings(const char* text) : text(text)
 
 ParseWarnings::~ParseWarnings()
 {
-    FrameworkFree(lineStarts);
+    if (lineStarts)
+        FrameworkFree(lineStarts);
 }
 
 u32 ParseWarnings::LineOf(const char* position) const

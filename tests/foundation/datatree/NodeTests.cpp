@@ -284,3 +284,21 @@ TEST(Node, CopyWithSubstitutionCopiesTheShapeThroughTheTable)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(Node, IndexedAccessOutsideTheListsGivesNull)
+{
+    ParsedDocument document("A { B; .P; }");
+    const Node& a = *document.root.FirstChild();
+    EXPECT_TRUE(a.Child(0)->IsName("B"));
+    EXPECT_EQ(a.Child(1), nullptr);
+    EXPECT_EQ(a.Property(1), nullptr);
+    const Node& b = *a.FirstChild();
+    EXPECT_EQ(b.FirstChild(), nullptr);
+    EXPECT_EQ(b.Child(0), nullptr);
+    EXPECT_EQ(b.Property(0), nullptr);
+}
+
+} // namespace
