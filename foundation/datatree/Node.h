@@ -113,6 +113,8 @@ public:
     void ParseBlock(char*& cursor, ParseWarnings* warnings = nullptr);
 
     // The binary form: text pointers stored as offsets from base, a null pointer as 0xFFFFFFFF.
+    // Every text must lie in the text at base; values that Localize pointed elsewhere do not, and
+    // would not read back.
     void SaveBinary(OutStream& out, const char* base) const;
     // Reads a tree stored by SaveBinary into this node, replacing what it held. base points to the
     // size bytes of text the offsets refer to, which must end in NUL. Refuses (false, node empty)
