@@ -32,6 +32,8 @@ bool PersistentRegistry::Append(Persistent* object)
         if (grown > 0xFFFFFFFFu || !Reserve(static_cast<u32>(grown)))
             return false;
     }
+    if (count > 0 && items[count - 1]->Id() >= object->Id())
+        ascending = false;
     items[count++] = object;
     return true;
 }
@@ -44,7 +46,8 @@ void PersistentRegistry::Remove(const Persistent* object)
         if (items[i] == object)
         {
             std::memmove(items + i, items + i + 1, (count - i - 1) * sizeof(Persistent*));
-            --count;
+            if (--count == 0)
+                ascending = true;
             return;
         }
     }
@@ -52,6 +55,23 @@ void PersistentRegistry::Remove(const Persistent* object)
 
 Persistent* PersistentRegistry::FindById(u32 id) const
 {
+    if (ascending)
+    {
+        u32 low = 0;
+        u32 high = count;
+        while (low < high)
+        {
+            u32 middle = low + (high - low) / 2;
+            u32 found = items[middle]->Id();
+            if (found == id)
+                return items[middle];
+            if (found < id)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        return nullptr;
+    }
     for (u32 i = 0; i < count; ++i)
         if (items[i]->Id() == id)
             return items[i];
@@ -63,6 +83,7 @@ void PersistentRegistry::Release()
     FrameworkFree(items);
     items = nullptr;
     count = capacity = 0;
+    ascending = true;
 }
 
 void PersistentRegistry::Swap(PersistentRegistry& other)
@@ -70,10 +91,13 @@ void PersistentRegistry::Swap(PersistentRegistry& other)
     Persistent** otherItems = other.items;
     u32 otherCount = other.count;
     u32 otherCapacity = other.capacity;
+    bool otherAscending = other.ascending;
     other.items = items;
     other.count = count;
     other.capacity = capacity;
+    other.ascending = ascending;
     items = otherItems;
     count = otherCount;
     capacity = otherCapacity;
+    ascending = otherAscending;
 }

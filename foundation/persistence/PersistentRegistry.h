@@ -6,6 +6,11 @@
 // save image can hold (65535), and the store must see that to refuse the save rather than lose
 // objects at registration. It grows by doubling, because a loaded image registers thousands of
 // objects in a row.
+//
+// Objects are made with rising identifiers, and an image keeps that order, so the registry
+// normally lists identifiers in ascending order; while it does, FindById searches by halving,
+// which keeps the linking of a large image from being quadratic. Identifiers are unique among the
+// live objects then, so the result is the same first match a linear search gives.
 
 #include "foundation/Types.h"
 
@@ -28,6 +33,7 @@ public:
     void Remove(const Persistent* object);
     // The first object with the identifier, or null.
     Persistent* FindById(u32 id) const;
+    bool IsAscending() const { return ascending; }
     Persistent* At(u32 index) const { return index < count ? items[index] : nullptr; }
     u32 Count() const { return count; }
     // Frees the list; the objects stay.
@@ -38,4 +44,6 @@ private:
     Persistent** items = nullptr;
     u32 count = 0;
     u32 capacity = 0;
+    // Every identifier is greater than the one before it.
+    bool ascending = true;
 };

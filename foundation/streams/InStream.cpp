@@ -3,6 +3,7 @@
 #include "foundation/memory/DataBlock.h"
 #include "foundation/streams/OutStream.h"
 #include "foundation/text/Serializable.h"
+#include "foundation/text/String.h"
 
 #include <cstring>
 
@@ -68,6 +69,18 @@ u32 InStream::ReadU32()
     ReadExact(bytes, 4);
     return static_cast<u32>(bytes[0]) | static_cast<u32>(bytes[1]) << 8 | static_cast<u32>(bytes[2]) << 16 |
            static_cast<u32>(bytes[3]) << 24;
+}
+
+String& InStream::ReadString(String& out)
+{
+    bool failedBefore = readFailed;
+    readFailed = false;
+    String text;
+    text.Read(*this);
+    if (!readFailed)
+        out = text;
+    readFailed = readFailed || failedBefore;
+    return out;
 }
 
 InStream& InStream::ReadObject(Serializable& object)

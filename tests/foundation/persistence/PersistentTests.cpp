@@ -138,3 +138,31 @@ TEST_F(PersistentTest, DestructionLeavesTheRegistry)
     delete c;
     EXPECT_EQ(store.ObjectCount(), 0u);
 }
+
+TEST_F(PersistentTest, FindObjectWhateverTheOrderOfIdentifiers)
+{
+    const std::vector<std::vector<u32>> orders = {{1, 2, 3, 4}, {4, 3, 2, 1}, {5, 3, 9, 7}, {2, 2, 8}, {9}};
+    for (const std::vector<u32>& order : orders)
+    {
+        ObjectStore store;
+        std::vector<Plain*> objects;
+        for (u32 id : order)
+        {
+            Persistent::SetNextId(id);
+            objects.push_back(new Plain);
+        }
+        for (std::size_t i = 0; i < order.size(); ++i)
+        {
+            // The first registered object with the identifier.
+            Persistent* expected = objects[i];
+            for (std::size_t j = 0; j < i; ++j)
+                if (order[j] == order[i])
+                    expected = objects[j];
+            EXPECT_EQ(store.FindObject(order[i]), expected) << order[i];
+        }
+        EXPECT_EQ(store.FindObject(6), nullptr);
+        EXPECT_EQ(store.FindObject(0), nullptr);
+        for (Plain* object : objects)
+            delete object;
+    }
+}

@@ -1,5 +1,8 @@
 #include "foundation/memory/HeapDataBlock.h"
 #include "foundation/streams/MemoryStream.h"
+#include "foundation/text/String.h"
+
+#include "tests/foundation/streams/StreamBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,20 +11,6 @@
 
 namespace
 {
-std::vector<u8> Contents(const MemoryStream& stream)
-{
-    return std::vector<u8>(stream.Data(), stream.Data() + stream.Size());
-}
-
-// Holds the bytes and stands at their start.
-void Fill(MemoryStream& stream, const std::vector<u8>& bytes)
-{
-    if (!bytes.empty())
-    {
-        EXPECT_EQ(stream.Write(bytes.data(), static_cast<u32>(bytes.size())), bytes.size());
-    }
-    stream.Rewind();
-}
 
 // An output that takes at most `room` bytes in all, like a disk that fills up.
 class FullDisk : public OutStream
@@ -99,6 +88,23 @@ TEST(TypedStream, TextForms)
     MemoryStream stream;
     stream.WriteText("Land").WriteText("").WriteCText("").WriteCText("ab").WriteText(nullptr);
     EXPECT_EQ(Contents(stream), (std::vector<u8>{5, 0, 'L', 'a', 'n', 'd', 0, 1, 0, 0, 'a', 'b', 1, 0, 0}));
+
+    stream.Rewind();
+    String text;
+    EXPECT_STREQ(stream.ReadString(text).CStr(), "Land");
+    stream.ReadString(text);
+    EXPECT_EQ(text.Length(), 0);
+    EXPECT_FALSE(stream.ReadFailed());
+}
+
+TEST(TypedStream, ReadStringCutShortKeepsTheOldTextAndFails)
+{
+    MemoryStream stream;
+    Fill(stream, {9, 0, 'a', 'b'});
+    String text("old");
+    stream.ReadString(text);
+    EXPECT_TRUE(stream.ReadFailed());
+    EXPECT_STREQ(text.CStr(), "old");
 }
 
 TEST(TypedStream, CopyMovesEveryByteAcrossChunkEdges)
