@@ -54,16 +54,17 @@ struct Keyword
 };
 
 constexpr Keyword alignmentKeywords[] = {
-    {"alNone", alNone}, {"alFrame", alFrame}, {"alClient", alClient}, {"alCenter", alCenter},
-    {"alTop", alTop}, {"alBottom", alBottom}, {"alLeft", alLeft}, {"alRight", alRight},
+    {"alNone", alNone}, {"alFrame", alFrame},   {"alClient", alClient}, {"alCenter", alCenter},
+    {"alTop", alTop},   {"alBottom", alBottom}, {"alLeft", alLeft},     {"alRight", alRight},
 };
 
 constexpr Keyword textAlignmentKeywords[] = {
-    {"taLeft", taLeft}, {"taRight", taRight}, {"taCenter", taCenter},
+    {"taLeft", taLeft},
+    {"taRight", taRight},
+    {"taCenter", taCenter},
 };
 
-template <size_t N>
-bool FindKeyword(const Keyword (&keywords)[N], const char* text, u8& value)
+template <size_t N> bool FindKeyword(const Keyword (&keywords)[N], const char* text, u8& value)
 {
     for (const Keyword& keyword : keywords)
         if (std::strcmp(keyword.text, text) == 0)
@@ -204,7 +205,7 @@ TextAlignment Node::GetTextAlignment(u8 i, TextAlignment defaultValue) const
     const char* text = GetText(i);
     u8 value;
     return text && FindKeyword(textAlignmentKeywords, text, value) ? static_cast<TextAlignment>(value)
-                                                                    : defaultValue;
+                                                                   : defaultValue;
 }
 
 String Node::GetMultiLineText(u8 i) const

@@ -81,7 +81,8 @@ public:
     // The first direct child of that name and type (null for either means any); with recursive,
     // when no direct child matches, each child's subtree in order is searched the same way.
     Node* FindChild(const char* name = nullptr, const char* type = nullptr, bool recursive = false) const;
-    Node* FindChildOrEmpty(const char* name = nullptr, const char* type = nullptr, bool recursive = false) const;
+    Node* FindChildOrEmpty(const char* name = nullptr, const char* type = nullptr,
+                           bool recursive = false) const;
     // Binary search over children sorted by SortChildren.
     Node* FindSortedChild(const char* name) const;
     // Sorts the children by name (byte order; null names first).

@@ -213,7 +213,8 @@ TEST(Node, CollectChildrenAndProperties)
 {
     ParsedDocument document("R { A:Form { B:Form; C:Look; } .P1; D:Look { E:Form; } .P2(x); }");
     const Node& r = *document.root.FirstChild();
-    auto names = [](const NodeRefList& list) {
+    auto names = [](const NodeRefList& list)
+    {
         std::string out;
         for (Node* node : list)
             out += datatree_test::Text(node->GetName());
@@ -260,12 +261,14 @@ TEST(Node, LocalizeReplacesPrefixedValuesEverywhereBelow)
 
     TestEnvironment environment;
     document.root.Localize('@');
-    EXPECT_EQ(Describe(form), "Form(Hello,@Main.Missing,plain,~,Goodbye)[Title(Goodbye)]{Label(Hello){Deep(Hello)}}");
+    EXPECT_EQ(Describe(form),
+              "Form(Hello,@Main.Missing,plain,~,Goodbye)[Title(Goodbye)]{Label(Hello){Deep(Hello)}}");
 }
 
 TEST(Node, CopyWithSubstitutionCopiesTheShapeThroughTheTable)
 {
-    ParsedDocument document("Template:Panel(P1, P2, P3) { .Caption(P2, fixed); Label(P1) { Inner(P3); } Empty; }");
+    ParsedDocument document(
+        "Template:Panel(P1, P2, P3) { .Caption(P2, fixed); Label(P1) { Inner(P3); } Empty; }");
     const Node& source = *document.root.FirstChild();
     std::string inner = "P3";
     OwnedPairList table;
