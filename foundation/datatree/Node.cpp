@@ -138,7 +138,7 @@ u16 Node::PropertyCount() const
 
 const char* Node::GetText(u8 i, const char* defaultValue) const
 {
-    return i < valueCount ? values[i] : defaultValue;
+    return i < valueCount && values[i] ? values[i] : defaultValue;
 }
 
 i32 Node::GetInteger(u8 i, i32 defaultValue) const

@@ -9,8 +9,8 @@
 //
 // Reading never fails: an absent value gives the caller's default, a failed lookup gives null or
 // the environment's shared empty node. A name or value written as the null token is a null
-// pointer; GetText hands it out as it is, every other reader treats it as absent, and a null name
-// matches no name (see NodeEnvironment for what runs headless).
+// pointer: every reader treats such a value as absent (GetText without a default thus gives null),
+// and a null name matches no name (see NodeEnvironment for what runs headless).
 
 #include "foundation/Types.h"
 #include "foundation/datatree/Alignment.h"
@@ -57,7 +57,7 @@ public:
     u16 ChildCount() const;
     u16 PropertyCount() const;
 
-    // Value readers: the default when i >= ValueCount(), or (except GetText) when value i is null.
+    // Value readers: the default when i >= ValueCount() or when value i is null.
     const char* GetText(u8 i, const char* defaultValue = nullptr) const;
     i32 GetInteger(u8 i, i32 defaultValue) const;
     i16 GetShort(u8 i, i16 defaultValue) const;

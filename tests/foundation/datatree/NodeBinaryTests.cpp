@@ -56,7 +56,7 @@ TEST(NodeBinary, RoundTripWithTheSameBaseGivesTheSameTree)
     EXPECT_EQ(copy.FindChild("Form")->GetName(), document.root.FindChild("Form")->GetName());
     EXPECT_TRUE(copy.FindChild("Empty")->HasOwnType());
     // The null value and the null name read back as null.
-    EXPECT_EQ(copy.FindChild("Form")->GetText(1, "x"), nullptr);
+    EXPECT_EQ(copy.FindChild("Form")->GetText(1), nullptr);
     EXPECT_EQ(copy.FindChild("Form")->Child(1)->GetName(), nullptr);
 
     // Loading again into a node that holds a tree replaces it.

@@ -69,8 +69,10 @@ TEST(Node, ValueReaders)
     EXPECT_FALSE(b.GetBoolean(2, true));
     EXPECT_TRUE(b.GetBoolean(4, false));
 
-    // A value written as null reads as absent, except for GetText which hands out the null.
-    EXPECT_EQ(b.GetText(3, "default"), nullptr);
+    // A value written as null reads as absent.
+    EXPECT_STREQ(b.GetText(3, "default"), "default");
+    EXPECT_EQ(b.GetText(3), nullptr);
+    EXPECT_TRUE(b.HasValue(3));
     EXPECT_TRUE(b.GetBoolean(3, true));
     EXPECT_EQ(b.GetInteger(3, 42), 42);
     EXPECT_EQ(b.GetShort(3, 42), 42);
