@@ -5,6 +5,7 @@
 #include "foundation/datatree/NodeLists.h"
 #include "foundation/datatree/OwnedPairList.h"
 #include "foundation/memory/Heap.h"
+#include "foundation/text/Hex.h"
 #include "foundation/text/String.h"
 
 #include <cstdlib>
@@ -73,17 +74,6 @@ template <size_t N> bool FindKeyword(const Keyword (&keywords)[N], const char* t
             return true;
         }
     return false;
-}
-
-i32 HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0;
 }
 
 } // namespace
@@ -183,7 +173,11 @@ i32 Node::GetHex(u8 i, i32 defaultValue) const
     // Unsigned, so that shifting out the high digits of a long value is defined.
     u32 result = 0;
     for (const char* p = text + 2; *p; ++p)
-        result = (result << 4) + static_cast<u32>(HexDigit(*p));
+    {
+        // A character that is no hex digit still shifts, adding nothing.
+        i8 digit = HexDigitValue(*p);
+        result = (result << 4) + static_cast<u32>(digit < 0 ? 0 : digit);
+    }
     return static_cast<i32>(result);
 }
 
