@@ -114,7 +114,9 @@ TEST_F(DocumentTest, ParsesTopLevelEntriesAndProperties)
     EXPECT_TRUE(button->IsName("Button"));
     EXPECT_TRUE(button->IsType("Action"));
     EXPECT_EQ(button->GetInteger(3, 0), -4);
-    EXPECT_EQ(button->GetText(2, "x"), nullptr);
+    // A value written as null reads as absent.
+    EXPECT_EQ(button->GetText(2), nullptr);
+    EXPECT_STREQ(button->GetText(2, "x"), "x");
 
     // Every text points into the document's own block, which ends in the added NUL.
     const DataBlock* text = document->Text();
