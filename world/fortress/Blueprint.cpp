@@ -17,7 +17,7 @@ u8 ByteOf(const Node* node, const char* key, u8 defaultValue)
 {
     return static_cast<u8>(ChildInteger(node, key, defaultValue));
 }
-}
+} // namespace
 
 Blueprint::Blueprint(FileEntry* entry)
 {

@@ -18,8 +18,8 @@ namespace
 // A blueprint of its own, kept alive by the test.
 std::unique_ptr<Blueprint> Design(const std::string& drafts, const std::string& extra = "")
 {
-    std::unique_ptr<Document> document(
-        ParseDocument("Design { Name (\"Design\"); Architecture (Stockade); Drafts { " + drafts + " } " + extra + " }"));
+    std::unique_ptr<Document> document(ParseDocument(
+        "Design { Name (\"Design\"); Architecture (Stockade); Drafts { " + drafts + " } " + extra + " }"));
     return std::make_unique<Blueprint>(document->FirstChild());
 }
 
@@ -52,7 +52,7 @@ std::string Bytes(const MemoryStream& stream)
 {
     return std::string(reinterpret_cast<const char*>(stream.Data()), stream.Size());
 }
-}
+} // namespace
 
 TEST(FortressTest, AFoundationAndACompleteFortress)
 {
@@ -206,10 +206,7 @@ TEST(FortressTest, PartsLayTheirObjectsOnTheField)
 class FortressStoreTest : public ::testing::Test
 {
 protected:
-    FortressStoreTest()
-    {
-        (void)store.AddClass(new PersistentClassOf<Fortress>("Fortress"));
-    }
+    FortressStoreTest() { (void)store.AddClass(new PersistentClassOf<Fortress>("Fortress")); }
 
     MapFixture fixture;
     ObjectStore store;

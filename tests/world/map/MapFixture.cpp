@@ -124,7 +124,7 @@ std::string CappedWorld()
     }
     return text;
 }
-}
+} // namespace
 
 MapFixture::MapFixture(bool load)
     : fileSystem(std::make_unique<MemoryFileSystem>()),

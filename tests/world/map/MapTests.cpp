@@ -6,8 +6,8 @@
 #include "world/economy/Product.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Fortress.h"
-#include "world/military/UnitType.h"
 #include "world/map/Map.h"
+#include "world/military/UnitType.h"
 #include "world/people/Character.h"
 #include "world/people/Nation.h"
 
@@ -34,7 +34,7 @@ std::string ValeWith(const std::string& keys)
 {
     return "Vale { Name (\"Other\"); " + keys + " Outline (\"Lands.out\"); Lands (\"Lands.dat\"); }";
 }
-}
+} // namespace
 
 TEST(MapTest, ReadsTheHeaderWhenTheWorldLoads)
 {
@@ -230,8 +230,9 @@ TEST(MapTest, GuardsAreSharedByPopulation)
     MapFixture fixture(false);
     std::string lands = "A { Population (3000); } B { Population (1000); }";
     fixture.AddFile("Maps/Vale/Lands.dat", lands);
-    fixture.AddFile("Maps/Vale/Map.dat",
-                    ValeWith("LandsCount (2); Guard { Archer (2, 10); Knight (5, 0); Elite (9, 4); Dragon (2, 5); }"));
+    fixture.AddFile(
+        "Maps/Vale/Map.dat",
+        ValeWith("LandsCount (2); Guard { Archer (2, 10); Knight (5, 0); Elite (9, 4); Dragon (2, 5); }"));
     fixture.LoadWorldFiles();
     Map* vale = fixture.Vale();
     ASSERT_TRUE(vale->Load());
@@ -252,7 +253,8 @@ TEST(MapTest, GuardsAreSharedByPopulation)
 TEST(MapTest, AGuardOverLandsWithoutPeopleIsSkipped)
 {
     MapFixture fixture(false);
-    fixture.AddFile("Maps/Vale/Lands.dat", "A { Population (0); Guard { Archer (4); } } B { Population (0); }");
+    fixture.AddFile("Maps/Vale/Lands.dat",
+                    "A { Population (0); Guard { Archer (4); } } B { Population (0); }");
     fixture.AddFile("Maps/Vale/Map.dat", ValeWith("LandsCount (2); Guard { Archer (2, 10); }"));
     fixture.LoadWorldFiles();
     Map* vale = fixture.Vale();
@@ -346,7 +348,8 @@ TEST(LandTest, GrowthAndPopulationChanges)
 TEST(LandTest, IncomeFollowsPeopleTaxesAndIntegrity)
 {
     MapFixture fixture(false);
-    fixture.AddFile("Maps/Vale/Lands.dat", "Ash { Population (20000); } Cedar { Population (20000); Fortress (Watchtower); }");
+    fixture.AddFile("Maps/Vale/Lands.dat",
+                    "Ash { Population (20000); } Cedar { Population (20000); Fortress (Watchtower); }");
     fixture.AddFile("Maps/Vale/Map.dat", ValeWith("LandsCount (4); MaxPopulation (100000);"));
     fixture.LoadWorldFiles();
     Map* vale = fixture.Vale();
@@ -465,7 +468,8 @@ TEST_F(LandStoreTest, TheStoredLandListKeepsEachLandOnce)
     image.Rewind();
     ASSERT_TRUE(store.Load(image));
 
-    auto idOf = [&](const char* landId) {
+    auto idOf = [&](const char* landId)
+    {
         for (u32 i = 0; i < store.ObjectCount(); ++i)
         {
             auto* land = dynamic_cast<Land*>(store.ObjectAt(i));
