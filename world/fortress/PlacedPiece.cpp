@@ -18,19 +18,20 @@ i32 Value(const Node* node, u8 index)
 {
     return node ? node->GetInteger(index, 0) : 0;
 }
-
-void Unite(u8& minX, u8& minY, u8& maxX, u8& maxY, u8 x0, u8 y0, u8 x1, u8 y1)
-{
-    if (x0 < minX)
-        minX = x0;
-    if (y0 < minY)
-        minY = y0;
-    if (x1 > maxX)
-        maxX = x1;
-    if (y1 > maxY)
-        maxY = y1;
-}
 } // namespace
+
+void UniteExtent(bool& first, u8& minX, u8& minY, u8& maxX, u8& maxY, u8 x0, u8 y0, u8 x1, u8 y1)
+{
+    if (first || x0 < minX)
+        minX = x0;
+    if (first || y0 < minY)
+        minY = y0;
+    if (first || x1 > maxX)
+        maxX = x1;
+    if (first || y1 > maxY)
+        maxY = y1;
+    first = false;
+}
 
 PlacedPiece::PlacedPiece(PieceKind* kind) : kind(kind) {}
 
@@ -240,16 +241,7 @@ bool MoatPiece::GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const
         u8 x1 = 0;
         u8 y1 = 0;
         segment->GetExtent(x0, y0, x1, y1);
-        if (first)
-        {
-            minX = x0;
-            minY = y0;
-            maxX = x1;
-            maxY = y1;
-            first = false;
-        }
-        else
-            Unite(minX, minY, maxX, maxY, x0, y0, x1, y1);
+        UniteExtent(first, minX, minY, maxX, maxY, x0, y0, x1, y1);
     }
     return !first;
 }

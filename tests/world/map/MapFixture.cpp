@@ -161,3 +161,11 @@ Map* MapFixture::Vale()
 {
     return world().FindMap("Vale");
 }
+
+Map* MapFixture::NewGame()
+{
+    Map* vale = Vale();
+    if (!vale || !vale->Load())
+        return nullptr;
+    return vale->LoadLands() ? vale : nullptr;
+}

@@ -234,9 +234,8 @@ TEST(MapTest, GuardsAreSharedByPopulation)
         "Maps/Vale/Map.dat",
         ValeWith("LandsCount (2); Guard { Archer (2, 10); Knight (5, 0); Elite (9, 4); Dragon (2, 5); }"));
     fixture.LoadWorldFiles();
-    Map* vale = fixture.Vale();
-    ASSERT_TRUE(vale->Load());
-    ASSERT_TRUE(vale->LoadLands());
+    Map* vale = fixture.NewGame();
+    ASSERT_NE(vale, nullptr);
     Land* a = vale->FindLand("A");
     Land* b = vale->FindLand("B");
     // 10 x 3000 / 4000 and 10 x 1000 / 4000; no troops still gives each drawn land one; a draw of
@@ -257,9 +256,8 @@ TEST(MapTest, AGuardOverLandsWithoutPeopleIsSkipped)
                     "A { Population (0); Guard { Archer (4); } } B { Population (0); }");
     fixture.AddFile("Maps/Vale/Map.dat", ValeWith("LandsCount (2); Guard { Archer (2, 10); }"));
     fixture.LoadWorldFiles();
-    Map* vale = fixture.Vale();
-    ASSERT_TRUE(vale->Load());
-    ASSERT_TRUE(vale->LoadLands());
+    Map* vale = fixture.NewGame();
+    ASSERT_NE(vale, nullptr);
     EXPECT_EQ(GuardOf(vale->FindLand("A"), "Archer"), 4);
     EXPECT_EQ(GuardOf(vale->FindLand("B"), "Archer"), 0);
     vale->Unload();
@@ -273,9 +271,8 @@ TEST(MapTest, RandomResourcesDrawEachLandAtMostOnce)
     fixture.AddFile("Maps/Vale/Map.dat",
                     ValeWith("LandsCount (4); Production { Mine (9); Farm (2); Nothing (1); }"));
     fixture.LoadWorldFiles();
-    Map* vale = fixture.Vale();
-    ASSERT_TRUE(vale->Load());
-    ASSERT_TRUE(vale->LoadLands());
+    Map* vale = fixture.NewGame();
+    ASSERT_NE(vale, nullptr);
     Product* mine = fixture.world().FindProduct("Mine");
     for (Land* land : vale->GetLands())
         EXPECT_EQ(land->GetProduct(), mine) << land->GetId().CStr();
@@ -285,9 +282,8 @@ TEST(MapTest, RandomResourcesDrawEachLandAtMostOnce)
 TEST(MapTest, StartLandsAreFreeFortifiedLandsOfTheNationFirst)
 {
     MapFixture fixture;
-    Map* vale = fixture.Vale();
-    ASSERT_TRUE(vale->Load());
-    ASSERT_TRUE(vale->LoadLands());
+    Map* vale = fixture.NewGame();
+    ASSERT_NE(vale, nullptr);
     Land* ash = vale->FindLand("Ash");
     Land* cedar = vale->FindLand("Cedar");
     Nation* north = fixture.world().FindNation("North");
@@ -310,9 +306,8 @@ TEST(MapTest, StartLandsAreFreeFortifiedLandsOfTheNationFirst)
 TEST(LandTest, GrowthAndPopulationChanges)
 {
     MapFixture fixture;
-    Map* vale = fixture.Vale();
-    ASSERT_TRUE(vale->Load());
-    ASSERT_TRUE(vale->LoadLands());
+    Map* vale = fixture.NewGame();
+    ASSERT_NE(vale, nullptr);
     Land* land = vale->FindLand("Dune");
     struct Case
     {
@@ -352,9 +347,8 @@ TEST(LandTest, IncomeFollowsPeopleTaxesAndIntegrity)
                     "Ash { Population (20000); } Cedar { Population (20000); Fortress (Watchtower); }");
     fixture.AddFile("Maps/Vale/Map.dat", ValeWith("LandsCount (4); MaxPopulation (100000);"));
     fixture.LoadWorldFiles();
-    Map* vale = fixture.Vale();
-    ASSERT_TRUE(vale->Load());
-    ASSERT_TRUE(vale->LoadLands());
+    Map* vale = fixture.NewGame();
+    ASSERT_NE(vale, nullptr);
     // Twice the average of 10000 people, an income product (Forest) of AvgQuantity 10.
     EXPECT_EQ(vale->FindLand("Ash")->GetIncome(), 20);
     Land* cedar = vale->FindLand("Cedar");
@@ -386,9 +380,8 @@ protected:
 // them through its stored list, and the image written again is the same byte for byte.
 TEST_F(LandStoreTest, LandsRoundTripThroughTheObjectStoreByteForByte)
 {
-    Map* vale = fixture.Vale();
-    ASSERT_TRUE(vale->Load());
-    ASSERT_TRUE(vale->LoadLands());
+    Map* vale = fixture.NewGame();
+    ASSERT_NE(vale, nullptr);
     Land* ash = vale->FindLand("Ash");
     ash->SetRecruited(12);
     ash->SetDistance(3);
@@ -432,9 +425,8 @@ TEST_F(LandStoreTest, AFortressOwnedTwiceIsRefused)
 {
     // Identifiers that no count or quantity of the image spells.
     Persistent::SetNextId(70000);
-    Map* vale = fixture.Vale();
-    ASSERT_TRUE(vale->Load());
-    ASSERT_TRUE(vale->LoadLands());
+    Map* vale = fixture.NewGame();
+    ASSERT_NE(vale, nullptr);
     MemoryStream image;
     ASSERT_TRUE(store.Save(image));
     std::string bytes = Bytes(image);
@@ -460,9 +452,8 @@ TEST_F(LandStoreTest, AFortressOwnedTwiceIsRefused)
 // naming a fortress must not turn into a double deletion or a land that is none.
 TEST_F(LandStoreTest, TheStoredLandListKeepsEachLandOnce)
 {
-    Map* vale = fixture.Vale();
-    ASSERT_TRUE(vale->Load());
-    ASSERT_TRUE(vale->LoadLands());
+    Map* vale = fixture.NewGame();
+    ASSERT_NE(vale, nullptr);
     MemoryStream image;
     ASSERT_TRUE(store.Save(image));
     image.Rewind();
