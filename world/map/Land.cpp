@@ -9,6 +9,7 @@
 #include "world/map/Map.h"
 #include "world/map/RegionSet.h"
 #include "world/people/Nation.h"
+#include "world/rules/GameScreens.h"
 #include "world/rules/NodeValues.h"
 #include "world/rules/World.h"
 
@@ -272,6 +273,15 @@ void Land::RemoveFortress()
 {
     delete fortress;
     fortress = nullptr;
+}
+
+void Land::SetDisplayState(u8 state)
+{
+    if (state == displayState)
+        return;
+    displayState = state;
+    if (GameScreens* screens = GameScreens::Current())
+        screens->InvalidateLand(this);
 }
 
 bool Land::IsNeighbor(const Land* land) const

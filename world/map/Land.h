@@ -58,7 +58,8 @@ public:
     // Each child's name is the id of an adjacent land of the current map; unknown names are skipped.
     void ReadNeighbors(const Node* record);
     void ResetTurnState();
-    void SetDisplayState(u8 state) { displayState = state; }
+    // A changed state is drawn: the installed game screens repaint the land.
+    void SetDisplayState(u8 state);
 
     // The outline area as a percentage of the average land's area. A land without an outline
     // region, or a map whose outline is too small to average (missing or empty), counts as an

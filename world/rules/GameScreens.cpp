@@ -12,3 +12,5 @@ u8 GameScreens::RunMessageBox(const char*, const char*, Picture*, u8)
 {
     return 0;
 }
+
+void GameScreens::InvalidateLand(Land*) {}

@@ -10,6 +10,7 @@
 
 #include "foundation/Types.h"
 
+class Land;
 class Picture;
 
 class GameScreens
@@ -21,6 +22,8 @@ public:
     // without buttons, 1 a question with yes and no, 2 a notice with a close button. Returns 1 when
     // the positive answer was given, else 0.
     virtual u8 RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode);
+    // Marks the map view's area of the land's outline for repainting (its display state changed).
+    virtual void InvalidateLand(Land* land);
 
     static GameScreens* Current() { return current; }
     static void Install(GameScreens* screens) { current = screens; }

@@ -10,11 +10,13 @@
 #include "world/military/UnitType.h"
 #include "world/people/Character.h"
 #include "world/people/Nation.h"
+#include "world/rules/GameScreens.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -360,6 +362,29 @@ TEST(LandTest, IncomeFollowsPeopleTaxesAndIntegrity)
     cedar->UpdateIncome();
     EXPECT_EQ(cedar->GetFortress()->GetIntegrity(), 33);
     EXPECT_EQ(cedar->GetIncome(), 13);
+    vale->Unload();
+}
+
+TEST(LandTest, AChangedDisplayStateRepaintsTheLand)
+{
+    struct Screens : GameScreens
+    {
+        void InvalidateLand(Land* land) override { repainted.push_back(land); }
+        std::vector<Land*> repainted;
+    };
+    MapFixture fixture;
+    Map* vale = fixture.NewGame();
+    ASSERT_NE(vale, nullptr);
+    Land* ash = vale->FindLand("Ash");
+    ash->SetDisplayState(1);
+    Screens screens;
+    GameScreens::Install(&screens);
+    ash->SetDisplayState(1);
+    ash->SetDisplayState(2);
+    ash->SetDisplayState(0);
+    GameScreens::Install(nullptr);
+    EXPECT_EQ(ash->GetDisplayState(), 0);
+    EXPECT_EQ(screens.repainted, (std::vector<Land*>{ash, ash}));
     vale->Unload();
 }
 
