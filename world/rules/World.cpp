@@ -213,7 +213,9 @@ void World::AddNations(const Node* nationsNode, const Node* charactersNode)
     for (u16 i = 0; i < nationsNode->ChildCount(); i++)
     {
         Nation* nation = new Nation(nationsNode->Child(i));
-        nation->LoadCharacters(charactersNode ? charactersNode->FindChild(nation->GetId()) : nullptr);
+        // A nation without a name has no characters; a null name would match any child.
+        if (charactersNode && nation->GetId())
+            nation->LoadCharacters(charactersNode->FindChild(nation->GetId()));
         AppendOwned(nations, nation);
     }
 }
