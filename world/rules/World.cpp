@@ -2,6 +2,7 @@
 
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
+#include "foundation/files/Directory.h"
 #include "foundation/geometry/Ratio.h"
 #include "foundation/settings/MemorySettings.h"
 #include "foundation/settings/System.h"
@@ -303,6 +304,12 @@ DiplomacyLevel* World::FindDiplomacyLevelFor(u8 rating) const
             nearest = level;
     }
     return nearest;
+}
+
+void World::CollectFiles(Directory* folder, const char* fileName, FileList& found)
+{
+    if (folder && fileName)
+        folder->FindFiles(fileName, found, true);
 }
 
 u8 World::ShowMessage(const char* key, u8 mode) const
