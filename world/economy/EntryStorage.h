@@ -1,0 +1,46 @@
+#pragma once
+
+// The stored form shared by stocks, product stocks and armies: u16 number of entries, then one u16
+// per entry, matched by position to the loaded world. Reading goes only into the list's existing
+// entries: a count that differs from the list's is a save made under other rules and is refused,
+// and a stream that runs short is refused; in both cases every entry keeps its value.
+
+#include "foundation/Types.h"
+#include "foundation/memory/Heap.h"
+#include "foundation/streams/InStream.h"
+
+class String;
+
+template <class List> [[nodiscard]] bool LoadCountedEntries(InStream& stream, List& list)
+{
+    if (stream.ReadFailed())
+        return false;
+    u16 count = stream.ReadU16();
+    if (stream.ReadFailed())
+        return false;
+    if (count != list.Count())
+    {
+        for (u16 i = 0; i < count && !stream.ReadFailed(); i++)
+            stream.ReadU16();
+        return false;
+    }
+    if (count == 0)
+        return true;
+    u16* previous = static_cast<u16*>(FrameworkAlloc(u32(count) * 2));
+    if (!previous)
+        return false;
+    for (u16 i = 0; i < count; i++)
+    {
+        previous[i] = list.Get(i);
+        list.At(i)->Load(stream);
+    }
+    bool ok = !stream.ReadFailed();
+    if (!ok)
+        for (u16 i = 0; i < count; i++)
+            list.Set(i, previous[i]);
+    FrameworkFree(previous);
+    return ok;
+}
+
+// Appends "id=value" to a debugging text, after a line feed unless the text is still empty.
+void AppendEntryLine(String& text, const char* id, u16 value);

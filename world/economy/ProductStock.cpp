@@ -1,0 +1,44 @@
+#include "world/economy/ProductStock.h"
+
+#include "world/economy/Product.h"
+#include "world/economy/Quantity.h"
+#include "world/rules/OwnedAppend.h"
+#include "world/rules/World.h"
+
+ProductStock::ProductStock()
+{
+    World* world = World::Current();
+    if (!world)
+        return;
+    for (Product* product : world->GetProducts())
+        AppendOwned(entries, new ProductEntry(product, 0));
+}
+
+ProductStock::ProductStock(const ProductStock& other) : StockList()
+{
+    for (StockEntry* entry : other.entries)
+        entries.Append(new ProductEntry(static_cast<Product*>(entry->GetSupply()), entry->GetQuantity()));
+}
+
+ProductStock& ProductStock::operator=(const ProductStock& other)
+{
+    if (this != &other)
+    {
+        entries.DeleteAll();
+        for (StockEntry* entry : other.entries)
+            entries.Append(new ProductEntry(static_cast<Product*>(entry->GetSupply()), entry->GetQuantity()));
+    }
+    return *this;
+}
+
+void ProductStock::Assign(const ProductStock& other)
+{
+    for (u16 i = 0; i < Count() && i < other.Count(); i++)
+        entries.At(i)->SetQuantity(other.Get(i));
+}
+
+void ProductStock::Subtract(const ProductStock& other)
+{
+    for (u16 i = 0; i < Count() && i < other.Count(); i++)
+        entries.At(i)->SetQuantity(SubtractQuantity(Get(i), other.Get(i)));
+}

@@ -1,0 +1,75 @@
+#include "world/economy/StockList.h"
+
+#include "foundation/datatree/Node.h"
+#include "foundation/streams/InStream.h"
+#include "foundation/streams/OutStream.h"
+#include "world/economy/EntryStorage.h"
+#include "world/economy/Supply.h"
+
+StockList::~StockList() = default;
+
+bool StockList::Load(InStream& stream)
+{
+    return LoadCountedEntries(stream, *this);
+}
+
+void StockList::Save(OutStream& stream) const
+{
+    stream.WriteU16(Count());
+    for (StockEntry* entry : entries)
+        entry->Save(stream);
+}
+
+u16 StockList::Get(u16 index) const
+{
+    StockEntry* entry = At(index);
+    return entry ? entry->GetQuantity() : 0;
+}
+
+void StockList::Set(u16 index, u16 quantity)
+{
+    if (StockEntry* entry = At(index))
+        entry->SetQuantity(quantity);
+}
+
+void StockList::Clear()
+{
+    for (StockEntry* entry : entries)
+        entry->SetQuantity(0);
+}
+
+bool StockList::IsEmpty() const
+{
+    for (StockEntry* entry : entries)
+        if (entry->GetQuantity() != 0)
+            return false;
+    return true;
+}
+
+StockEntry* StockList::Find(const Supply* supply) const
+{
+    for (StockEntry* entry : entries)
+        if (entry->GetSupply() == supply)
+            return entry;
+    return nullptr;
+}
+
+StockEntry* StockList::FindByName(const char* id) const
+{
+    for (StockEntry* entry : entries)
+        if (entry->GetSupply()->HasId(id))
+            return entry;
+    return nullptr;
+}
+
+void StockList::ReadNode(const Node* node)
+{
+    if (!node)
+        return;
+    for (u16 i = 0; i < node->ChildCount(); i++)
+    {
+        const Node* child = node->Child(i);
+        if (StockEntry* entry = FindByName(child->GetName()))
+            entry->SetQuantity(u16(child->GetInteger(0, 0)));
+    }
+}

@@ -1,0 +1,57 @@
+#include "world/military/UnitType.h"
+
+#include "foundation/datatree/Node.h"
+#include "world/rules/NodeValues.h"
+#include "world/rules/World.h"
+#include "world/rules/WorldResources.h"
+
+UnitType::UnitType(const Node* node) : Entity(node)
+{
+    World* world = World::Current();
+    largePicture = FindWorldPicture(ChildText(node, "LargePicture"));
+    if (node)
+    {
+        cost.ReadNode(node->FindChild("Cost"));
+        scrap.ReadNode(node->FindChild("Scrap"));
+        upkeep.ReadNode(node->FindChild("Upkeep"));
+    }
+    maxNumber = u16(ChildInteger(node, "MaxNumber", 0));
+    maxUnits = u8(ChildInteger(node, "MaxUnits", 0));
+    if (maxUnits == 0 && world)
+        maxUnits = world->GetMaxUnits();
+    if (world)
+    {
+        shield = world->FindShield(ChildText(node, "Shield"));
+        weapon = world->FindWeapon(ChildText(node, "Weapon"));
+    }
+    strength = u8(ChildInteger(node, "Strength", 1));
+    speed = u8(ChildInteger(node, "Speed", 0));
+    attack = u8(ChildInteger(node, "Attack", 0));
+    defense = u8(ChildInteger(node, "Defense", 0));
+    range = u8(ChildInteger(node, "Range", 1));
+    reload = u8(ChildInteger(node, "Reload", 0));
+    digging = u8(ChildInteger(node, "Digging", 0));
+    siege = u8(ChildInteger(node, "Siege", 0));
+    latency = ComputeLatency(speed, ChildInteger(node, "Latency", 1));
+    formationName = ChildText(node, "Formation");
+    position = SameId(ChildText(node, "Position"), "fpBack") ? 0 : 1;
+    emplacements = node ? node->FindChild("Emplacement") : nullptr;
+    const Node* sounds = node ? node->FindChild("Sounds") : nullptr;
+    if (sounds)
+    {
+        attackSoundName = ChildText(sounds, "Attack");
+        fallSoundName = ChildText(sounds, "Fall");
+        attackSound = FindWorldSound(attackSoundName);
+        fallSound = FindWorldSound(fallSoundName);
+    }
+}
+
+u8 UnitType::ComputeLatency(u8 speed, i32 latencyKey)
+{
+    if (latencyKey <= 0)
+        return 0;
+    if (speed == 0)
+        return 255;
+    i64 value = i64(100 / speed) * latencyKey;
+    return value > 255 ? 255 : u8(value);
+}

@@ -1,0 +1,41 @@
+#include "world/people/Nation.h"
+
+#include "foundation/datatree/Node.h"
+#include "world/people/Character.h"
+#include "world/rules/NodeValues.h"
+#include "world/rules/OwnedAppend.h"
+#include "world/rules/World.h"
+#include "world/rules/WorldResources.h"
+
+Nation::Nation(const Node* node) : Entity(node)
+{
+    World* world = World::Current();
+    flagName = ChildText(node, "Flag");
+    flag = FindWorldIcon(flagName);
+    if (HasChild(node, "Animation"))
+        animationName = ChildText(node, "Animation");
+    else if (world)
+        animationName = world->GetDefaultAnimationName();
+    if (HasChild(node, "Architecture"))
+        architectureName = ChildText(node, "Architecture");
+    else if (world)
+        architectureName = world->GetDefaultArchitectureName();
+}
+
+Nation::~Nation() = default;
+
+void Nation::LoadCharacters(const Node* charactersNode)
+{
+    if (!charactersNode)
+        return;
+    for (u16 i = 0; i < charactersNode->ChildCount(); i++)
+        AppendOwned(characters, new Character(charactersNode->Child(i), this));
+}
+
+Character* Nation::FindCharacter(const char* id) const
+{
+    for (Character* character : characters)
+        if (character->HasId(id))
+            return character;
+    return nullptr;
+}

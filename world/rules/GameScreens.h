@@ -1,0 +1,30 @@
+#pragma once
+
+// The game's screens as the world sees them.
+//
+// The world and the turn logic call into the screens (message boxes now; map and battle screens
+// later) only through this interface, which the screens layer installs at start-up. With none
+// installed the world runs headless: nothing is shown and every question is answered 0 (no).
+// Every operation of the base does nothing, so an installer overrides only what it provides.
+// The installer keeps ownership and must uninstall before it is destroyed.
+
+#include "foundation/Types.h"
+
+class Picture;
+
+class GameScreens
+{
+public:
+    virtual ~GameScreens();
+
+    // Shows a message box with the caption, the text and an optional picture. Mode 0 is a notice
+    // without buttons, 1 a question with yes and no, 2 a notice with a close button. Returns 1 when
+    // the positive answer was given, else 0.
+    virtual u8 RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode);
+
+    static GameScreens* Current() { return current; }
+    static void Install(GameScreens* screens) { current = screens; }
+
+private:
+    static GameScreens* current;
+};

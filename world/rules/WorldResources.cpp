@@ -1,0 +1,42 @@
+#include "world/rules/WorldResources.h"
+
+WorldResources* WorldResources::current = nullptr;
+
+WorldResources::~WorldResources()
+{
+    if (current == this)
+        current = nullptr;
+}
+
+Icon* WorldResources::FindIcon(const char*)
+{
+    return nullptr;
+}
+
+Picture* WorldResources::FindPicture(const char*)
+{
+    return nullptr;
+}
+
+Sound* WorldResources::FindSound(const char*)
+{
+    return nullptr;
+}
+
+Icon* FindWorldIcon(const char* dottedName)
+{
+    WorldResources* resources = WorldResources::Current();
+    return resources && dottedName ? resources->FindIcon(dottedName) : nullptr;
+}
+
+Picture* FindWorldPicture(const char* dottedName)
+{
+    WorldResources* resources = WorldResources::Current();
+    return resources && dottedName ? resources->FindPicture(dottedName) : nullptr;
+}
+
+Sound* FindWorldSound(const char* dottedName)
+{
+    WorldResources* resources = WorldResources::Current();
+    return resources && dottedName ? resources->FindSound(dottedName) : nullptr;
+}
