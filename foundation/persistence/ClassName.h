@@ -1,0 +1,20 @@
+#pragma once
+
+// The name holder of the registries that find classes by name (persistent classes, filter
+// classes, incident kinds, control and form classes). The text is not owned: names are static
+// texts of the program.
+
+class ClassName
+{
+public:
+    explicit ClassName(const char* name = nullptr) : name(name) {}
+
+    void Set(const char* text) { name = text; }
+    const char* Get() const { return name; }
+    // True for the same pointer (both null too), false when exactly one is null, otherwise a
+    // case-sensitive comparison of the texts.
+    bool Equals(const char* text) const;
+
+private:
+    const char* name;
+};

@@ -1,0 +1,190 @@
+#include "foundation/persistence/ObjectStore.h"
+
+#include "foundation/persistence/ApplicationHook.h"
+#include "foundation/persistence/Persistent.h"
+#include "foundation/persistence/PersistentClass.h"
+#include "foundation/streams/InStream.h"
+#include "foundation/streams/OutStream.h"
+
+ObjectStore* ObjectStore::current = nullptr;
+
+namespace
+{
+// Longer stored names cannot be the name of a class of the program.
+constexpr u16 MaxClassNameLength = 255;
+
+// Reads a class name in the stored form of a String into `name`; false, with ReadFailed set, when
+// the stream is cut short or the name is empty or too long to be one of ours.
+bool ReadClassName(InStream& stream, char (&name)[MaxClassNameLength + 1])
+{
+    u16 stored = stream.ReadU16();
+    if (stream.ReadFailed())
+        return false;
+    if (stored == 0 || stored > sizeof name)
+    {
+        stream.MarkReadFailed();
+        return false;
+    }
+    if (!stream.ReadExact(name, stored))
+        return false;
+    name[stored - 1] = 0;
+    return true;
+}
+} // namespace
+
+ObjectStore::ObjectStore()
+{
+    current = this;
+    ApplicationHook::CreateApplication();
+}
+
+ObjectStore::~ObjectStore()
+{
+    ApplicationHook::DeleteApplication();
+    if (current == this)
+        current = nullptr;
+    objects.Release();
+    for (u16 i = 0; i < classes.Count(); ++i)
+        delete static_cast<PersistentClass*>(classes.At(i));
+    classes.Release();
+}
+
+void ObjectStore::OnQuit() {}
+
+bool ObjectStore::AddClass(PersistentClass* persistentClass)
+{
+    if (!persistentClass)
+        return false;
+    if (!classes.Append(persistentClass))
+    {
+        delete persistentClass;
+        return false;
+    }
+    return true;
+}
+
+PersistentClass* ObjectStore::FindClass(const char* name) const
+{
+    if (!name)
+        return nullptr;
+    for (u16 i = 0; i < classes.Count(); ++i)
+    {
+        auto* persistentClass = static_cast<PersistentClass*>(classes.At(i));
+        if (persistentClass->Name().Equals(name))
+            return persistentClass;
+    }
+    return nullptr;
+}
+
+Persistent* ObjectStore::FindObject(u32 id) const
+{
+    return objects.FindById(id);
+}
+
+Persistent* ObjectStore::ReadReference(InStream& stream) const
+{
+    u32 id = stream.ReadU32();
+    return id == 0 ? nullptr : FindObject(id);
+}
+
+void ObjectStore::Register(Persistent* object)
+{
+    if (!objects.Append(object))
+        lostObject = true;
+}
+
+void ObjectStore::Unregister(const Persistent* object)
+{
+    objects.Remove(object);
+}
+
+bool ObjectStore::Save(OutStream& stream)
+{
+    u32 count = objects.Count();
+    if (lostObject || count > 0xFFFF)
+        return false;
+    for (u32 i = 0; i < count; ++i)
+        if (!objects.At(i)->ClassName())
+            return false;
+
+    stream.WriteU16(static_cast<u16>(count));
+    // An object's Save that made or destroyed persistent objects would shift the registry under
+    // the loop; the image would no longer match its count.
+    for (u32 i = 0; i < count && objects.Count() == count; ++i)
+    {
+        const Persistent* object = objects.At(i);
+        stream.WriteText(object->ClassName());
+        stream.WriteU32(object->Id());
+        object->Save(stream);
+    }
+    for (u32 i = 0; i < count && objects.Count() == count; ++i)
+        objects.At(i)->SaveReferences(stream);
+    return objects.Count() == count && !stream.WriteFailed();
+}
+
+bool ObjectStore::Load(InStream& stream)
+{
+    if (current != this)
+        return false;
+    PersistentRegistry previous;
+    previous.Swap(objects);
+    bool previousLost = lostObject;
+    lostObject = false;
+    stream.ClearReadFailed();
+
+    PersistentRegistry loaded;
+    if (LoadImage(stream, loaded))
+        return true;
+
+    while (objects.Count() > 0)
+        delete objects.At(0);
+    objects.Swap(previous);
+    lostObject = previousLost;
+    return false;
+}
+
+bool ObjectStore::LoadImage(InStream& stream, PersistentRegistry& loaded)
+{
+    u16 count = stream.ReadU16();
+    if (stream.ReadFailed())
+        return false;
+    // With room made up front, the image's own objects cannot fail to register.
+    if (!objects.Reserve(count) || !loaded.Reserve(count))
+        return false;
+
+    for (u16 i = 0; i < count; ++i)
+    {
+        char name[MaxClassNameLength + 1];
+        if (!ReadClassName(stream, name))
+            return false;
+        u32 id = stream.ReadU32();
+        if (stream.ReadFailed() || id == 0)
+            return false;
+        PersistentClass* persistentClass = FindClass(name);
+        if (!persistentClass)
+            return false;
+        Persistent* object = persistentClass->Create(id, stream);
+        if (!object)
+            return false;
+        if (!loaded.Append(object))
+            return false;
+        object->className = persistentClass->Name().Get();
+        object->Load(stream);
+        if (stream.ReadFailed() || lostObject)
+            return false;
+    }
+    for (u16 i = 0; i < count; ++i)
+    {
+        loaded.At(i)->LoadReferences(stream);
+        if (stream.ReadFailed() || lostObject)
+            return false;
+    }
+    for (u16 i = 0; i < count; ++i)
+        loaded.At(i)->AfterLoad();
+    return true;
+}
+
+void ObjectStore::RunApplication()
+{
+    ApplicationHook::RunApplication();
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+// The persistent-object database behind the save files.
+//
+// The store keeps two registries: the persistent classes by name (it owns their factories) and
+// every live Persistent object in order of construction (it owns none of them; objects enter and
+// leave it themselves). Save writes all registered objects as one image; Load makes them again
+// from an image and links them. There is one store, reachable through Current from its
+// construction to its destruction. Its constructor creates the framework Application through the
+// ApplicationHook, its destructor deletes it.
+//
+// Image, little-endian: u16 N, the number of objects; N records of {class name as a stored
+// String, u32 identifier, what the object's Save wrote}; then N blocks of what each object's
+// SaveReferences wrote, in the same order. There is no per-object length: each class reads its
+// data exactly as it wrote it.
+//
+// A failed Load changes nothing the caller can see: the objects the image made so far are deleted,
+// the objects registered before the Load are registered again, and Load returns false. The objects
+// are deleted in registration order, one at a time, each taken from the front of the registry: an
+// owner comes before what it owns (it made it, or was saved before it), and its destructor deletes
+// and unregisters what it owns before the loop reaches it.
+// The identifier counter stays above the identifiers seen, which is harmless. A successful Load
+// replaces the registry by the image's objects; the objects registered before stay alive but are no
+// longer registered (their owner deletes them, and their destructors find nothing to remove).
+
+#include "foundation/Types.h"
+#include "foundation/containers/PointerList.h"
+#include "foundation/persistence/PersistentRegistry.h"
+
+class InStream;
+class OutStream;
+class Persistent;
+class PersistentClass;
+
+class ObjectStore
+{
+public:
+    ObjectStore();
+    virtual ~ObjectStore();
+
+    ObjectStore(const ObjectStore&) = delete;
+    ObjectStore& operator=(const ObjectStore&) = delete;
+
+    // Called by the framework Application when it is asked to quit, after its quit flag is set;
+    // nothing in the base. The game's application saves the running game here.
+    virtual void OnQuit();
+
+    // The store owns the factory from now on; false (and the factory deleted) when the list could
+    // not grow.
+    bool AddClass(PersistentClass* persistentClass);
+    // The first factory, in registration order, whose name equals `name` (case-sensitive); null
+    // for a null or unknown name.
+    PersistentClass* FindClass(const char* name) const;
+    // The first registered object with the identifier, or null.
+    Persistent* FindObject(u32 id) const;
+    // Reads a u32 identifier: null for 0, else FindObject of it.
+    Persistent* ReadReference(InStream& stream) const;
+
+    // Writes every registered object as one image. False, with nothing written, when there are more
+    // objects than an image can count (65535) or an object has no class name, or when the store
+    // lost an object because its registry could not grow; false as well when the stream did not
+    // take everything (the image is then cut short and must not be used).
+    [[nodiscard]] bool Save(OutStream& stream);
+    // Makes the objects of an image, links them and calls AfterLoad. False when the image names a
+    // class that is not registered, holds the identifier 0, ends early, or this store is not the
+    // current one; see the top of this file for what a failed Load leaves.
+    [[nodiscard]] bool Load(InStream& stream);
+
+    // Runs the framework Application's main loop until it returns; returns at once without one.
+    void RunApplication();
+
+    u32 ObjectCount() const { return objects.Count(); }
+    Persistent* ObjectAt(u32 index) const { return objects.At(index); }
+
+    static ObjectStore* Current() { return current; }
+
+private:
+    friend class Persistent;
+
+    void Register(Persistent* object);
+    void Unregister(const Persistent* object);
+    // The steps of Load that can fail; the objects made are in `objects` and in `loaded`.
+    bool LoadImage(InStream& stream, PersistentRegistry& loaded);
+
+    PointerList classes;
+    PersistentRegistry objects;
+    // Set when an object could not be registered: saving it would silently drop it.
+    bool lostObject = false;
+
+    static ObjectStore* current;
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+// The base of every object that goes into a save image.
+//
+// Each persistent object carries a class name and a 32-bit identifier, unique among the live
+// objects and never 0. It enters the current ObjectStore's registry when constructed and leaves it
+// when destroyed; the registry does not own it. An object made while no store exists is simply not
+// registered (and so not saved).
+//
+// Links between persistent objects are stored as identifiers (0 for none) and resolved through the
+// store once every object of an image exists. So a class writes its plain data in Save and its
+// links in SaveReferences, and reads them back in Load and LoadReferences; on loading the store
+// calls Load of every object, then LoadReferences of every object, then AfterLoad of every object.
+//
+// A stored identifier comes from outside bytes: it may name an object of another class than the
+// reader expects. Read typed links with ReadReferenceAs or the typed ReadReferenceInto, which give
+// null for an object of the wrong class.
+
+#include "foundation/Types.h"
+
+class InStream;
+class OutStream;
+
+class Persistent
+{
+public:
+    // Selects the constructor of an object made from an image.
+    struct LoadTag
+    {
+    };
+
+    // A new object: takes the next identifier. `className` is a static text of the program.
+    explicit Persistent(const char* className);
+    // An object of an image with its stored identifier; the store sets the class name right after.
+    // The identifier counter moves above the identifier, so objects made later get fresh ones.
+    Persistent(u32 id, LoadTag);
+    virtual ~Persistent();
+
+    Persistent(const Persistent&) = delete;
+    Persistent& operator=(const Persistent&) = delete;
+
+    // Reads the object's own data, as Save wrote it.
+    virtual void Load(InStream& stream);
+    // Writes the object's own data: nothing that needs another object.
+    virtual void Save(OutStream& stream) const;
+    // Reads the object's links to other persistent objects; every object of the image exists.
+    virtual void LoadReferences(InStream& stream);
+    // Writes those links.
+    virtual void SaveReferences(OutStream& stream) const;
+    // Called once every object of an image has been loaded and linked.
+    virtual void AfterLoad();
+
+    const char* ClassName() const { return className; }
+    u32 Id() const { return id; }
+
+    // The identifier the next new object receives.
+    static u32 NextId();
+    // Sets the identifier counter (0 counts as 1); for tests and tools that need known identifiers.
+    static void SetNextId(u32 id);
+
+private:
+    friend class ObjectStore;
+
+    const char* className;
+    u32 id;
+};
+
+// Reads a u32 identifier and gives the registered object that has it; null for 0, for an
+// identifier nothing has, and when no store exists.
+Persistent* ReadObjectReference(InStream& stream);
+// Writes the object's identifier, or 0 for null.
+OutStream& WriteObjectReference(OutStream& stream, const Persistent* object);
+// Stores the result of ReadObjectReference in `slot`.
+InStream& ReadReferenceInto(InStream& stream, Persistent** slot);
+
+// ReadObjectReference for a link to objects of class T (or classes derived from it); an object
+// of another class reads as null, like a link to nothing.
+template <class T> T* ReadReferenceAs(InStream& stream)
+{
+    return dynamic_cast<T*>(ReadObjectReference(stream));
+}
+
+template <class T> InStream& ReadReferenceInto(InStream& stream, T** slot)
+{
+    *slot = ReadReferenceAs<T>(stream);
+    return stream;
+}

@@ -1,0 +1,3 @@
+#include "foundation/persistence/PersistentClass.h"
+
+PersistentClass::~PersistentClass() = default;

@@ -1,0 +1,79 @@
+#include "foundation/persistence/PersistentRegistry.h"
+
+#include "foundation/memory/Heap.h"
+#include "foundation/persistence/Persistent.h"
+
+#include <cstring>
+
+PersistentRegistry::~PersistentRegistry()
+{
+    Release();
+}
+
+bool PersistentRegistry::Reserve(u32 total)
+{
+    if (total <= capacity)
+        return true;
+    if (static_cast<u64>(total) * sizeof(Persistent*) > 0xFFFFFFFFu)
+        return false;
+    void* moved = FrameworkRealloc(items, static_cast<u32>(total * sizeof(Persistent*)));
+    if (!moved)
+        return false;
+    items = static_cast<Persistent**>(moved);
+    capacity = total;
+    return true;
+}
+
+bool PersistentRegistry::Append(Persistent* object)
+{
+    if (count == capacity)
+    {
+        u64 grown = capacity < 16 ? 16 : static_cast<u64>(capacity) * 2;
+        if (grown > 0xFFFFFFFFu || !Reserve(static_cast<u32>(grown)))
+            return false;
+    }
+    items[count++] = object;
+    return true;
+}
+
+void PersistentRegistry::Remove(const Persistent* object)
+{
+    // From the back: objects made last tend to be destroyed first.
+    for (u32 i = count; i-- > 0;)
+    {
+        if (items[i] == object)
+        {
+            std::memmove(items + i, items + i + 1, (count - i - 1) * sizeof(Persistent*));
+            --count;
+            return;
+        }
+    }
+}
+
+Persistent* PersistentRegistry::FindById(u32 id) const
+{
+    for (u32 i = 0; i < count; ++i)
+        if (items[i]->Id() == id)
+            return items[i];
+    return nullptr;
+}
+
+void PersistentRegistry::Release()
+{
+    FrameworkFree(items);
+    items = nullptr;
+    count = capacity = 0;
+}
+
+void PersistentRegistry::Swap(PersistentRegistry& other)
+{
+    Persistent** otherItems = other.items;
+    u32 otherCount = other.count;
+    u32 otherCapacity = other.capacity;
+    other.items = items;
+    other.count = count;
+    other.capacity = capacity;
+    items = otherItems;
+    count = otherCount;
+    capacity = otherCapacity;
+}

@@ -1,0 +1,131 @@
+#include "foundation/settings/MemorySettings.h"
+
+#include "foundation/streams/InStream.h"
+#include "foundation/streams/OutStream.h"
+
+#include <new>
+
+namespace
+{
+// True when the copy got a buffer wherever the original has one.
+bool Copied(const String& copy, const char* original)
+{
+    return !original || copy.CStr();
+}
+
+// True when the stream ran out while reading, counting only failures that began after `before`.
+bool RanOut(const InStream& in, bool before)
+{
+    return !before && in.ReadFailed();
+}
+} // namespace
+
+StringPair* MemorySettings::FindString(const char* name) const
+{
+    for (StringPair* entry : strings)
+    {
+        if (entry->name.Equals(name))
+            return entry;
+    }
+    return nullptr;
+}
+
+MemorySettings::IntegerEntry* MemorySettings::FindInteger(const char* name) const
+{
+    for (IntegerEntry* entry : integers)
+    {
+        if (entry->name.Equals(name))
+            return entry;
+    }
+    return nullptr;
+}
+
+String& MemorySettings::GetString(String& out, const char* name, const char* defaultValue)
+{
+    if (StringPair* entry = FindString(name))
+        out = entry->value;
+    else
+        out = String(defaultValue);
+    return out;
+}
+
+i32 MemorySettings::GetInteger(const char* name, i32 defaultValue)
+{
+    IntegerEntry* entry = FindInteger(name);
+    return entry ? static_cast<i32>(entry->value) : defaultValue;
+}
+
+void MemorySettings::SetString(const char* name, const char* value)
+{
+    if (StringPair* entry = FindString(name))
+    {
+        entry->value.Assign(value);
+        return;
+    }
+    auto* entry = new (std::nothrow) StringPair{String(name), String(value)};
+    if (entry && Copied(entry->name, name) && Copied(entry->value, value) && strings.Append(entry))
+        return;
+    delete entry;
+}
+
+void MemorySettings::SetInteger(const char* name, i32 value)
+{
+    if (IntegerEntry* entry = FindInteger(name))
+    {
+        entry->value = static_cast<u32>(value);
+        return;
+    }
+    auto* entry = new (std::nothrow) IntegerEntry{String(name), static_cast<u32>(value)};
+    if (entry && Copied(entry->name, name) && integers.Append(entry))
+        return;
+    delete entry;
+}
+
+void MemorySettings::Read(InStream& in)
+{
+    bool failedBefore = in.ReadFailed();
+    u16 count = in.ReadU16();
+    for (u16 i = 0; i < count; ++i)
+    {
+        auto* entry = new (std::nothrow) StringPair;
+        if (!entry)
+            return;
+        entry->name.Read(in);
+        entry->value.Read(in);
+        if (RanOut(in, failedBefore) || !strings.Append(entry))
+        {
+            delete entry;
+            return;
+        }
+    }
+    count = in.ReadU16();
+    for (u16 i = 0; i < count; ++i)
+    {
+        auto* entry = new (std::nothrow) IntegerEntry;
+        if (!entry)
+            return;
+        entry->name.Read(in);
+        entry->value = in.ReadU32();
+        if (RanOut(in, failedBefore) || !integers.Append(entry))
+        {
+            delete entry;
+            return;
+        }
+    }
+}
+
+void MemorySettings::Write(OutStream& out) const
+{
+    out.WriteU16(strings.Count());
+    for (const StringPair* entry : strings)
+    {
+        entry->name.Write(out);
+        entry->value.Write(out);
+    }
+    out.WriteU16(integers.Count());
+    for (const IntegerEntry* entry : integers)
+    {
+        entry->name.Write(out);
+        out.WriteU32(entry->value);
+    }
+}

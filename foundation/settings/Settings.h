@@ -1,0 +1,42 @@
+#pragma once
+
+// Named preferences (texts, integers, booleans) read with caller-supplied defaults.
+//
+// The current Settings is the one installed store of the program (the registry store on the
+// device); everything that reads preferences goes through Settings::Current(), which is null until
+// a store is installed. Stores derive from InstalledSettings, whose construction installs them.
+// MemorySettings implements the same interface over in-memory lists for the owners that keep their
+// own options (players, the world); tools and tests install a MemoryInstalledSettings.
+//
+// Booleans are integers: a stored number above 0 reads as true, 0 or a negative number as false, and
+// SetBoolean stores 1 or 0.
+
+#include "foundation/Types.h"
+
+class String;
+
+class Settings
+{
+public:
+    Settings() = default;
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+    virtual ~Settings() = default;
+
+    // The stored text, or the default (a null default gives a string without buffer). Returns out.
+    virtual String& GetString(String& out, const char* name, const char* defaultValue) = 0;
+    virtual i32 GetInteger(const char* name, i32 defaultValue) = 0;
+    virtual bool GetBoolean(const char* name, bool defaultValue);
+    virtual void SetString(const char* name, const char* value) = 0;
+    virtual void SetInteger(const char* name, i32 value) = 0;
+    virtual void SetBoolean(const char* name, bool value);
+
+    // The installed store, null when none is installed.
+    static Settings* Current() { return current; }
+
+protected:
+    static void SetCurrent(Settings* settings) { current = settings; }
+
+private:
+    static Settings* current;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+// The reading side of a stream.
+//
+// Read is the one operation a stream must provide; everything else is built on it. The typed
+// readers decode little-endian values. When the stream holds fewer bytes than a typed reader needs,
+// the missing bytes count as 0 and the sticky ReadFailed flag is set, so that a loader can read a
+// whole record and test once at the end whether the stream was long enough. A short Read by itself
+// is no failure: it is how the end of a stream shows.
+
+#include "foundation/Types.h"
+#include "foundation/streams/Stream.h"
+
+class DataBlock;
+class OutStream;
+class Serializable;
+class String;
+
+class InStream : public virtual Stream
+{
+public:
+    // Reads up to `count` bytes into the block at `offset`, with the block locked; the count is
+    // limited to the bytes the block has from `offset` on. Returns the bytes read.
+    virtual u32 ReadBlock(DataBlock& block, u32 offset, u32 count);
+    // ReadBlock of the whole block from offset 0.
+    virtual u32 ReadAll(DataBlock& block);
+    // Reads up to `count` bytes; returns how many were read, 0 at the end.
+    virtual u32 Read(void* buffer, u32 count) = 0;
+
+    u8 ReadU8();
+    i16 ReadI16();
+    u16 ReadU16();
+    u32 ReadU32();
+    // Reads exactly `count` bytes or sets ReadFailed; true when all were read.
+    bool ReadExact(void* buffer, u32 count);
+
+    // Reads one stored String and assigns it to `out`; a stored form that the stream cuts short
+    // sets ReadFailed and leaves `out` unchanged.
+    String& ReadString(String& out);
+    // Calls the object's Read with this stream.
+    InStream& ReadObject(Serializable& object);
+
+    // Copies the rest of this stream into `destination` in chunks of 4096 bytes until a Read
+    // returns 0. False when the destination took fewer bytes than it was given (a full disk, a
+    // memory stream that could not grow); the copy stops there.
+    [[nodiscard]] bool CopyTo(OutStream& destination);
+    // The copy loop behind CopyTo and OutStream::CopyFrom, through the caller's buffer.
+    [[nodiscard]] bool CopyThrough(OutStream& destination, u8* buffer, u32 bufferSize);
+
+    bool ReadFailed() const { return readFailed; }
+    void ClearReadFailed() { readFailed = false; }
+    // For readers built on top of the stream (stored forms with lengths and counts) that find the
+    // stream too short or its data impossible.
+    void MarkReadFailed() { readFailed = true; }
+
+private:
+    bool readFailed = false;
+};

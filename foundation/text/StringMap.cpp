@@ -1,0 +1,41 @@
+#include "foundation/text/StringMap.h"
+
+#include <new>
+
+String* StringMap::Set(const String& name, const String& value)
+{
+    auto* pair = new (std::nothrow) StringPair{name, value};
+    if (!pair)
+        return nullptr;
+    bool copied = (pair->name.Capacity() == name.Capacity()) && (pair->value.Capacity() == value.Capacity());
+    if (!copied || !pairs.Append(pair))
+    {
+        delete pair;
+        return nullptr;
+    }
+    return &pair->value;
+}
+
+StringPair* StringMap::Find(const String& name) const
+{
+    return Find(name.CStr());
+}
+
+StringPair* StringMap::Find(const char* name) const
+{
+    for (StringPair* pair : pairs)
+    {
+        if (pair->name.Equals(name))
+            return pair;
+    }
+    return nullptr;
+}
+
+const String& StringMap::Get(const char* name, const char* defaultText)
+{
+    defaultValue = String(defaultText);
+    if (!name)
+        return defaultValue;
+    StringPair* pair = Find(name);
+    return pair ? pair->value : defaultValue;
+}

@@ -1,0 +1,347 @@
+#include "foundation/persistence/ApplicationHook.h"
+#include "foundation/persistence/ClassName.h"
+#include "foundation/persistence/ObjectStore.h"
+#include "foundation/persistence/Persistent.h"
+#include "foundation/persistence/PersistentClass.h"
+#include "foundation/streams/MemoryStream.h"
+#include "tests/support/HeapCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+std::vector<std::string> events;
+int liveObjects = 0;
+
+// A unit with a value and a link to a partner, which may come before or after it in the image.
+class Unit : public Persistent
+{
+public:
+    explicit Unit(u32 value) : Persistent("Unit"), value(value) { ++liveObjects; }
+    Unit(u32 id, LoadTag tag) : Persistent(id, tag) { ++liveObjects; }
+    ~Unit() override { --liveObjects; }
+
+    void Load(InStream& stream) override { value = stream.ReadU32(); }
+    void Save(OutStream& stream) const override { stream.WriteU32(value); }
+    void LoadReferences(InStream& stream) override { ReadReferenceInto(stream, &partner); }
+    void SaveReferences(OutStream& stream) const override { WriteObjectReference(stream, partner); }
+    void AfterLoad() override
+    {
+        // Every link of the image is in place by now.
+        events.push_back("after " + std::to_string(value) + " " +
+                         (partner ? std::to_string(partner->value) : std::string("-")));
+    }
+
+    u32 value = 0;
+    Unit* partner = nullptr;
+};
+
+// Owns the units it lists; the links are taken over when references are read.
+class Camp : public Persistent
+{
+public:
+    Camp() : Persistent("Camp") { ++liveObjects; }
+    Camp(u32 id, LoadTag tag) : Persistent(id, tag) { ++liveObjects; }
+    ~Camp() override
+    {
+        for (Unit* unit : units)
+            delete unit;
+        --liveObjects;
+    }
+
+    void SaveReferences(OutStream& stream) const override
+    {
+        stream.WriteU16(static_cast<u16>(units.size()));
+        for (Unit* unit : units)
+            WriteObjectReference(stream, unit);
+    }
+    void LoadReferences(InStream& stream) override
+    {
+        u16 count = stream.ReadU16();
+        for (u16 i = 0; i < count && !stream.ReadFailed(); ++i)
+            if (Unit* unit = ReadReferenceAs<Unit>(stream))
+                units.push_back(unit);
+    }
+
+    std::vector<Unit*> units;
+};
+
+class Land : public Persistent
+{
+public:
+    Land() : Persistent("Land") {}
+    Land(u32 id, LoadTag tag) : Persistent(id, tag) {}
+};
+
+class Refusing : public PersistentClass
+{
+public:
+    Refusing() : PersistentClass("Refusing") {}
+    Persistent* Create(u32, InStream&) override { return nullptr; }
+};
+
+std::vector<u8> Contents(const MemoryStream& stream)
+{
+    return std::vector<u8>(stream.Data(), stream.Data() + stream.Size());
+}
+
+void Fill(MemoryStream& stream, const std::vector<u8>& bytes)
+{
+    if (!bytes.empty())
+    {
+        ASSERT_EQ(stream.Write(bytes.data(), static_cast<u32>(bytes.size())), bytes.size());
+    }
+    stream.Rewind();
+}
+
+class ObjectStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        events.clear();
+        liveObjects = 0;
+        Persistent::SetNextId(1);
+        store.AddClass(new PersistentClassOf<Unit>("Unit"));
+        store.AddClass(new PersistentClassOf<Camp>("Camp"));
+        store.AddClass(new PersistentClassOf<Land>("Land"));
+        store.AddClass(new Refusing);
+    }
+
+    // A camp owning three units that are each other's partners, forward and backward.
+    Camp* MakeCamp()
+    {
+        auto* camp = new Camp;
+        for (u32 value : {10, 20, 30})
+            camp->units.push_back(new Unit(value));
+        camp->units[0]->partner = camp->units[2];
+        camp->units[2]->partner = camp->units[1];
+        return camp;
+    }
+
+    std::vector<u8> SavedCamp()
+    {
+        Camp* camp = MakeCamp();
+        MemoryStream stream;
+        EXPECT_TRUE(store.Save(stream));
+        delete camp;
+        return Contents(stream);
+    }
+
+    ObjectStore store;
+};
+} // namespace
+
+TEST(ClassName, EqualsComparesTexts)
+{
+    char copy[] = "Land";
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        bool expected;
+    };
+    const Case cases[] = {{"Land", copy, true},
+                          {"Land", "land", false},
+                          {nullptr, nullptr, true},
+                          {"Land", nullptr, false},
+                          {nullptr, "Land", false},
+                          {"Land", "Lands", false},
+                          {"", "", true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ClassName(c.name).Equals(c.text), c.expected)
+            << (c.name ? c.name : "null") << " " << (c.text ? c.text : "null");
+}
+
+TEST_F(ObjectStoreTest, FindsClassesByExactName)
+{
+    EXPECT_EQ(ObjectStore::Current(), &store);
+    ASSERT_NE(store.FindClass("Land"), nullptr);
+    EXPECT_STREQ(store.FindClass("Land")->Name().Get(), "Land");
+    EXPECT_EQ(store.FindClass("land"), nullptr);
+    EXPECT_EQ(store.FindClass(nullptr), nullptr);
+    // The first of two equal names wins.
+    auto* second = new PersistentClassOf<Land>("Land");
+    EXPECT_TRUE(store.AddClass(second));
+    EXPECT_NE(store.FindClass("Land"), second);
+}
+
+TEST_F(ObjectStoreTest, EmptyImageIsTwoZeroBytes)
+{
+    MemoryStream stream;
+    ASSERT_TRUE(store.Save(stream));
+    EXPECT_EQ(Contents(stream), (std::vector<u8>{0, 0}));
+    stream.Rewind();
+    ASSERT_TRUE(store.Load(stream));
+    EXPECT_EQ(store.ObjectCount(), 0u);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(ObjectStoreTest, RecordHoldsNameAndIdentifierEvenWithoutData)
+{
+    Persistent::SetNextId(0x01020304);
+    Land land;
+    MemoryStream stream;
+    ASSERT_TRUE(store.Save(stream));
+    EXPECT_EQ(Contents(stream), (std::vector<u8>{1, 0, 5, 0, 'L', 'a', 'n', 'd', 0, 4, 3, 2, 1}));
+}
+
+TEST_F(ObjectStoreTest, RoundTripRestoresDataLinksAndOrder)
+{
+    std::vector<u8> image = SavedCamp();
+    EXPECT_EQ(liveObjects, 0);
+    EXPECT_EQ(store.ObjectCount(), 0u);
+
+    MemoryStream stream;
+    Fill(stream, image);
+    ASSERT_TRUE(store.Load(stream));
+    EXPECT_EQ(stream.Tell(), image.size());
+    ASSERT_EQ(store.ObjectCount(), 4u);
+    auto* camp = dynamic_cast<Camp*>(store.ObjectAt(0));
+    ASSERT_NE(camp, nullptr);
+    EXPECT_STREQ(camp->ClassName(), "Camp");
+    ASSERT_EQ(camp->units.size(), 3u);
+    EXPECT_EQ(camp->units[0]->value, 10u);
+    EXPECT_EQ(camp->units[0]->partner, camp->units[2]);
+    EXPECT_EQ(camp->units[1]->partner, nullptr);
+    EXPECT_EQ(camp->units[2]->partner, camp->units[1]);
+    EXPECT_EQ(events, (std::vector<std::string>{"after 10 30", "after 20 -", "after 30 20"}));
+
+    // Identifiers survive, and new objects get fresh ones.
+    EXPECT_EQ(camp->Id(), 1u);
+    Unit fresh(99);
+    EXPECT_EQ(fresh.Id(), 5u);
+    EXPECT_EQ(store.ObjectCount(), 5u);
+    delete camp;
+}
+
+TEST_F(ObjectStoreTest, ImageRaisesTheCounterAboveItsIdentifiers)
+{
+    std::vector<u8> image = {1, 0, 5, 0, 'L', 'a', 'n', 'd', 0, 200, 0, 0, 0};
+    MemoryStream stream;
+    Fill(stream, image);
+    ASSERT_TRUE(store.Load(stream));
+    Persistent* land = store.FindObject(200);
+    ASSERT_NE(land, nullptr);
+    Land made;
+    EXPECT_EQ(made.Id(), 201u);
+    delete land;
+}
+
+TEST_F(ObjectStoreTest, SuccessfulLoadDropsEarlierObjectsWithoutDeletingThem)
+{
+    auto* earlier = new Land;
+    std::vector<u8> image = {1, 0, 5, 0, 'L', 'a', 'n', 'd', 0, 50, 0, 0, 0};
+    MemoryStream stream;
+    Fill(stream, image);
+    ASSERT_TRUE(store.Load(stream));
+    ASSERT_EQ(store.ObjectCount(), 1u);
+    Persistent* loaded = store.ObjectAt(0);
+    EXPECT_EQ(loaded->Id(), 50u);
+    // Destroying an object the load dropped changes nothing.
+    delete earlier;
+    EXPECT_EQ(store.ObjectCount(), 1u);
+    delete loaded;
+}
+
+TEST_F(ObjectStoreTest, RefusedImagesLeaveTheStoreAsItWas)
+{
+    std::vector<u8> good = SavedCamp();
+    std::vector<std::vector<u8>> refused;
+    // Every cut of a real image: in the count, a record, an object's data, the reference blocks.
+    for (std::size_t cut = 0; cut < good.size(); ++cut)
+        refused.emplace_back(good.begin(), good.begin() + cut);
+    refused.push_back({1, 0, 5, 0, 'C', 'a', 'v', 'e', 0, 1, 0, 0, 0});
+    refused.push_back({1, 0, 5, 0, 'L', 'a', 'n', 'd', 0, 0, 0, 0, 0});
+    refused.push_back({1, 0, 0, 0, 1, 0, 0, 0});
+    refused.push_back({1, 0, 9, 0, 'R', 'e', 'f', 'u', 's', 'i', 'n', 'g', 0, 1, 0, 0, 0});
+    refused.push_back(
+        {2, 0, 5, 0, 'L', 'a', 'n', 'd', 0, 1, 0, 0, 0, 5, 0, 'C', 'a', 'v', 'e', 0, 2, 0, 0, 0});
+
+    Land bystander;
+    for (const std::vector<u8>& image : refused)
+    {
+        MemoryStream stream;
+        Fill(stream, image);
+        EXPECT_FALSE(store.Load(stream)) << image.size();
+        EXPECT_EQ(liveObjects, 0) << image.size();
+        ASSERT_EQ(store.ObjectCount(), 1u);
+        EXPECT_EQ(store.ObjectAt(0), &bystander);
+    }
+    // A failed load does not spoil the next save.
+    MemoryStream stream;
+    EXPECT_TRUE(store.Save(stream));
+}
+
+TEST_F(ObjectStoreTest, TooManyObjectsForTheCountAreRefused)
+{
+    std::vector<Land*> lands;
+    for (u32 i = 0; i < 0x10000; ++i)
+        lands.push_back(new Land);
+    MemoryStream stream;
+    EXPECT_FALSE(store.Save(stream));
+    EXPECT_EQ(stream.Size(), 0u);
+    delete lands.back();
+    lands.pop_back();
+    EXPECT_TRUE(store.Save(stream));
+    EXPECT_EQ(stream.Size(), 2u + 0xFFFFu * 11u);
+    while (!lands.empty())
+    {
+        delete lands.back();
+        lands.pop_back();
+    }
+}
+
+TEST_F(ObjectStoreTest, ShortWriteIsReported)
+{
+    Camp* camp = MakeCamp();
+    HeapCheck::TestHeap().FailAfter(0);
+    MemoryStream full;
+    EXPECT_FALSE(store.Save(full));
+    HeapCheck::TestHeap().FailAfter(-1);
+    delete camp;
+}
+
+TEST_F(ObjectStoreTest, LoadIntoAStoreThatIsNotCurrentIsRefused)
+{
+    {
+        ObjectStore other;
+        MemoryStream stream;
+        Fill(stream, {0, 0});
+        EXPECT_FALSE(store.Load(stream));
+    }
+    EXPECT_EQ(ObjectStore::Current(), nullptr);
+}
+
+namespace
+{
+int created = 0;
+int deleted = 0;
+int runs = 0;
+} // namespace
+
+TEST(ApplicationHook, StoreCreatesRunsAndDeletesTheApplication)
+{
+    created = deleted = runs = 0;
+    {
+        ObjectStore store;
+        store.RunApplication();
+        EXPECT_EQ(created + deleted + runs, 0);
+    }
+    ApplicationHook::Install([] { ++created; }, [] { ++deleted; }, [] { ++runs; });
+    {
+        ObjectStore store;
+        EXPECT_EQ(created, 1);
+        store.RunApplication();
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(deleted, 0);
+    }
+    EXPECT_EQ(deleted, 1);
+    ApplicationHook::Uninstall();
+    EXPECT_FALSE(ApplicationHook::IsInstalled());
+    ObjectStore store;
+    EXPECT_EQ(created, 1);
+}

@@ -1,0 +1,140 @@
+#include "foundation/persistence/ObjectStore.h"
+#include "foundation/persistence/Persistent.h"
+#include "foundation/streams/MemoryStream.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+class Plain : public Persistent
+{
+public:
+    Plain() : Persistent("Plain") {}
+    explicit Plain(u32 id) : Persistent(id, LoadTag{}) {}
+};
+
+class Other : public Persistent
+{
+public:
+    Other() : Persistent("Other") {}
+};
+
+class PersistentTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { Persistent::SetNextId(1); }
+};
+} // namespace
+
+TEST_F(PersistentTest, NewObjectsTakeTheCounter)
+{
+    Persistent::SetNextId(1);
+    ObjectStore store;
+    Plain first;
+    Plain second;
+    EXPECT_EQ(first.Id(), 1u);
+    EXPECT_EQ(second.Id(), 2u);
+    EXPECT_STREQ(first.ClassName(), "Plain");
+    EXPECT_EQ(Persistent::NextId(), 3u);
+    EXPECT_EQ(store.ObjectCount(), 2u);
+}
+
+TEST_F(PersistentTest, LoadedIdentifiersRaiseTheCounter)
+{
+    struct Case
+    {
+        u32 counter;
+        u32 loaded;
+        u32 expected;
+    };
+    const Case cases[] = {
+        {7, 41, 42}, {7, 3, 7}, {7, 7, 8}, {7, 0xFFFFFFFFu, 1}, {0xFFFFFFFFu, 0xFFFFFFFEu, 0xFFFFFFFFu},
+    };
+    for (const Case& c : cases)
+    {
+        Persistent::SetNextId(c.counter);
+        Plain loaded(c.loaded);
+        EXPECT_EQ(loaded.Id(), c.loaded);
+        EXPECT_EQ(loaded.ClassName(), nullptr);
+        EXPECT_EQ(Persistent::NextId(), c.expected) << c.counter << " " << c.loaded;
+    }
+}
+
+TEST_F(PersistentTest, CounterWrapsToOneNotZero)
+{
+    Persistent::SetNextId(0xFFFFFFFFu);
+    Plain last;
+    EXPECT_EQ(last.Id(), 0xFFFFFFFFu);
+    EXPECT_EQ(Persistent::NextId(), 1u);
+    Plain next;
+    EXPECT_EQ(next.Id(), 1u);
+}
+
+TEST_F(PersistentTest, ObjectsWithoutAStoreAreHarmless)
+{
+    ASSERT_EQ(ObjectStore::Current(), nullptr);
+    auto* object = new Plain;
+    MemoryStream stream;
+    WriteObjectReference(stream, object);
+    stream.Rewind();
+    EXPECT_EQ(ReadObjectReference(stream), nullptr);
+    EXPECT_EQ(stream.Tell(), 4u);
+    delete object;
+
+    // Made without a store, destroyed with one: it was never registered.
+    auto* early = new Plain;
+    ObjectStore store;
+    Plain registered;
+    delete early;
+    EXPECT_EQ(store.ObjectCount(), 1u);
+    EXPECT_EQ(store.ObjectAt(0), &registered);
+}
+
+TEST_F(PersistentTest, ReferencesAreIdentifiers)
+{
+    ObjectStore store;
+    Plain target;
+    Other other;
+    MemoryStream stream;
+    WriteObjectReference(stream, nullptr);
+    WriteObjectReference(stream, &target);
+    WriteObjectReference(stream, &other);
+    stream.WriteU32(987654);
+    ASSERT_EQ(stream.Size(), 16u);
+    EXPECT_EQ(std::vector<u8>(stream.Data(), stream.Data() + 4), (std::vector<u8>{0, 0, 0, 0}));
+
+    stream.Rewind();
+    Persistent* slot = &target;
+    ReadReferenceInto(stream, &slot);
+    EXPECT_EQ(slot, nullptr);
+    EXPECT_EQ(ReadObjectReference(stream), &target);
+    // A typed read of an object of another class gives null, like a link to nothing.
+    Plain* typed = &target;
+    ReadReferenceInto(stream, &typed);
+    EXPECT_EQ(typed, nullptr);
+    EXPECT_EQ(ReadObjectReference(stream), nullptr);
+    EXPECT_FALSE(stream.ReadFailed());
+
+    stream.Seek(4, Stream::FromStart);
+    EXPECT_EQ(ReadReferenceAs<Plain>(stream), &target);
+    EXPECT_EQ(ReadReferenceAs<Persistent>(stream), &other);
+}
+
+TEST_F(PersistentTest, DestructionLeavesTheRegistry)
+{
+    ObjectStore store;
+    auto* a = new Plain;
+    auto* b = new Plain;
+    auto* c = new Plain;
+    u32 removedId = b->Id();
+    delete b;
+    ASSERT_EQ(store.ObjectCount(), 2u);
+    EXPECT_EQ(store.ObjectAt(0), a);
+    EXPECT_EQ(store.ObjectAt(1), c);
+    EXPECT_EQ(store.FindObject(removedId), nullptr);
+    delete a;
+    delete c;
+    EXPECT_EQ(store.ObjectCount(), 0u);
+}

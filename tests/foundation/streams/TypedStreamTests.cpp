@@ -1,0 +1,184 @@
+#include "foundation/memory/HeapDataBlock.h"
+#include "foundation/streams/MemoryStream.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace
+{
+std::vector<u8> Contents(const MemoryStream& stream)
+{
+    return std::vector<u8>(stream.Data(), stream.Data() + stream.Size());
+}
+
+// Holds the bytes and stands at their start.
+void Fill(MemoryStream& stream, const std::vector<u8>& bytes)
+{
+    if (!bytes.empty())
+    {
+        EXPECT_EQ(stream.Write(bytes.data(), static_cast<u32>(bytes.size())), bytes.size());
+    }
+    stream.Rewind();
+}
+
+// An output that takes at most `room` bytes in all, like a disk that fills up.
+class FullDisk : public OutStream
+{
+public:
+    explicit FullDisk(u32 room) : room(room) {}
+    u32 Write(const void* buffer, u32 count) override
+    {
+        u32 taken = count < room ? count : room;
+        const u8* bytes = static_cast<const u8*>(buffer);
+        written.insert(written.end(), bytes, bytes + taken);
+        room -= taken;
+        return taken;
+    }
+    std::vector<u8> written;
+    u32 room;
+};
+
+std::vector<u8> Pattern(u32 size)
+{
+    std::vector<u8> bytes(size);
+    for (u32 i = 0; i < size; ++i)
+        bytes[i] = static_cast<u8>(i * 7 + i / 251);
+    return bytes;
+}
+} // namespace
+
+TEST(TypedStream, WritesLittleEndianAndReadsBack)
+{
+    MemoryStream stream;
+    stream.WriteU8(0xAB).WriteI16(-2).WriteU16(0x1234).WriteU32(0xDEADBEEF);
+    EXPECT_EQ(Contents(stream), (std::vector<u8>{0xAB, 0xFE, 0xFF, 0x34, 0x12, 0xEF, 0xBE, 0xAD, 0xDE}));
+    stream.Rewind();
+    EXPECT_EQ(stream.ReadU8(), 0xABu);
+    EXPECT_EQ(stream.ReadI16(), -2);
+    EXPECT_EQ(stream.ReadU16(), 0x1234u);
+    EXPECT_EQ(stream.ReadU32(), 0xDEADBEEFu);
+    EXPECT_FALSE(stream.ReadFailed());
+    EXPECT_FALSE(stream.WriteFailed());
+}
+
+TEST(TypedStream, ShortStreamGivesZeroForMissingBytesAndStickyFailure)
+{
+    struct Case
+    {
+        std::vector<u8> bytes;
+        int width;
+        u32 expected;
+    };
+    const Case cases[] = {
+        {{}, 1, 0},
+        {{0x01}, 2, 0x0001},
+        {{}, 2, 0},
+        {{0x01, 0x02}, 4, 0x0201},
+        {{0x01, 0x02, 0x03}, 4, 0x030201},
+    };
+    for (const Case& c : cases)
+    {
+        MemoryStream stream;
+        Fill(stream, c.bytes);
+        u32 value = c.width == 1 ? stream.ReadU8() : c.width == 2 ? stream.ReadU16() : stream.ReadU32();
+        EXPECT_EQ(value, c.expected);
+        EXPECT_TRUE(stream.ReadFailed());
+        // Sticky: a later read that succeeds does not clear it.
+        stream.Rewind();
+        stream.ReadU8();
+        EXPECT_TRUE(stream.ReadFailed());
+        stream.ClearReadFailed();
+        EXPECT_FALSE(stream.ReadFailed());
+    }
+}
+
+TEST(TypedStream, TextForms)
+{
+    MemoryStream stream;
+    stream.WriteText("Land").WriteText("").WriteCText("").WriteCText("ab").WriteText(nullptr);
+    EXPECT_EQ(Contents(stream), (std::vector<u8>{5, 0, 'L', 'a', 'n', 'd', 0, 1, 0, 0, 'a', 'b', 1, 0, 0}));
+}
+
+TEST(TypedStream, CopyMovesEveryByteAcrossChunkEdges)
+{
+    for (u32 size : {0u, 1u, 511u, 512u, 513u, 4096u, 4097u, 10000u})
+    {
+        std::vector<u8> bytes = Pattern(size);
+        MemoryStream source;
+        Fill(source, bytes);
+        MemoryStream viaCopyFrom;
+        EXPECT_TRUE(viaCopyFrom.CopyFrom(source));
+        EXPECT_EQ(Contents(viaCopyFrom), bytes) << size;
+
+        source.Rewind();
+        MemoryStream viaCopyTo;
+        EXPECT_TRUE(source.CopyTo(viaCopyTo));
+        EXPECT_EQ(Contents(viaCopyTo), bytes) << size;
+        EXPECT_EQ(viaCopyTo.Data() == nullptr, size == 0);
+    }
+}
+
+TEST(TypedStream, CopyReportsAShortWrite)
+{
+    std::vector<u8> bytes = Pattern(5000);
+    for (u32 room : {0u, 100u, 512u, 4999u})
+    {
+        MemoryStream source;
+        Fill(source, bytes);
+        FullDisk disk(room);
+        EXPECT_FALSE(disk.CopyFrom(source)) << room;
+        EXPECT_TRUE(disk.WriteFailed());
+
+        source.Rewind();
+        FullDisk other(room);
+        EXPECT_FALSE(source.CopyTo(other)) << room;
+        EXPECT_EQ(other.written, std::vector<u8>(bytes.begin(), bytes.begin() + room));
+    }
+    MemoryStream source;
+    Fill(source, bytes);
+    FullDisk enough(5000);
+    EXPECT_TRUE(enough.CopyFrom(source));
+    EXPECT_FALSE(enough.WriteFailed());
+}
+
+TEST(TypedStream, TypedWritesToAFullDiskSetWriteFailed)
+{
+    FullDisk disk(3);
+    disk.WriteU16(1);
+    EXPECT_FALSE(disk.WriteFailed());
+    disk.WriteU32(2);
+    EXPECT_TRUE(disk.WriteFailed());
+    disk.ClearWriteFailed();
+    disk.WriteText("a");
+    EXPECT_TRUE(disk.WriteFailed());
+}
+
+TEST(TypedStream, ReadBlockStaysInsideTheBlock)
+{
+    struct Case
+    {
+        u32 offset;
+        u32 count;
+        u32 expected;
+    };
+    // A block of 8 bytes, a stream of 20.
+    const Case cases[] = {
+        {0, 8, 8}, {0, 20, 8}, {6, 5, 2}, {8, 1, 0}, {9, 4, 0}, {0xFFFFFFF0u, 0x20, 0}, {3, 0xFFFFFFFFu, 5},
+    };
+    for (const Case& c : cases)
+    {
+        HeapDataBlock block(0, 8);
+        std::memset(block.Data(), 0xEE, 8);
+        MemoryStream stream;
+        Fill(stream, Pattern(20));
+        EXPECT_EQ(stream.ReadBlock(block, c.offset, c.count), c.expected) << c.offset << " " << c.count;
+        EXPECT_EQ(stream.Tell(), c.expected);
+    }
+    HeapDataBlock block(0, 6);
+    MemoryStream stream;
+    Fill(stream, Pattern(20));
+    EXPECT_EQ(stream.ReadAll(block), 6u);
+    EXPECT_EQ(std::vector<u8>(block.Data(), block.Data() + 6), std::vector<u8>(Pattern(6)));
+}
