@@ -72,7 +72,9 @@ PointerList& PointerList::operator=(PointerList&& other) noexcept
 
 void PointerList::Release()
 {
-    FrameworkFree(items);
+    // An empty list never touches the heap, so that one may outlive it.
+    if (items)
+        FrameworkFree(items);
     items = nullptr;
     capacity = 0;
     count = 0;

@@ -13,6 +13,7 @@
 
 #include "foundation/Types.h"
 
+class Node;
 class String;
 
 class Settings
@@ -33,6 +34,12 @@ public:
 
     // The installed store, null when none is installed.
     static Settings* Current() { return current; }
+
+    // Writes a data record of preferences into the current store (nothing without one): each child
+    // typed "String", "Integer" or "Boolean" stores its first value under its name (a null text, 0
+    // or false when it has none; a boolean is true only for "true"); other children and children
+    // without a name are skipped.
+    static void LoadTyped(const Node& node);
 
 protected:
     static void SetCurrent(Settings* settings) { current = settings; }

@@ -69,7 +69,7 @@ String::String(String&& other) noexcept : data(other.data), capacity(other.capac
 
 String::~String()
 {
-    FrameworkFree(data);
+    Clear();
 }
 
 String& String::operator=(const String& other)
@@ -82,7 +82,7 @@ String& String::operator=(String&& other) noexcept
 {
     if (this != &other)
     {
-        FrameworkFree(data);
+        Clear();
         data = other.data;
         capacity = other.capacity;
         other.data = nullptr;
@@ -120,7 +120,9 @@ bool String::Resize(u16 newCapacity)
 
 void String::Clear()
 {
-    FrameworkFree(data);
+    // A string without buffer never touches the heap, so that one may outlive it.
+    if (data)
+        FrameworkFree(data);
     data = nullptr;
     capacity = 0;
 }
@@ -192,7 +194,7 @@ bool String::Assign(const String& other)
     if (!copy)
         return false;
     std::memcpy(copy, other.data, other.capacity);
-    FrameworkFree(data);
+    Clear();
     data = copy;
     capacity = other.capacity;
     return true;

@@ -1,5 +1,6 @@
 #include "foundation/text/StringList.h"
 
+#include "foundation/datatree/Node.h"
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
 #include "foundation/text/String.h"
@@ -63,6 +64,15 @@ StringList StringList::FromText(const char* text, char separator)
     StringList pieces;
     pieces.AddSplit(text, separator);
     return pieces;
+}
+
+StringList StringList::FromNode(const Node& node)
+{
+    StringList names;
+    for (u16 i = 0; i < node.ChildCount(); ++i)
+        if (const char* name = node.Child(i)->GetName())
+            names.Add(name);
+    return names;
 }
 
 String* StringList::Adopt(String* text)

@@ -12,6 +12,7 @@
 #include "foundation/containers/PointerList.h"
 #include "foundation/text/Serializable.h"
 
+class Node;
 class String;
 
 class StringList : public Serializable
@@ -28,6 +29,8 @@ public:
 
     // The pieces of the text between separators, empty pieces left out.
     static StringList FromText(const char* text, char separator);
+    // The names of the node's children in order; a child named by the null token is left out.
+    static StringList FromNode(const Node& node);
 
     // Appends a copy of the text; returns the new element, null when it could not be made (a null
     // text gives no element either).

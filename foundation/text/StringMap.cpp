@@ -1,5 +1,7 @@
 #include "foundation/text/StringMap.h"
 
+#include "foundation/datatree/Node.h"
+
 #include <new>
 
 String* StringMap::Set(const String& name, const String& value)
@@ -14,6 +16,18 @@ String* StringMap::Set(const String& name, const String& value)
         return nullptr;
     }
     return &pair->value;
+}
+
+bool StringMap::FromNode(const Node& node)
+{
+    bool complete = true;
+    for (u16 i = 0; i < node.ChildCount(); ++i)
+    {
+        const Node& child = *node.Child(i);
+        if (child.GetName() && !Set(String(child.GetName()), String(child.GetText(0))))
+            complete = false;
+    }
+    return complete;
 }
 
 StringPair* StringMap::Find(const String& name) const

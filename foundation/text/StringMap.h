@@ -9,6 +9,8 @@
 #include "foundation/text/String.h"
 #include "foundation/text/StringPair.h"
 
+class Node;
+
 class StringMap
 {
 public:
@@ -18,6 +20,10 @@ public:
 
     // Appends a pair of copies and returns the new pair's value; null when it could not be made.
     String* Set(const String& name, const String& value);
+    // Appends a pair for each child of the node in order: its name and its first value (a string
+    // without buffer when it has none). A child named by the null token is left out. False when
+    // some pair could not be made.
+    bool FromNode(const Node& node);
     // The first pair of the name, or null.
     StringPair* Find(const String& name) const;
     StringPair* Find(const char* name) const;

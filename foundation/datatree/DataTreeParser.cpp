@@ -1,0 +1,393 @@
+#include "foundation/datatree/DataTreeParser.h"
+
+#include "foundation/datatree/Node.h"
+#include "foundation/settings/Settings.h"
+#include "foundation/text/String.h"
+
+#include <cstring>
+
+namespace
+{
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+struct WordCharacters
+{
+    bool table[256] = {};
+    constexpr WordCharacters()
+    {
+        for (int c = 'A'; c <= 'Z'; ++c)
+            table[c] = true;
+        for (int c = 'a'; c <= 'z'; ++c)
+            table[c] = true;
+        for (int c = '0'; c <= '9'; ++c)
+            table[c] = true;
+        table[static_cast<unsigned char>('_')] = true;
+        table[static_cast<unsigned char>('-')] = true;
+        table[static_cast<unsigned char>('.')] = true;
+        table[static_cast<unsigned char>('*')] = true;
+    }
+};
+
+constexpr WordCharacters wordCharacters;
+
+bool IsWordCharacter(char c)
+{
+    return wordCharacters.table[static_cast<unsigned char>(c)];
+}
+
+// The character at the cursor, stepped over unless it is the terminating NUL.
+char TakeCharacter(char*& cursor)
+{
+    char c = *cursor;
+    if (c)
+        ++cursor;
+    return c;
+}
+
+// A preference that was never stored (or a null name or value) equals nothing.
+bool PreferenceEquals(const char* name, const char* value)
+{
+    Settings* settings = Settings::Current();
+    if (!settings || !name || !value)
+        return false;
+    String stored;
+    settings->GetString(stored, name, nullptr);
+    return stored.CStr() && std::strcmp(stored.CStr(), value) == 0;
+}
+
+bool PreferenceBoolean(const char* name)
+{
+    Settings* settings = Settings::Current();
+    if (!settings || !name)
+        return false;
+    return settings->GetBoolean(name, false);
+}
+
+bool Is(const char* token, const char* word)
+{
+    return token && std::strcmp(token, word) == 0;
+}
+
+} // namespace
+
+char* DataTreeParser::ReadToken(char*& cursor, char* delimiter)
+{
+    char* p = cursor;
+    char* token;
+    char found;
+    if (*p == '"')
+    {
+        // Escapes are rewritten to the same length, so the text never moves.
+        token = p + 1;
+        p = token;
+        for (;;)
+        {
+            char c = *p;
+            if (c == 0)
+            {
+                found = 0;
+                break;
+            }
+            if (c == '"')
+            {
+                *p++ = 0;
+                found = '"';
+                break;
+            }
+            if (c == '\\')
+            {
+                char next = p[1];
+                if (next == '"' || next == '\\')
+                {
+                    p[0] = 0x01;
+                    p += 2;
+                }
+                else if (next == 'n')
+                {
+                    p[0] = 0x09;
+                    p[1] = 0x0A;
+                    p += 2;
+                }
+                else if (next == '\r' || next == '\n')
+                {
+                    p[0] = 0x09;
+                    p[1] = 0x09;
+                    p += 2;
+                }
+                else
+                {
+                    ++p;
+                }
+                continue;
+            }
+            if (c == '\r' || c == '\n')
+                *p = 0x09;
+            ++p;
+        }
+    }
+    else if (p[0] == 'n' && p[1] == 'u' && p[2] == 'l' && p[3] == 'l')
+    {
+        token = nullptr;
+        p += 4;
+        found = *p;
+        if (found)
+            *p++ = 0;
+    }
+    else
+    {
+        token = p;
+        while (IsWordCharacter(*p))
+            ++p;
+        found = *p;
+        if (found)
+            *p++ = 0;
+    }
+    cursor = p;
+    if (delimiter)
+        *delimiter = found;
+    return token;
+}
+
+void DataTreeParser::SkipSpaceAndComments(char*& cursor)
+{
+    char* p = cursor;
+    for (;;)
+    {
+        char c = *p;
+        if (IsBlank(c))
+        {
+            ++p;
+        }
+        else if (c == '/' && p[1] == '/')
+        {
+            p += 2;
+            while (*p && *p != '\r' && *p != '\n')
+                ++p;
+            if (*p)
+                ++p;
+        }
+        else if (c == '/' && p[1] == '*')
+        {
+            // The search for the closing "*/" starts at the opening star, so "/*/" is complete.
+            ++p;
+            while (*p && !(p[0] == '*' && p[1] == '/'))
+                ++p;
+            if (*p)
+                p += 2;
+        }
+        else
+        {
+            break;
+        }
+    }
+    cursor = p;
+}
+
+void DataTreeParser::ParseEntry(Node& node, char*& cursor)
+{
+    ParseEntryAt(node, cursor, 0);
+}
+
+void DataTreeParser::ParseBlock(Node& node, char*& cursor)
+{
+    ParseBlockAt(node, cursor, 0, cursor);
+}
+
+void DataTreeParser::Report(ParseProblem problem, const char* position, char character)
+{
+    if (reported)
+        return;
+    reported = true;
+    if (warnings)
+        warnings->Add(problem, position, character);
+}
+
+char* DataTreeParser::ReadNotedToken(char*& cursor, char* delimiter)
+{
+    const char* start = cursor;
+    bool quoted = *start == '"';
+    char found;
+    char* token = ReadToken(cursor, &found);
+    if (quoted && found == 0)
+        Report(ParseProblem::OpenQuote, start);
+    if (delimiter)
+        *delimiter = found;
+    return token;
+}
+
+void DataTreeParser::ParseEntryAt(Node& node, char*& cursor, u8 depth)
+{
+    char*& p = cursor;
+    SkipSpaceAndComments(p);
+    char d;
+    node.name = ReadNotedToken(p, &d);
+    node.type = node.name;
+    // Whether d is a token's delimiter, already overwritten with NUL, rather than a character
+    // taken after blanks.
+    bool delimiterOverwritten = true;
+    if (IsBlank(d))
+    {
+        SkipSpaceAndComments(p);
+        d = TakeCharacter(p);
+        delimiterOverwritten = false;
+    }
+    if (d == ':')
+    {
+        SkipSpaceAndComments(p);
+        node.type = ReadNotedToken(p, &d);
+        delimiterOverwritten = true;
+        if (IsBlank(d))
+        {
+            SkipSpaceAndComments(p);
+            d = TakeCharacter(p);
+            delimiterOverwritten = false;
+        }
+    }
+    if (d == '(')
+    {
+        const char* openedAt = p - 1;
+        const char* texts[Node::MaxValues];
+        u8 count = 0;
+        while (count < Node::MaxValues)
+        {
+            SkipSpaceAndComments(p);
+            texts[count++] = ReadNotedToken(p, &d);
+            // A quoted value's delimiter is its closing quote; the character after it decides.
+            if (d == '"')
+                d = TakeCharacter(p);
+            if (d == 0)
+            {
+                Report(ParseProblem::OpenValueList, openedAt);
+                break;
+            }
+            if (d == ')')
+                break;
+        }
+        node.SetValues(texts, count);
+        SkipSpaceAndComments(p);
+        d = TakeCharacter(p);
+        delimiterOverwritten = false;
+    }
+    if (d == '{')
+    {
+        if (depth >= Node::MaxDepth)
+        {
+            Report(ParseProblem::TooDeep, p - 1);
+            p += std::strlen(p);
+            return;
+        }
+        ParseBlockAt(node, p, static_cast<u8>(depth + 1), p - 1);
+        return;
+    }
+    if (d == ';' || d == 0)
+        return;
+    // The entry ends without consuming d. When d was a token's delimiter, the cursor now stands on
+    // the NUL written over it, which every enclosing block takes for the end of the text.
+    --p;
+    if (delimiterOverwritten)
+        Report(ParseProblem::WrongCharacter, p, d);
+}
+
+void DataTreeParser::ParseBlockAt(Node& owner, char*& cursor, u8 depth, const char* openedAt)
+{
+    char*& p = cursor;
+    // Conditional lines hold only within this block; a nested block starts with the flag clear.
+    bool skip = false;
+    for (;;)
+    {
+        SkipSpaceAndComments(p);
+        char c = *p;
+        if (c == 0)
+        {
+            if (depth > 0)
+                Report(ParseProblem::OpenBlock, openedAt);
+            break;
+        }
+        if (c == '}')
+        {
+            ++p;
+            if (depth == 0)
+            {
+                char* rest = p;
+                SkipSpaceAndComments(rest);
+                if (*rest)
+                    Report(ParseProblem::StrayBrace, p - 1);
+            }
+            break;
+        }
+        if (c == '#')
+        {
+            ++p;
+            ReadDirective(p, skip);
+            continue;
+        }
+        // Even a skipped entry is parsed in full, so that its block and values are stepped over.
+        Node* node = new Node();
+        ParseEntryAt(*node, p, depth);
+        if (skip)
+        {
+            delete node;
+            continue;
+        }
+        if (node->name && node->name[0] == '.')
+        {
+            bool typeIsName = node->type == node->name;
+            ++node->name;
+            if (typeIsName)
+                node->type = node->name;
+            owner.AddProperty(node);
+        }
+        else
+        {
+            owner.AddChild(node);
+        }
+    }
+    owner.CompactLists();
+}
+
+void DataTreeParser::ReadDirective(char*& cursor, bool& skip)
+{
+    char*& p = cursor;
+    const char* directive = ReadNotedToken(p, nullptr);
+    if (Is(directive, "if"))
+    {
+        SkipSpaceAndComments(p);
+        bool negate = false;
+        if (*p == '!')
+        {
+            negate = true;
+            ++p;
+            SkipSpaceAndComments(p);
+        }
+        const char* preference = ReadNotedToken(p, nullptr);
+        SkipSpaceAndComments(p);
+        bool condition;
+        if ((p[0] == '=' || p[0] == '!') && p[1] == '=')
+        {
+            // A leading "!" has no effect in the comparing form.
+            bool notEqual = p[0] == '!';
+            p += 2;
+            SkipSpaceAndComments(p);
+            const char* value = ReadNotedToken(p, nullptr);
+            condition = PreferenceEquals(preference, value) != notEqual;
+        }
+        else
+        {
+            condition = PreferenceBoolean(preference) != negate;
+        }
+        skip = !condition;
+    }
+    else if (Is(directive, "else"))
+    {
+        skip = !skip;
+    }
+    else if (Is(directive, "endif"))
+    {
+        skip = false;
+    }
+    SkipSpaceAndComments(p);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+// The data-tree text parser. It works in place on one NUL-terminated text: it writes a NUL behind
+// every token and rewrites escapes inside quoted texts to the same length, so that every name,
+// type and value of the tree points into the text and nothing is copied. Whoever owns the text
+// must keep it alive as long as the nodes.
+//
+// The format is read exactly as documents written for it rely on, including its rough edges:
+// - A character other than a blank, ":", "(", ";" or "{" directly after a name or a type has
+//   already been overwritten by the token's NUL when the entry ends at it, so the enclosing blocks
+//   take that NUL for the end of the text and nothing after it is read.
+// - A word that begins with the four letters "null" is the null token; its fifth character is its
+//   delimiter.
+// - "#if" needs a blank between the preference name and "==" or "!=".
+// Nothing is fatal, and no reading goes past the terminating NUL: a quote, a value list or a block
+// left open ends at the end of the text.
+//
+// Reporting is optional: with a ParseWarnings the parser notes the first place where the document
+// ended early or where something opened ran to the end of the text.
+
+#include "foundation/Types.h"
+#include "foundation/datatree/ParseWarnings.h"
+
+class Node;
+
+class DataTreeParser
+{
+public:
+    explicit DataTreeParser(ParseWarnings* warnings = nullptr) : warnings(warnings) {}
+
+    // Reads one token at the cursor (blanks are not skipped) and returns its text, or null for the
+    // null token. The delimiter, the character that ended the token, is stored through delimiter
+    // when given: the closing quote of a quoted text, otherwise the character after the word,
+    // which is overwritten with NUL and stepped over unless it is the terminating NUL (delimiter
+    // 0, cursor on the NUL). An unclosed quoted text also gives the delimiter 0.
+    static char* ReadToken(char*& cursor, char* delimiter = nullptr);
+    // Skips blanks (space, tab, CR, LF) and comments ("//" to the end of the line, "/*" to "*/").
+    static void SkipSpaceAndComments(char*& cursor);
+
+    // One entry into node: name, optional type, values and block.
+    void ParseEntry(Node& node, char*& cursor);
+    // A whole document (or a block body without its opening brace) into node.
+    void ParseBlock(Node& node, char*& cursor);
+
+private:
+    // depth counts the blocks opened around the entry or block being read; the document is 0.
+    void ParseEntryAt(Node& node, char*& cursor, u8 depth);
+    void ParseBlockAt(Node& node, char*& cursor, u8 depth, const char* openedAt);
+    // Reads the rest of a "#" line; changes skip as the directive says.
+    void ReadDirective(char*& cursor, bool& skip);
+    // ReadToken that also reports a quoted text running to the end of the text.
+    char* ReadNotedToken(char*& cursor, char* delimiter);
+    // Notes the first cause of an early end; later ones are consequences of it.
+    void Report(ParseProblem problem, const char* position, char character = 0);
+
+    ParseWarnings* warnings;
+    bool reported = false;
+};

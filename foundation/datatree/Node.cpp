@@ -1,0 +1,431 @@
+#include "foundation/datatree/Node.h"
+
+#include "foundation/datatree/DataTreeParser.h"
+#include "foundation/datatree/NodeEnvironment.h"
+#include "foundation/datatree/NodeLists.h"
+#include "foundation/datatree/OwnedPairList.h"
+#include "foundation/memory/Heap.h"
+#include "foundation/text/String.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+
+// The empty node that lookups hand out while no environment is installed. It holds no buffers.
+Node* HeadlessEmptyNode()
+{
+    static Node empty;
+    return &empty;
+}
+
+Node* EmptyNode()
+{
+    NodeEnvironment* environment = NodeEnvironment::Current();
+    return environment ? environment->EmptyNode() : HeadlessEmptyNode();
+}
+
+// strcmp equality in which null matches nothing.
+bool SameText(const char* a, const char* b)
+{
+    return a && b && std::strcmp(a, b) == 0;
+}
+
+// Byte order with null before every text, so that null names sort and search consistently.
+int CompareNames(const char* a, const char* b)
+{
+    if (!a || !b)
+        return (a ? 1 : 0) - (b ? 1 : 0);
+    return std::strcmp(a, b);
+}
+
+int CompareNodesByName(const void* left, const void* right)
+{
+    const Node* a = *static_cast<Node* const*>(left);
+    const Node* b = *static_cast<Node* const*>(right);
+    return CompareNames(a->GetName(), b->GetName());
+}
+
+struct Keyword
+{
+    const char* text;
+    u8 value;
+};
+
+constexpr Keyword alignmentKeywords[] = {
+    {"alNone", alNone}, {"alFrame", alFrame}, {"alClient", alClient}, {"alCenter", alCenter},
+    {"alTop", alTop}, {"alBottom", alBottom}, {"alLeft", alLeft}, {"alRight", alRight},
+};
+
+constexpr Keyword textAlignmentKeywords[] = {
+    {"taLeft", taLeft}, {"taRight", taRight}, {"taCenter", taCenter},
+};
+
+template <size_t N>
+bool FindKeyword(const Keyword (&keywords)[N], const char* text, u8& value)
+{
+    for (const Keyword& keyword : keywords)
+        if (std::strcmp(keyword.text, text) == 0)
+        {
+            value = keyword.value;
+            return true;
+        }
+    return false;
+}
+
+i32 HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return 0;
+}
+
+} // namespace
+
+Node::Node() = default;
+
+Node::Node(char*& cursor)
+{
+    Parse(cursor);
+}
+
+Node::~Node()
+{
+    Clear();
+}
+
+void Node::Clear()
+{
+    FrameworkFree(values);
+    values = nullptr;
+    valueCount = 0;
+    delete children;
+    children = nullptr;
+    delete properties;
+    properties = nullptr;
+    name = nullptr;
+    type = nullptr;
+}
+
+bool Node::IsName(const char* text) const
+{
+    return SameText(name, text);
+}
+
+bool Node::IsType(const char* text) const
+{
+    return SameText(type, text);
+}
+
+i32 Node::NameAsInt() const
+{
+    return name ? std::atoi(name) : 0;
+}
+
+u16 Node::ChildCount() const
+{
+    return children ? children->Count() : 0;
+}
+
+u16 Node::PropertyCount() const
+{
+    return properties ? properties->Count() : 0;
+}
+
+const char* Node::GetText(u8 i, const char* defaultValue) const
+{
+    return i < valueCount ? values[i] : defaultValue;
+}
+
+i32 Node::GetInteger(u8 i, i32 defaultValue) const
+{
+    const char* text = GetText(i);
+    return text ? std::atoi(text) : defaultValue;
+}
+
+i16 Node::GetShort(u8 i, i16 defaultValue) const
+{
+    const char* text = GetText(i);
+    return text ? static_cast<i16>(std::atoi(text)) : defaultValue;
+}
+
+i32 Node::GetLong(u8 i, i32 defaultValue) const
+{
+    const char* text = GetText(i);
+    return text ? static_cast<i32>(std::atol(text)) : defaultValue;
+}
+
+i16 Node::GetScaledInteger(u8 i, i16 defaultValue) const
+{
+    const char* text = GetText(i);
+    if (!text)
+        return defaultValue;
+    i16 length = static_cast<i16>(std::atoi(text));
+    NodeEnvironment* environment = NodeEnvironment::Current();
+    return environment ? environment->ScaleDesign(length) : length;
+}
+
+double Node::GetDouble(u8 i, double defaultValue) const
+{
+    const char* text = GetText(i);
+    return text ? std::atof(text) : defaultValue;
+}
+
+i32 Node::GetHex(u8 i, i32 defaultValue) const
+{
+    const char* text = GetText(i);
+    if (!text || text[0] != '0' || text[1] != 'x')
+        return defaultValue;
+    // Unsigned, so that shifting out the high digits of a long value is defined.
+    u32 result = 0;
+    for (const char* p = text + 2; *p; ++p)
+        result = (result << 4) + static_cast<u32>(HexDigit(*p));
+    return static_cast<i32>(result);
+}
+
+bool Node::GetBoolean(u8 i, bool defaultValue) const
+{
+    const char* text = GetText(i);
+    return text ? std::strcmp(text, "true") == 0 : defaultValue;
+}
+
+Alignment Node::GetAlignment(u8 i, Alignment defaultValue) const
+{
+    const char* text = GetText(i);
+    u8 value;
+    return text && FindKeyword(alignmentKeywords, text, value) ? static_cast<Alignment>(value) : defaultValue;
+}
+
+TextAlignment Node::GetTextAlignment(u8 i, TextAlignment defaultValue) const
+{
+    const char* text = GetText(i);
+    u8 value;
+    return text && FindKeyword(textAlignmentKeywords, text, value) ? static_cast<TextAlignment>(value)
+                                                                    : defaultValue;
+}
+
+String Node::GetMultiLineText(u8 i) const
+{
+    String text;
+    const char* value = GetText(i);
+    if (value)
+        text.Unescape(value);
+    return text;
+}
+
+Node* Node::FirstChild() const
+{
+    return children->At(0);
+}
+
+Node* Node::Child(u16 i) const
+{
+    return children->At(i);
+}
+
+Node* Node::FindChild(const char* childName, const char* childType, bool recursive) const
+{
+    u16 count = ChildCount();
+    for (u16 i = 0; i < count; ++i)
+    {
+        Node* child = children->At(i);
+        if ((!childName || child->IsName(childName)) && (!childType || child->IsType(childType)))
+            return child;
+    }
+    if (!recursive)
+        return nullptr;
+    for (u16 i = 0; i < count; ++i)
+        if (Node* found = children->At(i)->FindChild(childName, childType, true))
+            return found;
+    return nullptr;
+}
+
+Node* Node::FindChildOrEmpty(const char* childName, const char* childType, bool recursive) const
+{
+    Node* found = FindChild(childName, childType, recursive);
+    return found ? found : EmptyNode();
+}
+
+Node* Node::FindSortedChild(const char* childName) const
+{
+    if (!childName)
+        return nullptr;
+    u16 low = 0;
+    u16 high = ChildCount();
+    while (low < high)
+    {
+        u16 middle = static_cast<u16>(low + (high - low) / 2);
+        Node* child = children->At(middle);
+        int order = CompareNames(childName, child->GetName());
+        if (order == 0)
+            return child;
+        if (order > 0)
+            low = static_cast<u16>(middle + 1);
+        else
+            high = middle;
+    }
+    return nullptr;
+}
+
+void Node::SortChildren()
+{
+    if (ChildCount() > 1)
+        std::qsort(children->Items().Items(), children->Count(), sizeof(Node*), CompareNodesByName);
+}
+
+void Node::CollectChildren(NodeRefList& list, const char* childType, bool recursive) const
+{
+    u16 count = ChildCount();
+    for (u16 i = 0; i < count; ++i)
+    {
+        Node* child = children->At(i);
+        if (!childType || child->IsType(childType))
+            list.Append(child);
+    }
+    if (!recursive)
+        return;
+    for (u16 i = 0; i < count; ++i)
+        children->At(i)->CollectChildren(list, childType, true);
+}
+
+bool Node::ChildBoolean(const char* childName, bool defaultValue) const
+{
+    if (!childName)
+        return defaultValue;
+    Node* child = FindChild(childName, nullptr, false);
+    return child ? child->GetBoolean(0, true) : defaultValue;
+}
+
+Node* Node::Property(u16 i) const
+{
+    return properties->At(i);
+}
+
+Node* Node::FindProperty(const char* propertyName) const
+{
+    if (!propertyName)
+        return nullptr;
+    u16 count = PropertyCount();
+    for (u16 i = 0; i < count; ++i)
+    {
+        Node* property = properties->At(i);
+        if (property->IsName(propertyName))
+            return property;
+    }
+    return nullptr;
+}
+
+Node* Node::FindPropertyOrEmpty(const char* propertyName) const
+{
+    Node* found = FindProperty(propertyName);
+    return found ? found : EmptyNode();
+}
+
+void Node::CollectProperties(NodeRefList& list) const
+{
+    u16 count = PropertyCount();
+    for (u16 i = 0; i < count; ++i)
+        list.Append(properties->At(i));
+}
+
+bool Node::PropertyBoolean(const char* propertyName, bool defaultValue) const
+{
+    Node* property = FindProperty(propertyName);
+    return property ? property->GetBoolean(0, true) : defaultValue;
+}
+
+void Node::Localize(char prefix)
+{
+    NodeEnvironment* environment = NodeEnvironment::Current();
+    if (!environment)
+        return;
+    for (u8 i = 0; i < valueCount; ++i)
+    {
+        const char* value = values[i];
+        if (value && value[0] == prefix)
+            values[i] = environment->LookupDotted(value + 1, value);
+    }
+    u16 count = ChildCount();
+    for (u16 i = 0; i < count; ++i)
+        children->At(i)->Localize(prefix);
+    count = PropertyCount();
+    for (u16 i = 0; i < count; ++i)
+        properties->At(i)->Localize(prefix);
+}
+
+Node* Node::CopyWithSubstitution(const Node& source, const OwnedPairList& table)
+{
+    Node* copy = new Node();
+    copy->name = table.Substitute(source.name);
+    copy->type = source.type == source.name ? copy->name : table.Substitute(source.type);
+    if (source.valueCount > 0 && copy->SetValues(source.values, source.valueCount))
+        for (u8 i = 0; i < copy->valueCount; ++i)
+            copy->values[i] = table.Substitute(copy->values[i]);
+    if (source.properties)
+    {
+        copy->properties = new OwnedNodeList(source.properties->Count());
+        for (u16 i = 0; i < source.properties->Count(); ++i)
+            copy->AddProperty(CopyWithSubstitution(*source.properties->At(i), table));
+    }
+    if (source.children)
+    {
+        copy->children = new OwnedNodeList(source.children->Count());
+        for (u16 i = 0; i < source.children->Count(); ++i)
+            copy->AddChild(CopyWithSubstitution(*source.children->At(i), table));
+    }
+    return copy;
+}
+
+void Node::Parse(char*& cursor)
+{
+    DataTreeParser().ParseEntry(*this, cursor);
+}
+
+void Node::ParseBlock(char*& cursor, ParseWarnings* warnings)
+{
+    DataTreeParser(warnings).ParseBlock(*this, cursor);
+}
+
+void Node::AddChild(Node* node)
+{
+    if (!children)
+        children = new OwnedNodeList();
+    if (!children->Append(node))
+        delete node;
+}
+
+void Node::AddProperty(Node* node)
+{
+    if (!properties)
+        properties = new OwnedNodeList();
+    if (!properties->Append(node))
+        delete node;
+}
+
+bool Node::SetValues(const char* const* texts, u8 count)
+{
+    FrameworkFree(values);
+    values = nullptr;
+    valueCount = 0;
+    if (count == 0)
+        return true;
+    values = static_cast<const char**>(FrameworkAlloc(count * static_cast<u32>(sizeof(const char*))));
+    if (!values)
+        return false;
+    std::memcpy(values, texts, count * sizeof(const char*));
+    valueCount = count;
+    return true;
+}
+
+void Node::CompactLists()
+{
+    if (children)
+        children->Compact();
+    if (properties)
+        properties->Compact();
+}

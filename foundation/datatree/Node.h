@@ -1,0 +1,147 @@
+#pragma once
+
+// A node of a data tree: a name, a type, up to ten text values, a list of properties (entries
+// written with a leading ".") and a list of children.
+//
+// Ownership: a node owns its value array and both lists, and through them every node below it.
+// It owns no text: names, types and values point into the text of a document (or, after
+// localisation, into the string-table documents), which must outlive the node.
+//
+// Reading never fails: an absent value gives the caller's default, a failed lookup gives null or
+// the environment's shared empty node. A name or value written as the null token is a null
+// pointer; GetText hands it out as it is, every other reader treats it as absent, and a null name
+// matches no name (see NodeEnvironment for what runs headless).
+
+#include "foundation/Types.h"
+#include "foundation/datatree/Alignment.h"
+
+#include <cstddef>
+
+class InStream;
+class OutStream;
+class String;
+class OwnedNodeList;
+class NodeRefList;
+class OwnedPairList;
+class ParseWarnings;
+class DataTreeParser;
+
+class Node
+{
+public:
+    static constexpr u8 MaxValues = 10;
+    // The deepest nesting of blocks the text parser and the binary reader accept. Real documents
+    // nest a handful of levels; the bound keeps hostile input from exhausting the stack.
+    static constexpr u8 MaxDepth = 64;
+
+    Node();
+    // Parses one entry at the cursor and moves the cursor behind it.
+    explicit Node(char*& cursor);
+    virtual ~Node();
+
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    const char* GetName() const { return name; }
+    const char* GetType() const { return type; }
+    // strcmp equality; a null name or type, and a null argument, match nothing.
+    bool IsName(const char* text) const;
+    bool IsType(const char* text) const;
+    // True when the entry gave no type of its own, so that the type is the name itself.
+    bool HasOwnType() const { return type == name; }
+    // atoi of the name; 0 for a null name.
+    i32 NameAsInt() const;
+
+    u8 ValueCount() const { return valueCount; }
+    bool HasValue(u8 i) const { return i < valueCount; }
+    u16 ChildCount() const;
+    u16 PropertyCount() const;
+
+    // Value readers: the default when i >= ValueCount(), or (except GetText) when value i is null.
+    const char* GetText(u8 i, const char* defaultValue = nullptr) const;
+    i32 GetInteger(u8 i, i32 defaultValue) const;
+    i16 GetShort(u8 i, i16 defaultValue) const;
+    i32 GetLong(u8 i, i32 defaultValue) const;
+    // Scaled by the design ratio; the default is returned unscaled.
+    i16 GetScaledInteger(u8 i, i16 defaultValue) const;
+    double GetDouble(u8 i, double defaultValue) const;
+    // "0x" (lower-case x) and hexadecimal digits; any other character shifts in a 0. A value
+    // without the prefix gives the default.
+    i32 GetHex(u8 i, i32 defaultValue) const;
+    // True exactly for the four lower-case letters "true".
+    bool GetBoolean(u8 i, bool defaultValue) const;
+    Alignment GetAlignment(u8 i, Alignment defaultValue) const;
+    TextAlignment GetTextAlignment(u8 i, TextAlignment defaultValue) const;
+    // A copy in which backslash-n becomes a line feed; a string without buffer when absent.
+    String GetMultiLineText(u8 i) const;
+
+    // The node must have children.
+    Node* FirstChild() const;
+    // No range check: i must be below ChildCount().
+    Node* Child(u16 i) const;
+    // The first direct child of that name and type (null for either means any); with recursive,
+    // when no direct child matches, each child's subtree in order is searched the same way.
+    Node* FindChild(const char* name = nullptr, const char* type = nullptr, bool recursive = false) const;
+    Node* FindChildOrEmpty(const char* name = nullptr, const char* type = nullptr, bool recursive = false) const;
+    // Binary search over children sorted by SortChildren.
+    Node* FindSortedChild(const char* name) const;
+    // Sorts the children by name (byte order; null names first).
+    void SortChildren();
+    void CollectChildren(NodeRefList& list, const char* type = nullptr, bool recursive = false) const;
+    // The default without a child of that name, else the child's GetBoolean(0, true): a child
+    // written without values counts as true.
+    bool ChildBoolean(const char* name, bool defaultValue) const;
+
+    // No range check: i must be below PropertyCount().
+    Node* Property(u16 i) const;
+    Node* FindProperty(const char* name) const;
+    Node* FindPropertyOrEmpty(const char* name) const;
+    void CollectProperties(NodeRefList& list) const;
+    bool PropertyBoolean(const char* name, bool defaultValue) const;
+
+    // Replaces every value that begins with the prefix by the text the environment finds for the
+    // rest of the value (the value itself when there is none), in this node and all below it.
+    void Localize(char prefix);
+
+    // A new tree with name, type and values passed through the table; the copy points into the
+    // source's and the table's texts. The caller owns the copy.
+    static Node* CopyWithSubstitution(const Node& source, const OwnedPairList& table);
+
+    // The text format. The text must end in NUL and stay alive as long as the nodes: the parser
+    // writes into it and the nodes point into it. With warnings, the parser also reports where the
+    // document ended early (it parses exactly the same either way).
+    void Parse(char*& cursor);
+    void ParseBlock(char*& cursor, ParseWarnings* warnings = nullptr);
+
+    // The binary form: text pointers stored as offsets from base, a null pointer as 0xFFFFFFFF.
+    void SaveBinary(OutStream& out, const char* base) const;
+    // Reads a tree stored by SaveBinary into this node, replacing what it held. base points to the
+    // size bytes of text the offsets refer to, which must end in NUL. Refuses (false, node empty)
+    // truncated data, offsets outside the text, more than ten values, and nesting deeper than
+    // MaxDepth.
+    [[nodiscard]] bool LoadBinary(InStream& in, const char* base, u32 size);
+    // Adds delta to every non-null name, type and value pointer of this node and all below it.
+    void Relocate(std::ptrdiff_t delta);
+
+protected:
+    // Empties the node: frees the values and deletes both lists with their nodes.
+    void Clear();
+
+    const char* name = nullptr;
+    const char* type = nullptr;
+    u8 valueCount = 0;
+    const char** values = nullptr;
+    OwnedNodeList* properties = nullptr;
+    OwnedNodeList* children = nullptr;
+
+private:
+    friend class DataTreeParser;
+
+    // Append to a list, making it on first use; a node that cannot be added is deleted.
+    void AddChild(Node* node);
+    void AddProperty(Node* node);
+    // Copies count pointers into a new value array; false (no values) when the heap failed.
+    bool SetValues(const char* const* texts, u8 count);
+    void CompactLists();
+    bool LoadBinaryAt(InStream& in, const char* base, u32 size, u8 depth);
+};

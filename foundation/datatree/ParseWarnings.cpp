@@ -1,0 +1,121 @@
+#include "foundation/datatree/ParseWarnings.h"
+
+#include "foundation/datatree/Node.h"
+#include "foundation/memory/Heap.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace
+{
+
+// A line ends at LF, at CR LF, or at a CR alone.
+bool StartsLine(const char* text, u32 offset)
+{
+    if (offset == 0)
+        return false;
+    char previous = text[offset - 1];
+    return previous == '\n' || (previous == '\r' && text[offset] != '\n');
+}
+
+} // namespace
+
+ParseWarnings::ParseWarnings(const char* text) : text(text)
+{
+    if (!text)
+        return;
+    size_t length = std::strlen(text);
+    textLength = length > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<u32>(length);
+    u32 starts = 0;
+    for (u32 offset = 1; offset <= textLength; ++offset)
+        if (StartsLine(text, offset))
+            ++starts;
+    if (starts > 0)
+    {
+        lineStarts = static_cast<u32*>(FrameworkAlloc(starts * static_cast<u32>(sizeof(u32))));
+        if (!lineStarts)
+            return;
+        for (u32 offset = 1; offset <= textLength; ++offset)
+            if (StartsLine(text, offset))
+                lineStarts[lineStartCount++] = offset;
+    }
+    lineTableMade = true;
+}
+
+ParseWarnings::~ParseWarnings()
+{
+    FrameworkFree(lineStarts);
+}
+
+u32 ParseWarnings::LineOf(const char* position) const
+{
+    if (!lineTableMade || !position || position < text)
+        return 0;
+    size_t distance = static_cast<size_t>(position - text);
+    if (distance > textLength)
+        return 0;
+    u32 offset = static_cast<u32>(distance);
+    // The number of line starts at or before the offset.
+    u32 low = 0;
+    u32 high = lineStartCount;
+    while (low < high)
+    {
+        u32 middle = low + (high - low) / 2;
+        if (lineStarts[middle] <= offset)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low + 1;
+}
+
+void ParseWarnings::Add(ParseProblem problem, const char* position, char character)
+{
+    if (count >= MaxWarnings)
+        return;
+    warnings[count].problem = problem;
+    warnings[count].character = character;
+    warnings[count].line = LineOf(position);
+    ++count;
+}
+
+void ParseWarnings::Describe(u16 i, char* buffer, u32 size) const
+{
+    if (!buffer || size == 0)
+        return;
+    buffer[0] = 0;
+    if (i >= count)
+        return;
+    switch (warnings[i].problem)
+    {
+    case ParseProblem::WrongCharacter:
+    {
+        unsigned char c = static_cast<unsigned char>(warnings[i].character);
+        char shown[8];
+        if (c > 32 && c < 127)
+            std::snprintf(shown, sizeof shown, "'%c'", c);
+        else
+            std::snprintf(shown, sizeof shown, "0x%02X", c);
+        std::snprintf(buffer, size,
+            "character %s directly after a name or type ends the document here; "
+            "the rest of the text is not read",
+            shown);
+        break;
+    }
+    case ParseProblem::StrayBrace:
+        std::snprintf(buffer, size, "'}' at the top level ends the document; the rest of the text is not read");
+        break;
+    case ParseProblem::OpenBlock:
+        std::snprintf(buffer, size, "block opened here has no closing '}' and runs to the end of the text");
+        break;
+    case ParseProblem::OpenQuote:
+        std::snprintf(buffer, size, "quoted text opened here has no closing quote and runs to the end of the text");
+        break;
+    case ParseProblem::OpenValueList:
+        std::snprintf(buffer, size, "value list opened here has no closing ')' and runs to the end of the text");
+        break;
+    case ParseProblem::TooDeep:
+        std::snprintf(buffer, size, "blocks nested deeper than %d levels end the document here", Node::MaxDepth);
+        break;
+    }
+}

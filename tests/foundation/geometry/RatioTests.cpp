@@ -1,0 +1,108 @@
+#include "foundation/geometry/Ratio.h"
+
+#include "foundation/datatree/Node.h"
+#include "tests/foundation/datatree/DataTreeText.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct ScaleCase
+{
+    u16 numerator;
+    u16 denominator;
+    i16 value;
+    i16 scaled;
+    i16 unscaled;
+};
+
+TEST(Ratio, ScaleAndUnscale)
+{
+    const ScaleCase cases[] = {
+        {100, 100, 10, 10, 10},
+        {100, 100, -10, -10, -10},
+        {100, 100, -32768, -32768, -32768},
+        {3, 4, 10, 8, 13},   // (30 + 2) / 4; 40 / 3
+        {3, 4, 8, 6, 10},    // (24 + 2) / 4; 32 / 3
+        {3, 4, -10, -7, -13}, // (-30 + 2) / 4 truncates toward zero; the rounding term is added too
+        {200, 100, -1, -1, 0}, // (-200 + 50) / 100; -100 / 200
+        {200, 100, 7, 14, 3},  // 700 / 200 = 3
+        {1, 65535, 32767, 0, -32767},     // Unscale cut to 16 bits: 32767 * 65535 = 0x7FFE8001
+        {65535, 1, 32767, -32767, 0},     // Scale cut to 16 bits
+        {65535, 1, -32768, -32768, 0},    // -32768 * 65535 = 0x80008000
+    };
+    for (const ScaleCase& c : cases)
+    {
+        Ratio ratio(c.numerator, c.denominator);
+        EXPECT_EQ(ratio.Scale(c.value), c.scaled) << c.numerator << "/" << c.denominator << " " << c.value;
+        EXPECT_EQ(ratio.Unscale(c.value), c.unscaled) << c.numerator << "/" << c.denominator << " " << c.value;
+    }
+}
+
+TEST(Ratio, ZeroNeverDivides)
+{
+    EXPECT_EQ(Ratio(0, 4).Unscale(10), 10);
+    EXPECT_EQ(Ratio(0, 4).Scale(10), 0);
+    EXPECT_EQ(Ratio(3, 0).Scale(10), 10);
+    EXPECT_EQ(Ratio(3, 0).Unscale(10), 0);
+
+    // 256 * 256 overflows 16 bits to 0.
+    Ratio overflowed(256, 1);
+    overflowed.Multiply(Ratio(256, 1));
+    EXPECT_EQ(overflowed.Numerator(), 0);
+    EXPECT_EQ(overflowed.Unscale(5), 5);
+}
+
+TEST(Ratio, MultiplyEqualsAndAssign)
+{
+    Ratio ratio(150, 100);
+    ratio.Multiply(Ratio(2, 3));
+    EXPECT_EQ(ratio.Numerator(), 300);
+    EXPECT_EQ(ratio.Denominator(), 300);
+    EXPECT_FALSE(ratio.IsScaling());
+    EXPECT_TRUE(ratio.NotEquals(Ratio()));
+
+    Ratio big(65535, 65535);
+    big.Multiply(Ratio(65535, 2));
+    EXPECT_EQ(big.Numerator(), 1); // 65535 * 65535 kept to 16 bits
+    EXPECT_EQ(big.Denominator(), 65534);
+
+    Ratio copy;
+    EXPECT_TRUE(copy.Equals(Ratio(100, 100)));
+    EXPECT_FALSE(copy.IsScaling());
+    copy.Assign(Ratio(3, 4));
+    EXPECT_TRUE(copy.Equals(Ratio(3, 4)));
+    EXPECT_TRUE(copy.IsScaling());
+}
+
+TEST(Ratio, ReadNodeTakesNumeratorAndDenominatorAndRefusesZero)
+{
+    struct ReadCase
+    {
+        const char* text;
+        u16 numerator;
+        u16 denominator;
+    };
+    const ReadCase cases[] = {
+        {"Design(3, 4)", 3, 4},
+        {"Design(150)", 150, 100},
+        {"Design", 100, 100},
+        {"Design(0, 4)", 100, 100},
+        {"Design(3, 0)", 100, 100},
+        {"Design(-3, 4)", 100, 100},
+        {"Design(3, 70000)", 100, 100},
+        {"Design(65535, 1)", 65535, 1},
+        {"Design(null, 50)", 100, 50},
+    };
+    for (const ReadCase& c : cases)
+    {
+        datatree_test::ParsedDocument document(c.text);
+        Ratio ratio(7, 9);
+        ratio.ReadNode(*document.root.FirstChild());
+        EXPECT_EQ(ratio.Numerator(), c.numerator) << c.text;
+        EXPECT_EQ(ratio.Denominator(), c.denominator) << c.text;
+    }
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+// datatree: prints a data-tree document as JSON, or checks documents for the places where the
+// parser stops reading before the end of the text.
+//
+//   datatree dump FILE [--string NAME=VALUE]... [--integer NAME=N]...
+//   datatree check FILE...
+//
+// dump parses FILE with the given preferences stored in a settings store installed as current (the
+// "#if" lines are evaluated against it) and prints the root as one line of JSON. check prints
+// "FILE:LINE: message" for every warning and exits 1 when it printed one. Unreadable files and bad
+// arguments give a message on stderr and exit 2.
+
+#include "foundation/datatree/Node.h"
+#include "foundation/datatree/ParseWarnings.h"
+#include "foundation/memory/MallocHeap.h"
+#include "foundation/settings/MemoryInstalledSettings.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr int ExitWarned = 1;
+constexpr int ExitError = 2;
+
+void Usage()
+{
+    std::fputs("usage: datatree dump FILE [--string NAME=VALUE]... [--integer NAME=N]...\n"
+               "       datatree check FILE...\n",
+               stderr);
+}
+
+// The whole file plus a terminating NUL, or false when it cannot be read.
+bool ReadFile(const char* path, std::vector<char>& text)
+{
+    std::FILE* file = std::fopen(path, "rb");
+    if (!file)
+        return false;
+    text.clear();
+    char buffer[65536];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.insert(text.end(), buffer, buffer + got);
+    bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    text.push_back(0);
+    return !failed;
+}
+
+// Each byte is printed as the code point of the same number.
+void PrintString(std::string& out, const char* text)
+{
+    if (!text)
+    {
+        out += "null";
+        return;
+    }
+    out += '"';
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
+    {
+        unsigned char c = *p;
+        if (c < 0x20 || c == 0x22 || c == 0x5C || c >= 0x7F)
+        {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04X", c);
+            out += escaped;
+        }
+        else
+        {
+            out += static_cast<char>(c);
+        }
+    }
+    out += '"';
+}
+
+void PrintNode(std::string& out, const Node& node);
+
+void PrintLists(std::string& out, const Node& node)
+{
+    out += "\"properties\":[";
+    for (u16 i = 0; i < node.PropertyCount(); ++i)
+    {
+        if (i)
+            out += ',';
+        PrintNode(out, *node.Property(i));
+    }
+    out += "],\"children\":[";
+    for (u16 i = 0; i < node.ChildCount(); ++i)
+    {
+        if (i)
+            out += ',';
+        PrintNode(out, *node.Child(i));
+    }
+    out += ']';
+}
+
+void PrintNode(std::string& out, const Node& node)
+{
+    out += "{\"name\":";
+    PrintString(out, node.GetName());
+    out += ",\"type\":";
+    PrintString(out, node.GetType());
+    out += ",\"values\":[";
+    for (u8 i = 0; i < node.ValueCount(); ++i)
+    {
+        if (i)
+            out += ',';
+        PrintString(out, node.GetText(i));
+    }
+    out += "],";
+    PrintLists(out, node);
+    out += '}';
+}
+
+// NAME=VALUE split at the first "="; false without one or with an empty name.
+bool SplitAssignment(const char* argument, std::string& name, std::string& value)
+{
+    const char* equals = std::strchr(argument, '=');
+    if (!equals || equals == argument)
+        return false;
+    name.assign(argument, equals);
+    value.assign(equals + 1);
+    return true;
+}
+
+bool ParseInteger(const std::string& text, i32& value)
+{
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    long parsed = std::strtol(text.c_str(), &end, 10);
+    if (*end != 0 || parsed < INT32_MIN || parsed > INT32_MAX)
+        return false;
+    value = static_cast<i32>(parsed);
+    return true;
+}
+
+int Dump(int argc, char** argv)
+{
+    if (argc < 3)
+    {
+        Usage();
+        return ExitError;
+    }
+    const char* path = argv[2];
+    MemoryInstalledSettings settings;
+    for (int i = 3; i < argc; ++i)
+    {
+        std::string name;
+        std::string value;
+        bool isString = std::strcmp(argv[i], "--string") == 0;
+        bool isInteger = std::strcmp(argv[i], "--integer") == 0;
+        if ((!isString && !isInteger) || i + 1 >= argc || !SplitAssignment(argv[i + 1], name, value))
+        {
+            Usage();
+            return ExitError;
+        }
+        ++i;
+        if (isString)
+        {
+            settings.SetString(name.c_str(), value.c_str());
+            continue;
+        }
+        i32 number;
+        if (!ParseInteger(value, number))
+        {
+            std::fprintf(stderr, "datatree: not an integer: %s\n", argv[i]);
+            return ExitError;
+        }
+        settings.SetInteger(name.c_str(), number);
+    }
+
+    std::vector<char> text;
+    if (!ReadFile(path, text))
+    {
+        std::fprintf(stderr, "datatree: cannot read %s\n", path);
+        return ExitError;
+    }
+    std::string out;
+    {
+        Node root;
+        char* cursor = text.data();
+        root.ParseBlock(cursor);
+        out += '{';
+        PrintLists(out, root);
+        out += "}\n";
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
+}
+
+int Check(int argc, char** argv)
+{
+    if (argc < 3)
+    {
+        Usage();
+        return ExitError;
+    }
+    bool warned = false;
+    for (int i = 2; i < argc; ++i)
+    {
+        std::vector<char> text;
+        if (!ReadFile(argv[i], text))
+        {
+            std::fprintf(stderr, "datatree: cannot read %s\n", argv[i]);
+            return ExitError;
+        }
+        ParseWarnings warnings(text.data());
+        {
+            Node root;
+            char* cursor = text.data();
+            root.ParseBlock(cursor, &warnings);
+        }
+        for (u16 w = 0; w < warnings.Count(); ++w)
+        {
+            char message[256];
+            warnings.Describe(w, message, sizeof message);
+            std::printf("%s:%u: %s\n", argv[i], static_cast<unsigned>(warnings.Line(w)), message);
+            warned = true;
+        }
+    }
+    return warned ? ExitWarned : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    MallocHeap heap;
+    if (argc >= 2 && std::strcmp(argv[1], "dump") == 0)
+        return Dump(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "check") == 0)
+        return Check(argc, argv);
+    Usage();
+    return ExitError;
+}
