@@ -56,7 +56,8 @@ struct GeneratedMap
 // Cuts a map area into lands: an island shape with a noisy coast, seeded points relaxed
 // towards even sizes, cells grown around them with warped borders, and every land made one
 // connected piece. The same spec (seed included) always gives the same map, on any machine:
-// only integer arithmetic and the generator's own random sequence are used.
+// the generator draws from its own random sequence and works in integers, apart from two
+// square roots of the land spacing, which IEEE arithmetic rounds alike everywhere.
 class MapGenerator
 {
 public:
