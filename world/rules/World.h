@@ -31,7 +31,6 @@ class Character;
 class DifficultyLevel;
 class Directory;
 class DiplomacyLevel;
-class Directory;
 class Icon;
 class Map;
 class Material;

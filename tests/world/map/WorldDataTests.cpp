@@ -25,13 +25,13 @@ namespace
 // generator made for it; empty when the data has not been built.
 std::filesystem::path StagedWorld()
 {
-    const char* stage = std::getenv("MARCHFEUD_WORLD_STAGE");
-    if (stage)
+    if (const char* stage = std::getenv("MARCHFEUD_WORLD_STAGE"))
         return stage;
-    const char* binary = std::getenv("MARCHFEUD_BINARY_DIR");
-    if (!binary)
-        return {};
-    return std::filesystem::path(binary) / "data" / "stage" / "Thornmarch" / "Worlds" / "Thornmarch";
+#ifdef MARCHFEUD_STAGED_WORLD
+    return MARCHFEUD_STAGED_WORLD;
+#else
+    return {};
+#endif
 }
 
 void CopyTree(const std::filesystem::path& root, MemoryFileSystem& files)
