@@ -35,22 +35,6 @@ public:
     Token* next = nullptr;
 };
 
-// Each token links to one made about a third of the list further on (or earlier), so that a link
-// resolves neither to the first object nor to a neighbour.
-void MakeTokens(std::vector<Token*>& tokens)
-{
-    for (u32 i = 0; i < ObjectCount; ++i)
-        tokens.push_back(new Token(i));
-    for (u32 i = 0; i < ObjectCount; ++i)
-        tokens[i]->next = tokens[(i + ObjectCount / 3) % ObjectCount];
-}
-
-void DeleteAll(ObjectStore& store)
-{
-    while (store.ObjectCount() > 0)
-        delete store.ObjectAt(store.ObjectCount() - 1);
-}
-
 void SetCounters(benchmark::State& state, u32 imageSize, const Heap& heap)
 {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * imageSize);
@@ -58,12 +42,32 @@ void SetCounters(benchmark::State& state, u32 imageSize, const Heap& heap)
     state.counters["heap_peak_bytes"] = heap.PeakBytes();
 }
 
-// Each benchmark counts on a heap of its own, so that its peak is its own; the outer heap is made
-// current again afterwards.
-class OwnHeap
+// A store of ObjectCount tokens on a heap of its own, so that each benchmark's peak is its own. Each
+// token links to one made about a third of the list further on, so that a link resolves neither to
+// the first object nor to a neighbour.
+class TokenStore
 {
 public:
-    // Members go in reverse order: the heap first, then the outer heap is made current again.
+    TokenStore()
+    {
+        store.AddClass(new PersistentClassOf<Token>("Token"));
+        std::vector<Token*> tokens;
+        for (u32 i = 0; i < ObjectCount; ++i)
+            tokens.push_back(new Token(i));
+        for (u32 i = 0; i < ObjectCount; ++i)
+            tokens[i]->next = tokens[(i + ObjectCount / 3) % ObjectCount];
+    }
+    ~TokenStore() { DeleteAll(); }
+
+    void DeleteAll()
+    {
+        while (store.ObjectCount() > 0)
+            delete store.ObjectAt(store.ObjectCount() - 1);
+    }
+
+private:
+    // Members are destroyed in reverse order: the store, then the heap, then the outer heap is made
+    // current again.
     struct Restore
     {
         ~Restore() { outer->MakeCurrent(); }
@@ -71,50 +75,44 @@ public:
     };
 
     Restore restore;
+
+public:
     MallocHeap heap;
+    ObjectStore store;
 };
 
 void BM_ObjectStoreSave(benchmark::State& state)
 {
-    OwnHeap own;
-    ObjectStore store;
-    store.AddClass(new PersistentClassOf<Token>("Token"));
-    std::vector<Token*> tokens;
-    MakeTokens(tokens);
+    TokenStore tokens;
     u32 imageSize = 0;
     for (auto _ : state)
     {
         MemoryStream image;
-        if (!store.Save(image))
+        if (!tokens.store.Save(image))
             state.SkipWithError("save failed");
         imageSize = image.Size();
         benchmark::DoNotOptimize(image.Data());
     }
-    SetCounters(state, imageSize, own.heap);
-    DeleteAll(store);
+    SetCounters(state, imageSize, tokens.heap);
 }
 
 void BM_ObjectStoreLoad(benchmark::State& state)
 {
-    OwnHeap own;
-    ObjectStore store;
-    store.AddClass(new PersistentClassOf<Token>("Token"));
-    std::vector<Token*> tokens;
-    MakeTokens(tokens);
+    TokenStore tokens;
     MemoryStream image;
-    if (!store.Save(image))
+    if (!tokens.store.Save(image))
         state.SkipWithError("save failed");
-    DeleteAll(store);
+    tokens.DeleteAll();
     for (auto _ : state)
     {
         image.Rewind();
-        if (!store.Load(image))
+        if (!tokens.store.Load(image))
             state.SkipWithError("load failed");
         state.PauseTiming();
-        DeleteAll(store);
+        tokens.DeleteAll();
         state.ResumeTiming();
     }
-    SetCounters(state, image.Size(), own.heap);
+    SetCounters(state, image.Size(), tokens.heap);
 }
 } // namespace
 

@@ -3,8 +3,7 @@
 // The iterator of the typed lists over PointerList: walks the item slots and hands out each item as
 // a T*. Adding or removing items while iterating invalidates it, as with any array.
 
-template <class T>
-class ListIterator
+template <class T> class ListIterator
 {
 public:
     explicit ListIterator(void* const* slot) : slot(slot) {}

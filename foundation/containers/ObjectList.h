@@ -10,8 +10,7 @@
 
 #include "foundation/containers/ReferenceList.h"
 
-template <class T>
-class ObjectList : public ReferenceList<T>
+template <class T> class ObjectList : public ReferenceList<T>
 {
 public:
     using ReferenceList<T>::ReferenceList;

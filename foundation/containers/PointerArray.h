@@ -4,8 +4,7 @@
 
 #include "foundation/containers/StoredList.h"
 
-template <class T>
-class PointerArray : public StoredList<T, 0>
+template <class T> class PointerArray : public StoredList<T, 0>
 {
 public:
     using StoredList<T, 0>::StoredList;

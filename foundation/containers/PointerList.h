@@ -9,7 +9,8 @@
 // and reports it (false or null). Null items are never added by Append or Insert, but a list read
 // from a stored form may hold null slots.
 //
-// Operations taking an index do not check it (the caller keeps it in range), except At.
+// Callers keep indexes in range; an index that is not is never trusted: At, RemoveAt and Move give
+// null, Insert puts the item at the end, and Move clamps its target to the last place.
 
 #include "foundation/Types.h"
 

@@ -4,8 +4,7 @@
 
 #include "foundation/containers/StoredList.h"
 
-template <class T>
-class ReferenceList : public StoredList<T, 1>
+template <class T> class ReferenceList : public StoredList<T, 1>
 {
 public:
     using StoredList<T, 1>::StoredList;

@@ -32,8 +32,7 @@ using FromPersistentFunction = void* (*)(Persistent* object);
 void WriteReferenceList(OutStream& out, u8 version, const PointerList& list, ToPersistentFunction convert);
 void ReadReferenceList(InStream& in, PointerList& list, FromPersistentFunction convert);
 
-template <class T, u8 Version>
-class StoredList : public Serializable
+template <class T, u8 Version> class StoredList : public Serializable
 {
 public:
     explicit StoredList(u16 capacity = 0) : list(capacity) {}

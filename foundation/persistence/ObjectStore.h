@@ -18,10 +18,13 @@
 // the objects registered before the Load are registered again, and Load returns false. The objects
 // are deleted in registration order, one at a time, each taken from the front of the registry: an
 // owner comes before what it owns (it made it, or was saved before it), and its destructor deletes
-// and unregisters what it owns before the loop reaches it.
-// The identifier counter stays above the identifiers seen, which is harmless. A successful Load
-// replaces the registry by the image's objects; the objects registered before stay alive but are no
-// longer registered (their owner deletes them, and their destructors find nothing to remove).
+// and unregisters what it owns before the loop reaches it. The identifier counter stays above the
+// identifiers seen, which is harmless. A successful Load replaces the registry by the image's
+// objects; the objects registered before stay alive but are no longer registered (their owner
+// deletes them, and their destructors find nothing to remove).
+//
+// An object that could not be registered (the registry could not grow) would be missing from every
+// image; from then until the next Load, Save refuses rather than write an image without it.
 
 #include "foundation/Types.h"
 #include "foundation/containers/PointerList.h"
@@ -58,8 +61,9 @@ public:
 
     // Writes every registered object as one image. False, with nothing written, when there are more
     // objects than an image can count (65535) or an object has no class name, or when the store
-    // lost an object because its registry could not grow; false as well when the stream did not
-    // take everything (the image is then cut short and must not be used).
+    // lost an object because its registry could not grow. False as well when the stream did not
+    // take everything, or had already failed (WriteFailed): the image is then cut short and must
+    // not be used.
     [[nodiscard]] bool Save(OutStream& stream);
     // Makes the objects of an image, links them and calls AfterLoad. False when the image names a
     // class that is not registered, holds the identifier 0, ends early, or this store is not the

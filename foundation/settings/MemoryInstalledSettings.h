@@ -17,7 +17,10 @@ public:
     {
         return store.GetString(out, name, defaultValue);
     }
-    i32 GetInteger(const char* name, i32 defaultValue) override { return store.GetInteger(name, defaultValue); }
+    i32 GetInteger(const char* name, i32 defaultValue) override
+    {
+        return store.GetInteger(name, defaultValue);
+    }
     void SetString(const char* name, const char* value) override { store.SetString(name, value); }
     void SetInteger(const char* name, i32 value) override { store.SetInteger(name, value); }
 

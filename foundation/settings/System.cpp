@@ -13,18 +13,14 @@ System::~System()
         current = nullptr;
 }
 
-void System::Minimize()
-{
-}
+void System::Minimize() {}
 
 u8 System::BatteryPercent()
 {
     return 100;
 }
 
-void System::ResetIdle()
-{
-}
+void System::ResetIdle() {}
 
 void System::Init()
 {

@@ -8,6 +8,10 @@
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/economy/Product.h"
+#include "world/fortress/Architecture.h"
+#include "world/fortress/Blueprint.h"
+#include "world/fortress/Material.h"
+#include "world/map/Map.h"
 #include "world/economy/Resource.h"
 #include "world/military/Shield.h"
 #include "world/military/UnitType.h"
@@ -159,6 +163,7 @@ void World::LoadBattleField()
     defaultAnimationName = ChildText(battleField, "DefaultAnimation");
     defaultSceneryName = ChildText(battleField, "DefaultScenery");
     defaultArchitectureName = ChildText(battleField, "DefaultArchitecture");
+    LoadFortressStyles(battleField);
 }
 
 void World::LoadSettings()

@@ -24,10 +24,15 @@
 #include "foundation/text/String.h"
 #include "world/rules/NameTable.h"
 
+class Architecture;
+class Blueprint;
 class Character;
 class DifficultyLevel;
+class Directory;
 class DiplomacyLevel;
 class Icon;
+class Map;
+class Material;
 class MemorySettings;
 class MessageInfo;
 class Nation;
@@ -98,6 +103,24 @@ public:
     Picture* FindPicture(const char* name) const { return pictureTable.Find(name); }
     Icon* FindIcon(const char* name) const { return iconTable.Find(name); }
 
+    // The fortress styles of the battle field and the world's blueprints and maps.
+    Material* FindMaterial(const char* id) const;
+    Architecture* FindArchitecture(const char* id) const;
+    Architecture* GetDefaultArchitecture() const { return defaultArchitecture; }
+    Blueprint* FindBlueprint(const char* id) const;
+    // By the map's id, the name of its "Map.dat" record.
+    Map* FindMap(const char* id) const;
+    const ObjectList<Material>& GetMaterials() const { return materials; }
+    const ObjectList<Architecture>& GetArchitectures() const { return architectures; }
+    const ObjectList<Blueprint>& GetBlueprints() const { return blueprints; }
+    const ObjectList<Map>& GetMaps() const { return maps; }
+    // Reads every "Blueprint.dat" in the folder and below it, keeps the valid ones, sorts them by
+    // class and name and keeps the first 15. A null folder adds nothing.
+    void LoadBlueprints(Directory* folder);
+    // Reads the header of every "Map.dat" in the folder and below it, in the order found. A null
+    // folder adds nothing.
+    void LoadMaps(Directory* folder);
+
     // Appends one Nation per child of the nations node, each with the characters of the child of
     // the characters node named like the nation. Maps add their own nations this way.
     void AddNations(const Node* nationsNode, const Node* charactersNode);
@@ -128,12 +151,17 @@ private:
     void LoadNameTables(const Node* entities);
     void LoadBattleField();
     void LoadSettings();
+    void LoadFortressStyles(const Node* battleField);
     void CheckFixedIdentifiers();
     void Refuse(const char* what, const char* id);
 
     WorldInfo* info;
     ObjectList<DifficultyLevel> difficulty;
     ObjectList<DiplomacyLevel> diplomacy;
+    // Maps come before the nations: members are destroyed in reverse order, and the nations a
+    // map adds point into the document that the map keeps.
+    ObjectList<Blueprint> blueprints;
+    ObjectList<Map> maps;
     ObjectList<Nation> nations;
     DiplomacyLevel* warLevel = nullptr;
     DiplomacyLevel* allianceLevel = nullptr;
@@ -151,6 +179,9 @@ private:
     ObjectList<Weapon> weapons;
     ObjectList<UnitType> unitTypes;
     ObjectList<Skill> skills;
+    ObjectList<Material> materials;
+    ObjectList<Architecture> architectures;
+    Architecture* defaultArchitecture = nullptr;
     i16 cellSize[3] = {0, 0, 0};
     u8 fieldSize = 0;
     i16 step[2] = {0, 0};

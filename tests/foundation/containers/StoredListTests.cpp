@@ -35,8 +35,8 @@ protected:
 
     Bytes Header(u8 version, u16 capacity, u16 count)
     {
-        return Bytes{version, static_cast<u8>(capacity), static_cast<u8>(capacity >> 8), static_cast<u8>(count),
-                     static_cast<u8>(count >> 8)};
+        return Bytes{version, static_cast<u8>(capacity), static_cast<u8>(capacity >> 8),
+                     static_cast<u8>(count), static_cast<u8>(count >> 8)};
     }
 
     Bytes Reference(u32 id)
@@ -83,8 +83,8 @@ TEST_F(StoredListTest, StoredFormIsVersionCapacityCountAndReferences)
 TEST_F(StoredListTest, UnresolvedReferencesStayAsNullSlots)
 {
     // 0, an identifier nothing has, and an object of another class all read as null.
-    Bytes stored = Header(1, 5, 5) + Reference(2) + Reference(0) + Reference(77) + Reference(army.Id()) +
-                   Reference(3);
+    Bytes stored =
+        Header(1, 5, 5) + Reference(2) + Reference(0) + Reference(77) + Reference(army.Id()) + Reference(3);
     MemoryStream stream;
     Fill(stream, stored);
     ReferenceList<Land> read;
@@ -95,8 +95,8 @@ TEST_F(StoredListTest, UnresolvedReferencesStayAsNullSlots)
     EXPECT_EQ(read[2], nullptr);
     EXPECT_EQ(read[3], nullptr);
     EXPECT_EQ(read[4], &lands[2]);
-    EXPECT_EQ(StoredBytes(read), Header(1, 5, 5) + Reference(2) + Reference(0) + Reference(0) + Reference(0) +
-                                     Reference(3));
+    EXPECT_EQ(StoredBytes(read),
+              Header(1, 5, 5) + Reference(2) + Reference(0) + Reference(0) + Reference(0) + Reference(3));
 }
 
 TEST_F(StoredListTest, CountAboveCapacityGetsRoomForEveryReference)

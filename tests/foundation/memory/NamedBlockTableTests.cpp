@@ -3,6 +3,8 @@
 #include "foundation/memory/NamedBlockTable.h"
 #include "foundation/streams/MemoryStream.h"
 
+#include "tests/foundation/streams/StreamBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -19,11 +21,6 @@ protected:
         EXPECT_NE(block, nullptr);
         block->CopyFrom(bytes);
         return block;
-    }
-
-    std::vector<u8> Contents(const MemoryStream& stream)
-    {
-        return std::vector<u8>(stream.Data(), stream.Data() + stream.Size());
     }
 
     HeapDataBlockRegistry registry;

@@ -6,6 +6,8 @@
 #include "foundation/streams/MemoryStream.h"
 #include "tests/support/HeapCheck.h"
 
+#include "tests/foundation/streams/StreamBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -82,20 +84,6 @@ public:
     Refusing() : PersistentClass("Refusing") {}
     Persistent* Create(u32, InStream&) override { return nullptr; }
 };
-
-std::vector<u8> Contents(const MemoryStream& stream)
-{
-    return std::vector<u8>(stream.Data(), stream.Data() + stream.Size());
-}
-
-void Fill(MemoryStream& stream, const std::vector<u8>& bytes)
-{
-    if (!bytes.empty())
-    {
-        ASSERT_EQ(stream.Write(bytes.data(), static_cast<u32>(bytes.size())), bytes.size());
-    }
-    stream.Rewind();
-}
 
 class ObjectStoreTest : public ::testing::Test
 {

@@ -1,18 +1,12 @@
 #include "foundation/streams/MemoryStream.h"
 #include "tests/support/HeapCheck.h"
 
+#include "tests/foundation/streams/StreamBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
-
-namespace
-{
-std::vector<u8> Contents(const MemoryStream& stream)
-{
-    return std::vector<u8>(stream.Data(), stream.Data() + stream.Size());
-}
-} // namespace
 
 TEST(MemoryStream, ZeroCapacityHasNoBufferUntilTheFirstWrite)
 {

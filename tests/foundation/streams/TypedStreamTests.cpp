@@ -2,6 +2,8 @@
 #include "foundation/streams/MemoryStream.h"
 #include "foundation/text/String.h"
 
+#include "tests/foundation/streams/StreamBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,20 +11,6 @@
 
 namespace
 {
-std::vector<u8> Contents(const MemoryStream& stream)
-{
-    return std::vector<u8>(stream.Data(), stream.Data() + stream.Size());
-}
-
-// Holds the bytes and stands at their start.
-void Fill(MemoryStream& stream, const std::vector<u8>& bytes)
-{
-    if (!bytes.empty())
-    {
-        EXPECT_EQ(stream.Write(bytes.data(), static_cast<u32>(bytes.size())), bytes.size());
-    }
-    stream.Rewind();
-}
 
 // An output that takes at most `room` bytes in all, like a disk that fills up.
 class FullDisk : public OutStream

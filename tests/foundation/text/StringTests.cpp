@@ -1,9 +1,10 @@
 #include "foundation/text/String.h"
 
+#include "foundation/containers/PointerList.h"
 #include "foundation/streams/MemoryStream.h"
 #include "foundation/text/StringList.h"
-#include "tests/foundation/text/StoredBytes.h"
 #include "tests/foundation/settings/FakeSystem.h"
+#include "tests/foundation/text/StoredBytes.h"
 #include "tests/support/HeapCheck.h"
 
 #include <gtest/gtest.h>
@@ -237,12 +238,7 @@ TEST(StringTest, DeleteRemovesInsideTheText)
         std::string text;
     };
     const Case cases[] = {
-        {1, 2, "adef"},
-        {0, 6, ""},
-        {4, 10, "abcd"},
-        {6, 1, "abcdef"},
-        {2, 0, "abcdef"},
-        {2, -3, "abcdef"},
+        {1, 2, "adef"}, {0, 6, ""}, {4, 10, "abcd"}, {6, 1, "abcdef"}, {2, 0, "abcdef"}, {2, -3, "abcdef"},
     };
     for (const Case& c : cases)
     {
@@ -351,11 +347,7 @@ TEST(StringTest, UnescapeTurnsBackslashNIntoLineFeed)
         std::string text;
     };
     const Case cases[] = {
-        {"a\\nb", "a\nb"},
-        {"a\\tb", "a\\tb"},
-        {"end\\", "end\\"},
-        {"\\n\\n", "\n\n"},
-        {"", ""},
+        {"a\\nb", "a\nb"}, {"a\\tb", "a\\tb"}, {"end\\", "end\\"}, {"\\n\\n", "\n\n"}, {"", ""},
     };
     for (const Case& c : cases)
     {
@@ -398,15 +390,9 @@ TEST(StringTest, StartsWithAndEndsWith)
         bool ends;
     };
     const Case cases[] = {
-        {"string", "ing", false, true},
-        {"strong", "ing", false, false},
-        {"ng", "ing", false, false},
-        {"ing", "ing", true, true},
-        {"string", "str", true, false},
-        {"string", "", true, true},
-        {"", "", true, true},
-        {"", "a", false, false},
-        {nullptr, "", false, false},
+        {"string", "ing", false, true}, {"strong", "ing", false, false}, {"ng", "ing", false, false},
+        {"ing", "ing", true, true},     {"string", "str", true, false},  {"string", "", true, true},
+        {"", "", true, true},           {"", "a", false, false},         {nullptr, "", false, false},
         {nullptr, "a", false, false},
     };
     for (const Case& c : cases)
@@ -455,12 +441,8 @@ TEST(StringTest, SplitLeavesOutEmptyPieces)
         std::vector<std::string> pieces;
     };
     const Case cases[] = {
-        {",,a,,b,", {"a", "b"}},
-        {"one", {"one"}},
-        {",,,", {}},
-        {"", {}},
-        {nullptr, {}},
-        {"x,yz", {"x", "yz"}},
+        {",,a,,b,", {"a", "b"}}, {"one", {"one"}},      {",,,", {}}, {"", {}},
+        {nullptr, {}},           {"x,yz", {"x", "yz"}},
     };
     for (const Case& c : cases)
     {
@@ -479,12 +461,7 @@ TEST(StringTest, TrimAndCaseChanges)
         std::string trimmed;
     };
     const Case cases[] = {
-        {" \tx \t", "x"},
-        {"  ", ""},
-        {"a b", "a b"},
-        {"\t\tleft", "left"},
-        {"right  ", "right"},
-        {"", ""},
+        {" \tx \t", "x"}, {"  ", ""}, {"a b", "a b"}, {"\t\tleft", "left"}, {"right  ", "right"}, {"", ""},
     };
     for (const Case& c : cases)
     {
@@ -514,9 +491,14 @@ TEST(StringTest, ToIntReadsTheLeadingNumber)
         i32 value;
     };
     const Case cases[] = {
-        {"42", 42},         {"  -17x", -17}, {"+5", 5},
-        {"abc", 0},         {"", 0},         {nullptr, 0},
-        {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
+        {"42", 42},
+        {"  -17x", -17},
+        {"+5", 5},
+        {"abc", 0},
+        {"", 0},
+        {nullptr, 0},
+        {"99999999999", INT_MAX},
+        {"-99999999999", INT_MIN},
     };
     for (const Case& c : cases)
         EXPECT_EQ(String(c.text).ToInt(), c.value) << (c.text ? c.text : "<null>");
@@ -605,4 +587,20 @@ TEST(StringStorageTest, UnallocatableCapacitySkipsTheStoredBytes)
     HeapCheck::TestHeap().FailAfter(-1);
     EXPECT_EQ(read.CStr(), nullptr);
     EXPECT_EQ(stream.ReadU8(), 0x2A);
+}
+
+TEST(StringTest, StringsWithoutBufferNeedNoHeap)
+{
+    {
+        MallocHeap passing;
+    }
+    ASSERT_EQ(Heap::Current(), nullptr);
+    {
+        String none;
+        String null(nullptr);
+        none = String();
+        StringList list;
+        PointerList empty;
+    }
+    HeapCheck::TestHeap().MakeCurrent();
 }

@@ -1,0 +1,180 @@
+#include "foundation/files/FileEntry.h"
+
+#include "foundation/files/Directory.h"
+#include "foundation/files/FileSystem.h"
+#include "foundation/streams/IOStream.h"
+
+#include <cstring>
+
+FileEntry::FileEntry(Directory* directory, const char* name, u32 size)
+    : directory(directory), name(name), size(size)
+{
+    // A name the heap could not hold would leave a nameless file in the tree: keep it out.
+    if (directory && (!name || this->name.CStr()))
+        linked = directory->AddFile(this);
+}
+
+FileEntry::~FileEntry()
+{
+    if (directory && linked)
+        directory->RemoveFile(this);
+}
+
+FileSystem* FileEntry::GetFileSystem() const
+{
+    return directory ? directory->GetFileSystem() : nullptr;
+}
+
+void FileEntry::Path(String& out) const
+{
+    out.Clear();
+    if (!directory)
+        return;
+    directory->Path(out);
+    // The root's path is "/" already; a file in it is "/name", not "//name".
+    bool built = out.CStr() != nullptr;
+    if (built && out.CharAt(static_cast<i16>(out.Length() - 1)) != '/')
+        built = out.AppendChar('/');
+    if (built && name.CStr())
+        built = out.Append(name.CStr());
+    if (!built)
+        out.Clear();
+}
+
+void FileEntry::GetFullPath(String& out) const
+{
+    String directoryPath;
+    FileSystem* fileSystem = GetFileSystem();
+    if (directory)
+        directory->Path(directoryPath);
+    if (!fileSystem || !directoryPath.CStr())
+    {
+        out.Clear();
+        return;
+    }
+    fileSystem->BuildPath(out, directoryPath.CStr(), name.CStr() ? name.CStr() : "");
+}
+
+bool FileEntry::IsReadOnly() const
+{
+    FileSystem* fileSystem = GetFileSystem();
+    return !fileSystem || fileSystem->IsReadOnly();
+}
+
+u32 FileEntry::Size() const
+{
+    return size;
+}
+
+u32 FileEntry::Time() const
+{
+    return 0;
+}
+
+InStream* FileEntry::OpenRead()
+{
+    FileSystem* fileSystem = GetFileSystem();
+    if (!fileSystem)
+        return nullptr;
+    String path;
+    GetFullPath(path);
+    if (!path.CStr())
+        return nullptr;
+    return fileSystem->OpenRead(path.CStr());
+}
+
+OutStream* FileEntry::OpenWrite(bool create)
+{
+    FileSystem* fileSystem = GetFileSystem();
+    if (!fileSystem)
+        return nullptr;
+    String path;
+    GetFullPath(path);
+    if (!path.CStr())
+        return nullptr;
+    return fileSystem->OpenWrite(path.CStr(), create);
+}
+
+IOStream* FileEntry::OpenReadWrite(bool create)
+{
+    FileSystem* fileSystem = GetFileSystem();
+    if (!fileSystem)
+        return nullptr;
+    String path;
+    GetFullPath(path);
+    if (!path.CStr())
+        return nullptr;
+    return fileSystem->OpenReadWrite(path.CStr(), create);
+}
+
+bool FileEntry::Rename(const char* newName)
+{
+    if (IsReadOnly() || !newName || *newName == '\0' || std::strchr(newName, '/'))
+        return false;
+    FileSystem* fileSystem = GetFileSystem();
+    String oldPath;
+    GetFullPath(oldPath);
+    String directoryPath;
+    directory->Path(directoryPath);
+    String newPath;
+    if (directoryPath.CStr())
+        fileSystem->BuildPath(newPath, directoryPath.CStr(), newName);
+    // The new name is taken first, so that a full heap cannot leave the tree behind the file system.
+    String oldName(name);
+    if (!oldPath.CStr() || !newPath.CStr() || (name.CStr() && !oldName.CStr()) || !name.Assign(newName))
+        return false;
+    if (fileSystem->MoveFile(oldPath.CStr(), newPath.CStr()))
+        return true;
+    name.Assign(oldName);
+    return false;
+}
+
+bool FileEntry::Delete()
+{
+    if (IsReadOnly())
+        return false;
+    String path;
+    GetFullPath(path);
+    if (!path.CStr() || !GetFileSystem()->DeleteFile(path.CStr()))
+        return false;
+    delete this;
+    return true;
+}
+
+FileEntry* FileEntry::CopyTo(Directory* target, const char* newName)
+{
+    if (!target)
+        return nullptr;
+    const char* targetName = newName ? newName : name.CStr();
+    if (!targetName)
+        return nullptr;
+    FileEntry* existing = target->FindFile(targetName, false);
+    // Opening the target for writing would empty the source before it is read.
+    if (existing == this)
+        return nullptr;
+    FileEntry* copy = existing ? existing : target->CreateFile(targetName, Size());
+    if (!copy)
+        return nullptr;
+
+    // The source is opened first, so that an unreadable source leaves an existing target as it was.
+    bool copied = false;
+    u32 copiedSize = 0;
+    if (InStream* in = OpenRead())
+    {
+        if (OutStream* out = copy->OpenWrite(true))
+        {
+            copied = out->CopyFrom(*in);
+            copiedSize = out->Tell();
+            delete out;
+        }
+        delete in;
+    }
+    if (copied)
+    {
+        copy->SetSize(copiedSize);
+        return copy;
+    }
+    if (!existing && !copy->Delete())
+        delete copy;
+    return nullptr;
+}

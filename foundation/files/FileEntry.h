@@ -1,0 +1,63 @@
+#pragma once
+
+// One file of a file tree (see FileSystem.h for the ownership rules). The entry knows its name and
+// the size the file system reported when the entry was made; its contents are reached by opening it.
+
+#include "foundation/Types.h"
+#include "foundation/text/String.h"
+
+class Directory;
+class FileSystem;
+class InStream;
+class OutStream;
+class IOStream;
+
+class FileEntry
+{
+public:
+    // Appends the entry to the directory's files.
+    FileEntry(Directory* directory, const char* name, u32 size);
+    virtual ~FileEntry();
+
+    FileEntry(const FileEntry&) = delete;
+    FileEntry& operator=(const FileEntry&) = delete;
+
+    // The file system's BuildPath of the directory's Path and the name.
+    virtual void GetFullPath(String& out) const;
+    virtual bool IsReadOnly() const;
+    virtual u32 Size() const;
+    // Only the order of times matters: larger is newer. 0 where a file system keeps no times.
+    virtual u32 Time() const;
+    // The streams belong to the caller, who deletes them before the file system. Null on failure.
+    virtual InStream* OpenRead();
+    virtual OutStream* OpenWrite(bool create);
+    virtual IOStream* OpenReadWrite(bool create);
+    [[nodiscard]] virtual bool Rename(const char* newName);
+    // On success the entry deletes itself.
+    [[nodiscard]] virtual bool Delete();
+    // Copies the contents into a file of the target directory named newName (or this file's name).
+    // Returns the target entry only when every byte arrived; on failure returns null and removes a
+    // target entry that this call made.
+    virtual FileEntry* CopyTo(Directory* target, const char* newName);
+
+    // False when the entry could not be added to its directory's list (the heap was full); such an
+    // entry is not part of the tree and its maker deletes it.
+    bool IsInTree() const { return linked; }
+
+    const String& GetName() const { return name; }
+    Directory* GetDirectory() const { return directory; }
+    FileSystem* GetFileSystem() const;
+    // The directory's Path, '/', the name.
+    void Path(String& out) const;
+
+protected:
+    void SetSize(u32 newSize) { size = newSize; }
+
+private:
+    friend class Directory;
+
+    Directory* directory;
+    String name;
+    u32 size;
+    bool linked = false;
+};

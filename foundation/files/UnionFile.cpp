@@ -1,0 +1,31 @@
+#include "foundation/files/UnionFile.h"
+
+UnionFile::UnionFile(Directory* directory, FileEntry* target)
+    : FileEntry(directory, target->GetName().CStr(), target->Size()), target(target)
+{
+}
+
+u32 UnionFile::Size() const
+{
+    return target->Size();
+}
+
+u32 UnionFile::Time() const
+{
+    return target->Time();
+}
+
+InStream* UnionFile::OpenRead()
+{
+    return target->OpenRead();
+}
+
+OutStream* UnionFile::OpenWrite(bool)
+{
+    return nullptr;
+}
+
+IOStream* UnionFile::OpenReadWrite(bool)
+{
+    return nullptr;
+}

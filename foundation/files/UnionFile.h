@@ -1,0 +1,24 @@
+#pragma once
+
+// A file of the union tree standing for one member's file (its target): size, time and contents are
+// the target's. The union is read-only, so renaming, deleting and writing fail.
+
+#include "foundation/Types.h"
+#include "foundation/files/FileEntry.h"
+
+class UnionFile : public FileEntry
+{
+public:
+    UnionFile(Directory* directory, FileEntry* target);
+
+    u32 Size() const override;
+    u32 Time() const override;
+    InStream* OpenRead() override;
+    OutStream* OpenWrite(bool create) override;
+    IOStream* OpenReadWrite(bool create) override;
+
+    FileEntry* Target() const { return target; }
+
+private:
+    FileEntry* target;
+};

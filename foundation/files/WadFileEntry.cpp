@@ -1,0 +1,23 @@
+#include "foundation/files/WadFileEntry.h"
+
+#include "foundation/files/WadFileSystem.h"
+#include "foundation/streams/WindowStream.h"
+
+WadFileEntry::WadFileEntry(Directory* directory, const char* name, u32 size, u32 dataOffset, u32 time)
+    : FileEntry(directory, name, size), dataOffset(dataOffset), time(time)
+{
+}
+
+u32 WadFileEntry::Time() const
+{
+    return time;
+}
+
+InStream* WadFileEntry::OpenRead()
+{
+    // Only files of an archive's tree are WadFileEntry objects, so the file system is the archive's.
+    WadFileSystem* fileSystem = static_cast<WadFileSystem*>(GetFileSystem());
+    if (!fileSystem || !fileSystem->Archive())
+        return nullptr;
+    return new WindowStream(*fileSystem->Archive(), dataOffset, Size());
+}

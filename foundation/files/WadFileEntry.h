@@ -1,0 +1,23 @@
+#pragma once
+
+// A file of an archive: its bytes lie at dataOffset in the archive stream. Opening it gives a window
+// onto the shared archive stream, which seeks before every read, so files of one archive can be read
+// alternately. The window belongs to the caller and must not outlive the file system.
+
+#include "foundation/Types.h"
+#include "foundation/files/FileEntry.h"
+
+class WadFileEntry : public FileEntry
+{
+public:
+    WadFileEntry(Directory* directory, const char* name, u32 size, u32 dataOffset, u32 time);
+
+    u32 Time() const override;
+    InStream* OpenRead() override;
+
+    u32 DataOffset() const { return dataOffset; }
+
+private:
+    u32 dataOffset;
+    u32 time;
+};

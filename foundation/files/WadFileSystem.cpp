@@ -1,0 +1,171 @@
+#include "foundation/files/WadFileSystem.h"
+
+#include "foundation/files/WadDirectory.h"
+#include "foundation/files/WadFileEntry.h"
+#include "foundation/streams/InStream.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr u32 HeaderSize = 16;
+// Stream offsets are signed 32-bit; larger archives cannot be addressed.
+constexpr u32 LargestArchive = 0x7FFFFFFF;
+constexpr u8 FolderTag = 1;
+} // namespace
+
+WadFileSystem::WadFileSystem(InStream* archive) : archive(archive)
+{
+    if (!archive || !ReadHeader())
+        return;
+    WadDirectory* root = new WadDirectory(this);
+    SetRoot(root);
+    bool reading = root->IsReadComplete();
+    while (reading && position < archiveSize)
+        reading = ReadEntries(root, 0);
+    complete = reading;
+    root->Sort(true);
+}
+
+WadFileSystem::~WadFileSystem()
+{
+    // The tree's entries never touch the archive when they go, but they go first all the same.
+    DeleteRoot();
+    delete archive;
+}
+
+u32 WadFileSystem::Priority() const
+{
+    return priority;
+}
+
+bool WadFileSystem::IsReadOnly() const
+{
+    return true;
+}
+
+Directory* WadFileSystem::NewFolder(Directory*, const char*)
+{
+    return nullptr;
+}
+
+FileEntry* WadFileSystem::NewFile(Directory*, const char*, u32)
+{
+    return nullptr;
+}
+
+bool WadFileSystem::ReadBytes(void* buffer, u32 count)
+{
+    if (count > archiveSize - position)
+        return false;
+    if (needSeek)
+    {
+        archive->Seek(static_cast<i32>(position), 0);
+        needSeek = false;
+    }
+    u32 got = archive->Read(buffer, count);
+    position += got;
+    return got == count;
+}
+
+bool WadFileSystem::ReadU32(u32& value)
+{
+    u8 bytes[4];
+    if (!ReadBytes(bytes, 4))
+        return false;
+    value = static_cast<u32>(bytes[0]) | static_cast<u32>(bytes[1]) << 8 | static_cast<u32>(bytes[2]) << 16 |
+            static_cast<u32>(bytes[3]) << 24;
+    return true;
+}
+
+bool WadFileSystem::ReadName(String& out)
+{
+    // A stored String: u16 capacity counting the terminating NUL, then that many bytes.
+    u8 bytes[2];
+    if (!ReadBytes(bytes, 2))
+        return false;
+    u16 capacity = static_cast<u16>(bytes[0] | bytes[1] << 8);
+    out.Clear();
+    if (capacity == 0)
+        return true;
+    if (capacity > archiveSize - position || !out.Resize(capacity))
+        return false;
+    if (!ReadBytes(out.Data(), capacity))
+        return false;
+    // The stored NUL is not trusted: the name ends inside its own bytes whatever they hold.
+    out.Data()[capacity - 1] = '\0';
+    return true;
+}
+
+bool WadFileSystem::ReadHeader()
+{
+    archiveSize = archive->Size();
+    if (archiveSize > LargestArchive)
+        return false;
+    archive->Seek(0, 0);
+    position = 0;
+    u8 header[HeaderSize];
+    if (!ReadBytes(header, HeaderSize))
+        return false;
+    if (std::memcmp(header, "LumWAD", 6) != 0 || std::memcmp(header + 7, "Rev2", 4) != 0)
+        return false;
+    priority = static_cast<u32>(header[12]) | static_cast<u32>(header[13]) << 8 |
+               static_cast<u32>(header[14]) << 16 | static_cast<u32>(header[15]) << 24;
+    return true;
+}
+
+bool WadFileSystem::ReadEntries(Directory* folder, u8 depth)
+{
+    // The root's entries come in blocks up to the end of the archive; an archive that ends where a
+    // root block would begin is complete, anywhere else it was cut short.
+    bool blockStart = true;
+    String name;
+    for (;;)
+    {
+        u8 tag;
+        if (!ReadBytes(&tag, 1))
+            return depth == 0 && blockStart;
+        blockStart = false;
+        if (tag == 0)
+            return true;
+        if (!ReadName(name))
+            return false;
+        if (tag == FolderTag)
+        {
+            if (depth >= Directory::MaxDepth)
+                return false;
+            if (Directory* existing = folder->FolderNamed(name.CStr()))
+            {
+                if (!ReadEntries(existing, static_cast<u8>(depth + 1)))
+                    return false;
+                continue;
+            }
+            WadDirectory* subfolder = new WadDirectory(folder, name.CStr(), static_cast<u8>(depth + 1));
+            if (!subfolder->IsInTree())
+            {
+                delete subfolder;
+                return false;
+            }
+            if (!subfolder->IsReadComplete())
+                return false;
+            continue;
+        }
+        u32 size;
+        u32 time;
+        if (!ReadU32(size) || !ReadU32(time))
+            return false;
+        // A file whose bytes are not all there is left out: its window would read past the archive.
+        if (size > archiveSize - position)
+            return false;
+        if (FileEntry* earlier = folder->FileNamed(name.CStr()))
+            delete earlier;
+        WadFileEntry* file = new WadFileEntry(folder, name.CStr(), size, position, time);
+        if (!file->IsInTree())
+        {
+            delete file;
+            return false;
+        }
+        position += size;
+        needSeek = true;
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+// A read-only file tree read from one "LumWAD" archive.
+//
+// Archive format (little-endian): the magic "LumWAD" and one ignored byte; the revision "Rev2" and
+// one ignored byte; a u32 priority; then blocks of entries of the root folder up to the end of the
+// archive. An entry is a tag byte (0 ends the current folder, 1 is a folder, any other value a file)
+// and a stored String name. A folder entry is followed by its own entries up to its tag 0; a file
+// entry by its u32 size, its u32 time and its bytes.
+//
+// Within one archive, same-named folders merge and a later file replaces an earlier one of the same
+// name whatever their times. The tree is sorted by name once read. Only the tree is held in memory:
+// each file opens as a window onto the one archive stream, which the file system owns and keeps open.
+//
+// Everything read is checked against the archive's size: a name or file that would run past the
+// end, or folders nested deeper than Directory::MaxDepth, end the reading there as a truncated
+// archive would; the entries read until then stay.
+
+#include "foundation/Types.h"
+#include "foundation/files/FileSystem.h"
+
+class Directory;
+class InStream;
+
+class WadFileSystem : public FileSystem
+{
+public:
+    // Takes ownership of the archive stream. A stream without the magic and the revision gives a
+    // file system without root.
+    explicit WadFileSystem(InStream* archive);
+    ~WadFileSystem() override;
+
+    u32 Priority() const override;
+    bool IsReadOnly() const override;
+    Directory* NewFolder(Directory* parent, const char* name) override;
+    FileEntry* NewFile(Directory* directory, const char* name, u32 size) override;
+
+    // False when the reading stopped before the archive's regular end (truncated or damaged data,
+    // or a full heap); the tree then holds what was read until that point.
+    bool IsComplete() const { return complete; }
+    InStream* Archive() const { return archive; }
+
+private:
+    friend class WadDirectory;
+
+    bool ReadHeader();
+    // Reads entries into folder until its tag 0; false when the reading must stop.
+    bool ReadEntries(Directory* folder, u8 depth);
+    bool ReadBytes(void* buffer, u32 count);
+    bool ReadName(String& out);
+    bool ReadU32(u32& value);
+
+    InStream* archive;
+    u32 priority = 0;
+    u32 archiveSize = 0;
+    u32 position = 0;
+    bool needSeek = false;
+    bool complete = false;
+};

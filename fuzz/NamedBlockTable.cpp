@@ -1,0 +1,49 @@
+// Reads arbitrary bytes as a named block table. A refused table adds no entry and keeps no block;
+// an accepted one writes a stored form that reads back to the same table.
+
+#include "foundation/memory/NamedBlockTable.h"
+#include "foundation/memory/HeapDataBlockRegistry.h"
+#include "foundation/memory/MallocHeap.h"
+#include "foundation/streams/MemoryStream.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static MallocHeap heap;
+    if (size > 1 << 20)
+        return 0;
+    u32 startBlocks = heap.LiveBlocks();
+    {
+        HeapDataBlockRegistry registry;
+        MemoryStream input;
+        if (size > 0 && input.Write(data, static_cast<u32>(size)) != size)
+            return 0;
+        input.Rewind();
+        NamedBlockTable table;
+        table.Read(input);
+        if (input.ReadFailed())
+        {
+            if (table.Count() != 0 || registry.Count() != 0)
+                std::abort();
+        }
+        else
+        {
+            MemoryStream first;
+            table.Write(first);
+            first.Rewind();
+            NamedBlockTable again;
+            again.Read(first);
+            MemoryStream second;
+            again.Write(second);
+            if (first.ReadFailed() || again.Count() != table.Count() || first.Size() != second.Size() ||
+                std::memcmp(first.Data(), second.Data(), first.Size()) != 0)
+                std::abort();
+        }
+    }
+    if (heap.LiveBlocks() != startBlocks)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,162 @@
+#include "foundation/files/Directory.h"
+#include "foundation/files/FileEntry.h"
+#include "foundation/files/WadFileSystem.h"
+#include "tests/tools/common/TempFolder.h"
+#include "tools/common/HostFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace
+{
+struct Outcome
+{
+    int exitCode = -1;
+    std::string out;
+    std::string error;
+};
+
+// Runs the built wad tool with the arguments (no shell), its output captured in files of `scratch`.
+Outcome RunWad(const TempFolder& scratch, const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> all = {MARCHFEUD_WAD_TOOL};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : all)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    const std::string outFile = scratch / "stdout.txt";
+    const std::string errorFile = scratch / "stderr.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    Outcome outcome;
+    pid_t child;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0)
+    {
+        int status = 0;
+        waitpid(child, &status, 0);
+        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    outcome.out = TempFolder::Read(outFile);
+    outcome.error = TempFolder::Read(errorFile);
+    std::filesystem::remove(outFile);
+    std::filesystem::remove(errorFile);
+    return outcome;
+}
+
+bool IsOneLine(const std::string& text)
+{
+    return !text.empty() && text.back() == '\n' && text.find('\n') == text.size() - 1;
+}
+
+// The sample tree: files at two levels, an empty file and an empty folder.
+void WriteSampleTree(const TempFolder& temp, const std::string& folder)
+{
+    temp.Write(folder + "/a.txt", "alpha");
+    temp.Write(folder + "/Data/Strings.dat", "strings");
+    temp.Write(folder + "/Data/Sub/Empty", "");
+    std::filesystem::create_directories(temp.Path() / folder / "EmptyFolder");
+}
+} // namespace
+
+TEST(WadToolTest, PackListAndExtractRoundTrip)
+{
+    TempFolder temp;
+    WriteSampleTree(temp, "tree");
+    Outcome pack = RunWad(temp, {"pack", temp / "out.wad", temp / "tree", "--priority", "3", "--time", "7"});
+    ASSERT_EQ(pack.exitCode, 0) << pack.error;
+    EXPECT_EQ(pack.error, "");
+
+    Outcome list = RunWad(temp, {"list", temp / "out.wad"});
+    ASSERT_EQ(list.exitCode, 0) << list.error;
+    EXPECT_EQ(list.out, "a.txt\t5\nData/\nData/Strings.dat\t7\nData/Sub/\nData/Sub/Empty\t0\nEmptyFolder/\n");
+
+    Outcome extract = RunWad(temp, {"extract", temp / "out.wad", temp / "copy"});
+    ASSERT_EQ(extract.exitCode, 0) << extract.error;
+    EXPECT_EQ(TempFolder::Describe(temp.Path() / "copy"), TempFolder::Describe(temp.Path() / "tree"));
+
+    // The archive carries the priority and the time the packer was given.
+    WadFileSystem wad(HostFile::Open((temp / "out.wad").c_str(), HostFile::Mode::Read, false));
+    ASSERT_NE(wad.Root(), nullptr);
+    EXPECT_TRUE(wad.IsComplete());
+    EXPECT_EQ(wad.Priority(), 3u);
+    EXPECT_EQ(wad.Root()->FindFile("Data/Strings.dat", false)->Time(), 7u);
+
+    // The same input gives the same bytes; the defaults are priority 0 and time 0.
+    ASSERT_EQ(RunWad(temp, {"pack", temp / "again.wad", temp / "tree", "--time", "7", "--priority", "3"}).exitCode, 0);
+    EXPECT_EQ(TempFolder::Read(temp / "again.wad"), TempFolder::Read(temp / "out.wad"));
+    ASSERT_EQ(RunWad(temp, {"pack", temp / "plain.wad", temp / "tree"}).exitCode, 0);
+    WadFileSystem plain(HostFile::Open((temp / "plain.wad").c_str(), HostFile::Mode::Read, false));
+    EXPECT_EQ(plain.Priority(), 0u);
+    EXPECT_EQ(plain.Root()->FindFile("a.txt", false)->Time(), 0u);
+
+    // Extracting into an existing empty folder is allowed.
+    std::filesystem::create_directories(temp.Path() / "emptyTarget");
+    ASSERT_EQ(RunWad(temp, {"extract", temp / "out.wad", temp / "emptyTarget"}).exitCode, 0);
+    EXPECT_EQ(TempFolder::Describe(temp.Path() / "emptyTarget"), TempFolder::Describe(temp.Path() / "tree"));
+}
+
+TEST(WadToolTest, ErrorsGiveOneLineAndLeaveNothingBehind)
+{
+    TempFolder temp;
+    WriteSampleTree(temp, "tree");
+    ASSERT_EQ(RunWad(temp, {"pack", temp / "good.wad", temp / "tree"}).exitCode, 0);
+    std::string good = TempFolder::Read(temp / "good.wad");
+    temp.Write("cut.wad", good.substr(0, good.size() - 3));
+    temp.Write("text.wad", "this is no archive at all");
+    temp.Write("full/keep.txt", "keep");
+    temp.Write("linked/real.txt", "real");
+    std::filesystem::create_symlink("/etc/passwd", temp.Path() / "linked" / "outside");
+    // An archive whose folder is named ".." would write outside the target.
+    std::string escape = std::string("LumWAD\0Rev2\0", 12) + std::string(4, '\0') + "\x01" +
+                         std::string("\x03\0..\0", 5) + "\x02" + std::string("\x05\0evil\0", 7) +
+                         std::string("\x01\0\0\0\0\0\0\0", 8) + "x" + std::string(2, '\0');
+    temp.Write("escape.wad", escape);
+    const std::string before = TempFolder::Describe(temp.Path());
+
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {"no command", {}},
+        {"unknown command", {"unpack", temp / "good.wad"}},
+        {"pack without a folder", {"pack", temp / "x.wad"}},
+        {"pack of a missing folder", {"pack", temp / "x.wad", temp / "missing"}},
+        {"pack of a file", {"pack", temp / "x.wad", temp / "good.wad"}},
+        {"pack into a missing folder", {"pack", temp / "no/x.wad", temp / "tree"}},
+        {"pack with a link in the tree", {"pack", temp / "x.wad", temp / "linked"}},
+        {"priority that is no number", {"pack", temp / "x.wad", temp / "tree", "--priority", "high"}},
+        {"priority beyond 32 bits", {"pack", temp / "x.wad", temp / "tree", "--priority", "4294967296"}},
+        {"negative time", {"pack", temp / "x.wad", temp / "tree", "--time", "-1"}},
+        {"option without value", {"pack", temp / "x.wad", temp / "tree", "--time"}},
+        {"unknown option", {"pack", temp / "x.wad", temp / "tree", "--level", "9"}},
+        {"list of a missing file", {"list", temp / "missing.wad"}},
+        {"list of a text file", {"list", temp / "text.wad"}},
+        {"list of a truncated archive", {"list", temp / "cut.wad"}},
+        {"extract of a truncated archive", {"extract", temp / "cut.wad", temp / "out"}},
+        {"extract of a text file", {"extract", temp / "text.wad", temp / "out"}},
+        {"extract into a folder with contents", {"extract", temp / "good.wad", temp / "full"}},
+        {"extract of an escaping name", {"extract", temp / "escape.wad", temp / "out"}},
+    };
+    for (const Case& c : cases)
+    {
+        Outcome outcome = RunWad(temp, c.arguments);
+        EXPECT_NE(outcome.exitCode, 0) << c.what;
+        EXPECT_TRUE(IsOneLine(outcome.error)) << c.what << ": " << outcome.error;
+        EXPECT_EQ(outcome.out, "") << c.what;
+        EXPECT_EQ(TempFolder::Describe(temp.Path()), before) << c.what;
+    }
+    EXPECT_FALSE(std::filesystem::exists(temp.Path().parent_path() / "evil"));
+}

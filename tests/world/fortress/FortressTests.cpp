@@ -1,0 +1,299 @@
+#include "foundation/datatree/Document.h"
+#include "foundation/persistence/ObjectStore.h"
+#include "foundation/persistence/PersistentClass.h"
+#include "foundation/streams/MemoryStream.h"
+#include "tests/world/map/MapFixture.h"
+#include "world/economy/Stock.h"
+#include "world/fortress/Blueprint.h"
+#include "world/fortress/Fortress.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace
+{
+// A blueprint of its own, kept alive by the test.
+std::unique_ptr<Blueprint> Design(const std::string& drafts, const std::string& extra = "")
+{
+    std::unique_ptr<Document> document(
+        ParseDocument("Design { Name (\"Design\"); Architecture (Stockade); Drafts { " + drafts + " } " + extra + " }"));
+    return std::make_unique<Blueprint>(document->FirstChild());
+}
+
+u16 Quantity(const Stock& stock, const char* id)
+{
+    StockEntry* entry = stock.FindByName(id);
+    return entry ? entry->GetQuantity() : 0;
+}
+
+void SetQuantity(Stock& stock, const char* id, u16 quantity)
+{
+    stock.FindByName(id)->SetQuantity(quantity);
+}
+
+void SetHeights(FortressPart* part, u8 height)
+{
+    for (PieceObject* object : part->GetObjects())
+        object->SetHeight(height);
+}
+
+u16 Levels(const FortressPart* part)
+{
+    u16 current = 0;
+    u16 full = 0;
+    part->GetLevels(current, full);
+    return current;
+}
+
+std::string Bytes(const MemoryStream& stream)
+{
+    return std::string(reinterpret_cast<const char*>(stream.Data()), stream.Size());
+}
+}
+
+TEST(FortressTest, AFoundationAndACompleteFortress)
+{
+    MapFixture fixture;
+    Blueprint* keep = fixture.world().FindBlueprint("Keep");
+    Fortress foundation(keep, false, false);
+    Fortress complete(keep, true, true);
+
+    EXPECT_EQ(foundation.GetParts().Count(), 4);
+    EXPECT_FALSE(foundation.HasMoat());
+    EXPECT_EQ(foundation.GetIntegrity(), 0);
+    EXPECT_EQ(foundation.GetIconState(), 0);
+    EXPECT_EQ(foundation.GetSupplied(), 1);
+    EXPECT_EQ(foundation.GetPriority(), 0);
+
+    EXPECT_EQ(complete.GetParts().Count(), 5);
+    ASSERT_TRUE(complete.HasMoat());
+    EXPECT_EQ(complete.GetParts().At(4), complete.GetMoatPart());
+    EXPECT_EQ(complete.GetIntegrity(), 100);
+    EXPECT_EQ(complete.GetIconState(), 2);
+    // Wall of 3 cells, court of 3 x 2, moat of 5 cells.
+    EXPECT_EQ(complete.GetParts().At(1)->GetObjects().Count(), 3);
+    EXPECT_EQ(complete.GetParts().At(3)->GetObjects().Count(), 6);
+    EXPECT_EQ(complete.GetMoatPart()->GetObjects().Count(), 5);
+    for (FortressPart* part : complete.GetParts())
+        EXPECT_TRUE(part->IsComplete());
+}
+
+TEST(FortressTest, IntegrityCountsTowersWallsAndGatesOnly)
+{
+    MapFixture fixture;
+    auto design = Design("Tower (0, 0, 4); Wall (1, 0, 3, 2, stNorth); Court (1, 1, 2, 2);",
+                         "Moat { WestEast (0, 5, 3); }");
+    Fortress fortress(design.get(), true, true);
+    SetHeights(fortress.GetParts().At(0), 2);
+    // 100 x (2 + 6) / (4 + 6); the court and the emptied moat do not count.
+    SetHeights(fortress.GetMoatPart(), 0);
+    static_cast<MoatObject*>(fortress.GetMoatPart()->GetObjects().At(0))->SetFilled(0);
+    EXPECT_EQ(fortress.GetIntegrity(), 80);
+    EXPECT_EQ(fortress.GetIconState(), 2);
+    SetHeights(fortress.GetParts().At(1), 0);
+    EXPECT_EQ(fortress.GetIntegrity(), 20);
+    EXPECT_EQ(fortress.GetIconState(), 1);
+}
+
+TEST(FortressTest, AFortressWithoutLevelsReportsFullIntegrity)
+{
+    MapFixture fixture;
+    auto courts = Design("Court (1, 1, 2, 2);", "Moat { WestEast (0, 5, 3); }");
+    Fortress foundation(courts.get(), true, false);
+    EXPECT_EQ(foundation.GetIntegrity(), 100);
+}
+
+TEST(FortressTest, RepairSharesTheLevelsByWhatIsMissing)
+{
+    MapFixture fixture;
+    auto design = Design("Tower (0, 0, 4); Tower (5, 0, 4);");
+    Fortress fortress(design.get(), false, false);
+    FortressPart* first = fortress.GetParts().At(0);
+    FortressPart* second = fortress.GetParts().At(1);
+    SetHeights(first, 1);
+    SetHeights(second, 3);
+    SetQuantity(fortress.GetStock(), "Gold", 1000);
+    SetQuantity(fortress.GetStock(), "Wood", 1000);
+
+    // The first part gets 3 x 10 / 4 = 7 and needs 3; the second then 1 x 7 / 4 = 1.
+    fortress.Repair(10);
+    EXPECT_TRUE(first->IsComplete());
+    EXPECT_TRUE(second->IsComplete());
+    EXPECT_EQ(Quantity(fortress.GetStock(), "Gold"), 1000 - 4 * 6);
+    EXPECT_EQ(Quantity(fortress.GetStock(), "Wood"), 1000 - 4 * 3);
+}
+
+TEST(FortressTest, RepairStopsWhenTheStockCannotPayALevel)
+{
+    MapFixture fixture;
+    auto design = Design("Tower (0, 0, 4); Wall (1, 0, 3, 2, stNorth);");
+    Fortress fortress(design.get(), false, false);
+    // Two tower levels' worth: 6 gold and 3 wood each; walls take 4 gold and 2 wood.
+    SetQuantity(fortress.GetStock(), "Gold", 12);
+    SetQuantity(fortress.GetStock(), "Wood", 5);
+    fortress.Repair(20);
+    u16 raised = Levels(fortress.GetParts().At(0)) + Levels(fortress.GetParts().At(1));
+    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(Quantity(fortress.GetStock(), "Gold"), 2);
+    EXPECT_EQ(Quantity(fortress.GetStock(), "Wood"), 0);
+}
+
+TEST(FortressTest, RequiredMissingAndSalvageStocks)
+{
+    MapFixture fixture;
+    auto design = Design("Tower (0, 0, 4); Wall (1, 0, 3, 2, stNorth); Court (1, 1, 2, 2);");
+    Fortress fortress(design.get(), false, false);
+    SetHeights(fortress.GetParts().At(0), 1);
+    SetHeights(fortress.GetParts().At(1), 1);
+    // Tower: 3 of 4 levels at 6 gold; wall: 3 of 6 levels at 4 gold.
+    Stock required = fortress.GetRequiredStock();
+    EXPECT_EQ(Quantity(required, "Gold"), 3 * 6 + 3 * 4);
+    EXPECT_EQ(Quantity(required, "Wood"), 3 * 3 + 3 * 2);
+    SetQuantity(fortress.GetStock(), "Gold", 10);
+    SetQuantity(fortress.GetStock(), "Wood", 100);
+    Stock missing = fortress.GetMissingStock();
+    EXPECT_EQ(Quantity(missing, "Gold"), 20);
+    EXPECT_EQ(Quantity(missing, "Wood"), 0);
+    // Scrap of one wood per standing level: 1 tower level and 3 wall levels.
+    EXPECT_EQ(Quantity(fortress.GetSalvageStock(), "Wood"), 4);
+}
+
+TEST(FortressTest, PartsLayTheirObjectsOnTheField)
+{
+    MapFixture fixture;
+    Blueprint* keep = fixture.world().FindBlueprint("Keep");
+    Fortress fortress(keep, true, true);
+    fortress.PlaceOnField(10, 20);
+
+    struct Cell
+    {
+        u16 part;
+        u16 object;
+        u8 x;
+        u8 y;
+    };
+    // Tower (2, 2); wall east from (3, 2); gate (6, 2); court (3, 3) 3 x 2 column by column; moat
+    // east from (1, 0), then south from (0, 1).
+    const Cell cells[] = {{0, 0, 12, 22}, {1, 0, 13, 22}, {1, 2, 15, 22}, {2, 0, 16, 22}, {3, 0, 13, 23},
+                          {3, 1, 13, 24}, {3, 2, 14, 23}, {4, 0, 11, 20}, {4, 2, 13, 20}, {4, 4, 10, 22}};
+    for (const Cell& cell : cells)
+    {
+        PieceObject* object = fortress.GetParts().At(cell.part)->GetObjects().At(cell.object);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->GetX(), cell.x) << cell.part << "/" << cell.object;
+        EXPECT_EQ(object->GetY(), cell.y) << cell.part << "/" << cell.object;
+    }
+    // The bridge site (2, 0) is the second cell of the east-running segment.
+    auto* bridged = static_cast<MoatObject*>(fortress.GetMoatPart()->GetObjects().At(1));
+    EXPECT_TRUE(bridged->HasBridge());
+    EXPECT_FALSE(static_cast<MoatObject*>(fortress.GetMoatPart()->GetObjects().At(0))->HasBridge());
+
+    u8 minX = 0, minY = 0, maxX = 0, maxY = 0;
+    ASSERT_TRUE(fortress.GetExtent(minX, minY, maxX, maxY));
+    EXPECT_EQ(minX, 0);
+    EXPECT_EQ(maxX, 3);
+    EXPECT_EQ(maxY, 2);
+    Fortress dry(keep, false, true);
+    ASSERT_TRUE(dry.GetExtent(minX, minY, maxX, maxY));
+    EXPECT_EQ(minX, 2);
+    EXPECT_EQ(maxX, 6);
+    EXPECT_EQ(maxY, 4);
+}
+
+class FortressStoreTest : public ::testing::Test
+{
+protected:
+    FortressStoreTest()
+    {
+        (void)store.AddClass(new PersistentClassOf<Fortress>("Fortress"));
+    }
+
+    MapFixture fixture;
+    ObjectStore store;
+};
+
+TEST_F(FortressStoreTest, RoundTripsThroughTheObjectStoreByteForByte)
+{
+    Blueprint* keep = fixture.world().FindBlueprint("Keep");
+    auto* fortress = new Fortress(keep, true, false);
+    fortress->SetSupplied(0);
+    fortress->SetPriority(3);
+    SetQuantity(fortress->GetStock(), "Wood", 77);
+    SetHeights(fortress->GetParts().At(0), 3);
+    fortress->GetParts().At(1)->GetObjects().At(1)->SetDamage(9);
+    static_cast<MoatObject*>(fortress->GetMoatPart()->GetObjects().At(2))->SetFilled(1);
+
+    MemoryStream first;
+    ASSERT_TRUE(store.Save(first));
+    first.Rewind();
+    ASSERT_TRUE(store.Load(first));
+    ASSERT_EQ(store.ObjectCount(), 1u);
+    auto* loaded = static_cast<Fortress*>(store.ObjectAt(0));
+    EXPECT_NE(loaded, fortress);
+    EXPECT_EQ(loaded->GetBlueprint(), keep);
+    EXPECT_TRUE(loaded->HasMoat());
+    EXPECT_EQ(loaded->GetPriority(), 3);
+    EXPECT_EQ(Quantity(loaded->GetStock(), "Wood"), 77);
+    EXPECT_EQ(loaded->GetIntegrity(), fortress->GetIntegrity());
+
+    MemoryStream second;
+    ASSERT_TRUE(store.Save(second));
+    EXPECT_EQ(Bytes(first), Bytes(second));
+    delete loaded;
+    delete fortress;
+}
+
+TEST_F(FortressStoreTest, AnImageOfAnotherBlueprintIsRefused)
+{
+    struct Case
+    {
+        const char* name;
+        bool moat;
+        const char* replacement;
+    };
+    Blueprint* tower = fixture.world().FindBlueprint("Watchtower");
+    auto* fortress = new Fortress(tower, false, true);
+    MemoryStream image;
+    ASSERT_TRUE(store.Save(image));
+    std::string bytes = Bytes(image);
+    delete fortress;
+
+    // The same image naming a blueprint the world lacks, and one claiming a moat the blueprint has
+    // not: the parts cannot be rebuilt, so nothing after them could be read in step.
+    std::string unknown = bytes;
+    unknown.replace(unknown.find("Watchtower"), 10, "Watchtowex");
+    std::string moat = bytes;
+    moat[moat.find("Watchtower") + 11] = 1;
+    for (const std::string& hostile : {unknown, moat})
+    {
+        MemoryStream stream;
+        (void)stream.Write(hostile.data(), static_cast<u32>(hostile.size()));
+        stream.Rewind();
+        EXPECT_FALSE(store.Load(stream));
+        EXPECT_EQ(store.ObjectCount(), 0u);
+    }
+}
+
+TEST_F(FortressStoreTest, StoredHeightsAboveTheFullHeightAreCut)
+{
+    Blueprint* tower = fixture.world().FindBlueprint("Watchtower");
+    auto* fortress = new Fortress(tower, false, true);
+    MemoryStream image;
+    ASSERT_TRUE(store.Save(image));
+    std::string bytes = Bytes(image);
+    delete fortress;
+
+    // The last two bytes are the tower's height (3) and damage.
+    bytes[bytes.size() - 2] = static_cast<char>(200);
+    MemoryStream stream;
+    (void)stream.Write(bytes.data(), static_cast<u32>(bytes.size()));
+    stream.Rewind();
+    ASSERT_TRUE(store.Load(stream));
+    auto* loaded = static_cast<Fortress*>(store.ObjectAt(0));
+    EXPECT_EQ(loaded->GetParts().At(0)->GetObjects().At(0)->GetHeight(), 3);
+    EXPECT_EQ(loaded->GetIntegrity(), 100);
+    delete loaded;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// A small world with maps and blueprints on a memory file tree: a battle field with one material
+// and two architectures, two blueprints ("Keep" with a moat, "Watchtower"), and the map "Vale" of
+// four lands (Ash, Birch, Cedar with outline regions, Dune without), with its outline file and
+// lands document.
+
+#include "foundation/files/MemoryFileSystem.h"
+#include "tests/world/map/OutlineWriter.h"
+#include "tests/world/support/TestWorld.h"
+
+#include <memory>
+#include <string>
+
+class Map;
+
+extern const char* const FortressBattleField;
+extern const char* const KeepBlueprint;
+extern const char* const WatchtowerBlueprint;
+extern const char* const ValeMap;
+extern const char* const ValeLands;
+
+// The outline of the Vale: Ash (20 x 20, fortress site), Birch (20 x 20, no site), Cedar
+// (10 x 10, fortress site). Dune has no region.
+std::string ValeOutline();
+
+class MapFixture
+{
+public:
+    // With `load` the blueprints and maps are read into the world.
+    explicit MapFixture(bool load = true);
+    ~MapFixture();
+
+    World& world() { return worldHolder->world(); }
+    MemoryFileSystem& files() { return *fileSystem; }
+    void AddFile(const std::string& path, const std::string& contents);
+    // Reads the world's blueprints and maps from the tree.
+    void LoadWorldFiles();
+    Map* Vale();
+
+private:
+    std::unique_ptr<MemoryFileSystem> fileSystem;
+    std::unique_ptr<TestWorld> worldHolder;
+};

@@ -1,0 +1,15 @@
+#include "tools/common/HostDirectory.h"
+
+#include "tools/common/HostFileSystem.h"
+
+HostDirectory::HostDirectory(HostFileSystem* fileSystem) : Directory(fileSystem)
+{
+    fileSystem->Scan(this, 0);
+}
+
+HostDirectory::HostDirectory(Directory* parent, const char* name, u8 depth) : Directory(parent, name)
+{
+    // Only folders of a host tree are made this way, so the file system is the host's.
+    if (IsInTree())
+        static_cast<HostFileSystem*>(GetFileSystem())->Scan(this, depth);
+}

@@ -1,0 +1,145 @@
+#include "world/fortress/Blueprint.h"
+
+#include "foundation/datatree/Document.h"
+#include "foundation/datatree/Node.h"
+#include "foundation/files/FileEntry.h"
+#include "world/fortress/Architecture.h"
+#include "world/fortress/PieceKind.h"
+#include "world/rules/NodeValues.h"
+#include "world/rules/World.h"
+#include "world/rules/WorldResources.h"
+
+#include <cstring>
+
+namespace
+{
+u8 ByteOf(const Node* node, const char* key, u8 defaultValue)
+{
+    return static_cast<u8>(ChildInteger(node, key, defaultValue));
+}
+}
+
+Blueprint::Blueprint(FileEntry* entry)
+{
+    if (!entry)
+        return;
+    folder = entry->GetDirectory();
+    Document* document = Document::FromFile(*entry);
+    if (!document)
+        return;
+    Read(document->ChildCount() > 0 ? document->FirstChild() : nullptr);
+    delete document;
+}
+
+Blueprint::Blueprint(const Node* node)
+{
+    Read(node);
+}
+
+Blueprint::~Blueprint()
+{
+    delete moat;
+}
+
+void Blueprint::Read(const Node* node)
+{
+    if (!node)
+        return;
+    // The entity's texts point into copies: the document goes away after reading.
+    idText = node->GetName();
+    const Node* nameNode = node->FindChild("Name");
+    nameText = nameNode ? nameNode->GetText(0) : node->GetText(0);
+    descriptionText = ChildText(node, "Description");
+    iconText = ChildText(node, "Icon");
+    id = idText.CStr();
+    name = nameText.CStr();
+    description = descriptionText.CStr();
+    iconName = iconText.CStr();
+    icon = FindWorldIcon(iconName);
+
+    author = ChildText(node, "Author");
+    blueprintClass = ByteOf(node, "Class", 0);
+    protection = ByteOf(node, "Protection", 0);
+    taxesFactor = ByteOf(node, "TaxesFactor", 1);
+    guardFactor = ByteOf(node, "GuardFactor", 1);
+    World* world = World::Current();
+    architecture = world ? world->FindArchitecture(ChildText(node, "Architecture")) : nullptr;
+    pictureFile = ChildText(node, "Picture");
+    pictureName = pictureFile.CStr();
+    iconsFile = ChildText(node, "Icons");
+
+    const Node* drafts = node->FindChild("Drafts");
+    u16 draftCount = drafts ? drafts->ChildCount() : 0;
+    for (u16 i = 0; architecture && i < draftCount; ++i)
+    {
+        PlacedPiece* piece = architecture->CreatePiece(drafts->Child(i));
+        if (piece && !pieces.Append(piece))
+            delete piece;
+    }
+    const Node* moatNode = node->FindChild("Moat");
+    PieceKind* moatKind = architecture ? architecture->FindKind("Moat") : nullptr;
+    if (moatNode && moatKind)
+        moat = static_cast<MoatPiece*>(moatKind->CreatePiece(moatNode));
+
+    valid = id && name && *name && architecture && pieces.Count() > 0;
+}
+
+bool Blueprint::GetBounds(u8& minX, u8& minY, u8& maxX, u8& maxY) const
+{
+    minX = minY = maxX = maxY = 0;
+    bool first = true;
+    for (PlacedPiece* piece : pieces)
+    {
+        u8 x0 = 0;
+        u8 y0 = 0;
+        u8 x1 = 0;
+        u8 y1 = 0;
+        if (!piece->GetExtent(x0, y0, x1, y1))
+            continue;
+        if (first || x0 < minX)
+            minX = x0;
+        if (first || y0 < minY)
+            minY = y0;
+        if (first || x1 > maxX)
+            maxX = x1;
+        if (first || y1 > maxY)
+            maxY = y1;
+        first = false;
+    }
+    return !first;
+}
+
+Stock Blueprint::TotalCost(bool withMoat) const
+{
+    Stock total;
+    for (PlacedPiece* piece : pieces)
+        total.Add(piece->GetCost());
+    if (withMoat && moat)
+        total.Add(moat->GetCost());
+    return total;
+}
+
+Stock Blueprint::TotalInputs() const
+{
+    Stock total;
+    for (PlacedPiece* piece : pieces)
+        total.Add(piece->GetInputs());
+    return total;
+}
+
+u16 Blueprint::TotalWork(bool withMoat) const
+{
+    u16 total = 0;
+    for (PlacedPiece* piece : pieces)
+        total = static_cast<u16>(total + piece->GetWork());
+    if (withMoat && moat)
+        total = static_cast<u16>(total + moat->GetWork());
+    return total;
+}
+
+bool Blueprint::ComesBefore(const Blueprint* a, const Blueprint* b)
+{
+    if (a->blueprintClass != b->blueprintClass)
+        return a->blueprintClass < b->blueprintClass;
+    return std::strcmp(a->name ? a->name : "", b->name ? b->name : "") < 0;
+}

@@ -1,0 +1,284 @@
+#include "world/fortress/Fortress.h"
+
+#include "foundation/streams/InStream.h"
+#include "foundation/streams/OutStream.h"
+#include "foundation/text/String.h"
+#include "world/fortress/Blueprint.h"
+#include "world/fortress/Material.h"
+#include "world/fortress/PlacedPiece.h"
+#include "world/rules/World.h"
+
+#include <cstdlib>
+
+namespace
+{
+Stock EntryInputs(const FortressPart* part)
+{
+    MaterialEntry* entry = part->GetEntry();
+    return entry ? entry->GetInputs() : Stock();
+}
+
+Stock EntryScrap(const FortressPart* part)
+{
+    MaterialEntry* entry = part->GetEntry();
+    return entry ? entry->GetScrap() : Stock();
+}
+
+u16 CurrentLevels(const FortressPart* part)
+{
+    u16 current = 0;
+    u16 full = 0;
+    part->GetLevels(current, full);
+    return current;
+}
+}
+
+Fortress::Fortress(Blueprint* blueprint, bool withMoat, bool complete) : Persistent("Fortress"), blueprint(blueprint)
+{
+    BuildParts();
+    if (withMoat)
+        AddMoat();
+    if (complete)
+        for (FortressPart* part : parts)
+            part->Complete();
+}
+
+Fortress::Fortress(u32 id, LoadTag tag) : Persistent(id, tag)
+{
+}
+
+Fortress::~Fortress() = default;
+
+void Fortress::BuildParts()
+{
+    if (!blueprint)
+        return;
+    for (PlacedPiece* piece : blueprint->GetPieces())
+    {
+        FortressPart* part = piece->CreatePart();
+        if (part && !parts.Append(part))
+            delete part;
+    }
+}
+
+void Fortress::AddMoat()
+{
+    if (moatPart || !blueprint || !blueprint->GetMoat())
+        return;
+    FortressPart* part = blueprint->GetMoat()->CreatePart();
+    if (!part || !parts.Append(part))
+    {
+        delete part;
+        return;
+    }
+    moatPart = part;
+}
+
+void Fortress::Load(InStream& stream)
+{
+    String blueprintId;
+    stream.ReadString(blueprintId);
+    u8 moatFlag = stream.ReadU8();
+    if (stream.ReadFailed())
+        return;
+    World* world = World::Current();
+    blueprint = world ? world->FindBlueprint(blueprintId.CStr()) : nullptr;
+    if (!blueprint || (moatFlag && !blueprint->GetMoat()))
+    {
+        stream.MarkReadFailed();
+        return;
+    }
+    parts.DeleteAll();
+    moatPart = nullptr;
+    BuildParts();
+    if (moatFlag)
+        AddMoat();
+    supplied = stream.ReadU8();
+    priority = stream.ReadU8();
+    // A stock of other rules is refused by the stock itself, which keeps the stream in step.
+    (void)stock.Load(stream);
+    for (FortressPart* part : parts)
+        part->Load(stream);
+}
+
+void Fortress::Save(OutStream& stream) const
+{
+    stream.WriteText(blueprint ? blueprint->GetId() : nullptr);
+    stream.WriteU8(moatPart ? 1 : 0);
+    stream.WriteU8(supplied);
+    stream.WriteU8(priority);
+    stock.Save(stream);
+    for (FortressPart* part : parts)
+        part->Save(stream);
+}
+
+void Fortress::ResetOptions()
+{
+    supplied = 1;
+    priority = 0;
+}
+
+u8 Fortress::GetIntegrity() const
+{
+    i32 current = 0;
+    i32 full = 0;
+    for (FortressPart* part : parts)
+    {
+        if (part == moatPart)
+            continue;
+        u16 partCurrent = 0;
+        u16 partFull = 0;
+        part->GetLevels(partCurrent, partFull);
+        current = static_cast<i16>(current + partCurrent);
+        full = static_cast<i16>(full + partFull);
+    }
+    if (full <= 0)
+        return 100;
+    return static_cast<u8>(100 * current / full);
+}
+
+u8 Fortress::GetIconState() const
+{
+    u8 integrity = GetIntegrity();
+    if (integrity >= 80)
+        return 2;
+    return integrity < 20 ? 0 : 1;
+}
+
+bool Fortress::GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const
+{
+    minX = minY = maxX = maxY = 0;
+    if (!blueprint)
+        return false;
+    if (moatPart)
+        return blueprint->GetMoat()->GetExtent(minX, minY, maxX, maxY);
+    return blueprint->GetBounds(minX, minY, maxX, maxY);
+}
+
+Stock Fortress::GetRequiredStock() const
+{
+    Stock total;
+    for (FortressPart* part : parts)
+    {
+        Stock needed = part->GetPiece()->GetInputs();
+        needed.Subtract(EntryInputs(part).Scaled(static_cast<i16>(CurrentLevels(part))));
+        total.Add(needed);
+    }
+    return total;
+}
+
+Stock Fortress::GetMissingStock() const
+{
+    Stock missing = GetRequiredStock();
+    missing.Subtract(stock);
+    return missing;
+}
+
+Stock Fortress::GetSalvageStock() const
+{
+    Stock total;
+    for (FortressPart* part : parts)
+        total.Add(EntryScrap(part).Scaled(static_cast<i16>(CurrentLevels(part))));
+    return total;
+}
+
+bool Fortress::CanPay(const FortressPart* part) const
+{
+    return stock.Covers(EntryInputs(part));
+}
+
+void Fortress::Repair(u16 levels)
+{
+    while (levels > 0)
+    {
+        PointerList work;
+        for (FortressPart* part : parts)
+            if (!part->IsComplete() && CanPay(part))
+                work.Append(part);
+        if (work.Count() == 0)
+            return;
+
+        // Lowest integrity first; an insertion sort keeps equal integrities in list order.
+        for (u16 i = 1; i < work.Count(); ++i)
+            for (u16 j = i; j > 0 && static_cast<FortressPart*>(work.At(j))->GetIntegrity() <
+                                         static_cast<FortressPart*>(work.At(j - 1))->GetIntegrity();
+                 --j)
+                work.Move(j, j - 1);
+
+        u32 current = 0;
+        u32 full = 0;
+        for (u16 i = 0; i < work.Count(); ++i)
+        {
+            u16 partCurrent = 0;
+            u16 partFull = 0;
+            static_cast<FortressPart*>(work.At(i))->GetLevels(partCurrent, partFull);
+            current += partCurrent;
+            full += partFull;
+        }
+        if (full <= current)
+            return;
+
+        u16 raisedThisPass = 0;
+        for (u16 i = 0; i < work.Count(); ++i)
+        {
+            FortressPart* part = static_cast<FortressPart*>(work.At(i));
+            u16 partCurrent = 0;
+            u16 partFull = 0;
+            part->GetLevels(partCurrent, partFull);
+            u32 missing = partFull > partCurrent ? partFull - partCurrent : 0;
+            u32 share = missing * levels / (full - current);
+            if (share == 0)
+                share = 1;
+            u16 raised = RepairPart(part, static_cast<u16>(share > 0xFFFF ? 0xFFFF : share));
+            raisedThisPass = static_cast<u16>(raisedThisPass + raised);
+            levels = raised >= levels ? 0 : static_cast<u16>(levels - raised);
+            if (levels == 0 || stock.IsEmpty())
+                return;
+        }
+        // Nothing could be raised: another pass would find the same parts.
+        if (raisedThisPass == 0)
+            return;
+    }
+}
+
+u16 Fortress::RepairPart(FortressPart* part, u16 share)
+{
+    if (!CanPay(part))
+        return 0;
+    Stock inputs = EntryInputs(part);
+    u16 raised = 0;
+    PointerList open;
+    while (share > 0)
+    {
+        open.Clear();
+        for (PieceObject* object : part->GetObjects())
+            if (!object->IsSettled())
+                open.Append(object);
+        u16 count = open.Count();
+        if (count == 0)
+            break;
+        u16 start = static_cast<u16>(std::rand() % count);
+        for (u16 i = 0; i < count; ++i)
+        {
+            static_cast<PieceObject*>(open.At(static_cast<u16>((start + i) % count)))->RaiseLevel();
+            ++raised;
+            --share;
+            stock.Subtract(inputs);
+            if (share == 0 || !CanPay(part))
+                return raised;
+        }
+    }
+    return raised;
+}
+
+void Fortress::PlaceOnField(u8 xOffset, u8 yOffset)
+{
+    for (FortressPart* part : parts)
+        part->Place(xOffset, yOffset);
+}
+
+void Fortress::RemoveFromField()
+{
+    for (FortressPart* part : parts)
+        part->Reset();
+}

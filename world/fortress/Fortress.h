@@ -1,0 +1,90 @@
+#pragma once
+
+// A fortress on a land, built from a blueprint: one part per placed piece of the blueprint, in the
+// blueprint's order, then the moat's part when it has one. The parts' piece objects hold how far
+// each piece is built or broken. The fortress measures its integrity, takes supplies into its own
+// stock and spends them on repairs at its owner's turn start, and yields scrap when it is razed.
+// Its land owns it.
+//
+// Stored form (after the object store's record header): the blueprint's id as a stored String; u8
+// 1 when the fortress has its moat part; u8 supplied; u8 priority; the allocated Stock; then every
+// piece object's stored form, part by part. No counts are stored: loading rebuilds the parts from
+// the world's blueprint of that id. A save whose blueprint the world does not hold (or whose moat
+// flag names a moat the blueprint lacks) cannot be read in step, so the load is refused by marking
+// the stream failed, which makes the object store refuse the whole image.
+
+#include "foundation/Types.h"
+#include "foundation/containers/ObjectList.h"
+#include "foundation/persistence/Persistent.h"
+#include "world/economy/Stock.h"
+#include "world/fortress/FortressPart.h"
+
+class Blueprint;
+class Icon;
+
+class Fortress : public Persistent
+{
+public:
+    // A new fortress of the blueprint: with `withMoat` the moat part is added; with `complete`
+    // every part stands at full height, otherwise all start at height 0 (a foundation).
+    Fortress(Blueprint* blueprint, bool withMoat, bool complete);
+    // The loading constructor of the registered class "Fortress".
+    Fortress(u32 id, LoadTag tag);
+    ~Fortress() override;
+
+    void Load(InStream& stream) override;
+    void Save(OutStream& stream) const override;
+
+    // supplied = 1, priority = 0 (when the land changes hands).
+    void ResetOptions();
+    // Percent of the full levels of towers, walls and gates that stand. A fortress without any
+    // such level (only courts, or only a moat) has nothing to lose and reports 100.
+    u8 GetIntegrity() const;
+    // 0 Foundation (below 20), 1 Partial, 2 Complete (80 or more): which blueprint icon shows it.
+    u8 GetIconState() const;
+    // The cells the fortress covers: the blueprint's pieces, or the moat's when it has its moat.
+    bool GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const;
+    // What it still takes to bring every part to full height.
+    Stock GetRequiredStock() const;
+    // GetRequiredStock less what is already allocated.
+    Stock GetMissingStock() const;
+    // What razing the fortress gives back for the levels that stand.
+    Stock GetSalvageStock() const;
+    // Raises up to `levels` levels, paid from the allocated stock, lowest integrity first.
+    void Repair(u16 levels);
+    // Gives every piece object its battle-field cell.
+    void PlaceOnField(u8 xOffset, u8 yOffset);
+    // Every piece object forgets occupants, fallen units and damage.
+    void RemoveFromField();
+
+    Blueprint* GetBlueprint() const { return blueprint; }
+    const ObjectList<FortressPart>& GetParts() const { return parts; }
+    FortressPart* GetMoatPart() const { return moatPart; }
+    bool HasMoat() const { return moatPart != nullptr; }
+    u8 GetSupplied() const { return supplied; }
+    void SetSupplied(u8 value) { supplied = value; }
+    u8 GetPriority() const { return priority; }
+    void SetPriority(u8 value) { priority = value; }
+    Stock& GetStock() { return stock; }
+    const Stock& GetStock() const { return stock; }
+
+    // The land that owns the fortress; a stored image may name a fortress only once.
+    Persistent* GetHolder() const { return holder; }
+    void SetHolder(Persistent* land) { holder = land; }
+
+private:
+    void BuildParts();
+    void AddMoat();
+    // Raises up to `share` levels of the part; returns the levels raised.
+    u16 RepairPart(FortressPart* part, u16 share);
+    // Whether the allocated stock pays one more level of the part.
+    bool CanPay(const FortressPart* part) const;
+
+    Blueprint* blueprint = nullptr;
+    ObjectList<FortressPart> parts;
+    FortressPart* moatPart = nullptr;
+    u8 supplied = 1;
+    u8 priority = 0;
+    Stock stock;
+    Persistent* holder = nullptr;
+};

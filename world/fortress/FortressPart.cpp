@@ -1,0 +1,190 @@
+#include "world/fortress/FortressPart.h"
+
+#include "foundation/datatree/Node.h"
+#include "world/fortress/Material.h"
+#include "world/fortress/PieceKind.h"
+#include "world/fortress/PlacedPiece.h"
+#include "world/military/UnitType.h"
+
+FortressPart::FortressPart(PlacedPiece* piece) : piece(piece)
+{
+}
+
+FortressPart::~FortressPart() = default;
+
+void FortressPart::Adopt(PieceObject* object)
+{
+    if (!objects.Append(object))
+        delete object;
+}
+
+void FortressPart::Load(InStream& stream)
+{
+    for (PieceObject* object : objects)
+        object->Load(stream);
+}
+
+void FortressPart::Save(OutStream& stream) const
+{
+    for (PieceObject* object : objects)
+        object->Save(stream);
+}
+
+void FortressPart::PlaceInLine(u8 cellX, u8 cellY, u8 dx, u8 dy)
+{
+    for (PieceObject* object : objects)
+    {
+        object->SetCell(cellX, cellY);
+        cellX = static_cast<u8>(cellX + dx);
+        cellY = static_cast<u8>(cellY + dy);
+    }
+}
+
+void FortressPart::Place(u8 xOffset, u8 yOffset)
+{
+    PlaceInLine(static_cast<u8>(xOffset + piece->GetX()), static_cast<u8>(yOffset + piece->GetY()), 0, 0);
+}
+
+bool FortressPart::Accepts(const UnitType* unitType) const
+{
+    MaterialEntry* entry = GetEntry();
+    const Node* emplacements = unitType ? unitType->GetEmplacements() : nullptr;
+    return entry && entry->GetName() && emplacements && emplacements->FindChild(entry->GetName());
+}
+
+void FortressPart::GetLevels(u16& current, u16& full) const
+{
+    current = 0;
+    full = 0;
+    for (PieceObject* object : objects)
+    {
+        u16 objectCurrent = 0;
+        u16 objectFull = 0;
+        object->GetLevels(objectCurrent, objectFull);
+        current = static_cast<u16>(current + objectCurrent);
+        full = static_cast<u16>(full + objectFull);
+    }
+}
+
+u8 FortressPart::GetIntegrity() const
+{
+    u16 current = 0;
+    u16 full = 0;
+    GetLevels(current, full);
+    if (full == 0)
+        return 100;
+    return static_cast<u8>(100u * current / full);
+}
+
+bool FortressPart::IsComplete() const
+{
+    for (PieceObject* object : objects)
+        if (!object->IsSettled())
+            return false;
+    return true;
+}
+
+void FortressPart::Complete()
+{
+    for (PieceObject* object : objects)
+        object->Settle();
+}
+
+void FortressPart::Reset()
+{
+    for (PieceObject* object : objects)
+        object->Reset();
+}
+
+MaterialEntry* FortressPart::GetEntry() const
+{
+    PieceKind* kind = piece ? piece->GetKind() : nullptr;
+    return kind ? kind->GetEntry() : nullptr;
+}
+
+CourtPart::CourtPart(CourtPiece* piece) : FortressPart(piece)
+{
+    const Rect& area = piece->GetArea();
+    i32 cells = static_cast<i32>(area.Width()) * area.Height();
+    for (i32 i = 0; i < cells; ++i)
+        Adopt(new CourtObject(this, piece->GetKind()));
+}
+
+void CourtPart::Place(u8 xOffset, u8 yOffset)
+{
+    const Rect& area = static_cast<CourtPiece*>(piece)->GetArea();
+    u16 index = 0;
+    for (i16 column = 0; column < area.Width(); ++column)
+        for (i16 row = 0; row < area.Height(); ++row)
+        {
+            PieceObject* object = objects.At(index++);
+            if (object)
+                object->SetCell(static_cast<u8>(xOffset + area.Left() + column), static_cast<u8>(yOffset + area.Top() + row));
+        }
+}
+
+bool CourtPart::Accepts(const UnitType*) const
+{
+    return true;
+}
+
+TowerPart::TowerPart(TowerPiece* piece) : FortressPart(piece)
+{
+    Adopt(new TowerObject(this, piece->GetKind()));
+}
+
+WallPart::WallPart(WallPiece* piece) : FortressPart(piece)
+{
+    for (u16 i = 0; i < piece->GetLength(); ++i)
+        Adopt(new WallObject(this, piece->GetKind()));
+}
+
+void WallPart::Place(u8 xOffset, u8 yOffset)
+{
+    u8 dx = 0;
+    u8 dy = 0;
+    static_cast<WallPiece*>(piece)->GetStep(dx, dy);
+    PlaceInLine(static_cast<u8>(xOffset + piece->GetX()), static_cast<u8>(yOffset + piece->GetY()), dx, dy);
+}
+
+GatePart::GatePart(GatePiece* piece) : FortressPart(piece)
+{
+    Adopt(new GateObject(this, piece->GetKind()));
+}
+
+MoatPart::MoatPart(MoatPiece* piece) : FortressPart(piece)
+{
+    for (MoatSegment* segment : piece->GetSegments())
+    {
+        u8 dx = segment->RunsEast() ? 1 : 0;
+        u8 dy = segment->RunsSouth() ? 1 : 0;
+        bool straight = dx || dy;
+        for (u16 i = 0; i < segment->GetLength(); ++i)
+        {
+            u8 cellX = static_cast<u8>(segment->GetX() + dx * i);
+            u8 cellY = static_cast<u8>(segment->GetY() + dy * i);
+            u8 bridge = straight && piece->HasBridgeAt(cellX, cellY) ? 1 : 0;
+            Adopt(new MoatObject(this, piece->GetKind(), segment->GetShape(), bridge));
+        }
+    }
+}
+
+void MoatPart::Place(u8 xOffset, u8 yOffset)
+{
+    u16 index = 0;
+    for (MoatSegment* segment : static_cast<MoatPiece*>(piece)->GetSegments())
+    {
+        u8 dx = segment->RunsEast() ? 1 : 0;
+        u8 dy = segment->RunsSouth() ? 1 : 0;
+        u8 cellX = static_cast<u8>(xOffset + segment->GetX());
+        u8 cellY = static_cast<u8>(yOffset + segment->GetY());
+        for (u16 i = 0; i < segment->GetLength(); ++i)
+        {
+            PieceObject* object = objects.At(index++);
+            if (object)
+                object->SetCell(cellX, cellY);
+            cellX = static_cast<u8>(cellX + dx);
+            cellY = static_cast<u8>(cellY + dy);
+        }
+    }
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+// The parts of a fortress: one per placed piece of its blueprint, plus one for the moat. Each part
+// makes and owns the piece objects of its piece's cells (PieceObject.h) and answers for them as a
+// whole: how many levels are built of how many, whether it is complete, which units may stand on
+// it, and where its objects lie on the battle field.
+
+#include "foundation/Types.h"
+#include "foundation/containers/ObjectList.h"
+#include "world/fortress/PieceObject.h"
+
+class InStream;
+class MaterialEntry;
+class OutStream;
+class PlacedPiece;
+class UnitType;
+
+class FortressPart
+{
+public:
+    explicit FortressPart(PlacedPiece* piece);
+    virtual ~FortressPart();
+
+    FortressPart(const FortressPart&) = delete;
+    FortressPart& operator=(const FortressPart&) = delete;
+
+    // Each piece object's stored form in list order.
+    virtual void Load(InStream& stream);
+    virtual void Save(OutStream& stream) const;
+    // Gives each piece object its cell, starting at the offset plus the piece's cell.
+    virtual void Place(u8 xOffset, u8 yOffset);
+    // Whether a unit of the type may stand on the part: its type lists the piece's material entry
+    // under "Emplacement". A court accepts every unit.
+    virtual bool Accepts(const UnitType* unitType) const;
+
+    // The sums of the objects' current and full levels (16-bit).
+    void GetLevels(u16& current, u16& full) const;
+    // 100 x current / full; 100 for a part without levels (a court).
+    u8 GetIntegrity() const;
+    bool IsComplete() const;
+    void Complete();
+    // Forgets occupants, fallen units and damage of every object.
+    void Reset();
+
+    PlacedPiece* GetPiece() const { return piece; }
+    // The piece kind's material entry; none when the world lacks it.
+    MaterialEntry* GetEntry() const;
+    const ObjectList<PieceObject>& GetObjects() const { return objects; }
+
+protected:
+    // Appends the object; one that cannot be kept is deleted.
+    void Adopt(PieceObject* object);
+    // Lays the objects out one after the other from (x, y), moving (dx, dy) per object.
+    void PlaceInLine(u8 cellX, u8 cellY, u8 dx, u8 dy);
+
+    PlacedPiece* piece;
+    ObjectList<PieceObject> objects;
+};
+
+class CourtPiece;
+class GatePiece;
+class MoatPiece;
+class TowerPiece;
+class WallPiece;
+
+// One court object per cell of the court's rectangle, column by column.
+class CourtPart : public FortressPart
+{
+public:
+    explicit CourtPart(CourtPiece* piece);
+    void Place(u8 xOffset, u8 yOffset) override;
+    bool Accepts(const UnitType* unitType) const override;
+};
+
+class TowerPart : public FortressPart
+{
+public:
+    explicit TowerPart(TowerPiece* piece);
+};
+
+// One wall object per cell of the wall's length.
+class WallPart : public FortressPart
+{
+public:
+    explicit WallPart(WallPiece* piece);
+    void Place(u8 xOffset, u8 yOffset) override;
+};
+
+class GatePart : public FortressPart
+{
+public:
+    explicit GatePart(GatePiece* piece);
+};
+
+// The moat's objects along its segments; straight segments carry bridges where the blueprint has
+// a bridge site.
+class MoatPart : public FortressPart
+{
+public:
+    explicit MoatPart(MoatPiece* piece);
+    void Place(u8 xOffset, u8 yOffset) override;
+};

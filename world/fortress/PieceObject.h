@@ -1,0 +1,133 @@
+#pragma once
+
+// The battle-field objects of a fortress: one per cell that a fortress part covers. A fortress part
+// makes and owns them for the whole life of the fortress; the battle map borrows them while it
+// exists (it places them into its grid by their x and y after Fortress::PlaceOnField). Their
+// heights record how far each piece is built or how much of it a siege has broken, and go into the
+// fortress's stored form.
+//
+// This file holds what the fortress itself needs of them: the cell, the height and damage, the
+// strength and defence of the material, the occupant bookkeeping that a battle leaves behind, and
+// building (levels, raising, settling). The battle's own behaviour (blows, collapse, walking and
+// drawing) belongs to the battle layer.
+
+#include "foundation/Types.h"
+#include "foundation/containers/PointerList.h"
+
+class BattleUnit;
+class FortressPart;
+class InStream;
+class OutStream;
+class PieceKind;
+
+class PieceObject
+{
+public:
+    // Strength and defence come from the kind's material entry (1 and 0 without one); height 0.
+    PieceObject(FortressPart* part, PieceKind* kind);
+    virtual ~PieceObject();
+
+    PieceObject(const PieceObject&) = delete;
+    PieceObject& operator=(const PieceObject&) = delete;
+
+    // Stored form: u8 height, u8 damage. A stored height above the piece's full height (a save of
+    // other rules) is cut to the full height.
+    virtual void Load(InStream& stream);
+    virtual void Save(OutStream& stream) const;
+    // current = height, full = the placed piece's height.
+    virtual void GetLevels(u16& current, u16& full) const;
+    // One more level unless settled.
+    virtual void RaiseLevel();
+
+    bool IsSettled() const;
+    // Raises the object to its full height.
+    void Settle();
+    // Forgets the occupant and the fallen units and clears the damage (after a battle).
+    void Reset();
+
+    FortressPart* GetPart() const { return part; }
+    PieceKind* GetKind() const { return kind; }
+    u8 GetX() const { return x; }
+    u8 GetY() const { return y; }
+    void SetCell(u8 cellX, u8 cellY)
+    {
+        x = cellX;
+        y = cellY;
+    }
+    u8 GetHeight() const { return height; }
+    void SetHeight(u8 value) { height = value; }
+    u8 GetStrength() const { return strength; }
+    u8 GetDefence() const { return defence; }
+    u8 GetDamage() const { return damage; }
+    void SetDamage(u8 value) { damage = value; }
+    u8 GetFortressFlag() const { return fortressFlag; }
+    u8 GetMoatFlag() const { return moatFlag; }
+    BattleUnit* GetOccupant() const { return occupant; }
+    void SetOccupant(BattleUnit* unit) { occupant = unit; }
+    PointerList& GetFallenUnits() { return fallenUnits; }
+
+protected:
+    // The placed piece's full height.
+    u8 FullHeight() const;
+
+    FortressPart* part;
+    PieceKind* kind;
+    u8 x = 0;
+    u8 y = 0;
+    u8 height = 0;
+    u8 strength = 1;
+    u8 defence = 0;
+    u8 damage = 0;
+    u8 fortressFlag = 1;
+    u8 moatFlag = 0;
+    BattleUnit* occupant = nullptr;
+    PointerList fallenUnits;
+};
+
+class CourtObject : public PieceObject
+{
+public:
+    using PieceObject::PieceObject;
+};
+
+class TowerObject : public PieceObject
+{
+public:
+    using PieceObject::PieceObject;
+};
+
+class WallObject : public PieceObject
+{
+public:
+    using PieceObject::PieceObject;
+};
+
+class GateObject : public PieceObject
+{
+public:
+    using PieceObject::PieceObject;
+};
+
+// A moat cell: one level, which is its water. Stored form: height, damage, then u8 filled.
+class MoatObject : public PieceObject
+{
+public:
+    MoatObject(FortressPart* part, PieceKind* kind, u32 joint, u8 bridge);
+
+    void Load(InStream& stream) override;
+    void Save(OutStream& stream) const override;
+    // current = 1 when filled, full = 1.
+    void GetLevels(u16& current, u16& full) const override;
+    // Fills the moat.
+    void RaiseLevel() override;
+
+    u32 GetJoint() const { return joint; }
+    u8 IsFilled() const { return filled; }
+    void SetFilled(u8 value) { filled = value ? 1 : 0; }
+    u8 HasBridge() const { return bridge; }
+
+private:
+    u32 joint;
+    u8 filled = 0;
+    u8 bridge;
+};

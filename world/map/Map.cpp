@@ -1,0 +1,297 @@
+#include "world/map/Map.h"
+
+#include "foundation/containers/PointerList.h"
+#include "foundation/datatree/Document.h"
+#include "foundation/datatree/Node.h"
+#include "foundation/files/Directory.h"
+#include "foundation/files/FileEntry.h"
+#include "foundation/settings/Settings.h"
+#include "world/economy/StockEntry.h"
+#include "world/military/UnitType.h"
+#include "world/rules/NodeValues.h"
+#include "world/rules/World.h"
+#include "world/rules/WorldInfo.h"
+
+#include <cstdlib>
+
+Map* Map::current = nullptr;
+
+namespace
+{
+// Draws `count` lands at random out of the pool (each taken out of it), into `drawn`.
+void Draw(PointerList& pool, i32 count, PointerList& drawn)
+{
+    for (i32 i = 0; i < count && pool.Count() > 0; ++i)
+        drawn.Append(pool.RemoveAt(static_cast<u16>(std::rand() % pool.Count())));
+}
+
+void FillPool(PointerList& pool, const ObjectList<Land>& lands)
+{
+    pool.Clear();
+    for (Land* land : lands)
+        pool.Append(land);
+}
+}
+
+void MapPicture::Read(const Node* node)
+{
+    reader = node ? node->GetType() : nullptr;
+    file = node ? node->GetText(0) : nullptr;
+}
+
+MapColor::MapColor(const Node* node)
+{
+    valueCount = node ? node->ValueCount() : 0;
+    if (valueCount == 1)
+        colorName = node->GetText(0);
+    else if (valueCount == 3)
+    {
+        red = static_cast<u8>(node->GetInteger(0, 0));
+        green = static_cast<u8>(node->GetInteger(1, 0));
+        blue = static_cast<u8>(node->GetInteger(2, 0));
+    }
+}
+
+MapColor::~MapColor() = default;
+
+Map::Map(FileEntry* file) : file(file)
+{
+    const Node* record = nullptr;
+    Document* document = OpenDocument(record);
+    if (file)
+        folder = file->GetDirectory();
+    if (!record)
+    {
+        delete document;
+        return;
+    }
+    id = record->GetName();
+    name = ChildText(record, "Name");
+    version = ChildText(record, "Version");
+    author = ChildText(record, "Author");
+
+    World* world = World::Current();
+    WorldInfo* info = world ? world->GetInfo() : nullptr;
+    const Node* requires = record->FindChild("Requires");
+    requirementsMet = (!requires || !info || info->HasAllFeatures(requires)) ? 1 : 0;
+
+    const Node* nations = record->FindChild("Nations");
+    if (world && nations && nations->ChildCount() > 0)
+    {
+        world->AddNations(nations, record->FindChild("Characters"));
+        // The new nations and characters point into this document's text.
+        keptDocument = document;
+        document = nullptr;
+    }
+
+    const Node* sizeNode = record->FindChild("Size");
+    if (sizeNode)
+        size = Rect(*sizeNode);
+    landsCount = static_cast<u16>(ChildInteger(record, "LandsCount", 0));
+    population = static_cast<u32>(ChildInteger(record, "Population", static_cast<i32>(landsCount) * 10000));
+    maxPopulation = static_cast<u32>(ChildInteger(record, "MaxPopulation", static_cast<i32>(landsCount) * 20000));
+    upsurge = static_cast<u8>(ChildInteger(record, "Upsurge", 2));
+    maxPlayers = static_cast<u8>(ChildInteger(record, "MaxPlayers", 2));
+
+    const Node* colorsNode = record->FindChild("Colors");
+    for (u16 i = 0; colorsNode && i < colorsNode->ChildCount(); ++i)
+    {
+        MapColor* color = new MapColor(colorsNode->Child(i));
+        if (!colors.Append(color))
+            delete color;
+    }
+    blackMarket.ReadNode(record->FindChild("BlackMarket"));
+    thumb.Read(record->FindChild("Thumb"));
+    delete document;
+}
+
+Map::~Map()
+{
+    Unload();
+    delete keptDocument;
+}
+
+Document* Map::OpenDocument(const Node*& record) const
+{
+    record = nullptr;
+    if (!file)
+        return nullptr;
+    Document* document = Document::FromFile(*file);
+    if (document && document->ChildCount() > 0)
+        record = document->FirstChild();
+    return document;
+}
+
+bool Map::Load()
+{
+    Unload();
+    if (landsCount == 0 || population / landsCount == 0)
+        return false;
+    const Node* record = nullptr;
+    Document* document = OpenDocument(record);
+    if (!record)
+    {
+        delete document;
+        return false;
+    }
+    current = this;
+    loaded = true;
+    bitmap.Read(record->FindChild("Bitmap"));
+    const Node* canvasNode = record->FindChild("Canvas");
+    if (canvasNode)
+        canvas.Read(canvasNode);
+    const char* outlineName = ChildText(record, "Outline");
+    FileEntry* outlineFile = (folder && outlineName) ? folder->FindFile(outlineName, false) : nullptr;
+    outline = new RegionSet(outlineFile);
+    delete document;
+    return true;
+}
+
+bool Map::LoadLands()
+{
+    if (!loaded || current != this || !folder)
+        return false;
+    const Node* record = nullptr;
+    Document* document = OpenDocument(record);
+    const char* landsName = record ? ChildText(record, "Lands") : nullptr;
+    FileEntry* landsFile = landsName ? folder->FindFile(landsName, false) : nullptr;
+    Document* landsDocument = landsFile ? Document::FromFile(*landsFile) : nullptr;
+    if (!landsDocument)
+    {
+        delete document;
+        return false;
+    }
+
+    u16 recordCount = landsDocument->ChildCount();
+    for (u16 i = 0; i < recordCount; ++i)
+    {
+        Land* land = new Land(landsDocument->Child(i));
+        if (!lands.Append(land))
+            delete land;
+    }
+    // Lands that could not be kept have no neighbours to read; the others keep record order.
+    for (u16 i = 0; i < recordCount && i < lands.Count(); ++i)
+        lands.At(i)->ReadNeighbors(landsDocument->Child(i)->FindChild("Neighbors"));
+
+    Settings* settings = Settings::Current();
+    if (settings && settings->GetBoolean("RandomResources", false))
+        SpreadProduction(record->FindChild("Production"));
+    for (Land* land : lands)
+        land->UpdateIncome();
+    SpreadGuards(record->FindChild("Guard"));
+
+    delete landsDocument;
+    delete document;
+    return true;
+}
+
+void Map::SpreadProduction(const Node* productionNode)
+{
+    World* world = World::Current();
+    u16 count = productionNode ? productionNode->ChildCount() : 0;
+    PointerList pool;
+    FillPool(pool, lands);
+    for (u16 i = 0; i < count && pool.Count() > 0; ++i)
+    {
+        const Node* child = productionNode->Child(i);
+        Product* product = world ? world->FindProduct(child->GetName()) : nullptr;
+        PointerList drawn;
+        Draw(pool, static_cast<u8>(child->GetInteger(0, 0)), drawn);
+        // A product the world lacks still uses up its draws, so that the lands drawn for it keep
+        // their own production, as lands that were never drawn do.
+        if (!product)
+            continue;
+        for (u16 j = 0; j < drawn.Count(); ++j)
+            static_cast<Land*>(drawn.At(j))->SetProduction(product);
+    }
+}
+
+void Map::SpreadGuards(const Node* guardNode)
+{
+    World* world = World::Current();
+    u16 count = guardNode ? guardNode->ChildCount() : 0;
+    PointerList pool;
+    for (u16 i = 0; i < count; ++i)
+    {
+        const Node* child = guardNode->Child(i);
+        UnitType* unitType = world ? world->FindUnitType(child->GetName()) : nullptr;
+        if (!unitType)
+            continue;
+        FillPool(pool, lands);
+        PointerList drawn;
+        Draw(pool, static_cast<u8>(child->GetInteger(0, 0)), drawn);
+        u32 troops = static_cast<u16>(child->GetInteger(1, 0));
+        u32 total = 0;
+        for (u16 j = 0; j < drawn.Count(); ++j)
+            total += static_cast<Land*>(drawn.At(j))->GetPopulation();
+        if (total == 0)
+            continue;
+        for (u16 j = 0; j < drawn.Count(); ++j)
+        {
+            Land* land = static_cast<Land*>(drawn.At(j));
+            ArmyEntry* entry = land->GetGuard().Find(unitType);
+            if (!entry)
+                continue;
+            u32 share = troops * land->GetPopulation() / total;
+            entry->SetCount(static_cast<u16>(share == 0 ? 1 : share));
+        }
+    }
+}
+
+void Map::Unload()
+{
+    lands.DeleteAll();
+    delete outline;
+    outline = nullptr;
+    bitmap = MapPicture();
+    canvas = MapPicture();
+    loaded = false;
+    if (current == this)
+        current = nullptr;
+}
+
+void Map::Read(InStream& stream)
+{
+    lands.DeleteAll();
+    lands.Read(stream);
+}
+
+void Map::Write(OutStream& stream) const
+{
+    lands.Write(stream);
+}
+
+Land* Map::FindLand(const char* landId) const
+{
+    if (!landId)
+        return nullptr;
+    for (Land* land : lands)
+        if (land->GetId().Equals(landId))
+            return land;
+    return nullptr;
+}
+
+Land* Map::PickStartLand(const Nation* nation) const
+{
+    PointerList preferred;
+    PointerList others;
+    for (Land* land : lands)
+    {
+        if (land->GetOwner() || !land->GetFortress())
+            continue;
+        if (nation && land->GetNation() == nation)
+            preferred.Append(land);
+        else
+            others.Append(land);
+    }
+    PointerList& candidates = preferred.Count() > 0 ? preferred : others;
+    if (candidates.Count() == 0)
+        return nullptr;
+    return static_cast<Land*>(candidates.At(static_cast<u16>(std::rand() % candidates.Count())));
+}
+
+void Map::ResetTurnState()
+{
+    for (Land* land : lands)
+        land->ResetTurnState();
+}
