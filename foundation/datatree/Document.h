@@ -52,6 +52,9 @@ public:
 private:
     // Releases the text and destroys the tree.
     void Reset();
+    // A block of exactly size bytes from the current registry; null when there is no registry or
+    // the block or its bytes could not be made.
+    static DataBlock* NewBlock(u32 size);
 
     DataBlock* text = nullptr;
 };

@@ -9,23 +9,25 @@
 // localisation, texts of other documents) point into them.
 //
 // Lookups that find nothing return the shared empty node, whose readers all give their defaults.
-// The library also holds the design ratio by which data-tree geometry is scaled.
+// The library also holds the design ratio by which data-tree geometry is scaled. It is the nodes'
+// environment: through it they find the empty node, the design ratio and, while a text table
+// exists, the localised texts.
 
 #include "foundation/Types.h"
-#include "foundation/datatree/OwnedNodeList.h"
+#include "foundation/datatree/NodeEnvironment.h"
+#include "foundation/datatree/NodeLists.h"
 #include "foundation/geometry/Ratio.h"
 
 class Document;
 class Node;
-class NodeRefList;
 
-class Library
+class Library : public NodeEnvironment
 {
 public:
-    // Becomes the current library.
+    // Becomes the current library and the nodes' environment.
     Library();
     // Clears the current library, then destroys every document and include tree.
-    ~Library();
+    ~Library() override;
 
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
@@ -33,7 +35,8 @@ public:
     // The process-wide library; null when none exists.
     static Library* Current() { return current; }
 
-    Node& EmptyNode() { return *emptyNode; }
+    // Never null while the library exists.
+    Node* EmptyNode() override { return emptyNode; }
 
     // The library takes ownership; a null document is ignored.
     void AddDocument(Document* document);
@@ -46,7 +49,7 @@ public:
     // documents in load order; a null type matches any type. A null name finds nothing.
     Node* FindNodeOrNull(const char* name, const char* type = nullptr, bool recursive = false) const;
     // As FindNodeOrNull, but the empty node instead of null.
-    Node& FindNode(const char* name, const char* type = nullptr, bool recursive = false) const;
+    Node* FindNode(const char* name, const char* type = nullptr, bool recursive = false) const;
     // Appends the matching records of every document, in load order.
     void Collect(NodeRefList& list, const char* type, bool recursive) const;
     // Replaces every value that starts with the prefix by its localised text.
@@ -57,6 +60,10 @@ public:
     const Ratio& GetScale() const { return designRatio; }
     i16 Scale(i16 value) const;
     i16 Unscale(i16 value) const;
+
+    i16 ScaleDesign(i16 length) const override { return Scale(length); }
+    // The current text table's LookupDotted; the default while there is none.
+    const char* LookupDotted(const char* dotted, const char* defaultText) const override;
 
 private:
     OwnedNodeList documents;

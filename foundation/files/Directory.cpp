@@ -285,16 +285,16 @@ void Directory::Sort(bool recursive)
 {
     if (folders.Count() > 1)
     {
-        Directory** first = reinterpret_cast<Directory**>(folders.Items());
-        std::sort(first, first + folders.Count(), [](const Directory* a, const Directory* b) {
-            return std::strcmp(TextOf(a->name), TextOf(b->name)) < 0;
+        std::sort(folders.Items(), folders.Items() + folders.Count(), [](const void* a, const void* b) {
+            return std::strcmp(TextOf(static_cast<const Directory*>(a)->name),
+                               TextOf(static_cast<const Directory*>(b)->name)) < 0;
         });
     }
     if (files.Count() > 1)
     {
-        FileEntry** first = reinterpret_cast<FileEntry**>(files.Items());
-        std::sort(first, first + files.Count(), [](const FileEntry* a, const FileEntry* b) {
-            return std::strcmp(TextOf(a->GetName()), TextOf(b->GetName())) < 0;
+        std::sort(files.Items(), files.Items() + files.Count(), [](const void* a, const void* b) {
+            return std::strcmp(TextOf(static_cast<const FileEntry*>(a)->GetName()),
+                               TextOf(static_cast<const FileEntry*>(b)->GetName())) < 0;
         });
     }
     if (recursive)

@@ -71,7 +71,7 @@ u32 FileEntry::Time() const
     return 0;
 }
 
-InStream* FileEntry::OpenRead()
+InStream* FileEntry::OpenRead() const
 {
     FileSystem* fileSystem = GetFileSystem();
     if (!fileSystem)

@@ -29,7 +29,7 @@ public:
     // Only the order of times matters: larger is newer. 0 where a file system keeps no times.
     virtual u32 Time() const;
     // The streams belong to the caller, who deletes them before the file system. Null on failure.
-    virtual InStream* OpenRead();
+    virtual InStream* OpenRead() const;
     virtual OutStream* OpenWrite(bool create);
     virtual IOStream* OpenReadWrite(bool create);
     [[nodiscard]] virtual bool Rename(const char* newName);

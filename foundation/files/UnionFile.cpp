@@ -15,7 +15,7 @@ u32 UnionFile::Time() const
     return target->Time();
 }
 
-InStream* UnionFile::OpenRead()
+InStream* UnionFile::OpenRead() const
 {
     return target->OpenRead();
 }

@@ -13,7 +13,7 @@ public:
 
     u32 Size() const override;
     u32 Time() const override;
-    InStream* OpenRead() override;
+    InStream* OpenRead() const override;
     OutStream* OpenWrite(bool create) override;
     IOStream* OpenReadWrite(bool create) override;
 

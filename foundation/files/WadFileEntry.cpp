@@ -13,7 +13,7 @@ u32 WadFileEntry::Time() const
     return time;
 }
 
-InStream* WadFileEntry::OpenRead()
+InStream* WadFileEntry::OpenRead() const
 {
     // Only files of an archive's tree are WadFileEntry objects, so the file system is the archive's.
     WadFileSystem* fileSystem = static_cast<WadFileSystem*>(GetFileSystem());

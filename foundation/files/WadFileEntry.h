@@ -13,7 +13,7 @@ public:
     WadFileEntry(Directory* directory, const char* name, u32 size, u32 dataOffset, u32 time);
 
     u32 Time() const override;
-    InStream* OpenRead() override;
+    InStream* OpenRead() const override;
 
     u32 DataOffset() const { return dataOffset; }
 

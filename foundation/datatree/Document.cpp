@@ -1,0 +1,127 @@
+#include "foundation/datatree/Document.h"
+
+#include "foundation/files/FileEntry.h"
+#include "foundation/memory/DataBlock.h"
+#include "foundation/memory/DataBlockRegistry.h"
+#include "foundation/streams/InStream.h"
+#include "foundation/streams/OutStream.h"
+
+Document::Document() = default;
+
+Document::Document(InStream& stream)
+{
+    // A stream that cannot be read leaves the document empty, which is all a constructor can say.
+    (void)ReadText(stream);
+}
+
+Document::Document(const FileEntry& entry)
+{
+    InStream* stream = entry.OpenRead();
+    if (stream == nullptr)
+        return;
+    (void)ReadText(*stream);
+    delete stream;
+}
+
+Document::~Document()
+{
+    Reset();
+}
+
+Document* Document::FromFile(const FileEntry& entry)
+{
+    return new Document(entry);
+}
+
+void Document::Reset()
+{
+    Clear();
+    if (text != nullptr)
+    {
+        text->Release();
+        text = nullptr;
+    }
+}
+
+bool Document::ReadText(InStream& stream)
+{
+    Reset();
+    const u32 size = stream.Size();
+    // The text needs one byte more for its terminating NUL.
+    if (size == UINT32_MAX)
+        return false;
+    DataBlock* block = NewBlock(size + 1);
+    if (block == nullptr)
+        return false;
+    if (stream.ReadBlock(*block, 0, size) != size)
+    {
+        block->Release();
+        return false;
+    }
+    char* data = static_cast<char*>(block->Lock());
+    data[size] = '\0';
+    char* cursor = data;
+    ParseBlock(cursor);
+    block->Unlock();
+    text = block;
+    return true;
+}
+
+DataBlock* Document::NewBlock(u32 size)
+{
+    DataBlockRegistry* registry = DataBlockRegistry::Current();
+    DataBlock* block = registry != nullptr ? registry->Add(size) : nullptr;
+    if (block != nullptr && (block->Data() == nullptr || block->Size() != size))
+    {
+        block->Release();
+        return nullptr;
+    }
+    return block;
+}
+
+void Document::Read(InStream& stream)
+{
+    (void)Load(stream);
+}
+
+bool Document::Load(InStream& stream)
+{
+    Reset();
+    const u32 size = stream.ReadU32();
+    // The size is trusted only as far as the stream can back it, before anything is allocated. An
+    // empty document keeps no text: its stored tree holds null texts only, which a one-byte text
+    // of its own can stand behind.
+    if (stream.ReadFailed() || size > stream.Remaining())
+        return false;
+    DataBlock* block = NewBlock(size == 0 ? 1 : size);
+    if (block == nullptr)
+        return false;
+    text = block;
+    const char* data = reinterpret_cast<const char*>(block->Data());
+    if (size == 0)
+        block->Data()[0] = 0;
+    else if (stream.ReadAll(*block) != size)
+    {
+        Reset();
+        return false;
+    }
+    // The tree reader checks that the text ends in NUL and that every offset lies inside it, so
+    // that every text of the loaded tree ends inside the block.
+    if (!LoadBinary(stream, data, block->Size()))
+    {
+        Reset();
+        return false;
+    }
+    name = nullptr;
+    type = nullptr;
+    return true;
+}
+
+void Document::Write(OutStream& stream) const
+{
+    const u32 size = text != nullptr ? text->Size() : 0;
+    stream.WriteU32(size);
+    if (text != nullptr)
+        stream.WriteObject(*text);
+    SaveBinary(stream, text != nullptr ? reinterpret_cast<const char*>(text->Data()) : nullptr);
+}
