@@ -5,6 +5,7 @@
 #include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/memory/MallocHeap.h"
 #include "foundation/streams/MemoryStream.h"
+#include "fuzz/FuzzInput.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,15 +14,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static MallocHeap heap;
-    if (size > 1 << 20)
-        return 0;
     u32 startBlocks = heap.LiveBlocks();
     {
         HeapDataBlockRegistry registry;
         MemoryStream input;
-        if (size > 0 && input.Write(data, static_cast<u32>(size)) != size)
+        if (!FillInput(input, data, size))
             return 0;
-        input.Rewind();
         NamedBlockTable table;
         table.Read(input);
         if (input.ReadFailed())

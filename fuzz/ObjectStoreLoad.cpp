@@ -7,6 +7,7 @@
 #include "foundation/persistence/Persistent.h"
 #include "foundation/persistence/PersistentClass.h"
 #include "foundation/streams/MemoryStream.h"
+#include "fuzz/FuzzInput.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -129,16 +130,13 @@ std::vector<u8> Contents(const MemoryStream& stream)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static MallocHeap heap;
-    if (size > 1 << 20)
-        return 0;
     u32 startBlocks = heap.LiveBlocks();
     {
         ObjectStore store;
         RegisterClasses(store);
         MemoryStream input;
-        if (size > 0 && input.Write(data, static_cast<u32>(size)) != size)
+        if (!FillInput(input, data, size))
             return 0;
-        input.Rewind();
         if (store.Load(input))
         {
             MemoryStream first;

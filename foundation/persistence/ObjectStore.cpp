@@ -6,16 +6,15 @@
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
 
+#include <cstring>
+
 ObjectStore* ObjectStore::current = nullptr;
 
 namespace
 {
-// Longer stored names cannot be the name of a class of the program.
-constexpr u16 MaxClassNameLength = 255;
-
 // Reads a class name in the stored form of a String into `name`; false, with ReadFailed set, when
 // the stream is cut short or the name is empty or too long to be one of ours.
-bool ReadClassName(InStream& stream, char (&name)[MaxClassNameLength + 1])
+bool ReadClassName(InStream& stream, char (&name)[ObjectStore::MaxClassNameLength + 1])
 {
     u16 stored = stream.ReadU16();
     if (stream.ReadFailed())
@@ -104,8 +103,11 @@ bool ObjectStore::Save(OutStream& stream)
     if (lostObject || count > 0xFFFF)
         return false;
     for (u32 i = 0; i < count; ++i)
-        if (!objects.At(i)->ClassName())
+    {
+        const char* name = objects.At(i)->ClassName();
+        if (!name || std::strlen(name) > MaxClassNameLength)
             return false;
+    }
 
     stream.WriteU16(static_cast<u16>(count));
     // An object's Save that made or destroyed persistent objects would shift the registry under

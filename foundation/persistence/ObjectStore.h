@@ -59,15 +59,20 @@ public:
     // Reads a u32 identifier: null for 0, else FindObject of it.
     Persistent* ReadReference(InStream& stream) const;
 
+    // The longest class name an image may hold; Load refuses longer ones.
+    static constexpr u16 MaxClassNameLength = 255;
+
     // Writes every registered object as one image. False, with nothing written, when there are more
-    // objects than an image can count (65535) or an object has no class name, or when the store
+    // objects than an image can count (65535), an object has no class name or one longer than
+    // MaxClassNameLength, or when the store
     // lost an object because its registry could not grow. False as well when the stream did not
     // take everything, or had already failed (WriteFailed): the image is then cut short and must
     // not be used.
     [[nodiscard]] bool Save(OutStream& stream);
     // Makes the objects of an image, links them and calls AfterLoad. False when the image names a
     // class that is not registered, holds the identifier 0, ends early, or this store is not the
-    // current one; see the top of this file for what a failed Load leaves.
+    // current one; see the top of this file for what a failed Load leaves. It clears the stream's
+    // ReadFailed first and judges the image by what it reads itself.
     [[nodiscard]] bool Load(InStream& stream);
 
     // Runs the framework Application's main loop until it returns; returns at once without one.

@@ -6,7 +6,8 @@
 // Writing beyond the capacity grows the buffer to the end of the write plus 256 bytes, so a long
 // run of small writes reallocates at most once per 256 bytes. When the buffer cannot grow, or the
 // write would end beyond the 32-bit range, nothing is written, Write returns 0, WriteFailed is set
-// and the buffer, capacity and contents stay as they were.
+// and the buffer, capacity and contents stay as they were. A write after a seek beyond the end
+// fills the gap with zeros, so no stale heap bytes reach an image.
 
 #include "foundation/Types.h"
 #include "foundation/streams/IOStream.h"

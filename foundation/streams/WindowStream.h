@@ -5,7 +5,8 @@
 //
 // Every read seeks the base stream first, so any number of windows onto one base can be read
 // alternately. No read reaches bytes of the base outside the window: ReadAll fills at most what is
-// left of the window. The base is not owned and must outlive the window.
+// left of the window. The base is not owned and must outlive the window. The base is positioned
+// with a signed 32-bit Seek, so bytes at 2 GB and beyond read as the end of the window.
 
 #include "foundation/Types.h"
 #include "foundation/streams/InStream.h"

@@ -245,6 +245,13 @@ TEST_F(ObjectStoreTest, RefusedImagesLeaveTheStoreAsItWas)
     refused.push_back({1, 0, 5, 0, 'C', 'a', 'v', 'e', 0, 1, 0, 0, 0});
     refused.push_back({1, 0, 5, 0, 'L', 'a', 'n', 'd', 0, 0, 0, 0, 0});
     refused.push_back({1, 0, 0, 0, 1, 0, 0, 0});
+    // A stored class name of 257 bytes, longer than any class name.
+    Bytes longName(4 + 257 + 4, 'x');
+    longName[0] = 1;
+    longName[1] = 0;
+    longName[2] = 1;
+    longName[3] = 1;
+    refused.push_back(longName);
     refused.push_back({1, 0, 9, 0, 'R', 'e', 'f', 'u', 's', 'i', 'n', 'g', 0, 1, 0, 0, 0});
     refused.push_back(
         {2, 0, 5, 0, 'L', 'a', 'n', 'd', 0, 1, 0, 0, 0, 5, 0, 'C', 'a', 'v', 'e', 0, 2, 0, 0, 0});
@@ -281,6 +288,45 @@ TEST_F(ObjectStoreTest, TooManyObjectsForTheCountAreRefused)
     {
         delete lands.back();
         lands.pop_back();
+    }
+}
+
+namespace
+{
+class Named : public Persistent
+{
+public:
+    explicit Named(const char* name) : Persistent(name) {}
+    Named(u32 id, LoadTag tag) : Persistent(id, tag) {}
+};
+} // namespace
+
+TEST_F(ObjectStoreTest, ClassNamesAnImageCannotCarryAreRefused)
+{
+    const std::string longest(ObjectStore::MaxClassNameLength, 'x');
+    const std::string tooLong(ObjectStore::MaxClassNameLength + 1, 'x');
+    store.AddClass(new PersistentClassOf<Named>(longest.c_str()));
+    store.AddClass(new PersistentClassOf<Named>(tooLong.c_str()));
+    struct Case
+    {
+        const char* name;
+        bool saved;
+    };
+    const Case cases[] = {{longest.c_str(), true}, {tooLong.c_str(), false}, {nullptr, false}};
+    for (const Case& c : cases)
+    {
+        auto* object = new Named(c.name);
+        MemoryStream stream;
+        EXPECT_EQ(store.Save(stream), c.saved);
+        EXPECT_EQ(stream.Size() > 0, c.saved);
+        delete object;
+        if (!c.saved)
+            continue;
+        stream.Rewind();
+        ASSERT_TRUE(store.Load(stream));
+        ASSERT_EQ(store.ObjectCount(), 1u);
+        EXPECT_EQ(store.ObjectAt(0)->ClassName(), longest.c_str());
+        delete store.ObjectAt(0);
     }
 }
 

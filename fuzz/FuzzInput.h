@@ -1,0 +1,19 @@
+#pragma once
+
+// The fuzz input as a stream standing at its start. Inputs above 1 MB are skipped: no stored form
+// of the program comes near that, and larger ones only slow the search.
+
+#include "foundation/streams/MemoryStream.h"
+
+#include <cstddef>
+#include <cstdint>
+
+inline bool FillInput(MemoryStream& input, const std::uint8_t* data, std::size_t size)
+{
+    if (size > 1 << 20)
+        return false;
+    if (size > 0 && input.Write(data, static_cast<u32>(size)) != size)
+        return false;
+    input.Rewind();
+    return true;
+}
