@@ -8,6 +8,8 @@
 // "GateBrick" for gates, the twelve joint names for the moat, and "North", "South", "West",
 // "East" for its bridge.
 
+#include "foundation/Types.h"
+
 class Node;
 
 class PieceGraphics
@@ -43,3 +45,21 @@ class MoatBridge : public PieceGraphics
 public:
     using PieceGraphics::PieceGraphics;
 };
+
+// The choices the drawing of a fortress piece makes; the graphics layer draws the icon of the
+// chosen name from the kind's family and skips a level whose icon the family lacks.
+
+// The icon for level `level` of a tower or wall piece whose full height is `full`: "Footing" at
+// the ground, "Bottom" above it and "Window" below the top when the family has them, "Brick"
+// otherwise, and "Top" (the roof) only above a piece at full height.
+const char* PieceLevelIcon(u8 level, u8 full, bool hasBottom, bool hasWindow);
+// The same for a gate: the gate opening takes levels 1 and 2 ("GateBrick", or "Bottom" at level 1
+// when the family has it) and its arch level 3 ("GateTop").
+const char* GateLevelIcon(u8 level, u8 full, bool hasBottom);
+
+// Turning the battle view by `rotation` quarter turns shows north as west, west as south, south as
+// east and east as north for each quarter. A wall or gate orientation (1 North ... 4 East) turns
+// so; Horizontal (5) and Vertical (6) swap for odd turns; 0 stays 0.
+u32 TurnOrientation(u32 orientation, u8 rotation);
+// The moat joint (0 to 11) whose two sides are those of `joint` turned the same way.
+u32 TurnJoint(u32 joint, u8 rotation);

@@ -165,6 +165,11 @@ void Land::LoadReferences(InStream& stream)
         fortress->SetHolder(this);
     owner = ReadObjectReference(stream);
     neighbors.Read(stream);
+    // Slots that name nothing, or no land, would be dereferenced by every walk over the neighbours.
+    PointerList& items = neighbors.Items();
+    for (u16 i = items.Count(); i > 0; --i)
+        if (!items.At(static_cast<u16>(i - 1)))
+            items.RemoveAt(static_cast<u16>(i - 1));
 }
 
 void Land::SaveReferences(OutStream& stream) const

@@ -72,8 +72,8 @@ Map::Map(FileEntry* file) : file(file)
 
     World* world = World::Current();
     WorldInfo* info = world ? world->GetInfo() : nullptr;
-    const Node* requires = record->FindChild("Requires");
-    requirementsMet = (!requires || !info || info->HasAllFeatures(requires)) ? 1 : 0;
+    const Node* requirements = record->FindChild("Requires");
+    requirementsMet = (!requirements || !info || info->HasAllFeatures(requirements)) ? 1 : 0;
 
     const Node* nations = record->FindChild("Nations");
     if (world && nations && nations->ChildCount() > 0)
@@ -254,6 +254,13 @@ void Map::Read(InStream& stream)
 {
     lands.DeleteAll();
     lands.Read(stream);
+    // The list owns what it names: a land named twice would be deleted twice, and a slot naming
+    // nothing (or no land) would be dereferenced by every walk over the lands.
+    PointerList& items = lands.Items();
+    items.RemoveDuplicates();
+    for (u16 i = items.Count(); i > 0; --i)
+        if (!items.At(static_cast<u16>(i - 1)))
+            items.RemoveAt(static_cast<u16>(i - 1));
 }
 
 void Map::Write(OutStream& stream) const

@@ -20,6 +20,8 @@ Nation::Nation(const Node* node) : Entity(node)
         architectureName = ChildText(node, "Architecture");
     else if (world)
         architectureName = world->GetDefaultArchitectureName();
+    // The architectures are read before the nations.
+    architecture = world ? world->FindArchitecture(architectureName) : nullptr;
 }
 
 Nation::~Nation() = default;

@@ -1,9 +1,9 @@
 #pragma once
 
 // A nation of the world's "Nations" section (or of a map that adds nations), owning its
-// characters. Its troops' animation set and its fortresses' architecture are kept by name until the
-// battle field's definitions can resolve them: a nation that names none inherits the world's
-// default names.
+// characters. Its troops' animation set and its fortresses' architecture are kept by name (a nation
+// that names none inherits the world's default names); the architecture is also resolved, the
+// animation waits for the battle field's definitions.
 
 #include "foundation/containers/ObjectList.h"
 #include "world/rules/Entity.h"

@@ -113,7 +113,9 @@ TEST(MapTest, MapsWithoutLandsOrPeopleAreRefusedAtLoad)
         EXPECT_EQ(vale->IsLoaded(), c.loads) << c.name;
         EXPECT_EQ(Map::Current() == vale, c.loads) << c.name;
         if (c.loads)
+        {
             EXPECT_TRUE(vale->LoadLands()) << c.name;
+        }
         vale->Unload();
         EXPECT_EQ(Map::Current(), nullptr);
     }
@@ -443,5 +445,46 @@ TEST_F(LandStoreTest, AFortressOwnedTwiceIsRefused)
     (void)hostile.Write(bytes.data(), static_cast<u32>(bytes.size()));
     hostile.Rewind();
     EXPECT_FALSE(store.Load(hostile));
+    vale->Unload();
+}
+
+// The map owns the lands its stored list names: a land named twice, a slot naming nothing and one
+// naming a fortress must not turn into a double deletion or a land that is none.
+TEST_F(LandStoreTest, TheStoredLandListKeepsEachLandOnce)
+{
+    Map* vale = fixture.Vale();
+    ASSERT_TRUE(vale->Load());
+    ASSERT_TRUE(vale->LoadLands());
+    MemoryStream image;
+    ASSERT_TRUE(store.Save(image));
+    image.Rewind();
+    ASSERT_TRUE(store.Load(image));
+
+    auto idOf = [&](const char* landId) {
+        for (u32 i = 0; i < store.ObjectCount(); ++i)
+        {
+            auto* land = dynamic_cast<Land*>(store.ObjectAt(i));
+            if (land && land->GetId().Equals(landId))
+                return land->Id();
+        }
+        return 0u;
+    };
+    u32 fortressId = 0;
+    for (u32 i = 0; i < store.ObjectCount(); ++i)
+        if (dynamic_cast<Fortress*>(store.ObjectAt(i)))
+            fortressId = store.ObjectAt(i)->Id();
+    const u32 ids[] = {idOf("Birch"), idOf("Birch"), 0, fortressId, idOf("Ash"), idOf("Cedar"), idOf("Dune")};
+    MemoryStream list;
+    list.WriteU8(1);
+    list.WriteU16(7);
+    list.WriteU16(7);
+    for (u32 id : ids)
+        list.WriteU32(id);
+    list.Rewind();
+    vale->Read(list);
+
+    ASSERT_EQ(vale->GetLands().Count(), 4);
+    EXPECT_STREQ(vale->GetLands().At(0)->GetId().CStr(), "Birch");
+    EXPECT_STREQ(vale->GetLands().At(1)->GetId().CStr(), "Ash");
     vale->Unload();
 }
