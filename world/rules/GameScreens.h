@@ -10,7 +10,9 @@
 
 #include "foundation/Types.h"
 
+class Land;
 class Picture;
+class Player;
 
 class GameScreens
 {
@@ -21,6 +23,20 @@ public:
     // without buttons, 1 a question with yes and no, 2 a notice with a close button. Returns 1 when
     // the positive answer was given, else 0.
     virtual u8 RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode);
+
+    // The map view: repaint one land; repaint the whole view; fit the view to its picture again
+    // and repaint it; blink a land that changes hands (a null player: it becomes free).
+    virtual void DrawLand(Land* land);
+    virtual void InvalidateMapView();
+    virtual void RefitMapView();
+    virtual void FlashCapture(Land* land, Player* newOwner);
+
+    // The map screen: show the start of the current player's turn; take no input until the next
+    // turn; redraw the campaign-army panel; refresh the selected land's panels and actions.
+    virtual void BeginTurn();
+    virtual void DisableMapScreen();
+    virtual void RefreshCampaignArmy();
+    virtual void RefreshLandInfo();
 
     static GameScreens* Current() { return current; }
     static void Install(GameScreens* screens) { current = screens; }

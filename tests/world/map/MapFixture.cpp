@@ -106,9 +106,9 @@ std::string ValeOutline()
                          SquareRegion("Cedar", 60, 0, 10, true)});
 }
 
-MapFixture::MapFixture(bool load)
+MapFixture::MapFixture(bool load, const std::string& rules)
     : fileSystem(std::make_unique<MemoryFileSystem>()),
-      worldHolder(std::make_unique<TestWorld>(std::vector<std::string>{FortressBattleField, StandardWorld}))
+      worldHolder(std::make_unique<TestWorld>(std::vector<std::string>{FortressBattleField, rules}))
 {
     AddFile("Blueprints/Keep/Blueprint.dat", KeepBlueprint);
     AddFile("Blueprints/Watchtower/Blueprint.dat", WatchtowerBlueprint);

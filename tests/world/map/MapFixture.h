@@ -27,8 +27,9 @@ std::string ValeOutline();
 class MapFixture
 {
 public:
-    // With `load` the blueprints and maps are read into the world.
-    explicit MapFixture(bool load = true);
+    // With `load` the blueprints and maps are read into the world. `rules` replaces the standard
+    // world's document.
+    explicit MapFixture(bool load = true, const std::string& rules = StandardWorld);
     ~MapFixture();
 
     World& world() { return worldHolder->world(); }
