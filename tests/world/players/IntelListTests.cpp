@@ -3,8 +3,11 @@
 #include "tests/world/players/PlayerFixture.h"
 #include "world/map/Map.h"
 #include "world/players/IntelList.h"
+#include "world/players/PickRandom.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 TEST(IntelListTest, NewerOrEquallyNewInformationWins)
 {
@@ -135,4 +138,22 @@ TEST(IntelListTest, LoadingDropsEntriesThatNameNoLandOrALandTwice)
         EXPECT_FALSE(partial.Load(truncated)) << cut;
         EXPECT_TRUE(truncated.ReadFailed()) << cut;
     }
+}
+
+TEST(PickRandomTest, AnEmptyListGivesNothingWithoutDrawing)
+{
+    PlayerFixture game;
+    PointerArray<Land> lands;
+    std::srand(5);
+    int expected = std::rand();
+    std::srand(5);
+    EXPECT_EQ(PickRandom(lands), nullptr);
+    EXPECT_EQ(std::rand(), expected);
+
+    lands.Append(game.land("Ash"));
+    lands.Append(game.land("Birch"));
+    std::srand(5);
+    Land* picked = PickRandom(lands);
+    std::srand(5);
+    EXPECT_EQ(picked, lands.At(u16(std::rand() % 2)));
 }
