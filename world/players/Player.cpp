@@ -99,10 +99,26 @@ void Player::Save(OutStream& stream) const
     stream.WriteI16(councilRating);
 }
 
+namespace
+{
+
+// A stored list may name objects the image lacks or name one twice: the list keeps each land once.
+void DropMissingLands(PointerArray<Land>& list)
+{
+    list.RemoveDuplicates();
+    for (u16 i = list.Count(); i > 0; i--)
+        if (!list.At(u16(i - 1)))
+            list.RemoveAt(u16(i - 1));
+}
+
+} // namespace
+
 void Player::LoadReferences(InStream& stream)
 {
     lands.Read(stream);
     borderLands.Read(stream);
+    DropMissingLands(lands);
+    DropMissingLands(borderLands);
     location = ReadReferenceAs<Land>(stream);
     if (!intelligence.Load(stream))
         stream.MarkReadFailed();
@@ -433,22 +449,22 @@ void Player::PostRecord(Record* record)
     record->SetHolder(this);
 }
 
-u8 Player::ScoutChance(const Land* land) const
+u8 Player::SpyChance(const Land* land, u8 percent) const
 {
     Player* owner = OwnerOf(land);
     u32 a = Skills::LevelOf(skills.GetSpy()) + 1;
     u32 b = owner ? Skills::LevelOf(owner->skills.GetSpy()) + 1 : 1;
-    u32 chance = a * 100 / (a + b);
-    return u8(chance * (difficulty ? difficulty->GetScoutChance() : 80) / 100);
+    return u8(a * 100 / (a + b) * percent / 100);
+}
+
+u8 Player::ScoutChance(const Land* land) const
+{
+    return SpyChance(land, difficulty ? difficulty->GetScoutChance() : 80);
 }
 
 u8 Player::RobberyChance(const Land* land) const
 {
-    Player* owner = OwnerOf(land);
-    u32 a = Skills::LevelOf(skills.GetSpy()) + 1;
-    u32 b = owner ? Skills::LevelOf(owner->skills.GetSpy()) + 1 : 1;
-    u32 chance = a * 100 / (a + b);
-    return u8(chance * (difficulty ? difficulty->GetRobberyChance() : 80) / 100);
+    return SpyChance(land, difficulty ? difficulty->GetRobberyChance() : 80);
 }
 
 u8 Player::GuardLevel(const Land* land) const

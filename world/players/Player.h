@@ -184,6 +184,8 @@ protected:
 private:
     bool IsCurrent() const;
     bool Option(const char* name);
+    // Spy level against the land owner's (level 0 for a free land), scaled by the percentage.
+    u8 SpyChance(const Land* land, u8 percent) const;
     // The incident step of the turn start: at most one incident per own land.
     void StrikeIncidents();
     void RepairFortresses();

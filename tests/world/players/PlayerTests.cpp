@@ -514,3 +514,38 @@ TEST_F(PlayerStoreTest, ARecordNamedByTwoPlayersBelongsToTheFirst)
             delete record;
     DeleteLoaded();
 }
+
+// Slots of a player's land lists that name no land of the image are dropped, so that a turn never
+// meets them.
+TEST_F(PlayerStoreTest, LandsTheImageLacksAreDroppedFromThePlayersLists)
+{
+    Persistent::SetNextId(70000);
+    PlayerFixture game;
+    TestPlayer* anna = game.AddPlayer("North.Anna");
+    anna->AddLand(game.land("Ash"));
+    anna->AddLand(game.land("Birch"));
+    anna->SetLocation(game.land("Ash"));
+    MemoryStream image;
+    ASSERT_TRUE(store.Save(image));
+    MemoryStream mapList;
+    game.vale()->Write(mapList);
+    std::string bytes = Bytes(image);
+    u32 ids[2] = {game.land("Ash")->Id(), game.land("Birch")->Id()};
+    size_t at = bytes.find(std::string(reinterpret_cast<const char*>(ids), 8));
+    ASSERT_NE(at, std::string::npos);
+    u32 nothing = 0x7FFFFFF0;
+    bytes.replace(at + 4, 4, std::string(reinterpret_cast<const char*>(&nothing), 4));
+    MemoryStream damaged;
+    (void)damaged.Write(bytes.data(), u32(bytes.size()));
+    damaged.Rewind();
+    ASSERT_TRUE(store.Load(damaged));
+    mapList.Rewind();
+    game.vale()->Read(mapList);
+    Player* restored = Player::OwnerOf(game.vale()->FindLand("Ash"));
+    ASSERT_NE(restored, nullptr);
+    ASSERT_EQ(restored->GetLands().Count(), 1);
+    EXPECT_EQ(restored->GetLands().At(0), game.vale()->FindLand("Ash"));
+    restored->StartTurn();
+    restored->EndTurn();
+    DeleteLoaded();
+}
