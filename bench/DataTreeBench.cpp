@@ -17,25 +17,27 @@ namespace
 // Forms, looks and string tables as the game's documents write them.
 const std::string& Document()
 {
-    static const std::string text = [] {
+    static const std::string text = []
+    {
         std::string out;
         char entry[1024];
         for (int i = 0; out.size() < 1024 * 1024; ++i)
         {
             std::snprintf(entry, sizeof entry,
-                "// Form %d\n"
-                "Form%d:Form(\"@Forms.Title%d\", 0, 0, 240, 320) {\n"
-                "  .Style(Default);\n"
-                "  .Memory(40000);\n"
-                "  Ok%d:Button(\"Ok\", 10, 280, 80, 24) { .Event(Click, \"Form.Close\"); .Hint(\"Closes \\\"this\\\" form\"); }\n"
-                "  Caption%d:Label(\"A longer text\\nover two lines\", taCenter, 0x00FF00) ;\n"
-                "#if Square\n"
-                "  Wide%d:Panel(alClient) { Image(Icons.Shield, 4, 4); }\n"
-                "#else\n"
-                "  Narrow%d:Panel(alTop, 48);\n"
-                "#endif\n"
-                "}\n",
-                i, i, i, i, i, i, i);
+                          "// Form %d\n"
+                          "Form%d:Form(\"@Forms.Title%d\", 0, 0, 240, 320) {\n"
+                          "  .Style(Default);\n"
+                          "  .Memory(40000);\n"
+                          "  Ok%d:Button(\"Ok\", 10, 280, 80, 24) { .Event(Click, \"Form.Close\"); "
+                          ".Hint(\"Closes \\\"this\\\" form\"); }\n"
+                          "  Caption%d:Label(\"A longer text\\nover two lines\", taCenter, 0x00FF00) ;\n"
+                          "#if Square\n"
+                          "  Wide%d:Panel(alClient) { Image(Icons.Shield, 4, 4); }\n"
+                          "#else\n"
+                          "  Narrow%d:Panel(alTop, 48);\n"
+                          "#endif\n"
+                          "}\n",
+                          i, i, i, i, i, i, i);
             out += entry;
         }
         return out;

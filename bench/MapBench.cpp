@@ -139,17 +139,20 @@ struct MapWorld
         AddFile(files, "Maps/Wide/Lands.out", OutlineFile());
     }
 
-    // The world's start with its blueprints and maps, then a new game on the map.
-    void LoadAll()
+    // The world's start with its blueprints and maps, then a new game on the map. Counts what was
+    // loaded: the blueprints kept and the lands made.
+    void LoadAll(u16& blueprints, u16& lands)
     {
         World world(&info);
         world.LoadBlueprints(files.Root()->FindFolder("Blueprints", false));
         world.LoadMaps(files.Root()->FindFolder("Maps", false));
+        blueprints = world.GetBlueprints().Count();
+        lands = 0;
         Map* map = world.FindMap("Wide");
         if (map && map->Load())
         {
             (void)map->LoadLands();
-            benchmark::DoNotOptimize(map->GetLands().Count());
+            lands = map->GetLands().Count();
             map->Unload();
         }
     }
@@ -163,21 +166,26 @@ struct MapWorld
 void MapLoad(benchmark::State& state)
 {
     MapWorld setup;
+    u16 blueprints = 0;
+    u16 lands = 0;
     for (auto _ : state)
-        setup.LoadAll();
+    {
+        setup.LoadAll(blueprints, lands);
+        benchmark::DoNotOptimize(lands);
+    }
 
     // One more load on a heap of its own, whose peak is then the load's alone.
     Heap* outer = Heap::Current();
     u32 peak = 0;
     {
         MallocHeap inner;
-        setup.LoadAll();
+        setup.LoadAll(blueprints, lands);
         peak = inner.PeakBytes();
     }
     outer->MakeCurrent();
     state.counters["heap_peak_bytes"] = double(peak);
-    state.counters["lands"] = LandCount;
-    state.counters["blueprints"] = BlueprintCount;
+    state.counters["lands"] = lands;
+    state.counters["blueprints"] = blueprints;
 }
 
 } // namespace

@@ -16,7 +16,8 @@ namespace
 size_t Touch(const Node& node)
 {
     size_t sum = 0;
-    auto touch = [&](const char* text) {
+    auto touch = [&](const char* text)
+    {
         if (text)
             sum += std::strlen(text);
     };

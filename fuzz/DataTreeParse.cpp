@@ -46,11 +46,11 @@ bool SameTree(const Node& a, const Node& b)
 // The same shape with texts compared by content, for trees over two copies of one text.
 bool SameShape(const Node& a, const Node& b, const char* baseA, const char* baseB)
 {
-    auto same = [&](const char* x, const char* y) {
-        return (!x && !y) || (x && y && x - baseA == y - baseB);
-    };
-    if (!same(a.GetName(), b.GetName()) || !same(a.GetType(), b.GetType()) || a.ValueCount() != b.ValueCount() ||
-        a.PropertyCount() != b.PropertyCount() || a.ChildCount() != b.ChildCount())
+    auto same = [&](const char* x, const char* y)
+    { return (!x && !y) || (x && y && x - baseA == y - baseB); };
+    if (!same(a.GetName(), b.GetName()) || !same(a.GetType(), b.GetType()) ||
+        a.ValueCount() != b.ValueCount() || a.PropertyCount() != b.PropertyCount() ||
+        a.ChildCount() != b.ChildCount())
         return false;
     for (u8 i = 0; i < a.ValueCount(); ++i)
         if (!same(a.GetText(i), b.GetText(i)))
@@ -69,7 +69,8 @@ bool SameShape(const Node& a, const Node& b, const char* baseA, const char* base
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static MallocHeap heap;
-    static MemoryInstalledSettings* settings = [] {
+    static MemoryInstalledSettings* settings = []
+    {
         MemoryInstalledSettings* store = new MemoryInstalledSettings();
         store->SetInteger("Square", 1);
         store->SetInteger("Sound", 0);
@@ -96,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Node warned;
             char* warnedCursor = warnedText;
             warned.ParseBlock(warnedCursor, &warnings);
-            if (!SameShape(silent, warned, silentText, warnedText) || warnedCursor - warnedText != cursor - silentText)
+            if (!SameShape(silent, warned, silentText, warnedText) ||
+                warnedCursor - warnedText != cursor - silentText)
                 __builtin_trap();
             char message[256];
             for (u16 i = 0; i < warnings.Count(); ++i)
@@ -109,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Node loaded;
         if (!stream.WriteFailed())
         {
-            if (!loaded.LoadBinary(stream, silentText, static_cast<u32>(size + 1)) || !SameTree(silent, loaded))
+            if (!loaded.LoadBinary(stream, silentText, static_cast<u32>(size + 1)) ||
+                !SameTree(silent, loaded))
                 __builtin_trap();
         }
 

@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)region->ContainsPoint(bounds.Right(), bounds.Bottom());
         if (region->GetSpan(0, row, first, last))
             (void)region->ContainsPoint(first, row);
-        if (set.Find(region->GetId().CStr()) == nullptr)
+        // A stored id of capacity 0 is no text and finds nothing; every other id finds a region.
+        if (region->GetId().CStr() && set.Find(region->GetId().CStr()) == nullptr)
             __builtin_trap();
     }
     if (area != set.GetTotalArea())

@@ -88,9 +88,9 @@ bool Document::Load(InStream& stream)
 {
     Reset();
     const u32 size = stream.ReadU32();
-    // The size is trusted only as far as the stream can back it, before anything is allocated. An
-    // empty document keeps no text: its stored tree holds null texts only, which a one-byte text
-    // of its own can stand behind.
+    // The size is trusted only as far as the stream can back it, before anything is allocated. A
+    // stored size of 0 (a document that had no text) gets a text of one NUL byte, so that the tree
+    // reader has a text to hold its offsets against; such a tree can only carry null texts and "".
     if (stream.ReadFailed() || size > stream.Remaining())
         return false;
     DataBlock* block = NewBlock(size == 0 ? 1 : size);

@@ -5,6 +5,7 @@
 #include "foundation/datatree/NodeLists.h"
 #include "foundation/datatree/OwnedPairList.h"
 #include "foundation/memory/Heap.h"
+#include "foundation/text/Hex.h"
 #include "foundation/text/String.h"
 
 #include <cstdlib>
@@ -54,16 +55,17 @@ struct Keyword
 };
 
 constexpr Keyword alignmentKeywords[] = {
-    {"alNone", alNone}, {"alFrame", alFrame}, {"alClient", alClient}, {"alCenter", alCenter},
-    {"alTop", alTop}, {"alBottom", alBottom}, {"alLeft", alLeft}, {"alRight", alRight},
+    {"alNone", alNone}, {"alFrame", alFrame},   {"alClient", alClient}, {"alCenter", alCenter},
+    {"alTop", alTop},   {"alBottom", alBottom}, {"alLeft", alLeft},     {"alRight", alRight},
 };
 
 constexpr Keyword textAlignmentKeywords[] = {
-    {"taLeft", taLeft}, {"taRight", taRight}, {"taCenter", taCenter},
+    {"taLeft", taLeft},
+    {"taRight", taRight},
+    {"taCenter", taCenter},
 };
 
-template <size_t N>
-bool FindKeyword(const Keyword (&keywords)[N], const char* text, u8& value)
+template <size_t N> bool FindKeyword(const Keyword (&keywords)[N], const char* text, u8& value)
 {
     for (const Keyword& keyword : keywords)
         if (std::strcmp(keyword.text, text) == 0)
@@ -72,17 +74,6 @@ bool FindKeyword(const Keyword (&keywords)[N], const char* text, u8& value)
             return true;
         }
     return false;
-}
-
-i32 HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0;
 }
 
 } // namespace
@@ -101,9 +92,7 @@ Node::~Node()
 
 void Node::Clear()
 {
-    FrameworkFree(values);
-    values = nullptr;
-    valueCount = 0;
+    FreeValues();
     delete children;
     children = nullptr;
     delete properties;
@@ -139,7 +128,7 @@ u16 Node::PropertyCount() const
 
 const char* Node::GetText(u8 i, const char* defaultValue) const
 {
-    return i < valueCount ? values[i] : defaultValue;
+    return i < valueCount && values[i] ? values[i] : defaultValue;
 }
 
 i32 Node::GetInteger(u8 i, i32 defaultValue) const
@@ -184,7 +173,11 @@ i32 Node::GetHex(u8 i, i32 defaultValue) const
     // Unsigned, so that shifting out the high digits of a long value is defined.
     u32 result = 0;
     for (const char* p = text + 2; *p; ++p)
-        result = (result << 4) + static_cast<u32>(HexDigit(*p));
+    {
+        // A character that is no hex digit still shifts, adding nothing.
+        i8 digit = HexDigitValue(*p);
+        result = (result << 4) + static_cast<u32>(digit < 0 ? 0 : digit);
+    }
     return static_cast<i32>(result);
 }
 
@@ -206,7 +199,7 @@ TextAlignment Node::GetTextAlignment(u8 i, TextAlignment defaultValue) const
     const char* text = GetText(i);
     u8 value;
     return text && FindKeyword(textAlignmentKeywords, text, value) ? static_cast<TextAlignment>(value)
-                                                                    : defaultValue;
+                                                                   : defaultValue;
 }
 
 String Node::GetMultiLineText(u8 i) const
@@ -220,12 +213,12 @@ String Node::GetMultiLineText(u8 i) const
 
 Node* Node::FirstChild() const
 {
-    return children->At(0);
+    return children ? children->At(0) : nullptr;
 }
 
 Node* Node::Child(u16 i) const
 {
-    return children->At(i);
+    return children ? children->At(i) : nullptr;
 }
 
 Node* Node::FindChild(const char* childName, const char* childType, bool recursive) const
@@ -303,7 +296,7 @@ bool Node::ChildBoolean(const char* childName, bool defaultValue) const
 
 Node* Node::Property(u16 i) const
 {
-    return properties->At(i);
+    return properties ? properties->At(i) : nullptr;
 }
 
 Node* Node::FindProperty(const char* propertyName) const
@@ -391,27 +384,37 @@ void Node::ParseBlock(char*& cursor, ParseWarnings* warnings)
     DataTreeParser(warnings).ParseBlock(*this, cursor);
 }
 
+void Node::AddTo(OwnedNodeList*& list, Node* node)
+{
+    if (!list)
+        list = new OwnedNodeList();
+    if (!list->Append(node))
+        delete node;
+}
+
 void Node::AddChild(Node* node)
 {
-    if (!children)
-        children = new OwnedNodeList();
-    if (!children->Append(node))
-        delete node;
+    AddTo(children, node);
 }
 
 void Node::AddProperty(Node* node)
 {
-    if (!properties)
-        properties = new OwnedNodeList();
-    if (!properties->Append(node))
-        delete node;
+    AddTo(properties, node);
+}
+
+// A node without values touches no heap, so empty nodes (the headless shared one among them) may
+// outlive the heap.
+void Node::FreeValues()
+{
+    if (values)
+        FrameworkFree(values);
+    values = nullptr;
+    valueCount = 0;
 }
 
 bool Node::SetValues(const char* const* texts, u8 count)
 {
-    FrameworkFree(values);
-    values = nullptr;
-    valueCount = 0;
+    FreeValues();
     if (count == 0)
         return true;
     values = static_cast<const char**>(FrameworkAlloc(count * static_cast<u32>(sizeof(const char*))));

@@ -9,8 +9,8 @@
 //
 // Reading never fails: an absent value gives the caller's default, a failed lookup gives null or
 // the environment's shared empty node. A name or value written as the null token is a null
-// pointer; GetText hands it out as it is, every other reader treats it as absent, and a null name
-// matches no name (see NodeEnvironment for what runs headless).
+// pointer: every reader treats such a value as absent (GetText without a default thus gives null),
+// and a null name matches no name (see NodeEnvironment for what runs headless).
 
 #include "foundation/Types.h"
 #include "foundation/datatree/Alignment.h"
@@ -57,7 +57,7 @@ public:
     u16 ChildCount() const;
     u16 PropertyCount() const;
 
-    // Value readers: the default when i >= ValueCount(), or (except GetText) when value i is null.
+    // Value readers: the default when i >= ValueCount() or when value i is null.
     const char* GetText(u8 i, const char* defaultValue = nullptr) const;
     i32 GetInteger(u8 i, i32 defaultValue) const;
     i16 GetShort(u8 i, i16 defaultValue) const;
@@ -75,14 +75,14 @@ public:
     // A copy in which backslash-n becomes a line feed; a string without buffer when absent.
     String GetMultiLineText(u8 i) const;
 
-    // The node must have children.
+    // Null when the node has no children or i is not below ChildCount().
     Node* FirstChild() const;
-    // No range check: i must be below ChildCount().
     Node* Child(u16 i) const;
     // The first direct child of that name and type (null for either means any); with recursive,
     // when no direct child matches, each child's subtree in order is searched the same way.
     Node* FindChild(const char* name = nullptr, const char* type = nullptr, bool recursive = false) const;
-    Node* FindChildOrEmpty(const char* name = nullptr, const char* type = nullptr, bool recursive = false) const;
+    Node* FindChildOrEmpty(const char* name = nullptr, const char* type = nullptr,
+                           bool recursive = false) const;
     // Binary search over children sorted by SortChildren.
     Node* FindSortedChild(const char* name) const;
     // Sorts the children by name (byte order; null names first).
@@ -92,7 +92,7 @@ public:
     // written without values counts as true.
     bool ChildBoolean(const char* name, bool defaultValue) const;
 
-    // No range check: i must be below PropertyCount().
+    // Null when i is not below PropertyCount().
     Node* Property(u16 i) const;
     Node* FindProperty(const char* name) const;
     Node* FindPropertyOrEmpty(const char* name) const;
@@ -114,6 +114,8 @@ public:
     void ParseBlock(char*& cursor, ParseWarnings* warnings = nullptr);
 
     // The binary form: text pointers stored as offsets from base, a null pointer as 0xFFFFFFFF.
+    // Every text must lie in the text at base; values that Localize pointed elsewhere do not, and
+    // would not read back.
     void SaveBinary(OutStream& out, const char* base) const;
     // Reads a tree stored by SaveBinary into this node, replacing what it held. base points to the
     // size bytes of text the offsets refer to, which must end in NUL. Refuses (false, node empty)
@@ -140,8 +142,10 @@ private:
     // Append to a list, making it on first use; a node that cannot be added is deleted.
     void AddChild(Node* node);
     void AddProperty(Node* node);
+    static void AddTo(OwnedNodeList*& list, Node* node);
     // Copies count pointers into a new value array; false (no values) when the heap failed.
     bool SetValues(const char* const* texts, u8 count);
+    void FreeValues();
     void CompactLists();
     bool LoadBinaryAt(InStream& in, const char* base, u32 size, u8 depth);
 };

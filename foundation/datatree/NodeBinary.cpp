@@ -51,7 +51,8 @@ const char* Moved(const char* text, std::ptrdiff_t delta)
 {
     if (!text)
         return nullptr;
-    return reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(text) + static_cast<std::uintptr_t>(delta));
+    return reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(text) +
+                                         static_cast<std::uintptr_t>(delta));
 }
 
 } // namespace

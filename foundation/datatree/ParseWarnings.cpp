@@ -44,7 +44,8 @@ ParseWarnings::ParseWarnings(const char* text) : text(text)
 
 ParseWarnings::~ParseWarnings()
 {
-    FrameworkFree(lineStarts);
+    if (lineStarts)
+        FrameworkFree(lineStarts);
 }
 
 u32 ParseWarnings::LineOf(const char* position) const
@@ -97,25 +98,29 @@ void ParseWarnings::Describe(u16 i, char* buffer, u32 size) const
         else
             std::snprintf(shown, sizeof shown, "0x%02X", c);
         std::snprintf(buffer, size,
-            "character %s directly after a name or type ends the document here; "
-            "the rest of the text is not read",
-            shown);
+                      "character %s directly after a name or type ends the document here; "
+                      "the rest of the text is not read",
+                      shown);
         break;
     }
     case ParseProblem::StrayBrace:
-        std::snprintf(buffer, size, "'}' at the top level ends the document; the rest of the text is not read");
+        std::snprintf(buffer, size,
+                      "'}' at the top level ends the document; the rest of the text is not read");
         break;
     case ParseProblem::OpenBlock:
         std::snprintf(buffer, size, "block opened here has no closing '}' and runs to the end of the text");
         break;
     case ParseProblem::OpenQuote:
-        std::snprintf(buffer, size, "quoted text opened here has no closing quote and runs to the end of the text");
+        std::snprintf(buffer, size,
+                      "quoted text opened here has no closing quote and runs to the end of the text");
         break;
     case ParseProblem::OpenValueList:
-        std::snprintf(buffer, size, "value list opened here has no closing ')' and runs to the end of the text");
+        std::snprintf(buffer, size,
+                      "value list opened here has no closing ')' and runs to the end of the text");
         break;
     case ParseProblem::TooDeep:
-        std::snprintf(buffer, size, "blocks nested deeper than %d levels end the document here", Node::MaxDepth);
+        std::snprintf(buffer, size, "blocks nested deeper than %d levels end the document here",
+                      Node::MaxDepth);
         break;
     }
 }

@@ -38,9 +38,7 @@ void TakeComponent(String& out, const char* text, size_t length)
 }
 } // namespace
 
-Directory::Directory(FileSystem* fileSystem) : fileSystem(fileSystem), parent(nullptr)
-{
-}
+Directory::Directory(FileSystem* fileSystem) : fileSystem(fileSystem), parent(nullptr) {}
 
 Directory::Directory(Directory* parent, const char* name)
     : fileSystem(parent ? parent->fileSystem : nullptr), parent(parent), name(name)
@@ -108,14 +106,12 @@ void Directory::Path(String& out) const
 
 void Directory::GetPath(String& out) const
 {
-    String path;
-    Path(path);
-    if (!path.CStr())
-        out.Clear();
-    else if (fileSystem)
-        fileSystem->BuildPath(out, path.CStr(), nullptr);
-    else if (!out.Assign(path))
-        out.Clear();
+    if (fileSystem)
+    {
+        fileSystem->BuildPathIn(out, *this, nullptr);
+        return;
+    }
+    Path(out);
 }
 
 Directory* Directory::FolderNamed(const char* folderName) const
@@ -285,17 +281,21 @@ void Directory::Sort(bool recursive)
 {
     if (folders.Count() > 1)
     {
-        std::sort(folders.Items(), folders.Items() + folders.Count(), [](const void* a, const void* b) {
-            return std::strcmp(TextOf(static_cast<const Directory*>(a)->name),
-                               TextOf(static_cast<const Directory*>(b)->name)) < 0;
-        });
+        std::sort(folders.Items(), folders.Items() + folders.Count(),
+                  [](const void* a, const void* b)
+                  {
+                      return std::strcmp(TextOf(static_cast<const Directory*>(a)->name),
+                                         TextOf(static_cast<const Directory*>(b)->name)) < 0;
+                  });
     }
     if (files.Count() > 1)
     {
-        std::sort(files.Items(), files.Items() + files.Count(), [](const void* a, const void* b) {
-            return std::strcmp(TextOf(static_cast<const FileEntry*>(a)->GetName()),
-                               TextOf(static_cast<const FileEntry*>(b)->GetName())) < 0;
-        });
+        std::sort(files.Items(), files.Items() + files.Count(),
+                  [](const void* a, const void* b)
+                  {
+                      return std::strcmp(TextOf(static_cast<const FileEntry*>(a)->GetName()),
+                                         TextOf(static_cast<const FileEntry*>(b)->GetName())) < 0;
+                  });
     }
     if (recursive)
     {
@@ -333,19 +333,7 @@ bool Directory::Rename(const char* newName)
         return false;
     String oldPath;
     GetPath(oldPath);
-    String parentPath;
-    parent->Path(parentPath);
-    String newPath;
-    if (parentPath.CStr())
-        fileSystem->BuildPath(newPath, parentPath.CStr(), newName);
-    // The new name is taken first, so that a full heap cannot leave the tree behind the file system.
-    String oldName(name);
-    if (!oldPath.CStr() || !newPath.CStr() || (name.CStr() && !oldName.CStr()) || !name.Assign(newName))
-        return false;
-    if (fileSystem->RenameFolder(oldPath.CStr(), newPath.CStr()))
-        return true;
-    name.Assign(oldName);
-    return false;
+    return fileSystem->RenameEntry(name, oldPath.CStr(), *parent, newName, true);
 }
 
 bool Directory::Delete()

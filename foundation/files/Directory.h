@@ -35,8 +35,11 @@ public:
     virtual bool SetName(const char* text);
     // Renames the folder through the file system; the root cannot be renamed.
     [[nodiscard]] virtual bool Rename(const char* newName);
-    // Deletes the contents, then the folder itself through the file system; on success the object
-    // deletes itself. The root is never deleted this way.
+    // Deletes the contents, then the folder through the file system. When the file system removed
+    // the folder, the object deletes itself with whatever it still held and the result tells whether
+    // every item of the contents went too; when the file system kept the folder, the result is false
+    // and the folder stays. So after a false result the folder may or may not exist: look it up again
+    // before using it. The root is never deleted this way.
     [[nodiscard]] virtual bool Delete();
 
     // False when the folder could not be added to its parent's list (the heap was full); such a

@@ -43,16 +43,19 @@ void FileEntry::Path(String& out) const
 
 void FileEntry::GetFullPath(String& out) const
 {
-    String directoryPath;
     FileSystem* fileSystem = GetFileSystem();
-    if (directory)
-        directory->Path(directoryPath);
-    if (!fileSystem || !directoryPath.CStr())
-    {
+    if (fileSystem)
+        fileSystem->BuildPathIn(out, *directory, name.CStr() ? name.CStr() : "");
+    else
         out.Clear();
-        return;
-    }
-    fileSystem->BuildPath(out, directoryPath.CStr(), name.CStr() ? name.CStr() : "");
+}
+
+FileSystem* FileEntry::FullPathForOpening(String& path) const
+{
+    FileSystem* fileSystem = GetFileSystem();
+    if (fileSystem)
+        GetFullPath(path);
+    return path.CStr() ? fileSystem : nullptr;
 }
 
 bool FileEntry::IsReadOnly() const
@@ -73,60 +76,32 @@ u32 FileEntry::Time() const
 
 InStream* FileEntry::OpenRead() const
 {
-    FileSystem* fileSystem = GetFileSystem();
-    if (!fileSystem)
-        return nullptr;
     String path;
-    GetFullPath(path);
-    if (!path.CStr())
-        return nullptr;
-    return fileSystem->OpenRead(path.CStr());
+    FileSystem* fileSystem = FullPathForOpening(path);
+    return fileSystem ? fileSystem->OpenRead(path.CStr()) : nullptr;
 }
 
 OutStream* FileEntry::OpenWrite(bool create)
 {
-    FileSystem* fileSystem = GetFileSystem();
-    if (!fileSystem)
-        return nullptr;
     String path;
-    GetFullPath(path);
-    if (!path.CStr())
-        return nullptr;
-    return fileSystem->OpenWrite(path.CStr(), create);
+    FileSystem* fileSystem = FullPathForOpening(path);
+    return fileSystem ? fileSystem->OpenWrite(path.CStr(), create) : nullptr;
 }
 
 IOStream* FileEntry::OpenReadWrite(bool create)
 {
-    FileSystem* fileSystem = GetFileSystem();
-    if (!fileSystem)
-        return nullptr;
     String path;
-    GetFullPath(path);
-    if (!path.CStr())
-        return nullptr;
-    return fileSystem->OpenReadWrite(path.CStr(), create);
+    FileSystem* fileSystem = FullPathForOpening(path);
+    return fileSystem ? fileSystem->OpenReadWrite(path.CStr(), create) : nullptr;
 }
 
 bool FileEntry::Rename(const char* newName)
 {
     if (IsReadOnly() || !newName || *newName == '\0' || std::strchr(newName, '/'))
         return false;
-    FileSystem* fileSystem = GetFileSystem();
     String oldPath;
     GetFullPath(oldPath);
-    String directoryPath;
-    directory->Path(directoryPath);
-    String newPath;
-    if (directoryPath.CStr())
-        fileSystem->BuildPath(newPath, directoryPath.CStr(), newName);
-    // The new name is taken first, so that a full heap cannot leave the tree behind the file system.
-    String oldName(name);
-    if (!oldPath.CStr() || !newPath.CStr() || (name.CStr() && !oldName.CStr()) || !name.Assign(newName))
-        return false;
-    if (fileSystem->MoveFile(oldPath.CStr(), newPath.CStr()))
-        return true;
-    name.Assign(oldName);
-    return false;
+    return GetFileSystem()->RenameEntry(name, oldPath.CStr(), *directory, newName, false);
 }
 
 bool FileEntry::Delete()

@@ -56,6 +56,9 @@ protected:
 private:
     friend class Directory;
 
+    // The full path and the file system to open it with; null when either is missing.
+    FileSystem* FullPathForOpening(String& path) const;
+
     Directory* directory;
     String name;
     u32 size;

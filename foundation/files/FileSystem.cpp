@@ -5,9 +5,7 @@
 #include "foundation/streams/IOStream.h"
 #include "foundation/text/StringList.h"
 
-FileSystem::FileSystem(Directory* root, const char* name) : root(root), name(name)
-{
-}
+FileSystem::FileSystem(Directory* root, const char* name) : root(root), name(name) {}
 
 FileSystem::~FileSystem()
 {
@@ -44,6 +42,30 @@ void FileSystem::BuildPath(String& out, const char* directoryPath, const char* f
         built = out.AppendChar(separator) && out.Append(fileName);
     if (!built)
         out.Clear();
+}
+
+void FileSystem::BuildPathIn(String& out, const Directory& directory, const char* fileName) const
+{
+    String directoryPath;
+    directory.Path(directoryPath);
+    if (directoryPath.CStr())
+        BuildPath(out, directoryPath.CStr(), fileName);
+    else
+        out.Clear();
+}
+
+bool FileSystem::RenameEntry(String& name, const char* oldPath, const Directory& directory,
+                             const char* newName, bool folder)
+{
+    String newPath;
+    BuildPathIn(newPath, directory, newName);
+    String oldName(name);
+    if (!oldPath || !newPath.CStr() || (name.CStr() && !oldName.CStr()) || !name.Assign(newName))
+        return false;
+    if (folder ? RenameFolder(oldPath, newPath.CStr()) : MoveFile(oldPath, newPath.CStr()))
+        return true;
+    name.Assign(oldName);
+    return false;
 }
 
 u32 FileSystem::Priority() const

@@ -56,6 +56,14 @@ public:
     virtual bool RemoveFolder(const char* path);
     virtual bool DeleteFile(const char* path);
 
+    // BuildPath of the directory's Path and the name (or none); without text when the heap is full.
+    void BuildPathIn(String& out, const Directory& directory, const char* fileName) const;
+    // Renames a file or folder of this file system: MoveFile (or RenameFolder) from oldPath to the
+    // same directory with the new name, and on success `name` holds newName. The name is taken first,
+    // so that a full heap cannot leave the tree behind the stored files.
+    [[nodiscard]] bool RenameEntry(String& name, const char* oldPath, const Directory& directory,
+                                   const char* newName, bool folder);
+
     // Null when reading the file system's data failed.
     Directory* Root() const { return root; }
     const String& GetName() const { return name; }

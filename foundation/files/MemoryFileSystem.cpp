@@ -124,11 +124,8 @@ Directory* MemoryFileSystem::NewFolder(Directory* parent, const char* name)
 {
     if (!parent || !name)
         return nullptr;
-    String parentPath;
-    parent->Path(parentPath);
     String path;
-    if (parentPath.CStr())
-        BuildPath(path, parentPath.CStr(), name);
+    BuildPathIn(path, *parent, name);
     if (!path.CStr())
         return nullptr;
     MemoryFileRecord* record = Find(path.CStr());

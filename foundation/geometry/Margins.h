@@ -17,8 +17,9 @@ class Margins : public Serializable
 public:
     Margins() = default;
     explicit Margins(i16 all) : leftTop(all, all), rightBottom(all, all) {}
-    Margins(i16 horizontal, i16 vertical)
-        : leftTop(horizontal, vertical), rightBottom(horizontal, vertical) {}
+    Margins(i16 horizontal, i16 vertical) : leftTop(horizontal, vertical), rightBottom(horizontal, vertical)
+    {
+    }
     explicit Margins(const Size& both) : leftTop(both), rightBottom(both) {}
     Margins(const Size& leftTop, const Size& rightBottom) : leftTop(leftTop), rightBottom(rightBottom) {}
     Margins(const Margins& other) = default;

@@ -7,10 +7,7 @@
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
 
-Point::Point(const Node& node)
-    : x(node.GetScaledInteger(0, 0)), y(node.GetScaledInteger(1, 0))
-{
-}
+Point::Point(const Node& node) : x(node.GetScaledInteger(0, 0)), y(node.GetScaledInteger(1, 0)) {}
 
 void Point::Set(i16 newX, i16 newY)
 {

@@ -151,7 +151,8 @@ void Rect::Intersect(const Rect& other)
 {
     const i32 right = Min(origin.x + size.width, other.origin.x + other.size.width);
     const i32 bottom = Min(origin.y + size.height, other.origin.y + other.size.height);
-    origin.Set(static_cast<i16>(Max(origin.x, other.origin.x)), static_cast<i16>(Max(origin.y, other.origin.y)));
+    origin.Set(static_cast<i16>(Max(origin.x, other.origin.x)),
+               static_cast<i16>(Max(origin.y, other.origin.y)));
     size.Set(static_cast<i16>(right - origin.x), static_cast<i16>(bottom - origin.y));
 }
 
@@ -159,7 +160,8 @@ void Rect::Unite(const Rect& other)
 {
     const i32 right = Max(origin.x + size.width, other.origin.x + other.size.width);
     const i32 bottom = Max(origin.y + size.height, other.origin.y + other.size.height);
-    origin.Set(static_cast<i16>(Min(origin.x, other.origin.x)), static_cast<i16>(Min(origin.y, other.origin.y)));
+    origin.Set(static_cast<i16>(Min(origin.x, other.origin.x)),
+               static_cast<i16>(Min(origin.y, other.origin.y)));
     size.Set(static_cast<i16>(right - origin.x), static_cast<i16>(bottom - origin.y));
 }
 

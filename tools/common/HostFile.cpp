@@ -34,9 +34,7 @@ HostFile* HostFile::Open(const char* path, Mode mode, bool create)
     return new HostFile(descriptor);
 }
 
-HostFile::HostFile(int descriptor) : descriptor(descriptor)
-{
-}
+HostFile::HostFile(int descriptor) : descriptor(descriptor) {}
 
 HostFile::~HostFile()
 {

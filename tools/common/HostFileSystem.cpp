@@ -28,8 +28,7 @@ u8 DepthOf(const Directory* folder)
 }
 
 // Names of the entries of a host folder that pass the filter, sorted; false when it cannot be read.
-template <typename Filter>
-bool ListFolder(const char* path, StringList& out, Filter keep)
+template <typename Filter> bool ListFolder(const char* path, StringList& out, Filter keep)
 {
     DIR* folder = path && *path ? opendir(path) : nullptr;
     if (!folder)
@@ -123,15 +122,13 @@ Directory* HostFileSystem::NewFolder(Directory* parent, const char* name)
 {
     if (!IsUsable() || !parent || !name || !*name || std::strchr(name, '/'))
         return nullptr;
-    String parentPath;
-    parent->Path(parentPath);
     String path;
-    if (parentPath.CStr())
-        BuildPath(path, parentPath.CStr(), name);
+    BuildPathIn(path, *parent, name);
     struct stat info;
     if (!path.CStr())
         return nullptr;
-    if (mkdir(path.CStr(), 0777) != 0 && !(errno == EEXIST && lstat(path.CStr(), &info) == 0 && S_ISDIR(info.st_mode)))
+    if (mkdir(path.CStr(), 0777) != 0 &&
+        !(errno == EEXIST && lstat(path.CStr(), &info) == 0 && S_ISDIR(info.st_mode)))
         return nullptr;
     HostDirectory* folder = new HostDirectory(parent, name, static_cast<u8>(DepthOf(parent) + 1));
     if (!folder->IsInTree())
@@ -164,9 +161,8 @@ IOStream* HostFileSystem::OpenReadWrite(const char* path, bool create)
 
 void HostFileSystem::ListFolders(StringList& out, const char* path)
 {
-    bool listed = ListFolder(path ? path : "", out, [](const char*, const struct stat& info) {
-        return S_ISDIR(info.st_mode);
-    });
+    bool listed = ListFolder(path ? path : "", out,
+                             [](const char*, const struct stat& info) { return S_ISDIR(info.st_mode); });
     if (!listed)
     {
         out.Clear();
@@ -181,9 +177,9 @@ void HostFileSystem::ListFiles(StringList& out, const char* pattern)
     size_t slash = text.rfind('/');
     std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : text.substr(0, slash);
     std::string names = slash == std::string::npos ? text : text.substr(slash + 1);
-    bool listed = ListFolder(folder.c_str(), out, [&names](const char* name, const struct stat& info) {
-        return S_ISREG(info.st_mode) && Directory::Matches(name, names.c_str());
-    });
+    bool listed = ListFolder(folder.c_str(), out,
+                             [&names](const char* name, const struct stat& info)
+                             { return S_ISREG(info.st_mode) && Directory::Matches(name, names.c_str()); });
     if (!listed)
         out.Clear();
 }

@@ -8,9 +8,7 @@
 
 #include <cstring>
 
-WadWriter::WadWriter(OutStream& out, u32 priority, u32 time) : out(out), priority(priority), time(time)
-{
-}
+WadWriter::WadWriter(OutStream& out, u32 priority, u32 time) : out(out), priority(priority), time(time) {}
 
 bool WadWriter::Fail(const std::string& reason)
 {

@@ -113,7 +113,8 @@ void PrintFolder(Directory& folder, const std::string& path)
     for (u16 i = 0; i < folder.FileCount(); i++)
     {
         FileEntry* file = folder.FileAt(i);
-        std::printf("%s%s\t%u\n", path.c_str(), NameOf(file->GetName()).c_str(), static_cast<unsigned>(file->Size()));
+        std::printf("%s%s\t%u\n", path.c_str(), NameOf(file->GetName()).c_str(),
+                    static_cast<unsigned>(file->Size()));
     }
     for (u16 i = 0; i < folder.FolderCount(); i++)
     {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 using datatree_test::DescribeDocument;
@@ -17,6 +18,11 @@ struct ConditionCase
     const char* text;
     const char* expected;
 };
+
+void PrintTo(const ConditionCase& c, std::ostream* out)
+{
+    *out << c.text;
+}
 
 // Preferences: Square stored as 1, Sound as 0, Language as "de"; Missing never stored.
 const ConditionCase conditionCases[] = {

@@ -98,20 +98,17 @@ INSTANTIATE_TEST_SUITE_P(DataTreeParser, FormatTest, ::testing::ValuesIn(formatC
 TEST(DataTreeParser, NeverReadsPastTheTerminatingNul)
 {
     const FormatCase cases[] = {
-        {std::string("A(1,\0B(2);", 10), "A(1,)"},
-        {std::string("A(1\0B(2);", 9), "A(1)"},
-        {std::string("A #if\0B(2);", 11), "A"},
-        {std::string("A #if x ==\0B(2);", 16), "A"},
-        {std::string("A(\"x\0B(2);\"", 11), "A(x)"},
-        {std::string("A\0B(2);", 7), "A"},
-        {std::string("null\0B(2);", 10), "~"},
-        {std::string("A:null\0B(2);", 12), "A:~"},
+        {std::string("A(1,\0B(2);", 10), "A(1,)"},   {std::string("A(1\0B(2);", 9), "A(1)"},
+        {std::string("A #if\0B(2);", 11), "A"},      {std::string("A #if x ==\0B(2);", 16), "A"},
+        {std::string("A(\"x\0B(2);\"", 11), "A(x)"}, {std::string("A\0B(2);", 7), "A"},
+        {std::string("null\0B(2);", 10), "~"},       {std::string("A:null\0B(2);", 12), "A:~"},
     };
     for (const FormatCase& c : cases)
     {
         ParsedDocument document(c.text);
         EXPECT_EQ(DescribeDocument(document.root), c.expected) << c.expected;
-        EXPECT_LE(document.end - document.text.c_str(), static_cast<std::ptrdiff_t>(std::strlen(c.text.c_str())));
+        EXPECT_LE(document.end - document.text.c_str(),
+                  static_cast<std::ptrdiff_t>(std::strlen(c.text.c_str())));
     }
 }
 
@@ -186,7 +183,8 @@ TEST(DataTreeParser, SkipsBlanksAndComments)
 
 TEST(DataTreeParser, NestingIsBoundedAndTheBoundEndsTheDocument)
 {
-    auto nested = [](int depth, const char* inner) {
+    auto nested = [](int depth, const char* inner)
+    {
         std::string text;
         for (int i = 0; i < depth; ++i)
             text += "A{";

@@ -39,26 +39,21 @@ inline std::string Text(const char* text)
     return out;
 }
 
-std::string Describe(const Node& node);
+inline std::string Describe(const Node& node);
 
-inline std::string DescribeLists(const Node& node)
+// The properties or the children of a node, rendered and joined by ";".
+inline std::string Joined(const Node& node, bool properties)
 {
     std::string out;
-    if (node.PropertyCount() > 0)
-    {
-        out += "[";
-        for (u16 i = 0; i < node.PropertyCount(); ++i)
-            out += (i ? ";" : "") + Describe(*node.Property(i));
-        out += "]";
-    }
-    if (node.ChildCount() > 0)
-    {
-        out += "{";
-        for (u16 i = 0; i < node.ChildCount(); ++i)
-            out += (i ? ";" : "") + Describe(*node.Child(i));
-        out += "}";
-    }
+    u16 count = properties ? node.PropertyCount() : node.ChildCount();
+    for (u16 i = 0; i < count; ++i)
+        out += (i ? ";" : "") + Describe(properties ? *node.Property(i) : *node.Child(i));
     return out;
+}
+
+inline std::string DescribeProperties(const Node& node)
+{
+    return node.PropertyCount() > 0 ? "[" + Joined(node, true) + "]" : "";
 }
 
 inline std::string Describe(const Node& node)
@@ -73,23 +68,16 @@ inline std::string Describe(const Node& node)
             out += (i ? "," : "") + Text(node.GetText(i));
         out += ")";
     }
-    return out + DescribeLists(node);
+    out += DescribeProperties(node);
+    if (node.ChildCount() > 0)
+        out += "{" + Joined(node, false) + "}";
+    return out;
 }
 
 // A document root rendered without braces around its top-level entries.
 inline std::string DescribeDocument(const Node& root)
 {
-    std::string out;
-    if (root.PropertyCount() > 0)
-    {
-        out += "[";
-        for (u16 i = 0; i < root.PropertyCount(); ++i)
-            out += (i ? ";" : "") + Describe(*root.Property(i));
-        out += "]";
-    }
-    for (u16 i = 0; i < root.ChildCount(); ++i)
-        out += (i ? ";" : "") + Describe(*root.Child(i));
-    return out;
+    return DescribeProperties(root) + Joined(root, false);
 }
 
 // The text stays alive with the tree; the root is destroyed first.

@@ -114,7 +114,9 @@ TEST_F(DocumentTest, ParsesTopLevelEntriesAndProperties)
     EXPECT_TRUE(button->IsName("Button"));
     EXPECT_TRUE(button->IsType("Action"));
     EXPECT_EQ(button->GetInteger(3, 0), -4);
-    EXPECT_EQ(button->GetText(2, "x"), nullptr);
+    // A value written as null reads as absent.
+    EXPECT_EQ(button->GetText(2), nullptr);
+    EXPECT_STREQ(button->GetText(2, "x"), "x");
 
     // Every text points into the document's own block, which ends in the added NUL.
     const DataBlock* text = document->Text();
@@ -195,12 +197,9 @@ TEST_F(DocumentTest, ImagesThatPointOutsideTheirTextAreRefused)
         u32 value;
     };
     const Case cases[] = {
-        {"text larger than the stream", 0, size + 1000},
-        {"text of 4 GB", 0, 0xFFFFFFFFu},
-        {"text without its final NUL", 0, size - 1},
-        {"name at the end of the text", childName, size},
-        {"name far past the text", childName, 0x7FFFFFFFu},
-        {"value past the text", childValue, size + 1},
+        {"text larger than the stream", 0, size + 1000},    {"text of 4 GB", 0, 0xFFFFFFFFu},
+        {"text without its final NUL", 0, size - 1},        {"name at the end of the text", childName, size},
+        {"name far past the text", childName, 0x7FFFFFFFu}, {"value past the text", childValue, size + 1},
     };
     for (const Case& c : cases)
     {

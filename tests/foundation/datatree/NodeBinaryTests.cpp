@@ -56,7 +56,7 @@ TEST(NodeBinary, RoundTripWithTheSameBaseGivesTheSameTree)
     EXPECT_EQ(copy.FindChild("Form")->GetName(), document.root.FindChild("Form")->GetName());
     EXPECT_TRUE(copy.FindChild("Empty")->HasOwnType());
     // The null value and the null name read back as null.
-    EXPECT_EQ(copy.FindChild("Form")->GetText(1, "x"), nullptr);
+    EXPECT_EQ(copy.FindChild("Form")->GetText(1), nullptr);
     EXPECT_EQ(copy.FindChild("Form")->Child(1)->GetName(), nullptr);
 
     // Loading again into a node that holds a tree replaces it.
@@ -94,7 +94,8 @@ TEST(NodeBinary, RelocateMovesEveryPointerButNull)
     std::string before = DescribeDocument(document.root);
     EXPECT_EQ(document.root.GetName(), nullptr);
     EXPECT_EQ(document.root.FindChild("Form")->GetText(1), nullptr);
-    EXPECT_EQ(document.root.FindChild("Form")->GetName(), moved.data() + (std::strstr(sampleDocument, "Form") - sampleDocument));
+    EXPECT_EQ(document.root.FindChild("Form")->GetName(),
+              moved.data() + (std::strstr(sampleDocument, "Form") - sampleDocument));
     EXPECT_TRUE(document.root.FindChild("Empty")->HasOwnType());
     // The original text can change without touching the tree.
     std::memset(document.text.data(), 'Z', document.text.size());
@@ -121,7 +122,8 @@ TEST(NodeBinary, RefusesTruncatedAndOutOfBoundsData)
     }
 
     const u32 textSize = static_cast<u32>(document.text.size() + 1);
-    auto withU32 = [&](size_t at, u32 value) {
+    auto withU32 = [&](size_t at, u32 value)
+    {
         std::vector<u8> bytes = good;
         for (int i = 0; i < 4; ++i)
             bytes[at + static_cast<size_t>(i)] = static_cast<u8>(value >> (8 * i));
@@ -167,7 +169,8 @@ TEST(NodeBinary, RefusesTruncatedAndOutOfBoundsData)
 TEST(NodeBinary, NestingIsBoundedLikeTheTextParser)
 {
     // A chain of nodes, each with one child, stored by hand: depth levels below the root.
-    auto chain = [](int depth) {
+    auto chain = [](int depth)
+    {
         std::vector<u8> bytes;
         for (int level = 0; level <= depth; ++level)
         {

@@ -69,8 +69,10 @@ TEST(Node, ValueReaders)
     EXPECT_FALSE(b.GetBoolean(2, true));
     EXPECT_TRUE(b.GetBoolean(4, false));
 
-    // A value written as null reads as absent, except for GetText which hands out the null.
-    EXPECT_EQ(b.GetText(3, "default"), nullptr);
+    // A value written as null reads as absent.
+    EXPECT_STREQ(b.GetText(3, "default"), "default");
+    EXPECT_EQ(b.GetText(3), nullptr);
+    EXPECT_TRUE(b.HasValue(3));
     EXPECT_TRUE(b.GetBoolean(3, true));
     EXPECT_EQ(b.GetInteger(3, 42), 42);
     EXPECT_EQ(b.GetShort(3, 42), 42);
@@ -213,7 +215,8 @@ TEST(Node, CollectChildrenAndProperties)
 {
     ParsedDocument document("R { A:Form { B:Form; C:Look; } .P1; D:Look { E:Form; } .P2(x); }");
     const Node& r = *document.root.FirstChild();
-    auto names = [](const NodeRefList& list) {
+    auto names = [](const NodeRefList& list)
+    {
         std::string out;
         for (Node* node : list)
             out += datatree_test::Text(node->GetName());
@@ -260,12 +263,14 @@ TEST(Node, LocalizeReplacesPrefixedValuesEverywhereBelow)
 
     TestEnvironment environment;
     document.root.Localize('@');
-    EXPECT_EQ(Describe(form), "Form(Hello,@Main.Missing,plain,~,Goodbye)[Title(Goodbye)]{Label(Hello){Deep(Hello)}}");
+    EXPECT_EQ(Describe(form),
+              "Form(Hello,@Main.Missing,plain,~,Goodbye)[Title(Goodbye)]{Label(Hello){Deep(Hello)}}");
 }
 
 TEST(Node, CopyWithSubstitutionCopiesTheShapeThroughTheTable)
 {
-    ParsedDocument document("Template:Panel(P1, P2, P3) { .Caption(P2, fixed); Label(P1) { Inner(P3); } Empty; }");
+    ParsedDocument document(
+        "Template:Panel(P1, P2, P3) { .Caption(P2, fixed); Label(P1) { Inner(P3); } Empty; }");
     const Node& source = *document.root.FirstChild();
     std::string inner = "P3";
     OwnedPairList table;
@@ -281,6 +286,24 @@ TEST(Node, CopyWithSubstitutionCopiesTheShapeThroughTheTable)
     EXPECT_EQ(Describe(source), "Template:Panel(P1,P2,P3)[Caption(P2,fixed)]{Label(P1){Inner(P3)};Empty}");
     EXPECT_TRUE(copy->Child(1)->HasOwnType());
     delete copy;
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(Node, IndexedAccessOutsideTheListsGivesNull)
+{
+    ParsedDocument document("A { B; .P; }");
+    const Node& a = *document.root.FirstChild();
+    EXPECT_TRUE(a.Child(0)->IsName("B"));
+    EXPECT_EQ(a.Child(1), nullptr);
+    EXPECT_EQ(a.Property(1), nullptr);
+    const Node& b = *a.FirstChild();
+    EXPECT_EQ(b.FirstChild(), nullptr);
+    EXPECT_EQ(b.Child(0), nullptr);
+    EXPECT_EQ(b.Property(0), nullptr);
 }
 
 } // namespace

@@ -29,6 +29,7 @@ struct LookupCase
 {
     const char* text;
     const char* expected;
+    const char* why;
 };
 
 } // namespace
@@ -36,33 +37,33 @@ struct LookupCase
 TEST_F(TextTableTest, DottedLookupsFollowSectionOrder)
 {
     // Keys are written out of order: the table sorts them for its binary search.
-    Document& document = AddDocument("A:Strings { y(\"A-y\"); x(\"A-x\"); k.sub(\"A-k.sub\"); empty; nul(null); }\n"
-                                     "B:Strings { z(\"B-z\"); y(\"B-y\"); }\n"
-                                     "A:Strings { w(\"second A\"); }\n"
-                                     "Other { x(\"not a section\"); }\n");
+    Document& document =
+        AddDocument("A:Strings { y(\"A-y\"); x(\"A-x\"); k.sub(\"A-k.sub\"); empty; nul(null); }\n"
+                    "B:Strings { z(\"B-z\"); y(\"B-y\"); }\n"
+                    "A:Strings { w(\"second A\"); }\n"
+                    "Other { x(\"not a section\"); }\n");
     AddSections(document);
     EXPECT_EQ(table.SectionCount(), 3);
 
     const LookupCase cases[] = {
-        {"B.y", "B-y"},
-        {"y", "A-y"},
-        {"z", "B-z"},
-        {"A.x", "A-x"},
-        {"A.z", "default"},        // B has z, but only the named section is searched
-        {"A.w", "default"},        // a later section of the same name is not searched
-        {"w", "second A"},         // without a section every section is searched
-        {"C.x", "default"},        // no such section
-        {"A.k.sub", "A-k.sub"},    // the key keeps its further dots
-        {"A.empty", "default"},    // a key without values
-        {"A.nul", "default"},      // a key whose value is null
-        {"nul", "default"},        // the first section with the key decides
-        {"A.", "default"},
-        {".x", "default"},
-        {"", "default"},
+        {"B.y", "B-y", "the named section"},
+        {"y", "A-y", "without a section the first section with the key"},
+        {"z", "B-z", "without a section every section is searched"},
+        {"w", "second A", "without a section even a later section of a repeated name"},
+        {"A.z", "default", "only the named section is searched although B has z"},
+        {"A.w", "default", "a later section of the same name is not searched"},
+        {"C.x", "default", "no such section"},
+        {"A.k.sub", "A-k.sub", "the key keeps its further dots"},
+        {"A.empty", "default", "a key without values"},
+        {"A.nul", "default", "a key whose value is null"},
+        {"nul", "default", "the first section with the key decides"},
+        {"A.", "default", "an empty key"},
+        {".x", "default", "an empty section name"},
+        {"", "default", "nothing at all"},
     };
     for (const LookupCase& c : cases)
     {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(testing::Message() << c.text << ": " << c.why);
         EXPECT_STREQ(table.LookupDotted(c.text, "default"), c.expected);
     }
     EXPECT_STREQ(table.Lookup("B", "z", "default"), "B-z");
@@ -90,7 +91,8 @@ TEST_F(TextTableTest, NullNamesNeverMatch)
 TEST_F(TextTableTest, LocalizeReplacesPrefixedValues)
 {
     Document& strings = AddDocument("Menu:Strings { Ok(\"Fine\"); Quit(\"Leave\"); }\n");
-    AddDocument("Button(\"@Menu.Ok\", \"@Menu.Missing\", \"plain\", \"@Quit\", null) { Label(\"@Menu.Quit\"); .Hint(\"@Ok\"); }\n");
+    AddDocument("Button(\"@Menu.Ok\", \"@Menu.Missing\", \"plain\", \"@Quit\", null) { "
+                "Label(\"@Menu.Quit\"); .Hint(\"@Ok\"); }\n");
     AddSections(strings);
     library.LocalizeAll('@');
 

@@ -6,7 +6,6 @@
 #include "foundation/Types.h"
 #include "foundation/streams/MemoryStream.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -88,20 +87,3 @@ public:
 private:
     std::vector<u8> bytes;
 };
-
-// Everything a stream yields, read in small pieces.
-inline std::string ReadAll(InStream* stream)
-{
-    std::string text;
-    if (!stream)
-        return text;
-    char buffer[7];
-    for (;;)
-    {
-        u32 got = stream->Read(buffer, sizeof buffer);
-        if (got == 0)
-            break;
-        text.append(buffer, got);
-    }
-    return text;
-}

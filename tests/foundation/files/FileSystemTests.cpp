@@ -6,6 +6,7 @@
 #include "foundation/files/WadFileSystem.h"
 #include "foundation/streams/IOStream.h"
 #include "tests/foundation/files/ArchiveBuilder.h"
+#include "tests/foundation/files/FileTestHelpers.h"
 #include "tests/support/HeapCheck.h"
 
 #include <gtest/gtest.h>
@@ -25,19 +26,6 @@ public:
         SetRoot(new Directory(this));
     }
 };
-
-std::string Text(const String& text)
-{
-    return text.CStr() ? text.CStr() : "";
-}
-
-std::string Contents(FileEntry* file)
-{
-    InStream* stream = file ? file->OpenRead() : nullptr;
-    std::string text = ReadAll(stream);
-    delete stream;
-    return text;
-}
 
 // Data/Sub/Deep.dat, Data/World.dat, Maps/Land.dat below Worlds/North, and Root.txt.
 void AddSampleTree(MemoryFileSystem& files)
@@ -213,7 +201,8 @@ TEST(FileSystemTest, MatchesKeepsTheFrameworkWildcardRules)
         {"a", "", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Directory::Matches(c.name, c.pattern), c.matches) << c.name << " / " << (c.pattern ? c.pattern : "(null)");
+        EXPECT_EQ(Directory::Matches(c.name, c.pattern), c.matches)
+            << c.name << " / " << (c.pattern ? c.pattern : "(null)");
 }
 
 TEST(FileSystemTest, FindFilesWalksDepthFirstAndSortUsesByteOrder)

@@ -6,6 +6,7 @@
 #include "foundation/files/WadFileSystem.h"
 #include "foundation/streams/InStream.h"
 #include "tests/foundation/files/ArchiveBuilder.h"
+#include "tests/foundation/files/FileTestHelpers.h"
 #include "tests/support/HeapCheck.h"
 
 #include <gtest/gtest.h>
@@ -16,39 +17,6 @@
 
 namespace
 {
-std::string Text(const String& text)
-{
-    return text.CStr() ? text.CStr() : "";
-}
-
-std::string Contents(FileEntry* file)
-{
-    InStream* stream = file ? file->OpenRead() : nullptr;
-    std::string text = ReadAll(stream);
-    delete stream;
-    return text;
-}
-
-void Describe(Directory* folder, const std::string& prefix, std::string& out)
-{
-    for (u16 i = 0; i < folder->FileCount(); i++)
-        out += prefix + Text(folder->FileAt(i)->GetName()) + "=" + Contents(folder->FileAt(i)) + "\n";
-    for (u16 i = 0; i < folder->FolderCount(); i++)
-    {
-        Directory* sub = folder->FolderAt(i);
-        out += prefix + Text(sub->GetName()) + "/\n";
-        Describe(sub, prefix + Text(sub->GetName()) + "/", out);
-    }
-}
-
-std::string Describe(const FileSystem& files)
-{
-    std::string out;
-    if (files.Root())
-        Describe(files.Root(), "", out);
-    return out;
-}
-
 // An archive with Data/Strings.dat holding `text` at `time`.
 std::unique_ptr<WadFileSystem> StringsArchive(u32 priority, u32 time, const char* text)
 {

@@ -4,6 +4,7 @@
 #include "foundation/files/WadFileSystem.h"
 #include "foundation/streams/InStream.h"
 #include "tests/foundation/files/ArchiveBuilder.h"
+#include "tests/foundation/files/FileTestHelpers.h"
 #include "tests/support/HeapCheck.h"
 
 #include <gtest/gtest.h>
@@ -12,43 +13,6 @@
 
 namespace
 {
-std::string Text(const String& text)
-{
-    return text.CStr() ? text.CStr() : "";
-}
-
-std::string Contents(FileEntry* file)
-{
-    InStream* stream = file ? file->OpenRead() : nullptr;
-    std::string text = ReadAll(stream);
-    delete stream;
-    return text;
-}
-
-// Every file of the tree, as "path=contents" lines in tree order, so that whole trees compare at once.
-void Describe(Directory* folder, const std::string& prefix, std::string& out)
-{
-    for (u16 i = 0; i < folder->FileCount(); i++)
-    {
-        FileEntry* file = folder->FileAt(i);
-        out += prefix + Text(file->GetName()) + "=" + Contents(file) + "\n";
-    }
-    for (u16 i = 0; i < folder->FolderCount(); i++)
-    {
-        Directory* sub = folder->FolderAt(i);
-        out += prefix + Text(sub->GetName()) + "/\n";
-        Describe(sub, prefix + Text(sub->GetName()) + "/", out);
-    }
-}
-
-std::string Describe(const WadFileSystem& wad)
-{
-    std::string out;
-    if (wad.Root())
-        Describe(wad.Root(), "", out);
-    return out;
-}
-
 ArchiveBuilder SampleArchive()
 {
     ArchiveBuilder archive(7);
@@ -251,7 +215,8 @@ TEST(WadFileSystemTest, NestingIsBoundedInDepth)
         std::string path;
         for (int i = 0; i < depth && i < Directory::MaxDepth; i++)
             path += "d/";
-        EXPECT_EQ(wad.Root()->FindFile((path + "leaf").c_str(), false) != nullptr, depth <= Directory::MaxDepth)
+        EXPECT_EQ(wad.Root()->FindFile((path + "leaf").c_str(), false) != nullptr,
+                  depth <= Directory::MaxDepth)
             << depth;
     }
 }

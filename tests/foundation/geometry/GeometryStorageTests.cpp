@@ -86,7 +86,7 @@ TEST_F(GeometryNodeTest, ReadingFromNodes)
     struct Case
     {
         const char* text;
-        Rect rect;   // x, y, width, height
+        Rect rect; // x, y, width, height
         Size size;
         Point point;
         Margins margins;

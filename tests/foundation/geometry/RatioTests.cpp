@@ -23,20 +23,21 @@ TEST(Ratio, ScaleAndUnscale)
         {100, 100, 10, 10, 10},
         {100, 100, -10, -10, -10},
         {100, 100, -32768, -32768, -32768},
-        {3, 4, 10, 8, 13},   // (30 + 2) / 4; 40 / 3
-        {3, 4, 8, 6, 10},    // (24 + 2) / 4; 32 / 3
-        {3, 4, -10, -7, -13}, // (-30 + 2) / 4 truncates toward zero; the rounding term is added too
-        {200, 100, -1, -1, 0}, // (-200 + 50) / 100; -100 / 200
-        {200, 100, 7, 14, 3},  // 700 / 200 = 3
-        {1, 65535, 32767, 0, -32767},     // Unscale cut to 16 bits: 32767 * 65535 = 0x7FFE8001
-        {65535, 1, 32767, -32767, 0},     // Scale cut to 16 bits
-        {65535, 1, -32768, -32768, 0},    // -32768 * 65535 = 0x80008000
+        {3, 4, 10, 8, 13},             // (30 + 2) / 4; 40 / 3
+        {3, 4, 8, 6, 10},              // (24 + 2) / 4; 32 / 3
+        {3, 4, -10, -7, -13},          // (-30 + 2) / 4 truncates toward zero; the rounding term is added too
+        {200, 100, -1, -1, 0},         // (-200 + 50) / 100; -100 / 200
+        {200, 100, 7, 14, 3},          // 700 / 200 = 3
+        {1, 65535, 32767, 0, -32767},  // Unscale cut to 16 bits: 32767 * 65535 = 0x7FFE8001
+        {65535, 1, 32767, -32767, 0},  // Scale cut to 16 bits
+        {65535, 1, -32768, -32768, 0}, // -32768 * 65535 = 0x80008000
     };
     for (const ScaleCase& c : cases)
     {
         Ratio ratio(c.numerator, c.denominator);
         EXPECT_EQ(ratio.Scale(c.value), c.scaled) << c.numerator << "/" << c.denominator << " " << c.value;
-        EXPECT_EQ(ratio.Unscale(c.value), c.unscaled) << c.numerator << "/" << c.denominator << " " << c.value;
+        EXPECT_EQ(ratio.Unscale(c.value), c.unscaled)
+            << c.numerator << "/" << c.denominator << " " << c.value;
     }
 }
 
@@ -85,15 +86,9 @@ TEST(Ratio, ReadNodeTakesNumeratorAndDenominatorAndRefusesZero)
         u16 denominator;
     };
     const ReadCase cases[] = {
-        {"Design(3, 4)", 3, 4},
-        {"Design(150)", 150, 100},
-        {"Design", 100, 100},
-        {"Design(0, 4)", 100, 100},
-        {"Design(3, 0)", 100, 100},
-        {"Design(-3, 4)", 100, 100},
-        {"Design(3, 70000)", 100, 100},
-        {"Design(65535, 1)", 65535, 1},
-        {"Design(null, 50)", 100, 50},
+        {"Design(3, 4)", 3, 4},         {"Design(150)", 150, 100},      {"Design", 100, 100},
+        {"Design(0, 4)", 100, 100},     {"Design(3, 0)", 100, 100},     {"Design(-3, 4)", 100, 100},
+        {"Design(3, 70000)", 100, 100}, {"Design(65535, 1)", 65535, 1}, {"Design(null, 50)", 100, 50},
     };
     for (const ReadCase& c : cases)
     {

@@ -71,8 +71,8 @@ TEST(RectTest, IntersectionAndUnion)
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << c.a.Left() << "," << c.a.Top() << " vs " << c.b.Left() << ","
-                                        << c.b.Top());
+        SCOPED_TRACE(testing::Message()
+                     << c.a.Left() << "," << c.a.Top() << " vs " << c.b.Left() << "," << c.b.Top());
         EXPECT_EQ(c.a.Intersects(c.b), c.intersects);
         EXPECT_EQ(c.b.Intersects(c.a), c.intersects);
         EXPECT_EQ(c.a.OverlapArea(c.b), c.overlap);

@@ -36,7 +36,8 @@ TEST(SettingsLoadTyped, StoresEachTypedChildOfARecord)
     EXPECT_EQ(settings.GetInteger("Depth", -1), 0);
     EXPECT_EQ(settings.GetInteger("Kept", -1), 7) << "keys no record names keep their values";
     String text;
-    EXPECT_STREQ(settings.GetString(text, "Language", "x").CStr(), "de") << "the data replaces the stored value";
+    EXPECT_STREQ(settings.GetString(text, "Language", "x").CStr(), "de")
+        << "the data replaces the stored value";
     EXPECT_EQ(settings.GetString(text, "Title", "x").CStr(), nullptr) << "stored without text";
     EXPECT_EQ(settings.GetString(text, "Nothing", "x").CStr(), nullptr);
     EXPECT_EQ(settings.GetInteger("Other", -1), -1);

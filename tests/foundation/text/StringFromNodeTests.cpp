@@ -9,7 +9,8 @@
 namespace
 {
 
-const char* const record = "Record { Data; Worlds(first, second); null(skipped); Empty(); Bare; Data(again); }";
+const char* const record =
+    "Record { Data; Worlds(first, second); null(skipped); Empty(); Bare; Data(again); }";
 
 TEST(StringListFromNode, NamesOfTheChildrenInOrder)
 {

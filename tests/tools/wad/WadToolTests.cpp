@@ -93,7 +93,9 @@ TEST(WadToolTest, PackListAndExtractRoundTrip)
     EXPECT_EQ(wad.Root()->FindFile("Data/Strings.dat", false)->Time(), 7u);
 
     // The same input gives the same bytes; the defaults are priority 0 and time 0.
-    ASSERT_EQ(RunWad(temp, {"pack", temp / "again.wad", temp / "tree", "--time", "7", "--priority", "3"}).exitCode, 0);
+    ASSERT_EQ(
+        RunWad(temp, {"pack", temp / "again.wad", temp / "tree", "--time", "7", "--priority", "3"}).exitCode,
+        0);
     EXPECT_EQ(TempFolder::Read(temp / "again.wad"), TempFolder::Read(temp / "out.wad"));
     ASSERT_EQ(RunWad(temp, {"pack", temp / "plain.wad", temp / "tree"}).exitCode, 0);
     WadFileSystem plain(HostFile::Open((temp / "plain.wad").c_str(), HostFile::Mode::Read, false));

@@ -106,9 +106,30 @@ std::string ValeOutline()
                          SquareRegion("Cedar", 60, 0, 10, true)});
 }
 
+namespace
+{
+// The standard world with caps on what a land keeps of its income (Forest) and its farms.
+std::string CappedWorld()
+{
+    std::string text = StandardWorld;
+    const std::pair<std::string, std::string> caps[] = {
+        {"AvgQuantity (10);", "AvgQuantity (10); MaxQuantity (1000);"},
+        {"Farm : Food { AvgQuantity (20); }", "Farm : Food { AvgQuantity (20); MaxQuantity (30); }"},
+    };
+    for (const auto& cap : caps)
+    {
+        size_t at = text.find(cap.first);
+        if (at != std::string::npos)
+            text.replace(at, cap.first.size(), cap.second);
+    }
+    return text;
+}
+}
+
 MapFixture::MapFixture(bool load, const std::string& rules)
     : fileSystem(std::make_unique<MemoryFileSystem>()),
-      worldHolder(std::make_unique<TestWorld>(std::vector<std::string>{FortressBattleField, rules}))
+      worldHolder(std::make_unique<TestWorld>(
+          std::vector<std::string>{FortressBattleField, rules.empty() ? CappedWorld() : rules}))
 {
     AddFile("Blueprints/Keep/Blueprint.dat", KeepBlueprint);
     AddFile("Blueprints/Watchtower/Blueprint.dat", WatchtowerBlueprint);

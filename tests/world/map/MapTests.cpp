@@ -174,8 +174,12 @@ TEST(MapTest, LoadsTheLandsOfANewGame)
     EXPECT_EQ(birch->GetProduct(), fixture.world().FindProduct("Forest"));
     EXPECT_EQ(cedar->GetProduct(), nullptr);
     EXPECT_EQ(ash->GetProductionLevel(), 100);
-    // Farm: AvgQuantity 20 x 100 % x share 177 / 10000.
-    EXPECT_EQ(ash->GetProduction().FindByName("Farm")->GetQuantity(), 35);
+    // Farm: AvgQuantity 20 x 100 % x share 177 / 10000 is 35, kept to the farm's MaxQuantity 30;
+    // Birch's forest share 177 of AvgQuantity 10 gives 17.
+    EXPECT_EQ(ash->GetProduction().FindByName("Farm")->GetQuantity(), 30);
+    EXPECT_EQ(birch->GetProduction().FindByName("Forest")->GetQuantity(), 17);
+    // Entry 0 holds the income.
+    EXPECT_EQ(ash->GetProduction().At(0)->GetQuantity(), ash->GetIncome());
 
     // "Nowhere" names no land; neighbourhood is as written, not symmetric.
     ASSERT_EQ(ash->GetNeighbors().Count(), 1);
@@ -389,6 +393,7 @@ TEST_F(LandStoreTest, LandsRoundTripThroughTheObjectStoreByteForByte)
     ash->GetRecruits().FindByName("Archer")->SetCount(8);
     ash->SetOwner(vale->FindLand("Dune"));
     ash->GetFortress()->GetParts().At(0)->GetObjects().At(0)->SetHeight(1);
+    u8 integrity = ash->GetFortress()->GetIntegrity();
 
     MemoryStream image;
     ASSERT_TRUE(store.Save(image));
@@ -410,7 +415,7 @@ TEST_F(LandStoreTest, LandsRoundTripThroughTheObjectStoreByteForByte)
     EXPECT_EQ(restored->GetOwner(), vale->FindLand("Dune"));
     EXPECT_TRUE(restored->IsNeighbor(vale->FindLand("Birch")));
     ASSERT_NE(restored->GetFortress(), nullptr);
-    EXPECT_EQ(restored->GetFortress()->GetIntegrity(), ash->GetFortress()->GetIntegrity());
+    EXPECT_EQ(restored->GetFortress()->GetIntegrity(), integrity);
     EXPECT_EQ(restored->GetDisplayState(), 0);
 
     MemoryStream again;
