@@ -2,6 +2,7 @@
 
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
+#include "foundation/files/Directory.h"
 #include "foundation/geometry/Ratio.h"
 #include "foundation/settings/MemorySettings.h"
 #include "foundation/settings/System.h"
@@ -233,7 +234,9 @@ void World::AddNations(const Node* nationsNode, const Node* charactersNode)
     for (u16 i = 0; i < nationsNode->ChildCount(); i++)
     {
         Nation* nation = new Nation(nationsNode->Child(i));
-        nation->LoadCharacters(charactersNode ? charactersNode->FindChild(nation->GetId()) : nullptr);
+        // A nation without a name has no characters; a null name would match any child.
+        if (charactersNode && nation->GetId())
+            nation->LoadCharacters(charactersNode->FindChild(nation->GetId()));
         AppendOwned(nations, nation);
     }
 }
@@ -326,6 +329,12 @@ DiplomacyLevel* World::FindDiplomacyLevelFor(u8 rating) const
             nearest = level;
     }
     return nearest;
+}
+
+void World::CollectFiles(Directory* folder, const char* fileName, FileList& found)
+{
+    if (folder && fileName)
+        folder->FindFiles(fileName, found, true);
 }
 
 u8 World::ShowMessage(const char* key, u8 mode) const

@@ -21,6 +21,7 @@
 
 #include "foundation/Types.h"
 #include "foundation/containers/ObjectList.h"
+#include "foundation/files/FileList.h"
 #include "foundation/text/String.h"
 #include "world/rules/NameTable.h"
 
@@ -30,6 +31,7 @@ class Character;
 class DifficultyLevel;
 class Directory;
 class DiplomacyLevel;
+class Directory;
 class Icon;
 class IncidentType;
 class Map;
@@ -127,6 +129,11 @@ public:
     // Appends one Nation per child of the nations node, each with the characters of the child of
     // the characters node named like the nation. Maps add their own nations this way.
     void AddNations(const Node* nationsNode, const Node* charactersNode);
+
+    // The files the world's blueprints ("Blueprint.dat" below "Blueprints") and maps ("Map.dat"
+    // below "Maps") are made from: every file of that exact name in the folder and in all folders
+    // below it, depth first in the order of the tree. A world without such a folder (null) has none.
+    static void CollectFiles(Directory* folder, const char* fileName, FileList& found);
 
     // Shows the message of that key through the installed game screens (mode 0 a notice, 1 a
     // question) and returns the answer, nonzero when the question was confirmed. A null or unknown

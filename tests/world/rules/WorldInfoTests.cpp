@@ -3,6 +3,7 @@
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
+#include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/MemoryFileSystem.h"
 #include "world/rules/WorldInfo.h"
@@ -54,7 +55,8 @@ TEST(WorldInfo, ReadsTheFirstRecordOfItsFile)
 {
     TestWorld test(std::vector<std::string>{});
     MemoryFileSystem files;
-    const char text[] = "Eastland { Name (\"The East\"); Date (\"2026\"); Features { Rivers; } }\nOther { Name (No); }\n";
+    const char text[] =
+        "Eastland { Name (\"The East\"); Date (\"2026\"); Features { Rivers; } }\nOther { Name (No); }\n";
     FileEntry* file = files.AddFile("/Worlds/East/World.dat", text, sizeof text - 1);
     ASSERT_NE(file, nullptr);
     WorldInfo info(file->GetDirectory(), file);
@@ -70,4 +72,37 @@ TEST(WorldInfo, ReadsTheFirstRecordOfItsFile)
     WorldInfo blank(empty->GetDirectory(), empty);
     EXPECT_TRUE(blank.GetId().IsEmpty());
     EXPECT_EQ(blank.GetFeatures().Count(), 0);
+}
+
+TEST(World, CollectsBlueprintAndMapFilesBelowAFolder)
+{
+    MemoryFileSystem files;
+    const char text[] = "Blueprint { }";
+    const char* paths[] = {"/World/Blueprints/Castle/Blueprint.dat",
+                           "/World/Blueprints/Blueprint.dat",
+                           "/World/Blueprints/Towers/Round/Blueprint.dat",
+                           "/World/Blueprints/Towers/Other.dat",
+                           "/World/Blueprints/blueprint.dat",
+                           "/World/Maps/Blueprint.dat"};
+    for (const char* path : paths)
+        ASSERT_NE(files.AddFile(path, text, sizeof text - 1), nullptr) << path;
+    Directory* world = files.Root()->FindFolder("World", false);
+    ASSERT_NE(world, nullptr);
+
+    FileList found;
+    World::CollectFiles(world->FindFolder("Blueprints", false), "Blueprint.dat", found);
+    ASSERT_EQ(found.Count(), 3);
+    String path;
+    const char* expected[] = {"/World/Blueprints/Blueprint.dat", "/World/Blueprints/Castle/Blueprint.dat",
+                              "/World/Blueprints/Towers/Round/Blueprint.dat"};
+    for (u16 i = 0; i < 3; i++)
+    {
+        found.At(i)->Path(path);
+        EXPECT_STREQ(path.CStr(), expected[i]);
+    }
+
+    FileList none;
+    World::CollectFiles(world->FindFolder("Missing", false), "Map.dat", none);
+    World::CollectFiles(world->FindFolder("Maps", false), "Map.dat", none);
+    EXPECT_EQ(none.Count(), 0);
 }

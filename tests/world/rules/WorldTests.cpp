@@ -29,7 +29,7 @@
 namespace
 {
 
-// A world's documents with one piece of text replaced.
+// The standard world with one passage of its text replaced.
 std::string Replaced(const std::string& from, const std::string& to)
 {
     std::string text = StandardWorld;
