@@ -2,11 +2,11 @@
 
 // The game's screens as the world sees them.
 //
-// The world and the turn logic call into the screens (message boxes now; map and battle screens
-// later) only through this interface, which the screens layer installs at start-up. With none
-// installed the world runs headless: nothing is shown and every question is answered 0 (no).
-// Every operation of the base does nothing, so an installer overrides only what it provides.
-// The installer keeps ownership and must uninstall before it is destroyed.
+// The world and the turn logic call into the screens (message boxes, the map screen and its map
+// view now; battle screens later) only through this interface, which the screens layer installs
+// at start-up. With none installed the world runs headless: nothing is shown and every question
+// is answered 0 (no). Every operation of the base does nothing, so an installer overrides only
+// what it provides. The installer keeps ownership and must uninstall before it is destroyed.
 
 #include "foundation/Types.h"
 
