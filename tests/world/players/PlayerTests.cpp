@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -32,7 +33,12 @@ std::string Bytes(const MemoryStream& stream)
 TEST(PlayerTest, ANewPlayerStartsFromItsCharacterAndLevel)
 {
     PlayerFixture game;
+    // Copying the character's skills draws no random number.
+    std::srand(3);
+    int draw = std::rand();
+    std::srand(3);
     TestPlayer* anna = game.AddPlayer("North.Anna");
+    EXPECT_EQ(std::rand(), draw);
     Character* character = game.world().FindCharacter("North.Anna");
     EXPECT_EQ(anna->GetCharacter(), character);
     EXPECT_EQ(anna->GetSkills().GetCombat()->GetLevel(), 3);
