@@ -193,6 +193,16 @@ TEST(PlayerTest, GuardLevelMeasuresTheGarrisonAgainstTheNeed)
     EXPECT_EQ(game.land("Ash")->GetFortress()->CurrentProtection(), 30);
     EXPECT_EQ(anna->GuardLevel(ash), 100);
 
+    // Birch (17700 people, of another nation) lies between Anna's keep (30) and her watchtower
+    // (0): the keep takes 100 x 30 / 200 = 15 off the factor, so 85 % of 177 = 150 guards are needed.
+    Land* birch = game.land("Birch");
+    anna->AddLand(game.land("Cedar"));
+    birch->GetGuard().Clear();
+    birch->GetGuard().Set(2, 150);
+    EXPECT_EQ(anna->GuardLevel(birch), 100);
+    birch->GetGuard().Set(2, 75);
+    EXPECT_EQ(anna->GuardLevel(birch), 50);
+
     dune->AddPopulation(-20000);
     EXPECT_EQ(anna->GuardLevel(dune), 200);
 }
