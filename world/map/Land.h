@@ -61,7 +61,8 @@ public:
     // A revolt: the map view blinks the land, its owner loses it (the player's RemoveLand) and the
     // garrison is halved. Nothing for a free land.
     void RemoveOwner();
-    void SetDisplayState(u8 state) { displayState = state; }
+    // A changed state is drawn: the installed game screens repaint the land.
+    void SetDisplayState(u8 state);
 
     // The outline area as a percentage of the average land's area. A land without an outline
     // region, or a map whose outline is too small to average (missing or empty), counts as an

@@ -24,6 +24,8 @@ public:
     // the positive answer was given, else 0.
     virtual u8 RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode);
 
+    // Marks the map view's area of the land's outline for repainting (its display state changed).
+    virtual void InvalidateLand(Land* land);
     // The map view: repaint one land; repaint the whole view; fit the view to its picture again
     // and repaint it; blink a land that changes hands (a null player: it becomes free).
     virtual void DrawLand(Land* land);

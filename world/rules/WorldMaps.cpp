@@ -21,7 +21,7 @@ template <class T> T* FindByName(const ObjectList<T>& list, const char* name)
             return element;
     return nullptr;
 }
-}
+} // namespace
 
 void World::LoadFortressStyles(const Node* battleField)
 {

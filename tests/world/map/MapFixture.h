@@ -38,6 +38,8 @@ public:
     // Reads the world's blueprints and maps from the tree.
     void LoadWorldFiles();
     Map* Vale();
+    // The Vale loaded with the lands of a new game; null when either step failed.
+    Map* NewGame();
 
 private:
     std::unique_ptr<MemoryFileSystem> fileSystem;

@@ -46,7 +46,7 @@ void CopyTree(const std::filesystem::path& root, MemoryFileSystem& files)
         ASSERT_NE(files.AddFile(path.c_str(), bytes.data(), static_cast<u32>(bytes.size())), nullptr) << path;
     }
 }
-}
+} // namespace
 
 // The game's own world, read headless from its staged files: the reader must take what the map
 // generator writes, and every map must load with all its lands on outline regions.
@@ -73,7 +73,8 @@ TEST(WorldDataTest, TheGamesMapsAndBlueprintsLoad)
     FileList designs;
     files.Root()->FindFolder("Blueprints", false)->FindFiles("Blueprint.dat", designs, true);
     ASSERT_GT(designs.Count(), 0);
-    EXPECT_EQ(world->GetBlueprints().Count(), designs.Count() < Blueprint::MaxBlueprints ? designs.Count() : Blueprint::MaxBlueprints);
+    EXPECT_EQ(world->GetBlueprints().Count(),
+              designs.Count() < Blueprint::MaxBlueprints ? designs.Count() : Blueprint::MaxBlueprints);
     ASSERT_GT(world->GetMaps().Count(), 0);
     for (Map* map : world->GetMaps())
     {
