@@ -281,3 +281,9 @@ void Fortress::RemoveFromField()
     for (FortressPart* part : parts)
         part->Reset();
 }
+
+u8 Fortress::CurrentProtection() const
+{
+    u32 protection = blueprint ? blueprint->GetProtection() : 0;
+    return u8(protection * GetIntegrity() / 100);
+}

@@ -40,6 +40,8 @@ public:
     // Percent of the full levels of towers, walls and gates that stand. A fortress without any
     // such level (only courts, or only a moat) has nothing to lose and reports 100.
     u8 GetIntegrity() const;
+    // The blueprint's Protection times the integrity, in percent.
+    u8 CurrentProtection() const;
     // 0 Foundation (below 20), 1 Partial, 2 Complete (80 or more): which blueprint icon shows it.
     u8 GetIconState() const;
     // The cells the fortress covers: the blueprint's pieces, or the moat's when it has its moat.

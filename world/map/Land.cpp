@@ -9,6 +9,7 @@
 #include "world/map/Map.h"
 #include "world/map/RegionSet.h"
 #include "world/people/Nation.h"
+#include "world/players/Player.h"
 #include "world/rules/GameScreens.h"
 #include "world/rules/NodeValues.h"
 #include "world/rules/World.h"
@@ -305,4 +306,15 @@ void Land::ResetTurnState()
 {
     recruited = 0;
     recruits.Clear();
+}
+
+void Land::RemoveOwner()
+{
+    Player* player = Player::OwnerOf(this);
+    if (!player)
+        return;
+    if (GameScreens* screens = GameScreens::Current())
+        screens->FlashCapture(this, nullptr);
+    player->RemoveLand(this);
+    guard.Divide(2);
 }

@@ -58,6 +58,9 @@ public:
     // Each child's name is the id of an adjacent land of the current map; unknown names are skipped.
     void ReadNeighbors(const Node* record);
     void ResetTurnState();
+    // A revolt: the map view blinks the land, its owner loses it (the player's RemoveLand) and the
+    // garrison is halved. Nothing for a free land.
+    void RemoveOwner();
     // A changed state is drawn: the installed game screens repaint the land.
     void SetDisplayState(u8 state);
 
@@ -89,6 +92,7 @@ public:
     Army& GetGuard() { return guard; }
     const Army& GetGuard() const { return guard; }
     Army& GetRecruits() { return recruits; }
+    const Army& GetRecruits() const { return recruits; }
     u8 GetDisplayState() const { return displayState; }
     i8 GetDistance() const { return distance; }
     void SetDistance(i8 value) { distance = value; }

@@ -14,3 +14,19 @@ u8 GameScreens::RunMessageBox(const char*, const char*, Picture*, u8)
 }
 
 void GameScreens::InvalidateLand(Land*) {}
+
+void GameScreens::DrawLand(Land*) {}
+
+void GameScreens::InvalidateMapView() {}
+
+void GameScreens::RefitMapView() {}
+
+void GameScreens::FlashCapture(Land*, Player*) {}
+
+void GameScreens::BeginTurn() {}
+
+void GameScreens::DisableMapScreen() {}
+
+void GameScreens::RefreshCampaignArmy() {}
+
+void GameScreens::RefreshLandInfo() {}

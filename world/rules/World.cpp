@@ -13,6 +13,8 @@
 #include "world/fortress/Architecture.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Material.h"
+#include "world/incidents/IncidentFactory.h"
+#include "world/incidents/IncidentType.h"
 #include "world/map/Map.h"
 #include "world/military/Shield.h"
 #include "world/military/UnitType.h"
@@ -102,6 +104,7 @@ World::World(WorldInfo* info) : info(info), settings(new MemorySettings)
     allianceLevel = FindDiplomacyLevel("Alliance");
     warLevel = FindDiplomacyLevel("War");
     LoadSection(difficulty, Section(entities, "Difficulty"));
+    LoadIncidents(Section(entities, "Incidents"));
     LoadSettings();
     CheckFixedIdentifiers();
 }
@@ -165,6 +168,18 @@ void World::LoadBattleField()
     defaultSceneryName = ChildText(battleField, "DefaultScenery");
     defaultArchitectureName = ChildText(battleField, "DefaultArchitecture");
     LoadFortressStyles(battleField);
+}
+
+// Each child is made by the factory of its type (its name when it gives none); children of other
+// types are not loaded.
+void World::LoadIncidents(const Node* section)
+{
+    for (u16 i = 0; section && i < section->ChildCount(); i++)
+    {
+        const Node* child = section->Child(i);
+        if (const IncidentFactory* factory = IncidentFactory::Find(child->GetType()))
+            AppendOwned(incidents, factory->Create(child));
+    }
 }
 
 void World::LoadSettings()
@@ -264,6 +279,11 @@ Skill* World::FindSkill(const char* id) const
 DiplomacyLevel* World::FindDiplomacyLevel(const char* id) const
 {
     return FindById(diplomacy, id);
+}
+
+IncidentType* World::FindIncident(const char* id) const
+{
+    return FindById(incidents, id);
 }
 
 DifficultyLevel* World::FindDifficulty(const char* key) const

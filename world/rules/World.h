@@ -32,6 +32,7 @@ class DifficultyLevel;
 class DiplomacyLevel;
 class Directory;
 class Icon;
+class IncidentType;
 class Map;
 class Material;
 class MemorySettings;
@@ -76,6 +77,7 @@ public:
     const ObjectList<Weapon>& GetWeapons() const { return weapons; }
     const ObjectList<UnitType>& GetUnitTypes() const { return unitTypes; }
     const ObjectList<Skill>& GetSkills() const { return skills; }
+    const ObjectList<IncidentType>& GetIncidents() const { return incidents; }
 
     // Lookups by identifier: the first element, in list order, whose id equals the text; none for
     // a null text or no match.
@@ -88,6 +90,7 @@ public:
     Skill* FindSkill(const char* id) const;
     DiplomacyLevel* FindDiplomacyLevel(const char* id) const;
     DifficultyLevel* FindDifficulty(const char* key) const;
+    IncidentType* FindIncident(const char* id) const;
     // "Nation.Character" finds the character of that nation; a name without a dot finds the first
     // character of that id in nation order.
     Character* FindCharacter(const char* name) const;
@@ -157,6 +160,7 @@ private:
     void LoadNameTables(const Node* entities);
     void LoadBattleField();
     void LoadSettings();
+    void LoadIncidents(const Node* section);
     void LoadFortressStyles(const Node* battleField);
     void CheckFixedIdentifiers();
     void Refuse(const char* what, const char* id);
@@ -185,6 +189,7 @@ private:
     ObjectList<Weapon> weapons;
     ObjectList<UnitType> unitTypes;
     ObjectList<Skill> skills;
+    ObjectList<IncidentType> incidents;
     ObjectList<Material> materials;
     ObjectList<Architecture> architectures;
     Architecture* defaultArchitecture = nullptr;

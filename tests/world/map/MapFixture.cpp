@@ -126,9 +126,10 @@ std::string CappedWorld()
 }
 } // namespace
 
-MapFixture::MapFixture(bool load)
+MapFixture::MapFixture(bool load, const std::string& rules)
     : fileSystem(std::make_unique<MemoryFileSystem>()),
-      worldHolder(std::make_unique<TestWorld>(std::vector<std::string>{FortressBattleField, CappedWorld()}))
+      worldHolder(std::make_unique<TestWorld>(
+          std::vector<std::string>{FortressBattleField, rules.empty() ? CappedWorld() : rules}))
 {
     AddFile("Blueprints/Keep/Blueprint.dat", KeepBlueprint);
     AddFile("Blueprints/Watchtower/Blueprint.dat", WatchtowerBlueprint);

@@ -27,8 +27,9 @@ std::string ValeOutline();
 class MapFixture
 {
 public:
-    // With `load` the blueprints and maps are read into the world.
-    explicit MapFixture(bool load = true);
+    // With `load` the blueprints and maps are read into the world. A `rules` text replaces the
+    // standard world's document (by default the standard world with capped production).
+    explicit MapFixture(bool load = true, const std::string& rules = std::string());
     ~MapFixture();
 
     World& world() { return worldHolder->world(); }

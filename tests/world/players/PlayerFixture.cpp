@@ -1,0 +1,122 @@
+#include "tests/world/players/PlayerFixture.h"
+
+#include "foundation/persistence/ObjectStore.h"
+#include "foundation/persistence/PersistentClass.h"
+#include "world/diplomacy/DiplomacyLevel.h"
+#include "world/fortress/Fortress.h"
+#include "world/map/Map.h"
+#include "world/people/Character.h"
+
+const char* const StandardIncidents = R"(
+    Incidents {
+        Plague : Negative { Caption ("Plague in %s"); Details ("The plague struck."); Likehood (10); PopulationLoss (5); }
+        Mutiny : Negative { Caption ("Mutiny in %s %s"); Likehood (10); MilitaryLoss (10); }
+        Drought : Negative { Likehood (10); Production (Farm); ProductionLoss (30); }
+        Boom : Positive { Likehood (10); PopulationGain (10); }
+        Volunteers : Positive { Likehood (10); MilitaryGain (10); }
+        Harvest : Positive { Likehood (10); Production (Farm); ProductionGain (150); }
+        Desertion : Penalty { Caption ("Desertion in %s"); Likehood (20); Value (Food); }
+        Uprising : Revolt { Caption ("%s rises"); Likehood (50); }
+        Miracle : Wonder { Likehood (99); }
+        Revolt { Likehood (5); }
+    }
+)";
+
+namespace
+{
+
+void Replace(std::string& text, const std::string& from, const std::string& to)
+{
+    size_t at = text.find(from);
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+}
+
+} // namespace
+
+std::string WorldWithIncidents(const std::string& incidents)
+{
+    std::string rules = StandardWorld;
+    Replace(rules, "Entities {", "Entities {\n" + incidents);
+    // Lands keep what they produce, and allies let each other pass.
+    Replace(rules, "Forest : Wood { Cost (3);", "Forest : Wood { MaxQuantity (400); Cost (3);");
+    Replace(rules, "Farm : Food { AvgQuantity (20); }",
+            "Farm : Food { AvgQuantity (20); MaxQuantity (400); }");
+    Replace(rules, "AllowPass (yes)", "AllowPass");
+    return rules;
+}
+
+TestSession::TestSession()
+{
+    PlayerSession::Install(this);
+}
+
+TestSession::~TestSession()
+{
+    Clear();
+    PlayerSession::Install(nullptr);
+}
+
+Player* TestSession::Add(Player* player)
+{
+    for (Player* existing : players)
+        relations.Append(new Relation(existing, player, existing->GetCharacter()->GetNation(),
+                                      player->GetCharacter()->GetNation()));
+    players.Append(player);
+    if (!current)
+        current = player;
+    return player;
+}
+
+void TestSession::Clear()
+{
+    current = nullptr;
+    relations.DeleteAll();
+    players.DeleteAll();
+}
+
+PlayerFixture::PlayerFixture(const std::string& incidents)
+    : maps(std::make_unique<MapFixture>(true, WorldWithIncidents(incidents))),
+      players(std::make_unique<TestSession>())
+{
+    map = maps->Vale();
+    if (map && map->Load())
+        (void)map->LoadLands();
+}
+
+PlayerFixture::~PlayerFixture()
+{
+    players.reset();
+    if (map)
+        map->Unload();
+    maps.reset();
+}
+
+Land* PlayerFixture::land(const char* id)
+{
+    return map ? map->FindLand(id) : nullptr;
+}
+
+TestPlayer* PlayerFixture::AddPlayer(const char* character, const char* difficulty)
+{
+    TestPlayer* player = new TestPlayer(world().FindCharacter(character), world().FindDifficulty(difficulty));
+    players->Add(player);
+    return player;
+}
+
+void PlayerFixture::SetLevel(Player* a, Player* b, const char* level)
+{
+    Relation* relation = Player::GetRelation(a, b);
+    DiplomacyLevel* target = world().FindDiplomacyLevel(level);
+    if (relation && target)
+        relation->SetLevel(target);
+}
+
+void PlayerFixture::RegisterClasses(ObjectStore& store)
+{
+    (void)store.AddClass(new PersistentClassOf<Land>("Land"));
+    (void)store.AddClass(new PersistentClassOf<Fortress>("Fortress"));
+    (void)Relation::Register(store);
+    (void)store.AddClass(new PersistentClassOf<TestPlayer>(TestPlayer::ClassNameText));
+    (void)Record::RegisterClasses(store);
+}

@@ -1,0 +1,543 @@
+#include "world/players/Player.h"
+
+#include "foundation/streams/InStream.h"
+#include "foundation/streams/OutStream.h"
+#include "world/diplomacy/DifficultyLevel.h"
+#include "world/diplomacy/DiplomacyLevel.h"
+#include "world/diplomacy/Relation.h"
+#include "world/economy/Market.h"
+#include "world/fortress/Fortress.h"
+#include "world/map/Land.h"
+#include "world/map/Map.h"
+#include "world/military/UnitType.h"
+#include "world/people/Character.h"
+#include "world/players/PlayerSession.h"
+#include "world/records/VanishRecord.h"
+#include "world/rules/GameScreens.h"
+#include "world/rules/World.h"
+
+namespace
+{
+
+GameScreens* Screens()
+{
+    return GameScreens::Current();
+}
+
+} // namespace
+
+Player::Player(const char* className, Character* character, DifficultyLevel* difficulty)
+    : Persistent(className), character(character),
+      // A copy of the character's levels; only a player without a character draws levels of its own.
+      skills(character ? Skills(character->GetSkills()) : Skills()), difficulty(difficulty),
+      market(new Market(this))
+{
+    if (difficulty)
+        stock.Assign(difficulty->GetStock());
+    options.SetBoolean(AutoReportOption, true);
+    options.SetBoolean(AutoTradeOption, true);
+    options.SetBoolean(SellUpkeepOption, false);
+    options.SetBoolean(SellInputsOption, false);
+    options.SetBoolean(SellArmorOption, false);
+    options.SetBoolean(BuyUpkeepOption, true);
+    options.SetBoolean(BuyInputsOption, false);
+    options.SetBoolean(QuickBattleOption, false);
+    options.SetString(ReportFilterOption, "All");
+}
+
+Player::Player(u32 id, LoadTag tag) : Persistent(id, tag), market(new Market(this)) {}
+
+Player::~Player()
+{
+    delete market;
+}
+
+void Player::Load(InStream& stream)
+{
+    World* world = World::Current();
+    String name;
+    stream.ReadString(name);
+    character = world ? world->FindCharacter(name.CStr()) : nullptr;
+    human = stream.ReadU8();
+    vanished = stream.ReadU8();
+    cheatFlag = stream.ReadU8();
+    color.Read(stream);
+    bool ok = skills.Load(stream);
+    String key;
+    stream.ReadString(key);
+    difficulty = world ? world->FindDifficulty(key.CStr()) : nullptr;
+    score.Read(stream);
+    ok = market->Load(stream) && ok;
+    ok = stock.Load(stream) && ok;
+    ok = shortage.Load(stream) && ok;
+    ok = campaign.Load(stream) && ok;
+    turnDone = stream.ReadU8();
+    moves = i8(stream.ReadU8());
+    options.Read(stream);
+    councilRating = stream.ReadI16();
+    if (!ok || !character || !difficulty)
+        stream.MarkReadFailed();
+}
+
+void Player::Save(OutStream& stream) const
+{
+    String name = character ? character->GetFullName() : String("");
+    stream.WriteText(name.CStr());
+    stream.WriteU8(human);
+    stream.WriteU8(vanished);
+    stream.WriteU8(cheatFlag);
+    color.Write(stream);
+    skills.Save(stream);
+    stream.WriteText(difficulty ? difficulty->GetKey().CStr() : "");
+    score.Write(stream);
+    market->Save(stream);
+    stock.Save(stream);
+    shortage.Save(stream);
+    campaign.Save(stream);
+    stream.WriteU8(turnDone);
+    stream.WriteU8(u8(moves));
+    options.Write(stream);
+    stream.WriteI16(councilRating);
+}
+
+namespace
+{
+
+// A stored list may name objects the image lacks or name one twice: the list keeps each land once.
+void DropMissingLands(PointerArray<Land>& list)
+{
+    list.RemoveDuplicates();
+    for (u16 i = list.Count(); i > 0; i--)
+        if (!list.At(u16(i - 1)))
+            list.RemoveAt(u16(i - 1));
+}
+
+} // namespace
+
+void Player::LoadReferences(InStream& stream)
+{
+    lands.Read(stream);
+    borderLands.Read(stream);
+    DropMissingLands(lands);
+    DropMissingLands(borderLands);
+    location = ReadReferenceAs<Land>(stream);
+    if (!intelligence.Load(stream))
+        stream.MarkReadFailed();
+    records.Read(stream);
+    // The records belong to this list alone: slots naming nothing, a record named twice and a
+    // record another player already holds are dropped from it.
+    for (u16 i = records.Count(); i > 0; i--)
+    {
+        Record* record = records.At(u16(i - 1));
+        bool taken = record && (record->GetHolder() != nullptr || records.IndexOf(record) != i - 1);
+        if (!record || taken)
+            records.RemoveAt(u16(i - 1));
+    }
+    for (Record* record : records)
+        record->SetHolder(this);
+}
+
+void Player::SaveReferences(OutStream& stream) const
+{
+    lands.Write(stream);
+    borderLands.Write(stream);
+    WriteObjectReference(stream, location);
+    intelligence.Save(stream);
+    records.Write(stream);
+}
+
+u8 Player::Defend(Land*)
+{
+    return 1;
+}
+
+Player* Player::OwnerOf(const Land* land)
+{
+    return land ? dynamic_cast<Player*>(land->GetOwner()) : nullptr;
+}
+
+bool Player::IsCurrent() const
+{
+    return CurrentPlayer() == this;
+}
+
+bool Player::Option(const char* name)
+{
+    return options.GetBoolean(name, false);
+}
+
+Stock Player::SumStocks() const
+{
+    Stock income;
+    for (Land* land : lands)
+        income.AddProduction(land->GetProduction());
+    return income;
+}
+
+Stock Player::SumFortressStock() const
+{
+    Stock missing;
+    for (Land* land : lands)
+        if (Fortress* fortress = land->GetFortress())
+            missing.Add(fortress->GetMissingStock());
+    return missing;
+}
+
+Army Player::SumGarrisons() const
+{
+    Army sum;
+    for (Land* land : lands)
+        sum.Add(land->GetGuard());
+    return sum;
+}
+
+Army Player::SumRecruits() const
+{
+    Army sum;
+    for (Land* land : lands)
+        sum.Add(land->GetRecruits());
+    return sum;
+}
+
+Army Player::GetForces() const
+{
+    Army forces = SumGarrisons();
+    forces.Add(SumRecruits());
+    if (IsCurrent() && turnDone == 0)
+        forces.Add(campaign);
+    return forces;
+}
+
+Stock Player::GetArmyUpkeep() const
+{
+    return GetForces().UpkeepSum();
+}
+
+u8 Player::CountFortresses() const
+{
+    u8 count = 0;
+    for (Land* land : lands)
+        if (land->GetFortress() && count < 0xFF)
+            count++;
+    return count;
+}
+
+void Player::ReachableLands(PointerArray<Land>& out) const
+{
+    for (Land* land : lands)
+        if (CanReach(land))
+            out.Append(land);
+}
+
+bool Player::CanReach(const Land* land) const
+{
+    if (!land || land->GetDistance() < 0)
+        return false;
+    return moves < 0 || moves >= land->GetDistance();
+}
+
+Relation* Player::GetRelation(const Player* a, const Player* b)
+{
+    PlayerSession* session = PlayerSession::Current();
+    if (!session || !a || !b || a == b)
+        return nullptr;
+    for (u16 i = 0; i < session->RelationCount(); i++)
+    {
+        Relation* relation = session->RelationAt(i);
+        if (relation && relation->Involves(a, b))
+            return relation;
+    }
+    return nullptr;
+}
+
+DiplomacyLevel* Player::GetRelationLevel(const Player* a, const Player* b)
+{
+    Relation* relation = GetRelation(a, b);
+    return relation ? relation->GetLevel() : nullptr;
+}
+
+Player* Player::FindAlly(const Player* p)
+{
+    PlayerSession* session = PlayerSession::Current();
+    World* world = World::Current();
+    if (!session || !world || !world->GetAllianceLevel())
+        return nullptr;
+    for (u16 i = 0; i < session->PlayerCount(); i++)
+    {
+        Player* other = session->PlayerAt(i);
+        if (other && other != p && !other->vanished &&
+            GetRelationLevel(p, other) == world->GetAllianceLevel())
+            return other;
+    }
+    return nullptr;
+}
+
+Land* Player::FindOwnNeighbor(const Player* player, const Land* land)
+{
+    if (!player || !land)
+        return nullptr;
+    for (Land* neighbor : land->GetNeighbors())
+        if (neighbor && OwnerOf(neighbor) == player)
+            return neighbor;
+    return nullptr;
+}
+
+void Player::AddLand(Land* land)
+{
+    if (!land)
+        return;
+    if (!lands.Contains(land))
+        lands.Append(land);
+    land->SetOwner(this);
+    intelligence.RemoveLand(land);
+    if (Fortress* fortress = land->GetFortress())
+        fortress->ResetOptions();
+    ComputeDistances();
+    UpdateBorder();
+    if (GameScreens* screens = Screens())
+        screens->DrawLand(land);
+}
+
+void Player::RemoveLand(Land* land)
+{
+    if (!land)
+        return;
+    lands.Remove(land);
+    land->SetOwner(nullptr);
+    ComputeDistances();
+    UpdateBorder();
+    if (GameScreens* screens = Screens())
+        screens->DrawLand(land);
+}
+
+void Player::LoseLand(Land* land)
+{
+    if (!land)
+        return;
+    Land* neighbor = FindOwnNeighbor(this, land);
+    if (neighbor)
+        neighbor->GetGuard().Add(land->GetGuard());
+    if (land == location)
+    {
+        campaign.Assign(land->GetGuard());
+        ChooseLocation(neighbor);
+    }
+    land->GetGuard().Clear();
+    RemoveLand(land);
+}
+
+void Player::ChooseLocation(Land* land)
+{
+    if (land)
+    {
+        SetLocation(land);
+        return;
+    }
+    Land* neighbor = FindOwnNeighbor(this, location);
+    if (neighbor)
+        SetLocation(neighbor);
+    else
+        Vanish();
+}
+
+void Player::Vanish()
+{
+    if (lands.Count() > 0)
+    {
+        for (Land* land : lands)
+            if (land->GetOwner() == this)
+                land->SetOwner(nullptr);
+        lands.Clear();
+        borderLands.Clear();
+        if (GameScreens* screens = Screens())
+            screens->RefitMapView();
+    }
+    if (PlayerSession* session = PlayerSession::Current())
+    {
+        for (u16 i = 0; i < session->PlayerCount(); i++)
+        {
+            Player* other = session->PlayerAt(i);
+            if (other && other != this)
+                other->PostRecord(new VanishRecord(this));
+        }
+    }
+    vanished = 1;
+}
+
+void Player::UpdateBorder()
+{
+    borderLands.Clear();
+    for (Land* land : lands)
+        for (Land* neighbor : land->GetNeighbors())
+            if (neighbor && OwnerOf(neighbor) != this && !borderLands.Contains(neighbor))
+                borderLands.Append(neighbor);
+}
+
+void Player::SetLocation(Land* land)
+{
+    location = land;
+    ComputeDistances();
+    if (GameScreens* screens = Screens())
+        screens->InvalidateMapView();
+}
+
+void Player::SetLandsDisplayState(u8 state)
+{
+    for (Land* land : lands)
+        land->SetDisplayState(state);
+    if (GameScreens* screens = Screens())
+        screens->InvalidateMapView();
+}
+
+void Player::RefreshShared()
+{
+    UpdateMarket();
+    intelligence.Refresh(*this);
+    ComputeDistances();
+    if (human)
+        if (GameScreens* screens = Screens())
+            screens->RefreshLandInfo();
+}
+
+void Player::ComputeDistances()
+{
+    Map* map = Map::Current();
+    if (!map || !location || !IsCurrent())
+        return;
+    for (Land* land : map->GetLands())
+    {
+        land->SetDistance(-1);
+        land->SetPassable(0);
+    }
+    location->SetDistance(0);
+    location->SetPassable(1);
+    // Distances are signed bytes: the search stops before they would pass 127.
+    for (i8 level = 0; level < 127; level++)
+    {
+        bool advanced = false;
+        for (Land* land : map->GetLands())
+        {
+            if (land->GetDistance() != level || land->GetPassable() != 1)
+                continue;
+            for (Land* neighbor : land->GetNeighbors())
+            {
+                if (!neighbor || neighbor->GetDistance() != -1)
+                    continue;
+                neighbor->SetDistance(i8(level + 1));
+                Player* owner = OwnerOf(neighbor);
+                DiplomacyLevel* relation = owner ? GetRelationLevel(this, owner) : nullptr;
+                if (owner == this || (relation && relation->AllowsPass()))
+                {
+                    neighbor->SetPassable(1);
+                    advanced = true;
+                }
+            }
+        }
+        if (!advanced)
+            break;
+    }
+}
+
+void Player::PostRecord(Record* record)
+{
+    if (!record)
+        return;
+    if (!records.Append(record))
+    {
+        delete record;
+        return;
+    }
+    record->SetHolder(this);
+}
+
+u8 Player::SpyChance(const Land* land, u8 percent) const
+{
+    Player* owner = OwnerOf(land);
+    u32 a = Skills::LevelOf(skills.GetSpy()) + 1;
+    u32 b = owner ? Skills::LevelOf(owner->skills.GetSpy()) + 1 : 1;
+    return u8(a * 100 / (a + b) * percent / 100);
+}
+
+u8 Player::ScoutChance(const Land* land) const
+{
+    return SpyChance(land, difficulty ? difficulty->GetScoutChance() : 80);
+}
+
+u8 Player::RobberyChance(const Land* land) const
+{
+    return SpyChance(land, difficulty ? difficulty->GetRobberyChance() : 80);
+}
+
+u8 Player::GuardLevel(const Land* land) const
+{
+    if (!land)
+        return 0;
+    u32 threshold = difficulty ? difficulty->GetRevoltThreshold() : 10;
+    u16 need = u16(threshold * land->GetPopulation() / 1000);
+    u8 factor = character && land->GetNation() == character->GetNation() ? 50 : 100;
+    if (Fortress* fortress = land->GetFortress())
+        factor = u8(factor - factor * fortress->CurrentProtection() / 100);
+    for (Land* neighbor : land->GetNeighbors())
+        if (neighbor && OwnerOf(neighbor) == this && neighbor->GetFortress())
+            factor = u8(factor - factor * neighbor->GetFortress()->CurrentProtection() / 200);
+    need = u16(u32(factor) * need / 100);
+    if (need == 0)
+        return 200;
+    u32 guards = u32(land->GetGuard().TotalCount()) + land->GetRecruits().TotalCount();
+    u32 level = guards * 100 / need;
+    return u8(level > 200 ? 200 : level);
+}
+
+u8 Player::RevoltChance(const Land* land) const
+{
+    u8 level = GuardLevel(land);
+    return level < 100 ? u8(100 - level) : 0;
+}
+
+u8 Player::FreeResistanceChance() const
+{
+    i32 chance =
+        i32(difficulty ? difficulty->GetFreeResistance() : 50) - 5 * Skills::LevelOf(skills.GetDiplomacy());
+    return u8(chance < 0 ? 0 : chance);
+}
+
+u8 Player::FreeJoinChance() const
+{
+    u32 chance =
+        u32(difficulty ? difficulty->GetFreeJoin() : 50) + 5 * Skills::LevelOf(skills.GetDiplomacy());
+    return u8(chance > 100 ? 100 : chance);
+}
+
+u16 Player::RecruitLimit(const Land* land, bool campaignArmy) const
+{
+    if (!land)
+        land = location;
+    if (!land)
+        return 0;
+    u32 percent = campaignArmy ? (difficulty ? difficulty->GetRecruitCampaign() : 15)
+                               : (difficulty ? difficulty->GetRecruitGuard() : 5);
+    u16 recruited = land->GetRecruited();
+    u16 limit = u16(percent * (u32(land->GetPopulation()) + recruited) / 100);
+    return limit > recruited ? u16(limit - recruited) : 0;
+}
+
+void Player::PromoteVeterans()
+{
+    World* world = World::Current();
+    if (!world)
+        return;
+    ArmyEntry* knights = campaign.Find(world->GetKnightType());
+    ArmyEntry* elites = campaign.Find(world->GetEliteType());
+    if (!knights || knights->GetCount() == 0)
+        return;
+    u16 promoted = knights->GetCount() / 20;
+    if (promoted == 0)
+        promoted = 1;
+    knights->SetCount(u16(knights->GetCount() - promoted));
+    if (elites)
+        elites->SetCount(
+            u16(elites->GetCount() + promoted > 0xFFFF ? 0xFFFF : elites->GetCount() + promoted));
+    if (IsCurrent())
+        if (GameScreens* screens = Screens())
+            screens->RefreshCampaignArmy();
+}

@@ -1,0 +1,213 @@
+#pragma once
+
+// One side of the game: the ruler of a set of lands, with a character of a nation, a difficulty
+// level, a treasury, a campaign army (the field army that stands on the location land and
+// attacks), what it knows of foreign lands, a market, the records that arrived for it and a bag of
+// personal options.
+//
+// Player is the common base of the registered player classes; the session owns the players and
+// reaches them through PlayerSession. A player owns its market, its records and its intelligence
+// entries; it does not own its lands, its location, its character or its difficulty level.
+//
+// The campaign army is added to its location's garrison when the player's turn ends and taken out
+// again when its next turn starts, so between those two moments it is counted in that garrison
+// (GetForces leaves it out while turnDone is set).
+//
+// Stored form. Values (Save): the character's full name (String); human, vanished, cheatFlag (u8
+// each); the colour (PlayerColor); the skills; the difficulty level's key (String); the score;
+// the market; stock, then shortage; the campaign army; turnDone (u8), moves (i8); the options
+// (MemorySettings); councilRating (i16). Links (SaveReferences): lands and borderLands (each a
+// PointerArray), the location (object reference), the intelligence, and the records (an owning
+// ReferenceList). A save whose character or difficulty level the loaded world lacks cannot be
+// played and is refused (the stream is marked failed).
+
+#include "foundation/Types.h"
+#include "foundation/containers/ObjectList.h"
+#include "foundation/containers/PointerArray.h"
+#include "foundation/persistence/Persistent.h"
+#include "foundation/settings/MemorySettings.h"
+#include "world/economy/Stock.h"
+#include "world/military/Army.h"
+#include "world/people/ScoreRecord.h"
+#include "world/people/Skills.h"
+#include "world/players/IntelList.h"
+#include "world/players/PlayerColor.h"
+#include "world/records/Record.h"
+
+class Character;
+class DifficultyLevel;
+class DiplomacyLevel;
+class Fortress;
+class Land;
+class Market;
+class Relation;
+
+class Player : public Persistent
+{
+public:
+    // The option names of the player's bag.
+    static constexpr const char* AutoReportOption = "AutoReport";
+    static constexpr const char* AutoTradeOption = "AutoTrade";
+    static constexpr const char* SellUpkeepOption = "SellUpkeep";
+    static constexpr const char* SellInputsOption = "SellInputs";
+    static constexpr const char* SellArmorOption = "SellArmor";
+    static constexpr const char* BuyUpkeepOption = "BuyUpkeep";
+    static constexpr const char* BuyInputsOption = "BuyInputs";
+    static constexpr const char* QuickBattleOption = "QuickBattle";
+    static constexpr const char* ReportFilterOption = "ReportFilter";
+
+    // A player of a new game: the character's skills, the level's start stock, the nine options
+    // with their new-game values, no location, an empty campaign army. `className` is a static
+    // text (the registered class).
+    Player(const char* className, Character* character, DifficultyLevel* difficulty);
+    // The loading constructor; Load fills the player.
+    Player(u32 id, LoadTag tag);
+    ~Player() override;
+
+    void Load(InStream& stream) override;
+    void Save(OutStream& stream) const override;
+    void LoadReferences(InStream& stream) override;
+    void SaveReferences(OutStream& stream) const override;
+
+    // Whether the attacked land is defended by battle; the base always fights.
+    virtual u8 Defend(Land* land);
+    // The economy of the turn that begins, then the records' start hooks and the screen.
+    virtual void StartTurn();
+    // Puts the campaign army and the recruits into the garrisons, ends and deletes the records
+    // and tells the session. A turn ends once: a second call finds turnDone set and does nothing.
+    virtual void EndTurn();
+
+    // The land's owner as a player; null for a free land (or an owner that is no player).
+    static Player* OwnerOf(const Land* land);
+
+    // Queries.
+    Stock SumStocks() const;
+    Stock SumFortressStock() const;
+    Army SumGarrisons() const;
+    Army SumRecruits() const;
+    Army GetForces() const;
+    Stock GetArmyUpkeep() const;
+    u8 CountFortresses() const;
+    // Appends the own lands that CanReach to `out`.
+    void ReachableLands(PointerArray<Land>& out) const;
+    bool CanReach(const Land* land) const;
+
+    // The relation of two players in the current session; null for a player with itself, a null
+    // player or no session.
+    static Relation* GetRelation(const Player* a, const Player* b);
+    static DiplomacyLevel* GetRelationLevel(const Player* a, const Player* b);
+    // The first live player in session order, other than p, at the world's alliance level with p.
+    static Player* FindAlly(const Player* p);
+    // The first neighbour of the land, in neighbour order, owned by the player.
+    static Land* FindOwnNeighbor(const Player* player, const Land* land);
+
+    // Land bookkeeping.
+    void AddLand(Land* land);
+    void RemoveLand(Land* land);
+    void LoseLand(Land* land);
+    void ChooseLocation(Land* land);
+    void Vanish();
+    void UpdateBorder();
+    void SetLocation(Land* land);
+    void SetLandsDisplayState(u8 state);
+    void RefreshShared();
+    // Distances and passable flags of the current map's lands, from the location; only for the
+    // current player.
+    void ComputeDistances();
+    // Rebuilds the market from the current map: the black market, ownerless lands and the lands of
+    // players at a trade-pact level.
+    void UpdateMarket();
+    // Appends the record to the records; the record is deleted when it cannot be added.
+    void PostRecord(Record* record);
+
+    // Formulas.
+    u8 ScoutChance(const Land* land) const;
+    u8 RobberyChance(const Land* land) const;
+    u8 GuardLevel(const Land* land) const;
+    u8 RevoltChance(const Land* land) const;
+    u8 FreeResistanceChance() const;
+    u8 FreeJoinChance() const;
+    u16 RecruitLimit(const Land* land, bool campaignArmy) const;
+    void PromoteVeterans();
+    // The levels a fortress is repaired by at its owner's turn start: (Construction + 5) x 5 times
+    // the land's population over the map's average population per land, at least 1 and at most
+    // 255. An average of 0 counts as 1.
+    static u8 RepairAmount(u8 construction, u16 population, u32 average);
+
+    // The turn's trade, supply and garrison operations.
+    void AutoTrade(Stock& sold, Stock& bought);
+    void SupplyFortresses(u8 priority);
+    // Makes the location's garrison equal to the army, settling the difference with the campaign
+    // army, which never pays more than it holds: 1 when the garrison reached the target, 0 when
+    // the campaign army could not pay all of it (or there is no location).
+    u8 SetGarrison(const Army& army);
+    // Sells and buys at the player's own market at its prices; the caller chose the quantities.
+    u32 Trade(const Stock& sell, const Stock& buy);
+
+    u8 IsHuman() const { return human; }
+    u8 IsVanished() const { return vanished; }
+    u8 GetCheatFlag() const { return cheatFlag; }
+    void SetCheatFlag(u8 value) { cheatFlag = value; }
+    Character* GetCharacter() const { return character; }
+    PlayerColor& GetColor() { return color; }
+    const PlayerColor& GetColor() const { return color; }
+    Skills& GetSkills() { return skills; }
+    const Skills& GetSkills() const { return skills; }
+    DifficultyLevel* GetDifficulty() const { return difficulty; }
+    ScoreRecord& GetScore() { return score; }
+    const ScoreRecord& GetScore() const { return score; }
+    Market& GetMarket() { return *market; }
+    const Market& GetMarket() const { return *market; }
+    Stock& GetStock() { return stock; }
+    const Stock& GetStock() const { return stock; }
+    Stock& GetShortage() { return shortage; }
+    const Stock& GetShortage() const { return shortage; }
+    Army& GetCampaign() { return campaign; }
+    const Army& GetCampaign() const { return campaign; }
+    u8 GetTurnDone() const { return turnDone; }
+    const PointerArray<Land>& GetLands() const { return lands; }
+    const PointerArray<Land>& GetBorderLands() const { return borderLands; }
+    Land* GetLocation() const { return location; }
+    i8 GetMoves() const { return moves; }
+    void SetMoves(i8 value) { moves = value; }
+    IntelList& GetIntelligence() { return intelligence; }
+    const IntelList& GetIntelligence() const { return intelligence; }
+    ObjectList<Record>& GetRecords() { return records; }
+    const ObjectList<Record>& GetRecords() const { return records; }
+    MemorySettings& GetOptions() { return options; }
+    i16 GetCouncilRating() const { return councilRating; }
+    void SetCouncilRating(i16 value) { councilRating = value; }
+
+protected:
+    u8 human = 0;
+
+private:
+    bool IsCurrent() const;
+    bool Option(const char* name);
+    // Spy level against the land owner's (level 0 for a free land), scaled by the percentage.
+    u8 SpyChance(const Land* land, u8 percent) const;
+    // The incident step of the turn start: at most one incident per own land.
+    void StrikeIncidents();
+    void RepairFortresses();
+
+    u8 vanished = 0;
+    u8 cheatFlag = 0;
+    Character* character = nullptr;
+    PlayerColor color;
+    Skills skills;
+    DifficultyLevel* difficulty = nullptr;
+    ScoreRecord score;
+    Market* market;
+    Stock stock;
+    Stock shortage;
+    Army campaign;
+    u8 turnDone = 0;
+    PointerArray<Land> lands;
+    PointerArray<Land> borderLands;
+    Land* location = nullptr;
+    i8 moves = -1;
+    IntelList intelligence;
+    ObjectList<Record> records;
+    MemorySettings options;
+    i16 councilRating = 0;
+};

@@ -1,0 +1,383 @@
+// The player's turn: the economy of its start, the hand-back of troops at its end, automatic
+// trade, the supply of fortresses and the stationing of troops.
+//
+// A turn start draws random numbers only in the incident step, one draw per own land in list
+// order, so a turn started from the same state with the same seed gives the same result. With a
+// System installed the turn start reseeds from the clock first; headless, the caller's seed holds.
+
+#include "world/players/Player.h"
+
+#include "foundation/memory/Heap.h"
+#include "foundation/settings/System.h"
+#include "world/diplomacy/Alteration.h"
+#include "world/diplomacy/DifficultyLevel.h"
+#include "world/diplomacy/DiplomacyLevel.h"
+#include "world/diplomacy/Relation.h"
+#include "world/economy/Market.h"
+#include "world/economy/Quantity.h"
+#include "world/economy/Resource.h"
+#include "world/fortress/Fortress.h"
+#include "world/incidents/IncidentType.h"
+#include "world/map/Land.h"
+#include "world/map/Map.h"
+#include "world/players/PlayerSession.h"
+#include "world/records/StockRecord.h"
+#include "world/rules/GameScreens.h"
+#include "world/rules/World.h"
+
+#include <cstdlib>
+
+namespace
+{
+
+// The repair of a fortress never exceeds what one byte counts.
+constexpr u32 MaxRepair = 0xFF;
+
+} // namespace
+
+void Player::StartTurn()
+{
+    if (System* system = System::Current())
+    {
+        system->ResetIdle();
+        system->Init();
+    }
+    UpdateMarket();
+
+    Stock income;
+    Stock paidUpkeep;
+    Stock sold;
+    Stock bought;
+    Stock alloc;
+    bool laterTurn = CurrentTurn() > 1;
+    if (laterTurn)
+    {
+        income = SumStocks();
+        stock.Add(income);
+        stock.ClampToMaximum();
+        AutoTrade(sold, bought);
+        shortage = GetArmyUpkeep();
+        paidUpkeep = stock;
+        stock.Subtract(shortage);
+        paidUpkeep.Subtract(stock);
+        shortage.Subtract(paidUpkeep);
+        StrikeIncidents();
+    }
+
+    for (Land* land : lands)
+        land->Grow();
+
+    if (PlayerSession* session = PlayerSession::Current())
+    {
+        for (u16 i = 0; i < session->RelationCount(); i++)
+        {
+            Relation* relation = session->RelationAt(i);
+            if (relation && relation->Involves(this) && relation->GetLevel())
+                relation->AddRating(relation->GetLevel()->GetAlteration().GetTurn());
+        }
+    }
+
+    if (location)
+    {
+        Army& garrison = location->GetGuard();
+        for (u16 i = 0; i < campaign.Count(); i++)
+        {
+            u16 before = garrison.Get(i);
+            u16 after = SubtractQuantity(before, campaign.Get(i));
+            garrison.Set(i, after);
+            campaign.Set(i, u16(before - after));
+        }
+    }
+    turnDone = 0;
+
+    alloc = stock;
+    SupplyFortresses(1);
+    SupplyFortresses(0);
+    alloc.Subtract(stock);
+
+    if (laterTurn)
+    {
+        StockRecord* record = new StockRecord(income, sold, bought, paidUpkeep, alloc);
+        if (records.Insert(0, record))
+            record->SetHolder(this);
+        else
+            delete record;
+    }
+
+    RepairFortresses();
+    moves = difficulty ? difficulty->GetMoves() : -1;
+    intelligence.Refresh(*this);
+    ComputeDistances();
+
+    // A record's hook may post records to other players, never to this one; the count is read
+    // again after each record all the same.
+    for (u16 i = 0; i < records.Count(); i++)
+        records.At(i)->StartTurn(*this);
+
+    if (GameScreens* screens = GameScreens::Current())
+        screens->BeginTurn();
+}
+
+void Player::EndTurn()
+{
+    if (turnDone)
+        return;
+    score.StampTurn(CurrentTurn());
+    for (Land* land : lands)
+        land->GetGuard().Add(land->GetRecruits());
+    if (location)
+        location->GetGuard().Add(campaign);
+    turnDone = 1;
+
+    for (u16 i = 0; i < records.Count(); i++)
+        records.At(i)->EndTurn(*this);
+    records.DeleteAll();
+
+    if (GameScreens* screens = GameScreens::Current())
+        screens->DisableMapScreen();
+    if (PlayerSession* session = PlayerSession::Current())
+        session->SetTurnEnded();
+}
+
+void Player::StrikeIncidents()
+{
+    World* world = World::Current();
+    if (!world)
+        return;
+    const ObjectList<IncidentType>& types = world->GetIncidents();
+    // A revolt takes its land out of `lands`: the walk goes over a copy.
+    PointerArray<Land> walk;
+    if (!walk.Items().Assign(lands.Items()))
+        return;
+    for (Land* land : walk)
+    {
+        if (OwnerOf(land) != this)
+            continue;
+        i32 total = 0;
+        for (IncidentType* type : types)
+            total += type->Likelihood(*land);
+        i32 draw = std::rand() % (total > 100 ? total : 100);
+        if (draw >= total)
+            continue;
+        for (IncidentType* type : types)
+        {
+            draw -= type->Likelihood(*land);
+            if (draw < 0)
+            {
+                type->Apply(*land);
+                break;
+            }
+        }
+    }
+}
+
+u8 Player::RepairAmount(u8 construction, u16 population, u32 average)
+{
+    u32 amount = (u32(construction) + 5) * 5 * population / (average ? average : 1);
+    if (amount > MaxRepair)
+        return u8(MaxRepair);
+    return u8(amount == 0 ? 1 : amount);
+}
+
+void Player::RepairFortresses()
+{
+    Map* map = Map::Current();
+    u32 average = map && map->GetLandsCount() ? map->GetPopulation() / map->GetLandsCount() : 0;
+    u8 construction = Skills::LevelOf(skills.GetConstruction());
+    for (Land* land : lands)
+        if (Fortress* fortress = land->GetFortress())
+            fortress->Repair(RepairAmount(construction, land->GetPopulation(), average));
+}
+
+void Player::UpdateMarket()
+{
+    Map* map = Map::Current();
+    u8 trade = Skills::LevelOf(skills.GetTrade());
+    market->BeginUpdate(map ? map->GetBlackMarket() : Stock(), trade);
+    if (map)
+    {
+        for (Land* land : map->GetLands())
+        {
+            if (land->GetOwner() == this)
+                continue;
+            DiplomacyLevel* level = land->GetOwner() ? GetRelationLevel(this, OwnerOf(land)) : nullptr;
+            if (!land->GetOwner() || (level && level->HasTradePact()))
+                market->AddProduction(land->GetProduction());
+        }
+    }
+    market->FinishUpdate(trade, difficulty ? difficulty->GetExtraPrice() : 0);
+}
+
+void Player::AutoTrade(Stock& sold, Stock& bought)
+{
+    sold.Clear();
+    bought.Clear();
+    if (!Option(AutoTradeOption))
+        return;
+    bool sellUpkeep = Option(SellUpkeepOption);
+    bool sellInputs = Option(SellInputsOption);
+    bool sellArmor = Option(SellArmorOption);
+    bool buyUpkeep = Option(BuyUpkeepOption);
+    bool buyInputs = Option(BuyInputsOption);
+    if (!sellUpkeep && !sellInputs && !sellArmor && !buyUpkeep && !buyInputs)
+        return;
+
+    Stock need = GetArmyUpkeep();
+    if (buyInputs)
+        need.Add(SumFortressStock());
+    Stock surplus;
+    Stock missing;
+    for (u16 i = 1; i < stock.Count(); i++)
+    {
+        Resource* resource = stock.At(i)->GetResource();
+        SupplyPurpose purpose = resource ? resource->GetPurpose() : spUniversal;
+        i32 difference = i32(stock.Get(i)) - i32(need.Get(i));
+        if (difference < 0 && ((purpose == spUpkeep && buyUpkeep) || (purpose == spInputs && buyInputs)))
+            missing.Set(i, u16(-difference));
+        if (difference > 0 && ((purpose == spUpkeep && sellUpkeep) || (purpose == spInputs && sellInputs) ||
+                               (purpose == spArmor && sellArmor)))
+            surplus.Set(i, u16(difference));
+    }
+
+    // The funds are what the treasury will hold after selling, which stops at 65535.
+    i32 funds = stock.GetMoney();
+    for (u16 i = 1; i < stock.Count(); i++)
+    {
+        PriceEntry* price = market->FindPrice(stock.At(i)->GetResource());
+        if (surplus.Get(i) == 0 || !price || price->GetSellPrice() == 0)
+            continue;
+        sold.Set(i, surplus.Get(i));
+        funds += i32(surplus.Get(i)) * price->GetSellPrice();
+    }
+    if (funds > MaxQuantity)
+        funds = MaxQuantity;
+
+    i32 budget = funds - need.GetMoney();
+    for (u16 i = 1; i < stock.Count() && budget > 0; i++)
+    {
+        PriceEntry* price = market->FindPrice(stock.At(i)->GetResource());
+        if (missing.Get(i) == 0 || !price || price->GetBuyPrice() == 0)
+            continue;
+        i32 count = missing.Get(i);
+        i32 affordable = budget / price->GetBuyPrice();
+        if (affordable < count)
+            count = affordable;
+        if (market->GetGoods().Get(i) < count)
+            count = market->GetGoods().Get(i);
+        bought.Set(i, u16(count));
+        budget -= count * price->GetBuyPrice();
+    }
+
+    if (!sold.IsEmpty() || !bought.IsEmpty())
+        Trade(sold, bought);
+}
+
+u32 Player::Trade(const Stock& sell, const Stock& buy)
+{
+    Stock& goods = market->GetGoods();
+    for (u16 i = 1; i < sell.Count(); i++)
+    {
+        u16 quantity = sell.Get(i);
+        if (quantity == 0)
+            continue;
+        PriceEntry* price = market->FindPrice(sell.At(i)->GetResource());
+        u32 proceeds = u32(quantity) * (price ? price->GetSellPrice() : 0);
+        stock.SetMoney(AddQuantity(stock.GetMoney(), proceeds));
+        stock.Set(i, SubtractQuantity(stock.Get(i), quantity));
+        goods.Set(i, AddQuantity(goods.Get(i), quantity));
+    }
+    for (u16 i = 1; i < buy.Count(); i++)
+    {
+        u16 quantity = buy.Get(i);
+        if (quantity == 0)
+            continue;
+        PriceEntry* price = market->FindPrice(buy.At(i)->GetResource());
+        u32 cost = u32(quantity) * (price ? price->GetBuyPrice() : 0);
+        stock.SetMoney(SubtractQuantity(stock.GetMoney(), u16(cost > MaxQuantity ? MaxQuantity : cost)));
+        stock.Set(i, AddQuantity(stock.Get(i), quantity));
+        goods.Set(i, SubtractQuantity(goods.Get(i), quantity));
+    }
+    return 1;
+}
+
+void Player::SupplyFortresses(u8 priority)
+{
+    u16 count = stock.Count();
+    if (count == 0)
+        return;
+    // The outstanding needs of this priority class, summed in 32 bits.
+    u32* totals = static_cast<u32*>(FrameworkAlloc(u32(count) * sizeof(u32)));
+    if (!totals)
+        return;
+    for (u16 i = 0; i < count; i++)
+        totals[i] = 0;
+    auto takes = [priority](const Fortress* fortress)
+    { return fortress && fortress->GetSupplied() && fortress->GetPriority() == priority; };
+    for (Land* land : lands)
+    {
+        if (!takes(land->GetFortress()))
+            continue;
+        Stock need = land->GetFortress()->GetMissingStock();
+        for (u16 i = 0; i < count; i++)
+            totals[i] += need.Get(i);
+    }
+
+    Stock snapshot = stock;
+    for (Land* land : lands)
+    {
+        Fortress* fortress = land->GetFortress();
+        if (!takes(fortress))
+            continue;
+        Stock need = fortress->GetMissingStock();
+        for (u16 i = 0; i < count && i < need.Count(); i++)
+        {
+            u16 wanted = need.Get(i);
+            u16 left = stock.Get(i);
+            if (wanted == 0 || left == 0 || totals[i] == 0)
+                continue;
+            u32 share = u32(snapshot.Get(i)) * wanted / totals[i];
+            u32 give = share < wanted ? share : wanted;
+            if (give == 0)
+                give = 1;
+            if (give > left)
+                give = left;
+            fortress->GetStock().Set(i, AddQuantity(fortress->GetStock().Get(i), give));
+            stock.Set(i, u16(left - give));
+        }
+    }
+    FrameworkFree(totals);
+}
+
+u8 Player::SetGarrison(const Army& army)
+{
+    if (!location)
+        return 0;
+    Army& garrison = location->GetGuard();
+    u8 reached = 1;
+    for (u16 i = 0; i < campaign.Count(); i++)
+    {
+        u16 target = army.Get(i);
+        u16 held = garrison.Get(i);
+        u16 free = campaign.Get(i);
+        if (target > held)
+        {
+            u16 wanted = u16(target - held);
+            u16 paid = wanted < free ? wanted : free;
+            campaign.Set(i, u16(free - paid));
+            garrison.Set(i, u16(held + paid));
+            if (paid < wanted)
+                reached = 0;
+        }
+        else
+        {
+            u16 surplus = u16(held - target);
+            u16 room = u16(MaxQuantity - free);
+            u16 moved = surplus < room ? surplus : room;
+            campaign.Set(i, u16(free + moved));
+            garrison.Set(i, u16(held - moved));
+            if (moved < surplus)
+                reached = 0;
+        }
+    }
+    return reached;
+}
