@@ -1,23 +1,18 @@
-#include "foundation/datatree/Document.h"
-#include "foundation/datatree/Library.h"
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/MemoryFileSystem.h"
-#include "foundation/memory/HeapDataBlockRegistry.h"
+#include "tests/world/support/GameData.h"
+#include "tests/world/support/HostFiles.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Fortress.h"
 #include "world/map/Map.h"
 #include "world/rules/World.h"
-#include "world/rules/WorldInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <string>
 
 namespace
 {
@@ -33,19 +28,6 @@ std::filesystem::path StagedWorld()
     return {};
 #endif
 }
-
-void CopyTree(const std::filesystem::path& root, MemoryFileSystem& files)
-{
-    for (const auto& item : std::filesystem::recursive_directory_iterator(root))
-    {
-        if (!item.is_regular_file())
-            continue;
-        std::ifstream in(item.path(), std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::string path = std::filesystem::relative(item.path(), root).generic_string();
-        ASSERT_NE(files.AddFile(path.c_str(), bytes.data(), static_cast<u32>(bytes.size())), nullptr) << path;
-    }
-}
 } // namespace
 
 // The game's own world, read headless from its staged files: the reader must take what the map
@@ -57,17 +39,11 @@ TEST(WorldDataTest, TheGamesMapsAndBlueprintsLoad)
         GTEST_SKIP() << "the world data is not staged";
 
     MemoryFileSystem files;
-    CopyTree(root, files);
-    HeapDataBlockRegistry registry;
-    auto library = std::make_unique<Library>();
-    Directory* data = files.Root()->FindFolder("Data", false);
-    ASSERT_NE(data, nullptr);
-    for (u16 i = 0; i < data->FileCount(); ++i)
-        library->AddDocument(Document::FromFile(*data->FileAt(i)));
-    auto info = std::make_unique<WorldInfo>(files.Root(), files.Root()->FindFile("World.dat", false));
-    auto world = std::make_unique<World>(info.get());
-    world->LoadBlueprints(files.Root()->FindFolder("Blueprints", false));
-    world->LoadMaps(files.Root()->FindFolder("Maps", false));
+    ASSERT_TRUE(CopyHostTree(root, files));
+    ASSERT_NE(files.Root()->FindFolder("Data", false), nullptr);
+    auto data = std::make_unique<GameData>();
+    data->LoadWorld(files.Root()->FindFile("World.dat", false));
+    World* world = &data->world();
 
     // Every design of the game's data is valid.
     FileList designs;
@@ -100,7 +76,5 @@ TEST(WorldDataTest, TheGamesMapsAndBlueprintsLoad)
         EXPECT_NE(map->PickStartLand(nullptr), nullptr);
         map->Unload();
     }
-    world.reset();
-    info.reset();
-    library.reset();
+    data.reset();
 }
