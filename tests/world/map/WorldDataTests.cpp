@@ -4,6 +4,7 @@
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/MemoryFileSystem.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
+#include "tests/world/support/StagedWorld.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Fortress.h"
 #include "world/map/Map.h"
@@ -12,52 +13,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <string>
-
-namespace
-{
-// The staged world of the game's data, with the outline files and lands documents that the map
-// generator made for it; empty when the data has not been built.
-std::filesystem::path StagedWorld()
-{
-    const char* stage = std::getenv("MARCHFEUD_WORLD_STAGE");
-    if (stage)
-        return stage;
-    const char* binary = std::getenv("MARCHFEUD_BINARY_DIR");
-    if (!binary)
-        return {};
-    return std::filesystem::path(binary) / "data" / "stage" / "Thornmarch" / "Worlds" / "Thornmarch";
-}
-
-void CopyTree(const std::filesystem::path& root, MemoryFileSystem& files)
-{
-    for (const auto& item : std::filesystem::recursive_directory_iterator(root))
-    {
-        if (!item.is_regular_file())
-            continue;
-        std::ifstream in(item.path(), std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::string path = std::filesystem::relative(item.path(), root).generic_string();
-        ASSERT_NE(files.AddFile(path.c_str(), bytes.data(), static_cast<u32>(bytes.size())), nullptr) << path;
-    }
-}
-}
 
 // The game's own world, read headless from its staged files: the reader must take what the map
 // generator writes, and every map must load with all its lands on outline regions.
 TEST(WorldDataTest, TheGamesMapsAndBlueprintsLoad)
 {
-    std::filesystem::path root = StagedWorld();
-    if (root.empty() || !std::filesystem::exists(root / "World.dat"))
+    std::filesystem::path root = StagedWorldFolder();
+    if (!IsStagedWorld(root))
         GTEST_SKIP() << "the world data is not staged";
 
     MemoryFileSystem files;
-    CopyTree(root, files);
+    ASSERT_TRUE(CopyTree(root, files));
     HeapDataBlockRegistry registry;
     auto library = std::make_unique<Library>();
     Directory* data = files.Root()->FindFolder("Data", false);
@@ -73,7 +41,8 @@ TEST(WorldDataTest, TheGamesMapsAndBlueprintsLoad)
     FileList designs;
     files.Root()->FindFolder("Blueprints", false)->FindFiles("Blueprint.dat", designs, true);
     ASSERT_GT(designs.Count(), 0);
-    EXPECT_EQ(world->GetBlueprints().Count(), designs.Count() < Blueprint::MaxBlueprints ? designs.Count() : Blueprint::MaxBlueprints);
+    EXPECT_EQ(world->GetBlueprints().Count(),
+              designs.Count() < Blueprint::MaxBlueprints ? designs.Count() : Blueprint::MaxBlueprints);
     ASSERT_GT(world->GetMaps().Count(), 0);
     for (Map* map : world->GetMaps())
     {

@@ -1,0 +1,39 @@
+#include "tests/world/support/StagedWorld.h"
+
+#include "foundation/files/MemoryFileSystem.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+std::filesystem::path StagedWorldFolder()
+{
+    const char* stage = std::getenv("MARCHFEUD_WORLD_STAGE");
+    if (stage)
+        return stage;
+    const char* binary = std::getenv("MARCHFEUD_BINARY_DIR");
+    if (!binary)
+        return {};
+    return std::filesystem::path(binary) / "data" / "stage" / "Thornmarch" / "Worlds" / "Thornmarch";
+}
+
+bool IsStagedWorld(const std::filesystem::path& folder)
+{
+    return !folder.empty() && std::filesystem::exists(folder / "World.dat");
+}
+
+bool CopyTree(const std::filesystem::path& folder, MemoryFileSystem& files)
+{
+    for (const auto& item : std::filesystem::recursive_directory_iterator(folder))
+    {
+        if (!item.is_regular_file())
+            continue;
+        std::ifstream in(item.path(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string path = std::filesystem::relative(item.path(), folder).generic_string();
+        if (!files.AddFile(path.c_str(), bytes.data(), static_cast<u32>(bytes.size())))
+            return false;
+    }
+    return true;
+}
