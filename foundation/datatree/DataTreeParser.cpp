@@ -206,6 +206,12 @@ void DataTreeParser::Report(ParseProblem problem, const char* position, char cha
         warnings->Add(problem, position, character);
 }
 
+void DataTreeParser::Note(ParseProblem problem, const char* position, char character)
+{
+    if (warnings)
+        warnings->Add(problem, position, character);
+}
+
 char* DataTreeParser::ReadNotedToken(char*& cursor, char* delimiter)
 {
     const char* start = cursor;
@@ -266,6 +272,8 @@ void DataTreeParser::ParseEntryAt(Node& node, char*& cursor, u8 depth)
             }
             if (d == ')')
                 break;
+            if (d != ',')
+                Note(ParseProblem::LooseValue, p - 1, d);
         }
         node.SetValues(texts, count);
         SkipSpaceAndComments(p);

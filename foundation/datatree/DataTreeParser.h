@@ -52,6 +52,8 @@ private:
     char* ReadNotedToken(char*& cursor, char* delimiter);
     // Notes the first cause of an early end; later ones are consequences of it.
     void Report(ParseProblem problem, const char* position, char character = 0);
+    // Notes a problem that does not end the document.
+    void Note(ParseProblem problem, const char* position, char character);
 
     ParseWarnings* warnings;
     bool reported = false;

@@ -18,6 +18,16 @@ bool StartsLine(const char* text, u32 offset)
     return previous == '\n' || (previous == '\r' && text[offset] != '\n');
 }
 
+// A printable character in quotes, anything else as its hexadecimal code.
+void ShowCharacter(char character, char (&shown)[8])
+{
+    unsigned char c = static_cast<unsigned char>(character);
+    if (c > 32 && c < 127)
+        std::snprintf(shown, sizeof shown, "'%c'", c);
+    else
+        std::snprintf(shown, sizeof shown, "0x%02X", c);
+}
+
 } // namespace
 
 ParseWarnings::ParseWarnings(const char* text) : text(text)
@@ -91,12 +101,8 @@ void ParseWarnings::Describe(u16 i, char* buffer, u32 size) const
     {
     case ParseProblem::WrongCharacter:
     {
-        unsigned char c = static_cast<unsigned char>(warnings[i].character);
         char shown[8];
-        if (c > 32 && c < 127)
-            std::snprintf(shown, sizeof shown, "'%c'", c);
-        else
-            std::snprintf(shown, sizeof shown, "0x%02X", c);
+        ShowCharacter(warnings[i].character, shown);
         std::snprintf(buffer, size,
                       "character %s directly after a name or type ends the document here; "
                       "the rest of the text is not read",
@@ -118,6 +124,15 @@ void ParseWarnings::Describe(u16 i, char* buffer, u32 size) const
         std::snprintf(buffer, size,
                       "value list opened here has no closing ')' and runs to the end of the text");
         break;
+    case ParseProblem::LooseValue:
+    {
+        char shown[8];
+        ShowCharacter(warnings[i].character, shown);
+        std::snprintf(buffer, size,
+                      "value ended by %s instead of ',' or ')': the list gets an extra value here",
+                      shown);
+        break;
+    }
     case ParseProblem::TooDeep:
         std::snprintf(buffer, size, "blocks nested deeper than %d levels end the document here",
                       Node::MaxDepth);

@@ -5,9 +5,9 @@
 // only when one is passed (Node::ParseBlock); it parses the same with or without.
 //
 // Line numbers come from a table of line starts that the constructor builds from the text before
-// the parser rewrites it, so construct the warnings first, then parse the same text. Each problem
-// ends the document, so a parse yields at most one warning; a few are kept for callers that reuse
-// one object for several parses of the same text.
+// the parser rewrites it, so construct the warnings first, then parse the same text. Every problem
+// but LooseValue ends the document, so a parse yields at most one of those; loose values do not
+// stop the parse and are noted as they come, up to MaxWarnings in all.
 
 #include "foundation/Types.h"
 
@@ -19,6 +19,8 @@ enum class ParseProblem : u8
     OpenQuote,      // a quoted text without its closing quote
     OpenValueList,  // a value list without its closing parenthesis
     TooDeep,        // blocks nested deeper than Node::MaxDepth
+    LooseValue,     // a value ended by something other than "," or ")": a blank before the comma
+                    // adds an empty value, and a word that merely begins with "null" reads as null
 };
 
 class ParseWarnings

@@ -231,6 +231,10 @@ TEST(DataTreeParser, WarnsWhereTheDocumentEndsEarly)
         {"A(\"x\n\ny", ParseProblem::OpenQuote, 1, 0},
         {"A\n(1,\n2", ParseProblem::OpenValueList, 2, 0},
         {"A {\n B(\"open", ParseProblem::OpenQuote, 2, 0},
+        // Loose values do not end the document but change the values silently.
+        {"A(1 ,2);", ParseProblem::LooseValue, 1, ' '},
+        {"A;\nB(nullish);", ParseProblem::LooseValue, 2, 'i'},
+        {"A(\"x\" y);", ParseProblem::LooseValue, 1, ' '},
     };
     for (const WarningCase& c : cases)
     {
@@ -238,7 +242,7 @@ TEST(DataTreeParser, WarnsWhereTheDocumentEndsEarly)
         ASSERT_EQ(document.warnings->Count(), 1) << c.text;
         EXPECT_EQ(document.warnings->Problem(0), c.problem) << c.text;
         EXPECT_EQ(document.warnings->Line(0), c.line) << c.text;
-        if (c.problem == ParseProblem::WrongCharacter)
+        if (c.problem == ParseProblem::WrongCharacter || c.problem == ParseProblem::LooseValue)
         {
             EXPECT_EQ(document.warnings->Character(0), c.character) << c.text;
         }

@@ -1,6 +1,7 @@
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
+#include "foundation/datatree/NodeEnvironment.h"
 #include "foundation/datatree/NodeLists.h"
 #include "foundation/datatree/OwnedPairList.h"
 #include "foundation/geometry/Ratio.h"
@@ -108,6 +109,8 @@ TEST(LibraryLifetimeTest, CurrentFollowsConstructionAndDestruction)
     {
         Library library;
         EXPECT_EQ(Library::Current(), &library);
+        EXPECT_EQ(NodeEnvironment::Current(), &library);
     }
     EXPECT_EQ(Library::Current(), nullptr);
+    EXPECT_EQ(NodeEnvironment::Current(), nullptr);
 }

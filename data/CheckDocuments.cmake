@@ -1,0 +1,17 @@
+# Runs "datatree check" on every .dat document below the given folders and fails on any
+# warning. Used by the data_documents test: -DDATATREE=<tool> -DFOLDERS=<folder;folder>.
+set(documents)
+foreach(folder IN LISTS FOLDERS)
+    file(GLOB_RECURSE found ${folder}/*.dat)
+    list(APPEND documents ${found})
+endforeach()
+list(SORT documents)
+list(LENGTH documents count)
+if(count EQUAL 0)
+    message(FATAL_ERROR "no documents found below ${FOLDERS}; build the world_data target first")
+endif()
+execute_process(COMMAND ${DATATREE} check ${documents} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "datatree check found problems in the documents above")
+endif()
+message(STATUS "${count} documents checked")

@@ -1,0 +1,308 @@
+#include "tools/mapgen/MapFiles.h"
+#include "tools/mapgen/MapGenerator.h"
+#include "tools/mapgen/MapSpec.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace {
+
+const char* const kSmallMap = R"(
+// A map as a world would write it, with the generator's own record.
+Testmark
+{
+    Name("Test Mark");
+    Size(200, 240);
+    LandsCount(9);
+    Outline("Lands.out");
+    Lands("Lands.dat");
+    Bitmap: DIBitmap("Map.bmp");
+    Generator
+    {
+        Seed(77);
+        Nations(North, South, East);
+        CoastSceneries(Shore);
+        InlandSceneries(Meadow, Moor);
+        Products(Farms, Woods);
+        Fortresses(Keep);
+        FortressLands(3);
+        Guard { Militia(2, 6); }
+        Titles { Moor("%s Moor"); }
+    }
+}
+)";
+
+struct OutlineRegion
+{
+    std::string id;
+    int x = 0, y = 0, width = 0, height = 0;
+    std::vector<std::pair<int, int>> points;
+    std::vector<std::array<int, 3>> spans;
+    int labelX = 0, labelY = 0, fortressX = 0, fortressY = 0;
+};
+
+// Reads an outline file the way the game lays it out, refusing to read past its end.
+class OutlineReader
+{
+public:
+    explicit OutlineReader(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
+
+    bool Read(std::vector<OutlineRegion>& regions)
+    {
+        int count = 0;
+        if (!U16(count))
+            return false;
+        for (int r = 0; r < count; ++r)
+        {
+            OutlineRegion region;
+            int length = 0;
+            if (!U16(length) || length < 1 || position_ + length > bytes_.size() || bytes_[position_ + length - 1] != 0)
+                return false;
+            region.id.assign(reinterpret_cast<const char*>(&bytes_[position_]), length - 1);
+            position_ += length;
+            int points = 0, spans = 0;
+            if (!I16(region.x) || !I16(region.y) || !I16(region.width) || !I16(region.height) || !U16(points))
+                return false;
+            for (int i = 0; i < points; ++i)
+            {
+                int x = 0, y = 0;
+                if (!I16(x) || !I16(y))
+                    return false;
+                region.points.emplace_back(x, y);
+            }
+            if (!U16(spans))
+                return false;
+            for (int i = 0; i < spans; ++i)
+            {
+                std::array<int, 3> span{};
+                if (!I16(span[0]) || !I16(span[1]) || !I16(span[2]))
+                    return false;
+                region.spans.push_back(span);
+            }
+            if (!I16(region.labelX) || !I16(region.labelY) || !I16(region.fortressX) || !I16(region.fortressY))
+                return false;
+            regions.push_back(region);
+        }
+        return position_ == bytes_.size();
+    }
+
+private:
+    bool U16(int& value)
+    {
+        if (position_ + 2 > bytes_.size())
+            return false;
+        value = bytes_[position_] | (bytes_[position_ + 1] << 8);
+        position_ += 2;
+        return true;
+    }
+
+    bool I16(int& value)
+    {
+        if (!U16(value))
+            return false;
+        value = static_cast<int16_t>(value);
+        return true;
+    }
+
+    const std::vector<uint8_t>& bytes_;
+    size_t position_ = 0;
+};
+
+bool Contains(const OutlineRegion& region, int x, int y)
+{
+    for (const auto& span : region.spans)
+        if (span[0] == y && span[1] <= x && x <= span[2])
+            return true;
+    return false;
+}
+
+// The properties every generated map must have for the game to use it.
+void ExpectPlayable(const MapSpec& spec, const GeneratedMap& map)
+{
+    SCOPED_TRACE(spec.id);
+    ASSERT_EQ(map.lands.size(), static_cast<size_t>(spec.landsCount));
+
+    std::vector<OutlineRegion> regions;
+    std::vector<uint8_t> outline = OutlineBytes(map);
+    ASSERT_TRUE(OutlineReader(outline).Read(regions)) << "the outline file does not read back whole";
+    ASSERT_EQ(regions.size(), map.lands.size());
+
+    std::set<std::string> ids;
+    for (size_t i = 0; i < regions.size(); ++i)
+    {
+        const OutlineRegion& region = regions[i];
+        SCOPED_TRACE(region.id);
+        EXPECT_EQ(region.id, map.lands[i].id) << "every land has the region of its own id";
+        EXPECT_TRUE(ids.insert(region.id).second) << "ids are unique";
+        EXPECT_FALSE(region.spans.empty());
+        EXPECT_GE(region.points.size(), 3u);
+        EXPECT_GE(region.x, 0);
+        EXPECT_GE(region.y, 0);
+        EXPECT_LE(region.x + region.width, spec.width);
+        EXPECT_LE(region.y + region.height, spec.height);
+        for (const auto& [x, y] : region.points)
+        {
+            EXPECT_TRUE(x >= region.x && x <= region.x + region.width && y >= region.y && y <= region.y + region.height)
+                << "border point " << x << "," << y << " outside the bounds";
+        }
+        for (const auto& span : region.spans)
+        {
+            EXPECT_TRUE(span[0] >= region.y && span[0] < region.y + region.height);
+            EXPECT_TRUE(span[1] >= region.x && span[1] <= span[2] && span[2] < region.x + region.width);
+        }
+        EXPECT_TRUE(Contains(region, region.labelX, region.labelY)) << "the label stands inside the land";
+        EXPECT_TRUE(Contains(region, region.fortressX, region.fortressY)) << "the fortress stands inside the land";
+        EXPECT_NE(region.fortressX, 0) << "a zero coordinate would mean no fortress site";
+        EXPECT_NE(region.fortressY, 0);
+    }
+
+    size_t reached = 1;
+    std::vector<bool> seen(map.lands.size(), false);
+    std::vector<int> stack{0};
+    seen[0] = true;
+    for (size_t i = 0; i < map.lands.size(); ++i)
+    {
+        const std::vector<int>& neighbours = map.lands[i].neighbours;
+        EXPECT_FALSE(neighbours.empty());
+        for (int n : neighbours)
+        {
+            EXPECT_NE(n, static_cast<int>(i)) << "a land is not its own neighbour";
+            const std::vector<int>& back = map.lands[n].neighbours;
+            EXPECT_NE(std::find(back.begin(), back.end(), static_cast<int>(i)), back.end())
+                << map.lands[i].id << " and " << map.lands[n].id << " are neighbours one way only";
+        }
+    }
+    while (!stack.empty())
+    {
+        int land = stack.back();
+        stack.pop_back();
+        for (int n : map.lands[land].neighbours)
+            if (!seen[n])
+            {
+                seen[n] = true;
+                ++reached;
+                stack.push_back(n);
+            }
+    }
+    EXPECT_EQ(reached, map.lands.size()) << "every land can be reached from every other";
+
+    int fortresses = 0;
+    for (const GeneratedLand& land : map.lands)
+        fortresses += land.fortress.empty() ? 0 : 1;
+    EXPECT_EQ(fortresses, std::min(spec.fortressLands, spec.landsCount));
+}
+
+GeneratedMap Generate(const MapSpec& spec)
+{
+    GeneratedMap map;
+    std::string error;
+    EXPECT_TRUE(MapGenerator(spec).Generate(map, error)) << error;
+    return map;
+}
+
+MapSpec Spec(const std::string& text)
+{
+    MapSpec spec;
+    std::string error;
+    EXPECT_TRUE(ReadMapSpec(text, spec, error)) << error;
+    return spec;
+}
+
+}
+
+TEST(MapGenerator, SameSeedGivesSameBytes)
+{
+    MapSpec spec = Spec(kSmallMap);
+    GeneratedMap first = Generate(spec);
+    GeneratedMap second = Generate(spec);
+    EXPECT_EQ(OutlineBytes(first), OutlineBytes(second));
+    EXPECT_EQ(LandsDocument(first, spec), LandsDocument(second, spec));
+    EXPECT_EQ(BitmapBytes(first, spec, 1), BitmapBytes(second, spec, 1));
+
+    MapSpec other = spec;
+    other.seed = spec.seed + 1;
+    EXPECT_NE(OutlineBytes(Generate(other)), OutlineBytes(first)) << "the seed changes the map";
+}
+
+TEST(MapGenerator, SmallMapIsPlayable)
+{
+    MapSpec spec = Spec(kSmallMap);
+    ExpectPlayable(spec, Generate(spec));
+}
+
+// The maps the world ships are generated at build time from their Map.dat; each must give a
+// playable map.
+TEST(MapGenerator, WorldMapsArePlayable)
+{
+    const char* source = std::getenv("MARCHFEUD_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    int maps = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(source) / "data"))
+    {
+        if (entry.path().filename() != "Map.dat")
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        MapSpec spec = Spec(text.str());
+        ExpectPlayable(spec, Generate(spec));
+        ++maps;
+    }
+    EXPECT_GE(maps, 2);
+}
+
+TEST(MapGenerator, LandsDocumentNamesEveryLandAndItsNeighbours)
+{
+    MapSpec spec = Spec(kSmallMap);
+    GeneratedMap map = Generate(spec);
+    std::string document = LandsDocument(map, spec);
+    for (const GeneratedLand& land : map.lands)
+    {
+        EXPECT_NE(document.find("\n" + land.id + "\n{\n    Name(\"" + land.id + "\");"), std::string::npos) << land.id;
+        std::string neighbours = "    Neighbors {";
+        for (int n : land.neighbours)
+            neighbours += " " + map.lands[n].id + ";";
+        EXPECT_NE(document.find(neighbours + " }\n"), std::string::npos) << land.id;
+        if (land.scenery == "Moor")
+        {
+            EXPECT_EQ(land.fullName, land.id + " Moor");
+        }
+    }
+}
+
+TEST(MapSpec, RefusesTextTheGameWouldReadDifferently)
+{
+    struct Case
+    {
+        const char* text;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"M { Size(200, 200); Requires { Moats} }", "must follow the name"},
+        {"M { Size(200, 200); Moats// note\n }", "must follow the name"},
+        {"M { Size(200 , 200); }", "followed directly"},
+        {"M { Size(200, 200); Lands(nullish); }", "null"},
+        {"M { Size(200, 200); Name(\"open); }", "not closed"},
+        {"M { Size(200, 200);", "not closed"},
+        {"M { Size(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11); }", "ten values"},
+        {"M { Size(200, 200); LandsCount(4); Outline(a); Lands(b); Bitmap: DIBitmap(c); }", "Generator"},
+        {"M { Size(200, 200); LandsCount(1); Outline(a); Lands(b); Bitmap: DIBitmap(c); Generator { Seed(1); } }",
+         "between 2 and 250"},
+    };
+    for (const Case& c : cases)
+    {
+        MapSpec spec;
+        std::string error;
+        EXPECT_FALSE(ReadMapSpec(c.text, spec, error)) << c.text;
+        EXPECT_NE(error.find(c.problem), std::string::npos) << c.text << " gave: " << error;
+    }
+}

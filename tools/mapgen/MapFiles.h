@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct GeneratedMap;
+struct MapSpec;
+
+// The files a generated map is made of, as bytes, ready to be written beside its "Map.dat".
+
+// The outline file: u16 region count, then per land its id, bounds, border points, interior
+// spans, label and fortress positions, little-endian.
+std::vector<uint8_t> OutlineBytes(const GeneratedMap& map);
+
+// The lands document in the data-tree text format: one record per land, named by its id.
+std::string LandsDocument(const GeneratedMap& map, const MapSpec& spec);
+
+// An uncompressed 8-bit palettised Windows bitmap of the map, shrunk by a whole factor
+// (1 for the map itself). Lands are tinted by their scenery, borders and coasts drawn dark.
+std::vector<uint8_t> BitmapBytes(const GeneratedMap& map, const MapSpec& spec, int shrink);

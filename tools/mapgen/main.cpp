@@ -1,0 +1,117 @@
+// mapgen: makes a map's lands from its "Map.dat".
+//
+//   mapgen MAP_DAT OUT_DIR
+//
+// Reads the map's size, number of lands, file names and its "Generator" record, cuts the area
+// into lands and writes the outline file, the lands document and the map pictures named there
+// into OUT_DIR. Each file is written under a temporary name and renamed when complete.
+
+#include "tools/mapgen/MapFiles.h"
+#include "tools/mapgen/MapGenerator.h"
+#include "tools/mapgen/MapSpec.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+bool WriteFile(const std::filesystem::path& path, const void* data, size_t size)
+{
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+        if (!out.good())
+        {
+            std::cerr << "mapgen: cannot write " << temporary << "\n";
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error)
+    {
+        std::cerr << "mapgen: cannot rename " << temporary << ": " << error.message() << "\n";
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+// File names come from the data and must stay inside the output folder.
+bool IsPlainName(const std::string& name)
+{
+    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name != "." && name != "..";
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+    {
+        std::cerr << "usage: mapgen MAP_DAT OUT_DIR\n";
+        return 2;
+    }
+    std::ifstream in(argv[1], std::ios::binary);
+    if (!in)
+    {
+        std::cerr << "mapgen: cannot read " << argv[1] << "\n";
+        return 1;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+
+    MapSpec spec;
+    std::string error;
+    if (!ReadMapSpec(buffer.str(), spec, error))
+    {
+        std::cerr << argv[1] << ": " << error << "\n";
+        return 1;
+    }
+    for (const std::string* name : {&spec.outlineFile, &spec.landsFile, &spec.bitmapFile})
+        if (!IsPlainName(*name))
+        {
+            std::cerr << argv[1] << ": the file name \"" << *name << "\" must be a plain name\n";
+            return 1;
+        }
+    if (!spec.thumbFile.empty() && !IsPlainName(spec.thumbFile))
+    {
+        std::cerr << argv[1] << ": the file name \"" << spec.thumbFile << "\" must be a plain name\n";
+        return 1;
+    }
+
+    GeneratedMap map;
+    MapGenerator generator(spec);
+    if (!generator.Generate(map, error))
+    {
+        std::cerr << argv[1] << ": " << error << "\n";
+        return 1;
+    }
+
+    std::filesystem::path folder(argv[2]);
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    std::vector<uint8_t> outline = OutlineBytes(map);
+    std::string lands = LandsDocument(map, spec);
+    std::vector<uint8_t> bitmap = BitmapBytes(map, spec, 1);
+    bool written = WriteFile(folder / spec.outlineFile, outline.data(), outline.size()) &&
+                   WriteFile(folder / spec.landsFile, lands.data(), lands.size()) &&
+                   WriteFile(folder / spec.bitmapFile, bitmap.data(), bitmap.size());
+    if (written && !spec.thumbFile.empty())
+    {
+        int shrink = (std::max(spec.width, spec.height) + 95) / 96;
+        std::vector<uint8_t> thumb = BitmapBytes(map, spec, shrink);
+        written = WriteFile(folder / spec.thumbFile, thumb.data(), thumb.size());
+    }
+    if (!written)
+        return 1;
+    std::printf("%s: %d lands on %d x %d\n", spec.id.c_str(), static_cast<int>(map.lands.size()), spec.width,
+                spec.height);
+    return 0;
+}
