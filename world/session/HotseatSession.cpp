@@ -31,3 +31,11 @@ void HotseatSession::SaveReferences(OutStream& stream) const
     WriteObjectReference(stream, firstHuman);
     WriteObjectReference(stream, secondHuman);
 }
+
+void HotseatSession::ForgetPlayer(const Player* player)
+{
+    if (firstHuman == player)
+        firstHuman = nullptr;
+    if (secondHuman == player)
+        secondHuman = nullptr;
+}

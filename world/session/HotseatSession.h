@@ -24,6 +24,9 @@ public:
     Player* GetFirstHuman() const { return firstHuman; }
     Player* GetSecondHuman() const { return secondHuman; }
 
+protected:
+    void ForgetPlayer(const Player* player) override;
+
 private:
     Player* firstHuman = nullptr;
     Player* secondHuman = nullptr;

@@ -353,8 +353,11 @@ void Session::RemovePlayer(Player* player)
     }
     if (currentPlayer == player)
         currentPlayer = nullptr;
+    ForgetPlayer(player);
     players.Delete(player);
 }
+
+void Session::ForgetPlayer(const Player*) {}
 
 u8 Session::CountLivePlayers() const
 {

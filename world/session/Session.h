@@ -111,6 +111,8 @@ public:
     u16 FreeColorCount() const { return freeColors.Count(); }
 
 protected:
+    // Called by RemovePlayer before the player is deleted, so that a subclass drops its own link.
+    virtual void ForgetPlayer(const Player* player);
     // Reads a link to one of the session's players; null (with the stream marked failed) when it
     // names none.
     Player* ReadOwnPlayer(InStream& stream);

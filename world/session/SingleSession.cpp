@@ -26,3 +26,9 @@ void SingleSession::SaveReferences(OutStream& stream) const
     Session::SaveReferences(stream);
     WriteObjectReference(stream, human);
 }
+
+void SingleSession::ForgetPlayer(const Player* player)
+{
+    if (human == player)
+        human = nullptr;
+}

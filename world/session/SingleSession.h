@@ -23,6 +23,9 @@ public:
 
     Player* GetHuman() const { return human; }
 
+protected:
+    void ForgetPlayer(const Player* player) override;
+
 private:
     Player* human = nullptr;
 };

@@ -334,7 +334,10 @@ TEST_F(SessionTest, ARestoreWhoseMapOrCurrentPlayerIsGoneIsRefused)
         SingleSession* session = NewSingle(3);
         session->Start();
         if (c.dropCurrent)
+        {
             session->RemovePlayer(session->GetCurrentPlayer());
+            EXPECT_EQ(session->GetHuman(), nullptr);
+        }
         MemoryStream image;
         ASSERT_TRUE(SaveImage(image));
         delete session;
