@@ -217,8 +217,18 @@ bool Session::AddPlayer(Player* player)
 {
     if (!player || players.Contains(player))
         return false;
+    if (players.Count() == players.Capacity() && !players.Reserve(static_cast<u16>(players.Count() + 8)))
+    {
+        delete player;
+        usable = 0;
+        return false;
+    }
     for (Player* existing : players)
-        relations.Append(new Relation(existing, player, NationOf(existing), NationOf(player)));
+    {
+        auto* relation = new Relation(existing, player, NationOf(existing), NationOf(player));
+        if (!relations.Append(relation))
+            delete relation;
+    }
     players.Append(player);
     if (!currentPlayer)
         currentPlayer = player;

@@ -65,9 +65,10 @@ public:
     // the session.
     void NextTurn();
 
-    // Adds the player (the session owns it from now on): relations to every earlier player, a
-    // colour, a start land and its starting troops. False when no start land was free: the player
-    // then stands without land or location, and the session is not usable.
+    // Adds the player: relations to every earlier player, a colour, a start land and its starting
+    // troops. The session owns the player from this call on, whatever the result. False when no
+    // start land was free (the player then stands without land or location) or the list could not
+    // grow (the player is deleted); the session is then not usable.
     bool AddPlayer(Player* player);
     // Adds computer players up to the preference "PlayersNumber" while characters and start lands
     // are left.
