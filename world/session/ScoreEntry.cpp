@@ -8,6 +8,29 @@
 #include "world/players/Player.h"
 #include "world/rules/World.h"
 
+#include <cstring>
+
+namespace
+{
+
+// Reads a stored name exactly as it stands, so that writing the String gives the same bytes. A
+// name without a terminating NUL is damage rather than a name to mend: the stream is marked failed.
+void ReadName(InStream& stream, String& name)
+{
+    name.Clear();
+    u16 stored = stream.ReadU16();
+    if (stream.ReadFailed() || stored == 0)
+        return;
+    if (!name.Resize(stored) || !stream.ReadExact(name.Data(), stored) ||
+        !std::memchr(name.Data(), 0, stored))
+    {
+        name.Clear();
+        stream.MarkReadFailed();
+    }
+}
+
+} // namespace
+
 ScoreEntry::ScoreEntry() = default;
 
 ScoreEntry::ScoreEntry(const Player& player)
@@ -29,9 +52,9 @@ ScoreEntry::ScoreEntry(Character* character, DifficultyLevel* difficulty, Map* m
 
 void ScoreEntry::Read(InStream& stream)
 {
-    stream.ReadString(characterName);
-    stream.ReadString(difficultyKey);
-    stream.ReadString(mapId);
+    ReadName(stream, characterName);
+    ReadName(stream, difficultyKey);
+    ReadName(stream, mapId);
     score = stream.ReadU32();
     turns = stream.ReadU16();
     World* world = World::Current();

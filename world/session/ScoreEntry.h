@@ -8,7 +8,8 @@
 // score and turns and is written back exactly as it was read.
 //
 // Stored form: the character's full name, the difficulty level's key and the map's id (each a
-// String), u32 score, u16 turns.
+// String), u32 score, u16 turns. Read marks the stream failed for a name without its terminating
+// NUL; names are kept byte for byte otherwise.
 
 #include "foundation/Types.h"
 #include "foundation/text/Serializable.h"
