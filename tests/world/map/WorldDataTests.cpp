@@ -1,20 +1,15 @@
-#include "foundation/datatree/Document.h"
-#include "foundation/datatree/Library.h"
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/MemoryFileSystem.h"
-#include "foundation/memory/HeapDataBlockRegistry.h"
 #include "tests/world/support/StagedWorld.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Fortress.h"
 #include "world/map/Map.h"
 #include "world/rules/World.h"
-#include "world/rules/WorldInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 
 // The game's own world, read headless from its staged files: the reader must take what the map
 // generator writes, and every map must load with all its lands on outline regions.
@@ -24,18 +19,10 @@ TEST(WorldDataTest, TheGamesMapsAndBlueprintsLoad)
     if (!IsStagedWorld(root))
         GTEST_SKIP() << "the world data is not staged";
 
-    MemoryFileSystem files;
-    ASSERT_TRUE(CopyTree(root, files));
-    HeapDataBlockRegistry registry;
-    auto library = std::make_unique<Library>();
-    Directory* data = files.Root()->FindFolder("Data", false);
-    ASSERT_NE(data, nullptr);
-    for (u16 i = 0; i < data->FileCount(); ++i)
-        library->AddDocument(Document::FromFile(*data->FileAt(i)));
-    auto info = std::make_unique<WorldInfo>(files.Root(), files.Root()->FindFile("World.dat", false));
-    auto world = std::make_unique<World>(info.get());
-    world->LoadBlueprints(files.Root()->FindFolder("Blueprints", false));
-    world->LoadMaps(files.Root()->FindFolder("Maps", false));
+    StagedWorld staged(root);
+    ASSERT_TRUE(staged.IsLoaded());
+    MemoryFileSystem& files = staged.files();
+    World* world = &staged.world();
 
     // Every design of the game's data is valid.
     FileList designs;
@@ -68,7 +55,4 @@ TEST(WorldDataTest, TheGamesMapsAndBlueprintsLoad)
         EXPECT_NE(map->PickStartLand(nullptr), nullptr);
         map->Unload();
     }
-    world.reset();
-    info.reset();
-    library.reset();
 }

@@ -1,8 +1,4 @@
-#include "foundation/datatree/Document.h"
-#include "foundation/datatree/Library.h"
 #include "foundation/files/Directory.h"
-#include "foundation/files/MemoryFileSystem.h"
-#include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/persistence/PersistentClass.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
@@ -17,7 +13,6 @@
 #include "world/people/Nation.h"
 #include "world/records/Record.h"
 #include "world/rules/World.h"
-#include "world/rules/WorldInfo.h"
 #include "world/session/SingleSession.h"
 
 #include <gtest/gtest.h>
@@ -37,21 +32,12 @@ TEST(GameWorldRunTest, SessionsRunOnTheGamesMaps)
     if (!IsStagedWorld(root))
         GTEST_SKIP() << "the world data is not staged";
 
-    MemoryFileSystem files;
-    ASSERT_TRUE(CopyTree(root, files));
-    HeapDataBlockRegistry registry;
+    StagedWorld staged(root);
+    ASSERT_TRUE(staged.IsLoaded());
+    World* world = &staged.world();
+    ASSERT_TRUE(world->IsUsable()) << world->GetLoadError().CStr();
     MemoryInstalledSettings settings;
     settings.SetBoolean("FastMoves", true);
-    auto library = std::make_unique<Library>();
-    Directory* data = files.Root()->FindFolder("Data", false);
-    ASSERT_NE(data, nullptr);
-    for (u16 i = 0; i < data->FileCount(); ++i)
-        library->AddDocument(Document::FromFile(*data->FileAt(i)));
-    auto info = std::make_unique<WorldInfo>(files.Root(), files.Root()->FindFile("World.dat", false));
-    auto world = std::make_unique<World>(info.get());
-    ASSERT_TRUE(world->IsUsable()) << world->GetLoadError().CStr();
-    world->LoadBlueprints(files.Root()->FindFolder("Blueprints", false));
-    world->LoadMaps(files.Root()->FindFolder("Maps", false));
     auto store = std::make_unique<ObjectStore>();
     ASSERT_TRUE(Session::RegisterClasses(*store));
     ASSERT_TRUE(Record::RegisterClasses(*store));
@@ -102,7 +88,4 @@ TEST(GameWorldRunTest, SessionsRunOnTheGamesMaps)
         EXPECT_EQ(store->ObjectCount(), 0u);
     }
     store.reset();
-    world.reset();
-    info.reset();
-    library.reset();
 }

@@ -4,14 +4,38 @@
 // lands documents that the map generator made), for tests that read it headless. The folder is
 // MARCHFEUD_WORLD_STAGE, or the stage below MARCHFEUD_BINARY_DIR; tests skip when it is not built.
 
-#include <filesystem>
+#include "foundation/files/MemoryFileSystem.h"
+#include "foundation/memory/HeapDataBlockRegistry.h"
 
-class MemoryFileSystem;
+#include <filesystem>
+#include <memory>
+
+class Library;
+class World;
+class WorldInfo;
 
 // Empty when neither variable is set.
 std::filesystem::path StagedWorldFolder();
 // True when the folder holds a staged world ("World.dat").
 bool IsStagedWorld(const std::filesystem::path& folder);
-// Copies every file below the folder into the memory tree, at its path relative to the folder;
-// false when one could not be added.
-bool CopyTree(const std::filesystem::path& folder, MemoryFileSystem& files);
+
+// The staged world copied into a memory tree and built: its "Data" documents in a library, the
+// World with its blueprints and maps. Torn down in reverse order.
+class StagedWorld
+{
+public:
+    explicit StagedWorld(const std::filesystem::path& folder);
+    ~StagedWorld();
+
+    // False when a file could not be copied or the world has no "Data" folder.
+    bool IsLoaded() const { return built != nullptr; }
+    MemoryFileSystem& files() { return fileSystem; }
+    World& world() { return *built; }
+
+private:
+    MemoryFileSystem fileSystem;
+    HeapDataBlockRegistry registry;
+    std::unique_ptr<Library> library;
+    std::unique_ptr<WorldInfo> info;
+    std::unique_ptr<World> built;
+};
