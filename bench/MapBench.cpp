@@ -59,19 +59,22 @@ std::string BlueprintText(int index)
     std::string id = "Design" + std::to_string(index);
     return id + " {\n    Name (\"Design " + std::to_string(100 - index) + "\");\n    Class (" +
            std::to_string(index % 3) +
-           ");\n    Architecture (Stockade);\n    Picture : DIBitmap (\"Picture.bmp\");\n    Icons (\"Icons\");\n"
+           ");\n    Architecture (Stockade);\n    Picture : DIBitmap (\"Picture.bmp\");\n    Icons "
+           "(\"Icons\");\n"
            "    Drafts {\n        Tower (2, 2, 4); Tower (9, 2, 4); Tower (2, 8, 4); Tower (9, 8, 4);\n"
            "        Wall (3, 2, 6, 3, stNorth); Wall (3, 8, 2, 3, stSouth); Gate (5, 8, 1, 4, stSouth);\n"
            "        Wall (6, 8, 3, 3, stSouth); Wall (2, 3, 5, 3, stWest); Wall (9, 3, 5, 3, stEast);\n"
            "        Court (3, 3, 6, 5);\n    }\n"
-           "    Moat (0, 0) {\n        SouthEast (0, 0); WestEast (1, 0, 10); WestSouth (11, 0); NorthSouth (11, 1, 9);\n"
+           "    Moat (0, 0) {\n        SouthEast (0, 0); WestEast (1, 0, 10); WestSouth (11, 0); NorthSouth "
+           "(11, 1, 9);\n"
            "        NorthWest (11, 10); EastWest (1, 10, 10); EastNorth (0, 10); SouthNorth (0, 1, 9);\n"
            "        Bridge : Bridge (5, 10);\n    }\n}\n";
 }
 
 std::string MapText()
 {
-    return "Wide {\n    Name (\"The Wide Map\");\n    Size (640, 720);\n    LandsCount (" + std::to_string(LandCount) +
+    return "Wide {\n    Name (\"The Wide Map\");\n    Size (640, 720);\n    LandsCount (" +
+           std::to_string(LandCount) +
            ");\n    Colors { Red (200, 40, 40); Blue (40, 90, 210); }\n"
            "    BlackMarket { Gold (3000); Wood (160); }\n    Thumb : DIBitmap (\"Thumb.bmp\");\n"
            "    Bitmap : DIBitmap (\"Map.bmp\");\n    Outline (\"Lands.out\");\n    Lands (\"Lands.dat\");\n"

@@ -87,8 +87,8 @@ void Exercise(Blueprint& blueprint, bool withMoat)
     fortress.PlaceOnField(6, 6);
     for (FortressPart* part : fortress.GetParts())
         for (PieceObject* object : part->GetObjects())
-            Check(object->GetX() >= 6 && object->GetX() <= PlacedPiece::MaxCoordinate + 6 && object->GetY() >= 6 &&
-                  object->GetY() <= PlacedPiece::MaxCoordinate + 6);
+            Check(object->GetX() >= 6 && object->GetX() <= PlacedPiece::MaxCoordinate + 6 &&
+                  object->GetY() >= 6 && object->GetY() <= PlacedPiece::MaxCoordinate + 6);
     for (FortressPart* part : fortress.GetParts())
         for (PieceObject* object : part->GetObjects())
             object->SetHeight(0);

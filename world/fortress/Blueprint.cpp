@@ -17,7 +17,7 @@ u8 ByteOf(const Node* node, const char* key, u8 defaultValue)
 {
     return static_cast<u8>(ChildInteger(node, key, defaultValue));
 }
-}
+} // namespace
 
 Blueprint::Blueprint(FileEntry* entry)
 {
@@ -94,17 +94,8 @@ bool Blueprint::GetBounds(u8& minX, u8& minY, u8& maxX, u8& maxY) const
         u8 y0 = 0;
         u8 x1 = 0;
         u8 y1 = 0;
-        if (!piece->GetExtent(x0, y0, x1, y1))
-            continue;
-        if (first || x0 < minX)
-            minX = x0;
-        if (first || y0 < minY)
-            minY = y0;
-        if (first || x1 > maxX)
-            maxX = x1;
-        if (first || y1 > maxY)
-            maxY = y1;
-        first = false;
+        if (piece->GetExtent(x0, y0, x1, y1))
+            UniteExtent(first, minX, minY, maxX, maxY, x0, y0, x1, y1);
     }
     return !first;
 }

@@ -31,9 +31,10 @@ u16 CurrentLevels(const FortressPart* part)
     part->GetLevels(current, full);
     return current;
 }
-}
+} // namespace
 
-Fortress::Fortress(Blueprint* blueprint, bool withMoat, bool complete) : Persistent("Fortress"), blueprint(blueprint)
+Fortress::Fortress(Blueprint* blueprint, bool withMoat, bool complete)
+    : Persistent("Fortress"), blueprint(blueprint)
 {
     BuildParts();
     if (withMoat)
@@ -43,9 +44,7 @@ Fortress::Fortress(Blueprint* blueprint, bool withMoat, bool complete) : Persist
             part->Complete();
 }
 
-Fortress::Fortress(u32 id, LoadTag tag) : Persistent(id, tag)
-{
-}
+Fortress::Fortress(u32 id, LoadTag tag) : Persistent(id, tag) {}
 
 Fortress::~Fortress() = default;
 

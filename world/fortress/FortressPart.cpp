@@ -6,9 +6,7 @@
 #include "world/fortress/PlacedPiece.h"
 #include "world/military/UnitType.h"
 
-FortressPart::FortressPart(PlacedPiece* piece) : piece(piece)
-{
-}
+FortressPart::FortressPart(PlacedPiece* piece) : piece(piece) {}
 
 FortressPart::~FortressPart() = default;
 
@@ -119,7 +117,8 @@ void CourtPart::Place(u8 xOffset, u8 yOffset)
         {
             PieceObject* object = objects.At(index++);
             if (object)
-                object->SetCell(static_cast<u8>(xOffset + area.Left() + column), static_cast<u8>(yOffset + area.Top() + row));
+                object->SetCell(static_cast<u8>(xOffset + area.Left() + column),
+                                static_cast<u8>(yOffset + area.Top() + row));
         }
 }
 

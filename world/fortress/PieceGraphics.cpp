@@ -29,14 +29,14 @@ Side TurnSide(Side side, u8 rotation)
 
 // The joints of the moat in icon order, each as the side it comes from and the side it goes to.
 const Side JointSides[12][2] = {
-    {SideNorth, SideWest}, {SideNorth, SideSouth}, {SideNorth, SideEast}, {SideSouth, SideWest},
-    {SideSouth, SideNorth}, {SideSouth, SideEast}, {SideWest, SideNorth}, {SideWest, SideSouth},
+    {SideNorth, SideWest},  {SideNorth, SideSouth}, {SideNorth, SideEast}, {SideSouth, SideWest},
+    {SideSouth, SideNorth}, {SideSouth, SideEast},  {SideWest, SideNorth}, {SideWest, SideSouth},
     {SideWest, SideEast},   {SideEast, SideNorth},  {SideEast, SideSouth}, {SideEast, SideWest},
 };
 
 // Orientations 1 to 4 as sides.
 const Side OrientationSides[4] = {SideNorth, SideSouth, SideWest, SideEast};
-}
+} // namespace
 
 const char* PieceLevelIcon(u8 level, u8 full, bool hasBottom, bool hasWindow)
 {

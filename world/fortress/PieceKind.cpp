@@ -18,7 +18,7 @@ PlacedPiece* Checked(PlacedPiece* piece)
     }
     return piece;
 }
-}
+} // namespace
 
 PieceKind::PieceKind(const Node* node, Material* material) : material(material)
 {
@@ -62,9 +62,7 @@ PlacedPiece* CourtKind::CreatePiece(const Node* pieceNode)
     return Checked(new CourtPiece(this, pieceNode));
 }
 
-TowerKind::TowerKind(const Node* node, Material* material) : PieceKind(node, material), graphics(node)
-{
-}
+TowerKind::TowerKind(const Node* node, Material* material) : PieceKind(node, material), graphics(node) {}
 
 PlacedPiece* TowerKind::CreatePiece(const Node* pieceNode)
 {
@@ -92,9 +90,7 @@ PlacedPiece* WallKind::CreatePiece(const Node* pieceNode)
     return Checked(new WallPiece(this, pieceNode));
 }
 
-GateKind::GateKind(const Node* node, Material* material) : WallKind(node, material)
-{
-}
+GateKind::GateKind(const Node* node, Material* material) : WallKind(node, material) {}
 
 PlacedPiece* GateKind::CreatePiece(const Node* pieceNode)
 {

@@ -8,9 +8,9 @@
 
 #include <cstring>
 
-const char* const MoatShapeNames[MoatShapeCount] = {"NorthWest", "NorthSouth", "NorthEast", "SouthWest",
-                                                    "SouthNorth", "SouthEast", "WestNorth", "WestSouth",
-                                                    "WestEast",  "EastNorth",  "EastSouth", "EastWest"};
+const char* const MoatShapeNames[MoatShapeCount] = {"NorthWest",  "NorthSouth", "NorthEast", "SouthWest",
+                                                    "SouthNorth", "SouthEast",  "WestNorth", "WestSouth",
+                                                    "WestEast",   "EastNorth",  "EastSouth", "EastWest"};
 
 namespace
 {
@@ -18,23 +18,22 @@ i32 Value(const Node* node, u8 index)
 {
     return node ? node->GetInteger(index, 0) : 0;
 }
+} // namespace
 
-void Unite(u8& minX, u8& minY, u8& maxX, u8& maxY, u8 x0, u8 y0, u8 x1, u8 y1)
+void UniteExtent(bool& first, u8& minX, u8& minY, u8& maxX, u8& maxY, u8 x0, u8 y0, u8 x1, u8 y1)
 {
-    if (x0 < minX)
+    if (first || x0 < minX)
         minX = x0;
-    if (y0 < minY)
+    if (first || y0 < minY)
         minY = y0;
-    if (x1 > maxX)
+    if (first || x1 > maxX)
         maxX = x1;
-    if (y1 > maxY)
+    if (first || y1 > maxY)
         maxY = y1;
-}
+    first = false;
 }
 
-PlacedPiece::PlacedPiece(PieceKind* kind) : kind(kind)
-{
-}
+PlacedPiece::PlacedPiece(PieceKind* kind) : kind(kind) {}
 
 PlacedPiece::~PlacedPiece() = default;
 
@@ -47,7 +46,8 @@ bool PlacedPiece::GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const
 
 u32 PlacedPiece::ParseOrientation(const char* keyword)
 {
-    static const char* const keywords[] = {"stNorth", "stSouth", "stWest", "stEast", "stHorizontal", "stVertical"};
+    static const char* const keywords[] = {"stNorth", "stSouth",      "stWest",
+                                           "stEast",  "stHorizontal", "stVertical"};
     if (!keyword)
         return None;
     for (u32 i = 0; i < 6; ++i)
@@ -204,9 +204,10 @@ MoatPiece::MoatPiece(PieceKind* kind, const Node* node) : PlacedPiece(kind)
         i32 cells = child->GetInteger(2, 1);
         if (shape < 0 || cells < 1 || cells > 255)
             continue;
-        MoatSegment* segment =
-            new MoatSegment(static_cast<u8>(cellX), static_cast<u8>(cellY), static_cast<u8>(cells), static_cast<u32>(shape));
-        bool fits = (!segment->RunsEast() || OnField(cellX + cells - 1)) && (!segment->RunsSouth() || OnField(cellY + cells - 1));
+        MoatSegment* segment = new MoatSegment(static_cast<u8>(cellX), static_cast<u8>(cellY),
+                                               static_cast<u8>(cells), static_cast<u32>(shape));
+        bool fits = (!segment->RunsEast() || OnField(cellX + cells - 1)) &&
+                    (!segment->RunsSouth() || OnField(cellY + cells - 1));
         if (!fits || !segments.Append(segment))
         {
             delete segment;
@@ -240,16 +241,7 @@ bool MoatPiece::GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const
         u8 x1 = 0;
         u8 y1 = 0;
         segment->GetExtent(x0, y0, x1, y1);
-        if (first)
-        {
-            minX = x0;
-            minY = y0;
-            maxX = x1;
-            maxY = y1;
-            first = false;
-        }
-        else
-            Unite(minX, minY, maxX, maxY, x0, y0, x1, y1);
+        UniteExtent(first, minX, minY, maxX, maxY, x0, y0, x1, y1);
     }
     return !first;
 }

@@ -80,6 +80,10 @@ protected:
     bool valid = false;
 };
 
+// Widens the extent (minX, minY) to (maxX, maxY) to take in the cells from (x0, y0) to (x1, y1);
+// while `first` is set the extent becomes those cells, and `first` is cleared.
+void UniteExtent(bool& first, u8& minX, u8& minY, u8& maxX, u8& maxY, u8 x0, u8 y0, u8 x1, u8 y1);
+
 // Values x, y, width, height: the rectangle of court cells.
 class CourtPiece : public PlacedPiece
 {

@@ -40,7 +40,7 @@ const char* IdOf(const Entity* entity)
 {
     return entity ? entity->GetId() : nullptr;
 }
-}
+} // namespace
 
 Land::Land(const Node* record) : Persistent("Land")
 {
@@ -82,9 +82,7 @@ Land::Land(const Node* record) : Persistent("Land")
     UpdateIncome();
 }
 
-Land::Land(u32 objectId, LoadTag tag) : Persistent(objectId, tag)
-{
-}
+Land::Land(u32 objectId, LoadTag tag) : Persistent(objectId, tag) {}
 
 Land::~Land()
 {
@@ -233,7 +231,8 @@ void Land::UpdateIncome()
     Product* incomeProduct = incomeEntry ? static_cast<Product*>(incomeEntry->GetSupply()) : nullptr;
     u32 yield = incomeProduct ? static_cast<u32>(incomeProduct->GetAvgQuantity()) * share / 100 : 0;
     if (fortress && fortress->GetBlueprint())
-        yield = static_cast<u32>(fortress->GetBlueprint()->GetTaxesFactor()) * fortress->GetIntegrity() * yield / 100;
+        yield = static_cast<u32>(fortress->GetBlueprint()->GetTaxesFactor()) * fortress->GetIntegrity() *
+                yield / 100;
     income = ToU16(yield);
     if (incomeEntry)
     {
@@ -249,7 +248,8 @@ void Land::SetProductionLevel(u8 level)
     if (!entry)
         return;
     i16 share = GetAreaShare();
-    u64 amount = share > 0 ? static_cast<u64>(product->GetAvgQuantity()) * level * static_cast<u64>(share) / 10000 : 0;
+    u64 amount =
+        share > 0 ? static_cast<u64>(product->GetAvgQuantity()) * level * static_cast<u64>(share) / 10000 : 0;
     entry->SetQuantity(ToU16(amount));
     entry->ClampToMaximum();
 }
@@ -272,8 +272,24 @@ bool Land::BuildFortress(Blueprint* blueprint, bool moat, bool complete)
 
 void Land::RemoveFortress()
 {
+    if (!fortress)
+        return;
+    if (Player* player = Player::OwnerOf(this))
+    {
+        player->GetStock().Add(fortress->GetStock());
+        player->GetStock().Add(fortress->GetSalvageStock());
+    }
     delete fortress;
     fortress = nullptr;
+}
+
+void Land::SetDisplayState(u8 state)
+{
+    if (state == displayState)
+        return;
+    displayState = state;
+    if (GameScreens* screens = GameScreens::Current())
+        screens->InvalidateLand(this);
 }
 
 bool Land::IsNeighbor(const Land* land) const

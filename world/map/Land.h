@@ -52,7 +52,7 @@ public:
     void SetProduction(Product* newProduct);
     // Only on a fortress site and while the land has no fortress; false otherwise.
     bool BuildFortress(Blueprint* blueprint, bool moat, bool complete);
-    // Deletes the fortress. The players' layer credits the owner with its stock and salvage first.
+    // Razes the fortress: the owner's treasury gains the fortress's allocated stock and its salvage.
     void RemoveFortress();
     bool IsNeighbor(const Land* land) const;
     // Each child's name is the id of an adjacent land of the current map; unknown names are skipped.
@@ -61,7 +61,8 @@ public:
     // A revolt: the map view blinks the land, its owner loses it (the player's RemoveLand) and the
     // garrison is halved. Nothing for a free land.
     void RemoveOwner();
-    void SetDisplayState(u8 state) { displayState = state; }
+    // A changed state is drawn: the installed game screens repaint the land.
+    void SetDisplayState(u8 state);
 
     // The outline area as a percentage of the average land's area. A land without an outline
     // region, or a map whose outline is too small to average (missing or empty), counts as an

@@ -31,7 +31,7 @@ void FillPool(PointerList& pool, const ObjectList<Land>& lands)
     for (Land* land : lands)
         pool.Append(land);
 }
-}
+} // namespace
 
 void MapPicture::Read(const Node* node)
 {
@@ -89,7 +89,8 @@ Map::Map(FileEntry* file) : file(file)
         size = Rect(*sizeNode);
     landsCount = static_cast<u16>(ChildInteger(record, "LandsCount", 0));
     population = static_cast<u32>(ChildInteger(record, "Population", static_cast<i32>(landsCount) * 10000));
-    maxPopulation = static_cast<u32>(ChildInteger(record, "MaxPopulation", static_cast<i32>(landsCount) * 20000));
+    maxPopulation =
+        static_cast<u32>(ChildInteger(record, "MaxPopulation", static_cast<i32>(landsCount) * 20000));
     upsurge = static_cast<u8>(ChildInteger(record, "Upsurge", 2));
     maxPlayers = static_cast<u8>(ChildInteger(record, "MaxPlayers", 2));
 

@@ -37,7 +37,7 @@ DataBlock* ReadBlock(InStream& stream, u32 size, bool& ok)
     }
     return block;
 }
-}
+} // namespace
 
 RegionShape::RegionShape() = default;
 
@@ -94,7 +94,8 @@ bool RegionShape::Read(InStream& stream)
     // nothing to the area either (the difference would otherwise wrap the unsigned sum).
     for (u16 i = 0; i < spanCount; ++i)
     {
-        i32 width = static_cast<i32>(ReadI16At(spans, i * SpanBytes + 4)) - ReadI16At(spans, i * SpanBytes + 2);
+        i32 width =
+            static_cast<i32>(ReadI16At(spans, i * SpanBytes + 4)) - ReadI16At(spans, i * SpanBytes + 2);
         if (width > 0)
             area += static_cast<u32>(width);
     }

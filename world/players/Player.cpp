@@ -27,10 +27,11 @@ GameScreens* Screens()
 } // namespace
 
 Player::Player(const char* className, Character* character, DifficultyLevel* difficulty)
-    : Persistent(className), character(character), difficulty(difficulty), market(new Market(this))
+    : Persistent(className), character(character),
+      // A copy of the character's levels; only a player without a character draws levels of its own.
+      skills(character ? Skills(character->GetSkills()) : Skills()), difficulty(difficulty),
+      market(new Market(this))
 {
-    if (character)
-        skills.Assign(character->GetSkills());
     if (difficulty)
         stock.Assign(difficulty->GetStock());
     options.SetBoolean(AutoReportOption, true);

@@ -24,7 +24,9 @@ Record::~Record() = default;
 void Record::Load(InStream& stream)
 {
     stream.ReadString(text);
-    categories.Read(stream);
+    // A stream that already ran short holds no categories: their count would be garbage.
+    if (!stream.ReadFailed())
+        categories.Read(stream);
 }
 
 void Record::Save(OutStream& stream) const

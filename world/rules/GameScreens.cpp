@@ -13,6 +13,8 @@ u8 GameScreens::RunMessageBox(const char*, const char*, Picture*, u8)
     return 0;
 }
 
+void GameScreens::InvalidateLand(Land*) {}
+
 void GameScreens::DrawLand(Land*) {}
 
 void GameScreens::InvalidateMapView() {}

@@ -2,11 +2,11 @@
 
 // The game's screens as the world sees them.
 //
-// The world and the turn logic call into the screens (message boxes now; map and battle screens
-// later) only through this interface, which the screens layer installs at start-up. With none
-// installed the world runs headless: nothing is shown and every question is answered 0 (no).
-// Every operation of the base does nothing, so an installer overrides only what it provides.
-// The installer keeps ownership and must uninstall before it is destroyed.
+// The world and the turn logic call into the screens (message boxes, the map screen and its map
+// view now; battle screens later) only through this interface, which the screens layer installs
+// at start-up. With none installed the world runs headless: nothing is shown and every question
+// is answered 0 (no). Every operation of the base does nothing, so an installer overrides only
+// what it provides. The installer keeps ownership and must uninstall before it is destroyed.
 
 #include "foundation/Types.h"
 
@@ -24,6 +24,8 @@ public:
     // the positive answer was given, else 0.
     virtual u8 RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode);
 
+    // Marks the map view's area of the land's outline for repainting (its display state changed).
+    virtual void InvalidateLand(Land* land);
     // The map view: repaint one land; repaint the whole view; fit the view to its picture again
     // and repaint it; blink a land that changes hands (a null player: it becomes free).
     virtual void DrawLand(Land* land);

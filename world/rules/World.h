@@ -29,7 +29,6 @@ class Architecture;
 class Blueprint;
 class Character;
 class DifficultyLevel;
-class Directory;
 class DiplomacyLevel;
 class Directory;
 class Icon;

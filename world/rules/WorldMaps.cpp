@@ -21,7 +21,7 @@ template <class T> T* FindByName(const ObjectList<T>& list, const char* name)
             return element;
     return nullptr;
 }
-}
+} // namespace
 
 void World::LoadFortressStyles(const Node* battleField)
 {
@@ -67,10 +67,8 @@ Map* World::FindMap(const char* id) const
 
 void World::LoadBlueprints(Directory* folder)
 {
-    if (!folder)
-        return;
     FileList files;
-    folder->FindFiles("Blueprint.dat", files, true);
+    CollectFiles(folder, "Blueprint.dat", files);
     for (FileEntry* file : files)
     {
         Blueprint* blueprint = new Blueprint(file);
@@ -91,10 +89,8 @@ void World::LoadBlueprints(Directory* folder)
 
 void World::LoadMaps(Directory* folder)
 {
-    if (!folder)
-        return;
     FileList files;
-    folder->FindFiles("Map.dat", files, true);
+    CollectFiles(folder, "Map.dat", files);
     for (FileEntry* file : files)
         AppendOwned(maps, new Map(file));
 }

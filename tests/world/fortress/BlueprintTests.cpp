@@ -45,7 +45,7 @@ u16 Quantity(const Stock& stock, const char* id)
     StockEntry* entry = stock.FindByName(id);
     return entry ? entry->GetQuantity() : 0;
 }
-}
+} // namespace
 
 TEST(BlueprintTest, ReadsTheFileWithItsDefaultsAndOwnTexts)
 {
@@ -87,9 +87,9 @@ TEST(BlueprintTest, WallsRunAlongTheirOrientation)
         Extent extent;
     };
     const Case cases[] = {
-        {"stNorth", {2, 5, 5, 5}},      {"stSouth", {2, 5, 5, 5}},    {"stHorizontal", {2, 5, 5, 5}},
-        {"stWest", {2, 5, 2, 8}},       {"stEast", {2, 5, 2, 8}},     {"stVertical", {2, 5, 2, 8}},
-        {"stnorth", {2, 5, 2, 5}},      {"Diagonal", {2, 5, 2, 5}},
+        {"stNorth", {2, 5, 5, 5}}, {"stSouth", {2, 5, 5, 5}},  {"stHorizontal", {2, 5, 5, 5}},
+        {"stWest", {2, 5, 2, 8}},  {"stEast", {2, 5, 2, 8}},   {"stVertical", {2, 5, 2, 8}},
+        {"stnorth", {2, 5, 2, 5}}, {"Diagonal", {2, 5, 2, 5}},
     };
     for (const Case& c : cases)
     {
@@ -107,8 +107,9 @@ TEST(BlueprintTest, WallsRunAlongTheirOrientation)
 TEST(BlueprintTest, AmountsOfCourtsTowersWallsAndMoat)
 {
     MapFixture fixture;
-    auto blueprint = BlueprintFrom(WithDrafts("Court (1, 1, 3, 2); Tower (0, 0, 4); Wall (1, 0, 2, 3, stNorth);",
-                                              "Moat (0, 0) { WestEast (0, 9, 3); NorthSouth (9, 0, 2); Bridge : Bridge (1, 9); }"));
+    auto blueprint = BlueprintFrom(
+        WithDrafts("Court (1, 1, 3, 2); Tower (0, 0, 4); Wall (1, 0, 2, 3, stNorth);",
+                   "Moat (0, 0) { WestEast (0, 9, 3); NorthSouth (9, 0, 2); Bridge : Bridge (1, 9); }"));
     ASSERT_TRUE(blueprint->IsValid());
     const PlacedPiece* court = blueprint->GetPieces().At(0);
     // Court: 6 cells x Cost 3 gold, no inputs, no work.
@@ -163,21 +164,30 @@ TEST(BlueprintTest, UntrustedDraftsAreCheckedAtLoad)
     };
     const Case cases[] = {
         {"no architecture", "T { Name (\"T\"); Drafts { Tower (1, 1, 2); } }", false, 0, false},
-        {"unknown architecture", "T { Name (\"T\"); Architecture (Marble); Drafts { Tower (1, 1, 2); } }", false, 0, false},
+        {"unknown architecture", "T { Name (\"T\"); Architecture (Marble); Drafts { Tower (1, 1, 2); } }",
+         false, 0, false},
         {"no name", "T { Architecture (Stockade); Drafts { Tower (1, 1, 2); } }", false, 1, false},
-        {"empty name", "T { Name (\"\"); Architecture (Stockade); Drafts { Tower (1, 1, 2); } }", false, 1, false},
+        {"empty name", "T { Name (\"\"); Architecture (Stockade); Drafts { Tower (1, 1, 2); } }", false, 1,
+         false},
         {"no drafts", "T { Name (\"T\"); Architecture (Stockade); }", false, 0, false},
         {"unknown kind", WithDrafts("Keep (1, 1, 2); Tower (1, 1, 2);"), true, 1, false},
-        {"tower off the field", WithDrafts("Tower (244, 1, 2); Tower (1, -1, 2); Tower (1, 1, 256);"), false, 0, false},
+        {"tower off the field", WithDrafts("Tower (244, 1, 2); Tower (1, -1, 2); Tower (1, 1, 256);"), false,
+         0, false},
         {"tower at the edge", WithDrafts("Tower (243, 243, 255);"), true, 1, false},
-        {"wall running off", WithDrafts("Wall (240, 0, 5, 2, stNorth); Wall (0, 240, 4, 2, stWest);"), true, 1, false},
+        {"wall running off", WithDrafts("Wall (240, 0, 5, 2, stNorth); Wall (0, 240, 4, 2, stWest);"), true,
+         1, false},
         {"wall of no length", WithDrafts("Wall (1, 1, 0, 2, stNorth);"), false, 0, false},
-        {"court of no size", WithDrafts("Court (1, 1, 0, 2); Court (1, 1, 2, -1); Court (1, 1, 2, 2);"), true, 1, false},
+        {"court of no size", WithDrafts("Court (1, 1, 0, 2); Court (1, 1, 2, -1); Court (1, 1, 2, 2);"), true,
+         1, false},
         {"court running off", WithDrafts("Court (200, 1, 44, 1); Court (200, 1, 45, 1);"), true, 1, false},
-        {"moat of unknown shapes", WithDrafts("Tower (1, 1, 2);", "Moat { Round (1, 1, 2); WestEast (1, 1, 0); }"), true, 1, false},
-        {"moat with one good segment", WithDrafts("Tower (1, 1, 2);", "Moat { Round (1, 1); WestEast (1, 1, 3); }"), true, 1, true},
-        {"moat running off", WithDrafts("Tower (1, 1, 2);", "Moat { WestEast (240, 1, 9); }"), true, 1, false},
-        {"only a moat", "T { Name (\"T\"); Architecture (Stockade); Moat { WestEast (1, 1, 3); } }", false, 0, true},
+        {"moat of unknown shapes",
+         WithDrafts("Tower (1, 1, 2);", "Moat { Round (1, 1, 2); WestEast (1, 1, 0); }"), true, 1, false},
+        {"moat with one good segment",
+         WithDrafts("Tower (1, 1, 2);", "Moat { Round (1, 1); WestEast (1, 1, 3); }"), true, 1, true},
+        {"moat running off", WithDrafts("Tower (1, 1, 2);", "Moat { WestEast (240, 1, 9); }"), true, 1,
+         false},
+        {"only a moat", "T { Name (\"T\"); Architecture (Stockade); Moat { WestEast (1, 1, 3); } }", false, 0,
+         true},
     };
     for (const Case& c : cases)
     {
@@ -207,10 +217,12 @@ TEST(BlueprintTest, TheWorldKeepsTheFifteenFirstByClassAndName)
         char name[8];
         std::snprintf(name, sizeof name, "B%02d", 19 - i);
         std::string text = std::string("Id") + std::to_string(i) + " { Name (\"" + name + "\"); Class (" +
-                           std::to_string(3 - i % 4) + "); Architecture (Stockade); Drafts { Tower (1, 1, 1); } }";
+                           std::to_string(3 - i % 4) +
+                           "); Architecture (Stockade); Drafts { Tower (1, 1, 1); } }";
         fixture.AddFile("Blueprints/Extra" + std::to_string(i) + "/Blueprint.dat", text);
     }
-    fixture.AddFile("Blueprints/Broken/Blueprint.dat", "Broken { Name (\"A\"); Drafts { Tower (1, 1, 1); } }");
+    fixture.AddFile("Blueprints/Broken/Blueprint.dat",
+                    "Broken { Name (\"A\"); Drafts { Tower (1, 1, 1); } }");
     fixture.LoadWorldFiles();
 
     const ObjectList<Blueprint>& list = fixture.world().GetBlueprints();

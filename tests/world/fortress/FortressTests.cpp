@@ -18,8 +18,8 @@ namespace
 // A blueprint of its own, kept alive by the test.
 std::unique_ptr<Blueprint> Design(const std::string& drafts, const std::string& extra = "")
 {
-    std::unique_ptr<Document> document(
-        ParseDocument("Design { Name (\"Design\"); Architecture (Stockade); Drafts { " + drafts + " } " + extra + " }"));
+    std::unique_ptr<Document> document(ParseDocument(
+        "Design { Name (\"Design\"); Architecture (Stockade); Drafts { " + drafts + " } " + extra + " }"));
     return std::make_unique<Blueprint>(document->FirstChild());
 }
 
@@ -52,7 +52,7 @@ std::string Bytes(const MemoryStream& stream)
 {
     return std::string(reinterpret_cast<const char*>(stream.Data()), stream.Size());
 }
-}
+} // namespace
 
 TEST(FortressTest, AFoundationAndACompleteFortress)
 {
@@ -206,9 +206,22 @@ TEST(FortressTest, PartsLayTheirObjectsOnTheField)
 class FortressStoreTest : public ::testing::Test
 {
 protected:
-    FortressStoreTest()
+    FortressStoreTest() { (void)store.AddClass(new PersistentClassOf<Fortress>("Fortress")); }
+
+    // The image of a store holding one complete Watchtower fortress.
+    std::string WatchtowerImage()
     {
-        (void)store.AddClass(new PersistentClassOf<Fortress>("Fortress"));
+        auto* fortress = new Fortress(fixture.world().FindBlueprint("Watchtower"), false, true);
+        MemoryStream image;
+        EXPECT_TRUE(store.Save(image));
+        delete fortress;
+        return Bytes(image);
+    }
+
+    static void Fill(MemoryStream& stream, const std::string& bytes)
+    {
+        (void)stream.Write(bytes.data(), static_cast<u32>(bytes.size()));
+        stream.Rewind();
     }
 
     MapFixture fixture;
@@ -248,18 +261,7 @@ TEST_F(FortressStoreTest, RoundTripsThroughTheObjectStoreByteForByte)
 
 TEST_F(FortressStoreTest, AnImageOfAnotherBlueprintIsRefused)
 {
-    struct Case
-    {
-        const char* name;
-        bool moat;
-        const char* replacement;
-    };
-    Blueprint* tower = fixture.world().FindBlueprint("Watchtower");
-    auto* fortress = new Fortress(tower, false, true);
-    MemoryStream image;
-    ASSERT_TRUE(store.Save(image));
-    std::string bytes = Bytes(image);
-    delete fortress;
+    std::string bytes = WatchtowerImage();
 
     // The same image naming a blueprint the world lacks, and one claiming a moat the blueprint has
     // not: the parts cannot be rebuilt, so nothing after them could be read in step.
@@ -270,8 +272,7 @@ TEST_F(FortressStoreTest, AnImageOfAnotherBlueprintIsRefused)
     for (const std::string& hostile : {unknown, moat})
     {
         MemoryStream stream;
-        (void)stream.Write(hostile.data(), static_cast<u32>(hostile.size()));
-        stream.Rewind();
+        Fill(stream, hostile);
         EXPECT_FALSE(store.Load(stream));
         EXPECT_EQ(store.ObjectCount(), 0u);
     }
@@ -279,18 +280,12 @@ TEST_F(FortressStoreTest, AnImageOfAnotherBlueprintIsRefused)
 
 TEST_F(FortressStoreTest, StoredHeightsAboveTheFullHeightAreCut)
 {
-    Blueprint* tower = fixture.world().FindBlueprint("Watchtower");
-    auto* fortress = new Fortress(tower, false, true);
-    MemoryStream image;
-    ASSERT_TRUE(store.Save(image));
-    std::string bytes = Bytes(image);
-    delete fortress;
+    std::string bytes = WatchtowerImage();
 
     // The last two bytes are the tower's height (3) and damage.
     bytes[bytes.size() - 2] = static_cast<char>(200);
     MemoryStream stream;
-    (void)stream.Write(bytes.data(), static_cast<u32>(bytes.size()));
-    stream.Rewind();
+    Fill(stream, bytes);
     ASSERT_TRUE(store.Load(stream));
     auto* loaded = static_cast<Fortress*>(store.ObjectAt(0));
     EXPECT_EQ(loaded->GetParts().At(0)->GetObjects().At(0)->GetHeight(), 3);

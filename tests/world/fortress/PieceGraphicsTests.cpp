@@ -15,11 +15,12 @@ std::string Levels(u8 height, u8 full, bool hasBottom, bool hasWindow, bool gate
     {
         if (!out.empty())
             out += ' ';
-        out += gate ? GateLevelIcon(level, full, hasBottom) : PieceLevelIcon(level, full, hasBottom, hasWindow);
+        out +=
+            gate ? GateLevelIcon(level, full, hasBottom) : PieceLevelIcon(level, full, hasBottom, hasWindow);
     }
     return out;
 }
-}
+} // namespace
 
 TEST(PieceGraphicsTest, LevelsOfTowersWallsAndGates)
 {
@@ -53,11 +54,16 @@ TEST(PieceGraphicsTest, TurningTheViewTurnsOrientationsAndJoints)
         u32 to;
     };
     const Orientation orientations[] = {
-        {PlacedPiece::North, 1, PlacedPiece::West},      {PlacedPiece::West, 1, PlacedPiece::South},
-        {PlacedPiece::South, 1, PlacedPiece::East},      {PlacedPiece::East, 1, PlacedPiece::North},
-        {PlacedPiece::North, 2, PlacedPiece::South},     {PlacedPiece::North, 4, PlacedPiece::North},
-        {PlacedPiece::Horizontal, 1, PlacedPiece::Vertical}, {PlacedPiece::Vertical, 3, PlacedPiece::Horizontal},
-        {PlacedPiece::Horizontal, 2, PlacedPiece::Horizontal}, {PlacedPiece::None, 1, PlacedPiece::None},
+        {PlacedPiece::North, 1, PlacedPiece::West},
+        {PlacedPiece::West, 1, PlacedPiece::South},
+        {PlacedPiece::South, 1, PlacedPiece::East},
+        {PlacedPiece::East, 1, PlacedPiece::North},
+        {PlacedPiece::North, 2, PlacedPiece::South},
+        {PlacedPiece::North, 4, PlacedPiece::North},
+        {PlacedPiece::Horizontal, 1, PlacedPiece::Vertical},
+        {PlacedPiece::Vertical, 3, PlacedPiece::Horizontal},
+        {PlacedPiece::Horizontal, 2, PlacedPiece::Horizontal},
+        {PlacedPiece::None, 1, PlacedPiece::None},
     };
     for (const Orientation& o : orientations)
         EXPECT_EQ(TurnOrientation(o.from, o.rotation), o.to) << o.from << " by " << int(o.rotation);

@@ -124,7 +124,7 @@ std::string CappedWorld()
     }
     return text;
 }
-}
+} // namespace
 
 MapFixture::MapFixture(bool load, const std::string& rules)
     : fileSystem(std::make_unique<MemoryFileSystem>()),
@@ -161,4 +161,12 @@ void MapFixture::LoadWorldFiles()
 Map* MapFixture::Vale()
 {
     return world().FindMap("Vale");
+}
+
+Map* MapFixture::NewGame()
+{
+    Map* vale = Vale();
+    if (!vale || !vale->Load())
+        return nullptr;
+    return vale->LoadLands() ? vale : nullptr;
 }

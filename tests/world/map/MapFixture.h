@@ -27,9 +27,9 @@ std::string ValeOutline();
 class MapFixture
 {
 public:
-    // With `load` the blueprints and maps are read into the world. `rules` replaces the standard
-    // world's document.
-    explicit MapFixture(bool load = true, const std::string& rules = StandardWorld);
+    // With `load` the blueprints and maps are read into the world. A `rules` text replaces the
+    // standard world's document (by default the standard world with capped production).
+    explicit MapFixture(bool load = true, const std::string& rules = std::string());
     ~MapFixture();
 
     World& world() { return worldHolder->world(); }
@@ -38,6 +38,8 @@ public:
     // Reads the world's blueprints and maps from the tree.
     void LoadWorldFiles();
     Map* Vale();
+    // The Vale loaded with the lands of a new game; null when either step failed.
+    Map* NewGame();
 
 private:
     std::unique_ptr<MemoryFileSystem> fileSystem;

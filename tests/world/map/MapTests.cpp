@@ -6,15 +6,17 @@
 #include "world/economy/Product.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Fortress.h"
-#include "world/military/UnitType.h"
 #include "world/map/Map.h"
+#include "world/military/UnitType.h"
 #include "world/people/Character.h"
 #include "world/people/Nation.h"
+#include "world/rules/GameScreens.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -34,7 +36,7 @@ std::string ValeWith(const std::string& keys)
 {
     return "Vale { Name (\"Other\"); " + keys + " Outline (\"Lands.out\"); Lands (\"Lands.dat\"); }";
 }
-}
+} // namespace
 
 TEST(MapTest, ReadsTheHeaderWhenTheWorldLoads)
 {
@@ -230,12 +232,12 @@ TEST(MapTest, GuardsAreSharedByPopulation)
     MapFixture fixture(false);
     std::string lands = "A { Population (3000); } B { Population (1000); }";
     fixture.AddFile("Maps/Vale/Lands.dat", lands);
-    fixture.AddFile("Maps/Vale/Map.dat",
-                    ValeWith("LandsCount (2); Guard { Archer (2, 10); Knight (5, 0); Elite (9, 4); Dragon (2, 5); }"));
+    fixture.AddFile(
+        "Maps/Vale/Map.dat",
+        ValeWith("LandsCount (2); Guard { Archer (2, 10); Knight (5, 0); Elite (9, 4); Dragon (2, 5); }"));
     fixture.LoadWorldFiles();
-    Map* vale = fixture.Vale();
-    ASSERT_TRUE(vale->Load());
-    ASSERT_TRUE(vale->LoadLands());
+    Map* vale = fixture.NewGame();
+    ASSERT_NE(vale, nullptr);
     Land* a = vale->FindLand("A");
     Land* b = vale->FindLand("B");
     // 10 x 3000 / 4000 and 10 x 1000 / 4000; no troops still gives each drawn land one; a draw of
@@ -252,12 +254,12 @@ TEST(MapTest, GuardsAreSharedByPopulation)
 TEST(MapTest, AGuardOverLandsWithoutPeopleIsSkipped)
 {
     MapFixture fixture(false);
-    fixture.AddFile("Maps/Vale/Lands.dat", "A { Population (0); Guard { Archer (4); } } B { Population (0); }");
+    fixture.AddFile("Maps/Vale/Lands.dat",
+                    "A { Population (0); Guard { Archer (4); } } B { Population (0); }");
     fixture.AddFile("Maps/Vale/Map.dat", ValeWith("LandsCount (2); Guard { Archer (2, 10); }"));
     fixture.LoadWorldFiles();
-    Map* vale = fixture.Vale();
-    ASSERT_TRUE(vale->Load());
-    ASSERT_TRUE(vale->LoadLands());
+    Map* vale = fixture.NewGame();
+    ASSERT_NE(vale, nullptr);
     EXPECT_EQ(GuardOf(vale->FindLand("A"), "Archer"), 4);
     EXPECT_EQ(GuardOf(vale->FindLand("B"), "Archer"), 0);
     vale->Unload();
@@ -271,9 +273,8 @@ TEST(MapTest, RandomResourcesDrawEachLandAtMostOnce)
     fixture.AddFile("Maps/Vale/Map.dat",
                     ValeWith("LandsCount (4); Production { Mine (9); Farm (2); Nothing (1); }"));
     fixture.LoadWorldFiles();
-    Map* vale = fixture.Vale();
-    ASSERT_TRUE(vale->Load());
-    ASSERT_TRUE(vale->LoadLands());
+    Map* vale = fixture.NewGame();
+    ASSERT_NE(vale, nullptr);
     Product* mine = fixture.world().FindProduct("Mine");
     for (Land* land : vale->GetLands())
         EXPECT_EQ(land->GetProduct(), mine) << land->GetId().CStr();
@@ -283,9 +284,8 @@ TEST(MapTest, RandomResourcesDrawEachLandAtMostOnce)
 TEST(MapTest, StartLandsAreFreeFortifiedLandsOfTheNationFirst)
 {
     MapFixture fixture;
-    Map* vale = fixture.Vale();
-    ASSERT_TRUE(vale->Load());
-    ASSERT_TRUE(vale->LoadLands());
+    Map* vale = fixture.NewGame();
+    ASSERT_NE(vale, nullptr);
     Land* ash = vale->FindLand("Ash");
     Land* cedar = vale->FindLand("Cedar");
     Nation* north = fixture.world().FindNation("North");
@@ -308,9 +308,8 @@ TEST(MapTest, StartLandsAreFreeFortifiedLandsOfTheNationFirst)
 TEST(LandTest, GrowthAndPopulationChanges)
 {
     MapFixture fixture;
-    Map* vale = fixture.Vale();
-    ASSERT_TRUE(vale->Load());
-    ASSERT_TRUE(vale->LoadLands());
+    Map* vale = fixture.NewGame();
+    ASSERT_NE(vale, nullptr);
     Land* land = vale->FindLand("Dune");
     struct Case
     {
@@ -346,12 +345,12 @@ TEST(LandTest, GrowthAndPopulationChanges)
 TEST(LandTest, IncomeFollowsPeopleTaxesAndIntegrity)
 {
     MapFixture fixture(false);
-    fixture.AddFile("Maps/Vale/Lands.dat", "Ash { Population (20000); } Cedar { Population (20000); Fortress (Watchtower); }");
+    fixture.AddFile("Maps/Vale/Lands.dat",
+                    "Ash { Population (20000); } Cedar { Population (20000); Fortress (Watchtower); }");
     fixture.AddFile("Maps/Vale/Map.dat", ValeWith("LandsCount (4); MaxPopulation (100000);"));
     fixture.LoadWorldFiles();
-    Map* vale = fixture.Vale();
-    ASSERT_TRUE(vale->Load());
-    ASSERT_TRUE(vale->LoadLands());
+    Map* vale = fixture.NewGame();
+    ASSERT_NE(vale, nullptr);
     // Twice the average of 10000 people, an income product (Forest) of AvgQuantity 10.
     EXPECT_EQ(vale->FindLand("Ash")->GetIncome(), 20);
     Land* cedar = vale->FindLand("Cedar");
@@ -363,6 +362,29 @@ TEST(LandTest, IncomeFollowsPeopleTaxesAndIntegrity)
     cedar->UpdateIncome();
     EXPECT_EQ(cedar->GetFortress()->GetIntegrity(), 33);
     EXPECT_EQ(cedar->GetIncome(), 13);
+    vale->Unload();
+}
+
+TEST(LandTest, AChangedDisplayStateRepaintsTheLand)
+{
+    struct Screens : GameScreens
+    {
+        void InvalidateLand(Land* land) override { repainted.push_back(land); }
+        std::vector<Land*> repainted;
+    };
+    MapFixture fixture;
+    Map* vale = fixture.NewGame();
+    ASSERT_NE(vale, nullptr);
+    Land* ash = vale->FindLand("Ash");
+    ash->SetDisplayState(1);
+    Screens screens;
+    GameScreens::Install(&screens);
+    ash->SetDisplayState(1);
+    ash->SetDisplayState(2);
+    ash->SetDisplayState(0);
+    GameScreens::Install(nullptr);
+    EXPECT_EQ(ash->GetDisplayState(), 0);
+    EXPECT_EQ(screens.repainted, (std::vector<Land*>{ash, ash}));
     vale->Unload();
 }
 
@@ -383,9 +405,8 @@ protected:
 // them through its stored list, and the image written again is the same byte for byte.
 TEST_F(LandStoreTest, LandsRoundTripThroughTheObjectStoreByteForByte)
 {
-    Map* vale = fixture.Vale();
-    ASSERT_TRUE(vale->Load());
-    ASSERT_TRUE(vale->LoadLands());
+    Map* vale = fixture.NewGame();
+    ASSERT_NE(vale, nullptr);
     Land* ash = vale->FindLand("Ash");
     ash->SetRecruited(12);
     ash->SetDistance(3);
@@ -429,9 +450,8 @@ TEST_F(LandStoreTest, AFortressOwnedTwiceIsRefused)
 {
     // Identifiers that no count or quantity of the image spells.
     Persistent::SetNextId(70000);
-    Map* vale = fixture.Vale();
-    ASSERT_TRUE(vale->Load());
-    ASSERT_TRUE(vale->LoadLands());
+    Map* vale = fixture.NewGame();
+    ASSERT_NE(vale, nullptr);
     MemoryStream image;
     ASSERT_TRUE(store.Save(image));
     std::string bytes = Bytes(image);
@@ -457,15 +477,15 @@ TEST_F(LandStoreTest, AFortressOwnedTwiceIsRefused)
 // naming a fortress must not turn into a double deletion or a land that is none.
 TEST_F(LandStoreTest, TheStoredLandListKeepsEachLandOnce)
 {
-    Map* vale = fixture.Vale();
-    ASSERT_TRUE(vale->Load());
-    ASSERT_TRUE(vale->LoadLands());
+    Map* vale = fixture.NewGame();
+    ASSERT_NE(vale, nullptr);
     MemoryStream image;
     ASSERT_TRUE(store.Save(image));
     image.Rewind();
     ASSERT_TRUE(store.Load(image));
 
-    auto idOf = [&](const char* landId) {
+    auto idOf = [&](const char* landId)
+    {
         for (u32 i = 0; i < store.ObjectCount(); ++i)
         {
             auto* land = dynamic_cast<Land*>(store.ObjectAt(i));

@@ -12,7 +12,7 @@ void PutI16(std::string& out, i16 value)
 {
     PutU16(out, static_cast<u16>(value));
 }
-}
+} // namespace
 
 TestRegion SquareRegion(const std::string& id, i16 x, i16 y, i16 side, bool fortress)
 {
@@ -22,7 +22,9 @@ TestRegion SquareRegion(const std::string& id, i16 x, i16 y, i16 side, bool fort
     region.y = y;
     region.width = static_cast<i16>(side + 1);
     region.height = side;
-    region.points = {{x, y}, {static_cast<i16>(x + side), y}, {static_cast<i16>(x + side), static_cast<i16>(y + side)},
+    region.points = {{x, y},
+                     {static_cast<i16>(x + side), y},
+                     {static_cast<i16>(x + side), static_cast<i16>(y + side)},
                      {x, static_cast<i16>(y + side)}};
     for (i16 row = 0; row < side; ++row)
         region.spans.push_back({static_cast<i16>(y + row), x, static_cast<i16>(x + side)});

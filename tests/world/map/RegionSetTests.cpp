@@ -40,7 +40,7 @@ TestRegion Irregular()
     region.fortressY = 22;
     return region;
 }
-}
+} // namespace
 
 TEST_F(RegionSetTest, ReadsEveryFieldOfARegionInFileOrder)
 {
@@ -154,8 +154,8 @@ TEST_F(RegionSetTest, HitTestFollowsBoundsAndSpans)
         bool inside;
     };
     const Case cases[] = {
-        {10, 20, true},  {14, 20, true},  {15, 20, false}, {30, 21, true}, {11, 21, false},
-        {10, 22, true},  {11, 22, false}, {9, 20, false},  {12, 23, false}, {10, 19, false},
+        {10, 20, true}, {14, 20, true},  {15, 20, false}, {30, 21, true},  {11, 21, false},
+        {10, 22, true}, {11, 22, false}, {9, 20, false},  {12, 23, false}, {10, 19, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fen->ContainsPoint(c.x, c.y), c.inside) << c.x << "," << c.y;

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -32,7 +33,12 @@ std::string Bytes(const MemoryStream& stream)
 TEST(PlayerTest, ANewPlayerStartsFromItsCharacterAndLevel)
 {
     PlayerFixture game;
+    // Copying the character's skills draws no random number.
+    std::srand(3);
+    int draw = std::rand();
+    std::srand(3);
     TestPlayer* anna = game.AddPlayer("North.Anna");
+    EXPECT_EQ(std::rand(), draw);
     Character* character = game.world().FindCharacter("North.Anna");
     EXPECT_EQ(anna->GetCharacter(), character);
     EXPECT_EQ(anna->GetSkills().GetCombat()->GetLevel(), 3);
@@ -187,6 +193,16 @@ TEST(PlayerTest, GuardLevelMeasuresTheGarrisonAgainstTheNeed)
     EXPECT_EQ(game.land("Ash")->GetFortress()->CurrentProtection(), 30);
     EXPECT_EQ(anna->GuardLevel(ash), 100);
 
+    // Birch (17700 people, of another nation) lies between Anna's keep (30) and her watchtower
+    // (0): the keep takes 100 x 30 / 200 = 15 off the factor, so 85 % of 177 = 150 guards are needed.
+    Land* birch = game.land("Birch");
+    anna->AddLand(game.land("Cedar"));
+    birch->GetGuard().Clear();
+    birch->GetGuard().Set(2, 150);
+    EXPECT_EQ(anna->GuardLevel(birch), 100);
+    birch->GetGuard().Set(2, 75);
+    EXPECT_EQ(anna->GuardLevel(birch), 50);
+
     dune->AddPopulation(-20000);
     EXPECT_EQ(anna->GuardLevel(dune), 200);
 }
@@ -238,6 +254,34 @@ TEST(PlayerTest, GainingALandForgetsItsIntelligenceAndResetsItsFortress)
     anna->RemoveLand(ash);
     EXPECT_EQ(ash->GetOwner(), nullptr);
     EXPECT_EQ(anna->GetLands().Count(), 1);
+}
+
+TEST(PlayerTest, RazingAFortressReturnsItsStockAndSalvageToTheOwner)
+{
+    PlayerFixture game;
+    TestPlayer* anna = game.AddPlayer("North.Anna");
+    Land* ash = game.land("Ash");
+    anna->AddLand(ash);
+    Fortress* fortress = ash->GetFortress();
+    ASSERT_NE(fortress, nullptr);
+    fortress->GetStock().Set(0, 7);
+    Stock expected = anna->GetStock();
+    expected.Add(fortress->GetStock());
+    expected.Add(fortress->GetSalvageStock());
+
+    ash->RemoveFortress();
+    EXPECT_EQ(ash->GetFortress(), nullptr);
+    for (u16 i = 0; i < expected.Count(); ++i)
+        EXPECT_EQ(anna->GetStock().Get(i), expected.Get(i)) << i;
+
+    // An unowned land's fortress simply goes.
+    Land* birch = game.land("Birch");
+    if (birch->GetFortress())
+    {
+        birch->RemoveFortress();
+        EXPECT_EQ(birch->GetFortress(), nullptr);
+    }
+    ash->RemoveFortress();
 }
 
 TEST(PlayerTest, LosingALandSendsItsGarrisonToAnOwnNeighbour)

@@ -9,6 +9,7 @@
 #include "world/map/Map.h"
 #include "world/records/IncidentRecord.h"
 #include "world/records/StockRecord.h"
+#include "world/rules/GameScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -451,4 +452,46 @@ TEST(PlayerTurnTest, TheSameStateAndSeedGiveTheSameTurns)
     std::string first = play(7);
     EXPECT_EQ(first, play(7));
     EXPECT_NE(first, play(8));
+}
+
+namespace
+{
+
+// Screens that count what the turn asks of them.
+class CountingScreens : public GameScreens
+{
+public:
+    CountingScreens() { GameScreens::Install(this); }
+    ~CountingScreens() override { GameScreens::Install(nullptr); }
+
+    void DrawLand(Land*) override { drawn++; }
+    void FlashCapture(Land* land, Player* player) override
+    {
+        flashed = land;
+        flashedFor = player;
+    }
+    void BeginTurn() override { begun++; }
+    void DisableMapScreen() override { disabled++; }
+
+    int drawn = 0;
+    int begun = 0;
+    int disabled = 0;
+    Land* flashed = nullptr;
+    Player* flashedFor = nullptr;
+};
+
+} // namespace
+
+TEST(PlayerTurnTest, TheTurnShowsItselfOnInstalledScreens)
+{
+    PlayerFixture game("Incidents { Uprising : Revolt { Likehood (255); } }");
+    TestPlayer* anna = Ruler(game, {"Ash", "Dune"});
+    CountingScreens screens;
+    game.session().turn = 2;
+    PlayTurn(game, anna);
+    EXPECT_EQ(screens.begun, 1);
+    EXPECT_EQ(screens.disabled, 1);
+    EXPECT_EQ(screens.flashed, game.land("Dune"));
+    EXPECT_EQ(screens.flashedFor, nullptr);
+    EXPECT_GE(screens.drawn, 1);
 }

@@ -33,13 +33,13 @@ bool CopyTree(const std::filesystem::path& folder, MemoryFileSystem& files)
 
 std::filesystem::path StagedWorldFolder()
 {
-    const char* stage = std::getenv("MARCHFEUD_WORLD_STAGE");
-    if (stage)
+    if (const char* stage = std::getenv("MARCHFEUD_WORLD_STAGE"))
         return stage;
-    const char* binary = std::getenv("MARCHFEUD_BINARY_DIR");
-    if (!binary)
-        return {};
-    return std::filesystem::path(binary) / "data" / "stage" / "Thornmarch" / "Worlds" / "Thornmarch";
+#ifdef MARCHFEUD_STAGED_WORLD
+    return MARCHFEUD_STAGED_WORLD;
+#else
+    return {};
+#endif
 }
 
 bool IsStagedWorld(const std::filesystem::path& folder)

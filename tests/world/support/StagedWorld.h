@@ -2,7 +2,8 @@
 
 // The game's own world as the data build stages it (the world's files with the outline files and
 // lands documents that the map generator made), for tests that read it headless. The folder is
-// MARCHFEUD_WORLD_STAGE, or the stage below MARCHFEUD_BINARY_DIR; tests skip when it is not built.
+// the environment's MARCHFEUD_WORLD_STAGE, or the build's own stage (MARCHFEUD_STAGED_WORLD, given
+// by the test build); tests skip when it is not built.
 
 #include "foundation/files/MemoryFileSystem.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
@@ -14,7 +15,7 @@ class Library;
 class World;
 class WorldInfo;
 
-// Empty when neither variable is set.
+// Empty when neither is given.
 std::filesystem::path StagedWorldFolder();
 // True when the folder holds a staged world ("World.dat").
 bool IsStagedWorld(const std::filesystem::path& folder);
