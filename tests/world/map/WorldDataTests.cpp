@@ -1,73 +1,28 @@
-#include "foundation/datatree/Document.h"
-#include "foundation/datatree/Library.h"
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/MemoryFileSystem.h"
-#include "foundation/memory/HeapDataBlockRegistry.h"
+#include "tests/world/support/StagedWorld.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Fortress.h"
 #include "world/map/Map.h"
 #include "world/rules/World.h"
-#include "world/rules/WorldInfo.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
-#include <string>
-
-namespace
-{
-// The staged world of the game's data, with the outline files and lands documents that the map
-// generator made for it; empty when the data has not been built.
-std::filesystem::path StagedWorld()
-{
-    if (const char* stage = std::getenv("MARCHFEUD_WORLD_STAGE"))
-        return stage;
-#ifdef MARCHFEUD_STAGED_WORLD
-    return MARCHFEUD_STAGED_WORLD;
-#else
-    return {};
-#endif
-}
-
-void CopyTree(const std::filesystem::path& root, MemoryFileSystem& files)
-{
-    for (const auto& item : std::filesystem::recursive_directory_iterator(root))
-    {
-        if (!item.is_regular_file())
-            continue;
-        std::ifstream in(item.path(), std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::string path = std::filesystem::relative(item.path(), root).generic_string();
-        ASSERT_NE(files.AddFile(path.c_str(), bytes.data(), static_cast<u32>(bytes.size())), nullptr) << path;
-    }
-}
-} // namespace
 
 // The game's own world, read headless from its staged files: the reader must take what the map
 // generator writes, and every map must load with all its lands on outline regions.
 TEST(WorldDataTest, TheGamesMapsAndBlueprintsLoad)
 {
-    std::filesystem::path root = StagedWorld();
-    if (root.empty() || !std::filesystem::exists(root / "World.dat"))
+    std::filesystem::path root = StagedWorldFolder();
+    if (!IsStagedWorld(root))
         GTEST_SKIP() << "the world data is not staged";
 
-    MemoryFileSystem files;
-    CopyTree(root, files);
-    HeapDataBlockRegistry registry;
-    auto library = std::make_unique<Library>();
-    Directory* data = files.Root()->FindFolder("Data", false);
-    ASSERT_NE(data, nullptr);
-    for (u16 i = 0; i < data->FileCount(); ++i)
-        library->AddDocument(Document::FromFile(*data->FileAt(i)));
-    auto info = std::make_unique<WorldInfo>(files.Root(), files.Root()->FindFile("World.dat", false));
-    auto world = std::make_unique<World>(info.get());
-    world->LoadBlueprints(files.Root()->FindFolder("Blueprints", false));
-    world->LoadMaps(files.Root()->FindFolder("Maps", false));
+    StagedWorld staged(root);
+    ASSERT_TRUE(staged.IsLoaded());
+    MemoryFileSystem& files = staged.files();
+    World* world = &staged.world();
 
     // Every design of the game's data is valid.
     FileList designs;
@@ -100,7 +55,4 @@ TEST(WorldDataTest, TheGamesMapsAndBlueprintsLoad)
         EXPECT_NE(map->PickStartLand(nullptr), nullptr);
         map->Unload();
     }
-    world.reset();
-    info.reset();
-    library.reset();
 }
