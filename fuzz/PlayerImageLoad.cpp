@@ -3,18 +3,15 @@
 // the stream, and the objects of an accepted image must be deletable: no record may end up in two
 // players' lists.
 
-#include "foundation/datatree/Document.h"
-#include "foundation/datatree/Library.h"
-#include "foundation/memory/HeapDataBlockRegistry.h"
-#include "foundation/memory/MallocHeap.h"
 #include "foundation/persistence/ObjectStore.h"
+#include "fuzz/FuzzInput.h"
+#include "fuzz/WorldFuzzFixture.h"
 #include "foundation/persistence/PersistentClass.h"
 #include "foundation/streams/MemoryStream.h"
 #include "world/diplomacy/Relation.h"
 #include "world/players/Player.h"
 #include "world/records/Record.h"
 #include "world/rules/World.h"
-#include "world/rules/WorldInfo.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -38,26 +35,14 @@ Entities {
 }
 )";
 
-struct Fixture
+struct Fixture : WorldFuzzFixture
 {
-    Fixture()
+    Fixture() : WorldFuzzFixture(Rules)
     {
-        MemoryStream stream;
-        (void)stream.Write(Rules, u32(std::strlen(Rules)));
-        stream.Rewind();
-        library.AddDocument(new Document(stream));
-        world = new World(&info);
         (void)store.AddClass(new PersistentClassOf<Player>("Player"));
         (void)Relation::Register(store);
         (void)Record::RegisterClasses(store);
     }
-
-    MallocHeap heap;
-    HeapDataBlockRegistry registry;
-    Library library;
-    ObjectStore store;
-    WorldInfo info{nullptr, static_cast<const Node*>(nullptr)};
-    World* world = nullptr;
 };
 
 } // namespace
@@ -66,9 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Fixture fixture;
     MemoryStream stream;
-    if (size > 0 && stream.Write(data, u32(size)) != size)
+    if (!FillInput(stream, data, size))
         return 0;
-    stream.Rewind();
     if (!fixture.store.Load(stream))
         return 0;
     // The players own the records they hold; everything else of the image belongs to nobody here.

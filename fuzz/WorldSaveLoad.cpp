@@ -2,11 +2,9 @@
 // stocks, product stocks, armies, skills, a market, a score and a relation. None may read past its
 // entries or the stream, whatever the counts say.
 
-#include "foundation/datatree/Document.h"
-#include "foundation/datatree/Library.h"
-#include "foundation/memory/HeapDataBlockRegistry.h"
-#include "foundation/memory/MallocHeap.h"
 #include "foundation/persistence/ObjectStore.h"
+#include "fuzz/FuzzInput.h"
+#include "fuzz/WorldFuzzFixture.h"
 #include "foundation/streams/MemoryStream.h"
 #include "world/diplomacy/Relation.h"
 #include "world/economy/Market.h"
@@ -15,7 +13,6 @@
 #include "world/people/ScoreRecord.h"
 #include "world/people/Skills.h"
 #include "world/rules/World.h"
-#include "world/rules/WorldInfo.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,23 +31,9 @@ Entities {
 }
 )";
 
-struct Fixture
+struct Fixture : WorldFuzzFixture
 {
-    Fixture()
-    {
-        MemoryStream stream;
-        (void)stream.Write(Rules, u32(std::strlen(Rules)));
-        stream.Rewind();
-        library.AddDocument(new Document(stream));
-        world = new World(&info);
-    }
-
-    MallocHeap heap;
-    HeapDataBlockRegistry registry;
-    Library library;
-    ObjectStore store;
-    WorldInfo info{nullptr, static_cast<const Node*>(nullptr)};
-    World* world = nullptr;
+    Fixture() : WorldFuzzFixture(Rules) {}
 };
 
 } // namespace
@@ -59,9 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Fixture fixture;
     MemoryStream stream;
-    if (size > 0 && stream.Write(data, u32(size)) != size)
+    if (!FillInput(stream, data, size))
         return 0;
-    stream.Rewind();
     Stock stock;
     (void)stock.Load(stream);
     ProductStock production;

@@ -1,7 +1,7 @@
 #include "tools/mapgen/MapFiles.h"
 
 #include "tools/mapgen/MapGenerator.h"
-#include "tools/mapgen/MapSpec.h"
+#include "tools/mapgen/MapPlan.h"
 
 #include <algorithm>
 
@@ -33,10 +33,10 @@ constexpr int kFirstLandIndex = 3;
 const Rgb kTones[] = {{150, 180, 100}, {90, 140, 80}, {130, 140, 95}, {165, 140, 120},
                       {215, 200, 150}, {175, 165, 105}, {120, 160, 130}, {185, 175, 140}};
 
-std::vector<Rgb> Palette(const GeneratedMap& map, const MapSpec& spec)
+std::vector<Rgb> Palette(const GeneratedMap& map, const MapPlan& plan)
 {
-    std::vector<std::string> sceneries = spec.inlandSceneries;
-    for (const std::string& scenery : spec.coastSceneries)
+    std::vector<std::string> sceneries = plan.inlandSceneries;
+    for (const std::string& scenery : plan.coastSceneries)
         if (std::find(sceneries.begin(), sceneries.end(), scenery) == sceneries.end())
             sceneries.push_back(scenery);
     std::vector<Rgb> palette(256, Rgb{0, 0, 0});
@@ -91,10 +91,10 @@ std::vector<uint8_t> OutlineBytes(const GeneratedMap& map)
     return out;
 }
 
-std::string LandsDocument(const GeneratedMap& map, const MapSpec& spec)
+std::string LandsDocument(const GeneratedMap& map, const MapPlan& plan)
 {
-    std::string text = "// The lands of the map " + spec.id + ", made by mapgen from its Map.dat (seed " +
-                       std::to_string(spec.seed) + ").\n";
+    std::string text = "// The lands of the map " + plan.id + ", made by mapgen from its Map.dat (seed " +
+                       std::to_string(plan.seed) + ").\n";
     for (const GeneratedLand& land : map.lands)
     {
         text += "\n" + land.id + "\n{\n";
@@ -122,7 +122,7 @@ std::string LandsDocument(const GeneratedMap& map, const MapSpec& spec)
     return text;
 }
 
-std::vector<uint8_t> BitmapBytes(const GeneratedMap& map, const MapSpec& spec, int shrink)
+std::vector<uint8_t> BitmapBytes(const GeneratedMap& map, const MapPlan& plan, int shrink)
 {
     shrink = std::max(shrink, 1);
     const int width = map.width / shrink, height = map.height / shrink;
@@ -146,7 +146,7 @@ std::vector<uint8_t> BitmapBytes(const GeneratedMap& map, const MapSpec& spec, i
     PutU32(out, 2835);
     PutU32(out, 256);
     PutU32(out, 0);
-    for (const Rgb& colour : Palette(map, spec))
+    for (const Rgb& colour : Palette(map, plan))
     {
         out.push_back(static_cast<uint8_t>(colour.blue));
         out.push_back(static_cast<uint8_t>(colour.green));

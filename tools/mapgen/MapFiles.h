@@ -5,7 +5,7 @@
 #include <vector>
 
 struct GeneratedMap;
-struct MapSpec;
+struct MapPlan;
 
 // The files a generated map is made of, as bytes, ready to be written beside its "Map.dat".
 
@@ -14,8 +14,8 @@ struct MapSpec;
 std::vector<uint8_t> OutlineBytes(const GeneratedMap& map);
 
 // The lands document in the data-tree text format: one record per land, named by its id.
-std::string LandsDocument(const GeneratedMap& map, const MapSpec& spec);
+std::string LandsDocument(const GeneratedMap& map, const MapPlan& plan);
 
 // An uncompressed 8-bit palettised Windows bitmap of the map, shrunk by a whole factor
 // (1 for the map itself). Lands are tinted by their scenery, borders and coasts drawn dark.
-std::vector<uint8_t> BitmapBytes(const GeneratedMap& map, const MapSpec& spec, int shrink);
+std::vector<uint8_t> BitmapBytes(const GeneratedMap& map, const MapPlan& plan, int shrink);

@@ -139,22 +139,22 @@ uint32_t MapGenerator::Random::Next()
     return static_cast<uint32_t>((z ^ (z >> 31)) >> 16);
 }
 
-MapGenerator::MapGenerator(const MapSpec& spec) : spec_(spec) {}
+MapGenerator::MapGenerator(const MapPlan& plan) : plan_(plan) {}
 
 bool MapGenerator::Generate(GeneratedMap& map, std::string& error)
 {
     for (uint64_t attempt = 0; attempt < 40; ++attempt)
-        if (TryGenerate(map, static_cast<uint64_t>(spec_.seed) * 1000003u + attempt))
+        if (TryGenerate(map, static_cast<uint64_t>(plan_.seed) * 1000003u + attempt))
             return true;
-    error = "could not cut the map into " + std::to_string(spec_.landsCount) + " connected lands; try another seed";
+    error = "could not cut the map into " + std::to_string(plan_.landsCount) + " connected lands; try another seed";
     return false;
 }
 
 bool MapGenerator::TryGenerate(GeneratedMap& map, uint64_t seed)
 {
     map = GeneratedMap();
-    map.width = spec_.width;
-    map.height = spec_.height;
+    map.width = plan_.width;
+    map.height = plan_.height;
     Random random(seed);
     ShapeIsland(map, random);
     std::vector<MapPoint> seeds;
@@ -208,13 +208,13 @@ bool MapGenerator::PlaceSeeds(const GeneratedMap& map, Random& random, std::vect
     for (int p = 0; p < static_cast<int>(map.cells.size()); ++p)
         if (map.cells[p] == 0)
             land.push_back(p);
-    if (static_cast<int>(land.size()) < spec_.landsCount * 200)
+    if (static_cast<int>(land.size()) < plan_.landsCount * 200)
         return false;
-    double spacing = std::sqrt(static_cast<double>(land.size()) / spec_.landsCount) * 0.8;
-    while (static_cast<int>(seeds.size()) < spec_.landsCount)
+    double spacing = std::sqrt(static_cast<double>(land.size()) / plan_.landsCount) * 0.8;
+    while (static_cast<int>(seeds.size()) < plan_.landsCount)
     {
         int64_t minimum = static_cast<int64_t>(spacing * spacing);
-        for (int tries = 0; tries < 4000 && static_cast<int>(seeds.size()) < spec_.landsCount; ++tries)
+        for (int tries = 0; tries < 4000 && static_cast<int>(seeds.size()) < plan_.landsCount; ++tries)
         {
             int p = land[random.Below(static_cast<int>(land.size()))];
             MapPoint candidate{p % map.width, p / map.width};
@@ -268,7 +268,7 @@ bool MapGenerator::PlaceSeeds(const GeneratedMap& map, Random& random, std::vect
 void MapGenerator::GrowLands(GeneratedMap& map, Random& random, const std::vector<MapPoint>& seeds) const
 {
     int landPixels = static_cast<int>(std::count(map.cells.begin(), map.cells.end(), 0));
-    int spacing = static_cast<int>(std::sqrt(static_cast<double>(landPixels) / spec_.landsCount));
+    int spacing = static_cast<int>(std::sqrt(static_cast<double>(landPixels) / plan_.landsCount));
     int cell = std::max(12, spacing / 2);
     int amplitude = std::max(3, spacing / 4);
     auto next = [&random] { return random.Between(-1000, 1000); };
@@ -361,7 +361,7 @@ bool MapGenerator::MakeConnected(GeneratedMap& map) const
         }
     }
 
-    map.lands.assign(static_cast<size_t>(spec_.landsCount), GeneratedLand());
+    map.lands.assign(static_cast<size_t>(plan_.landsCount), GeneratedLand());
     int landPixels = 0;
     for (int label : map.cells)
         if (label >= 0)
@@ -369,7 +369,7 @@ bool MapGenerator::MakeConnected(GeneratedMap& map) const
             ++map.lands[label].pixels;
             ++landPixels;
         }
-    int smallest = landPixels / spec_.landsCount / 5;
+    int smallest = landPixels / plan_.landsCount / 5;
     for (const GeneratedLand& land : map.lands)
         if (land.pixels < std::max(smallest, 40))
             return false;
@@ -614,7 +614,7 @@ void MapGenerator::Describe(GeneratedMap& map, Random& random) const
         choose(best);
     }
 
-    const int nations = std::min(static_cast<int>(spec_.nations.size()), count);
+    const int nations = std::min(static_cast<int>(plan_.nations.size()), count);
     if (nations > 0)
     {
         std::vector<int> owner(count, -1);
@@ -636,14 +636,14 @@ void MapGenerator::Describe(GeneratedMap& map, Random& random) const
                 }
         }
         for (int i = 0; i < count; ++i)
-            map.lands[i].nation = spec_.nations[owner[i]];
+            map.lands[i].nation = plan_.nations[owner[i]];
     }
-    for (int n = 0; n < spec_.fortressLands && n < count; ++n)
-        map.lands[spread[n]].fortress = spec_.fortresses[random.Below(static_cast<int>(spec_.fortresses.size()))];
+    for (int n = 0; n < plan_.fortressLands && n < count; ++n)
+        map.lands[spread[n]].fortress = plan_.fortresses[random.Below(static_cast<int>(plan_.fortresses.size()))];
 
     std::vector<std::string> products;
     while (static_cast<int>(products.size()) < count)
-        products.insert(products.end(), spec_.products.begin(), spec_.products.end());
+        products.insert(products.end(), plan_.products.begin(), plan_.products.end());
     for (int i = static_cast<int>(products.size()) - 1; i > 0; --i)
         std::swap(products[i], products[random.Below(i + 1)]);
 
@@ -651,10 +651,10 @@ void MapGenerator::Describe(GeneratedMap& map, Random& random) const
     {
         GeneratedLand& land = map.lands[i];
         land.product = products[i];
-        bool shore = land.coast && !spec_.coastSceneries.empty() && random.Below(100) < 60;
-        const std::vector<std::string>& sceneries = shore ? spec_.coastSceneries : spec_.inlandSceneries;
+        bool shore = land.coast && !plan_.coastSceneries.empty() && random.Below(100) < 60;
+        const std::vector<std::string>& sceneries = shore ? plan_.coastSceneries : plan_.inlandSceneries;
         land.scenery = sceneries[random.Below(static_cast<int>(sceneries.size()))];
-        for (const MapSpec::Title& title : spec_.titles)
+        for (const MapPlan::Title& title : plan_.titles)
             if (title.scenery == land.scenery)
             {
                 land.fullName = title.format;
@@ -662,7 +662,7 @@ void MapGenerator::Describe(GeneratedMap& map, Random& random) const
                 if (at != std::string::npos)
                     land.fullName.replace(at, 2, land.id);
             }
-        for (const MapSpec::GuardRange& range : spec_.guard)
+        for (const MapPlan::GuardRange& range : plan_.guard)
         {
             int troops = random.Between(range.minimum, range.maximum) * (land.fortress.empty() ? 1 : 2);
             if (troops > 0)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/mapgen/MapSpec.h"
+#include "tools/mapgen/MapPlan.h"
 
 #include <cstdint>
 #include <string>
@@ -55,13 +55,13 @@ struct GeneratedMap
 
 // Cuts a map area into lands: an island shape with a noisy coast, seeded points relaxed
 // towards even sizes, cells grown around them with warped borders, and every land made one
-// connected piece. The same spec (seed included) always gives the same map, on any machine:
+// connected piece. The same plan (seed included) always gives the same map, on any machine:
 // the generator draws from its own random sequence and works in integers, apart from two
 // square roots of the land spacing, which IEEE arithmetic rounds alike everywhere.
 class MapGenerator
 {
 public:
-    explicit MapGenerator(const MapSpec& spec);
+    explicit MapGenerator(const MapPlan& plan);
 
     [[nodiscard]] bool Generate(GeneratedMap& map, std::string& error);
 
@@ -88,5 +88,5 @@ private:
     void PlaceMarkers(GeneratedMap& map) const;
     void Describe(GeneratedMap& map, Random& random) const;
 
-    const MapSpec& spec_;
+    const MapPlan& plan_;
 };

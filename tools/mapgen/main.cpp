@@ -8,7 +8,7 @@
 
 #include "tools/mapgen/MapFiles.h"
 #include "tools/mapgen/MapGenerator.h"
-#include "tools/mapgen/MapSpec.h"
+#include "tools/mapgen/MapPlan.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -67,27 +67,27 @@ int main(int argc, char** argv)
     std::stringstream buffer;
     buffer << in.rdbuf();
 
-    MapSpec spec;
+    MapPlan plan;
     std::string error;
-    if (!ReadMapSpec(buffer.str(), spec, error))
+    if (!ReadMapPlan(buffer.str(), plan, error))
     {
         std::cerr << argv[1] << ": " << error << "\n";
         return 1;
     }
-    for (const std::string* name : {&spec.outlineFile, &spec.landsFile, &spec.bitmapFile})
+    for (const std::string* name : {&plan.outlineFile, &plan.landsFile, &plan.bitmapFile})
         if (!IsPlainName(*name))
         {
             std::cerr << argv[1] << ": the file name \"" << *name << "\" must be a plain name\n";
             return 1;
         }
-    if (!spec.thumbFile.empty() && !IsPlainName(spec.thumbFile))
+    if (!plan.thumbFile.empty() && !IsPlainName(plan.thumbFile))
     {
-        std::cerr << argv[1] << ": the file name \"" << spec.thumbFile << "\" must be a plain name\n";
+        std::cerr << argv[1] << ": the file name \"" << plan.thumbFile << "\" must be a plain name\n";
         return 1;
     }
 
     GeneratedMap map;
-    MapGenerator generator(spec);
+    MapGenerator generator(plan);
     if (!generator.Generate(map, error))
     {
         std::cerr << argv[1] << ": " << error << "\n";
@@ -98,20 +98,20 @@ int main(int argc, char** argv)
     std::error_code made;
     std::filesystem::create_directories(folder, made);
     std::vector<uint8_t> outline = OutlineBytes(map);
-    std::string lands = LandsDocument(map, spec);
-    std::vector<uint8_t> bitmap = BitmapBytes(map, spec, 1);
-    bool written = WriteFile(folder / spec.outlineFile, outline.data(), outline.size()) &&
-                   WriteFile(folder / spec.landsFile, lands.data(), lands.size()) &&
-                   WriteFile(folder / spec.bitmapFile, bitmap.data(), bitmap.size());
-    if (written && !spec.thumbFile.empty())
+    std::string lands = LandsDocument(map, plan);
+    std::vector<uint8_t> bitmap = BitmapBytes(map, plan, 1);
+    bool written = WriteFile(folder / plan.outlineFile, outline.data(), outline.size()) &&
+                   WriteFile(folder / plan.landsFile, lands.data(), lands.size()) &&
+                   WriteFile(folder / plan.bitmapFile, bitmap.data(), bitmap.size());
+    if (written && !plan.thumbFile.empty())
     {
-        int shrink = (std::max(spec.width, spec.height) + 95) / 96;
-        std::vector<uint8_t> thumb = BitmapBytes(map, spec, shrink);
-        written = WriteFile(folder / spec.thumbFile, thumb.data(), thumb.size());
+        int shrink = (std::max(plan.width, plan.height) + 95) / 96;
+        std::vector<uint8_t> thumb = BitmapBytes(map, plan, shrink);
+        written = WriteFile(folder / plan.thumbFile, thumb.data(), thumb.size());
     }
     if (!written)
         return 1;
-    std::printf("%s: %d lands on %d x %d\n", spec.id.c_str(), static_cast<int>(map.lands.size()), spec.width,
-                spec.height);
+    std::printf("%s: %d lands on %d x %d\n", plan.id.c_str(), static_cast<int>(map.lands.size()), plan.width,
+                plan.height);
     return 0;
 }

@@ -272,6 +272,13 @@ bool Land::BuildFortress(Blueprint* blueprint, bool moat, bool complete)
 
 void Land::RemoveFortress()
 {
+    if (!fortress)
+        return;
+    if (Player* player = Player::OwnerOf(this))
+    {
+        player->GetStock().Add(fortress->GetStock());
+        player->GetStock().Add(fortress->GetSalvageStock());
+    }
     delete fortress;
     fortress = nullptr;
 }

@@ -52,7 +52,7 @@ public:
     void SetProduction(Product* newProduct);
     // Only on a fortress site and while the land has no fortress; false otherwise.
     bool BuildFortress(Blueprint* blueprint, bool moat, bool complete);
-    // Deletes the fortress. The players' layer credits the owner with its stock and salvage first.
+    // Razes the fortress: the owner's treasury gains the fortress's allocated stock and its salvage.
     void RemoveFortress();
     bool IsNeighbor(const Land* land) const;
     // Each child's name is the id of an adjacent land of the current map; unknown names are skipped.

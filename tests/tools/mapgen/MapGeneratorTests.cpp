@@ -1,6 +1,6 @@
 #include "tools/mapgen/MapFiles.h"
 #include "tools/mapgen/MapGenerator.h"
-#include "tools/mapgen/MapSpec.h"
+#include "tools/mapgen/MapPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -126,10 +126,10 @@ bool Contains(const OutlineRegion& region, int x, int y)
 }
 
 // The properties every generated map must have for the game to use it.
-void ExpectPlayable(const MapSpec& spec, const GeneratedMap& map)
+void ExpectPlayable(const MapPlan& plan, const GeneratedMap& map)
 {
-    SCOPED_TRACE(spec.id);
-    ASSERT_EQ(map.lands.size(), static_cast<size_t>(spec.landsCount));
+    SCOPED_TRACE(plan.id);
+    ASSERT_EQ(map.lands.size(), static_cast<size_t>(plan.landsCount));
 
     std::vector<OutlineRegion> regions;
     std::vector<uint8_t> outline = OutlineBytes(map);
@@ -147,8 +147,8 @@ void ExpectPlayable(const MapSpec& spec, const GeneratedMap& map)
         EXPECT_GE(region.points.size(), 3u);
         EXPECT_GE(region.x, 0);
         EXPECT_GE(region.y, 0);
-        EXPECT_LE(region.x + region.width, spec.width);
-        EXPECT_LE(region.y + region.height, spec.height);
+        EXPECT_LE(region.x + region.width, plan.width);
+        EXPECT_LE(region.y + region.height, plan.height);
         for (const auto& [x, y] : region.points)
         {
             EXPECT_TRUE(x >= region.x && x <= region.x + region.width && y >= region.y && y <= region.y + region.height)
@@ -198,45 +198,45 @@ void ExpectPlayable(const MapSpec& spec, const GeneratedMap& map)
     int fortresses = 0;
     for (const GeneratedLand& land : map.lands)
         fortresses += land.fortress.empty() ? 0 : 1;
-    EXPECT_EQ(fortresses, std::min(spec.fortressLands, spec.landsCount));
+    EXPECT_EQ(fortresses, std::min(plan.fortressLands, plan.landsCount));
 }
 
-GeneratedMap Generate(const MapSpec& spec)
+GeneratedMap Generate(const MapPlan& plan)
 {
     GeneratedMap map;
     std::string error;
-    EXPECT_TRUE(MapGenerator(spec).Generate(map, error)) << error;
+    EXPECT_TRUE(MapGenerator(plan).Generate(map, error)) << error;
     return map;
 }
 
-MapSpec Spec(const std::string& text)
+MapPlan Plan(const std::string& text)
 {
-    MapSpec spec;
+    MapPlan plan;
     std::string error;
-    EXPECT_TRUE(ReadMapSpec(text, spec, error)) << error;
-    return spec;
+    EXPECT_TRUE(ReadMapPlan(text, plan, error)) << error;
+    return plan;
 }
 
 }
 
 TEST(MapGenerator, SameSeedGivesSameBytes)
 {
-    MapSpec spec = Spec(kSmallMap);
-    GeneratedMap first = Generate(spec);
-    GeneratedMap second = Generate(spec);
+    MapPlan plan = Plan(kSmallMap);
+    GeneratedMap first = Generate(plan);
+    GeneratedMap second = Generate(plan);
     EXPECT_EQ(OutlineBytes(first), OutlineBytes(second));
-    EXPECT_EQ(LandsDocument(first, spec), LandsDocument(second, spec));
-    EXPECT_EQ(BitmapBytes(first, spec, 1), BitmapBytes(second, spec, 1));
+    EXPECT_EQ(LandsDocument(first, plan), LandsDocument(second, plan));
+    EXPECT_EQ(BitmapBytes(first, plan, 1), BitmapBytes(second, plan, 1));
 
-    MapSpec other = spec;
-    other.seed = spec.seed + 1;
+    MapPlan other = plan;
+    other.seed = plan.seed + 1;
     EXPECT_NE(OutlineBytes(Generate(other)), OutlineBytes(first)) << "the seed changes the map";
 }
 
 TEST(MapGenerator, SmallMapIsPlayable)
 {
-    MapSpec spec = Spec(kSmallMap);
-    ExpectPlayable(spec, Generate(spec));
+    MapPlan plan = Plan(kSmallMap);
+    ExpectPlayable(plan, Generate(plan));
 }
 
 // The maps the world ships are generated at build time from their Map.dat; each must give a
@@ -253,8 +253,8 @@ TEST(MapGenerator, WorldMapsArePlayable)
         std::ifstream in(entry.path(), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        MapSpec spec = Spec(text.str());
-        ExpectPlayable(spec, Generate(spec));
+        MapPlan plan = Plan(text.str());
+        ExpectPlayable(plan, Generate(plan));
         ++maps;
     }
     EXPECT_GE(maps, 2);
@@ -262,9 +262,9 @@ TEST(MapGenerator, WorldMapsArePlayable)
 
 TEST(MapGenerator, LandsDocumentNamesEveryLandAndItsNeighbours)
 {
-    MapSpec spec = Spec(kSmallMap);
-    GeneratedMap map = Generate(spec);
-    std::string document = LandsDocument(map, spec);
+    MapPlan plan = Plan(kSmallMap);
+    GeneratedMap map = Generate(plan);
+    std::string document = LandsDocument(map, plan);
     for (const GeneratedLand& land : map.lands)
     {
         EXPECT_NE(document.find("\n" + land.id + "\n{\n    Name(\"" + land.id + "\");"), std::string::npos) << land.id;
@@ -279,7 +279,7 @@ TEST(MapGenerator, LandsDocumentNamesEveryLandAndItsNeighbours)
     }
 }
 
-TEST(MapSpec, RefusesTextTheGameWouldReadDifferently)
+TEST(MapPlan, RefusesTextTheGameWouldReadDifferently)
 {
     struct Case
     {
@@ -300,9 +300,9 @@ TEST(MapSpec, RefusesTextTheGameWouldReadDifferently)
     };
     for (const Case& c : cases)
     {
-        MapSpec spec;
+        MapPlan plan;
         std::string error;
-        EXPECT_FALSE(ReadMapSpec(c.text, spec, error)) << c.text;
+        EXPECT_FALSE(ReadMapPlan(c.text, plan, error)) << c.text;
         EXPECT_NE(error.find(c.problem), std::string::npos) << c.text << " gave: " << error;
     }
 }

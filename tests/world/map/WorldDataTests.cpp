@@ -1,8 +1,7 @@
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/MemoryFileSystem.h"
-#include "tests/world/support/GameData.h"
-#include "tests/world/support/HostFiles.h"
+#include "tests/world/support/StagedWorld.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Fortress.h"
 #include "world/map/Map.h"
@@ -10,40 +9,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
-
-namespace
-{
-// The staged world of the game's data, with the outline files and lands documents that the map
-// generator made for it; empty when the data has not been built.
-std::filesystem::path StagedWorld()
-{
-    if (const char* stage = std::getenv("MARCHFEUD_WORLD_STAGE"))
-        return stage;
-#ifdef MARCHFEUD_STAGED_WORLD
-    return MARCHFEUD_STAGED_WORLD;
-#else
-    return {};
-#endif
-}
-} // namespace
 
 // The game's own world, read headless from its staged files: the reader must take what the map
 // generator writes, and every map must load with all its lands on outline regions.
 TEST(WorldDataTest, TheGamesMapsAndBlueprintsLoad)
 {
-    std::filesystem::path root = StagedWorld();
-    if (root.empty() || !std::filesystem::exists(root / "World.dat"))
+    std::filesystem::path root = StagedWorldFolder();
+    if (!IsStagedWorld(root))
         GTEST_SKIP() << "the world data is not staged";
 
-    MemoryFileSystem files;
-    ASSERT_TRUE(CopyHostTree(root, files));
-    ASSERT_NE(files.Root()->FindFolder("Data", false), nullptr);
-    auto data = std::make_unique<GameData>();
-    data->LoadWorld(files.Root()->FindFile("World.dat", false));
-    World* world = &data->world();
+    StagedWorld staged(root);
+    ASSERT_TRUE(staged.IsLoaded());
+    MemoryFileSystem& files = staged.files();
+    World* world = &staged.world();
 
     // Every design of the game's data is valid.
     FileList designs;
@@ -76,5 +55,4 @@ TEST(WorldDataTest, TheGamesMapsAndBlueprintsLoad)
         EXPECT_NE(map->PickStartLand(nullptr), nullptr);
         map->Unload();
     }
-    data.reset();
 }

@@ -256,6 +256,34 @@ TEST(PlayerTest, GainingALandForgetsItsIntelligenceAndResetsItsFortress)
     EXPECT_EQ(anna->GetLands().Count(), 1);
 }
 
+TEST(PlayerTest, RazingAFortressReturnsItsStockAndSalvageToTheOwner)
+{
+    PlayerFixture game;
+    TestPlayer* anna = game.AddPlayer("North.Anna");
+    Land* ash = game.land("Ash");
+    anna->AddLand(ash);
+    Fortress* fortress = ash->GetFortress();
+    ASSERT_NE(fortress, nullptr);
+    fortress->GetStock().Set(0, 7);
+    Stock expected = anna->GetStock();
+    expected.Add(fortress->GetStock());
+    expected.Add(fortress->GetSalvageStock());
+
+    ash->RemoveFortress();
+    EXPECT_EQ(ash->GetFortress(), nullptr);
+    for (u16 i = 0; i < expected.Count(); ++i)
+        EXPECT_EQ(anna->GetStock().Get(i), expected.Get(i)) << i;
+
+    // An unowned land's fortress simply goes.
+    Land* birch = game.land("Birch");
+    if (birch->GetFortress())
+    {
+        birch->RemoveFortress();
+        EXPECT_EQ(birch->GetFortress(), nullptr);
+    }
+    ash->RemoveFortress();
+}
+
 TEST(PlayerTest, LosingALandSendsItsGarrisonToAnOwnNeighbour)
 {
     PlayerFixture game;

@@ -1,4 +1,4 @@
-#include "tools/mapgen/MapSpec.h"
+#include "tools/mapgen/MapPlan.h"
 
 #include <cstdlib>
 #include <memory>
@@ -7,17 +7,17 @@ namespace {
 
 // A small reader for the data-tree text: names, optional types, value lists, blocks, comments
 // and quoted texts. Unlike the game's parser it stops at the first thing it does not expect,
-// because a map spec that the game would read differently must not make a map.
-struct SpecNode
+// because a map plan that the game would read differently must not make a map.
+struct PlanNode
 {
     std::string name;
     std::string type;
     std::vector<std::string> values;
-    std::vector<SpecNode> children;
+    std::vector<PlanNode> children;
 
-    const SpecNode* Find(const std::string& childName) const
+    const PlanNode* Find(const std::string& childName) const
     {
-        for (const SpecNode& child : children)
+        for (const PlanNode& child : children)
             if (child.name == childName)
                 return &child;
         return nullptr;
@@ -31,12 +31,12 @@ struct SpecNode
     }
 };
 
-class SpecParser
+class PlanParser
 {
 public:
-    explicit SpecParser(const std::string& text) : text_(text) {}
+    explicit PlanParser(const std::string& text) : text_(text) {}
 
-    bool ParseDocument(std::vector<SpecNode>& nodes, std::string& error)
+    bool ParseDocument(std::vector<PlanNode>& nodes, std::string& error)
     {
         return ParseBlock(nodes, false, 0) || Fail(error);
     }
@@ -129,7 +129,7 @@ private:
                Problem("a blank, ':', '(', ';' or '{' must follow the name " + word);
     }
 
-    bool ParseEntry(SpecNode& node, int depth)
+    bool ParseEntry(PlanNode& node, int depth)
     {
         if (!ReadName(node.name))
             return false;
@@ -174,7 +174,7 @@ private:
         return true;
     }
 
-    bool ParseBlock(std::vector<SpecNode>& nodes, bool nested, int depth)
+    bool ParseBlock(std::vector<PlanNode>& nodes, bool nested, int depth)
     {
         if (depth > 32)
             return Problem("blocks are nested too deeply");
@@ -208,17 +208,17 @@ private:
     std::string problem_;
 };
 
-std::vector<std::string> Words(const SpecNode* node)
+std::vector<std::string> Words(const PlanNode* node)
 {
     return node ? node->values : std::vector<std::string>();
 }
 
 }
 
-bool ReadMapSpec(const std::string& text, MapSpec& spec, std::string& error)
+bool ReadMapPlan(const std::string& text, MapPlan& plan, std::string& error)
 {
-    std::vector<SpecNode> nodes;
-    SpecParser parser(text);
+    std::vector<PlanNode> nodes;
+    PlanParser parser(text);
     if (!parser.ParseDocument(nodes, error))
         return false;
     if (nodes.empty())
@@ -226,73 +226,73 @@ bool ReadMapSpec(const std::string& text, MapSpec& spec, std::string& error)
         error = "the document holds no map record";
         return false;
     }
-    const SpecNode& map = nodes.front();
-    spec = MapSpec();
-    spec.id = map.name;
+    const PlanNode& map = nodes.front();
+    plan = MapPlan();
+    plan.id = map.name;
 
-    auto require = [&error](const SpecNode* node, const char* key) {
+    auto require = [&error](const PlanNode* node, const char* key) {
         if (node && !node->values.empty())
             return true;
         error = std::string("the map has no value for \"") + key + "\"";
         return false;
     };
 
-    const SpecNode* size = map.Find("Size");
+    const PlanNode* size = map.Find("Size");
     if (!require(size, "Size"))
         return false;
     size_t first = size->values.size() >= 4 ? 2 : 0;
-    spec.width = size->Integer(first, 0);
-    spec.height = size->Integer(first + 1, 0);
+    plan.width = size->Integer(first, 0);
+    plan.height = size->Integer(first + 1, 0);
 
-    const SpecNode* count = map.Find("LandsCount");
-    const SpecNode* outline = map.Find("Outline");
-    const SpecNode* lands = map.Find("Lands");
-    const SpecNode* bitmap = map.Find("Bitmap");
-    const SpecNode* generator = map.Find("Generator");
+    const PlanNode* count = map.Find("LandsCount");
+    const PlanNode* outline = map.Find("Outline");
+    const PlanNode* lands = map.Find("Lands");
+    const PlanNode* bitmap = map.Find("Bitmap");
+    const PlanNode* generator = map.Find("Generator");
     if (!require(count, "LandsCount") || !require(outline, "Outline") || !require(lands, "Lands") ||
         !require(bitmap, "Bitmap"))
         return false;
-    spec.landsCount = count->Integer(0, 0);
-    spec.outlineFile = outline->Text(0);
-    spec.landsFile = lands->Text(0);
-    spec.bitmapFile = bitmap->Text(0);
-    if (const SpecNode* thumb = map.Find("Thumb"))
-        spec.thumbFile = thumb->Text(0);
+    plan.landsCount = count->Integer(0, 0);
+    plan.outlineFile = outline->Text(0);
+    plan.landsFile = lands->Text(0);
+    plan.bitmapFile = bitmap->Text(0);
+    if (const PlanNode* thumb = map.Find("Thumb"))
+        plan.thumbFile = thumb->Text(0);
 
     if (!generator)
     {
         error = "the map has no \"Generator\" record";
         return false;
     }
-    const SpecNode* seed = generator->Find("Seed");
+    const PlanNode* seed = generator->Find("Seed");
     if (!require(seed, "Seed"))
         return false;
-    spec.seed = static_cast<unsigned>(std::strtoul(seed->Text(0).c_str(), nullptr, 10));
-    spec.nations = Words(generator->Find("Nations"));
-    spec.coastSceneries = Words(generator->Find("CoastSceneries"));
-    spec.inlandSceneries = Words(generator->Find("InlandSceneries"));
-    spec.products = Words(generator->Find("Products"));
-    spec.fortresses = Words(generator->Find("Fortresses"));
-    if (const SpecNode* fortressLands = generator->Find("FortressLands"))
-        spec.fortressLands = fortressLands->Integer(0, 0);
-    if (const SpecNode* guard = generator->Find("Guard"))
-        for (const SpecNode& entry : guard->children)
-            spec.guard.push_back({entry.name, entry.Integer(0, 0), entry.Integer(1, entry.Integer(0, 0))});
-    if (const SpecNode* titles = generator->Find("Titles"))
-        for (const SpecNode& entry : titles->children)
-            spec.titles.push_back({entry.name, entry.Text(0)});
+    plan.seed = static_cast<unsigned>(std::strtoul(seed->Text(0).c_str(), nullptr, 10));
+    plan.nations = Words(generator->Find("Nations"));
+    plan.coastSceneries = Words(generator->Find("CoastSceneries"));
+    plan.inlandSceneries = Words(generator->Find("InlandSceneries"));
+    plan.products = Words(generator->Find("Products"));
+    plan.fortresses = Words(generator->Find("Fortresses"));
+    if (const PlanNode* fortressLands = generator->Find("FortressLands"))
+        plan.fortressLands = fortressLands->Integer(0, 0);
+    if (const PlanNode* guard = generator->Find("Guard"))
+        for (const PlanNode& entry : guard->children)
+            plan.guard.push_back({entry.name, entry.Integer(0, 0), entry.Integer(1, entry.Integer(0, 0))});
+    if (const PlanNode* titles = generator->Find("Titles"))
+        for (const PlanNode& entry : titles->children)
+            plan.titles.push_back({entry.name, entry.Text(0)});
 
-    if (spec.width < 64 || spec.height < 64 || spec.width > 4000 || spec.height > 4000)
+    if (plan.width < 64 || plan.height < 64 || plan.width > 4000 || plan.height > 4000)
         error = "the map's size must lie between 64 and 4000 pixels on each side";
-    else if (spec.landsCount < 2 || spec.landsCount > 250)
+    else if (plan.landsCount < 2 || plan.landsCount > 250)
         error = "a map holds between 2 and 250 lands";
-    else if (spec.width * spec.height / spec.landsCount < 400)
+    else if (plan.width * plan.height / plan.landsCount < 400)
         error = "the map is too small for its number of lands";
-    else if (spec.inlandSceneries.empty() || spec.products.empty())
+    else if (plan.inlandSceneries.empty() || plan.products.empty())
         error = "the generator needs at least one inland scenery and one product";
-    else if (spec.fortressLands > 0 && spec.fortresses.empty())
+    else if (plan.fortressLands > 0 && plan.fortresses.empty())
         error = "fortress lands need at least one blueprint";
-    else if (spec.fortressLands > spec.landsCount)
+    else if (plan.fortressLands > plan.landsCount)
         error = "more fortress lands than lands";
     else
         return true;

@@ -6,7 +6,7 @@
 // What the map generator needs from a map's "Map.dat": the keys the game reads too (the size,
 // the number of lands and the names of the files the generator writes), and the map's
 // "Generator" record, which only this tool reads. The game ignores that record.
-struct MapSpec
+struct MapPlan
 {
     struct GuardRange
     {
@@ -43,5 +43,5 @@ struct MapSpec
 
 // Reads the map's first record from the text of a "Map.dat". Refuses (false, with a message
 // naming the line or the key) text that the game's parser would read differently than it
-// looks, and specs that cannot make a playable map.
-[[nodiscard]] bool ReadMapSpec(const std::string& text, MapSpec& spec, std::string& error);
+// looks, and plans that cannot make a playable map.
+[[nodiscard]] bool ReadMapPlan(const std::string& text, MapPlan& plan, std::string& error);

@@ -1,0 +1,42 @@
+#include "tests/world/support/StagedWorld.h"
+
+#include "foundation/files/Directory.h"
+#include "tests/world/support/GameData.h"
+#include "tests/world/support/HostFiles.h"
+#include "world/rules/World.h"
+
+#include <cstdlib>
+
+std::filesystem::path StagedWorldFolder()
+{
+    if (const char* stage = std::getenv("MARCHFEUD_WORLD_STAGE"))
+        return stage;
+#ifdef MARCHFEUD_STAGED_WORLD
+    return MARCHFEUD_STAGED_WORLD;
+#else
+    return {};
+#endif
+}
+
+bool IsStagedWorld(const std::filesystem::path& folder)
+{
+    return !folder.empty() && std::filesystem::exists(folder / "World.dat");
+}
+
+StagedWorld::StagedWorld(const std::filesystem::path& folder)
+{
+    if (!CopyHostTree(folder, fileSystem) || !fileSystem.Root()->FindFolder("Data", false))
+        return;
+    data = std::make_unique<GameData>();
+    data->LoadWorld(fileSystem.Root()->FindFile("World.dat", false));
+}
+
+StagedWorld::~StagedWorld()
+{
+    data.reset();
+}
+
+World& StagedWorld::world()
+{
+    return data->world();
+}

@@ -1,0 +1,38 @@
+#include "world/players/CPUPlayer.h"
+
+#include "foundation/settings/Settings.h"
+#include "world/rules/World.h"
+#include "world/session/SessionHost.h"
+
+namespace
+{
+
+DifficultyLevel* ComputerLevel()
+{
+    World* world = World::Current();
+    return world ? world->FindDifficulty("CPU") : nullptr;
+}
+
+} // namespace
+
+CPUPlayer::CPUPlayer(Character* character) : Player(ClassNameText, character, ComputerLevel()) {}
+
+CPUPlayer::CPUPlayer(u32 id, LoadTag tag) : Player(id, tag) {}
+
+void CPUPlayer::StartTurn()
+{
+    Player::StartTurn();
+    EndTurn();
+}
+
+void CPUPlayer::EndTurn()
+{
+    if (SessionHost* host = SessionHost::Current())
+    {
+        host->Update();
+        Settings* settings = Settings::Current();
+        if (!settings || !settings->GetBoolean("FastMoves", false))
+            host->Delay(500);
+    }
+    Player::EndTurn();
+}

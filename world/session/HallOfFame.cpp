@@ -1,0 +1,142 @@
+#include "world/session/HallOfFame.h"
+
+#include "foundation/files/Directory.h"
+#include "foundation/files/FileEntry.h"
+#include "foundation/streams/InStream.h"
+#include "foundation/streams/MemoryStream.h"
+#include "foundation/streams/OutStream.h"
+
+HallOfFame* HallOfFame::current = nullptr;
+
+namespace
+{
+
+// Three empty strings (a u16 each), the score and the turns.
+constexpr u32 SmallestEntry = 2 + 2 + 2 + 4 + 2;
+
+const char* const NewFileSuffix = ".new";
+
+} // namespace
+
+HallOfFame::HallOfFame(Directory* storage, const char* worldId) : storage(storage)
+{
+    current = this;
+    fileName.Assign(worldId ? worldId : "");
+    fileName.Append(".hsc");
+    Load();
+}
+
+HallOfFame::~HallOfFame()
+{
+    if (current == this)
+        current = nullptr;
+}
+
+bool HallOfFame::Load()
+{
+    entries.DeleteAll();
+    FileEntry* file = storage && fileName.CStr() ? storage->FileNamed(fileName.CStr()) : nullptr;
+    InStream* stream = file ? file->OpenRead() : nullptr;
+    if (!stream)
+        return false;
+
+    u16 count = stream->ReadU16();
+    bool ok = !stream->ReadFailed() && stream->Size() - stream->Tell() >= count * SmallestEntry;
+    for (u16 i = 0; ok && i < count; ++i)
+    {
+        auto* entry = new ScoreEntry();
+        entry->Read(*stream);
+        ok = !stream->ReadFailed() && entries.Append(entry);
+        if (!ok)
+            delete entry;
+    }
+    ok = ok && stream->Tell() == stream->Size();
+    delete stream;
+    if (!ok)
+        entries.DeleteAll();
+    return ok;
+}
+
+bool HallOfFame::Save()
+{
+    if (!storage || !fileName.CStr())
+        return false;
+    MemoryStream image;
+    image.WriteU16(entries.Count());
+    for (ScoreEntry* entry : entries)
+        entry->Write(image);
+    if (image.WriteFailed())
+        return false;
+
+    String newName(fileName);
+    newName.Append(NewFileSuffix);
+    if (!newName.CStr())
+        return false;
+    if (FileEntry* stale = storage->FileNamed(newName.CStr()))
+        if (!stale->Delete())
+            return false;
+    FileEntry* written = storage->CreateFile(newName.CStr(), 0);
+    OutStream* out = written ? written->OpenWrite(true) : nullptr;
+    if (!out)
+        return false;
+    bool ok = out->Write(image.Data(), image.Size()) == image.Size() && !out->WriteFailed();
+    delete out;
+
+    FileEntry* old = storage->FileNamed(fileName.CStr());
+    ok = ok && (!old || old->Delete());
+    ok = ok && written->Rename(fileName.CStr());
+    if (!ok)
+        (void)written->Delete();
+    return ok;
+}
+
+ScoreEntry* HallOfFame::Add(const Player& winner)
+{
+    return Add(new ScoreEntry(winner));
+}
+
+ScoreEntry* HallOfFame::Add(ScoreEntry* entry)
+{
+    saveFailed = false;
+    if (!entry)
+        return nullptr;
+    if (!entries.Append(entry))
+    {
+        delete entry;
+        return nullptr;
+    }
+    Rank(entry);
+
+    u16 place = 0;
+    for (ScoreEntry* other : entries)
+    {
+        if (other == entry)
+            break;
+        if (other->GetDifficulty() == entry->GetDifficulty())
+            ++place;
+    }
+    if (place < RankedPerLevel)
+    {
+        if (Save())
+            return entry;
+        saveFailed = true;
+    }
+    entries.Delete(entry);
+    return nullptr;
+}
+
+void HallOfFame::Rank(ScoreEntry* entry)
+{
+    u16 to = 0;
+    while (to < entries.Count() && entries.At(to) != entry &&
+           !ScoreEntry::RanksBefore(*entry, *entries.At(to)))
+        ++to;
+    entries.MoveItem(entry, to);
+}
+
+void HallOfFame::SelectDifficulty(const DifficultyLevel* level, PointerArray<ScoreEntry>& out) const
+{
+    for (ScoreEntry* entry : entries)
+        if (entry->GetDifficulty() == level)
+            out.Append(entry);
+}

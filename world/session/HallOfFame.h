@@ -1,0 +1,70 @@
+#pragma once
+
+// The best victories of the loaded world, kept in the world's ".hsc" file in the game's storage
+// folder. There is one hall of fame, reachable through Current from its construction to its
+// destruction; its entries refer to the world's characters, levels and maps.
+//
+// A new result is kept when it ranks among the five best of its difficulty level; older entries
+// are never removed, so the file may hold more than five of a level.
+//
+// File, little-endian, no header: u16 n, then n entries (ScoreEntry's stored form). The file is
+// outside input: a file that ends early, holds an impossible count or carries bytes after its
+// last entry reads as an empty hall of fame and stays on disk as it is until a valid save replaces
+// it. A save writes a complete new file beside the old one and only then puts it in the old one's
+// place, so a failed save leaves the previous file whole.
+
+#include "foundation/Types.h"
+#include "foundation/containers/ObjectList.h"
+#include "foundation/containers/PointerArray.h"
+#include "foundation/text/String.h"
+#include "world/session/ScoreEntry.h"
+
+class DifficultyLevel;
+class Directory;
+class Player;
+
+class HallOfFame
+{
+public:
+    static constexpr u8 RankedPerLevel = 5;
+
+    // Reads "<worldId>.hsc" from the storage folder (none: an empty hall that cannot be saved).
+    HallOfFame(Directory* storage, const char* worldId);
+    ~HallOfFame();
+
+    HallOfFame(const HallOfFame&) = delete;
+    HallOfFame& operator=(const HallOfFame&) = delete;
+
+    static HallOfFame* Current() { return current; }
+
+    // Replaces the entries by the file's; false (and empty) when it is missing or damaged.
+    bool Load();
+    // Writes every entry in list order. False when the file could not be written; the previous
+    // file then stays.
+    [[nodiscard]] bool Save();
+
+    // Adds the winner's result. Returns the new entry when it ranks among the five best of its
+    // level and the file was written; otherwise the entry is dropped and null returned, and
+    // SaveFailed tells whether it ranked but could not be written.
+    ScoreEntry* Add(const Player& winner);
+    // The same for an entry made by the caller, which the hall of fame owns from now on.
+    ScoreEntry* Add(ScoreEntry* entry);
+    bool SaveFailed() const { return saveFailed; }
+
+    // Appends the entries of the level, in list order.
+    void SelectDifficulty(const DifficultyLevel* level, PointerArray<ScoreEntry>& out) const;
+    bool IsEmpty() const { return entries.IsEmpty(); }
+    const ObjectList<ScoreEntry>& GetEntries() const { return entries; }
+    const String& GetFileName() const { return fileName; }
+
+private:
+    // Moves the entry to its place in the ranking; entries of equal rank keep their order.
+    void Rank(ScoreEntry* entry);
+
+    Directory* storage;
+    String fileName;
+    ObjectList<ScoreEntry> entries;
+    bool saveFailed = false;
+
+    static HallOfFame* current;
+};

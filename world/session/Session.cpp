@@ -1,0 +1,520 @@
+#include "world/session/Session.h"
+
+#include "foundation/datatree/TextTable.h"
+#include "foundation/persistence/ObjectStore.h"
+#include "foundation/persistence/PersistentClass.h"
+#include "foundation/settings/Settings.h"
+#include "foundation/streams/InStream.h"
+#include "foundation/streams/OutStream.h"
+#include "foundation/text/String.h"
+#include "world/diplomacy/DifficultyLevel.h"
+#include "world/diplomacy/Relation.h"
+#include "world/map/Land.h"
+#include "world/map/Map.h"
+#include "world/people/Character.h"
+#include "world/people/Nation.h"
+#include "world/players/CPUPlayer.h"
+#include "world/players/HumanPlayer.h"
+#include "world/players/Player.h"
+#include "world/records/PlayerRecord.h"
+#include "world/rules/GameScreens.h"
+#include "world/rules/World.h"
+#include "world/session/HallOfFame.h"
+#include "world/session/HotseatSession.h"
+#include "world/session/SessionHost.h"
+#include "world/session/SingleSession.h"
+
+#include <cstdlib>
+
+Session* Session::current = nullptr;
+Land* Session::selectedLand = nullptr;
+
+namespace
+{
+
+// Players of a map without usable colours are drawn in this grey rather than in the black that
+// marks a player without colour.
+constexpr PlayerColor FallbackColor = {128, 128, 128};
+
+const Nation* NationOf(const Player* player)
+{
+    Character* character = player ? player->GetCharacter() : nullptr;
+    return character ? character->GetNation() : nullptr;
+}
+
+} // namespace
+
+Session::Session(const char* className, Map* playedMap) : Persistent(className), map(playedMap)
+{
+    current = this;
+    PlayerSession::Install(this);
+    if (!map || !map->Load())
+    {
+        map = nullptr;
+        usable = 0;
+        return;
+    }
+    if (!map->LoadLands())
+        usable = 0;
+    RefillColors();
+}
+
+Session::Session(u32 id, LoadTag tag) : Persistent(id, tag)
+{
+    current = this;
+    PlayerSession::Install(this);
+}
+
+Session::~Session()
+{
+    // The players' destructors may still ask the session about each other, and lands about their
+    // owners: the players and relations go while the lands exist and the session is installed.
+    strayRelations.DeleteAll();
+    relations.DeleteAll();
+    currentPlayer = nullptr;
+    players.DeleteAll();
+    if (map)
+        map->Unload();
+    if (current == this)
+        current = nullptr;
+    if (PlayerSession::Current() == this)
+        PlayerSession::Install(nullptr);
+    selectedLand = nullptr;
+}
+
+bool Session::RegisterClasses(ObjectStore& store)
+{
+    bool ok = store.AddClass(new PersistentClassOf<SingleSession>(SingleSession::ClassNameText));
+    ok = store.AddClass(new PersistentClassOf<HotseatSession>(HotseatSession::ClassNameText)) && ok;
+    ok = store.AddClass(new PersistentClassOf<HumanPlayer>(HumanPlayer::ClassNameText)) && ok;
+    ok = store.AddClass(new PersistentClassOf<CPUPlayer>(CPUPlayer::ClassNameText)) && ok;
+    return Relation::Register(store) && ok;
+}
+
+bool Session::IsUsable() const
+{
+    return usable != 0 && map != nullptr && players.Count() > 0;
+}
+
+void Session::Start()
+{
+    SessionHost* host = SessionHost::Current();
+    if (host)
+        host->ShowMapScreen();
+    if (map)
+        map->ResetTurnState();
+    if (host)
+        host->ShowOtherTurn();
+    if (currentPlayer)
+        currentPlayer->StartTurn();
+}
+
+void Session::Resume()
+{
+    strayRelations.DeleteAll();
+    if (SessionHost* host = SessionHost::Current())
+    {
+        host->ShowMapScreen();
+        host->ShowOtherTurn();
+    }
+    if (GameScreens* screens = GameScreens::Current())
+        screens->BeginTurn();
+    if (currentPlayer && currentPlayer->IsHuman())
+        if (SessionHost* host = SessionHost::Current())
+            host->SetExitEnabled(true);
+}
+
+void Session::NextTurn()
+{
+    turnEnded = 0;
+    if (SessionHost* host = SessionHost::Current())
+        host->EnableMapScreen();
+
+    u8 liveHumans = CountLiveHumans();
+    if (liveHumans == 0)
+    {
+        EndInDefeat();
+        return;
+    }
+    if (liveHumans == 1 && CountLivePlayers() == 1)
+    {
+        // The winner is the one live human. That is the current player unless the current player
+        // has just left the game (a surrender in a game of two humans): the other human then wins.
+        Player* winner = nullptr;
+        for (Player* player : players)
+            if (player->IsHuman() && !player->IsVanished())
+                winner = player;
+        EndInVictory(winner);
+        return;
+    }
+
+    u16 count = players.Count();
+    i32 index = players.IndexOf(currentPlayer);
+    Player* next = nullptr;
+    for (u16 step = 0; step < count && !next; ++step)
+    {
+        index = (index + 1) % count;
+        if (index == 0)
+            ++turnCounter;
+        if (!players.At(static_cast<u16>(index))->IsVanished())
+            next = players.At(static_cast<u16>(index));
+    }
+    if (!next)
+        return;
+    if (map)
+        map->ResetTurnState();
+    currentPlayer = next;
+    next->StartTurn();
+}
+
+void Session::EndInDefeat()
+{
+    SessionHost* host = SessionHost::Current();
+    if (host)
+        host->CloseMapScreen();
+    delete this;
+    if (!host)
+        return;
+    host->ShowMainScreen();
+    host->ShowMainFrame("DefeatFrame", nullptr);
+    host->PlaySound("Defeat");
+    host->OpenMainScreen();
+    host->DeleteSave();
+    host->DeleteUndo();
+}
+
+void Session::EndInVictory(Player* winner)
+{
+    SessionHost* host = SessionHost::Current();
+    u8 cheated = winner->GetCheatFlag();
+    if (host)
+    {
+        TextTable* texts = TextTable::Current();
+        const char* text = texts ? texts->Lookup("World", "VictoryInfo", "VictoryInfo") : "VictoryInfo";
+        host->ShowTurnInfo(winner, text);
+        host->CloseMapScreen();
+    }
+    ScoreEntry* fame = nullptr;
+    if (!cheated)
+        if (HallOfFame* hall = HallOfFame::Current())
+            fame = hall->Add(*winner);
+    delete this;
+    if (host)
+    {
+        host->ShowMainScreen();
+        host->ShowMainFrame("VictoryFrame", fame);
+        host->PlaySound("Victory");
+        host->OpenMainScreen();
+        host->DeleteSave();
+        host->DeleteUndo();
+    }
+    if (cheated)
+        if (World* world = World::Current())
+            (void)world->ShowMessage("Cheater", 0);
+}
+
+bool Session::AddPlayer(Player* player)
+{
+    if (!player || players.Contains(player))
+        return false;
+    if (players.Count() == players.Capacity() && !players.Reserve(static_cast<u16>(players.Count() + 8)))
+    {
+        delete player;
+        usable = 0;
+        return false;
+    }
+    for (Player* existing : players)
+    {
+        auto* relation = new Relation(existing, player, NationOf(existing), NationOf(player));
+        if (!relations.Append(relation))
+            delete relation;
+    }
+    players.Append(player);
+    if (!currentPlayer)
+        currentPlayer = player;
+    if (player->GetColor().IsBlack())
+        TakeColor(player);
+
+    if (!player->GetLocation())
+    {
+        Land* land = map ? map->PickStartLand(NationOf(player)) : nullptr;
+        if (!land)
+        {
+            usable = 0;
+            return false;
+        }
+        player->AddLand(land);
+        player->SetLocation(land);
+    }
+    Land* location = player->GetLocation();
+    if (DifficultyLevel* level = player->GetDifficulty())
+    {
+        location->GetGuard() = level->GetGuard();
+        location->GetGuard().Add(level->GetCampaign());
+        player->GetCampaign() = level->GetCampaign();
+    }
+    return true;
+}
+
+void Session::TakeColor(Player* player)
+{
+    // Once every colour of the map is taken, the colours are dealt again from the start.
+    if (freeColors.IsEmpty())
+        RefillColors();
+    if (freeColors.IsEmpty())
+    {
+        player->GetColor() = FallbackColor;
+        return;
+    }
+    PlayerColor* color = freeColors.RemoveAt(static_cast<u16>(rand() % freeColors.Count()));
+    player->GetColor() = *color;
+    delete color;
+}
+
+void Session::RefillColors()
+{
+    freeColors.DeleteAll();
+    if (!map)
+        return;
+    for (MapColor* mapColor : map->GetColors())
+    {
+        PlayerColor color;
+        if (mapColor->valueCount >= 3)
+            color = {mapColor->red, mapColor->green, mapColor->blue};
+        else if (SessionHost* host = SessionHost::Current())
+        {
+            if (!host->FindColor(mapColor->colorName.CStr(), color))
+                continue;
+        }
+        else
+            continue;
+        if (color.IsBlack())
+            continue;
+        freeColors.Append(new PlayerColor(color));
+    }
+}
+
+void Session::CreatePlayers()
+{
+    World* world = World::Current();
+    Settings* settings = Settings::Current();
+    if (!world || !map || !settings || !world->FindDifficulty("CPU"))
+        return;
+    i32 wanted = settings->GetInteger("PlayersNumber", 0);
+
+    PointerArray<Character> candidates;
+    for (Nation* nation : world->GetNations())
+        for (Character* character : nation->GetCharacters())
+        {
+            bool taken = false;
+            for (Player* player : players)
+                taken = taken || player->GetCharacter() == character;
+            if (!taken)
+                candidates.Append(character);
+        }
+
+    while (wanted > static_cast<i32>(players.Count()))
+    {
+        PointerArray<Character> homed;
+        PointerArray<Character> others;
+        for (Character* character : candidates)
+        {
+            Land* land = map->PickStartLand(character->GetNation());
+            if (land && land->GetNation() == character->GetNation())
+                homed.Append(character);
+            else if (land)
+                others.Append(character);
+        }
+        // Characters for whom no start land is left at all are not candidates: the game stops
+        // growing when the map is full.
+        PointerArray<Character>& pool = homed.IsEmpty() ? others : homed;
+        if (pool.IsEmpty())
+            return;
+        Character* chosen = pool.At(static_cast<u16>(rand() % pool.Count()));
+        if (!AddPlayer(new CPUPlayer(chosen)))
+            return;
+        candidates.Remove(chosen);
+    }
+}
+
+void Session::RemovePlayer(Player* player)
+{
+    if (!player || !players.Contains(player))
+        return;
+    for (u16 i = relations.Count(); i > 0; --i)
+    {
+        Relation* relation = relations.At(static_cast<u16>(i - 1));
+        if (relation->Involves(player))
+            relations.Delete(relation);
+    }
+    if (map)
+        for (Land* land : map->GetLands())
+            if (land->GetOwner() == player)
+                land->SetOwner(nullptr);
+    for (Player* other : players)
+    {
+        ObjectList<Record>& records = other->GetRecords();
+        for (u16 i = records.Count(); i > 0; --i)
+        {
+            auto* record = dynamic_cast<PlayerRecord*>(records.At(static_cast<u16>(i - 1)));
+            if (record && record->GetSender() == player)
+                records.Delete(record);
+        }
+    }
+    if (currentPlayer == player)
+        currentPlayer = nullptr;
+    ForgetPlayer(player);
+    players.Delete(player);
+}
+
+void Session::ForgetPlayer(const Player*) {}
+
+u8 Session::CountLivePlayers() const
+{
+    u8 count = 0;
+    for (Player* player : players)
+        if (!player->IsVanished())
+            ++count;
+    return count;
+}
+
+u8 Session::CountLiveHumans() const
+{
+    u8 count = 0;
+    for (Player* player : players)
+        if (player->IsHuman() && !player->IsVanished())
+            ++count;
+    return count;
+}
+
+void Session::LivePlayersExcept(const Player* player, PointerArray<Player>& out) const
+{
+    for (Player* other : players)
+        if (other != player && !other->IsVanished())
+            out.Append(other);
+}
+
+Relation* Session::FindRelation(const Player* a, const Player* b) const
+{
+    if (!a || !b || a == b)
+        return nullptr;
+    for (Relation* relation : relations)
+        if (relation->Involves(a, b))
+            return relation;
+    return nullptr;
+}
+
+void Session::RelationsOf(const Player* player, PointerArray<Relation>& out) const
+{
+    for (Relation* relation : relations)
+        if (relation->Involves(player))
+            out.Append(relation);
+}
+
+void Session::Load(InStream& stream)
+{
+    String mapId;
+    stream.ReadString(mapId);
+    turnCounter = stream.ReadU16();
+    turnEnded = stream.ReadU8() != 0 ? 1 : 0;
+    World* world = World::Current();
+    Map* found = world ? world->FindMap(mapId.CStr()) : nullptr;
+    if (stream.ReadFailed() || !found || !found->Load())
+    {
+        stream.MarkReadFailed();
+        return;
+    }
+    map = found;
+    RefillColors();
+}
+
+void Session::Save(OutStream& stream) const
+{
+    stream.WriteText(map ? map->GetId().CStr() : "");
+    stream.WriteU16(turnCounter);
+    stream.WriteU8(turnEnded);
+}
+
+void Session::LoadReferences(InStream& stream)
+{
+    if (!map)
+    {
+        stream.MarkReadFailed();
+        return;
+    }
+    map->Read(stream);
+    players.Read(stream);
+    relations.Read(stream);
+    Persistent* read = ReadObjectReference(stream);
+    if (stream.ReadFailed())
+        return;
+    DropRepeats();
+    currentPlayer = nullptr;
+    for (Player* player : players)
+        if (player == read)
+            currentPlayer = player;
+    if (!currentPlayer)
+        stream.MarkReadFailed();
+}
+
+void Session::AfterLoad()
+{
+    RepairRelations();
+}
+
+void Session::SaveReferences(OutStream& stream) const
+{
+    if (map)
+        map->Write(stream);
+    players.Write(stream);
+    relations.Write(stream);
+    WriteObjectReference(stream, currentPlayer);
+}
+
+Player* Session::ReadOwnPlayer(InStream& stream)
+{
+    Player* read = ReadReferenceAs<Player>(stream);
+    if (!read || !players.Contains(read))
+    {
+        stream.MarkReadFailed();
+        return nullptr;
+    }
+    return read;
+}
+
+void Session::DropRepeats()
+{
+    // Every slot of an owning list is taken over from the image; a repeated slot would be deleted
+    // twice, a null slot would be called.
+    for (i32 at = players.IndexOf(nullptr); at >= 0; at = players.IndexOf(nullptr))
+        players.RemoveAt(static_cast<u16>(at));
+    players.RemoveDuplicates();
+    for (i32 at = relations.IndexOf(nullptr); at >= 0; at = relations.IndexOf(nullptr))
+        relations.RemoveAt(static_cast<u16>(at));
+    relations.RemoveDuplicates();
+}
+
+void Session::RepairRelations()
+{
+    // The relations' own links are read after the session's, so they are judged only now. The
+    // object store is still walking the image's objects, so a relation that does not belong is set
+    // aside rather than deleted; Resume and the destructor delete it.
+    for (u16 i = relations.Count(); i > 0; --i)
+    {
+        Relation* relation = relations.At(static_cast<u16>(i - 1));
+        auto* a = dynamic_cast<Player*>(relation->GetPlayerA());
+        auto* b = dynamic_cast<Player*>(relation->GetPlayerB());
+        bool joins = a && b && a != b && players.Contains(a) && players.Contains(b);
+        if (!joins || FindRelation(a, b) != relation)
+            if (relations.RemoveAt(static_cast<u16>(i - 1)) && !strayRelations.Append(relation))
+                delete relation;
+    }
+    for (u16 j = 1; j < players.Count(); ++j)
+        for (u16 i = 0; i < j; ++i)
+        {
+            Player* a = players.At(i);
+            Player* b = players.At(j);
+            if (!FindRelation(a, b))
+                relations.Append(new Relation(a, b, NationOf(a), NationOf(b)));
+        }
+}
