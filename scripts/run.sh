@@ -8,5 +8,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 if [ -x "$root/build/app/marchfeud" ]; then
     cd "$root/build/app" && exec ./marchfeud
 fi
-echo "The game program does not exist yet. Built so far: the foundation library and its tests."
-echo "Run scripts/test.sh to build and run every test."
+echo "The game's screens do not exist yet, so there is no program to start."
+echo "Built so far: the foundation library, the game world and its turns (played headless by the"
+echo "tests), the data tools in build/tools/, and the data archives:"
+ls -l "$root"/build/app/*.wad
+echo "Run scripts/test.sh to build and run every test, including headless games on both maps."
