@@ -79,6 +79,16 @@ public:
     void RunApplication();
 
     u32 ObjectCount() const { return objects.Count(); }
+    // True when `earlier` was registered before `later`; false when either is not registered.
+    // During a Load this is their order in the image. An owner that links an object of an image
+    // checks it: a failed Load deletes the objects front to back, so an owned object that came
+    // before its owner would be deleted twice.
+    bool RegisteredBefore(const Persistent* earlier, const Persistent* later) const;
+    // RegisteredBefore(owner, owned) of the current store; false without one.
+    static bool MayOwn(const Persistent* owner, const Persistent* owned)
+    {
+        return current && current->RegisteredBefore(owner, owned);
+    }
     Persistent* ObjectAt(u32 index) const { return objects.At(index); }
 
     static ObjectStore* Current() { return current; }

@@ -124,6 +124,8 @@ private:
     void TakeColor(Player* player);
     // Drops null and repeated entries of the players and relations.
     void DropRepeats();
+    // Drops what the image placed before the session from its lists and marks the stream failed.
+    void DropEarlierObjects(InStream& stream);
     // Sets aside relations that do not join two players of the session or repeat a pair, and
     // makes the missing ones.
     void RepairRelations();
