@@ -17,9 +17,10 @@
 // A failed Load changes nothing the caller can see: the objects the image made so far are deleted,
 // the objects registered before the Load are registered again, and Load returns false. The objects
 // are deleted in registration order, one at a time, each taken from the front of the registry: an
-// owner comes before what it owns (it made it, or was saved before it), and its destructor deletes
-// and unregisters what it owns before the loop reaches it. The identifier counter stays above the
-// identifiers seen, which is harmless. A successful Load replaces the registry by the image's
+// owner comes before what it owns (it made it, or was saved before it; owners refuse an image that
+// says otherwise, see RegisteredBefore), and its destructor deletes and unregisters what it owns
+// before the loop reaches it. The identifier counter stays above the identifiers seen, which is
+// harmless. A successful Load replaces the registry by the image's
 // objects; the objects registered before stay alive but are no longer registered (their owner
 // deletes them, and their destructors find nothing to remove).
 //

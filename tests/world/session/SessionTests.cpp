@@ -89,6 +89,19 @@ protected:
         image.Rewind();
         return env.store().Load(image);
     }
+    // The image of the store and the session's own links, which the tests find in it and alter.
+    void SaveWithLinks(const Session& session, MemoryStream& image, MemoryStream& links)
+    {
+        ASSERT_TRUE(SaveImage(image));
+        session.SaveReferences(links);
+    }
+    // What a refused image leaves: no session, no registered object, the map unloaded.
+    void ExpectNothingLeft()
+    {
+        EXPECT_EQ(Session::Current(), nullptr);
+        EXPECT_EQ(env.store().ObjectCount(), 0u);
+        EXPECT_FALSE(env.GridMap()->IsLoaded());
+    }
 
     SessionWorld env{12, 4};
 };
@@ -372,9 +385,8 @@ TEST_F(SessionTest, ARestoredRelationListWithAnEmptySlotIsRepaired)
     HotseatSession* session = NewHotseat(3);
     u32 dropped = session->RelationAt(1)->Id();
     MemoryStream image;
-    ASSERT_TRUE(SaveImage(image));
     MemoryStream links;
-    session->SaveReferences(links);
+    SaveWithLinks(*session, image, links);
     delete session;
     // The session's links end with its relation list and the current player; in the list the
     // dropped relation is named by its identifier, and 0 names nothing.
@@ -407,11 +419,10 @@ TEST_F(SessionTest, AnImageWithTwoSessionsIsRefused)
     SingleSession* session = NewSingle(3);
     session->Start();
     MemoryStream image;
-    ASSERT_TRUE(SaveImage(image));
+    MemoryStream links;
+    SaveWithLinks(*session, image, links);
     MemoryStream values;
     session->Save(values);
-    MemoryStream links;
-    session->SaveReferences(links);
     delete session;
 
     // A second copy of the session, under another identifier, right behind the first: its record
@@ -435,9 +446,7 @@ TEST_F(SessionTest, AnImageWithTwoSessionsIsRefused)
     ASSERT_EQ(twice.Write(doubled.data(), static_cast<u32>(doubled.size())), doubled.size());
 
     EXPECT_FALSE(LoadImage(twice));
-    EXPECT_EQ(Session::Current(), nullptr);
-    EXPECT_EQ(env.store().ObjectCount(), 0u);
-    EXPECT_FALSE(env.GridMap()->IsLoaded());
+    ExpectNothingLeft();
 }
 
 TEST_F(SessionTest, ARefusedImageWhosePlayerListRepeatsAPlayerDeletesItOnce)
@@ -445,9 +454,8 @@ TEST_F(SessionTest, ARefusedImageWhosePlayerListRepeatsAPlayerDeletesItOnce)
     SingleSession* session = NewSingle(3);
     session->Start();
     MemoryStream image;
-    ASSERT_TRUE(SaveImage(image));
     MemoryStream links;
-    session->SaveReferences(links);
+    SaveWithLinks(*session, image, links);
     MemoryStream players;
     for (Player* player : session->GetPlayers())
         players.WriteU32(player->Id());
@@ -464,9 +472,7 @@ TEST_F(SessionTest, ARefusedImageWhosePlayerListRepeatsAPlayerDeletesItOnce)
     image.SetSize(static_cast<u32>(linksAt + links.Size() - 8));
 
     EXPECT_FALSE(LoadImage(image));
-    EXPECT_EQ(Session::Current(), nullptr);
-    EXPECT_EQ(env.store().ObjectCount(), 0u);
-    EXPECT_FALSE(env.GridMap()->IsLoaded());
+    ExpectNothingLeft();
 }
 
 TEST_F(SessionTest, AnImageThatPlacesAnOwnedObjectBeforeItsOwnerIsRefused)
@@ -496,9 +502,7 @@ TEST_F(SessionTest, AnImageThatPlacesAnOwnedObjectBeforeItsOwnerIsRefused)
             image.SetSize(image.Size() - 3);
 
         EXPECT_FALSE(LoadImage(image));
-        EXPECT_EQ(Session::Current(), nullptr);
-        EXPECT_EQ(env.store().ObjectCount(), 0u);
-        EXPECT_FALSE(env.GridMap()->IsLoaded());
+        ExpectNothingLeft();
     }
 }
 
