@@ -124,6 +124,25 @@ bool ObjectStore::Save(OutStream& stream)
     return objects.Count() == count && !stream.WriteFailed();
 }
 
+bool ObjectStore::RegisteredBefore(const Persistent* earlier, const Persistent* later) const
+{
+    if (!earlier || !later || earlier == later)
+        return false;
+    // Ascending identifiers are the registration order; only a shuffled image needs the walk.
+    if (objects.IsAscending())
+        return earlier->Id() < later->Id() && objects.FindById(earlier->Id()) == earlier &&
+               objects.FindById(later->Id()) == later;
+    bool seenEarlier = false;
+    for (u32 i = 0; i < objects.Count(); ++i)
+    {
+        if (objects.At(i) == earlier)
+            seenEarlier = true;
+        else if (objects.At(i) == later)
+            return seenEarlier;
+    }
+    return false;
+}
+
 bool ObjectStore::Load(InStream& stream)
 {
     if (current != this)

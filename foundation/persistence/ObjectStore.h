@@ -17,9 +17,10 @@
 // A failed Load changes nothing the caller can see: the objects the image made so far are deleted,
 // the objects registered before the Load are registered again, and Load returns false. The objects
 // are deleted in registration order, one at a time, each taken from the front of the registry: an
-// owner comes before what it owns (it made it, or was saved before it), and its destructor deletes
-// and unregisters what it owns before the loop reaches it. The identifier counter stays above the
-// identifiers seen, which is harmless. A successful Load replaces the registry by the image's
+// owner comes before what it owns (it made it, or was saved before it; owners refuse an image that
+// says otherwise, see RegisteredBefore), and its destructor deletes and unregisters what it owns
+// before the loop reaches it. The identifier counter stays above the identifiers seen, which is
+// harmless. A successful Load replaces the registry by the image's
 // objects; the objects registered before stay alive but are no longer registered (their owner
 // deletes them, and their destructors find nothing to remove).
 //
@@ -79,6 +80,16 @@ public:
     void RunApplication();
 
     u32 ObjectCount() const { return objects.Count(); }
+    // True when `earlier` was registered before `later`; false when either is not registered.
+    // During a Load this is their order in the image. An owner that links an object of an image
+    // checks it: a failed Load deletes the objects front to back, so an owned object that came
+    // before its owner would be deleted twice.
+    bool RegisteredBefore(const Persistent* earlier, const Persistent* later) const;
+    // RegisteredBefore(owner, owned) of the current store; false without one.
+    static bool MayOwn(const Persistent* owner, const Persistent* owned)
+    {
+        return current && current->RegisteredBefore(owner, owned);
+    }
     Persistent* ObjectAt(u32 index) const { return objects.At(index); }
 
     static ObjectStore* Current() { return current; }

@@ -1,6 +1,7 @@
 #include "world/map/Land.h"
 
 #include "foundation/datatree/Node.h"
+#include "foundation/persistence/ObjectStore.h"
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
 #include "world/economy/Product.h"
@@ -149,9 +150,9 @@ void Land::Save(OutStream& stream) const
 void Land::LoadReferences(InStream& stream)
 {
     Fortress* linked = ReadReferenceAs<Fortress>(stream);
-    // A land owns its fortress: an image that gives one fortress to two lands is refused, else
-    // both would delete it.
-    if (linked && linked->GetHolder() && linked->GetHolder() != this)
+    // A land owns its fortress: an image that gives one fortress to two lands, or a fortress that
+    // comes before its land, is refused, else it would be deleted twice.
+    if (linked && ((linked->GetHolder() && linked->GetHolder() != this) || !ObjectStore::MayOwn(this, linked)))
     {
         stream.MarkReadFailed();
         return;

@@ -1,5 +1,6 @@
 #include "world/players/Player.h"
 
+#include "foundation/persistence/ObjectStore.h"
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
 #include "world/diplomacy/DifficultyLevel.h"
@@ -125,12 +126,16 @@ void Player::LoadReferences(InStream& stream)
         stream.MarkReadFailed();
     records.Read(stream);
     // The records belong to this list alone: slots naming nothing, a record named twice and a
-    // record another player already holds are dropped from it.
+    // record another player already holds are dropped from it. A record that comes before the
+    // player is dropped and the image refused: a failed load would delete it before the player.
     for (u16 i = records.Count(); i > 0; i--)
     {
         Record* record = records.At(u16(i - 1));
         bool taken = record && (record->GetHolder() != nullptr || records.IndexOf(record) != i - 1);
-        if (!record || taken)
+        bool early = record && !taken && !ObjectStore::MayOwn(this, record);
+        if (early)
+            stream.MarkReadFailed();
+        if (!record || taken || early)
             records.RemoveAt(u16(i - 1));
     }
     for (Record* record : records)

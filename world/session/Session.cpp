@@ -42,6 +42,14 @@ const Nation* NationOf(const Player* player)
     return character ? character->GetNation() : nullptr;
 }
 
+void DropNullsAndRepeats(PointerList& items)
+{
+    for (u16 i = items.Count(); i > 0; --i)
+        if (!items.At(static_cast<u16>(i - 1)))
+            items.RemoveAt(static_cast<u16>(i - 1));
+    items.RemoveDuplicates();
+}
+
 } // namespace
 
 Session::Session(const char* className, Map* playedMap) : Persistent(className), map(playedMap)
@@ -437,7 +445,10 @@ void Session::Save(OutStream& stream) const
 
 void Session::LoadReferences(InStream& stream)
 {
-    if (!map)
+    // Only the last session of an image is the current one. An earlier one would share its map and
+    // perhaps its players with it, and both would delete them: such an image is refused before
+    // either reads its lists.
+    if (!map || current != this)
     {
         stream.MarkReadFailed();
         return;
@@ -446,9 +457,12 @@ void Session::LoadReferences(InStream& stream)
     players.Read(stream);
     relations.Read(stream);
     Persistent* read = ReadObjectReference(stream);
+    // Even a refused image has its lists cleaned: the store deletes the session, and the session
+    // deletes what its lists hold.
+    DropRepeats();
+    DropEarlierObjects(stream);
     if (stream.ReadFailed())
         return;
-    DropRepeats();
     currentPlayer = nullptr;
     for (Player* player : players)
         if (player == read)
@@ -485,13 +499,36 @@ Player* Session::ReadOwnPlayer(InStream& stream)
 void Session::DropRepeats()
 {
     // Every slot of an owning list is taken over from the image; a repeated slot would be deleted
-    // twice, a null slot would be called.
-    for (i32 at = players.IndexOf(nullptr); at >= 0; at = players.IndexOf(nullptr))
-        players.RemoveAt(static_cast<u16>(at));
-    players.RemoveDuplicates();
-    for (i32 at = relations.IndexOf(nullptr); at >= 0; at = relations.IndexOf(nullptr))
-        relations.RemoveAt(static_cast<u16>(at));
-    relations.RemoveDuplicates();
+    // twice, a null slot would be called. IndexOf finds no null, so the null slots are walked.
+    DropNullsAndRepeats(players.Items());
+    DropNullsAndRepeats(relations.Items());
+}
+
+void Session::DropEarlierObjects(InStream& stream)
+{
+    // What the session owns comes after it in every image the game writes. A failed load deletes
+    // the objects front to back, so an earlier one would be deleted once by the store and once by
+    // the session: it is left out of the lists and the image refused. The lands go with the map at
+    // once, while the store has not reached them.
+    bool early = false;
+    for (Land* land : map->GetLands())
+        early = early || !ObjectStore::MayOwn(this, land);
+    if (early)
+        map->Unload();
+    for (u16 i = players.Count(); i > 0; --i)
+        if (!ObjectStore::MayOwn(this, players.At(static_cast<u16>(i - 1))))
+        {
+            players.RemoveAt(static_cast<u16>(i - 1));
+            early = true;
+        }
+    for (u16 i = relations.Count(); i > 0; --i)
+        if (!ObjectStore::MayOwn(this, relations.At(static_cast<u16>(i - 1))))
+        {
+            relations.RemoveAt(static_cast<u16>(i - 1));
+            early = true;
+        }
+    if (early)
+        stream.MarkReadFailed();
 }
 
 void Session::RepairRelations()

@@ -19,9 +19,11 @@
 // player (object reference); the two subclasses add their humans after that. A save whose map the
 // world no longer has, whose current player does not resolve to a player of the session, or
 // whose lists cannot be read, is refused: the stream is marked failed, so the object store drops
-// the whole image. Duplicate or null entries of the lists are dropped, relations that do not join
-// two distinct players of the session are put aside (and deleted by Resume) and missing ones are
-// made, so that a restored session holds exactly one relation per pair.
+// the whole image, and so is an image with a second session or one that places a land, player or
+// relation of the session before the session. Duplicate or null entries of the lists are dropped,
+// relations that do not join two distinct players of the session are put aside (and deleted by
+// Resume) and missing ones are made, so that a restored session holds exactly one relation per
+// pair.
 
 #include "foundation/Types.h"
 #include "foundation/containers/ObjectList.h"
@@ -124,6 +126,8 @@ private:
     void TakeColor(Player* player);
     // Drops null and repeated entries of the players and relations.
     void DropRepeats();
+    // Drops what the image placed before the session from its lists and marks the stream failed.
+    void DropEarlierObjects(InStream& stream);
     // Sets aside relations that do not join two players of the session or repeat a pair, and
     // makes the missing ones.
     void RepairRelations();

@@ -10,6 +10,7 @@
 #include "world/map/Map.h"
 #include "world/people/Character.h"
 #include "world/people/Nation.h"
+#include "world/players/CPUPlayer.h"
 #include "world/players/Player.h"
 #include "world/records/VanishRecord.h"
 #include "world/session/HallOfFame.h"
@@ -87,6 +88,19 @@ protected:
     {
         image.Rewind();
         return env.store().Load(image);
+    }
+    // The image of the store and the session's own links, which the tests find in it and alter.
+    void SaveWithLinks(const Session& session, MemoryStream& image, MemoryStream& links)
+    {
+        ASSERT_TRUE(SaveImage(image));
+        session.SaveReferences(links);
+    }
+    // What a refused image leaves: no session, no registered object, the map unloaded.
+    void ExpectNothingLeft()
+    {
+        EXPECT_EQ(Session::Current(), nullptr);
+        EXPECT_EQ(env.store().ObjectCount(), 0u);
+        EXPECT_FALSE(env.GridMap()->IsLoaded());
     }
 
     SessionWorld env{12, 4};
@@ -355,6 +369,140 @@ TEST_F(SessionTest, ARestoreWhoseMapOrCurrentPlayerIsGoneIsRefused)
         EXPECT_EQ(Session::Current(), nullptr);
         EXPECT_EQ(env.store().ObjectCount(), 0u);
         EXPECT_FALSE(env.GridMap()->IsLoaded());
+    }
+}
+
+// The bytes of an image from `from` on, and the offset at which `part` first occurs there.
+size_t FindBytes(const MemoryStream& image, const MemoryStream& part, size_t from = 0)
+{
+    std::string bytes(reinterpret_cast<const char*>(image.Data()), image.Size());
+    std::string wanted(reinterpret_cast<const char*>(part.Data()), part.Size());
+    return bytes.find(wanted, from);
+}
+
+TEST_F(SessionTest, ARestoredRelationListWithAnEmptySlotIsRepaired)
+{
+    HotseatSession* session = NewHotseat(3);
+    u32 dropped = session->RelationAt(1)->Id();
+    MemoryStream image;
+    MemoryStream links;
+    SaveWithLinks(*session, image, links);
+    delete session;
+    // The session's links end with its relation list and the current player; in the list the
+    // dropped relation is named by its identifier, and 0 names nothing.
+    size_t linksAt = FindBytes(image, links);
+    ASSERT_NE(linksAt, std::string::npos);
+    std::string linkBytes(reinterpret_cast<const char*>(links.Data()), links.Size());
+    size_t at = linkBytes.rfind(std::string(reinterpret_cast<const char*>(&dropped), 4));
+    ASSERT_NE(at, std::string::npos);
+    image.Seek(static_cast<i32>(linksAt + at), 0);
+    image.WriteU32(0);
+
+    ASSERT_TRUE(LoadImage(image));
+    auto* restored = dynamic_cast<HotseatSession*>(Session::Current());
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->PlayerCount(), 3);
+    EXPECT_EQ(restored->RelationCount(), 3);
+    EXPECT_TRUE(CheckInvariants(*restored).empty());
+    restored->Resume();
+    // The relation the list no longer names belongs to nobody.
+    for (u32 i = 0; i < env.store().ObjectCount(); ++i)
+        if (env.store().ObjectAt(i)->Id() == dropped)
+        {
+            delete env.store().ObjectAt(i);
+            break;
+        }
+}
+
+TEST_F(SessionTest, AnImageWithTwoSessionsIsRefused)
+{
+    SingleSession* session = NewSingle(3);
+    session->Start();
+    MemoryStream image;
+    MemoryStream links;
+    SaveWithLinks(*session, image, links);
+    MemoryStream values;
+    session->Save(values);
+    delete session;
+
+    // A second copy of the session, under another identifier, right behind the first: its record
+    // (class name, identifier, values) and its links.
+    size_t valuesAt = FindBytes(image, values, 2);
+    size_t linksAt = FindBytes(image, links, valuesAt + values.Size());
+    ASSERT_NE(valuesAt, std::string::npos);
+    ASSERT_NE(linksAt, std::string::npos);
+    std::string bytes(reinterpret_cast<const char*>(image.Data()), image.Size());
+    std::string record = bytes.substr(2, valuesAt + values.Size() - 2);
+    const u32 otherId = 0x7fff0000;
+    std::memcpy(&record[valuesAt - 2 - 4], &otherId, 4);
+    std::string doubled = bytes.substr(0, valuesAt + values.Size()) + record +
+                          bytes.substr(valuesAt + values.Size(), linksAt + links.Size() - valuesAt - values.Size()) +
+                          bytes.substr(linksAt, links.Size()) + bytes.substr(linksAt + links.Size());
+    u16 count = static_cast<u16>(static_cast<u8>(doubled[0]) | (static_cast<u8>(doubled[1]) << 8));
+    count = static_cast<u16>(count + 1);
+    doubled[0] = static_cast<char>(count & 0xff);
+    doubled[1] = static_cast<char>(count >> 8);
+    MemoryStream twice;
+    ASSERT_EQ(twice.Write(doubled.data(), static_cast<u32>(doubled.size())), doubled.size());
+
+    EXPECT_FALSE(LoadImage(twice));
+    ExpectNothingLeft();
+}
+
+TEST_F(SessionTest, ARefusedImageWhosePlayerListRepeatsAPlayerDeletesItOnce)
+{
+    SingleSession* session = NewSingle(3);
+    session->Start();
+    MemoryStream image;
+    MemoryStream links;
+    SaveWithLinks(*session, image, links);
+    MemoryStream players;
+    for (Player* player : session->GetPlayers())
+        players.WriteU32(player->Id());
+    u32 first = session->PlayerAt(0)->Id();
+    delete session;
+
+    // The list names the first player twice, and the image ends before the current player.
+    size_t linksAt = FindBytes(image, links);
+    size_t playersAt = FindBytes(links, players);
+    ASSERT_NE(linksAt, std::string::npos);
+    ASSERT_NE(playersAt, std::string::npos);
+    image.Seek(static_cast<i32>(linksAt + playersAt + 4), 0);
+    image.WriteU32(first);
+    image.SetSize(static_cast<u32>(linksAt + links.Size() - 8));
+
+    EXPECT_FALSE(LoadImage(image));
+    ExpectNothingLeft();
+}
+
+TEST_F(SessionTest, AnImageThatPlacesAnOwnedObjectBeforeItsOwnerIsRefused)
+{
+    // A refused image is deleted front to back; an object before its owner would go twice.
+    struct Case
+    {
+        const char* what;
+        bool earlyPlayer;
+        bool truncate;
+    };
+    for (Case c : {Case{"record", false, false}, Case{"record, cut short", false, true},
+                   Case{"player", true, false}, Case{"player, cut short", true, true}})
+    {
+        SCOPED_TRACE(c.what);
+        Record* early = c.earlyPlayer ? nullptr : new VanishRecord(nullptr);
+        Player* earlyPlayer = c.earlyPlayer ? new CPUPlayer(CharacterNamed("East.Dora")) : nullptr;
+        SingleSession* session = NewSingle(2);
+        if (early)
+            session->PlayerAt(1)->PostRecord(early);
+        else
+            ASSERT_TRUE(session->AddPlayer(earlyPlayer));
+        MemoryStream image;
+        ASSERT_TRUE(SaveImage(image));
+        delete session;
+        if (c.truncate)
+            image.SetSize(image.Size() - 3);
+
+        EXPECT_FALSE(LoadImage(image));
+        ExpectNothingLeft();
     }
 }
 
