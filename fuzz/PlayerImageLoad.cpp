@@ -4,10 +4,10 @@
 // players' lists.
 
 #include "foundation/persistence/ObjectStore.h"
-#include "fuzz/FuzzInput.h"
-#include "fuzz/WorldFuzzFixture.h"
 #include "foundation/persistence/PersistentClass.h"
 #include "foundation/streams/MemoryStream.h"
+#include "fuzz/FuzzInput.h"
+#include "fuzz/WorldFuzzFixture.h"
 #include "world/diplomacy/Relation.h"
 #include "world/players/Player.h"
 #include "world/records/Record.h"

@@ -3,9 +3,9 @@
 // entries or the stream, whatever the counts say.
 
 #include "foundation/persistence/ObjectStore.h"
+#include "foundation/streams/MemoryStream.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/WorldFuzzFixture.h"
-#include "foundation/streams/MemoryStream.h"
 #include "world/diplomacy/Relation.h"
 #include "world/economy/Market.h"
 #include "world/economy/ProductStock.h"

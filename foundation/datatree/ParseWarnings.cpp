@@ -129,8 +129,7 @@ void ParseWarnings::Describe(u16 i, char* buffer, u32 size) const
         char shown[8];
         ShowCharacter(warnings[i].character, shown);
         std::snprintf(buffer, size,
-                      "value ended by %s instead of ',' or ')': the list gets an extra value here",
-                      shown);
+                      "value ended by %s instead of ',' or ')': the list gets an extra value here", shown);
         break;
     }
     case ParseProblem::TooDeep:

@@ -14,9 +14,7 @@ unsigned char* HeaderOf(const void* block)
 }
 } // namespace
 
-MallocHeap::MallocHeap(u32 capacity) : capacity(capacity)
-{
-}
+MallocHeap::MallocHeap(u32 capacity) : capacity(capacity) {}
 
 u32 MallocHeap::Capacity() const
 {

@@ -25,8 +25,8 @@ void HeapCheck::OnTestEnd(const ::testing::TestInfo& info)
     }
     if (heap.LiveBlocks() != startBlocks || heap.BytesInUse() != startBytes)
     {
-        ADD_FAILURE() << info.test_suite_name() << "." << info.name() << " leaked framework memory: "
-                      << heap.LiveBlocks() - startBlocks << " blocks, " << heap.BytesInUse() - startBytes
-                      << " bytes";
+        ADD_FAILURE() << info.test_suite_name() << "." << info.name()
+                      << " leaked framework memory: " << heap.LiveBlocks() - startBlocks << " blocks, "
+                      << heap.BytesInUse() - startBytes << " bytes";
     }
 }

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 void PutU16(std::vector<uint8_t>& out, int value)
 {
@@ -30,7 +31,7 @@ constexpr int kCoastIndex = 1;
 constexpr int kBorderIndex = 2;
 constexpr int kFirstLandIndex = 3;
 
-const Rgb kTones[] = {{150, 180, 100}, {90, 140, 80}, {130, 140, 95}, {165, 140, 120},
+const Rgb kTones[] = {{150, 180, 100}, {90, 140, 80},   {130, 140, 95},  {165, 140, 120},
                       {215, 200, 150}, {175, 165, 105}, {120, 160, 130}, {185, 175, 140}};
 
 std::vector<Rgb> Palette(const GeneratedMap& map, const MapPlan& plan)
@@ -49,13 +50,14 @@ std::vector<Rgb> Palette(const GeneratedMap& map, const MapPlan& plan)
         size_t tone = std::find(sceneries.begin(), sceneries.end(), land.scenery) - sceneries.begin();
         Rgb base = kTones[tone % std::size(kTones)];
         int shade = static_cast<int>((i * 7) % 5) * 6 - 12;
-        palette[kFirstLandIndex + i] = {std::clamp(base.red + shade, 0, 255), std::clamp(base.green + shade, 0, 255),
+        palette[kFirstLandIndex + i] = {std::clamp(base.red + shade, 0, 255),
+                                        std::clamp(base.green + shade, 0, 255),
                                         std::clamp(base.blue + shade, 0, 255)};
     }
     return palette;
 }
 
-}
+} // namespace
 
 std::vector<uint8_t> OutlineBytes(const GeneratedMap& map)
 {

@@ -6,7 +6,8 @@
 #include <deque>
 #include <map>
 
-namespace {
+namespace
+{
 
 constexpr int kSea = -1;
 constexpr int kUnassigned = -2;
@@ -15,11 +16,12 @@ constexpr int kStepX[4] = {1, 0, -1, 0}; // east, south, west, north
 constexpr int kStepY[4] = {0, 1, 0, -1};
 
 // Land names are two syllables; the pair lists are long enough for a few hundred lands.
-const char* const kHeads[] = {"Ash", "Bram", "Cald", "Dun", "Eld", "Fen", "Gor", "Hal", "Ker", "Lin",
-                              "Mor", "Nor", "Orm", "Pel", "Quar", "Rath", "Sel", "Thorn", "Ul", "Wyr",
-                              "Brack", "Cor", "Dree", "Glen", "Hob", "Ing", "Yar", "Vell", "Stan", "Tol"};
-const char* const kTails[] = {"by", "dale", "mere", "ford", "wick", "holm", "stead", "moor", "field", "hithe",
-                              "combe", "garth", "ness", "wold", "mouth", "ley", "thwaite", "brook", "ridge", "fell"};
+const char* const kHeads[] = {"Ash",   "Bram", "Cald", "Dun",  "Eld",  "Fen",  "Gor", "Hal",   "Ker",  "Lin",
+                              "Mor",   "Nor",  "Orm",  "Pel",  "Quar", "Rath", "Sel", "Thorn", "Ul",   "Wyr",
+                              "Brack", "Cor",  "Dree", "Glen", "Hob",  "Ing",  "Yar", "Vell",  "Stan", "Tol"};
+const char* const kTails[] = {"by",    "dale",  "mere",    "ford",  "wick",  "holm", "stead",
+                              "moor",  "field", "hithe",   "combe", "garth", "ness", "wold",
+                              "mouth", "ley",   "thwaite", "brook", "ridge", "fell"};
 
 // A field of smooth integer noise in -1000..1000: random values on a lattice, interpolated.
 class Noise
@@ -45,7 +47,10 @@ public:
     }
 
 private:
-    int Value(int cx, int cy) const { return lattice_[static_cast<size_t>(std::min(cy, rows_ - 1)) * columns_ + std::min(cx, columns_ - 1)]; }
+    int Value(int cx, int cy) const
+    {
+        return lattice_[static_cast<size_t>(std::min(cy, rows_ - 1)) * columns_ + std::min(cx, columns_ - 1)];
+    }
 
     int cell_;
     int columns_ = 0;
@@ -128,7 +133,7 @@ void Simplify(const std::vector<MapPoint>& points, size_t from, size_t to, std::
     Simplify(points, bestIndex, to, keep);
 }
 
-}
+} // namespace
 
 uint32_t MapGenerator::Random::Next()
 {
@@ -146,7 +151,8 @@ bool MapGenerator::Generate(GeneratedMap& map, std::string& error)
     for (uint64_t attempt = 0; attempt < 40; ++attempt)
         if (TryGenerate(map, static_cast<uint64_t>(plan_.seed) * 1000003u + attempt))
             return true;
-    error = "could not cut the map into " + std::to_string(plan_.landsCount) + " connected lands; try another seed";
+    error = "could not cut the map into " + std::to_string(plan_.landsCount) +
+            " connected lands; try another seed";
     return false;
 }
 
@@ -188,12 +194,14 @@ void MapGenerator::ShapeIsland(GeneratedMap& map, Random& random) const
 
     // One island: the largest piece of land stays, lakes become land.
     std::vector<int> component;
-    std::vector<int> sizes = Components(map, [&map](int p) { return map.cells[p] == 0; }, component);
+    std::vector<int> sizes = Components(
+        map, [&map](int p) { return map.cells[p] == 0; }, component);
     int largest = static_cast<int>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
     for (size_t p = 0; p < map.cells.size(); ++p)
         if (map.cells[p] == 0 && component[p] != largest)
             map.cells[p] = kSea;
-    std::vector<int> seaPieces = Components(map, [&map](int p) { return map.cells[p] == kSea; }, component);
+    std::vector<int> seaPieces = Components(
+        map, [&map](int p) { return map.cells[p] == kSea; }, component);
     std::vector<bool> open(seaPieces.size(), false);
     for (int x = 0; x < width; ++x)
         open[component[x]] = open[component[static_cast<size_t>(height - 1) * width + x]] = true;
@@ -509,7 +517,8 @@ void MapGenerator::PlaceMarkers(GeneratedMap& map) const
                 if (map.At(x + kStepX[d], y + kStepY[d]) != label)
                     depth[static_cast<size_t>(y) * width + x] = 0;
         }
-    auto relax = [&](int x, int y, int nx, int ny, int cost) {
+    auto relax = [&](int x, int y, int nx, int ny, int cost)
+    {
         int label = map.At(x, y);
         if (label < 0 || map.At(nx, ny) != label)
             return;
@@ -553,7 +562,8 @@ void MapGenerator::PlaceMarkers(GeneratedMap& map) const
             for (int x = span.first; x <= span.last; ++x)
             {
                 int d = depth[static_cast<size_t>(span.row) * width + x];
-                if (d > bestSite && d >= 12 && SquaredDistance(x, span.row, land.label.x, land.label.y) >= 14 * 14)
+                if (d > bestSite && d >= 12 &&
+                    SquaredDistance(x, span.row, land.label.x, land.label.y) >= 14 * 14)
                 {
                     bestSite = d;
                     land.fortressSite = {x, span.row};
@@ -579,7 +589,8 @@ void MapGenerator::Describe(GeneratedMap& map, Random& random) const
 
     // Graph distances decide who lives where: each realm's home is as far from the other
     // homes as the roads allow, and every land belongs to the realm of the nearest home.
-    auto hops = [&map, count](int from) {
+    auto hops = [&map, count](int from)
+    {
         std::vector<int> distance(count, -1);
         std::deque<int> queue{from};
         distance[from] = 0;
@@ -598,7 +609,8 @@ void MapGenerator::Describe(GeneratedMap& map, Random& random) const
     };
     std::vector<int> spread;
     std::vector<int> nearest(count, 1 << 20);
-    auto choose = [&](int land) {
+    auto choose = [&](int land)
+    {
         spread.push_back(land);
         std::vector<int> distance = hops(land);
         for (int i = 0; i < count; ++i)
@@ -639,7 +651,8 @@ void MapGenerator::Describe(GeneratedMap& map, Random& random) const
             map.lands[i].nation = plan_.nations[owner[i]];
     }
     for (int n = 0; n < plan_.fortressLands && n < count; ++n)
-        map.lands[spread[n]].fortress = plan_.fortresses[random.Below(static_cast<int>(plan_.fortresses.size()))];
+        map.lands[spread[n]].fortress =
+            plan_.fortresses[random.Below(static_cast<int>(plan_.fortresses.size()))];
 
     std::vector<std::string> products;
     while (static_cast<int>(products.size()) < count)

@@ -3,7 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
-namespace {
+namespace
+{
 
 // A small reader for the data-tree text: names, optional types, value lists, blocks, comments
 // and quoted texts. Unlike the game's parser it stops at the first thing it does not expect,
@@ -44,8 +45,8 @@ public:
 private:
     static bool IsWordCharacter(char c)
     {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-               c == '.' || c == '*';
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-' || c == '.' || c == '*';
     }
 
     static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -213,7 +214,7 @@ std::vector<std::string> Words(const PlanNode* node)
     return node ? node->values : std::vector<std::string>();
 }
 
-}
+} // namespace
 
 bool ReadMapPlan(const std::string& text, MapPlan& plan, std::string& error)
 {
@@ -230,7 +231,8 @@ bool ReadMapPlan(const std::string& text, MapPlan& plan, std::string& error)
     plan = MapPlan();
     plan.id = map.name;
 
-    auto require = [&error](const PlanNode* node, const char* key) {
+    auto require = [&error](const PlanNode* node, const char* key)
+    {
         if (node && !node->values.empty())
             return true;
         error = std::string("the map has no value for \"") + key + "\"";

@@ -16,7 +16,8 @@
 #include <iostream>
 #include <sstream>
 
-namespace {
+namespace
+{
 
 bool WriteFile(const std::filesystem::path& path, const void* data, size_t size)
 {
@@ -49,7 +50,7 @@ bool IsPlainName(const std::string& name)
            name != "." && name != "..";
 }
 
-}
+} // namespace
 
 int main(int argc, char** argv)
 {

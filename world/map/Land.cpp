@@ -152,7 +152,8 @@ void Land::LoadReferences(InStream& stream)
     Fortress* linked = ReadReferenceAs<Fortress>(stream);
     // A land owns its fortress: an image that gives one fortress to two lands, or a fortress that
     // comes before its land, is refused, else it would be deleted twice.
-    if (linked && ((linked->GetHolder() && linked->GetHolder() != this) || !ObjectStore::MayOwn(this, linked)))
+    if (linked &&
+        ((linked->GetHolder() && linked->GetHolder() != this) || !ObjectStore::MayOwn(this, linked)))
     {
         stream.MarkReadFailed();
         return;

@@ -14,7 +14,8 @@
 #include <set>
 #include <sstream>
 
-namespace {
+namespace
+{
 
 const char* const kSmallMap = R"(
 // A map as a world would write it, with the generator's own record.
@@ -65,7 +66,8 @@ public:
         {
             OutlineRegion region;
             int length = 0;
-            if (!U16(length) || length < 1 || position_ + length > bytes_.size() || bytes_[position_ + length - 1] != 0)
+            if (!U16(length) || length < 1 || position_ + length > bytes_.size() ||
+                bytes_[position_ + length - 1] != 0)
                 return false;
             region.id.assign(reinterpret_cast<const char*>(&bytes_[position_]), length - 1);
             position_ += length;
@@ -88,7 +90,8 @@ public:
                     return false;
                 region.spans.push_back(span);
             }
-            if (!I16(region.labelX) || !I16(region.labelY) || !I16(region.fortressX) || !I16(region.fortressY))
+            if (!I16(region.labelX) || !I16(region.labelY) || !I16(region.fortressX) ||
+                !I16(region.fortressY))
                 return false;
             regions.push_back(region);
         }
@@ -151,7 +154,8 @@ void ExpectPlayable(const MapPlan& plan, const GeneratedMap& map)
         EXPECT_LE(region.y + region.height, plan.height);
         for (const auto& [x, y] : region.points)
         {
-            EXPECT_TRUE(x >= region.x && x <= region.x + region.width && y >= region.y && y <= region.y + region.height)
+            EXPECT_TRUE(x >= region.x && x <= region.x + region.width && y >= region.y &&
+                        y <= region.y + region.height)
                 << "border point " << x << "," << y << " outside the bounds";
         }
         for (const auto& span : region.spans)
@@ -160,7 +164,8 @@ void ExpectPlayable(const MapPlan& plan, const GeneratedMap& map)
             EXPECT_TRUE(span[1] >= region.x && span[1] <= span[2] && span[2] < region.x + region.width);
         }
         EXPECT_TRUE(Contains(region, region.labelX, region.labelY)) << "the label stands inside the land";
-        EXPECT_TRUE(Contains(region, region.fortressX, region.fortressY)) << "the fortress stands inside the land";
+        EXPECT_TRUE(Contains(region, region.fortressX, region.fortressY))
+            << "the fortress stands inside the land";
         EXPECT_NE(region.fortressX, 0) << "a zero coordinate would mean no fortress site";
         EXPECT_NE(region.fortressY, 0);
     }
@@ -217,7 +222,7 @@ MapPlan Plan(const std::string& text)
     return plan;
 }
 
-}
+} // namespace
 
 TEST(MapGenerator, SameSeedGivesSameBytes)
 {
@@ -246,7 +251,8 @@ TEST(MapGenerator, WorldMapsArePlayable)
     const char* source = std::getenv("MARCHFEUD_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
     int maps = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(source) / "data"))
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(source) / "data"))
     {
         if (entry.path().filename() != "Map.dat")
             continue;
@@ -267,7 +273,8 @@ TEST(MapGenerator, LandsDocumentNamesEveryLandAndItsNeighbours)
     std::string document = LandsDocument(map, plan);
     for (const GeneratedLand& land : map.lands)
     {
-        EXPECT_NE(document.find("\n" + land.id + "\n{\n    Name(\"" + land.id + "\");"), std::string::npos) << land.id;
+        EXPECT_NE(document.find("\n" + land.id + "\n{\n    Name(\"" + land.id + "\");"), std::string::npos)
+            << land.id;
         std::string neighbours = "    Neighbors {";
         for (int n : land.neighbours)
             neighbours += " " + map.lands[n].id + ";";
@@ -295,7 +302,8 @@ TEST(MapPlan, RefusesTextTheGameWouldReadDifferently)
         {"M { Size(200, 200);", "not closed"},
         {"M { Size(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11); }", "ten values"},
         {"M { Size(200, 200); LandsCount(4); Outline(a); Lands(b); Bitmap: DIBitmap(c); }", "Generator"},
-        {"M { Size(200, 200); LandsCount(1); Outline(a); Lands(b); Bitmap: DIBitmap(c); Generator { Seed(1); } }",
+        {"M { Size(200, 200); LandsCount(1); Outline(a); Lands(b); Bitmap: DIBitmap(c); Generator { Seed(1); "
+         "} }",
          "between 2 and 250"},
     };
     for (const Case& c : cases)

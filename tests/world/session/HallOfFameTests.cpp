@@ -150,7 +150,10 @@ TEST_F(HallOfFameTest, ADamagedFileReadsAsEmptyAndStaysUntilAValidSave)
          {good.substr(0, good.size() - 1), std::string("\xFF\xFF", 2) + good.substr(2), good + "x",
           std::string("\x01", 1), std::string("\x01\x00\xFF\xFF", 4) + good.substr(4),
           // A name without its terminating NUL.
-          std::string("\x01\x00\x03\x00" "Abc", 7) + good.substr(15)})
+          std::string("\x01\x00\x03\x00"
+                      "Abc",
+                      7) +
+              good.substr(15)})
     {
         SCOPED_TRACE(damaged.size());
         WriteFile(damaged);

@@ -435,9 +435,10 @@ TEST_F(SessionTest, AnImageWithTwoSessionsIsRefused)
     std::string record = bytes.substr(2, valuesAt + values.Size() - 2);
     const u32 otherId = 0x7fff0000;
     std::memcpy(&record[valuesAt - 2 - 4], &otherId, 4);
-    std::string doubled = bytes.substr(0, valuesAt + values.Size()) + record +
-                          bytes.substr(valuesAt + values.Size(), linksAt + links.Size() - valuesAt - values.Size()) +
-                          bytes.substr(linksAt, links.Size()) + bytes.substr(linksAt + links.Size());
+    std::string doubled =
+        bytes.substr(0, valuesAt + values.Size()) + record +
+        bytes.substr(valuesAt + values.Size(), linksAt + links.Size() - valuesAt - values.Size()) +
+        bytes.substr(linksAt, links.Size()) + bytes.substr(linksAt + links.Size());
     u16 count = static_cast<u16>(static_cast<u8>(doubled[0]) | (static_cast<u8>(doubled[1]) << 8));
     count = static_cast<u16>(count + 1);
     doubled[0] = static_cast<char>(count & 0xff);
