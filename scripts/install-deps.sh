@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config ccache
     libgtest-dev libgmock-dev libbenchmark-dev
     libpng-dev zlib1g-dev libvorbisidec-dev libsdl2-dev
     clang libclang-rt-14-dev
