@@ -1,7 +1,7 @@
 #include "world/players/HumanPlayer.h"
 
-#include "world/session/Session.h"
-#include "world/session/SessionHost.h"
+#include "world/players/PlayerSession.h"
+#include "world/rules/GameScreens.h"
 
 HumanPlayer::HumanPlayer(Character* character, DifficultyLevel* difficulty)
     : Player(ClassNameText, character, difficulty)
@@ -14,19 +14,19 @@ HumanPlayer::HumanPlayer(u32 id, LoadTag tag) : Player(id, tag) {}
 void HumanPlayer::StartTurn()
 {
     Player::StartTurn();
-    if (SessionHost* host = SessionHost::Current())
-    {
-        host->SetExitEnabled(true);
-        host->SaveSession();
-    }
-    Session* session = Session::Current();
-    if (session && session->GetDebugFlag())
+    if (GameScreens* screens = GameScreens::Current())
+        screens->SetExitEnabled(true);
+    PlayerSession* session = PlayerSession::Current();
+    if (!session)
+        return;
+    session->SaveSession();
+    if (session->GetDebugFlag())
         EndTurn();
 }
 
 void HumanPlayer::EndTurn()
 {
     Player::EndTurn();
-    if (SessionHost* host = SessionHost::Current())
-        host->SetExitEnabled(false);
+    if (GameScreens* screens = GameScreens::Current())
+        screens->SetExitEnabled(false);
 }

@@ -1,13 +1,5 @@
 #include "world/rules/GameScreens.h"
 
-GameScreens* GameScreens::current = nullptr;
-
-GameScreens::~GameScreens()
-{
-    if (current == this)
-        current = nullptr;
-}
-
 u8 GameScreens::RunMessageBox(const char*, const char*, Picture*, u8)
 {
     return 0;
@@ -25,8 +17,14 @@ void GameScreens::FlashCapture(Land*, Player*) {}
 
 void GameScreens::BeginTurn() {}
 
+void GameScreens::EnableMapScreen() {}
+
 void GameScreens::DisableMapScreen() {}
+
+void GameScreens::SetExitEnabled(bool) {}
 
 void GameScreens::RefreshCampaignArmy() {}
 
 void GameScreens::RefreshLandInfo() {}
+
+void GameScreens::Update() {}

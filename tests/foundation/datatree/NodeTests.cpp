@@ -22,7 +22,7 @@ namespace
 class TestEnvironment : public NodeEnvironment
 {
 public:
-    explicit TestEnvironment(Ratio design = Ratio()) : design(design) {}
+    explicit TestEnvironment(Ratio design = Ratio()) : design(design) { Install(this); }
 
     Node* EmptyNode() override { return &empty; }
     i16 ScaleDesign(i16 length) const override { return design.Scale(length); }

@@ -369,6 +369,7 @@ TEST(LandTest, AChangedDisplayStateRepaintsTheLand)
 {
     struct Screens : GameScreens
     {
+        Screens() { Install(this); }
         void InvalidateLand(Land* land) override { repainted.push_back(land); }
         std::vector<Land*> repainted;
     };
@@ -377,14 +378,14 @@ TEST(LandTest, AChangedDisplayStateRepaintsTheLand)
     ASSERT_NE(vale, nullptr);
     Land* ash = vale->FindLand("Ash");
     ash->SetDisplayState(1);
-    Screens screens;
-    GameScreens::Install(&screens);
-    ash->SetDisplayState(1);
-    ash->SetDisplayState(2);
-    ash->SetDisplayState(0);
-    GameScreens::Install(nullptr);
+    {
+        Screens screens;
+        ash->SetDisplayState(1);
+        ash->SetDisplayState(2);
+        ash->SetDisplayState(0);
+        EXPECT_EQ(screens.repainted, (std::vector<Land*>{ash, ash}));
+    }
     EXPECT_EQ(ash->GetDisplayState(), 0);
-    EXPECT_EQ(screens.repainted, (std::vector<Land*>{ash, ash}));
     vale->Unload();
 }
 

@@ -54,7 +54,6 @@ TestSession::TestSession()
 TestSession::~TestSession()
 {
     Clear();
-    PlayerSession::Install(nullptr);
 }
 
 Player* TestSession::Add(Player* player)

@@ -462,7 +462,6 @@ class CountingScreens : public GameScreens
 {
 public:
     CountingScreens() { GameScreens::Install(this); }
-    ~CountingScreens() override { GameScreens::Install(nullptr); }
 
     void DrawLand(Land*) override { drawn++; }
     void FlashCapture(Land* land, Player* player) override

@@ -34,7 +34,6 @@ class RecordingHost : public SessionHost
 {
 public:
     RecordingHost() { SessionHost::Install(this); }
-    ~RecordingHost() override { SessionHost::Install(nullptr); }
 
     void ShowMapScreen() override { calls.push_back("ShowMapScreen"); }
     void ShowOtherTurn() override { calls.push_back("ShowOtherTurn"); }
@@ -217,6 +216,8 @@ TEST_F(SessionTest, TheTurnCounterGrowsWhenTheSearchPassesTheFirstPlayer)
     EXPECT_EQ(session->GetCurrentPlayer(), second);
     EXPECT_EQ(session->GetTurnCounter(), 2);
     EXPECT_EQ(driver.Violations(), 0u);
+    // Every hand-over enables the map screen that the end of the turn disabled.
+    EXPECT_EQ(driver.MapScreenEnables(), 3u);
 }
 
 TEST_F(SessionTest, TwoLiveHumansPlayOnWithoutComputers)

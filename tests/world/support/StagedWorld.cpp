@@ -40,3 +40,8 @@ World& StagedWorld::world()
 {
     return data->world();
 }
+
+MemoryInstalledSettings& StagedWorld::settings()
+{
+    return data->settings();
+}

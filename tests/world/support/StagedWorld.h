@@ -11,6 +11,7 @@
 #include <memory>
 
 class GameData;
+class MemoryInstalledSettings;
 class World;
 
 // Empty when neither is given.
@@ -31,6 +32,8 @@ public:
     bool IsLoaded() const { return data != nullptr; }
     MemoryFileSystem& files() { return fileSystem; }
     World& world();
+    // The preference store that the loaded world installed.
+    MemoryInstalledSettings& settings();
 
 private:
     MemoryFileSystem fileSystem;
