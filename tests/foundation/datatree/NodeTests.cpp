@@ -4,7 +4,7 @@
 #include "foundation/datatree/OwnedPairList.h"
 #include "foundation/geometry/Ratio.h"
 #include "foundation/text/String.h"
-#include "tests/foundation/datatree/DataTreeText.h"
+#include "tests/foundation/support/DataTreeText.h"
 
 #include <gtest/gtest.h>
 

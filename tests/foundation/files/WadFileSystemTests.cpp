@@ -3,8 +3,8 @@
 #include "foundation/files/MemoryFileSystem.h"
 #include "foundation/files/WadFileSystem.h"
 #include "foundation/streams/InStream.h"
-#include "tests/foundation/files/ArchiveBuilder.h"
-#include "tests/foundation/files/FileTestHelpers.h"
+#include "tests/foundation/support/ArchiveBuilder.h"
+#include "tests/foundation/support/FileTestHelpers.h"
 #include "tests/support/HeapCheck.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/WadFileSystem.h"
-#include "tests/tools/common/TempFolder.h"
-#include "tools/common/HostFile.h"
+#include "platform/host/files/HostFile.h"
+#include "tests/foundation/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "foundation/persistence/PersistentClass.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
 #include "foundation/streams/MemoryStream.h"
-#include "tests/world/map/MapFixture.h"
+#include "tests/world/support/MapFixture.h"
 #include "world/economy/Product.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Fortress.h"

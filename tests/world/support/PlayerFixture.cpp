@@ -1,4 +1,4 @@
-#include "tests/world/players/PlayerFixture.h"
+#include "tests/world/support/PlayerFixture.h"
 
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/persistence/PersistentClass.h"
