@@ -1,0 +1,233 @@
+#include "foundation/datatree/Document.h"
+#include "foundation/datatree/Node.h"
+#include "foundation/files/Directory.h"
+#include "foundation/files/FileEntry.h"
+#include "foundation/files/FileList.h"
+#include "tests/data/ArtArchives.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+// Every picture set the packed archives describe, resolved to its files and decoded: the
+// program's own sets of the top-level "Data" records and each world's "Graphics" records.
+
+namespace
+{
+
+class ArtTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::vector<std::filesystem::path> archives = ArchivesIn(ArchiveFolder());
+        if (archives.empty())
+            GTEST_SKIP() << "the data archives were not built";
+        mounted = std::make_unique<ArtArchives>(archives);
+        for (const std::string& name : mounted->Unreadable())
+            ADD_FAILURE() << name << " does not read whole";
+        root = mounted->Root();
+        ASSERT_NE(root, nullptr);
+        top = mounted->Documents(root->FindFolder("Data", false));
+        for (const Node* record : ArtArchives::Records(top, "GraphicsSet"))
+            sets.push_back(mounted->ReadSet(*record, root));
+        Directory* worldsFolder = root->FindFolder("Worlds", false);
+        ASSERT_NE(worldsFolder, nullptr);
+        for (u16 i = 0; i < worldsFolder->GetFolders().Count(); i++)
+        {
+            auto* world = static_cast<Directory*>(worldsFolder->GetFolders().At(i));
+            worlds.push_back(world);
+            std::vector<Document*> documents = mounted->Documents(world->FindFolder("Data", false));
+            worldDocuments.push_back(documents);
+            for (const Node* record : ArtArchives::Records(documents, "Graphics"))
+                for (ResolvedSet& set : mounted->ReadSets(*record, world))
+                    sets.push_back(std::move(set));
+        }
+    }
+
+    const ResolvedSet* FindSet(const std::string& name) const
+    {
+        for (const ResolvedSet& set : sets)
+            if (set.name == name)
+                return &set;
+        return nullptr;
+    }
+
+    std::unique_ptr<ArtArchives> mounted;
+    Directory* root = nullptr;
+    std::vector<Document*> top;
+    std::vector<Directory*> worlds;
+    std::vector<std::vector<Document*>> worldDocuments;
+    std::vector<ResolvedSet> sets;
+};
+
+void ExpectDecoded(const SetPicture& picture)
+{
+    EXPECT_TRUE(picture.decoded.read) << picture.where << ": " << picture.decoded.problem;
+    EXPECT_TRUE(picture.decoded.width > 0 && picture.decoded.height > 0)
+        << picture.where << ": an empty picture";
+    // The game keeps sizes in 16 bits and font heights in a byte.
+    EXPECT_LE(picture.decoded.width, 4096) << picture.where;
+    EXPECT_LE(picture.decoded.height, 4096) << picture.where;
+}
+
+TEST_F(ArtTest, EveryPictureIconFamilyAndFontOfTheRecordsDecodes)
+{
+    ASSERT_FALSE(sets.empty());
+    for (const ResolvedSet& set : sets)
+    {
+        for (const std::string& problem : set.problems)
+            ADD_FAILURE() << problem;
+        for (const auto& [name, picture] : set.pictures)
+            ExpectDecoded(picture);
+        for (const auto& [name, font] : set.fonts)
+            ExpectDecoded(font);
+        for (const auto& [name, family] : set.families)
+        {
+            ExpectDecoded(family);
+            EXPECT_FALSE(family.icons.empty()) << family.where << ": no icons";
+            for (const SetIcon& icon : family.icons)
+            {
+                EXPECT_TRUE(icon.width > 0 && icon.height > 0)
+                    << family.where << "." << icon.name << ": an empty cell";
+                EXPECT_LE(icon.x + icon.width, family.decoded.width)
+                    << family.where << "." << icon.name << ": the cell reaches past the bitmap";
+                EXPECT_LE(icon.y + icon.height, family.decoded.height)
+                    << family.where << "." << icon.name << ": the cell reaches past the bitmap";
+            }
+        }
+    }
+}
+
+TEST_F(ArtTest, TheStartUpFindsItsSetsAndTheConsoleItsFont)
+{
+    for (const char* name : {"System", "Orvenda", "Lumora", "Service"})
+        EXPECT_NE(FindSet(name), nullptr) << "no GraphicsSet record " << name;
+    const ResolvedSet* system = FindSet("System");
+    ASSERT_NE(system, nullptr);
+    auto terminal = system->fonts.find("Terminal");
+    ASSERT_NE(terminal, system->fonts.end()) << "the console's font Terminal is missing";
+    EXPECT_EQ(terminal->second.kind, "CrownFont");
+}
+
+// The strip rules of the game's fonts: the divider colour at (0, 0); glyph c runs from its
+// start to the next divider column of row 0; the 32 control codes before the space are empty.
+TEST_F(ArtTest, FontStripsHoldEveryPrintableCodeAfterThirtyTwoEmptyOnes)
+{
+    size_t fonts = 0;
+    for (const ResolvedSet& set : sets)
+        for (const auto& [name, font] : set.fonts)
+        {
+            ++fonts;
+            const DecodedPicture& strip = font.decoded;
+            if (!strip.read)
+                continue;
+            EXPECT_LE(strip.height, 255) << font.where;
+            auto pixel = [&](int x) { return &strip.rgba[static_cast<size_t>(x) * 4]; };
+            auto divider = [&](int x) { return std::memcmp(pixel(x), pixel(0), 3) == 0; };
+            std::vector<int> widths;
+            int x = 1;
+            while (static_cast<int>(widths.size()) < 256 && x < strip.width)
+            {
+                int end = x;
+                while (end < strip.width && !divider(end))
+                    ++end;
+                widths.push_back(end - x);
+                x = end + 1;
+            }
+            ASSERT_GE(widths.size(), 256u) << font.where << ": fewer than 256 glyphs";
+            for (int code = 0; code < 32; ++code)
+                EXPECT_EQ(widths[static_cast<size_t>(code)], 0)
+                    << font.where << ": code " << code << " is not empty";
+            for (int code = 32; code < 256; ++code)
+            {
+                bool printable = code < 127 || code >= 160;
+                if (printable)
+                {
+                    EXPECT_GT(widths[static_cast<size_t>(code)], 0)
+                        << font.where << ": code " << code << " is empty";
+                }
+                EXPECT_LE(widths[static_cast<size_t>(code)], font.kind == "CrownFont" ? 32 : 255)
+                    << font.where << ": code " << code << " is wider than the font can ink";
+            }
+        }
+    EXPECT_GE(fonts, 3u) << "the body, heading and console fonts";
+}
+
+// Finds the first record of the name in the top-level documents.
+const Node* FindRecord(const std::vector<Document*>& documents, const char* name)
+{
+    for (const Document* document : documents)
+        if (const Node* node = document->FindChild(name))
+            return node;
+    return nullptr;
+}
+
+// The ratios of the "Scale" record and FieldScale as the start-up reads them with these archives.
+std::string Ratios(const std::vector<std::filesystem::path>& archives)
+{
+    ArtArchives mounted(archives);
+    std::vector<Document*> documents = mounted.Documents(mounted.Root()->FindFolder("Data", false));
+    const Node* scale = FindRecord(documents, "Scale");
+    const Node* field = FindRecord(documents, "FieldScale");
+    std::string text;
+    for (const char* entry : {"Design", "Graphics", "Icon"})
+    {
+        const Node* ratio = scale ? scale->FindChild(entry) : nullptr;
+        text += std::string(entry) + " " +
+                (ratio ? std::to_string(ratio->GetInteger(0, 100)) + "/" +
+                             std::to_string(ratio->GetInteger(1, 100))
+                       : "none") +
+                ", ";
+    }
+    return text + "FieldScale " +
+           (field
+                ? std::to_string(field->GetInteger(0, 100)) + "/" + std::to_string(field->GetInteger(1, 100))
+                : "none");
+}
+
+TEST_F(ArtTest, TheWideArchiveKeepsTheDesignSizeWhereItIsInstalled)
+{
+    std::vector<std::filesystem::path> small = ArchivesIn(ArchiveFolder());
+    EXPECT_EQ(Ratios(small), "Design 50/100, Graphics 50/100, Icon 100/100, FieldScale 50/100");
+    std::vector<std::filesystem::path> wide = small;
+    wide.push_back(ArchiveFolder() / "wide" / "Wide.wad");
+    EXPECT_EQ(Ratios(wide), "Design 100/100, Graphics 100/100, Icon 100/100, FieldScale 100/100");
+}
+
+TEST_F(ArtTest, EveryMapPictureDecodesAndTheMapItselfIsNeverScaled)
+{
+    size_t maps = 0;
+    for (Directory* world : worlds)
+    {
+        FileList plans;
+        if (Directory* folder = world->FindFolder("Maps", false))
+            folder->FindFiles("Map.dat", plans, true);
+        for (FileEntry* plan : plans)
+        {
+            ++maps;
+            std::unique_ptr<Document> document(Document::FromFile(*plan));
+            const Node* record = document->FirstChild();
+            ASSERT_NE(record, nullptr);
+            std::string where = record->GetName() ? record->GetName() : "?";
+            for (const char* key : {"Bitmap", "Thumb"})
+            {
+                const Node* node = record->FindChild(key);
+                ASSERT_NE(node, nullptr) << where << ": no " << key;
+                const FileEntry* file = plan->GetDirectory()->FindFile(node->GetText(0, ""), false);
+                ASSERT_NE(file, nullptr) << where << "." << key << ": no file " << node->GetText(0, "");
+                DecodedPicture picture =
+                    DecodePicture(ReadEntry(file), node->GetType() ? node->GetType() : "");
+                EXPECT_TRUE(picture.read) << where << "." << key << ": " << picture.problem;
+            }
+            // The outlines are in the map picture's pixels, which the game must not shrink.
+            EXPECT_TRUE(record->FindChild("Bitmap")->PropertyBoolean("NoScale", false))
+                << where << ": the map picture is scaled while its outlines are not";
+        }
+    }
+    EXPECT_GT(maps, 0u);
+}
+
+} // namespace
