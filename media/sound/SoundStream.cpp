@@ -12,5 +12,6 @@ SoundStream::~SoundStream()
 
 bool SoundStream::IsPlayable(u32 channels, u32 bits, u32 rate)
 {
-    return (channels == 1 || channels == 2) && (bits == 8 || bits == 16) && rate >= MinRate && rate <= MaxRate;
+    return (channels == 1 || channels == 2) && (bits == 8 || bits == 16) && rate >= MinRate &&
+           rate <= MaxRate;
 }
