@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,45 @@ protected:
             if (set.name == name)
                 return &set;
         return nullptr;
+    }
+
+    // A picture by its dotted name as the graphics manager finds it: "Set.Picture", else an icon by
+    // "Set.Family.Icon" or "Family.Icon" (the family then searched in every set).
+    bool FindIcon(const std::string& name) const
+    {
+        size_t first = name.find('.');
+        if (first == std::string::npos)
+            return false;
+        size_t second = name.find('.', first + 1);
+        auto inSet = [](const ResolvedSet& set, const std::string& family, const std::string& icon)
+        {
+            auto found = set.families.find(family);
+            if (found == set.families.end())
+                return false;
+            for (const SetIcon& cell : found->second.icons)
+                if (cell.name == icon)
+                    return true;
+            return false;
+        };
+        if (second != std::string::npos)
+        {
+            const ResolvedSet* set = FindSet(name.substr(0, first));
+            return set && inSet(*set, name.substr(first + 1, second - first - 1), name.substr(second + 1));
+        }
+        for (const ResolvedSet& set : sets)
+            if (inSet(set, name.substr(0, first), name.substr(first + 1)))
+                return true;
+        return false;
+    }
+
+    bool FindPicture(const std::string& name) const
+    {
+        size_t dot = name.find('.');
+        if (dot != std::string::npos && name.find('.', dot + 1) == std::string::npos)
+            if (const ResolvedSet* set = FindSet(name.substr(0, dot));
+                set && set->pictures.count(name.substr(dot + 1)))
+                return true;
+        return FindIcon(name);
     }
 
     std::unique_ptr<ArtArchives> mounted;
@@ -228,6 +268,215 @@ TEST_F(ArtTest, EveryMapPictureDecodesAndTheMapItselfIsNeverScaled)
         }
     }
     EXPECT_GT(maps, 0u);
+}
+
+std::string Text(const Node* node, u8 i)
+{
+    return node && node->GetText(i) ? node->GetText(i) : "";
+}
+
+// The definitions of the world's rules name their pictures and icons by dotted names.
+TEST_F(ArtTest, EveryPictureAndIconTheWorldsRulesNameExists)
+{
+    size_t named = 0;
+    auto expect = [&](bool found, const std::string& where, const std::string& name)
+    {
+        ++named;
+        EXPECT_TRUE(found) << where << ": no picture or icon \"" << name << "\"";
+    };
+    for (const std::vector<Document*>& documents : worldDocuments)
+        for (const Document* document : documents)
+            for (u16 r = 0; r < document->ChildCount(); r++)
+            {
+                const Node* record = document->Child(r);
+                if (record->IsName("Messages"))
+                    for (u16 i = 0; i < record->ChildCount(); i++)
+                    {
+                        const Node* message = record->Child(i);
+                        expect(FindPicture(Text(message, 2)), std::string("Messages.") + message->GetName(),
+                               Text(message, 2));
+                    }
+                if (!record->IsName("Entities"))
+                    continue;
+                if (const Node* table = record->FindChild("Graphics"))
+                    for (u16 i = 0; i < table->ChildCount(); i++)
+                        expect(FindPicture(Text(table->Child(i), 0)), "Entities.Graphics",
+                               Text(table->Child(i), 0));
+                if (const Node* table = record->FindChild("Icons"))
+                    for (u16 i = 0; i < table->ChildCount(); i++)
+                        expect(FindIcon(Text(table->Child(i), 0)), "Entities.Icons",
+                               Text(table->Child(i), 0));
+                for (const char* section : {"Stock", "Production", "Shields", "Weapons", "Military", "Skills",
+                                            "Nations", "Diplomacy", "Incidents"})
+                {
+                    const Node* list = record->FindChild(section);
+                    ASSERT_NE(list, nullptr) << section;
+                    for (u16 i = 0; i < list->ChildCount(); i++)
+                    {
+                        const Node* entity = list->Child(i);
+                        std::string where = std::string(section) + "." + entity->GetName();
+                        EXPECT_NE(entity->FindChild("Icon"), nullptr) << where << ": no Icon";
+                        EXPECT_NE(entity->FindChild("Picture"), nullptr) << where << ": no Picture";
+                        for (const char* key : {"Icon", "Flag"})
+                            if (const Node* child = entity->FindChild(key))
+                                expect(FindIcon(Text(child, 0)), where + "." + key, Text(child, 0));
+                        for (const char* key : {"Picture", "LargePicture"})
+                            if (const Node* child = entity->FindChild(key))
+                                expect(FindPicture(Text(child, 0)), where + "." + key, Text(child, 0));
+                        if (std::string(section) == "Military")
+                        {
+                            EXPECT_NE(entity->FindChild("LargePicture"), nullptr)
+                                << where << ": no LargePicture";
+                        }
+                        if (std::string(section) == "Nations")
+                        {
+                            EXPECT_NE(entity->FindChild("Flag"), nullptr) << where << ": no Flag";
+                        }
+                    }
+                }
+                const Node* characters = record->FindChildOrEmpty("Characters");
+                for (u16 i = 0; i < characters->ChildCount(); i++)
+                    for (u16 j = 0; j < characters->Child(i)->ChildCount(); j++)
+                    {
+                        const Node* character = characters->Child(i)->Child(j);
+                        std::string where = std::string("Characters.") + character->GetName();
+                        const Node* picture = character->FindChild("Picture");
+                        ASSERT_NE(picture, nullptr) << where << ": no portrait";
+                        expect(FindPicture(Text(picture, 0)), where, Text(picture, 0));
+                    }
+            }
+    EXPECT_GT(named, 100u);
+}
+
+// The battle field names sets by its animations, architectures and sceneries, and in them the
+// families and icons each piece of the battle draws.
+TEST_F(ArtTest, EveryAnimationArchitectureAndSceneryFindsItsPictures)
+{
+    for (const std::vector<Document*>& documents : worldDocuments)
+    {
+        const Node* field = nullptr;
+        for (const Document* document : documents)
+            if (!field)
+                field = document->FindChild("BattleField");
+        ASSERT_NE(field, nullptr);
+        const Node* animations = field->FindChildOrEmpty("Animations");
+        for (u16 a = 0; a < animations->ChildCount(); a++)
+        {
+            const Node* animation = animations->Child(a);
+            const ResolvedSet* set = FindSet(animation->GetName());
+            ASSERT_NE(set, nullptr) << "no picture set for the animation " << animation->GetName();
+            for (u16 v = 0; v < animation->ChildCount(); v++)
+                for (u16 d = 0; d < animation->Child(v)->ChildCount(); d++)
+                {
+                    std::string family = Text(animation->Child(v)->Child(d), 0);
+                    auto found = set->families.find(family);
+                    ASSERT_NE(found, set->families.end()) << set->name << ": no family " << family;
+                    std::set<std::string> icons;
+                    for (const SetIcon& icon : found->second.icons)
+                        icons.insert(icon.name);
+                    for (const char* sequence : {"Stand", "Wait", "Move", "Defend", "Attack", "Fall"})
+                        EXPECT_TRUE(icons.count(sequence) || icons.count(std::string(sequence) + "1"))
+                            << set->name << "." << family << ": no frames of " << sequence;
+                }
+        }
+        const Node* architectures = field->FindChildOrEmpty("Architectures");
+        const char* const levels[] = {"Top", "Window", "Brick", "Bottom", "Footing"};
+        const char* const joints[] = {"NorthWest",  "NorthSouth", "NorthEast", "SouthWest",
+                                      "SouthNorth", "SouthEast",  "WestNorth", "WestSouth",
+                                      "WestEast",   "EastNorth",  "EastSouth", "EastWest"};
+        for (u16 a = 0; a < architectures->ChildCount(); a++)
+        {
+            const Node* architecture = architectures->Child(a);
+            std::string name = architecture->GetName();
+            ASSERT_NE(FindSet(name), nullptr) << "no picture set for the architecture " << name;
+            for (u16 k = 0; k < architecture->ChildCount(); k++)
+            {
+                const Node* kind = architecture->Child(k);
+                auto icons = [&](const std::string& family, std::vector<std::string> wanted)
+                {
+                    for (const std::string& icon : wanted)
+                        EXPECT_TRUE(FindIcon(name + "." + family + "." + icon))
+                            << name << "." << family << "." << icon;
+                };
+                if (kind->IsType("Court"))
+                    EXPECT_TRUE(FindSet(name)->pictures.count(Text(kind, 0)))
+                        << name << ": no court " << Text(kind, 0);
+                else if (kind->IsType("Tower"))
+                    icons(Text(kind, 0), {levels, levels + 5});
+                else if (kind->IsType("Wall") || kind->IsType("Gate"))
+                    for (u16 o = 0; o < kind->ChildCount(); o++)
+                    {
+                        std::vector<std::string> wanted(levels, levels + 5);
+                        if (kind->IsType("Gate"))
+                        {
+                            wanted.push_back("GateTop");
+                            wanted.push_back("GateBrick");
+                        }
+                        icons(Text(kind->Child(o), 0), wanted);
+                    }
+                else if (kind->IsType("Moat"))
+                {
+                    icons(Text(kind->FindChildOrEmpty("Filled"), 0), {joints, joints + 12});
+                    icons(Text(kind->FindChildOrEmpty("Sanded"), 0), {joints, joints + 12});
+                    icons(Text(kind->FindChildOrEmpty("Bridge"), 0), {"North", "South", "West", "East"});
+                }
+            }
+        }
+        const Node* sceneries = field->FindChildOrEmpty("Sceneries");
+        for (u16 s = 0; s < sceneries->ChildCount(); s++)
+        {
+            const Node* scenery = sceneries->Child(s);
+            const ResolvedSet* set = FindSet(scenery->GetName());
+            ASSERT_NE(set, nullptr) << "no picture set for the scenery " << scenery->GetName();
+            std::string ground = Text(scenery->FindChild("GroundTexture"), 0);
+            EXPECT_TRUE(set->pictures.count(ground)) << set->name << ": no ground " << ground;
+            for (u16 o = 0; o < scenery->ChildCount(); o++)
+                if (scenery->Child(o)->IsType("Obstacle"))
+                {
+                    std::string picture = Text(scenery->Child(o), 0);
+                    EXPECT_TRUE(FindPicture(set->name + "." + picture))
+                        << set->name << ": no obstacle " << picture;
+                }
+        }
+    }
+}
+
+TEST_F(ArtTest, EveryBlueprintHasItsPlanAndStateIcons)
+{
+    size_t blueprints = 0;
+    for (Directory* world : worlds)
+    {
+        FileList files;
+        if (Directory* folder = world->FindFolder("Blueprints", false))
+            folder->FindFiles("Blueprint.dat", files, true);
+        for (FileEntry* file : files)
+        {
+            ++blueprints;
+            std::unique_ptr<Document> document(Document::FromFile(*file));
+            const Node* record = document->FirstChild();
+            ASSERT_NE(record, nullptr);
+            // The blueprint's node plays the part of a set whose folder is the blueprint's own.
+            ResolvedSet set = mounted->ReadSet(*record, file->GetDirectory());
+            std::string where = record->GetName() ? record->GetName() : "?";
+            auto picture = set.pictures.find("Picture");
+            ASSERT_NE(picture, set.pictures.end()) << where << ": no Picture node";
+            ExpectDecoded(picture->second);
+            const Node* icons = record->FindChild("Icons");
+            ASSERT_NE(icons, nullptr) << where << ": no Icons family";
+            auto family = set.families.find("Icons");
+            ASSERT_NE(family, set.families.end());
+            ExpectDecoded(family->second);
+            std::set<std::string> names;
+            for (const SetIcon& icon : family->second.icons)
+            {
+                names.insert(icon.name);
+                EXPECT_LE(icon.x + icon.width, family->second.decoded.width) << where << "." << icon.name;
+            }
+            for (const char* state : {"Foundation", "Partial", "Complete"})
+                EXPECT_TRUE(names.count(state)) << where << ": no icon " << state;
+        }
+    }
+    EXPECT_GT(blueprints, 0u);
 }
 
 } // namespace
