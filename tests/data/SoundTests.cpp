@@ -27,14 +27,15 @@ const char* const PlayedNames[] = {"Welcome",    "Intro",         "NewTurn",    
                                    "SelectLand", "FortressTheme", "AttackTheme", "DefendTheme", "SiegeTheme"};
 
 // The sound names of the definitions: each troop's "Sounds" (Attack and Fall) and each material's
-// "Sound", wherever they stand in the documents. "Sounds" records themselves are not definitions.
+// "Sound" (a property or a child), wherever they stand in the documents. Records of type "Sounds"
+// are not definitions.
 void CollectNamedSounds(const Node* node, bool inMaterials, std::vector<std::string>& where,
                         std::vector<const char*>& names)
 {
     for (u16 i = 0; i < node->ChildCount(); i++)
     {
         const Node* child = node->Child(i);
-        if (child->IsName("Sounds") && !child->IsType("Sounds"))
+        if (child->IsName("Sounds") && child->HasOwnType())
         {
             for (const char* part : {"Attack", "Fall"})
             {
@@ -44,13 +45,16 @@ void CollectNamedSounds(const Node* node, bool inMaterials, std::vector<std::str
             }
             continue;
         }
-        if (inMaterials && child->IsName("Sound"))
+        if (inMaterials)
         {
-            where.push_back(std::string(node->GetName()) + ".Sound");
-            names.push_back(child->GetText(0));
+            const Node* sound = child->FindProperty("Sound");
+            if (!sound)
+                sound = child->FindChild("Sound");
+            where.push_back(std::string(child->GetName()) + ".Sound");
+            names.push_back(sound ? sound->GetText(0) : nullptr);
             continue;
         }
-        CollectNamedSounds(child, inMaterials || child->IsName("Materials"), where, names);
+        CollectNamedSounds(child, child->IsName("Materials"), where, names);
     }
 }
 
