@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -477,6 +478,140 @@ TEST_F(ArtTest, EveryBlueprintHasItsPlanAndStateIcons)
         }
     }
     EXPECT_GT(blueprints, 0u);
+}
+
+// A sound of a bank: its file, read whole.
+struct BankSound
+{
+    std::string where;
+    std::string type;
+    std::vector<uint8_t> bytes;
+};
+
+u32 Le(const std::vector<uint8_t>& b, size_t at, int width)
+{
+    u32 value = 0;
+    for (int i = width - 1; i >= 0; --i)
+        value = value << 8 | b[at + static_cast<size_t>(i)];
+    return value;
+}
+
+// The canonical 44-byte header the game's reader assumes: no chunk before the samples.
+std::string WaveProblem(const std::vector<uint8_t>& b)
+{
+    if (b.size() < 44 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(&b[8], "WAVEfmt ", 8) != 0)
+        return "no RIFF WAVE header with its format first";
+    if (Le(b, 16, 4) != 16 || Le(b, 20, 2) != 1)
+        return "the format is not 16 bytes of PCM";
+    u32 channels = Le(b, 22, 2), bits = Le(b, 34, 2);
+    if ((channels != 1 && channels != 2) || (bits != 8 && bits != 16))
+        return "not 8 or 16 bits, mono or stereo";
+    if (std::memcmp(&b[36], "data", 4) != 0 || Le(b, 40, 4) != b.size() - 44)
+        return "the samples do not follow the header as one data chunk";
+    return "";
+}
+
+// Ogg Vorbis: the identification header in the first page; the length from the last page's
+// granule position (samples) and the rate.
+std::string VorbisProblem(const std::vector<uint8_t>& b, double& seconds)
+{
+    if (b.size() < 58 || std::memcmp(b.data(), "OggS", 4) != 0 || std::memcmp(&b[28], "\x01vorbis", 7) != 0)
+        return "no Ogg Vorbis identification header";
+    u32 channels = b[39], rate = Le(b, 40, 4);
+    if ((channels != 1 && channels != 2) || rate == 0)
+        return "not mono or stereo";
+    size_t last = 0;
+    for (size_t i = 0; i + 14 <= b.size(); ++i)
+        if (std::memcmp(&b[i], "OggS", 4) == 0)
+            last = i;
+    seconds = static_cast<double>(Le(b, last + 6, 4)) / rate;
+    return "";
+}
+
+TEST_F(ArtTest, EverySoundTheDataNamesIsThereAndReads)
+{
+    for (size_t w = 0; w < worlds.size(); ++w)
+    {
+        std::map<std::string, std::map<std::string, BankSound>> banks;
+        for (const Node* record : ArtArchives::Records(worldDocuments[w], "Sounds"))
+        {
+            Directory* folder = worlds[w]->FindFolder(Text(record, 0).c_str(), false);
+            ASSERT_NE(folder, nullptr) << record->GetName() << ": no folder " << Text(record, 0);
+            for (u16 i = 0; i < record->ChildCount(); i++)
+            {
+                const Node* bank = record->Child(i);
+                Directory* bankFolder =
+                    bank->GetText(0) ? folder->FindFolder(bank->GetText(0), false) : folder;
+                ASSERT_NE(bankFolder, nullptr) << bank->GetName() << ": no folder " << Text(bank, 0);
+                for (u16 j = 0; j < bank->ChildCount(); j++)
+                {
+                    const Node* sound = bank->Child(j);
+                    std::string where = std::string(bank->GetName()) + "." + sound->GetName();
+                    bool wave = sound->IsType("Wave");
+                    EXPECT_TRUE(wave || sound->IsType("Vorbis")) << where << ": neither Wave nor Vorbis";
+                    std::string file = sound->GetText(0)
+                                           ? sound->GetText(0)
+                                           : std::string(sound->GetName()) + (wave ? ".wav" : ".ogg");
+                    const FileEntry* entry = bankFolder->FindFile(file.c_str(), false);
+                    ASSERT_NE(entry, nullptr) << where << ": no file " << file;
+                    banks[bank->GetName()][sound->GetName()] = {where, wave ? "Wave" : "Vorbis",
+                                                                ReadEntry(entry)};
+                }
+            }
+        }
+        for (const auto& [bankName, sounds] : banks)
+            for (const auto& [name, sound] : sounds)
+            {
+                if (sound.type == "Wave")
+                {
+                    EXPECT_EQ(WaveProblem(sound.bytes), "") << sound.where;
+                    continue;
+                }
+                double seconds = 0;
+                EXPECT_EQ(VorbisProblem(sound.bytes, seconds), "") << sound.where;
+                EXPECT_GE(seconds, 60) << sound.where << ": a theme loops at least a minute";
+                EXPECT_LE(sound.bytes.size(), 300u * 1024) << sound.where << ": music must stay small";
+            }
+        // A dotted name looks in its bank; a bare name in every bank.
+        auto find = [&](const std::string& name)
+        {
+            size_t dot = name.find('.');
+            if (dot != std::string::npos)
+                return banks.count(name.substr(0, dot)) &&
+                       banks[name.substr(0, dot)].count(name.substr(dot + 1));
+            for (const auto& [bankName, sounds] : banks)
+                if (sounds.count(name))
+                    return true;
+            return false;
+        };
+        // The names the game plays by themselves, and the battle screen's themes.
+        for (const char* name : {"Welcome", "Intro", "NewTurn", "Victory", "Defeat", "SelectLand", "Click",
+                                 "MapTheme", "FortressTheme", "AttackTheme", "DefendTheme", "SiegeTheme"})
+            EXPECT_TRUE(find(name)) << "no sound " << name;
+        size_t named = 0;
+        for (const Document* document : worldDocuments[w])
+        {
+            const Node* military = document->FindChildOrEmpty("Entities")->FindChildOrEmpty("Military");
+            for (u16 i = 0; i < military->ChildCount(); i++)
+                for (const char* key : {"Attack", "Fall"})
+                {
+                    ++named;
+                    std::string name =
+                        Text(military->Child(i)->FindChildOrEmpty("Sounds")->FindChild(key), 0);
+                    EXPECT_TRUE(find(name)) << military->Child(i)->GetName() << ".Sounds." << key
+                                            << ": no sound \"" << name << "\"";
+                }
+            const Node* materials = document->FindChildOrEmpty("BattleField")->FindChildOrEmpty("Materials");
+            for (u16 i = 0; i < materials->ChildCount(); i++)
+            {
+                ++named;
+                const Node* sound = materials->Child(i)->FindProperty("Sound");
+                EXPECT_TRUE(sound && find(Text(sound, 0)))
+                    << materials->Child(i)->GetName() << ": no collapse sound";
+            }
+        }
+        EXPECT_GT(named, 0u);
+    }
 }
 
 } // namespace
