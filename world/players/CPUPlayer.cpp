@@ -20,6 +20,11 @@ CPUPlayer::CPUPlayer(Character* character) : Player(ClassNameText, character, Co
 
 CPUPlayer::CPUPlayer(u32 id, LoadTag tag) : Player(id, tag) {}
 
+u8 CPUPlayer::Defend(Land*)
+{
+    return 1;
+}
+
 void CPUPlayer::StartTurn()
 {
     Player::StartTurn();
@@ -39,3 +44,9 @@ void CPUPlayer::EndTurn()
     }
     Player::EndTurn();
 }
+
+void CPUPlayer::ConsiderAlliance(ProposeAllianceRecord&) {}
+
+void CPUPlayer::ConsiderPeace(ProposePeaceRecord&) {}
+
+void CPUPlayer::ConsiderDemand(DemandRecord&) {}

@@ -1,6 +1,9 @@
 #include "world/players/HumanPlayer.h"
 
+#include "foundation/text/String.h"
+#include "world/map/Land.h"
 #include "world/players/PlayerSession.h"
+#include "world/records/WorldText.h"
 #include "world/rules/GameScreens.h"
 
 HumanPlayer::HumanPlayer(Character* character, DifficultyLevel* difficulty)
@@ -10,6 +13,30 @@ HumanPlayer::HumanPlayer(Character* character, DifficultyLevel* difficulty)
 }
 
 HumanPlayer::HumanPlayer(u32 id, LoadTag tag) : Player(id, tag) {}
+
+u8 HumanPlayer::Defend(Land* land)
+{
+    // Headless nobody answers: the land is given up.
+    GameScreens* screens = GameScreens::Current();
+    if (!screens)
+        return 0;
+    Player* attacker = CurrentPlayer();
+    bool humanAttacker = attacker && attacker->IsHuman();
+    String status;
+    FormatWithText(status, WorldText("StatusBattle"), land ? land->GetName().CStr() : "");
+    screens->SetStatus(status.CStr());
+    if (humanAttacker)
+    {
+        screens->HideActions();
+        screens->ScrollToLand(land);
+    }
+    if (CountLiveHumans() >= 2)
+        screens->ShowTurnInfo(this, WorldText("DefendInfo"));
+    u8 answer = screens->RunDefendDialog(land);
+    if (humanAttacker)
+        screens->ShowTurnInfo(attacker, WorldText("AttackInfo"));
+    return answer;
+}
 
 void HumanPlayer::StartTurn()
 {

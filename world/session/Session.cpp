@@ -207,13 +207,14 @@ void Session::EndInVictory(Player* winner)
 {
     SessionHost* host = SessionHost::Current();
     u8 cheated = winner->GetCheatFlag();
-    if (host)
+    if (GameScreens* screens = GameScreens::Current())
     {
         TextTable* texts = TextTable::Current();
         const char* text = texts ? texts->Lookup("World", "VictoryInfo", "VictoryInfo") : "VictoryInfo";
-        host->ShowTurnInfo(winner, text);
-        host->CloseMapScreen();
+        screens->ShowTurnInfo(winner, text);
     }
+    if (host)
+        host->CloseMapScreen();
     ScoreEntry* fame = nullptr;
     if (!cheated)
         if (HallOfFame* hall = HallOfFame::Current())
@@ -237,7 +238,9 @@ bool Session::AddPlayer(Player* player)
 {
     if (!player || players.Contains(player))
         return false;
-    if (players.Count() == players.Capacity() && !players.Reserve(static_cast<u16>(players.Count() + 8)))
+    // Room first, so that the player cannot be left out after its relations were made; the list
+    // grows as an append would, since its capacity is part of the stored form.
+    if (!players.Items().GrowForOne())
     {
         delete player;
         usable = 0;

@@ -3,7 +3,6 @@
 void SessionHost::ShowMapScreen() {}
 void SessionHost::ShowOtherTurn() {}
 void SessionHost::CloseMapScreen() {}
-void SessionHost::ShowTurnInfo(Player*, const char*) {}
 void SessionHost::ShowMainScreen() {}
 void SessionHost::ShowMainFrame(const char*, ScoreEntry*) {}
 void SessionHost::OpenMainScreen() {}

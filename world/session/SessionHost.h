@@ -8,12 +8,11 @@
 // none installed a session runs headless: nothing is shown, nothing is saved, and named colours do
 // not resolve. Every operation of the base does nothing, so an installer overrides only what it
 // provides. What the players and lands show during a game (the map view, the map screen's input
-// and panels, message boxes) goes through the world's GameScreens.
+// and panels, the turn dialog, message boxes) goes through the world's GameScreens.
 
 #include "foundation/Hook.h"
 #include "foundation/Types.h"
 
-class Player;
 class ScoreEntry;
 struct PlayerColor;
 
@@ -25,8 +24,6 @@ public:
     virtual void ShowMapScreen();
     virtual void ShowOtherTurn();
     virtual void CloseMapScreen();
-    // Opens the turn dialog for the player with the text, modally.
-    virtual void ShowTurnInfo(Player* player, const char* text);
     // The main screen after a game: make it current, show the frame ("DefeatFrame",
     // "VictoryFrame") with the hall-of-fame entry of the victory (none when it did not rank),
     // open it.

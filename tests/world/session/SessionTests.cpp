@@ -13,6 +13,7 @@
 #include "world/players/CPUPlayer.h"
 #include "world/players/Player.h"
 #include "world/records/VanishRecord.h"
+#include "world/rules/GameScreens.h"
 #include "world/session/HallOfFame.h"
 #include "world/session/HotseatSession.h"
 #include "world/session/SessionHost.h"
@@ -29,11 +30,15 @@
 namespace
 {
 
-// Writes down every call of the session into the application, in order.
-class RecordingHost : public SessionHost
+// Writes down every call of the session into the application and of the turn dialog, in order.
+class RecordingHost : public SessionHost, public GameScreens
 {
 public:
-    RecordingHost() { SessionHost::Install(this); }
+    RecordingHost()
+    {
+        SessionHost::Install(this);
+        GameScreens::Install(this);
+    }
 
     void ShowMapScreen() override { calls.push_back("ShowMapScreen"); }
     void ShowOtherTurn() override { calls.push_back("ShowOtherTurn"); }
