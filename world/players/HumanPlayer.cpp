@@ -18,26 +18,25 @@ HumanPlayer::HumanPlayer(u32 id, LoadTag tag) : Player(id, tag) {}
 
 u8 HumanPlayer::Defend(Land* land)
 {
+    // Headless nobody answers: the land is given up.
     GameScreens* screens = GameScreens::Current();
-    SessionHost* host = SessionHost::Current();
+    if (!screens)
+        return 0;
     Player* attacker = CurrentPlayer();
     bool humanAttacker = attacker && attacker->IsHuman();
-    if (screens)
+    String status;
+    FormatWithText(status, WorldText("StatusBattle"), land ? land->GetName().CStr() : "");
+    screens->SetStatus(status.CStr());
+    if (humanAttacker)
     {
-        String status;
-        FormatWithText(status, WorldText("StatusBattle"), land ? land->GetName().CStr() : "");
-        screens->SetStatus(status.CStr());
-        if (humanAttacker)
-        {
-            screens->HideActions();
-            screens->ScrollToLand(land);
-        }
+        screens->HideActions();
+        screens->ScrollToLand(land);
     }
-    if (host && CountLiveHumans() >= 2)
-        host->ShowTurnInfo(this, WorldText("DefendInfo"));
-    u8 answer = screens ? screens->RunDefendDialog(land) : 0;
-    if (host && humanAttacker)
-        host->ShowTurnInfo(attacker, WorldText("AttackInfo"));
+    if (CountLiveHumans() >= 2)
+        screens->ShowTurnInfo(this, WorldText("DefendInfo"));
+    u8 answer = screens->RunDefendDialog(land);
+    if (humanAttacker)
+        screens->ShowTurnInfo(attacker, WorldText("AttackInfo"));
     return answer;
 }
 

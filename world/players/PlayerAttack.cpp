@@ -28,7 +28,6 @@
 #include "world/records/WorldText.h"
 #include "world/rules/GameScreens.h"
 #include "world/rules/World.h"
-#include "world/session/SessionHost.h"
 
 #include <cstdlib>
 
@@ -222,7 +221,8 @@ void Player::TellVanished(Player* owner)
     if (!owner->human || !owner->vanished)
         return;
     if (GameScreens* screens = GameScreens::Current())
+    {
         screens->SetStatus(WorldText("StatusProceed"));
-    if (SessionHost* host = SessionHost::Current())
-        host->ShowTurnInfo(owner, WorldText("VanishInfo"));
+        screens->ShowTurnInfo(owner, WorldText("VanishInfo"));
+    }
 }

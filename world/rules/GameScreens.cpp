@@ -41,6 +41,8 @@ void GameScreens::HideActions() {}
 
 void GameScreens::RefreshStock() {}
 
+void GameScreens::ShowTurnInfo(Player*, const char*) {}
+
 u8 GameScreens::RunDefendDialog(Land*)
 {
     return 0;

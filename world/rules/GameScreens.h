@@ -49,6 +49,9 @@ public:
     virtual void SetStatus(const char* text);
     virtual void HideActions();
     virtual void RefreshStock();
+    // Opens the turn dialog for the player with the text, modally: the device changes hands
+    // during an attack, or a person has lost the last stronghold.
+    virtual void ShowTurnInfo(Player* player, const char* text);
 
     // Around a battle. The defend dialog for the attacked land (the current player attacks):
     // nonzero to fight, 0 to give the land up without a battle. The victory or defeat dialog with

@@ -120,6 +120,14 @@ TEST(DiplomacyRecordTest, AGiftArrivesAtTheReceiversTurnStart)
     EXPECT_EQ(relation->GetRating(), rating + 3);
     anna->EndTurn();
     EXPECT_EQ(anna->GetRecords().Count(), 0);
+
+    // A record that reaches the current player in its own turn is dropped at the turn's end
+    // without its start hook having run.
+    OpenTurn(game, anna);
+    anna->PostRecord(new GiftRecord(carl, 50));
+    anna->EndTurn();
+    EXPECT_EQ(anna->GetStock().GetMoney(), 1300);
+    EXPECT_EQ(anna->GetRecords().Count(), 0);
 }
 
 // An offer or demand still unanswered when the receiver's turn ends answers itself with a

@@ -25,7 +25,6 @@ std::string NameOf(const Player* player)
 RecordingScreens::RecordingScreens()
 {
     GameScreens::Install(this);
-    SessionHost::Install(this);
 }
 
 RecordingScreens::~RecordingScreens() = default;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Game screens and a session host for tests that write down, one line each, what the world asks
-// them to show, in order. Installed while it lives. The defend dialog answers `defendAnswer`, the
+// Game screens for tests that write down, one line each, what the world asks them to show, in
+// order. Installed while it lives. The defend dialog answers `defendAnswer`, the
 // message boxes `messageAnswer`.
 //
 // Lines: "message CAPTION: TEXT", "status TEXT", "hide actions", "scroll LAND", "select LAND"
@@ -11,12 +11,11 @@
 // full name.
 
 #include "world/rules/GameScreens.h"
-#include "world/session/SessionHost.h"
 
 #include <string>
 #include <vector>
 
-class RecordingScreens : public GameScreens, public SessionHost
+class RecordingScreens : public GameScreens
 {
 public:
     RecordingScreens();
