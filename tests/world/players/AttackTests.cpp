@@ -553,11 +553,13 @@ TEST(AttackTest, TheDefendSequenceHandsTheDeviceOver)
 // Losses count whole into the score, however many soldiers fell.
 TEST(AttackTest, GreatLossesKeepTheirSignInTheScore)
 {
-    Front front;
-    ScriptedBattleRunner runner;
-    front.birch()->GetGuard().Set(2, 40000);
-    ASSERT_EQ(front.anna->Attack(front.birch()), 1u);
-    EXPECT_EQ(front.anna->GetScore().GetRawScore(), 40000);
+    {
+        Front front;
+        ScriptedBattleRunner runner;
+        front.birch()->GetGuard().Set(2, 40000);
+        ASSERT_EQ(front.anna->Attack(front.birch()), 1u);
+        EXPECT_EQ(front.anna->GetScore().GetRawScore(), 40000);
+    }
 
     Front second;
     ScriptedBattleRunner secondRunner;
