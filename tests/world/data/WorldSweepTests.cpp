@@ -273,13 +273,13 @@ struct Lookups
           architecture{"architecture",
                        [&world](const char* id) { return world.FindArchitecture(id) != nullptr; }},
           formation{"formation", SectionLookup(battleField, "Formations")},
-          animation{"animation", SectionLookup(battleField, "Animations")},
-          scenery{"scenery", SectionLookup(battleField, "Sceneries")}
+          animation{"animation", [&world](const char* id) { return world.FindAnimation(id) != nullptr; }},
+          scenery{"scenery", [&world](const char* id) { return world.FindScenery(id) != nullptr; }}
     {
     }
 
-    // The battle field's formations, animations and sceneries are found by the battle layer; until
-    // then an identifier is known when the section has a child of that name.
+    // The battle field's formations are found by the battle layer; until then an identifier is
+    // known when the section has a child of that name.
     static std::function<bool(const char*)> SectionLookup(const Node* battleField, const char* section)
     {
         const Node* node = battleField ? battleField->FindChild(section) : nullptr;
@@ -807,8 +807,9 @@ void SweepMap(Map* map, const Lookups& lookups)
         EXPECT_NE(land->GetOutline(), nullptr) << here.text << ": no region in the outline file";
         EXPECT_NE(land->GetNation(), nullptr) << here.text << ": no nation";
         EXPECT_NE(land->GetProduct(), nullptr) << here.text << ": no product";
-        EXPECT_TRUE(lookups.scenery.known(land->GetSceneryId().CStr()))
-            << here.text << ": the scenery " << Quoted(land->GetSceneryId().CStr()) << " is unknown";
+        EXPECT_NE(land->GetScenery(), nullptr)
+            << here.text << ": the scenery " << Quoted(landRecord->FindChildOrEmpty("Scenery")->GetText(0))
+            << " is unknown";
         EXPECT_GT(land->GetPopulation(), 0) << here.text << ": no people";
         ExpectKeyNames(landRecord, "Nation", lookups.nation, here, true);
         ExpectChildrenName(landRecord->FindChild("Guard"), lookups.unitType, here / "Guard");
