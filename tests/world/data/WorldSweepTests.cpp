@@ -11,6 +11,7 @@
 #include "foundation/text/String.h"
 #include "tests/world/support/GameData.h"
 #include "tests/world/support/HostFiles.h"
+#include "world/battlefield/Animation.h"
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/economy/Product.h"
@@ -606,6 +607,50 @@ void SweepBattleField(GameData& data, const Lookups& lookups)
             for (const char* key : {"Cost", "Inputs", "Scrap"})
                 ExpectChildrenName(entry->FindChild(key), lookups.resource, here / key);
         }
+    // Obstacle weights and strengths are bytes: a larger value would be cut, not held.
+    const Node* sceneries = battleField->FindChildOrEmpty("Sceneries");
+    for (u16 i = 0; i < sceneries->ChildCount(); i++)
+        for (u16 j = 0; j < sceneries->Child(i)->ChildCount(); j++)
+        {
+            const Node* obstacle = sceneries->Child(i)->Child(j);
+            Place here = at / "Sceneries" / sceneries->Child(i)->GetName() / obstacle->GetName();
+            for (const char* key : {"Occurence", "Strength"})
+            {
+                i32 value = obstacle->FindChildOrEmpty(key)->GetInteger(0, 0);
+                EXPECT_TRUE(value >= 0 && value <= 255)
+                    << here.text << ": " << key << " " << value << " is no byte";
+            }
+        }
+    for (const Material* material : world.GetMaterials())
+    {
+        EXPECT_NE(material->GetSoundName(), nullptr)
+            << (at / "Materials" / material->GetName()).text << ": no Sound for a piece that loses a level";
+    }
+    // Every nation's animation, and the default, shows every unit type from all eight directions.
+    EXPECT_NE(world.GetDefaultAnimation(), nullptr) << at.text << ": no default animation";
+    std::set<const Animation*> shown{world.GetDefaultAnimation()};
+    for (const Nation* nation : world.GetNations())
+    {
+        EXPECT_NE(nation->GetAnimation(), nullptr)
+            << at.text << ": the nation " << nation->GetId() << " has no animation";
+        shown.insert(nation->GetAnimation());
+    }
+    for (const Animation* animation : shown)
+    {
+        if (!animation)
+            continue;
+        Place here = at / "Animations" / animation->GetName();
+        for (const UnitType* type : world.GetUnitTypes())
+        {
+            const AnimationVariant* variant = animation->Find(type->GetId());
+            EXPECT_NE(variant, nullptr) << here.text << ": no variant for the unit type " << type->GetId();
+            for (u8 direction = 0; variant && direction < AnimationVariant::DirectionCount; direction++)
+            {
+                EXPECT_FALSE(variant->GetDirection(direction)->GetFamily().IsEmpty())
+                    << (here / type->GetId()).text << ": no " << AnimationVariant::DirectionNames[direction];
+            }
+        }
+    }
     for (const Architecture* architecture : world.GetArchitectures())
     {
         Place here = at / "Architectures" / architecture->GetName();

@@ -143,10 +143,10 @@ std::string CappedWorld()
 }
 } // namespace
 
-MapFixture::MapFixture(bool load, const std::string& rules)
+MapFixture::MapFixture(bool load, const std::string& rules, const std::string& battleField)
     : fileSystem(std::make_unique<MemoryFileSystem>()),
       worldHolder(std::make_unique<TestWorld>(
-          std::vector<std::string>{FortressBattleField, rules.empty() ? CappedWorld() : rules}))
+          std::vector<std::string>{battleField, rules.empty() ? CappedWorld() : rules}))
 {
     AddFile("Blueprints/Keep/Blueprint.dat", KeepBlueprint);
     AddFile("Blueprints/Watchtower/Blueprint.dat", WatchtowerBlueprint);

@@ -28,8 +28,10 @@ class MapFixture
 {
 public:
     // With `load` the blueprints and maps are read into the world. A `rules` text replaces the
-    // standard world's document (by default the standard world with capped production).
-    explicit MapFixture(bool load = true, const std::string& rules = std::string());
+    // standard world's document (by default the standard world with capped production), a
+    // `battleField` text the battle field's (by default FortressBattleField).
+    explicit MapFixture(bool load = true, const std::string& rules = std::string(),
+                        const std::string& battleField = FortressBattleField);
     ~MapFixture();
 
     World& world() { return worldHolder->world(); }
