@@ -32,7 +32,8 @@ public:
     // centre. The caller keeps every cell on its grid (a cell outside 0-255 would wrap).
     virtual void Place(i16 xOffset, i16 yOffset);
     // Whether a unit of the type may stand on the part: its type lists the piece's material entry
-    // under "Emplacement". A court accepts every unit.
+    // (that material's, not another's of the same name) among its emplacements. A court accepts
+    // every unit.
     virtual bool Accepts(const UnitType* unitType) const;
 
     // The sums of the objects' current and full levels (16-bit).

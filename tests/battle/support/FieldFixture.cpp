@@ -21,7 +21,7 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 std::string BattleRules()
 {
     return Replaced(StandardWorld, "    }\n    Diplomacy {", R"(
-        Sapper { Speed (2); Attack (50); Digging (40); Siege (30); Strength (1); Emplacement { Tower; Timber.Tower; } }
+        Sapper { Speed (2); Attack (50); Digging (40); Siege (30); Strength (1); Emplacement { Timber.Tower; } }
         Ram { Speed (1); Siege (80); }
         Runner { Speed (10); Attack (30); Siege (30); Digging (30); }
         Statue { Attack (10); }

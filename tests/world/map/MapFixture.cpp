@@ -36,6 +36,7 @@ BattleField {
             Moat { Cost { Gold (8); } Inputs { Gold (2); } }
             Bare;
         }
+        Stone { Tower; Wall; }
     }
     Architectures {
         Stockade : Timber {
