@@ -9,6 +9,8 @@
 
 #include "foundation/Hook.h"
 
+#include "foundation/text/String.h"
+
 class Icon;
 class Picture;
 class Sound;
@@ -26,3 +28,7 @@ public:
 Icon* FindWorldIcon(const char* dottedName);
 Picture* FindWorldPicture(const char* dottedName);
 Sound* FindWorldSound(const char* dottedName);
+
+// "set.name", the dotted name of a resource of a picture set or sound bank; empty when either part
+// is missing or empty.
+String DottedName(const char* set, const char* name);
