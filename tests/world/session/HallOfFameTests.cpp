@@ -263,8 +263,8 @@ TEST_F(HallOfFameTest, AFailureOrCrashAtAnyStepOfASaveLeavesTheOldOrTheNewHall)
     {
         for (u32 at = 1;; ++at)
         {
-            SCOPED_TRACE(std::string(fault == FaultyFileSystem::Fault::Crash ? "crash" : "failure") + " at step " +
-                         std::to_string(at));
+            SCOPED_TRACE(std::string(fault == FaultyFileSystem::Fault::Crash ? "crash" : "failure") +
+                         " at step " + std::to_string(at));
             FaultyFileSystem files;
             files.AddFile("Test.hsc", old.data(), static_cast<u32>(old.size()));
             bool saved;
@@ -294,7 +294,8 @@ TEST_F(HallOfFameTest, AFailureOrCrashAtAnyStepOfASaveLeavesTheOldOrTheNewHall)
                 }
                 else
                 {
-                    EXPECT_TRUE(scores == (std::vector<u32>{50, 40}) || scores == (std::vector<u32>{70, 50, 40}))
+                    EXPECT_TRUE(scores == (std::vector<u32>{50, 40}) ||
+                                scores == (std::vector<u32>{70, 50, 40}))
                         << scores.size() << " entries";
                 }
                 // The next save starts from whatever the last one left and leaves one whole file.
