@@ -4,7 +4,8 @@
 #   and the generator options of Stage.cmake.
 cmake_minimum_required(VERSION 3.20)
 file(REMOVE_RECURSE ${SCRATCH})
-set(stage_options -DARTGEN=${ARTGEN} -DMAPGEN=${MAPGEN} -DFONTS=${FONTS} -DART=${ART})
+set(stage_options -DARTGEN=${ARTGEN} -DMAPGEN=${MAPGEN} -DSOUNDGEN=${SOUNDGEN} -DOGGENC=${OGGENC} -DFONTS=${FONTS}
+    -DART=${ART})
 
 function(check name kind source priority)
     execute_process(COMMAND ${CMAKE_COMMAND} -DKIND=${kind} -DSOURCE=${source} -DSTAGE=${SCRATCH}/${name}

@@ -1,7 +1,7 @@
 # Stages one archive's tree: copies the sources and runs the generators into the copy. Used by
 # the data build and by the data_reproducible test, which stages a second time and compares.
 #   -DKIND=common|world -DSOURCE=<source folder> -DSTAGE=<tree to make> -DARTGEN=<tool>
-#   -DMAPGEN=<tool> -DFONTS=<folder> -DART=<data/art>
+#   -DMAPGEN=<tool> -DSOUNDGEN=<tool> -DOGGENC=<oggenc> -DFONTS=<folder> -DART=<data/art>
 # For a world, SOURCE is data/world/Worlds/<World> and the tree gets Worlds/<World> below STAGE.
 cmake_minimum_required(VERSION 3.20)
 file(REMOVE_RECURSE ${STAGE})
@@ -32,3 +32,17 @@ if(KIND STREQUAL "world")
     endforeach()
 endif()
 run(${ARTGEN} ${art_command} ${target} --fonts ${FONTS} --sources ${ART})
+if(KIND STREQUAL "world")
+    # The music is synthesised as WAV into a scratch folder and encoded to Ogg Vorbis with a fixed
+    # stream serial, so that the same music gives the same bytes.
+    set(scratch ${STAGE}.music)
+    file(REMOVE_RECURSE ${scratch})
+    run(${SOUNDGEN} ${target} ${scratch})
+    file(GLOB themes ${scratch}/*.wav)
+    list(SORT themes)
+    foreach(theme IN LISTS themes)
+        get_filename_component(name ${theme} NAME_WE)
+        run(${OGGENC} -Q -q -1 --serial 1 -o ${target}/Sounds/Music/${name}.ogg ${theme})
+    endforeach()
+    file(REMOVE_RECURSE ${scratch})
+endif()

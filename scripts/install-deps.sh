@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config ccache
     libgtest-dev libgmock-dev libbenchmark-dev
-    libpng-dev zlib1g-dev libvorbisidec-dev libsdl2-dev
+    libpng-dev zlib1g-dev libvorbisidec-dev libogg-dev libsdl2-dev
     libfreetype-dev fonts-dejavu-core vorbis-tools
     clang libclang-rt-14-dev
 )

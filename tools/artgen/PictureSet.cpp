@@ -4,6 +4,7 @@
 #include "tools/artgen/Typeface.h"
 
 #include <algorithm>
+#include <set>
 
 PictureSet::PictureSet(std::string setName, std::string setFolder)
     : name(std::move(setName)), folder(std::move(setFolder))
@@ -18,11 +19,11 @@ void PictureSet::AddPicture(const std::string& pictureName, const Image& image, 
               "",
               form,
               EncodePng(image, form, dither),
-              {},
+              image.Width(),
+              image.Height(),
               {},
               {},
               0};
-    DecodePng(item.bytes, item.decoded);
     items.push_back(std::move(item));
 }
 
@@ -35,7 +36,7 @@ void PictureSet::AddFamily(const std::string& familyName, const std::vector<Name
         height = std::max(height, icon.image.Height());
     }
     Image strip(width, height);
-    Item item{Item::Family, familyName, familyName + ".png", "", form, {}, {}, {}, {}, 0};
+    Item item{Item::Family, familyName, familyName + ".png", "", form, {}, width, height, {}, {}, 0};
     int x = 0;
     for (const NamedImage& icon : icons)
     {
@@ -45,17 +46,23 @@ void PictureSet::AddFamily(const std::string& familyName, const std::vector<Name
         x += icon.image.Width();
     }
     item.bytes = EncodePng(strip, form);
-    DecodePng(item.bytes, item.decoded);
     items.push_back(std::move(item));
 }
 
 void PictureSet::AddFont(const std::string& fontName, const std::string& type, const Image& strip,
                          int leading)
 {
-    Item item{
-        Item::Font, fontName, fontName + ".png", type, PngForm::Rgba, EncodePng(strip, PngForm::Rgba), {}, {},
-        {},         leading};
-    DecodePng(item.bytes, item.decoded);
+    Item item{Item::Font,
+              fontName,
+              fontName + ".png",
+              type,
+              PngForm::Rgba,
+              EncodePng(strip, PngForm::Rgba),
+              strip.Width(),
+              strip.Height(),
+              {},
+              {},
+              leading};
     items.push_back(std::move(item));
 }
 
@@ -97,7 +104,7 @@ std::string PictureSet::Entry(const std::string& type, const std::string& commen
             for (const NamedImage& icon : item.icons)
             {
                 std::string child = " " + icon.name;
-                if (icon.image.Height() != item.decoded.Height())
+                if (icon.image.Height() != item.height)
                     child += " (" + std::to_string(icon.image.Width()) + ", " +
                              std::to_string(icon.image.Height()) + ")";
                 else if (!sameWidth)
@@ -127,8 +134,15 @@ std::string PictureSet::Entry(const std::string& type, const std::string& commen
 
 bool PictureSet::WriteFiles(const std::string& path, std::string& error) const
 {
+    std::set<std::string> files;
     for (const Item& item : items)
     {
+        // Pictures, families and fonts share the folder: one name would overwrite another's file.
+        if (!files.insert(item.file).second)
+        {
+            error = name + "." + item.name + ": a second file " + item.file;
+            return false;
+        }
         if (item.bytes.empty())
         {
             error = "cannot encode " + name + "." + item.name;
@@ -158,8 +172,8 @@ size_t PictureSet::LoadedBytes(int shrink) const
     {
         if (item.kind == Item::Font)
             continue;
-        size_t w = static_cast<size_t>((item.decoded.Width() + shrink / 2) / shrink);
-        size_t h = static_cast<size_t>((item.decoded.Height() + shrink / 2) / shrink);
+        size_t w = static_cast<size_t>((item.width + shrink / 2) / shrink);
+        size_t h = static_cast<size_t>((item.height + shrink / 2) / shrink);
         size_t perPixel = item.form == PngForm::Palette ? 1 : item.form == PngForm::Rgb ? 3 : 4;
         total += w * h * perPixel + (item.form == PngForm::Palette ? 512 + 256 : 0);
     }
@@ -208,10 +222,13 @@ Image PictureSet::ContactSheet(const Typeface& label, const Typeface& small) con
         const Item* item;
     };
     std::vector<Tile> tiles;
+    std::vector<Image> decoded(items.size());
     int x = gap, y = 40, rowHeight = 0;
     for (const Item& item : items)
     {
-        const Image& picture = item.decoded;
+        // The file as the game reads it.
+        Image& picture = decoded[static_cast<size_t>(&item - items.data())];
+        DecodePng(item.bytes, picture);
         int w, h;
         if (item.kind == Item::Font)
         {
@@ -220,7 +237,8 @@ Image PictureSet::ContactSheet(const Typeface& label, const Typeface& small) con
         }
         else
         {
-            w = std::max(picture.Width() + picture.Width() / 2 + 3 * gap, label.TextWidth(item.name) + 8);
+            w = std::max(picture.Width() + picture.Width() / 2 + 3 * gap,
+                         label.TextWidth(item.name + "  " + FormName(item.form)) + 12);
             h = picture.Height() + 22 + (item.kind == Item::Family ? 14 : 0);
             w = std::min(w, sheetWidth - 2 * gap);
         }
@@ -242,6 +260,7 @@ Image PictureSet::ContactSheet(const Typeface& label, const Typeface& small) con
     for (const Tile& tile : tiles)
     {
         const Item& item = *tile.item;
+        const Image& picture = decoded[static_cast<size_t>(tile.item - items.data())];
         label.DrawText(sheet, tile.x, tile.y,
                        item.name + (item.kind == Item::Font ? " (" + item.fontType + ")" : "") + "  " +
                            FormName(item.form),
@@ -249,7 +268,7 @@ Image PictureSet::ContactSheet(const Typeface& label, const Typeface& small) con
         int top = tile.y + 18;
         if (item.kind == Item::Font)
         {
-            StripFont font(item.decoded, item.fontType == "CrownFont");
+            StripFont font(picture, item.fontType == "CrownFont");
             const std::string pangram[] = {
                 "The quick brown fox jumps over the lazy dog. 0123456789",
                 "SPHINX OF BLACK QUARTZ, JUDGE MY VOW! #@$%&*()[]{}<>?/\\|~",
@@ -267,7 +286,6 @@ Image PictureSet::ContactSheet(const Typeface& label, const Typeface& small) con
             }
             continue;
         }
-        const Image& picture = item.decoded;
         sheet.Draw(Checker(picture.Width(), picture.Height()), tile.x, top);
         sheet.Draw(picture, tile.x, top);
         Image shrunk = ShrinkAsGame(picture, item.form, 2);

@@ -59,7 +59,7 @@ public:
         std::string fontType;
         PngForm form;
         std::vector<uint8_t> bytes;
-        Image decoded;                 // the file as the game reads it
+        int width = 0, height = 0;     // of the file's picture
         std::vector<NamedImage> icons; // families: the icons' names with their cells' sizes
         std::vector<int> offsets;      // families: each icon's left edge
         int leading = 0;

@@ -258,7 +258,7 @@ std::vector<uint8_t> Encode(int width, int height, int colourType, const std::ve
     }
     Sink sink{&bytes};
     png_set_write_fn(png, &sink, WriteCallback, FlushCallback);
-    png_set_compression_level(png, 9);
+    png_set_compression_level(png, 7);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, colourType,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (colourType == PNG_COLOR_TYPE_PALETTE)

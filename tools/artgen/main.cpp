@@ -6,9 +6,11 @@
 // "system" writes the program's picture sets below OUT_ROOT/Graphics and their records into
 // OUT_ROOT/Data/Graphics.dat; "world" writes a world's sets below OUT_WORLD/Graphics and its
 // "Graphics" record into OUT_WORLD/Data/Graphics.dat. With --sheets, one contact sheet per set
-// is written there as well. The same sources always give the same bytes.
+// is written there as well. "world" also draws each blueprint's plan and state icons into its
+// folder below OUT_WORLD/Blueprints. The same sources always give the same bytes.
 
 #include "tools/artgen/ArtContext.h"
+#include "tools/artgen/BlueprintArt.h"
 #include "tools/artgen/Typeface.h"
 
 #include <cstdio>
@@ -74,6 +76,11 @@ int main(int argc, char** argv)
         }
         files += set.FileBytes();
         loaded += set.LoadedBytes(2);
+    }
+    if (command == "world" && !MakeBlueprintPictures(out, error))
+    {
+        std::cerr << "artgen: " << error << "\n";
+        return 1;
     }
     std::string document = (fs::path(out) / "Data" / "Graphics.dat").string();
     if (!WriteFileBytes(document, made.document.data(), made.document.size()))
