@@ -7,6 +7,7 @@
 #include "foundation/streams/MemoryStream.h"
 #include "tests/world/map/MapFixture.h"
 #include "tests/world/support/SessionWorld.h"
+#include "world/battlefield/Scenery.h"
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/diplomacy/Relation.h"
 #include "world/economy/Market.h"
@@ -106,7 +107,7 @@ std::string LandBytes(const Land& land)
     Bytes bytes;
     bytes.Text(land.GetId().CStr()).Text(land.GetName().CStr()).Text(land.GetFullName().CStr());
     TextOrNone(bytes, IdOf(land.GetNation()));
-    TextOrNone(bytes, land.GetSceneryId().CStr());
+    TextOrNone(bytes, land.GetScenery() ? land.GetScenery()->GetName() : nullptr);
     TextOrNone(bytes, IdOf(land.GetProduct()));
     bytes.U16(land.GetPopulation()).U16(land.GetMaxPopulation()).U16(land.GetRecruited());
     bytes.U8(land.GetUpsurge()).U16(land.GetIncome()).U8(land.GetProductionLevel());
