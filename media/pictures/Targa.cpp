@@ -2,6 +2,8 @@
 
 #include "foundation/streams/InStream.h"
 
+#include <cstring>
+
 bool Targa::ReadHeader(InStream& stream)
 {
     stream.ClearReadFailed();
@@ -29,7 +31,11 @@ bool Targa::ReadPixels(InStream& stream)
             row[at + 2] = blue;
         }
         if (read != RowBytes())
+        {
+            // A pixel cut short stays transparent black.
+            std::memset(row + read - read % 4, 0, read % 4);
             break;
+        }
     }
     return true;
 }

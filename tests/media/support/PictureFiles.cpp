@@ -133,8 +133,18 @@ std::vector<u8> PngBytes(const PngSpec& spec)
                  PNG_FILTER_TYPE_DEFAULT);
     if (!palette.empty())
         png_set_PLTE(png, info, palette.data(), int(palette.size()));
-    if (!spec.transparency.empty())
+    png_color_16 transparent{};
+    if (!spec.transparency.empty() && spec.colorType == PNG_COLOR_TYPE_PALETTE)
         png_set_tRNS(png, info, spec.transparency.data(), int(spec.transparency.size()), nullptr);
+    else if (!spec.transparency.empty())
+    {
+        const std::vector<u8>& samples = spec.transparency;
+        transparent.gray = samples[0];
+        transparent.red = samples[0];
+        transparent.green = samples.size() > 1 ? samples[1] : 0;
+        transparent.blue = samples.size() > 2 ? samples[2] : 0;
+        png_set_tRNS(png, info, nullptr, 0, &transparent);
+    }
     png_write_info(png, info);
     png_write_image(png, pointers.data());
     png_write_end(png, nullptr);

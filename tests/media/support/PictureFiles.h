@@ -55,6 +55,8 @@ struct PngSpec
     int bitDepth = 8;
     bool interlaced = false;
     std::vector<Rgb> palette;
+    // Palette pictures: the alpha of the first entries; the other types: the transparent
+    // colour's samples (grey, or red, green, blue).
     std::vector<u8> transparency;
     // Samples of each row, top row first, one value per sample (an index, a grey level, or the
     // channels in file order), each in 0 .. 2^bitDepth - 1; the writer packs them.
