@@ -51,6 +51,17 @@ i32 Smaller(i32 a, i32 b)
 {
     return a < b ? a : b;
 }
+
+// Stores the pixel value count times, four pixels to a 64-bit store.
+void FillPixels(u16* pixel, i32 count, u16 value)
+{
+    const u64 four = u64(value) * 0x0001000100010001ull;
+    i32 i = 0;
+    for (; i + 4 <= count; i += 4)
+        std::memcpy(pixel + i, &four, 8);
+    for (; i < count; ++i)
+        pixel[i] = value;
+}
 } // namespace
 
 Canvas::~Canvas()
@@ -133,6 +144,10 @@ void Canvas::WriteRun(u16* first, i32 count, i32 step, const Color& color)
     {
         for (i32 i = 0; i < count; ++i, pixel += step)
             filter->PutColor(*pixel, color);
+    }
+    else if (step == 1)
+    {
+        FillPixels(pixel, count, color.ToRGB565());
     }
     else
     {
@@ -252,8 +267,18 @@ void Canvas::FillRect(const Rect& rect)
     if (box.IsEmpty())
         return;
     u16* row = PixelAddress(i16(box.left), i16(box.top));
-    for (i32 y = box.top; y < box.bottom; ++y, row += pitch)
-        WriteRun(row, box.Width(), 1, fillColor);
+    WriteRun(row, box.Width(), 1, fillColor);
+    // Opaque without a filter every row is the first one again.
+    const bool copyRows = opacity == 255 && !filter;
+    const u16* first = row;
+    row += pitch;
+    for (i32 y = box.top + 1; y < box.bottom; ++y, row += pitch)
+    {
+        if (copyRows)
+            std::memcpy(row, first, size_t(box.Width()) * 2);
+        else
+            WriteRun(row, box.Width(), 1, fillColor);
+    }
 }
 
 void Canvas::Blit(const Canvas& source, const Rect& rect, const Point& to)
