@@ -8,6 +8,8 @@ seconds="${1:-10}"
 CC=clang CXX=clang++ BUILD_TYPE=RelWithDebInfo "$root/scripts/build.sh" "$root/build-fuzz" \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DMARCHFEUD_FUZZ=ON -DMARCHFEUD_TESTS=OFF -DMARCHFEUD_BENCH=OFF
+# Leaks of system libraries that our code cannot free are not the fuzzers' findings.
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt"
 count=0
 for source in "$root"/fuzz/*.cpp; do
     [ -e "$source" ] || continue

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
+# Installs the Debian packages the build needs, only those that are missing. FreeType, the DejaVu
+# fonts and oggenc (vorbis-tools) are build tools of the data: the game never links them.
 set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config ccache
     libgtest-dev libgmock-dev libbenchmark-dev
-    libpng-dev zlib1g-dev libvorbisidec-dev libsdl2-dev
+    libpng-dev zlib1g-dev libvorbisidec-dev libogg-dev libsdl2-dev
+    libfreetype-dev fonts-dejavu-core vorbis-tools
     clang libclang-rt-14-dev
 )
 

@@ -6,5 +6,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD_TYPE=Debug "$root/scripts/build.sh" "$root/build-asan" -DMARCHFEUD_SANITIZE=ON -DMARCHFEUD_BENCH=OFF
 cd "$root/build-asan"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -66,9 +66,12 @@ public:
     // forms use it, since a stored list keeps its null slots.
     void SetCount(u16 n);
 
+    // Makes room for one more item as Append does: grows by the step of 10 (or to the 65,535-slot
+    // ceiling) when full. For callers that must know an append will succeed before they make what
+    // goes with it; stored lists keep their capacity, so they grow by the same step.
+    [[nodiscard]] bool GrowForOne();
+
 private:
-    // Grows by the step of 10 (or to the 65,535-slot ceiling) when full.
-    bool GrowForOne();
 
     u16 capacity = 0;
     u16 count = 0;

@@ -44,9 +44,10 @@ public:
     virtual void SeedRandom(u32 seed) = 0;
     // Seeds the random generator from the clock.
     virtual void Init();
-    // A new file system rooted at the folder of the program file, owned by the caller; null when it
-    // cannot be made.
-    virtual FileSystem* ProgramDirectory() = 0;
+    // The storage locations of the program, by index: a new file system owned by the caller, or null
+    // when there is no such location. Location 0 is the folder of the program file; callers ask for
+    // 0, 1, 2 and so on until the answer is null.
+    virtual FileSystem* ProgramDirectory(u32 index) = 0;
 
     // The process-wide system object, null when none exists.
     static System* Current() { return current; }

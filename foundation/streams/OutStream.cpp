@@ -45,7 +45,9 @@ OutStream& OutStream::WriteU32(u32 value)
 
 OutStream& OutStream::WriteText(const char* text)
 {
-    std::size_t length = text ? std::strlen(text) : 0;
+    if (!text)
+        return WriteU16(0);
+    std::size_t length = std::strlen(text);
     if (length > 0xFFFE)
         length = 0xFFFE;
     WriteU16(static_cast<u16>(length + 1));

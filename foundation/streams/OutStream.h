@@ -30,7 +30,8 @@ public:
     OutStream& WriteU16(u16 value);
     OutStream& WriteU32(u32 value);
     // Writes the text in the stored form of a String: u16 length + 1, the bytes and a 0 byte. A null
-    // text is stored like an empty one; a text longer than a String can hold is cut to 65534 bytes.
+    // text is stored as a String without buffer, the capacity 0 alone; a text longer than a String
+    // can hold is cut to 65534 bytes.
     OutStream& WriteText(const char* text);
     // Writes the text's bytes without the terminating NUL; an empty or null text writes nothing.
     OutStream& WriteCText(const char* text);

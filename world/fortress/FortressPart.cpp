@@ -1,6 +1,5 @@
 #include "world/fortress/FortressPart.h"
 
-#include "foundation/datatree/Node.h"
 #include "world/fortress/Material.h"
 #include "world/fortress/PieceKind.h"
 #include "world/fortress/PlacedPiece.h"
@@ -45,9 +44,7 @@ void FortressPart::Place(u8 xOffset, u8 yOffset)
 
 bool FortressPart::Accepts(const UnitType* unitType) const
 {
-    MaterialEntry* entry = GetEntry();
-    const Node* emplacements = unitType ? unitType->GetEmplacements() : nullptr;
-    return entry && entry->GetName() && emplacements && emplacements->FindChild(entry->GetName());
+    return unitType && unitType->HasEmplacement(GetEntry());
 }
 
 void FortressPart::GetLevels(u16& current, u16& full) const

@@ -30,7 +30,8 @@ public:
     // Gives each piece object its cell, starting at the offset plus the piece's cell.
     virtual void Place(u8 xOffset, u8 yOffset);
     // Whether a unit of the type may stand on the part: its type lists the piece's material entry
-    // under "Emplacement". A court accepts every unit.
+    // (that material's, not another's of the same name) among its emplacements. A court accepts
+    // every unit.
     virtual bool Accepts(const UnitType* unitType) const;
 
     // The sums of the objects' current and full levels (16-bit).

@@ -1,9 +1,12 @@
 #include "world/military/UnitType.h"
 
 #include "foundation/datatree/Node.h"
+#include "foundation/text/String.h"
 #include "world/rules/NodeValues.h"
 #include "world/rules/World.h"
 #include "world/rules/WorldResources.h"
+
+#include <cstring>
 
 UnitType::UnitType(const Node* node) : Entity(node)
 {
@@ -35,7 +38,10 @@ UnitType::UnitType(const Node* node) : Entity(node)
     latency = ComputeLatency(speed, ChildInteger(node, "Latency", 1));
     formationName = ChildText(node, "Formation");
     position = SameId(ChildText(node, "Position"), "fpBack") ? 0 : 1;
-    emplacements = node ? node->FindChild("Emplacement") : nullptr;
+    const Node* emplacementNode = node ? node->FindChild("Emplacement") : nullptr;
+    for (u16 i = 0; emplacementNode && i < emplacementNode->ChildCount(); i++)
+        if (MaterialEntry* entry = FindMaterialEntry(emplacementNode->Child(i)->GetName()))
+            emplacements.Append(entry);
     const Node* sounds = node ? node->FindChild("Sounds") : nullptr;
     if (sounds)
     {
@@ -54,4 +60,20 @@ u8 UnitType::ComputeLatency(u8 speed, i32 latencyKey)
         return 255;
     i64 value = i64(100 / speed) * latencyKey;
     return value > 255 ? 255 : u8(value);
+}
+
+MaterialEntry* UnitType::FindMaterialEntry(const char* name)
+{
+    World* world = World::Current();
+    const char* dot = name ? std::strchr(name, '.') : nullptr;
+    if (!world || !dot || dot - name > 0x7FFF)
+        return nullptr;
+    String materialId(name, static_cast<i16>(dot - name));
+    Material* material = materialId.CStr() ? world->FindMaterial(materialId.CStr()) : nullptr;
+    return material ? material->FindEntry(dot + 1) : nullptr;
+}
+
+bool UnitType::HasEmplacement(const MaterialEntry* entry) const
+{
+    return entry && emplacements.Contains(entry);
 }

@@ -3,12 +3,16 @@
 // A unit type of the world's "Military" section: its shield, weapon, prices in goods and battle
 // values. Every Army holds one count per unit type in the section's order.
 //
-// The formation, the fortress emplacements and the sounds are kept by the names the data gives
-// until the battle field's definitions and the sound system can resolve them; the sounds resolve
-// now through the installed WorldResources when there are any.
+// The formation and the sounds are kept by the names the data gives until the battle field's
+// definitions and the sound system can resolve them; the sounds resolve now through the installed
+// WorldResources when there are any. The fortress emplacements resolve when the type is read: each
+// child of "Emplacement" names a material, a dot and one of its entries ("Timber.Wall"), so the
+// world's materials must be read before its unit types.
 
 #include "foundation/Types.h"
+#include "foundation/containers/PointerArray.h"
 #include "world/economy/Stock.h"
+#include "world/fortress/Material.h"
 #include "world/rules/Entity.h"
 
 class Formation;
@@ -25,6 +29,9 @@ public:
     // The battle latency: (100 / Speed) x the "Latency" key (1 when absent), at most 255. A type
     // without Speed cannot move: it waits the longest, 255, unless its Latency key is 0.
     static u8 ComputeLatency(u8 speed, i32 latencyKey);
+    // The entry a "Material.Entry" name gives in the current world; none when either part is
+    // unknown or the name has no dot.
+    static MaterialEntry* FindMaterialEntry(const char* name);
 
     Picture* GetLargePicture() const { return largePicture; }
     const Stock& GetCost() const { return cost; }
@@ -47,8 +54,10 @@ public:
     const char* GetFormationName() const { return formationName; }
     // 0 when the type's groups deploy behind ("fpBack"), 1 in front.
     u32 GetPosition() const { return position; }
-    // The "Emplacement" record, whose children name material entries; none when absent.
-    const Node* GetEmplacements() const { return emplacements; }
+    // The material entries of the fortress pieces the type's units may stand on; names whose
+    // material or entry the world lacks are left out.
+    const PointerArray<MaterialEntry>& GetEmplacements() const { return emplacements; }
+    bool HasEmplacement(const MaterialEntry* entry) const;
     Sound* GetAttackSound() const { return attackSound; }
     Sound* GetFallSound() const { return fallSound; }
     const char* GetAttackSoundName() const { return attackSoundName; }
@@ -75,7 +84,7 @@ private:
     Formation* formation = nullptr;
     const char* formationName = nullptr;
     u32 position = 1;
-    const Node* emplacements = nullptr;
+    PointerArray<MaterialEntry> emplacements;
     Sound* attackSound = nullptr;
     Sound* fallSound = nullptr;
     const char* attackSoundName = nullptr;

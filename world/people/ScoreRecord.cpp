@@ -17,7 +17,7 @@ void ScoreRecord::Write(OutStream& stream) const
     stream.WriteU16(turn);
 }
 
-void ScoreRecord::AddScore(i16 amount)
+void ScoreRecord::AddScore(i32 amount)
 {
     i64 sum = i64(score) + amount;
     if (sum > std::numeric_limits<i32>::max())

@@ -18,8 +18,9 @@ public:
     i32 GetScore() const { return score < 0 ? 0 : score; }
     i32 GetRawScore() const { return score; }
     u16 GetTurn() const { return turn; }
-    // Adds the amount; the score stops at the ends of its range instead of wrapping.
-    void AddScore(i16 amount);
+    // Adds the amount; the score stops at the ends of its range instead of wrapping. The amount
+    // is taken whole: a count of soldiers above 32767 still counts with its own sign.
+    void AddScore(i32 amount);
     // Records the session's turn counter; the session passes it when the player ends a turn.
     void StampTurn(u16 turnCounter) { turn = turnCounter; }
 

@@ -19,6 +19,11 @@ CPUPlayer::CPUPlayer(Character* character) : Player(ClassNameText, character, Co
 
 CPUPlayer::CPUPlayer(u32 id, LoadTag tag) : Player(id, tag) {}
 
+u8 CPUPlayer::Defend(Land*)
+{
+    return 1;
+}
+
 void CPUPlayer::StartTurn()
 {
     Player::StartTurn();
@@ -36,3 +41,9 @@ void CPUPlayer::EndTurn()
     }
     Player::EndTurn();
 }
+
+void CPUPlayer::ConsiderAlliance(ProposeAllianceRecord&) {}
+
+void CPUPlayer::ConsiderPeace(ProposePeaceRecord&) {}
+
+void CPUPlayer::ConsiderDemand(DemandRecord&) {}

@@ -1,9 +1,18 @@
 #pragma once
 
 // A computer player. Its whole turn runs inside its turn start; until it has advisors to play for
-// it, the turn ends as soon as the economy of the turn has run.
+// it, the turn ends as soon as the economy of the turn has run. A computer always fights for an
+// attacked land.
+//
+// Offers and demands that reach a computer are weighed at its turn start by its council's
+// diplomacy advisor, through the three Consider operations. Until the council exists they accept
+// nothing, so every offer answers itself with a rejection when the computer's turn ends.
 
 #include "world/players/Player.h"
+
+class DemandRecord;
+class ProposeAllianceRecord;
+class ProposePeaceRecord;
 
 class CPUPlayer : public Player
 {
@@ -14,8 +23,16 @@ public:
     explicit CPUPlayer(Character* character);
     CPUPlayer(u32 id, LoadTag tag);
 
+    // Always 1: the land is defended by battle.
+    u8 Defend(Land* land) override;
     void StartTurn() override;
     // Repaints and, unless the preference "FastMoves" is set, pauses 500 ms so that a person can
     // follow the computer's moves; then ends the turn.
     void EndTurn() override;
+
+    // Weigh an offer or a demand for this player and accept it (the record's Accept) when the
+    // council agrees.
+    void ConsiderAlliance(ProposeAllianceRecord& offer);
+    void ConsiderPeace(ProposePeaceRecord& offer);
+    void ConsiderDemand(DemandRecord& demand);
 };

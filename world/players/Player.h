@@ -141,8 +141,45 @@ public:
     // army, which never pays more than it holds: 1 when the garrison reached the target, 0 when
     // the campaign army could not pay all of it (or there is no location).
     u8 SetGarrison(const Army& army);
-    // Sells and buys at the player's own market at its prices; the caller chose the quantities.
+
+    // The player's actions. Each runs only for the current player while its turn is open (a
+    // contract of the callers, checked). A refusal returns 0 and changes nothing; an action that
+    // ends the turn calls EndTurn once, after everything else it does.
+    //
+    // The campaign army marches on the land and takes it: without a fight when it has no
+    // garrison or its owner gives it up, else by a battle of the installed BattleRunner (none
+    // installed: a land with a garrison is refused). Ends the turn unless the application quits
+    // during the battle. Spends no moves.
+    u32 Attack(Land* target);
+    // Moves the campaign army to a land it can reach, spending the land's distance in moves.
+    u32 MoveArmyTo(Land* land);
+    // Robs the treasury kept in the fortress of a land whose owner the player may rob. The caller
+    // has paid the robbery's cost. Ends the turn, also when the robbery fails; refused for a land
+    // without owner or fortress.
+    u32 Robbery(Land* land);
+    // Sends scouts to a land without fortress: 1 when they return with its garrison, made
+    // uncertain by the player's Spy level. The caller has paid the attempt.
+    u32 Scout(Land* land);
+    // Recruits the army in the land (null: into the campaign army, from the location), paying its
+    // cost; refused when the treasury does not cover the cost or the land's people do not number
+    // the recruits. Recruiting into the campaign army ends the turn.
+    u32 Recruit(const Army& army, Land* land);
+    // Sends the campaign army home to the location's people, for its scrap value.
+    u32 Disband();
+    // Sells, then buys, at the player's own market at its prices. Refused when it sells more of a
+    // good than the treasury holds, buys more than the market has, or buys for more than the
+    // money held after the sales.
     u32 Trade(const Stock& sell, const Stock& buy);
+    // Diplomatic acts, posted as records into the other player's records; they take effect at
+    // its next turn start. Each ends the turn. Refused for a player without a relation to this
+    // one (this player itself, none); an alliance also when their rating is below the alliance
+    // level's band, a gift when the money is short (the gift is paid now).
+    u32 ProposeAlliance(Player* other);
+    u32 Breakup(Player* other);
+    u32 ProposePeace(Player* other);
+    u32 DeclareWar(Player* other);
+    u32 Gift(Player* other, u16 amount);
+    u32 Demand(Player* other, u16 amount);
 
     u8 IsHuman() const { return human; }
     u8 IsVanished() const { return vanished; }
@@ -183,6 +220,21 @@ protected:
 
 private:
     bool IsCurrent() const;
+    // The actions' contract: this is the current player and its turn is open.
+    void ExpectOwnTurn() const;
+    // Sells and buys at the market when the treasury and the market allow all of it.
+    u32 Exchange(const Stock& sell, const Stock& buy);
+    // Appends the record to the other player's records and ends the turn.
+    u32 Post(Player* other, Record* record);
+    // The attack's steps: the ratings that change, a free land of the player's nation that joins
+    // (true when it joined), the taking without a battle, the battle.
+    void ChangeRatingsForAttack(Player* owner);
+    bool TryFreeJoin(Land* target);
+    void TakeWithoutBattle(Land* target, Player* owner);
+    void TakeByBattle(Land* target, Player* owner, Land* retreat, const Army& attackerBefore,
+                      const Army& defenderBefore);
+    // The owner lost the land; a person who has left the game with it is told so.
+    void TellVanished(Player* owner);
     bool Option(const char* name);
     // Spy level against the land owner's (level 0 for a free land), scaled by the percentage.
     u8 SpyChance(const Land* land, u8 percent) const;

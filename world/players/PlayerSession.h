@@ -38,6 +38,8 @@ private:
     static PlayerSession* current;
 };
 
-// Shortcuts that hold without a session: no current player and turn 1.
+// Shortcuts that hold without a session: no current player, turn 1, no people playing.
 Player* CurrentPlayer();
 u16 CurrentTurn();
+// The people at the device who are still in the game.
+u8 CountLiveHumans();

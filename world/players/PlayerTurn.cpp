@@ -269,35 +269,7 @@ void Player::AutoTrade(Stock& sold, Stock& bought)
     }
 
     if (!sold.IsEmpty() || !bought.IsEmpty())
-        Trade(sold, bought);
-}
-
-u32 Player::Trade(const Stock& sell, const Stock& buy)
-{
-    Stock& goods = market->GetGoods();
-    for (u16 i = 1; i < sell.Count(); i++)
-    {
-        u16 quantity = sell.Get(i);
-        if (quantity == 0)
-            continue;
-        PriceEntry* price = market->FindPrice(sell.At(i)->GetResource());
-        u32 proceeds = u32(quantity) * (price ? price->GetSellPrice() : 0);
-        stock.SetMoney(AddQuantity(stock.GetMoney(), proceeds));
-        stock.Set(i, SubtractQuantity(stock.Get(i), quantity));
-        goods.Set(i, AddQuantity(goods.Get(i), quantity));
-    }
-    for (u16 i = 1; i < buy.Count(); i++)
-    {
-        u16 quantity = buy.Get(i);
-        if (quantity == 0)
-            continue;
-        PriceEntry* price = market->FindPrice(buy.At(i)->GetResource());
-        u32 cost = u32(quantity) * (price ? price->GetBuyPrice() : 0);
-        stock.SetMoney(SubtractQuantity(stock.GetMoney(), u16(cost > MaxQuantity ? MaxQuantity : cost)));
-        stock.Set(i, AddQuantity(stock.Get(i), quantity));
-        goods.Set(i, SubtractQuantity(goods.Get(i), quantity));
-    }
-    return 1;
+        (void)Exchange(sold, bought);
 }
 
 void Player::SupplyFortresses(u8 priority)

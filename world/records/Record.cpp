@@ -6,6 +6,7 @@
 #include "foundation/streams/OutStream.h"
 #include "world/records/BattleRecord.h"
 #include "world/records/CaptureRecord.h"
+#include "world/records/DiplomacyRecord.h"
 #include "world/records/IncidentRecord.h"
 #include "world/records/RobberyRecord.h"
 #include "world/records/StockRecord.h"
@@ -56,5 +57,6 @@ bool Record::RegisterClasses(ObjectStore& store)
            store.AddClass(new PersistentClassOf<RobberyRecord>(RobberyRecord::ClassNameText)) &&
            store.AddClass(new PersistentClassOf<BattleRecord>(BattleRecord::ClassNameText)) &&
            store.AddClass(new PersistentClassOf<CaptureRecord>(CaptureRecord::ClassNameText)) &&
-           store.AddClass(new PersistentClassOf<VanishRecord>(VanishRecord::ClassNameText));
+           store.AddClass(new PersistentClassOf<VanishRecord>(VanishRecord::ClassNameText)) &&
+           DiplomacyRecord::RegisterClasses(store);
 }

@@ -51,9 +51,9 @@ public:
     Player* GetHolder() const { return holder; }
     void SetHolder(Player* player) { holder = player; }
 
-    // Registers the six record classes of this folder ("IncidentRecord", "StockRecord",
-    // "RobberyRecord", "BattleRecord", "CaptureRecord", "VanishRecord"). False when one could not
-    // be added.
+    // Registers every record class ("IncidentRecord", "StockRecord", "RobberyRecord",
+    // "BattleRecord", "CaptureRecord", "VanishRecord" and the twelve diplomacy records). False
+    // when one could not be added.
     static bool RegisterClasses(ObjectStore& store);
 
 protected:

@@ -23,6 +23,10 @@ void GameScreens::RefitMapView() {}
 
 void GameScreens::FlashCapture(Land*, Player*) {}
 
+void GameScreens::ScrollToLand(Land*) {}
+
+void GameScreens::SelectLand(Land*) {}
+
 void GameScreens::BeginTurn() {}
 
 void GameScreens::DisableMapScreen() {}
@@ -30,3 +34,20 @@ void GameScreens::DisableMapScreen() {}
 void GameScreens::RefreshCampaignArmy() {}
 
 void GameScreens::RefreshLandInfo() {}
+
+void GameScreens::SetStatus(const char*) {}
+
+void GameScreens::HideActions() {}
+
+void GameScreens::RefreshStock() {}
+
+void GameScreens::ShowTurnInfo(Player*, const char*) {}
+
+u8 GameScreens::RunDefendDialog(Land*)
+{
+    return 0;
+}
+
+void GameScreens::ShowBattleResult(bool, Land*, const Army&, const Army&) {}
+
+void GameScreens::ReturnFromBattle() {}

@@ -10,6 +10,7 @@
 
 #include "foundation/Types.h"
 
+class Army;
 class Land;
 class Picture;
 class Player;
@@ -32,6 +33,10 @@ public:
     virtual void InvalidateMapView();
     virtual void RefitMapView();
     virtual void FlashCapture(Land* land, Player* newOwner);
+    // The map view: centre the view on the land; make the land the selected one (none clears the
+    // selection).
+    virtual void ScrollToLand(Land* land);
+    virtual void SelectLand(Land* land);
 
     // The map screen: show the start of the current player's turn; take no input until the next
     // turn; redraw the campaign-army panel; refresh the selected land's panels and actions.
@@ -39,6 +44,24 @@ public:
     virtual void DisableMapScreen();
     virtual void RefreshCampaignArmy();
     virtual void RefreshLandInfo();
+    // The map screen: show the text in the status line; hide and disable the action buttons (a
+    // person watches another player's attack); redraw the treasury panel.
+    virtual void SetStatus(const char* text);
+    virtual void HideActions();
+    virtual void RefreshStock();
+    // Opens the turn dialog for the player with the text, modally: the device changes hands
+    // during an attack, or a person has lost the last stronghold.
+    virtual void ShowTurnInfo(Player* player, const char* text);
+
+    // Around a battle. The defend dialog for the attacked land (the current player attacks):
+    // nonzero to fight, 0 to give the land up without a battle. The victory or defeat dialog with
+    // the land and both sides' losses, modally. The map screen again after the battle: the music
+    // restarts when the map screen stayed open; otherwise the battle screen closes and the map
+    // screen is shown and refreshed.
+    virtual u8 RunDefendDialog(Land* land);
+    virtual void ShowBattleResult(bool victory, Land* land, const Army& attackerLosses,
+                                  const Army& defenderLosses);
+    virtual void ReturnFromBattle();
 
     static GameScreens* Current() { return current; }
     static void Install(GameScreens* screens) { current = screens; }

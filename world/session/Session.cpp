@@ -225,7 +225,9 @@ bool Session::AddPlayer(Player* player)
 {
     if (!player || players.Contains(player))
         return false;
-    if (players.Count() == players.Capacity() && !players.Reserve(static_cast<u16>(players.Count() + 8)))
+    // Room first, so that the player cannot be left out after its relations were made; the list
+    // grows as an append would, since its capacity is part of the stored form.
+    if (!players.Items().GrowForOne())
     {
         delete player;
         usable = 0;

@@ -26,7 +26,7 @@ public:
         std::snprintf(buffer, 16, "%lx", static_cast<unsigned long>(static_cast<u32>(value)));
     }
     void SeedRandom(u32 seed) override { seeds.push_back(seed); }
-    FileSystem* ProgramDirectory() override { return nullptr; }
+    FileSystem* ProgramDirectory(u32) override { return nullptr; }
 
     u32 ticks = 0;
     int formatCalls = 0;

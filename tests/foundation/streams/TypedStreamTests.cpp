@@ -87,13 +87,18 @@ TEST(TypedStream, TextForms)
 {
     MemoryStream stream;
     stream.WriteText("Land").WriteText("").WriteCText("").WriteCText("ab").WriteText(nullptr);
-    EXPECT_EQ(Contents(stream), (std::vector<u8>{5, 0, 'L', 'a', 'n', 'd', 0, 1, 0, 0, 'a', 'b', 1, 0, 0}));
+    // An empty text has a buffer of one NUL; a null text is a String without buffer: capacity 0.
+    EXPECT_EQ(Contents(stream), (std::vector<u8>{5, 0, 'L', 'a', 'n', 'd', 0, 1, 0, 0, 'a', 'b', 0, 0}));
 
     stream.Rewind();
     String text;
     EXPECT_STREQ(stream.ReadString(text).CStr(), "Land");
     stream.ReadString(text);
     EXPECT_EQ(text.Length(), 0);
+    EXPECT_NE(text.CStr(), nullptr);
+    stream.Skip(2);
+    stream.ReadString(text);
+    EXPECT_EQ(text.CStr(), nullptr);
     EXPECT_FALSE(stream.ReadFailed());
 }
 

@@ -54,7 +54,7 @@ protected:
     ResourceCache cache;
 };
 
-// The pixels of the committed fixtures, as tests/media/fixtures/make_fixtures.py writes them.
+// The pixels of the committed fixtures, as tests/media/fixtures/make-pictures.py writes them.
 const int bmpRows[3][5] = {{0, 1, 2, 3, 0}, {1, 1, 2, 2, 3}, {3, 2, 1, 0, 0}};
 const int bmpPalette[4][3] = {{255, 0, 255}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
 const int pngIndexes[3][5] = {{0, 1, 2, 3, 4}, {5, 4, 3, 2, 1}, {1, 1, 0, 5, 5}};

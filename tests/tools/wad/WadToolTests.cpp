@@ -2,61 +2,22 @@
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/WadFileSystem.h"
 #include "tests/tools/common/TempFolder.h"
+#include "tests/tools/common/ToolRun.h"
 #include "tools/common/HostFile.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace
 {
-struct Outcome
-{
-    int exitCode = -1;
-    std::string out;
-    std::string error;
-};
+using Outcome = ToolOutcome;
 
-// Runs the built wad tool with the arguments (no shell), its output captured in files of `scratch`.
 Outcome RunWad(const TempFolder& scratch, const std::vector<std::string>& arguments)
 {
-    std::vector<std::string> all = {MARCHFEUD_WAD_TOOL};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : all)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    const std::string outFile = scratch / "stdout.txt";
-    const std::string errorFile = scratch / "stderr.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    Outcome outcome;
-    pid_t child;
-    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0)
-    {
-        int status = 0;
-        waitpid(child, &status, 0);
-        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    outcome.out = TempFolder::Read(outFile);
-    outcome.error = TempFolder::Read(errorFile);
-    std::filesystem::remove(outFile);
-    std::filesystem::remove(errorFile);
-    return outcome;
-}
-
-bool IsOneLine(const std::string& text)
-{
-    return !text.empty() && text.back() == '\n' && text.find('\n') == text.size() - 1;
+    return RunTool(MARCHFEUD_WAD_TOOL, scratch, arguments);
 }
 
 // The sample tree: files at two levels, an empty file and an empty folder.

@@ -213,18 +213,56 @@ const char* const DifficultyPercents[] = {"ExtraPrice",   "FreeResistance",  "Fr
                                           "PenaltyRatio", "ScoutChance",     "RobberyChance",
                                           "RobberyGain",  "RecruitCampaign", "RecruitGuard"};
 
-// The "World" texts the world's code asks for, and whether each is a format taking a land's name.
+// The "World" texts the world's code asks for, and the argument of those that are formats: a
+// land's name (or full name), or a number.
+enum class TextArgument
+{
+    None,
+    LandName,
+    Number,
+};
 struct WorldTextKey
 {
     const char* key;
-    bool landFormat;
+    TextArgument argument;
 };
+constexpr TextArgument Plain = TextArgument::None;
+constexpr TextArgument LandName = TextArgument::LandName;
 const WorldTextKey WorldTextKeys[] = {
-    {"SkillPoor", false},           {"SkillBeginner", false}, {"SkillAverage", false},
-    {"SkillSkilled", false},        {"SkillExpert", false},   {"StockRecord", false},
-    {"VanishRecord", false},        {"RobberyRecord", true},  {"CaptureRecord", true},
-    {"VictoryRecord", true},        {"DefeatRecord", true},   {"VictoryFortressRecord", true},
-    {"DefeatFortressRecord", true},
+    {"SkillPoor", Plain},
+    {"SkillBeginner", Plain},
+    {"SkillAverage", Plain},
+    {"SkillSkilled", Plain},
+    {"SkillExpert", Plain},
+    {"StockRecord", Plain},
+    {"VanishRecord", Plain},
+    {"RobberyRecord", LandName},
+    {"CaptureRecord", LandName},
+    {"VictoryRecord", LandName},
+    {"DefeatRecord", LandName},
+    {"VictoryFortressRecord", LandName},
+    {"DefeatFortressRecord", LandName},
+    {"ProposeAllianceRecord", Plain},
+    {"BreakupRecord", Plain},
+    {"ProposePeaceRecord", Plain},
+    {"WarRecord", Plain},
+    {"GiftRecord", Plain},
+    {"DemandRecord", Plain},
+    {"AcceptAllianceRecord", Plain},
+    {"RejectAllianceRecord", Plain},
+    {"AcceptPeaceRecord", Plain},
+    {"RejectPeaceRecord", Plain},
+    {"AcceptDemandRecord", Plain},
+    {"RejectDemandRecord", Plain},
+    {"StatusAttack", LandName},
+    {"StatusBattle", LandName},
+    {"StatusProceed", Plain},
+    {"DefendInfo", Plain},
+    {"AttackInfo", Plain},
+    {"VanishInfo", Plain},
+    {"VictoryInfo", Plain},
+    {"RobberyTitle", Plain},
+    {"RobberySuccess", TextArgument::Number},
 };
 
 // The world pictures and icons asked for by their fixed names.
@@ -968,10 +1006,15 @@ TEST_F(WorldSweepTest, EveryTextTheGameAsksForExists)
             {
                 const char* found = data.texts().Lookup("World", text.key, nullptr);
                 EXPECT_NE(found, nullptr) << "no \"World\" text " << text.key;
-                if (found && text.landFormat)
+                if (found && text.argument == TextArgument::LandName)
                 {
                     EXPECT_TRUE(FormatFitsText(found))
                         << "the \"World\" text " << text.key << " is no format of a land's name";
+                }
+                if (found && text.argument == TextArgument::Number)
+                {
+                    EXPECT_TRUE(FormatFitsNumber(found) && std::string(found).find('%') != std::string::npos)
+                        << "the \"World\" text " << text.key << " is no format of a number";
                 }
             }
             const Node* messages = TopRecord(data, "Messages");

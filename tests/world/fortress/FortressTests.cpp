@@ -6,6 +6,8 @@
 #include "world/economy/Stock.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Fortress.h"
+#include "world/fortress/FortressPart.h"
+#include "world/military/UnitType.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +203,41 @@ TEST(FortressTest, PartsLayTheirObjectsOnTheField)
     EXPECT_EQ(minX, 2);
     EXPECT_EQ(maxX, 6);
     EXPECT_EQ(maxY, 4);
+}
+
+TEST(FortressTest, PartsAcceptUnitsByTheirOwnMaterialEntry)
+{
+    MapFixture fixture;
+    // The Keep's pieces are of Timber; Stone has entries of the same names.
+    std::unique_ptr<Document> document(ParseDocument(
+        "Sapper { Emplacement { Timber.Wall; Stone.Tower; Gate; Timber.Nothing; Clay.Tower; } }"));
+    UnitType sapper(document->FirstChild());
+    UnitType plain(nullptr);
+    EXPECT_EQ(sapper.GetEmplacements().Count(), 2) << "unknown materials and entries are left out";
+
+    Fortress fortress(fixture.world().FindBlueprint("Keep"), true, true);
+    struct Case
+    {
+        const char* what;
+        u16 part;
+        bool sapper;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"the wall's own material and entry", 1, true, false},
+        {"another material's entry of the same name", 0, false, false},
+        {"a bare entry name", 2, false, false},
+        {"the court", 3, true, true},
+        {"the moat, named nowhere", 4, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        const FortressPart* part = fortress.GetParts().At(c.part);
+        ASSERT_NE(part, nullptr) << c.what;
+        EXPECT_EQ(part->Accepts(&sapper), c.sapper) << c.what;
+        EXPECT_EQ(part->Accepts(&plain), c.plain) << c.what;
+        EXPECT_EQ(part->Accepts(nullptr), c.plain) << c.what;
+    }
 }
 
 class FortressStoreTest : public ::testing::Test

@@ -19,6 +19,7 @@ BattleField {
             Moat { Cost { Gold (8); } Inputs { Gold (2); } }
             Bare;
         }
+        Stone { Tower; Wall; }
     }
     Architectures {
         Stockade : Timber {

@@ -1,9 +1,9 @@
 #pragma once
 
-// A small world with maps and blueprints on a memory file tree: a battle field with one material
-// and two architectures, two blueprints ("Keep" with a moat, "Watchtower"), and the map "Vale" of
-// four lands (Ash, Birch, Cedar with outline regions, Dune without), with its outline file and
-// lands document.
+// A small world with maps and blueprints on a memory file tree: a battle field with two materials
+// (Timber, and Stone with entries of the same names) and two architectures, two blueprints ("Keep"
+// with a moat, "Watchtower"), and the map "Vale" of four lands (Ash, Birch, Cedar with outline
+// regions, Dune without), with its outline file and lands document.
 
 #include "foundation/files/MemoryFileSystem.h"
 #include "tests/world/map/OutlineWriter.h"

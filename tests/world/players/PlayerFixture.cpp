@@ -43,6 +43,19 @@ std::string WorldWithIncidents(const std::string& incidents)
     Replace(rules, "Farm : Food { AvgQuantity (20); }",
             "Farm : Food { AvgQuantity (20); MaxQuantity (400); }");
     Replace(rules, "AllowPass (yes)", "AllowPass");
+    // The rating changes of attacks and gifts, and the notices of the actions.
+    Replace(rules, "Hostile { Rating (30, 49); AllowRobbery (True); }",
+            "Hostile { Rating (30, 49); AllowRobbery (True);"
+            " Alteration { Attack (-3); AttackAlly (-2); AttackEnemy (4); Gift (7); } }");
+    Replace(rules, "Friendly { Rating (50, 69); TradePact; }",
+            "Friendly { Rating (50, 69); TradePact; Alteration { Attack (-5); AttackAlly (-6); AttackEnemy "
+            "(2); Gift (3); } }");
+    Replace(rules, "Messages {",
+            "Messages {\n"
+            "    NoGuard (\"Garrison\", \"No garrison.\");\n"
+            "    FreeJoin (\"Free land\", \"The land joins.\");\n"
+            "    RobberyEmpty (\"Raid\", \"Empty.\");\n"
+            "    RobberyFailure (\"Raid\", \"Caught.\");\n");
     return rules;
 }
 

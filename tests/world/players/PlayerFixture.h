@@ -20,7 +20,9 @@ class ObjectStore;
 extern const char* const StandardIncidents;
 
 // The standard world's document with the incidents section added to its "Entities", products that
-// keep what lands make (MaxQuantity 400) and an alliance that lets its members pass.
+// keep what lands make (MaxQuantity 400), an alliance that lets its members pass, the rating
+// changes of attacks and gifts at the hostile and friendly levels, and the notices of the attack
+// and the robbery.
 std::string WorldWithIncidents(const std::string& incidents);
 
 class TestPlayer : public Player

@@ -1,0 +1,51 @@
+// Decodes fuzzed bytes as an Ogg Vorbis file through two streams over the one block, reading them
+// in turn in pieces of different sizes, with a rewind of one in the middle. The output is capped:
+// a valid file may well decode to more than the fuzzer should wait for.
+
+#include "foundation/memory/DataBlock.h"
+#include "foundation/memory/HeapDataBlockRegistry.h"
+#include "foundation/memory/MallocHeap.h"
+#include "media/sound/VorbisStream.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static MallocHeap heap;
+    static uint8_t buffer[17640];
+    if (size == 0 || size > 1 << 18)
+        return 0;
+    {
+        HeapDataBlockRegistry registry;
+        DataBlock* file = registry.Add(static_cast<u32>(size));
+        if (!file)
+            return 0;
+        file->CopyFrom(data);
+        VorbisStream* first = VorbisStream::Open(nullptr, *file);
+        VorbisStream* second = first ? VorbisStream::Open(nullptr, *file) : nullptr;
+        file->Release();
+        if (first && second)
+        {
+            u32 total = 0;
+            for (int i = 0; i < 64 && total < (1u << 21); i++)
+            {
+                u32 a = first->Read(buffer, sizeof buffer);
+                u32 b = second->Read(buffer, 4002);
+                if (a > sizeof buffer || b > 4002 || a % first->FrameBytes() != 0)
+                    std::abort();
+                total += a + b;
+                if (i == 8)
+                    first->Rewind();
+                if (a == 0 && b == 0)
+                    break;
+            }
+        }
+        delete first;
+        delete second;
+    }
+    if (heap.LiveBlocks() != 0)
+        std::abort();
+    return 0;
+}

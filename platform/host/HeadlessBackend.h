@@ -1,0 +1,107 @@
+#pragma once
+
+// The backend of tests (and of a program run without a screen): no window of its own, a virtual
+// millisecond clock that only moves when the program sleeps or waits, input injected at chosen
+// times, and failures on request. Its registry lives in memory unless a file is named, and its
+// single-instance claim never touches the real lock: whether another process holds the class is a
+// knob.
+//
+// Waiting moves the clock straight to the next timer or scheduled input, so a test runs as fast as
+// the program can compute. With no timer and no input left, GetMessageW answers WM_QUIT.
+//
+//     HeadlessBackend host(0xFFFFFF00);   // a clock that wraps soon
+//     HostBackend::Install(&host);
+//     host.InjectAt(500, WM_LBUTTONDOWN, 0, MakePoint(10, 20));
+
+#include "platform/host/HostBackend.h"
+#include "platform/host/RegistryFile.h"
+
+#include <vector>
+
+class HeadlessBackend : public HostBackend
+{
+public:
+    explicit HeadlessBackend(DWORD startTicks = 0);
+
+    DWORD Now() override { return clock; }
+    void SleepFor(DWORD milliseconds) override;
+    void Wait(DWORD timeout) override;
+    bool CanReceive() const override { return !scheduled.empty(); }
+    int ScreenWidth() const override { return screenWidth; }
+    int ScreenHeight() const override { return screenHeight; }
+    BYTE BatteryPercent() override { return battery; }
+    void KeepAwake() override { ++keepAwakeCalls; }
+    bool ModulePath(std::string& out) override;
+    RegistryFile* Registry() override { return &registry; }
+    Claim ClaimInstance(const std::u16string& className) override;
+    bool RaiseOther(const std::u16string& className) override;
+    bool OpenWindow(HostWindow& window) override;
+    bool MinimizeWindow(HostWindow& window) override;
+    bool RefusesHeap() override { return failHeap; }
+    bool RefusesAllocation() override;
+    bool RefusesOpen() override;
+    DWORD WritableBytes(DWORD count) override;
+
+    // lParam of a point, as the stylus messages carry it.
+    static LPARAM MakePoint(int x, int y);
+
+    // Input for the window in front: at once, or when the clock reaches `time`.
+    void Inject(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    void InjectAt(DWORD time, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // The program's window loses or gains the focus (WM_ACTIVATE when that changes).
+    void SetFocus(bool active) { SetActive(active); }
+    // The next timer messages come this much later than they are due.
+    void LateTimer(DWORD milliseconds) { Queue().DelayTimers(milliseconds); }
+
+    // The knobs.
+    void SetScreen(int width, int height);
+    void SetBattery(BYTE percent) { battery = percent; }
+    // An empty path: the program file cannot be found.
+    void SetModulePath(std::string path);
+    void FailWindow(bool fail) { failWindow = fail; }
+    void FailHeap(bool fail) { failHeap = fail; }
+    // After `count` more allocations from any private heap succeed, every further one fails; -1 ends
+    // the failures.
+    void FailAllocationsAfter(int count) { allocationsLeft = count; }
+    // Likewise for opening files.
+    void FailOpensAfter(int count) { opensLeft = count; }
+    // After `bytes` more bytes are written, writes store nothing more (a full disk); -1 ends it.
+    void FailWritesAfter(long long bytes) { writableLeft = bytes; }
+    // Another process holds the window class: FindWindowW finds its window.
+    void HoldClassElsewhere(bool held) { classHeldElsewhere = held; }
+    // The registry reads and writes this file instead of memory.
+    void UseRegistryFile(const std::string& path) { registry = RegistryFile(path); }
+
+    // What the program did.
+    int RaisesRequested() const { return raisesRequested; }
+    int KeepAwakeCalls() const { return keepAwakeCalls; }
+    int Minimizations() const { return minimizations; }
+
+private:
+    struct Scheduled
+    {
+        DWORD time;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+
+    void DeliverDue();
+
+    DWORD clock;
+    std::vector<Scheduled> scheduled;
+    RegistryFile registry;
+    std::string modulePath = "/opt/marchfeud/marchfeud";
+    int screenWidth = 240;
+    int screenHeight = 320;
+    BYTE battery = 100;
+    bool failWindow = false;
+    bool failHeap = false;
+    int allocationsLeft = -1;
+    int opensLeft = -1;
+    long long writableLeft = -1;
+    bool classHeldElsewhere = false;
+    int raisesRequested = 0;
+    int keepAwakeCalls = 0;
+    int minimizations = 0;
+};

@@ -1,0 +1,303 @@
+#include "platform/host/HostBackend.h"
+
+#include "platform/host/HostText.h"
+#include "platform/host/LastError.h"
+
+#include <algorithm>
+#include <cassert>
+#include <climits>
+#include <unistd.h>
+
+HostBackend* HostBackend::current = nullptr;
+
+HostBackend::HostBackend() = default;
+
+HostBackend::~HostBackend()
+{
+    if (current == this)
+        current = nullptr;
+}
+
+void HostBackend::Install(HostBackend* backend)
+{
+    assert(!current && "a host backend is installed already");
+    current = backend;
+}
+
+bool HostBackend::ModulePath(std::string& out)
+{
+    return ProgramPath(out);
+}
+
+bool HostBackend::ProgramPath(std::string& out)
+{
+    char buffer[PATH_MAX];
+    ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer)
+        return false;
+    out.assign(buffer, static_cast<std::size_t>(length));
+    return true;
+}
+
+HostBackend::Claim HostBackend::ClaimInstance(const std::u16string&)
+{
+    return Claim::Ours;
+}
+
+bool HostBackend::RaiseOther(const std::u16string&)
+{
+    return false;
+}
+
+bool HostBackend::OpenWindow(HostWindow&)
+{
+    return true;
+}
+
+void HostBackend::CloseWindow(HostWindow&) {}
+
+bool HostBackend::MinimizeWindow(HostWindow&)
+{
+    return true;
+}
+
+void HostBackend::RaiseWindow(HostWindow&) {}
+
+bool HostBackend::RegisterClass(const WNDCLASSW& windowClass)
+{
+    std::u16string name(windowClass.lpszClassName ? windowClass.lpszClassName : u"");
+    if (name.empty() || !windowClass.lpfnWndProc)
+    {
+        LastError::Set(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    if (FindClass(name))
+    {
+        LastError::Set(ERROR_CLASS_ALREADY_EXISTS);
+        return false;
+    }
+    classes.push_back(WindowClass{windowClass, name});
+    classes.back().fields.lpszClassName = nullptr;
+    return true;
+}
+
+const WNDCLASSW* HostBackend::FindClass(const std::u16string& name) const
+{
+    for (const WindowClass& windowClass : classes)
+        if (HostText::CompareNoCase(windowClass.name, name) == 0)
+            return &windowClass.fields;
+    return nullptr;
+}
+
+HWND HostBackend::CreateWindowFor(const WNDCLASSW& windowClass, const WCHAR* title, DWORD style, int width,
+                                  int height)
+{
+    auto window = std::make_unique<HostWindow>();
+    for (const WindowClass& known : classes)
+        if (&known.fields == &windowClass)
+            window->className = known.name;
+    window->title = title ? title : u"";
+    window->procedure = windowClass.lpfnWndProc;
+    window->width = width > 0 ? width : 0;
+    window->height = height > 0 ? height : 0;
+    window->visible = (style & WS_VISIBLE) != 0;
+    if (window->visible)
+        window->Invalidate(nullptr);
+    if (!OpenWindow(*window))
+    {
+        if (LastError::Get() == ERROR_SUCCESS)
+            LastError::Set(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    windows.push_back(std::move(window));
+    HWND handle = windows.back().get();
+    if (!foreground && handle->visible)
+        foreground = handle;
+    return handle;
+}
+
+bool HostBackend::IsWindow(HWND window) const
+{
+    for (const auto& known : windows)
+        if (known.get() == window)
+            return true;
+    return false;
+}
+
+HWND HostBackend::MainWindow() const
+{
+    return windows.empty() ? nullptr : windows.front().get();
+}
+
+bool HostBackend::DestroyWindow(HWND window)
+{
+    for (auto it = windows.begin(); it != windows.end(); ++it)
+    {
+        if (it->get() != window)
+            continue;
+        CloseWindow(**it);
+        queue.ForgetWindow(window);
+        if (foreground == window)
+            foreground = nullptr;
+        windows.erase(it);
+        return true;
+    }
+    LastError::Set(ERROR_INVALID_WINDOW_HANDLE);
+    return false;
+}
+
+HWND HostBackend::FindWindow(const WCHAR* className, const WCHAR* windowName)
+{
+    std::u16string name(className ? className : u"");
+    for (const auto& window : windows)
+    {
+        if (className && HostText::CompareNoCase(window->className, name) != 0)
+            continue;
+        if (windowName && window->title != windowName)
+            continue;
+        return window.get();
+    }
+    if (name.empty() || ClaimInstance(name) == Claim::Ours)
+        return nullptr;
+    for (const auto& other : others)
+        if (HostText::CompareNoCase(other->className, name) == 0)
+            return other.get();
+    auto other = std::make_unique<HostWindow>();
+    other->className = name;
+    other->remote = true;
+    others.push_back(std::move(other));
+    return others.back().get();
+}
+
+bool HostBackend::SetForeground(HWND window)
+{
+    for (const auto& other : others)
+        if (other.get() == window)
+            return RaiseOther(other->className);
+    if (!IsWindow(window))
+    {
+        LastError::Set(ERROR_INVALID_WINDOW_HANDLE);
+        return false;
+    }
+    if (window->minimized)
+    {
+        window->minimized = false;
+        window->Invalidate(nullptr);
+    }
+    RaiseWindow(*window);
+    if (foreground != window)
+    {
+        foreground = window;
+        queue.Post(MSG{window, WM_ACTIVATE, WA_ACTIVE, 0});
+    }
+    return true;
+}
+
+void HostBackend::SetActive(bool active)
+{
+    HWND window = active ? (foreground ? foreground : MainWindow()) : foreground;
+    if (!window || (active && foreground == window))
+        return;
+    if (active)
+    {
+        foreground = window;
+        if (window->minimized)
+        {
+            window->minimized = false;
+            window->Invalidate(nullptr);
+        }
+    }
+    else
+    {
+        foreground = nullptr;
+    }
+    queue.Post(MSG{window, WM_ACTIVATE, static_cast<WPARAM>(active ? WA_ACTIVE : WA_INACTIVE), 0});
+}
+
+void HostBackend::InvalidateAll()
+{
+    for (const auto& window : windows)
+        window->Invalidate(nullptr);
+}
+
+void HostBackend::PostInput(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND window = foreground ? foreground : MainWindow();
+    if (window)
+        queue.Post(MSG{window, message, wParam, lParam});
+}
+
+void HostBackend::AddService(HostService* service)
+{
+    if (service && std::find(services.begin(), services.end(), service) == services.end())
+        services.push_back(service);
+}
+
+void HostBackend::RemoveService(HostService* service)
+{
+    services.erase(std::remove(services.begin(), services.end(), service), services.end());
+}
+
+DWORD HostBackend::RunServices()
+{
+    DWORD wait = NoDeadline;
+    // A service may add or remove services while it runs: walk a copy.
+    std::vector<HostService*> running(services);
+    for (HostService* service : running)
+    {
+        if (std::find(services.begin(), services.end(), service) == services.end())
+            continue;
+        DWORD in = service->DueIn(Now());
+        if (in == 0)
+        {
+            service->Run(Now());
+            in = service->DueIn(Now());
+        }
+        if (in < wait)
+            wait = in;
+    }
+    return wait;
+}
+
+bool HostBackend::NextMessage(MSG& out, bool remove)
+{
+    if (queue.TakePosted(out, remove))
+        return true;
+    for (const auto& window : windows)
+    {
+        if (window->NeedsPaint())
+        {
+            out = MSG{window.get(), WM_PAINT, 0, 0};
+            return true;
+        }
+    }
+    return queue.TakeTimer(out, Now(), remove);
+}
+
+bool HostBackend::GetMessage(MSG& out)
+{
+    for (;;)
+    {
+        Wait(0);
+        DWORD wait = RunServices();
+        if (NextMessage(out, true))
+            return out.message != WM_QUIT;
+        DWORD timer;
+        if (queue.NextTimerIn(Now(), timer) && timer < wait)
+            wait = timer;
+        if (wait == NoDeadline && !CanReceive())
+        {
+            out = MSG{MainWindow(), WM_QUIT, 0, 0};
+            return false;
+        }
+        if (wait > 0)
+            Wait(wait);
+    }
+}
+
+bool HostBackend::PeekMessage(MSG& out, bool remove)
+{
+    Wait(0);
+    RunServices();
+    return NextMessage(out, remove);
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+// The host stand-in for the Windows CE calls of the platform layer.
+//
+// The Win*.h headers declare the calls; this class holds what they share and what differs between
+// the two ways the program runs here: SdlBackend (a desktop window, the real clock, the registry
+// file in the user's configuration folder, one instance per user) and HeadlessBackend (no window, a
+// virtual clock, injected input, failures on request, a registry in memory). The program installs
+// one backend before it makes the system object; without one, the file and heap calls still work
+// over POSIX, the clock is the real one, and windows, messages and the registry fail.
+//
+// Messages. One queue serves every window: posted and input messages in arrival order, then WM_PAINT
+// while a window has an update region (DefWindowProcW validates it), then one WM_TIMER of a due timer
+// however late it is. GetMessageW runs the due services, takes the next message, and otherwise waits
+// until the next timer or service is due or input arrives. A backend that can receive nothing more
+// (headless, with no timer, service or scheduled input left) answers GetMessageW with WM_QUIT
+// addressed to its first window, so that a program never waits for ever.
+//
+// Single instance. FindWindowW of a class that no window of ours has asks the backend to claim the
+// class for this process; when another process holds it, the answer is a window handle that stands
+// for that process's window, and SetForegroundWindow on it asks that process to raise its window.
+
+#include "platform/host/HostService.h"
+#include "platform/host/HostWindow.h"
+#include "platform/host/MessageQueue.h"
+#include "platform/host/WinTypes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class RegistryFile;
+
+class HostBackend
+{
+public:
+    static constexpr DWORD NoDeadline = HostService::NoDeadline;
+
+    HostBackend();
+    virtual ~HostBackend();
+
+    HostBackend(const HostBackend&) = delete;
+    HostBackend& operator=(const HostBackend&) = delete;
+
+    // The installed backend, null when none is.
+    static HostBackend* Current() { return current; }
+    // Installs the backend; the slot must be empty. Destroying the installed backend empties it.
+    static void Install(HostBackend* backend);
+
+    // The millisecond clock of GetTickCount.
+    virtual DWORD Now() = 0;
+    virtual void SleepFor(DWORD milliseconds) = 0;
+    // Moves the input that arrived into the queue, waiting up to `timeout` milliseconds
+    // (NoDeadline: as long as it takes) for some when there is none.
+    virtual void Wait(DWORD timeout) = 0;
+    // False once nothing from outside can arrive any more.
+    virtual bool CanReceive() const { return true; }
+    // Wakes a Wait in progress; may be called from any thread.
+    virtual void Wake() {}
+
+    virtual int ScreenWidth() const { return 240; }
+    virtual int ScreenHeight() const { return 320; }
+    virtual BYTE BatteryPercent() { return 100; }
+    // A keystroke was injected to keep the device awake.
+    virtual void KeepAwake() {}
+    // The program file's host path; false when it cannot be told. ProgramPath in the base.
+    virtual bool ModulePath(std::string& out);
+    // The host path of this process's program file.
+    static bool ProgramPath(std::string& out);
+    // The registry store; null when the backend has none.
+    virtual RegistryFile* Registry() { return nullptr; }
+
+    enum class Claim
+    {
+        Ours,
+        Elsewhere
+    };
+    // Claims the window class for this process (see the top of this file).
+    virtual Claim ClaimInstance(const std::u16string& className);
+    // Asks the process that holds the class to bring its window forward; false when it could not
+    // be reached.
+    virtual bool RaiseOther(const std::u16string& className);
+
+    // The backend's side of windows: making its own window (false refuses the window), closing it,
+    // minimising (false when the backend keeps the window as it is) and raising it.
+    virtual bool OpenWindow(HostWindow& window);
+    virtual void CloseWindow(HostWindow& window);
+    virtual bool MinimizeWindow(HostWindow& window);
+    virtual void RaiseWindow(HostWindow& window);
+
+    // Failures on request (the headless backend's knobs); none in the base.
+    virtual bool RefusesHeap() { return false; }
+    virtual bool RefusesAllocation() { return false; }
+    virtual bool RefusesOpen() { return false; }
+    // How many of `count` bytes a write may store; all of them in the base.
+    virtual DWORD WritableBytes(DWORD count) { return count; }
+
+    // What the Win* calls share.
+    MessageQueue& Queue() { return queue; }
+    HWND CreateWindowFor(const WNDCLASSW& windowClass, const WCHAR* title, DWORD style, int width,
+                         int height);
+    bool RegisterClass(const WNDCLASSW& windowClass);
+    const WNDCLASSW* FindClass(const std::u16string& name) const;
+    bool DestroyWindow(HWND window);
+    // A window of ours that is alive (not one standing for another process).
+    bool IsWindow(HWND window) const;
+    HWND FindWindow(const WCHAR* className, const WCHAR* windowName);
+    bool SetForeground(HWND window);
+    HWND Foreground() const { return foreground; }
+    // The first window, or null.
+    HWND MainWindow() const;
+    bool GetMessage(MSG& out);
+    bool PeekMessage(MSG& out, bool remove);
+    // Posts input to the foreground window (or the first window); nothing without a window.
+    void PostInput(UINT message, WPARAM wParam, LPARAM lParam);
+    // The focus moved to or away from the program: WM_ACTIVATE when it changes.
+    void SetActive(bool active);
+    // Marks every window for repainting.
+    void InvalidateAll();
+
+    void AddService(HostService* service);
+    void RemoveService(HostService* service);
+
+private:
+    struct WindowClass
+    {
+        WNDCLASSW fields;
+        std::u16string name;
+    };
+
+    bool NextMessage(MSG& out, bool remove);
+    // Runs the services that are due and returns how long the next one may wait.
+    DWORD RunServices();
+
+    MessageQueue queue;
+    std::vector<std::unique_ptr<HostWindow>> windows;
+    std::vector<std::unique_ptr<HostWindow>> others;
+    std::vector<WindowClass> classes;
+    std::vector<HostService*> services;
+    HWND foreground = nullptr;
+
+    static HostBackend* current;
+};

@@ -1,0 +1,274 @@
+#include "platform/host/RegistryFile.h"
+
+#include "platform/host/HostText.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+const char* const Digits = "0123456789abcdef";
+
+void AppendEscaped(std::string& out, const std::string& text)
+{
+    for (char c : text)
+    {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || byte == '%')
+        {
+            out.push_back('%');
+            out.push_back(Digits[byte >> 4]);
+            out.push_back(Digits[byte & 15]);
+        }
+        else
+        {
+            out.push_back(c);
+        }
+    }
+}
+
+bool Unescape(const char* begin, const char* end, std::string& out)
+{
+    out.clear();
+    for (const char* p = begin; p < end; ++p)
+    {
+        if (*p != '%')
+        {
+            out.push_back(*p);
+            continue;
+        }
+        if (end - p < 3 || HexDigit(p[1]) < 0 || HexDigit(p[2]) < 0)
+            return false;
+        out.push_back(static_cast<char>(HexDigit(p[1]) * 16 + HexDigit(p[2])));
+        p += 2;
+    }
+    // Names are texts: no NUL, and valid UTF-8.
+    std::u16string check;
+    return out.empty() || HostText::ToUtf16(out.data(), out.size(), check);
+}
+
+// Makes the folders along the path, for the file's own folder.
+bool MakeFolders(const std::string& file)
+{
+    for (std::size_t slash = file.find('/', 1); slash != std::string::npos; slash = file.find('/', slash + 1))
+    {
+        std::string folder = file.substr(0, slash);
+        if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+RegistryFile::RegistryFile(std::string filePath) : path(std::move(filePath))
+{
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return;
+    std::string text;
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, got);
+    std::fclose(file);
+    Parse(text.data(), text.size());
+    for (const std::string& warning : warnings)
+        std::fprintf(stderr, "marchfeud: registry %s: %s\n", path.c_str(), warning.c_str());
+}
+
+std::string RegistryFile::DefaultPath()
+{
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && *config == '/')
+        return std::string(config) + "/marchfeud/registry";
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/')
+        return std::string(home) + "/.config/marchfeud/registry";
+    return std::string();
+}
+
+std::size_t RegistryFile::Parse(const char* text, std::size_t size)
+{
+    values.clear();
+    warnings.clear();
+    std::size_t skipped = 0;
+    std::size_t lineNumber = 0;
+    const char* end = text + size;
+    for (const char* line = text; line < end;)
+    {
+        const char* lineEnd = line;
+        while (lineEnd < end && *lineEnd != '\n')
+            ++lineEnd;
+        const char* next = lineEnd < end ? lineEnd + 1 : end;
+        ++lineNumber;
+        if (lineEnd > line && lineEnd[-1] == '\r')
+            --lineEnd;
+        if (line == lineEnd || *line == '#')
+        {
+            line = next;
+            continue;
+        }
+        const char* fields[5];
+        std::size_t count = 0;
+        fields[count++] = line;
+        for (const char* p = line; p < lineEnd && count < 5; ++p)
+            if (*p == '\t')
+                fields[count++] = p + 1;
+        const char* why = nullptr;
+        Value value;
+        if (count != 4)
+            why = "not four fields";
+        else if (!Unescape(fields[0], fields[1] - 1, value.key) || value.key.empty())
+            why = "bad key path";
+        else if (!Unescape(fields[1], fields[2] - 1, value.name))
+            why = "bad value name";
+        else
+        {
+            const char* typeEnd = fields[3] - 1;
+            std::uint64_t type = 0;
+            if (fields[2] == typeEnd || typeEnd - fields[2] > 10)
+                why = "bad type";
+            for (const char* p = fields[2]; !why && p < typeEnd; ++p)
+            {
+                if (*p < '0' || *p > '9')
+                    why = "bad type";
+                else
+                    type = type * 10 + static_cast<std::uint64_t>(*p - '0');
+            }
+            if (!why && type > 0xFFFFFFFFu)
+                why = "bad type";
+            value.type = static_cast<DWORD>(type);
+            std::size_t digits = static_cast<std::size_t>(lineEnd - fields[3]);
+            if (!why && (digits % 2 != 0 || digits / 2 > MaxValueSize))
+                why = "bad data";
+            for (const char* p = fields[3]; !why && p < lineEnd; p += 2)
+            {
+                int high = HexDigit(p[0]);
+                int low = HexDigit(p[1]);
+                if (high < 0 || low < 0)
+                    why = "bad data";
+                else
+                    value.data.push_back(static_cast<BYTE>(high * 16 + low));
+            }
+        }
+        if (why)
+        {
+            ++skipped;
+            warnings.push_back("line " + std::to_string(lineNumber) + " skipped: " + why);
+        }
+        else
+        {
+            bool replaced = false;
+            for (Value& known : values)
+            {
+                if (HostText::CompareNoCase(known.key, value.key) == 0 &&
+                    HostText::CompareNoCase(known.name, value.name) == 0)
+                {
+                    known = std::move(value);
+                    replaced = true;
+                    break;
+                }
+            }
+            if (!replaced)
+                values.push_back(std::move(value));
+        }
+        line = next;
+    }
+    return skipped;
+}
+
+std::string RegistryFile::Format() const
+{
+    std::string out =
+        "# Marchfeud registry: key path, value name, type, data as hex bytes; one value a line\n";
+    for (const Value& value : values)
+    {
+        AppendEscaped(out, value.key);
+        out.push_back('\t');
+        AppendEscaped(out, value.name);
+        out.push_back('\t');
+        out += std::to_string(value.type);
+        out.push_back('\t');
+        for (BYTE byte : value.data)
+        {
+            out.push_back(Digits[byte >> 4]);
+            out.push_back(Digits[byte & 15]);
+        }
+        out.push_back('\n');
+    }
+    return out;
+}
+
+const RegistryFile::Value* RegistryFile::Find(const std::string& key, const std::string& name) const
+{
+    for (const Value& value : values)
+        if (HostText::CompareNoCase(value.key, key) == 0 && HostText::CompareNoCase(value.name, name) == 0)
+            return &value;
+    return nullptr;
+}
+
+bool RegistryFile::Set(const std::string& key, const std::string& name, DWORD type, const BYTE* data,
+                       std::size_t size)
+{
+    if (size > MaxValueSize || (size > 0 && !data))
+        return false;
+    std::vector<BYTE> bytes(data, data + size);
+    bool found = false;
+    for (Value& value : values)
+    {
+        if (HostText::CompareNoCase(value.key, key) == 0 && HostText::CompareNoCase(value.name, name) == 0)
+        {
+            value.type = type;
+            value.data = std::move(bytes);
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        values.push_back(Value{key, name, type, std::move(bytes)});
+    return path.empty() || Save();
+}
+
+bool RegistryFile::Save() const
+{
+    if (!MakeFolders(path))
+        return false;
+    std::string temporary = path + ".XXXXXX";
+    int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0)
+        return false;
+    std::string text = Format();
+    std::size_t done = 0;
+    while (done < text.size())
+    {
+        ssize_t put = write(descriptor, text.data() + done, text.size() - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            break;
+        done += static_cast<std::size_t>(put);
+    }
+    bool written = done == text.size() && fsync(descriptor) == 0;
+    written = close(descriptor) == 0 && written;
+    if (!written || rename(temporary.c_str(), path.c_str()) != 0)
+    {
+        unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}

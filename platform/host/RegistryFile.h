@@ -1,0 +1,68 @@
+#pragma once
+
+// The registry of the host stand-in: every value of every key, kept in memory and, when the store
+// has a file, written to it after every change. Both programs use the same file, so they share their
+// preferences as they do on the device.
+//
+// The file is ${XDG_CONFIG_HOME:-~/.config}/marchfeud/registry, plain text, one value a line:
+//
+//     key path <TAB> value name <TAB> type <TAB> data as hexadecimal bytes
+//
+// for instance "HKEY_LOCAL_MACHINE\Software\Orvenda\Marchfeud<TAB>Music<TAB>4<TAB>01000000". Key
+// paths and names are UTF-8; a byte below 0x20, the byte 0x7F and '%' are written as '%' and two
+// hexadecimal digits. The type is the device's number (1 a UTF-16LE text with its terminator, 3 raw
+// bytes, 4 a 32-bit little-endian integer), in decimal. Lines that begin with '#' and empty lines
+// are comments. A line that cannot be read is skipped with a warning; when a key and name appear
+// twice, the later line wins. Every change rewrites the whole file through a temporary file that is
+// then renamed over it, so that the file is never left half-written. Key paths and names compare
+// without regard to ASCII case.
+
+#include "platform/host/WinTypes.h"
+
+#include <string>
+#include <vector>
+
+class RegistryFile
+{
+public:
+    // The longest value the store keeps, as on the device.
+    static constexpr std::size_t MaxValueSize = 0x10000;
+
+    struct Value
+    {
+        std::string key;
+        std::string name;
+        DWORD type;
+        std::vector<BYTE> data;
+    };
+
+    // A store in memory only.
+    RegistryFile() = default;
+    // A store over the file at `path`, read at once (a missing file is an empty store); warnings go
+    // to the standard error stream.
+    explicit RegistryFile(std::string path);
+
+    // The file both programs use; empty when neither XDG_CONFIG_HOME nor HOME is set.
+    static std::string DefaultPath();
+
+    // Replaces the values by those of the text; returns the number of lines skipped, each with a
+    // warning "line N: why" in Warnings().
+    std::size_t Parse(const char* text, std::size_t size);
+    std::string Format() const;
+
+    const Value* Find(const std::string& key, const std::string& name) const;
+    // Stores the value; false when the data is too large, or when the file could not be written (the
+    // value is kept in memory all the same).
+    bool Set(const std::string& key, const std::string& name, DWORD type, const BYTE* data, std::size_t size);
+
+    const std::vector<Value>& Values() const { return values; }
+    const std::vector<std::string>& Warnings() const { return warnings; }
+    const std::string& Path() const { return path; }
+
+private:
+    bool Save() const;
+
+    std::string path;
+    std::vector<Value> values;
+    std::vector<std::string> warnings;
+};

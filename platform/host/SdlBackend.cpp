@@ -1,0 +1,425 @@
+#include "platform/host/SdlBackend.h"
+
+#include "platform/host/HostText.h"
+#include "platform/host/InstanceLock.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <ctime>
+
+namespace
+{
+constexpr DWORD LongestWait = 100;
+constexpr std::size_t ModulePathLimit = 256;
+
+int Clamp(int value, int low, int high)
+{
+    return value < low ? low : value > high ? high : value;
+}
+
+std::string ClassFileName(const std::u16string& className)
+{
+    std::string name;
+    HostText::ToUtf8(className.c_str(), name);
+    return name;
+}
+} // namespace
+
+SdlBackend::SdlBackend(const Options& options) : options(options) {}
+
+SdlBackend::~SdlBackend()
+{
+    instance.reset();
+    if (started)
+        SDL_Quit();
+}
+
+bool SdlBackend::Start()
+{
+    std::string path;
+    std::u16string wide;
+    if (!ModulePath(path) || !HostText::ToUtf16(path.data(), path.size(), wide))
+    {
+        std::fprintf(stderr, "marchfeud: cannot tell where the program file is.\n");
+        return false;
+    }
+    bool narrow = true;
+    for (char16_t c : wide)
+        narrow = narrow && c <= 0xFF;
+    if (wide.size() >= ModulePathLimit || !narrow)
+    {
+        std::fprintf(stderr,
+                     "marchfeud: the program's path %s is too long or holds characters beyond Latin-1; "
+                     "move the program to a folder whose path is shorter than %zu characters and uses only "
+                     "Latin-1 characters.\n",
+                     path.c_str(), ModulePathLimit);
+        return false;
+    }
+    if (options.width < 1 || options.height < 1 || options.zoom < 0)
+    {
+        std::fprintf(stderr, "marchfeud: bad screen size or zoom.\n");
+        return false;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    {
+        std::fprintf(stderr, "marchfeud: cannot start SDL: %s\n", SDL_GetError());
+        return false;
+    }
+    started = true;
+    wakeEvent = SDL_RegisterEvents(1);
+    zoom = options.zoom;
+    if (zoom == 0)
+    {
+        SDL_Rect desktop;
+        zoom = 1;
+        if (SDL_GetDisplayUsableBounds(0, &desktop) == 0)
+        {
+            int across = desktop.w / options.width;
+            int down = desktop.h / options.height;
+            zoom = across < down ? across : down;
+            if (zoom < 1)
+                zoom = 1;
+        }
+    }
+    std::string registryPath = RegistryFile::DefaultPath();
+    if (registryPath.empty())
+        std::fprintf(stderr,
+                     "marchfeud: neither XDG_CONFIG_HOME nor HOME is set; preferences are not kept.\n");
+    else
+        registry = RegistryFile(registryPath);
+    SDL_StartTextInput();
+    return true;
+}
+
+DWORD SdlBackend::Now()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<DWORD>(static_cast<std::uint64_t>(now.tv_sec) * 1000u +
+                              static_cast<std::uint64_t>(now.tv_nsec) / 1000000u);
+}
+
+void SdlBackend::SleepFor(DWORD milliseconds)
+{
+    SDL_Delay(milliseconds);
+}
+
+void SdlBackend::Wait(DWORD timeout)
+{
+    if (!started)
+    {
+        if (timeout != NoDeadline)
+            SDL_Delay(timeout);
+        return;
+    }
+    TakeRaiseRequests();
+    SDL_Event event;
+    bool any = false;
+    while (SDL_PollEvent(&event))
+    {
+        Translate(event);
+        any = true;
+    }
+    if (any || timeout == 0)
+        return;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(timeout < LongestWait ? timeout : LongestWait)))
+    {
+        Translate(event);
+        while (SDL_PollEvent(&event))
+            Translate(event);
+    }
+    TakeRaiseRequests();
+}
+
+void SdlBackend::Wake()
+{
+    if (!started || wakeEvent == static_cast<unsigned int>(-1))
+        return;
+    SDL_Event event{};
+    event.type = wakeEvent;
+    SDL_PushEvent(&event);
+}
+
+BYTE SdlBackend::BatteryPercent()
+{
+    int percent = -1;
+    SDL_GetPowerInfo(nullptr, &percent);
+    // A desktop without a battery counts as full.
+    return static_cast<BYTE>(percent < 0 ? 100 : Clamp(percent, 0, 100));
+}
+
+HostBackend::Claim SdlBackend::ClaimInstance(const std::u16string& className)
+{
+    if (instance)
+        return Claim::Ours;
+    auto lock = std::make_unique<InstanceLock>(InstanceLock::DefaultFolder(), ClassFileName(className));
+    switch (lock->Acquire())
+    {
+    case InstanceLock::State::Acquired:
+        instance = std::move(lock);
+        return Claim::Ours;
+    case InstanceLock::State::HeldElsewhere:
+        return Claim::Elsewhere;
+    case InstanceLock::State::Failed:
+        break;
+    }
+    std::fprintf(stderr, "marchfeud: cannot take the lock %s; a second start will not be noticed.\n",
+                 lock->LockPath().c_str());
+    return Claim::Ours;
+}
+
+bool SdlBackend::RaiseOther(const std::u16string& className)
+{
+    return InstanceLock(InstanceLock::DefaultFolder(), ClassFileName(className)).RequestRaise();
+}
+
+void SdlBackend::TakeRaiseRequests()
+{
+    int requests = instance ? instance->TakeRaiseRequests() : 0;
+    raiseRequests += requests;
+    if (requests > 0 && MainWindow())
+        SetForeground(MainWindow());
+}
+
+bool SdlBackend::OpenWindow(HostWindow& window)
+{
+    if (!started)
+        return false;
+    std::string title;
+    HostText::ToUtf8(window.title.c_str(), title);
+    SDL_Window* native =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window.width * zoom,
+                         window.height * zoom, window.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+    if (!native)
+    {
+        std::fprintf(stderr, "marchfeud: cannot open the window: %s\n", SDL_GetError());
+        return false;
+    }
+    window.native = native;
+    return true;
+}
+
+void SdlBackend::CloseWindow(HostWindow& window)
+{
+    if (stylusDown)
+        SDL_CaptureMouse(SDL_FALSE);
+    stylusDown = false;
+    SDL_DestroyWindow(static_cast<SDL_Window*>(window.native));
+    window.native = nullptr;
+}
+
+bool SdlBackend::MinimizeWindow(HostWindow& window)
+{
+    if (!options.minimizeOnDeactivate)
+        return false;
+    SDL_MinimizeWindow(static_cast<SDL_Window*>(window.native));
+    return true;
+}
+
+void SdlBackend::RaiseWindow(HostWindow& window)
+{
+    auto* native = static_cast<SDL_Window*>(window.native);
+    SDL_RestoreWindow(native);
+    SDL_RaiseWindow(native);
+}
+
+void SdlBackend::PostStylus(UINT message, int x, int y)
+{
+    stylusX = Clamp(x / zoom, 0, options.width - 1);
+    stylusY = Clamp(y / zoom, 0, options.height - 1);
+    LPARAM point = static_cast<LPARAM>((static_cast<std::uint32_t>(stylusY) << 16) |
+                                       static_cast<std::uint32_t>(stylusX));
+    PostInput(message, message == WM_LBUTTONUP ? 0 : 1, point);
+}
+
+void SdlBackend::ReleaseStylus()
+{
+    if (!stylusDown)
+        return;
+    stylusDown = false;
+    SDL_CaptureMouse(SDL_FALSE);
+    PostStylus(WM_LBUTTONUP, stylusX * zoom, stylusY * zoom);
+}
+
+void SdlBackend::Translate(const SDL_Event& event)
+{
+    switch (event.type)
+    {
+    case SDL_QUIT:
+        ReleaseStylus();
+        PostInput(WM_CLOSE, 0, 0);
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event)
+        {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetActive(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            ReleaseStylus();
+            SetActive(false);
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            InvalidateAll();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            if (MainWindow() && MainWindow()->minimized)
+            {
+                MainWindow()->minimized = false;
+                InvalidateAll();
+            }
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && !stylusDown)
+        {
+            stylusDown = true;
+            SDL_CaptureMouse(SDL_TRUE);
+            PostStylus(WM_LBUTTONDOWN, event.button.x, event.button.y);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (stylusDown)
+            PostStylus(WM_MOUSEMOVE, event.motion.x, event.motion.y);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && stylusDown)
+        {
+            stylusDown = false;
+            SDL_CaptureMouse(SDL_FALSE);
+            PostStylus(WM_LBUTTONUP, event.button.x, event.button.y);
+        }
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    {
+        BYTE key = VirtualKey(event.key.keysym.sym);
+        if (key == 0)
+            break;
+        LPARAM lParam = 1 | (static_cast<LPARAM>(event.key.keysym.scancode & 0xFF) << 16);
+        if (event.type == SDL_KEYUP)
+        {
+            PostInput(WM_KEYUP, key, lParam | (LPARAM(3) << 30));
+            break;
+        }
+        PostInput(WM_KEYDOWN, key, event.key.repeat ? lParam | (LPARAM(1) << 30) : lParam);
+        // Text input gives no characters for these keys; the device does.
+        if (key == 8 || key == 9 || key == 13 || key == 27)
+            PostInput(WM_CHAR, key, lParam);
+        break;
+    }
+    case SDL_TEXTINPUT:
+    {
+        std::u16string text;
+        const char* utf8 = event.text.text;
+        if (HostText::ToUtf16(utf8, SDL_strlen(utf8), text))
+            for (char16_t c : text)
+                if (c <= 0xFF)
+                    PostInput(WM_CHAR, c, 1);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+BYTE SdlBackend::VirtualKey(int sdlKey)
+{
+    if (sdlKey >= SDLK_a && sdlKey <= SDLK_z)
+        return static_cast<BYTE>('A' + (sdlKey - SDLK_a));
+    if (sdlKey >= SDLK_0 && sdlKey <= SDLK_9)
+        return static_cast<BYTE>('0' + (sdlKey - SDLK_0));
+    if (sdlKey >= SDLK_F1 && sdlKey <= SDLK_F12)
+        return static_cast<BYTE>(0x70 + (sdlKey - SDLK_F1));
+    if (sdlKey >= SDLK_F13 && sdlKey <= SDLK_F24)
+        return static_cast<BYTE>(0x7C + (sdlKey - SDLK_F13));
+    if (sdlKey >= SDLK_KP_1 && sdlKey <= SDLK_KP_9)
+        return static_cast<BYTE>(0x61 + (sdlKey - SDLK_KP_1));
+    switch (sdlKey)
+    {
+    case SDLK_BACKSPACE:
+        return 0x08;
+    case SDLK_TAB:
+        return 0x09;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return 0x0D;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        return 0x10;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+        return 0x11;
+    case SDLK_LALT:
+    case SDLK_RALT:
+        return 0x12;
+    case SDLK_PAUSE:
+        return 0x13;
+    case SDLK_CAPSLOCK:
+        return 0x14;
+    case SDLK_ESCAPE:
+        return 0x1B;
+    case SDLK_SPACE:
+        return 0x20;
+    case SDLK_PAGEUP:
+        return 0x21;
+    case SDLK_PAGEDOWN:
+        return 0x22;
+    case SDLK_END:
+        return 0x23;
+    case SDLK_HOME:
+        return 0x24;
+    case SDLK_LEFT:
+        return 0x25;
+    case SDLK_UP:
+        return 0x26;
+    case SDLK_RIGHT:
+        return 0x27;
+    case SDLK_DOWN:
+        return 0x28;
+    case SDLK_INSERT:
+        return 0x2D;
+    case SDLK_DELETE:
+        return 0x2E;
+    case SDLK_KP_0:
+        return 0x60;
+    case SDLK_KP_MULTIPLY:
+        return 0x6A;
+    case SDLK_KP_PLUS:
+        return 0x6B;
+    case SDLK_KP_MINUS:
+        return 0x6D;
+    case SDLK_KP_PERIOD:
+        return 0x6E;
+    case SDLK_KP_DIVIDE:
+        return 0x6F;
+    case SDLK_SEMICOLON:
+        return 0xBA;
+    case SDLK_EQUALS:
+        return 0xBB;
+    case SDLK_COMMA:
+        return 0xBC;
+    case SDLK_MINUS:
+        return 0xBD;
+    case SDLK_PERIOD:
+        return 0xBE;
+    case SDLK_SLASH:
+        return 0xBF;
+    case SDLK_BACKQUOTE:
+        return 0xC0;
+    case SDLK_LEFTBRACKET:
+        return 0xDB;
+    case SDLK_BACKSLASH:
+        return 0xDC;
+    case SDLK_RIGHTBRACKET:
+        return 0xDD;
+    case SDLK_QUOTE:
+        return 0xDE;
+    default:
+        return 0;
+    }
+}

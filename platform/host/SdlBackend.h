@@ -1,0 +1,79 @@
+#pragma once
+
+// The desktop backend: the device's screen as an SDL window, the real clock, the registry file in the
+// user's configuration folder and one instance per user (InstanceLock).
+//
+// The window is the screen's size times a whole zoom (by default the largest that fits the desktop).
+// Input becomes the device's messages: the left mouse button is the stylus (a move counts only while
+// it is held, clamped to the screen, and every press is released, also when the focus goes); keys
+// give virtual-key codes (bit 30 of lParam on repeats) and WM_CHAR for characters up to 255 and for
+// Backspace, Tab, Return and Escape; the focus gives WM_ACTIVATE; closing the window, SIGINT and
+// SIGTERM give WM_CLOSE. When the program minimises its window on losing the focus, the desktop window
+// stays as it is unless minimizeOnDeactivate asks for the device's behaviour.
+
+#include "platform/host/HostBackend.h"
+#include "platform/host/RegistryFile.h"
+
+#include <memory>
+
+class InstanceLock;
+union SDL_Event;
+
+class SdlBackend : public HostBackend
+{
+public:
+    struct Options
+    {
+        int width = 240;
+        int height = 320;
+        // 0: the largest whole zoom that fits the desktop.
+        int zoom = 0;
+        bool minimizeOnDeactivate = false;
+    };
+
+    explicit SdlBackend(const Options& options);
+    ~SdlBackend() override;
+
+    // Starts SDL, reads the registry and checks that the program's path can be told to the program;
+    // false, with a message on the standard error stream, when the program cannot run.
+    bool Start();
+
+    DWORD Now() override;
+    void SleepFor(DWORD milliseconds) override;
+    void Wait(DWORD timeout) override;
+    void Wake() override;
+    int ScreenWidth() const override { return options.width; }
+    int ScreenHeight() const override { return options.height; }
+    BYTE BatteryPercent() override;
+    RegistryFile* Registry() override { return &registry; }
+    Claim ClaimInstance(const std::u16string& className) override;
+    bool RaiseOther(const std::u16string& className) override;
+    bool OpenWindow(HostWindow& window) override;
+    void CloseWindow(HostWindow& window) override;
+    bool MinimizeWindow(HostWindow& window) override;
+    void RaiseWindow(HostWindow& window) override;
+
+    int Zoom() const { return zoom; }
+    // Requests of other starts to bring the window forward, so far.
+    int RaiseRequests() const { return raiseRequests; }
+
+    // The virtual-key code of an SDL key, 0 for keys the device does not have.
+    static BYTE VirtualKey(int sdlKey);
+
+private:
+    void Translate(const SDL_Event& event);
+    void PostStylus(UINT message, int x, int y);
+    void ReleaseStylus();
+    void TakeRaiseRequests();
+
+    Options options;
+    bool started = false;
+    int zoom = 1;
+    unsigned int wakeEvent = 0;
+    RegistryFile registry;
+    std::unique_ptr<InstanceLock> instance;
+    bool stylusDown = false;
+    int stylusX = 0;
+    int stylusY = 0;
+    int raiseRequests = 0;
+};

@@ -1,0 +1,617 @@
+#include "foundation/datatree/Document.h"
+#include "foundation/datatree/Node.h"
+#include "foundation/files/Directory.h"
+#include "foundation/files/FileEntry.h"
+#include "foundation/files/FileList.h"
+#include "tests/data/ArtArchives.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+// Every picture set the packed archives describe, resolved to its files and decoded: the
+// program's own sets of the top-level "Data" records and each world's "Graphics" records.
+
+namespace
+{
+
+class ArtTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::vector<std::filesystem::path> archives = ArchivesIn(ArchiveFolder());
+        if (archives.empty())
+            GTEST_SKIP() << "the data archives were not built";
+        mounted = std::make_unique<ArtArchives>(archives);
+        for (const std::string& name : mounted->Unreadable())
+            ADD_FAILURE() << name << " does not read whole";
+        root = mounted->Root();
+        ASSERT_NE(root, nullptr);
+        top = mounted->Documents(root->FindFolder("Data", false));
+        for (const Node* record : ArtArchives::Records(top, "GraphicsSet"))
+            sets.push_back(mounted->ReadSet(*record, root));
+        Directory* worldsFolder = root->FindFolder("Worlds", false);
+        ASSERT_NE(worldsFolder, nullptr);
+        for (u16 i = 0; i < worldsFolder->GetFolders().Count(); i++)
+        {
+            auto* world = static_cast<Directory*>(worldsFolder->GetFolders().At(i));
+            worlds.push_back(world);
+            std::vector<Document*> documents = mounted->Documents(world->FindFolder("Data", false));
+            worldDocuments.push_back(documents);
+            for (const Node* record : ArtArchives::Records(documents, "Graphics"))
+                for (ResolvedSet& set : mounted->ReadSets(*record, world))
+                    sets.push_back(std::move(set));
+        }
+    }
+
+    const ResolvedSet* FindSet(const std::string& name) const
+    {
+        for (const ResolvedSet& set : sets)
+            if (set.name == name)
+                return &set;
+        return nullptr;
+    }
+
+    // A picture by its dotted name as the graphics manager finds it: "Set.Picture", else an icon by
+    // "Set.Family.Icon" or "Family.Icon" (the family then searched in every set).
+    bool FindIcon(const std::string& name) const
+    {
+        size_t first = name.find('.');
+        if (first == std::string::npos)
+            return false;
+        size_t second = name.find('.', first + 1);
+        auto inSet = [](const ResolvedSet& set, const std::string& family, const std::string& icon)
+        {
+            auto found = set.families.find(family);
+            if (found == set.families.end())
+                return false;
+            for (const SetIcon& cell : found->second.icons)
+                if (cell.name == icon)
+                    return true;
+            return false;
+        };
+        if (second != std::string::npos)
+        {
+            const ResolvedSet* set = FindSet(name.substr(0, first));
+            return set && inSet(*set, name.substr(first + 1, second - first - 1), name.substr(second + 1));
+        }
+        for (const ResolvedSet& set : sets)
+            if (inSet(set, name.substr(0, first), name.substr(first + 1)))
+                return true;
+        return false;
+    }
+
+    bool FindPicture(const std::string& name) const
+    {
+        size_t dot = name.find('.');
+        if (dot != std::string::npos && name.find('.', dot + 1) == std::string::npos)
+            if (const ResolvedSet* set = FindSet(name.substr(0, dot));
+                set && set->pictures.count(name.substr(dot + 1)))
+                return true;
+        return FindIcon(name);
+    }
+
+    std::unique_ptr<ArtArchives> mounted;
+    Directory* root = nullptr;
+    std::vector<Document*> top;
+    std::vector<Directory*> worlds;
+    std::vector<std::vector<Document*>> worldDocuments;
+    std::vector<ResolvedSet> sets;
+};
+
+void ExpectDecoded(const SetPicture& picture)
+{
+    EXPECT_TRUE(picture.decoded.read) << picture.where << ": " << picture.decoded.problem;
+    EXPECT_TRUE(picture.decoded.width > 0 && picture.decoded.height > 0)
+        << picture.where << ": an empty picture";
+    // The game keeps sizes in 16 bits and font heights in a byte.
+    EXPECT_LE(picture.decoded.width, 4096) << picture.where;
+    EXPECT_LE(picture.decoded.height, 4096) << picture.where;
+}
+
+TEST_F(ArtTest, EveryPictureIconFamilyAndFontOfTheRecordsDecodes)
+{
+    ASSERT_FALSE(sets.empty());
+    for (const ResolvedSet& set : sets)
+    {
+        for (const std::string& problem : set.problems)
+            ADD_FAILURE() << problem;
+        for (const auto& [name, picture] : set.pictures)
+            ExpectDecoded(picture);
+        for (const auto& [name, font] : set.fonts)
+            ExpectDecoded(font);
+        for (const auto& [name, family] : set.families)
+        {
+            ExpectDecoded(family);
+            EXPECT_FALSE(family.icons.empty()) << family.where << ": no icons";
+            for (const SetIcon& icon : family.icons)
+            {
+                EXPECT_TRUE(icon.width > 0 && icon.height > 0)
+                    << family.where << "." << icon.name << ": an empty cell";
+                EXPECT_LE(icon.x + icon.width, family.decoded.width)
+                    << family.where << "." << icon.name << ": the cell reaches past the bitmap";
+                EXPECT_LE(icon.y + icon.height, family.decoded.height)
+                    << family.where << "." << icon.name << ": the cell reaches past the bitmap";
+            }
+        }
+    }
+}
+
+TEST_F(ArtTest, TheStartUpFindsItsSetsAndTheConsoleItsFont)
+{
+    for (const char* name : {"System", "Orvenda", "Lumora", "Service"})
+        EXPECT_NE(FindSet(name), nullptr) << "no GraphicsSet record " << name;
+    const ResolvedSet* system = FindSet("System");
+    ASSERT_NE(system, nullptr);
+    auto terminal = system->fonts.find("Terminal");
+    ASSERT_NE(terminal, system->fonts.end()) << "the console's font Terminal is missing";
+    EXPECT_EQ(terminal->second.kind, "CrownFont");
+}
+
+// The strip rules of the game's fonts: the divider colour at (0, 0); glyph c runs from its
+// start to the next divider column of row 0; the 32 control codes before the space are empty.
+TEST_F(ArtTest, FontStripsHoldEveryPrintableCodeAfterThirtyTwoEmptyOnes)
+{
+    size_t fonts = 0;
+    for (const ResolvedSet& set : sets)
+        for (const auto& [name, font] : set.fonts)
+        {
+            ++fonts;
+            const DecodedPicture& strip = font.decoded;
+            if (!strip.read)
+                continue;
+            EXPECT_LE(strip.height, 255) << font.where;
+            auto pixel = [&](int x) { return &strip.rgba[static_cast<size_t>(x) * 4]; };
+            auto divider = [&](int x) { return std::memcmp(pixel(x), pixel(0), 3) == 0; };
+            std::vector<int> widths;
+            int x = 1;
+            while (static_cast<int>(widths.size()) < 256 && x < strip.width)
+            {
+                int end = x;
+                while (end < strip.width && !divider(end))
+                    ++end;
+                widths.push_back(end - x);
+                x = end + 1;
+            }
+            ASSERT_GE(widths.size(), 256u) << font.where << ": fewer than 256 glyphs";
+            for (int code = 0; code < 32; ++code)
+                EXPECT_EQ(widths[static_cast<size_t>(code)], 0)
+                    << font.where << ": code " << code << " is not empty";
+            for (int code = 32; code < 256; ++code)
+            {
+                bool printable = code < 127 || code >= 160;
+                if (printable)
+                {
+                    EXPECT_GT(widths[static_cast<size_t>(code)], 0)
+                        << font.where << ": code " << code << " is empty";
+                }
+                EXPECT_LE(widths[static_cast<size_t>(code)], font.kind == "CrownFont" ? 32 : 255)
+                    << font.where << ": code " << code << " is wider than the font can ink";
+            }
+        }
+    EXPECT_GE(fonts, 3u) << "the body, heading and console fonts";
+}
+
+// Finds the first record of the name in the top-level documents.
+const Node* FindRecord(const std::vector<Document*>& documents, const char* name)
+{
+    for (const Document* document : documents)
+        if (const Node* node = document->FindChild(name))
+            return node;
+    return nullptr;
+}
+
+// The ratios of the "Scale" record and FieldScale as the start-up reads them with these archives.
+std::string Ratios(const std::vector<std::filesystem::path>& archives)
+{
+    ArtArchives mounted(archives);
+    std::vector<Document*> documents = mounted.Documents(mounted.Root()->FindFolder("Data", false));
+    const Node* scale = FindRecord(documents, "Scale");
+    const Node* field = FindRecord(documents, "FieldScale");
+    std::string text;
+    for (const char* entry : {"Design", "Graphics", "Icon"})
+    {
+        const Node* ratio = scale ? scale->FindChild(entry) : nullptr;
+        text += std::string(entry) + " " +
+                (ratio ? std::to_string(ratio->GetInteger(0, 100)) + "/" +
+                             std::to_string(ratio->GetInteger(1, 100))
+                       : "none") +
+                ", ";
+    }
+    return text + "FieldScale " +
+           (field
+                ? std::to_string(field->GetInteger(0, 100)) + "/" + std::to_string(field->GetInteger(1, 100))
+                : "none");
+}
+
+TEST_F(ArtTest, TheWideArchiveKeepsTheDesignSizeWhereItIsInstalled)
+{
+    std::vector<std::filesystem::path> small = ArchivesIn(ArchiveFolder());
+    EXPECT_EQ(Ratios(small), "Design 50/100, Graphics 50/100, Icon 100/100, FieldScale 50/100");
+    std::vector<std::filesystem::path> wide = small;
+    wide.push_back(ArchiveFolder() / "wide" / "Wide.wad");
+    EXPECT_EQ(Ratios(wide), "Design 100/100, Graphics 100/100, Icon 100/100, FieldScale 100/100");
+}
+
+TEST_F(ArtTest, EveryMapPictureDecodesAndTheMapItselfIsNeverScaled)
+{
+    size_t maps = 0;
+    for (Directory* world : worlds)
+    {
+        FileList plans;
+        if (Directory* folder = world->FindFolder("Maps", false))
+            folder->FindFiles("Map.dat", plans, true);
+        for (FileEntry* plan : plans)
+        {
+            ++maps;
+            std::unique_ptr<Document> document(Document::FromFile(*plan));
+            const Node* record = document->FirstChild();
+            ASSERT_NE(record, nullptr);
+            std::string where = record->GetName() ? record->GetName() : "?";
+            for (const char* key : {"Bitmap", "Thumb"})
+            {
+                const Node* node = record->FindChild(key);
+                ASSERT_NE(node, nullptr) << where << ": no " << key;
+                const FileEntry* file = plan->GetDirectory()->FindFile(node->GetText(0, ""), false);
+                ASSERT_NE(file, nullptr) << where << "." << key << ": no file " << node->GetText(0, "");
+                DecodedPicture picture =
+                    DecodePicture(ReadEntry(file), node->GetType() ? node->GetType() : "");
+                EXPECT_TRUE(picture.read) << where << "." << key << ": " << picture.problem;
+            }
+            // The outlines are in the map picture's pixels, which the game must not shrink.
+            EXPECT_TRUE(record->FindChild("Bitmap")->PropertyBoolean("NoScale", false))
+                << where << ": the map picture is scaled while its outlines are not";
+        }
+    }
+    EXPECT_GT(maps, 0u);
+}
+
+std::string Text(const Node* node, u8 i)
+{
+    return node && node->GetText(i) ? node->GetText(i) : "";
+}
+
+// The definitions of the world's rules name their pictures and icons by dotted names.
+TEST_F(ArtTest, EveryPictureAndIconTheWorldsRulesNameExists)
+{
+    size_t named = 0;
+    auto expect = [&](bool found, const std::string& where, const std::string& name)
+    {
+        ++named;
+        EXPECT_TRUE(found) << where << ": no picture or icon \"" << name << "\"";
+    };
+    for (const std::vector<Document*>& documents : worldDocuments)
+        for (const Document* document : documents)
+            for (u16 r = 0; r < document->ChildCount(); r++)
+            {
+                const Node* record = document->Child(r);
+                if (record->IsName("Messages"))
+                    for (u16 i = 0; i < record->ChildCount(); i++)
+                    {
+                        const Node* message = record->Child(i);
+                        expect(FindPicture(Text(message, 2)), std::string("Messages.") + message->GetName(),
+                               Text(message, 2));
+                    }
+                if (!record->IsName("Entities"))
+                    continue;
+                if (const Node* table = record->FindChild("Graphics"))
+                    for (u16 i = 0; i < table->ChildCount(); i++)
+                        expect(FindPicture(Text(table->Child(i), 0)), "Entities.Graphics",
+                               Text(table->Child(i), 0));
+                if (const Node* table = record->FindChild("Icons"))
+                    for (u16 i = 0; i < table->ChildCount(); i++)
+                        expect(FindIcon(Text(table->Child(i), 0)), "Entities.Icons",
+                               Text(table->Child(i), 0));
+                for (const char* section : {"Stock", "Production", "Shields", "Weapons", "Military", "Skills",
+                                            "Nations", "Diplomacy", "Incidents"})
+                {
+                    const Node* list = record->FindChild(section);
+                    ASSERT_NE(list, nullptr) << section;
+                    for (u16 i = 0; i < list->ChildCount(); i++)
+                    {
+                        const Node* entity = list->Child(i);
+                        std::string where = std::string(section) + "." + entity->GetName();
+                        EXPECT_NE(entity->FindChild("Icon"), nullptr) << where << ": no Icon";
+                        EXPECT_NE(entity->FindChild("Picture"), nullptr) << where << ": no Picture";
+                        for (const char* key : {"Icon", "Flag"})
+                            if (const Node* child = entity->FindChild(key))
+                                expect(FindIcon(Text(child, 0)), where + "." + key, Text(child, 0));
+                        for (const char* key : {"Picture", "LargePicture"})
+                            if (const Node* child = entity->FindChild(key))
+                                expect(FindPicture(Text(child, 0)), where + "." + key, Text(child, 0));
+                        if (std::string(section) == "Military")
+                        {
+                            EXPECT_NE(entity->FindChild("LargePicture"), nullptr)
+                                << where << ": no LargePicture";
+                        }
+                        if (std::string(section) == "Nations")
+                        {
+                            EXPECT_NE(entity->FindChild("Flag"), nullptr) << where << ": no Flag";
+                        }
+                    }
+                }
+                const Node* characters = record->FindChildOrEmpty("Characters");
+                for (u16 i = 0; i < characters->ChildCount(); i++)
+                    for (u16 j = 0; j < characters->Child(i)->ChildCount(); j++)
+                    {
+                        const Node* character = characters->Child(i)->Child(j);
+                        std::string where = std::string("Characters.") + character->GetName();
+                        const Node* picture = character->FindChild("Picture");
+                        ASSERT_NE(picture, nullptr) << where << ": no portrait";
+                        expect(FindPicture(Text(picture, 0)), where, Text(picture, 0));
+                    }
+            }
+    EXPECT_GT(named, 100u);
+}
+
+// The battle field names sets by its animations, architectures and sceneries, and in them the
+// families and icons each piece of the battle draws.
+TEST_F(ArtTest, EveryAnimationArchitectureAndSceneryFindsItsPictures)
+{
+    for (const std::vector<Document*>& documents : worldDocuments)
+    {
+        const Node* field = nullptr;
+        for (const Document* document : documents)
+            if (!field)
+                field = document->FindChild("BattleField");
+        ASSERT_NE(field, nullptr);
+        const Node* animations = field->FindChildOrEmpty("Animations");
+        for (u16 a = 0; a < animations->ChildCount(); a++)
+        {
+            const Node* animation = animations->Child(a);
+            const ResolvedSet* set = FindSet(animation->GetName());
+            ASSERT_NE(set, nullptr) << "no picture set for the animation " << animation->GetName();
+            for (u16 v = 0; v < animation->ChildCount(); v++)
+                for (u16 d = 0; d < animation->Child(v)->ChildCount(); d++)
+                {
+                    std::string family = Text(animation->Child(v)->Child(d), 0);
+                    auto found = set->families.find(family);
+                    ASSERT_NE(found, set->families.end()) << set->name << ": no family " << family;
+                    std::set<std::string> icons;
+                    for (const SetIcon& icon : found->second.icons)
+                        icons.insert(icon.name);
+                    for (const char* sequence : {"Stand", "Wait", "Move", "Defend", "Attack", "Fall"})
+                        EXPECT_TRUE(icons.count(sequence) || icons.count(std::string(sequence) + "1"))
+                            << set->name << "." << family << ": no frames of " << sequence;
+                }
+        }
+        const Node* architectures = field->FindChildOrEmpty("Architectures");
+        const char* const levels[] = {"Top", "Window", "Brick", "Bottom", "Footing"};
+        const char* const joints[] = {"NorthWest",  "NorthSouth", "NorthEast", "SouthWest",
+                                      "SouthNorth", "SouthEast",  "WestNorth", "WestSouth",
+                                      "WestEast",   "EastNorth",  "EastSouth", "EastWest"};
+        for (u16 a = 0; a < architectures->ChildCount(); a++)
+        {
+            const Node* architecture = architectures->Child(a);
+            std::string name = architecture->GetName();
+            ASSERT_NE(FindSet(name), nullptr) << "no picture set for the architecture " << name;
+            for (u16 k = 0; k < architecture->ChildCount(); k++)
+            {
+                const Node* kind = architecture->Child(k);
+                auto icons = [&](const std::string& family, std::vector<std::string> wanted)
+                {
+                    for (const std::string& icon : wanted)
+                        EXPECT_TRUE(FindIcon(name + "." + family + "." + icon))
+                            << name << "." << family << "." << icon;
+                };
+                if (kind->IsType("Court"))
+                    EXPECT_TRUE(FindSet(name)->pictures.count(Text(kind, 0)))
+                        << name << ": no court " << Text(kind, 0);
+                else if (kind->IsType("Tower"))
+                    icons(Text(kind, 0), {levels, levels + 5});
+                else if (kind->IsType("Wall") || kind->IsType("Gate"))
+                    for (u16 o = 0; o < kind->ChildCount(); o++)
+                    {
+                        std::vector<std::string> wanted(levels, levels + 5);
+                        if (kind->IsType("Gate"))
+                        {
+                            wanted.push_back("GateTop");
+                            wanted.push_back("GateBrick");
+                        }
+                        icons(Text(kind->Child(o), 0), wanted);
+                    }
+                else if (kind->IsType("Moat"))
+                {
+                    icons(Text(kind->FindChildOrEmpty("Filled"), 0), {joints, joints + 12});
+                    icons(Text(kind->FindChildOrEmpty("Sanded"), 0), {joints, joints + 12});
+                    icons(Text(kind->FindChildOrEmpty("Bridge"), 0), {"North", "South", "West", "East"});
+                }
+            }
+        }
+        const Node* sceneries = field->FindChildOrEmpty("Sceneries");
+        for (u16 s = 0; s < sceneries->ChildCount(); s++)
+        {
+            const Node* scenery = sceneries->Child(s);
+            const ResolvedSet* set = FindSet(scenery->GetName());
+            ASSERT_NE(set, nullptr) << "no picture set for the scenery " << scenery->GetName();
+            std::string ground = Text(scenery->FindChild("GroundTexture"), 0);
+            EXPECT_TRUE(set->pictures.count(ground)) << set->name << ": no ground " << ground;
+            for (u16 o = 0; o < scenery->ChildCount(); o++)
+                if (scenery->Child(o)->IsType("Obstacle"))
+                {
+                    std::string picture = Text(scenery->Child(o), 0);
+                    EXPECT_TRUE(FindPicture(set->name + "." + picture))
+                        << set->name << ": no obstacle " << picture;
+                }
+        }
+    }
+}
+
+TEST_F(ArtTest, EveryBlueprintHasItsPlanAndStateIcons)
+{
+    size_t blueprints = 0;
+    for (Directory* world : worlds)
+    {
+        FileList files;
+        if (Directory* folder = world->FindFolder("Blueprints", false))
+            folder->FindFiles("Blueprint.dat", files, true);
+        for (FileEntry* file : files)
+        {
+            ++blueprints;
+            std::unique_ptr<Document> document(Document::FromFile(*file));
+            const Node* record = document->FirstChild();
+            ASSERT_NE(record, nullptr);
+            // The blueprint's node plays the part of a set whose folder is the blueprint's own.
+            ResolvedSet set = mounted->ReadSet(*record, file->GetDirectory());
+            std::string where = record->GetName() ? record->GetName() : "?";
+            auto picture = set.pictures.find("Picture");
+            ASSERT_NE(picture, set.pictures.end()) << where << ": no Picture node";
+            ExpectDecoded(picture->second);
+            const Node* icons = record->FindChild("Icons");
+            ASSERT_NE(icons, nullptr) << where << ": no Icons family";
+            auto family = set.families.find("Icons");
+            ASSERT_NE(family, set.families.end());
+            ExpectDecoded(family->second);
+            std::set<std::string> names;
+            for (const SetIcon& icon : family->second.icons)
+            {
+                names.insert(icon.name);
+                EXPECT_LE(icon.x + icon.width, family->second.decoded.width) << where << "." << icon.name;
+            }
+            for (const char* state : {"Foundation", "Partial", "Complete"})
+                EXPECT_TRUE(names.count(state)) << where << ": no icon " << state;
+        }
+    }
+    EXPECT_GT(blueprints, 0u);
+}
+
+// A sound of a bank: its file, read whole.
+struct BankSound
+{
+    std::string where;
+    std::string type;
+    std::vector<uint8_t> bytes;
+};
+
+u32 Le(const std::vector<uint8_t>& b, size_t at, int width)
+{
+    u32 value = 0;
+    for (int i = width - 1; i >= 0; --i)
+        value = value << 8 | b[at + static_cast<size_t>(i)];
+    return value;
+}
+
+// The canonical 44-byte header the game's reader assumes: no chunk before the samples.
+std::string WaveProblem(const std::vector<uint8_t>& b)
+{
+    if (b.size() < 44 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(&b[8], "WAVEfmt ", 8) != 0)
+        return "no RIFF WAVE header with its format first";
+    if (Le(b, 16, 4) != 16 || Le(b, 20, 2) != 1)
+        return "the format is not 16 bytes of PCM";
+    u32 channels = Le(b, 22, 2), bits = Le(b, 34, 2);
+    if ((channels != 1 && channels != 2) || (bits != 8 && bits != 16))
+        return "not 8 or 16 bits, mono or stereo";
+    if (std::memcmp(&b[36], "data", 4) != 0 || Le(b, 40, 4) != b.size() - 44)
+        return "the samples do not follow the header as one data chunk";
+    return "";
+}
+
+// Ogg Vorbis: the identification header in the first page; the length from the last page's
+// granule position (samples) and the rate.
+std::string VorbisProblem(const std::vector<uint8_t>& b, double& seconds)
+{
+    if (b.size() < 58 || std::memcmp(b.data(), "OggS", 4) != 0 || std::memcmp(&b[28], "\x01vorbis", 7) != 0)
+        return "no Ogg Vorbis identification header";
+    u32 channels = b[39], rate = Le(b, 40, 4);
+    if ((channels != 1 && channels != 2) || rate == 0)
+        return "not mono or stereo";
+    size_t last = 0;
+    for (size_t i = 0; i + 14 <= b.size(); ++i)
+        if (std::memcmp(&b[i], "OggS", 4) == 0)
+            last = i;
+    seconds = static_cast<double>(Le(b, last + 6, 4)) / rate;
+    return "";
+}
+
+TEST_F(ArtTest, EverySoundTheDataNamesIsThereAndReads)
+{
+    for (size_t w = 0; w < worlds.size(); ++w)
+    {
+        std::map<std::string, std::map<std::string, BankSound>> banks;
+        for (const Node* record : ArtArchives::Records(worldDocuments[w], "Sounds"))
+        {
+            Directory* folder = worlds[w]->FindFolder(Text(record, 0).c_str(), false);
+            ASSERT_NE(folder, nullptr) << record->GetName() << ": no folder " << Text(record, 0);
+            for (u16 i = 0; i < record->ChildCount(); i++)
+            {
+                const Node* bank = record->Child(i);
+                Directory* bankFolder =
+                    bank->GetText(0) ? folder->FindFolder(bank->GetText(0), false) : folder;
+                ASSERT_NE(bankFolder, nullptr) << bank->GetName() << ": no folder " << Text(bank, 0);
+                for (u16 j = 0; j < bank->ChildCount(); j++)
+                {
+                    const Node* sound = bank->Child(j);
+                    std::string where = std::string(bank->GetName()) + "." + sound->GetName();
+                    bool wave = sound->IsType("Wave");
+                    EXPECT_TRUE(wave || sound->IsType("Vorbis")) << where << ": neither Wave nor Vorbis";
+                    std::string file = sound->GetText(0)
+                                           ? sound->GetText(0)
+                                           : std::string(sound->GetName()) + (wave ? ".wav" : ".ogg");
+                    const FileEntry* entry = bankFolder->FindFile(file.c_str(), false);
+                    ASSERT_NE(entry, nullptr) << where << ": no file " << file;
+                    banks[bank->GetName()][sound->GetName()] = {where, wave ? "Wave" : "Vorbis",
+                                                                ReadEntry(entry)};
+                }
+            }
+        }
+        for (const auto& [bankName, sounds] : banks)
+            for (const auto& [name, sound] : sounds)
+            {
+                if (sound.type == "Wave")
+                {
+                    EXPECT_EQ(WaveProblem(sound.bytes), "") << sound.where;
+                    continue;
+                }
+                double seconds = 0;
+                EXPECT_EQ(VorbisProblem(sound.bytes, seconds), "") << sound.where;
+                EXPECT_GE(seconds, 60) << sound.where << ": a theme loops at least a minute";
+                EXPECT_LE(sound.bytes.size(), 300u * 1024) << sound.where << ": music must stay small";
+            }
+        // A dotted name looks in its bank; a bare name in every bank.
+        auto find = [&](const std::string& name)
+        {
+            size_t dot = name.find('.');
+            if (dot != std::string::npos)
+                return banks.count(name.substr(0, dot)) &&
+                       banks[name.substr(0, dot)].count(name.substr(dot + 1));
+            for (const auto& [bankName, sounds] : banks)
+                if (sounds.count(name))
+                    return true;
+            return false;
+        };
+        // The names the game plays by themselves, and the battle screen's themes.
+        for (const char* name : {"Welcome", "Intro", "NewTurn", "Victory", "Defeat", "SelectLand", "Click",
+                                 "MapTheme", "FortressTheme", "AttackTheme", "DefendTheme", "SiegeTheme"})
+            EXPECT_TRUE(find(name)) << "no sound " << name;
+        size_t named = 0;
+        for (const Document* document : worldDocuments[w])
+        {
+            const Node* military = document->FindChildOrEmpty("Entities")->FindChildOrEmpty("Military");
+            for (u16 i = 0; i < military->ChildCount(); i++)
+                for (const char* key : {"Attack", "Fall"})
+                {
+                    ++named;
+                    std::string name =
+                        Text(military->Child(i)->FindChildOrEmpty("Sounds")->FindChild(key), 0);
+                    EXPECT_TRUE(find(name)) << military->Child(i)->GetName() << ".Sounds." << key
+                                            << ": no sound \"" << name << "\"";
+                }
+            const Node* materials = document->FindChildOrEmpty("BattleField")->FindChildOrEmpty("Materials");
+            for (u16 i = 0; i < materials->ChildCount(); i++)
+            {
+                ++named;
+                const Node* sound = materials->Child(i)->FindProperty("Sound");
+                EXPECT_TRUE(sound && find(Text(sound, 0)))
+                    << materials->Child(i)->GetName() << ": no collapse sound";
+            }
+        }
+        EXPECT_GT(named, 0u);
+    }
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+#include "platform/host/RegistryFile.h"
+#include "platform/host/WinRegistry.h"
+#include "tests/platform/support/HeadlessHost.h"
+#include "tests/tools/common/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+std::string Hex(const std::vector<BYTE>& data)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string text;
+    for (BYTE byte : data)
+        text += std::string{digits[byte >> 4], digits[byte & 15]};
+    return text;
+}
+
+class RegistryTest : public HeadlessHost
+{
+};
+} // namespace
+
+TEST(RegistryFileTest, WritesAndReadsBackEveryValue)
+{
+    RegistryFile store;
+    const BYTE number[] = {5, 0, 0, 0};
+    const BYTE text[] = {'a', 0, 0, 0};
+    ASSERT_TRUE(store.Set("HKEY_LOCAL_MACHINE\\Software\\Orvenda\\Marchfeud", "Music", 4, number, 4));
+    ASSERT_TRUE(store.Set("HKEY_LOCAL_MACHINE\\Software\\Orvenda\\Marchfeud", "Tab\tand %", 1, text, 4));
+    ASSERT_TRUE(store.Set("Key with spaces", "", 3, nullptr, 0));
+    std::string formatted = store.Format();
+    EXPECT_NE(formatted.find("HKEY_LOCAL_MACHINE\\Software\\Orvenda\\Marchfeud\tMusic\t4\t05000000\n"),
+              std::string::npos);
+    EXPECT_NE(formatted.find("\tTab%09and %25\t1\t61000000\n"), std::string::npos);
+
+    RegistryFile again;
+    EXPECT_EQ(again.Parse(formatted.data(), formatted.size()), 0u);
+    ASSERT_EQ(again.Values().size(), 3u);
+    const RegistryFile::Value* music =
+        again.Find("hkey_local_machine\\software\\orvenda\\MARCHFEUD", "music");
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->type, 4u);
+    EXPECT_EQ(Hex(music->data), "05000000");
+    EXPECT_NE(again.Find("HKEY_LOCAL_MACHINE\\Software\\Orvenda\\Marchfeud", "Tab\tand %"), nullptr);
+    EXPECT_NE(again.Find("Key with spaces", ""), nullptr);
+    EXPECT_EQ(again.Format(), formatted);
+}
+
+TEST(RegistryFileTest, DamagedLinesAreSkippedWithAWarningAndTheRestIsKept)
+{
+    const std::string text = "# comment\n"
+                             "\n"
+                             "K\tgood\t4\t01000000\r\n"
+                             "K\ttoo\tfew\n"
+                             "K\tname\t4\t01000000\textra\n"
+                             "\tempty key\t4\t00\n"
+                             "K\tbad%zzescape\t4\t00\n"
+                             "K\tbad\xff utf8\t4\t00\n"
+                             "K\tbad type\tx4\t00\n"
+                             "K\thuge type\t99999999999\t00\n"
+                             "K\todd hex\t4\t012\n"
+                             "K\tnot hex\t4\tzz\n"
+                             "K\tlast\t1\t";
+    RegistryFile store;
+    EXPECT_EQ(store.Parse(text.data(), text.size()), 9u);
+    ASSERT_EQ(store.Warnings().size(), 9u);
+    EXPECT_EQ(store.Warnings()[0], "line 4 skipped: not four fields");
+    EXPECT_EQ(store.Warnings()[8], "line 12 skipped: bad data");
+    ASSERT_EQ(store.Values().size(), 2u);
+    EXPECT_EQ(store.Values()[0].name, "good");
+    EXPECT_EQ(store.Values()[1].name, "last");
+    EXPECT_TRUE(store.Values()[1].data.empty());
+    // A key and name given twice: the later line wins.
+    const std::string twice = "K\tn\t4\t01000000\nk\tN\t4\t02000000\n";
+    EXPECT_EQ(store.Parse(twice.data(), twice.size()), 0u);
+    ASSERT_EQ(store.Values().size(), 1u);
+    EXPECT_EQ(Hex(store.Values()[0].data), "02000000");
+}
+
+TEST(RegistryFileTest, EveryChangeRewritesTheFileWhole)
+{
+    TempFolder temp;
+    std::string path = temp / "config/marchfeud/registry";
+    {
+        RegistryFile store(path);
+        const BYTE value[] = {7, 0, 0, 0};
+        ASSERT_TRUE(store.Set("K", "Seven", 4, value, 4));
+    }
+    std::string written = TempFolder::Read(path);
+    EXPECT_NE(written.find("K\tSeven\t4\t07000000\n"), std::string::npos);
+    RegistryFile again(path);
+    ASSERT_NE(again.Find("K", "Seven"), nullptr);
+    // No temporary file stays behind.
+    EXPECT_EQ(TempFolder::Describe(temp.Path() / "config"),
+              "marchfeud/\nmarchfeud/registry=" + written + "\n");
+}
+
+TEST(RegistryFileTest, DefaultPathFollowsTheConfigurationFolder)
+{
+    std::string savedConfig = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+    bool hadConfig = std::getenv("XDG_CONFIG_HOME") != nullptr;
+    setenv("XDG_CONFIG_HOME", "/somewhere", 1);
+    EXPECT_EQ(RegistryFile::DefaultPath(), "/somewhere/marchfeud/registry");
+    unsetenv("XDG_CONFIG_HOME");
+    if (std::getenv("HOME"))
+    {
+        EXPECT_EQ(RegistryFile::DefaultPath(),
+                  std::string(std::getenv("HOME")) + "/.config/marchfeud/registry");
+    }
+    if (hadConfig)
+        setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+}
+
+TEST_F(RegistryTest, KeysAndValuesThroughTheDeviceCalls)
+{
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"Software\\Orvenda\\Marchfeud", 0, nullptr, 0, 0, nullptr,
+                              &key, nullptr),
+              ERROR_SUCCESS);
+    const BYTE value[] = {1, 2, 3, 4};
+    EXPECT_EQ(RegSetValueExW(key, u"Number", 0, REG_DWORD, value, 4), ERROR_SUCCESS);
+    DWORD type = 0;
+    DWORD size = 0;
+    EXPECT_EQ(RegQueryValueExW(key, u"NUMBER", nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+    EXPECT_EQ(type, REG_DWORD);
+    EXPECT_EQ(size, 4u);
+    BYTE small[2];
+    size = sizeof small;
+    EXPECT_EQ(RegQueryValueExW(key, u"Number", nullptr, &type, small, &size), ERROR_MORE_DATA);
+    EXPECT_EQ(size, 4u);
+    BYTE read[4] = {};
+    size = sizeof read;
+    EXPECT_EQ(RegQueryValueExW(key, u"Number", nullptr, &type, read, &size), ERROR_SUCCESS);
+    EXPECT_EQ(read[3], 4);
+    EXPECT_EQ(RegQueryValueExW(key, u"Missing", nullptr, &type, nullptr, &size), ERROR_FILE_NOT_FOUND);
+    EXPECT_NE(host.Registry()->Find("HKEY_LOCAL_MACHINE\\Software\\Orvenda\\Marchfeud", "Number"), nullptr);
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    EXPECT_EQ(RegCloseKey(key), ERROR_INVALID_HANDLE);
+}
+
+TEST(RegistryWithoutBackendTest, KeysCannotBeOpened)
+{
+    HKEY key = reinterpret_cast<HKEY>(1);
+    EXPECT_NE(RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"Software", 0, nullptr, 0, 0, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(key, nullptr);
+}

@@ -1,0 +1,109 @@
+// artgen: makes the game's pictures, icons and fonts from our own drawing code and sources.
+//
+//   artgen system OUT_ROOT --fonts DIR --sources DIR [--sheets DIR]
+//   artgen world OUT_WORLD --fonts DIR --sources DIR [--sheets DIR]
+//
+// "system" writes the program's picture sets below OUT_ROOT/Graphics and their records into
+// OUT_ROOT/Data/Graphics.dat; "world" writes a world's sets below OUT_WORLD/Graphics and its
+// "Graphics" record into OUT_WORLD/Data/Graphics.dat. With --sheets, one contact sheet per set
+// is written there as well. "world" also draws each blueprint's plan and state icons into its
+// folder below OUT_WORLD/Blueprints. The same sources always give the same bytes.
+
+#include "tools/artgen/ArtContext.h"
+#include "tools/artgen/BlueprintArt.h"
+#include "tools/artgen/Typeface.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+namespace
+{
+
+int Usage()
+{
+    std::cerr << "usage: artgen system|world OUT --fonts DIR --sources DIR [--sheets DIR]\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3)
+        return Usage();
+    std::string command = argv[1], out = argv[2], sheets;
+    ArtContext context;
+    for (int i = 3; i + 1 < argc; i += 2)
+    {
+        std::string option = argv[i];
+        if (option == "--fonts")
+            context.fonts = argv[i + 1];
+        else if (option == "--sources")
+            context.sources = argv[i + 1];
+        else if (option == "--sheets")
+            sheets = argv[i + 1];
+        else
+            return Usage();
+    }
+    if ((argc - 3) % 2 != 0 || context.fonts.empty() || context.sources.empty())
+        return Usage();
+
+    MadeSets made;
+    std::string error;
+    bool ok = command == "system"  ? MakeSystemSets(context, made, error)
+              : command == "world" ? MakeWorldSets(context, made, error)
+                                   : (error = "unknown command " + command, false);
+    if (!ok)
+    {
+        std::cerr << "artgen: " << error << "\n";
+        return 1;
+    }
+
+    namespace fs = std::filesystem;
+    std::error_code made_error;
+    fs::create_directories(fs::path(out) / "Data", made_error);
+    size_t files = 0, loaded = 0;
+    for (const PictureSet& set : made.sets)
+    {
+        fs::path folder = fs::path(out) / "Graphics" / set.Name();
+        fs::create_directories(folder, made_error);
+        if (!set.WriteFiles(folder.string(), error))
+        {
+            std::cerr << "artgen: " << error << "\n";
+            return 1;
+        }
+        files += set.FileBytes();
+        loaded += set.LoadedBytes(2);
+    }
+    if (command == "world" && !MakeBlueprintPictures(out, error))
+    {
+        std::cerr << "artgen: " << error << "\n";
+        return 1;
+    }
+    std::string document = (fs::path(out) / "Data" / "Graphics.dat").string();
+    if (!WriteFileBytes(document, made.document.data(), made.document.size()))
+    {
+        std::cerr << "artgen: cannot write " << document << "\n";
+        return 1;
+    }
+    if (!sheets.empty())
+    {
+        fs::create_directories(sheets, made_error);
+        Typeface label(context.Font("DejaVuSans.ttf"), 12), small(context.Font("DejaVuSansCondensed.ttf"), 9);
+        for (const PictureSet& set : made.sets)
+        {
+            std::vector<uint8_t> bytes = EncodePng(set.ContactSheet(label, small), PngForm::Rgb);
+            std::string path = (fs::path(sheets) / (set.Name() + ".png")).string();
+            if (!WriteFileBytes(path, bytes.data(), bytes.size()))
+            {
+                std::cerr << "artgen: cannot write " << path << "\n";
+                return 1;
+            }
+        }
+    }
+    std::printf("artgen %s: %zu sets, %zu bytes of files, %zu bytes loaded at 240 x 320\n", command.c_str(),
+                made.sets.size(), files, loaded);
+    return 0;
+}

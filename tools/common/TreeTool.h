@@ -1,0 +1,45 @@
+#pragma once
+
+// What the archive and container tools share: argument parsing, listing a file tree, extracting one
+// into a new host folder, and writing outputs under temporary names that are renamed when complete.
+// Every failure is one line on stderr, "<tool>: <message>", and a non-zero exit code.
+
+#include "foundation/Types.h"
+
+#include <string>
+
+class Directory;
+class HostFile;
+
+class TreeTool
+{
+public:
+    // Prints "<tool>: <message>" on stderr; returns the exit code 1.
+    static int Fail(const char* tool, const std::string& message);
+    // A whole decimal number that fits in 32 bits; nothing else.
+    static bool ParseU32(const char* text, unsigned long& value);
+    static bool IsFolder(const char* path);
+    // The permissions a plain create would give, since temporary files and folders start private.
+    static unsigned Permissions(unsigned wanted);
+
+    // Every file as "path<TAB>size" and every folder as "path/", a folder's files before its
+    // subfolders, each subfolder followed by its contents.
+    static void PrintTree(Directory& root);
+    // Copies the tree into the new host folder (which must not exist, or be empty) through a
+    // temporary folder beside it. Names that are not plain file names are refused before anything is
+    // written. A file that yields fewer bytes than its size counts as damaged. False with the reason
+    // in error.
+    // Copies every file and folder of from into to; false with the path that failed in failed.
+    static bool CopyTree(Directory& from, Directory& to, std::string& failed);
+    static bool ExtractTree(Directory& root, const char* source, const char* folder, std::string& error);
+
+    // A new private file beside path, named path.XXXXXX; -1 on failure.
+    static int CreateTemporary(const char* path, std::string& temporary);
+    // A temporary copy beside the host file at path; -1 (and nothing left behind) on failure.
+    static int CopyToTemporary(const char* path, std::string& temporary);
+    // Makes everything written through the descriptor durable, closes it and renames the temporary
+    // file to path; on failure the temporary is removed. False when any step failed.
+    static bool Commit(int descriptor, const std::string& temporary, const char* path);
+    // Closes the descriptor and removes the temporary file.
+    static void Discard(int descriptor, const std::string& temporary);
+};

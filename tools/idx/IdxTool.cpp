@@ -1,0 +1,303 @@
+#include "tools/idx/IdxTool.h"
+
+#include "foundation/files/Directory.h"
+#include "foundation/files/FileEntry.h"
+#include "foundation/files/IdxFileSystem.h"
+#include "foundation/streams/OutStream.h"
+#include "tools/common/HostFile.h"
+#include "tools/common/HostFileSystem.h"
+#include "tools/common/TreeTool.h"
+
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+const char* Usage =
+    "usage: idx create HEADER DATA DIR [--block-size N] | idx list HEADER DATA | "
+    "idx extract HEADER DATA DIR | idx put HEADER DATA PATH FILE | idx delete HEADER DATA PATH";
+constexpr unsigned long DefaultBlockSize = 512;
+
+int Fail(const std::string& message)
+{
+    return TreeTool::Fail("idx", message);
+}
+
+// Opens an existing container for reading; on failure prints why and returns null.
+IdxFileSystem* OpenForReading(const char* header, const char* data)
+{
+    HostFile* headerStream = HostFile::Open(header, HostFile::Mode::Read, false);
+    HostFile* dataStream = headerStream ? HostFile::Open(data, HostFile::Mode::Read, false) : nullptr;
+    if (!dataStream)
+    {
+        delete headerStream;
+        Fail(std::string("cannot open ") + (headerStream ? data : header));
+        return nullptr;
+    }
+    IdxFileSystem* idx = new IdxFileSystem(headerStream, dataStream);
+    if (!idx->Root())
+    {
+        Fail(std::string(header) + " is not a LumIDX container header or is damaged");
+        delete idx;
+        return nullptr;
+    }
+    return idx;
+}
+
+// A path inside the container: '/'-separated plain names, leading '/' allowed.
+bool IsContainerPath(const std::string& path)
+{
+    size_t start = path.find_first_not_of('/');
+    if (start == std::string::npos)
+        return false;
+    std::string rest = path.substr(start) + "/";
+    for (size_t slash = rest.find('/'); slash != std::string::npos; slash = rest.find('/'))
+    {
+        std::string name = rest.substr(0, slash);
+        if (name.empty() || name == "." || name == "..")
+            return false;
+        rest.erase(0, slash + 1);
+    }
+    return true;
+}
+
+// A change to an existing container, made on temporary copies of both files that replace the
+// originals only when the container was written whole.
+class Change
+{
+public:
+    Change(const char* header, const char* data) : header(header), data(data) {}
+    ~Change()
+    {
+        delete idx;
+        if (headerDescriptor >= 0)
+            TreeTool::Discard(headerDescriptor, headerTemporary);
+        if (dataDescriptor >= 0)
+            TreeTool::Discard(dataDescriptor, dataTemporary);
+    }
+
+    // The container over the copies; null after printing why.
+    IdxFileSystem* Open()
+    {
+        headerDescriptor = TreeTool::CopyToTemporary(header, headerTemporary);
+        if (headerDescriptor < 0)
+        {
+            Fail(std::string("cannot copy ") + header);
+            return nullptr;
+        }
+        dataDescriptor = TreeTool::CopyToTemporary(data, dataTemporary);
+        if (dataDescriptor < 0)
+        {
+            Fail(std::string("cannot copy ") + data);
+            return nullptr;
+        }
+        int headerCopy = dup(headerDescriptor);
+        int dataCopy = dup(dataDescriptor);
+        if (headerCopy < 0 || dataCopy < 0)
+        {
+            if (headerCopy >= 0)
+                close(headerCopy);
+            if (dataCopy >= 0)
+                close(dataCopy);
+            Fail("cannot open the copies of the container");
+            return nullptr;
+        }
+        idx = new IdxFileSystem(new HostFile(headerCopy), new HostFile(dataCopy));
+        if (!idx->Root())
+        {
+            Fail(std::string(header) + " is not a LumIDX container header or is damaged");
+            return nullptr;
+        }
+        return idx;
+    }
+
+    // Writes the header, closes the container and renames both copies over the originals.
+    int Commit()
+    {
+        bool written = idx->WriteHeader();
+        delete idx;
+        idx = nullptr;
+        if (!written)
+            return Fail(std::string("cannot write ") + header);
+        bool dataDone = TreeTool::Commit(dataDescriptor, dataTemporary, data);
+        dataDescriptor = -1;
+        if (!dataDone)
+            return Fail(std::string("cannot write ") + data);
+        bool headerDone = TreeTool::Commit(headerDescriptor, headerTemporary, header);
+        headerDescriptor = -1;
+        return headerDone ? 0 : Fail(std::string("cannot write ") + header);
+    }
+
+private:
+    const char* header;
+    const char* data;
+    IdxFileSystem* idx = nullptr;
+    int headerDescriptor = -1;
+    int dataDescriptor = -1;
+    std::string headerTemporary;
+    std::string dataTemporary;
+};
+} // namespace
+
+int IdxTool::Run(int argc, char** argv)
+{
+    if (argc < 2)
+        return Fail(Usage);
+    std::string command = argv[1];
+    if (command == "create")
+    {
+        const char* positional[3] = {nullptr, nullptr, nullptr};
+        int count = 0;
+        unsigned long blockSize = DefaultBlockSize;
+        for (int i = 2; i < argc; i++)
+        {
+            std::string argument = argv[i];
+            if (argument == "--block-size")
+            {
+                if (i + 1 >= argc || !TreeTool::ParseU32(argv[i + 1], blockSize) || blockSize < 1 ||
+                    blockSize > 0xFFFF)
+                    return Fail("--block-size needs a whole number from 1 to 65535");
+                i++;
+            }
+            else if (count < 3 && !argument.empty() && argument[0] != '-')
+            {
+                positional[count++] = argv[i];
+            }
+            else
+            {
+                return Fail(Usage);
+            }
+        }
+        if (count != 3)
+            return Fail(Usage);
+        return Create(positional[0], positional[1], positional[2], blockSize);
+    }
+    if (command == "list" && argc == 4)
+        return List(argv[2], argv[3]);
+    if (command == "extract" && argc == 5)
+        return Extract(argv[2], argv[3], argv[4]);
+    if (command == "put" && argc == 6)
+        return Put(argv[2], argv[3], argv[4], argv[5]);
+    if (command == "delete" && argc == 5)
+        return Delete(argv[2], argv[3], argv[4]);
+    return Fail(Usage);
+}
+
+int IdxTool::Create(const char* header, const char* data, const char* folder, unsigned long blockSize)
+{
+    if (!TreeTool::IsFolder(folder))
+        return Fail(std::string(folder) + " is not a folder");
+    HostFileSystem files(folder);
+    if (!files.IsComplete())
+        return Fail(std::string("cannot read everything in ") + folder +
+                    " (unreadable folders, links, special files or nesting too deep)");
+
+    std::string headerTemporary;
+    std::string dataTemporary;
+    int headerDescriptor = TreeTool::CreateTemporary(header, headerTemporary);
+    if (headerDescriptor < 0)
+        return Fail(std::string("cannot write ") + header);
+    int dataDescriptor = TreeTool::CreateTemporary(data, dataTemporary);
+    int headerCopy = dup(headerDescriptor);
+    int dataCopy = dataDescriptor >= 0 ? dup(dataDescriptor) : -1;
+    if (dataDescriptor < 0 || headerCopy < 0 || dataCopy < 0)
+    {
+        if (headerCopy >= 0)
+            close(headerCopy);
+        if (dataDescriptor >= 0)
+            TreeTool::Discard(dataDescriptor, dataTemporary);
+        TreeTool::Discard(headerDescriptor, headerTemporary);
+        return Fail(std::string("cannot write ") + data);
+    }
+
+    IdxFileSystem* idx =
+        new IdxFileSystem(new HostFile(headerCopy), new HostFile(dataCopy), static_cast<u16>(blockSize), 1);
+    std::string failed;
+    bool copied = TreeTool::CopyTree(*files.Root(), *idx->Root(), failed);
+    bool written = copied && idx->WriteHeader();
+    delete idx;
+    if (!written)
+    {
+        TreeTool::Discard(dataDescriptor, dataTemporary);
+        TreeTool::Discard(headerDescriptor, headerTemporary);
+        return Fail(copied ? std::string("cannot write ") + header : "cannot store " + failed);
+    }
+    if (!TreeTool::Commit(dataDescriptor, dataTemporary, data))
+    {
+        TreeTool::Discard(headerDescriptor, headerTemporary);
+        return Fail(std::string("cannot write ") + data);
+    }
+    if (!TreeTool::Commit(headerDescriptor, headerTemporary, header))
+        return Fail(std::string("cannot write ") + header);
+    return 0;
+}
+
+int IdxTool::List(const char* header, const char* data)
+{
+    IdxFileSystem* idx = OpenForReading(header, data);
+    if (!idx)
+        return 1;
+    TreeTool::PrintTree(*idx->Root());
+    delete idx;
+    return std::fflush(stdout) == 0 ? 0 : Fail("cannot write the listing");
+}
+
+int IdxTool::Extract(const char* header, const char* data, const char* folder)
+{
+    IdxFileSystem* idx = OpenForReading(header, data);
+    if (!idx)
+        return 1;
+    std::string error;
+    bool extracted = TreeTool::ExtractTree(*idx->Root(), header, folder, error);
+    delete idx;
+    return extracted ? 0 : Fail(error);
+}
+
+int IdxTool::Put(const char* header, const char* data, const char* path, const char* file)
+{
+    if (!IsContainerPath(path))
+        return Fail(std::string(path) + " is no path of plain names");
+    HostFile* source = HostFile::Open(file, HostFile::Mode::Read, false);
+    if (!source)
+        return Fail(std::string("cannot open ") + file);
+    Change change(header, data);
+    IdxFileSystem* idx = change.Open();
+    if (!idx)
+    {
+        delete source;
+        return 1;
+    }
+    if (idx->Root()->FindFolder(path, false))
+    {
+        delete source;
+        return Fail(std::string(path) + " is a folder in " + header);
+    }
+    FileEntry* entry = idx->Root()->CreateFile(path, 0);
+    OutStream* out = entry ? entry->OpenWrite(true) : nullptr;
+    bool stored = out && out->CopyFrom(*source) && out->Tell() == source->Size();
+    delete out;
+    delete source;
+    if (!stored)
+        return Fail(std::string("cannot store ") + file + " as " + path);
+    return change.Commit();
+}
+
+int IdxTool::Delete(const char* header, const char* data, const char* path)
+{
+    if (!IsContainerPath(path))
+        return Fail(std::string(path) + " is no path of plain names");
+    Change change(header, data);
+    IdxFileSystem* idx = change.Open();
+    if (!idx)
+        return 1;
+    bool deleted;
+    if (FileEntry* entry = idx->Root()->FindFile(path, false))
+        deleted = entry->Delete();
+    else if (Directory* folder = idx->Root()->FindFolder(path, false))
+        deleted = folder->Delete();
+    else
+        return Fail(std::string("no ") + path + " in " + header);
+    if (!deleted)
+        return Fail(std::string("cannot delete ") + path);
+    return change.Commit();
+}

@@ -1,0 +1,153 @@
+#include "tools/media/MediaTool.h"
+
+#include "foundation/memory/DataBlock.h"
+#include "foundation/memory/HeapDataBlockRegistry.h"
+#include "media/sound/SoundStream.h"
+#include "media/sound/VorbisStream.h"
+#include "media/sound/WaveStream.h"
+#include "tools/common/HostFile.h"
+#include "tools/common/TreeTool.h"
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+const char* Usage = "usage: media sound IN OUT.wav [--info]";
+
+int Fail(const std::string& message)
+{
+    return TreeTool::Fail("media", message);
+}
+
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+void PutU16(std::vector<u8>& out, u32 value)
+{
+    out.push_back(static_cast<u8>(value));
+    out.push_back(static_cast<u8>(value >> 8));
+}
+
+void PutU32(std::vector<u8>& out, u32 value)
+{
+    PutU16(out, value & 0xFFFF);
+    PutU16(out, value >> 16);
+}
+
+// The canonical 44-byte header of 16-bit PCM.
+std::vector<u8> WaveHeader(u32 rate, u32 channels, u32 bytes)
+{
+    std::vector<u8> header;
+    const char* riff = "RIFF";
+    header.insert(header.end(), riff, riff + 4);
+    PutU32(header, 36 + bytes);
+    const char* wave = "WAVEfmt ";
+    header.insert(header.end(), wave, wave + 8);
+    PutU32(header, 16);
+    PutU16(header, 1);
+    PutU16(header, channels);
+    PutU32(header, rate);
+    PutU32(header, rate * channels * 2);
+    PutU16(header, channels * 2);
+    PutU16(header, 16);
+    const char* data = "data";
+    header.insert(header.end(), data, data + 4);
+    PutU32(header, bytes);
+    return header;
+}
+
+// The whole stream as 16-bit samples, read 200 ms at a time.
+bool Decode(SoundStream& stream, std::vector<u8>& samples)
+{
+    u32 piece = stream.BytesPerSecond() / 5;
+    piece -= piece % stream.FrameBytes();
+    std::vector<u8> buffer(piece);
+    for (;;)
+    {
+        u32 got = stream.Read(buffer.data(), piece);
+        if (got == 0)
+            return true;
+        if (stream.Bits() == 16)
+        {
+            samples.insert(samples.end(), buffer.begin(), buffer.begin() + got);
+        }
+        else
+        {
+            for (u32 i = 0; i < got; i++)
+                PutU16(samples, static_cast<u32>((buffer[i] - 128) * 256) & 0xFFFF);
+        }
+        if (samples.size() > 0x7FFFFFFF)
+            return false;
+    }
+}
+} // namespace
+
+int MediaTool::Run(int argc, char** argv)
+{
+    if (argc >= 4 && std::string(argv[1]) == "sound")
+    {
+        if (argc == 4)
+            return Sound(argv[2], argv[3], false);
+        if (argc == 5 && std::string(argv[4]) == "--info")
+            return Sound(argv[2], argv[3], true);
+    }
+    return Fail(Usage);
+}
+
+int MediaTool::Sound(const char* input, const char* output, bool info)
+{
+    std::string name = input;
+    bool vorbis = EndsWith(name, ".ogg");
+    if (!vorbis && !EndsWith(name, ".wav"))
+        return Fail(name + " is neither a .wav nor an .ogg file");
+    HostFile* in = HostFile::Open(input, HostFile::Mode::Read, false);
+    if (!in)
+        return Fail(std::string("cannot open ") + input);
+    HeapDataBlockRegistry registry;
+    u32 size = in->Size();
+    DataBlock* file = size > 0 ? registry.Add(size) : nullptr;
+    bool read = file && in->ReadAll(*file) == size;
+    delete in;
+    if (!read)
+    {
+        if (file)
+            file->Release();
+        return Fail(std::string("cannot read ") + input);
+    }
+
+    SoundStream* stream = vorbis ? static_cast<SoundStream*>(VorbisStream::Open(nullptr, *file))
+                                 : WaveStream::Open(nullptr, file->Data(), file->Size());
+    std::vector<u8> samples;
+    bool decoded = stream && Decode(*stream, samples);
+    if (stream && info)
+        std::printf("%u %u %u %u\n", static_cast<unsigned>(stream->Rate()),
+                    static_cast<unsigned>(stream->Channels()), static_cast<unsigned>(stream->Bits()),
+                    static_cast<unsigned>(stream->Size()));
+    u32 rate = stream ? stream->Rate() : 0;
+    u32 channels = stream ? stream->Channels() : 0;
+    delete stream;
+    file->Release();
+    if (!decoded)
+        return Fail(std::string(input) + " is no sound the game can play");
+
+    std::vector<u8> image = WaveHeader(rate, channels, static_cast<u32>(samples.size()));
+    image.insert(image.end(), samples.begin(), samples.end());
+    std::string temporary;
+    int descriptor = TreeTool::CreateTemporary(output, temporary);
+    if (descriptor < 0)
+        return Fail(std::string("cannot write ") + output);
+    bool written = write(descriptor, image.data(), image.size()) == static_cast<ssize_t>(image.size());
+    if (!written)
+    {
+        TreeTool::Discard(descriptor, temporary);
+        return Fail(std::string("cannot write ") + output);
+    }
+    if (!TreeTool::Commit(descriptor, temporary, output))
+        return Fail(std::string("cannot write ") + output);
+    return std::fflush(stdout) == 0 ? 0 : Fail("cannot write the information");
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// The commands of the media tool:
+//   media sound IN OUT.wav [--info]
+// decodes the ".wav" or ".ogg" file IN through the game's sound streams, in reads of 200 ms, and
+// writes the samples as a 16-bit PCM WAVE file (an 8-bit sample s becomes (s - 128) x 256); with
+// --info it also prints "RATE CHANNELS BITS BYTES" of the stream as the game opens it. Every failure
+// prints one line on stderr and gives a non-zero exit code; OUT is written under a temporary name
+// and renamed when complete.
+
+class MediaTool
+{
+public:
+    static int Run(int argc, char** argv);
+
+private:
+    static int Sound(const char* input, const char* output, bool info);
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/events/KeyEvent.h"
+
+class KeyUpEvent : public KeyEvent
+{
+public:
+    explicit KeyUpEvent(u32 key) : KeyEvent(key) {}
+
+    // The application's key handling; its answer.
+    bool Execute() override;
+};

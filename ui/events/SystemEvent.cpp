@@ -1,0 +1,6 @@
+#include "ui/events/SystemEvent.h"
+
+bool SystemEvent::Execute()
+{
+    return false;
+}
