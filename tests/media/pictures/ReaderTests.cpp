@@ -65,7 +65,7 @@ const int pngAlphas[2] = {0, 128};
 TEST_F(ReaderTest, TheFixturesReadAsTheyWereWritten)
 {
     bool loaded = false;
-    auto bmp = Read<DIBitmap>(FixtureBytes("Transparent.bmp"), loaded);
+    auto bmp = Read<DIBitmap>(PictureFixture("Transparent.bmp"), loaded);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(bmp->Width(), 5);
     EXPECT_EQ(bmp->Height(), 3);
@@ -78,7 +78,7 @@ TEST_F(ReaderTest, TheFixturesReadAsTheyWereWritten)
             EXPECT_EQ(PixelOf(*bmp, x, y), Packed(rgb[0], rgb[1], rgb[2], 255)) << x << "," << y;
         }
 
-    auto png = Read<PortableNG>(FixtureBytes("Palette4.png"), loaded);
+    auto png = Read<PortableNG>(PictureFixture("Palette4.png"), loaded);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(png->PixelFormat(), Bitmap::Indexed);
     EXPECT_EQ(png->PaletteCount(), 6);
@@ -93,11 +93,11 @@ TEST_F(ReaderTest, TheFixturesReadAsTheyWereWritten)
                 << x << "," << y;
         }
 
-    auto rgb = Read<PortableNG>(FixtureBytes("Rgb.png"), loaded);
+    auto rgb = Read<PortableNG>(PictureFixture("Rgb.png"), loaded);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(rgb->PixelFormat(), Bitmap::RGB888);
     EXPECT_FALSE(rgb->HasAlpha());
-    auto rgba = Read<PortableNG>(FixtureBytes("Rgba.png"), loaded);
+    auto rgba = Read<PortableNG>(PictureFixture("Rgba.png"), loaded);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(rgba->PixelFormat(), Bitmap::RGBA8888);
     EXPECT_TRUE(rgba->HasAlpha());
@@ -108,7 +108,7 @@ TEST_F(ReaderTest, TheFixturesReadAsTheyWereWritten)
             EXPECT_EQ(PixelOf(*rgba, x, y), Exact(x * 80, y * 120, 40, (x + 4 * y) * 20));
         }
 
-    auto tga = Read<Targa>(FixtureBytes("Rgba.tga"), loaded);
+    auto tga = Read<Targa>(PictureFixture("Rgba.tga"), loaded);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(tga->PixelFormat(), Bitmap::RGBA8888);
     for (i16 y = 0; y < 2; ++y)
@@ -119,8 +119,8 @@ TEST_F(ReaderTest, TheFixturesReadAsTheyWereWritten)
 TEST_F(ReaderTest, BitmapNodesFindTheirFilesAndScales)
 {
     Directory* folder = files.files.Root()->CreateFolder("Pictures");
-    ASSERT_NE(files.Add("/Pictures/Transparent.bmp", FixtureBytes("Transparent.bmp")), nullptr);
-    ASSERT_NE(files.Add("/Pictures/Sub/Other.bmp", FixtureBytes("Transparent.bmp")), nullptr);
+    ASSERT_NE(files.Add("/Pictures/Transparent.bmp", PictureFixture("Transparent.bmp")), nullptr);
+    ASSERT_NE(files.Add("/Pictures/Sub/Other.bmp", PictureFixture("Transparent.bmp")), nullptr);
 
     struct Case
     {
@@ -161,7 +161,7 @@ TEST_F(ReaderTest, BitmapNodesFindTheirFilesAndScales)
 
 TEST_F(ReaderTest, TransparentPaletteEntriesAreNotDrawn)
 {
-    const std::vector<u8> bytes = FixtureBytes("Transparent.bmp");
+    const std::vector<u8> bytes = PictureFixture("Transparent.bmp");
     DIBitmap bitmap("Sprite", files.Add("/Transparent.bmp", bytes), 1);
     ASSERT_TRUE(bitmap.Load());
     EXPECT_TRUE(bitmap.HasAlpha());
@@ -312,7 +312,7 @@ TEST_F(ReaderTest, PngKindsConvertToTheBitmapFormats)
 
 TEST_F(ReaderTest, ADamagedPngLeavesNoPixels)
 {
-    const std::vector<u8> good = FixtureBytes("Rgba.png");
+    const std::vector<u8> good = PictureFixture("Rgba.png");
     // The IHDR chunk ends at 33; the IDAT chunk's data starts at 41.
     struct Case
     {

@@ -152,7 +152,7 @@ std::vector<u8> PngBytes(const PngSpec& spec)
     return out;
 }
 
-std::vector<u8> FixtureBytes(const std::string& name)
+std::vector<u8> PictureFixture(const std::string& name)
 {
     std::vector<u8> bytes;
     const std::string path = std::string(MARCHFEUD_MEDIA_FIXTURES) + "/" + name;

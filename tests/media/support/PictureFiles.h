@@ -67,7 +67,7 @@ struct PngSpec
 std::vector<u8> PngBytes(const PngSpec& spec);
 
 // The bytes of a file of the committed fixtures (tests/media/fixtures).
-std::vector<u8> FixtureBytes(const std::string& name);
+std::vector<u8> PictureFixture(const std::string& name);
 
 // A memory file tree of pictures and the data-block registry their pixels need.
 struct PictureFiles
