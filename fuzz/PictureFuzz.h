@@ -24,25 +24,25 @@
 namespace picture_fuzz
 {
 constexpr u16 Guard = 0xA5A5;
-constexpr i16 Band = 4;
-constexpr i16 Side = 24;
-constexpr i16 Pitch = Side + 2 * Band;
+constexpr i16 GuardBand = 4;
+constexpr i16 SurfaceSide = 24;
+constexpr i16 RowPitch = SurfaceSide + 2 * GuardBand;
 
 class GuardedCanvas : public Canvas
 {
 public:
-    GuardedCanvas() : pixels(size_t(Pitch) * Pitch, Guard)
+    GuardedCanvas() : pixels(size_t(RowPitch) * RowPitch, Guard)
     {
-        SetSurface(pixels.data() + Band * Pitch + Band, Pitch, Size(Side, Side));
+        SetSurface(pixels.data() + GuardBand * RowPitch + GuardBand, RowPitch, Size(SurfaceSide, SurfaceSide));
     }
 
     bool GuardsIntact() const
     {
-        for (i16 y = 0; y < Pitch; ++y)
-            for (i16 x = 0; x < Pitch; ++x)
+        for (i16 y = 0; y < RowPitch; ++y)
+            for (i16 x = 0; x < RowPitch; ++x)
             {
-                const bool inside = x >= Band && y >= Band && x < Band + Side && y < Band + Side;
-                if (!inside && pixels[size_t(y) * Pitch + size_t(x)] != Guard)
+                const bool inside = x >= GuardBand && y >= GuardBand && x < GuardBand + SurfaceSide && y < GuardBand + SurfaceSide;
+                if (!inside && pixels[size_t(y) * RowPitch + size_t(x)] != Guard)
                     return false;
             }
         return true;
@@ -52,19 +52,13 @@ private:
     std::vector<u16> pixels;
 };
 
-struct Fixture
-{
-    MallocHeap heap;
-    HeapDataBlockRegistry registry;
-    ResourceCache cache;
-};
 
 void Walk(Bitmap& picture)
 {
     // Every pixel of small pictures, a sample of large ones, and the points just outside.
     const i32 width = picture.Width();
     const i32 height = picture.Height();
-    const i32 step = width * height > 65536 ? 97 : 1;
+    const i32 step = width * height > 4096 ? 13 : 1;
     u32 sum = 0;
     for (i32 y = -1; y <= height; y += (y < 0 || y + step > height) ? 1 : step)
         for (i32 x = -1; x <= width; x += (x < 0 || x + step > width) ? 1 : step)
@@ -80,7 +74,7 @@ void Walk(Bitmap& picture)
     {
         canvas.SetOpacity(opacity);
         canvas.SetFilter(opacity == 77 ? &shade : nullptr);
-        for (i16 at = -i16(width < 40 ? width : 40); at <= Side; at += 7)
+        for (i16 at = -i16(width < 40 ? width : 40); at <= SurfaceSide; at += 7)
             picture.Draw(at, i16(at / 2));
         picture.Blit(Rect(-5, -5, i16(width + 10), i16(height + 10)), Point(-3, 2));
     }
@@ -90,18 +84,23 @@ void Walk(Bitmap& picture)
 
 template <class Reader> int Run(const uint8_t* data, size_t size)
 {
-    static Fixture fixture;
+    static MallocHeap heap;
     if (size > 1 << 20)
         return 0;
-    const u32 startBlocks = fixture.heap.LiveBlocks();
-    const u32 startBytes = fixture.heap.BytesInUse();
+    const u32 startBlocks = heap.LiveBlocks();
+    const u32 startBytes = heap.BytesInUse();
     {
+        // Made for each input, so that the lists they grow are freed again.
+        HeapDataBlockRegistry registry;
+        ResourceCache cache;
         MemoryFileSystem files;
         FileEntry* file = files.AddFile("/Picture", data, u32(size));
         if (!file)
             std::abort();
         Reader picture("Picture", file);
-        if (picture.Load())
+        // The header alone for large pictures: their pixels take the same paths as small ones'
+        // and would only slow the search.
+        if (picture.Load() && i32(picture.Width()) * picture.Height() <= 1 << 16)
         {
             picture.CacheableResource::Load();
             Walk(picture);
@@ -110,11 +109,10 @@ template <class Reader> int Run(const uint8_t* data, size_t size)
                 if (picture.SetScale(scale))
                     Walk(picture);
         }
-        if (fixture.cache.Total() != picture.ByteSize())
+        if (cache.Total() != picture.ByteSize())
             std::abort();
     }
-    if (fixture.heap.LiveBlocks() != startBlocks || fixture.heap.BytesInUse() != startBytes ||
-        fixture.cache.Total() != 0)
+    if (heap.LiveBlocks() != startBlocks || heap.BytesInUse() != startBytes)
         std::abort();
     return 0;
 }

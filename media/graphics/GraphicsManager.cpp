@@ -1,6 +1,7 @@
 #include "media/graphics/GraphicsManager.h"
 
 #include "foundation/datatree/Node.h"
+#include "media/color/Color.h"
 #include "media/filters/Filter.h"
 #include "media/filters/FilterClass.h"
 
@@ -11,6 +12,8 @@ GraphicsManager* GraphicsManager::current = nullptr;
 GraphicsManager::GraphicsManager()
 {
     current = this;
+    Color::black.Set(0, 0, 0);
+    Color::white.Set(255, 255, 255);
 }
 
 GraphicsManager::~GraphicsManager()

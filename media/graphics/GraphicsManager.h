@@ -5,8 +5,8 @@
 // classes by which filters are built from data, and the named filter instances. Picture sets, the
 // standard filter classes and their default instances join it with the screen layer.
 //
-// There is one graphics manager: its constructor makes it the current one and its destructor
-// clears that. Without one, pictures keep their files' sizes and filters built from data find no
+// There is one graphics manager: its constructor makes it the current one (and gives the shared
+// colours black and white their values) and its destructor clears that. Without one, pictures keep their files' sizes and filters built from data find no
 // parts or targets.
 
 #include "foundation/Types.h"

@@ -42,7 +42,7 @@ bool DIBitmap::ReadPixels(InStream& stream)
     if (!palette)
         return false;
     // The alpha entries stay 0 (transparent) and missing bytes stay 0.
-    if (stream.ReadFailed() || paletteStart > stream.Size())
+    if (stream.ReadFailed() || paletteStart > stream.Size() || paletteStart > 0x7FFFFFFF)
         return true;
     stream.Seek(i32(paletteStart), Stream::FromStart);
     for (u16 i = 0; i < PaletteCount(); ++i)

@@ -193,7 +193,7 @@ TEST_F(ReaderTest, BmpRowsPalettesAndRefusals)
         {"a count of 0 means 256", {2, 1, 8, 0, 40, 0, std::vector<Rgb>(256, Rgb{40, 40, 40}), {{1, 2}}}, true, 256},
         {"a count above 256 means 256", {2, 1, 8, 0, 40, 300, std::vector<Rgb>(256, Rgb{40, 40, 40}), {{1, 2}}},
          true, 256},
-        {"a larger info header", {2, 1, 8, 0, 108, 4, four, {{1, 2}}}, true, 4},
+        {"a larger info header", {2, 1, 8, 0, 108, 4, four, {{1, 2}}}, true, 4}, // and a wrong offset field
         {"24 bits", {2, 1, 24, 0, 40, 4, four, {{1, 2}}}, false, 0},
         {"compressed", {2, 1, 8, 1, 40, 4, four, {{1, 2}}}, false, 0},
         {"top row first", {2, -1, 8, 0, 40, 4, four, {{1, 2}}}, false, 0},
@@ -203,7 +203,14 @@ TEST_F(ReaderTest, BmpRowsPalettesAndRefusals)
     for (const Case& c : cases)
     {
         bool loaded = false;
-        auto bitmap = Read<DIBitmap>(BmpBytes(c.spec), loaded);
+        std::vector<u8> bytes = BmpBytes(c.spec);
+        if (std::string(c.name) == "a larger info header")
+        {
+            // The pixel-data offset field is not read: the rows follow the palette whatever it says.
+            bytes[10] = 0xFF;
+            bytes[11] = 0x7F;
+        }
+        auto bitmap = Read<DIBitmap>(bytes, loaded);
         EXPECT_EQ(loaded, c.accepted) << c.name;
         if (!loaded)
         {
