@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -134,6 +135,17 @@ TEST_F(SdlWindowTest, TheWindowIsTheScreenTimesTheZoomAndInputBecomesEvents)
     quit.type = SDL_QUIT;
     Push(quit);
     EXPECT_EQ(Next(system), "close");
+}
+
+TEST_F(SdlWindowTest, InterruptAndTerminateAskTheProgramToClose)
+{
+    ASSERT_TRUE(StartBackend({}));
+    CeSystem system(u"Marchfeud", nullptr);
+    for (int signal : {SIGINT, SIGTERM})
+    {
+        ASSERT_EQ(raise(signal), 0);
+        EXPECT_EQ(Next(system), "close");
+    }
 }
 
 TEST_F(SdlWindowTest, TheDevicesBehaviourOnRequestMinimisesOnDeactivation)
