@@ -73,16 +73,18 @@ void Soldier(Model& m, const Gear& g, Rgba body, Rgba tabard, Rgba helmet, bool 
     Ellipsoid(m, Part::Torso, {0, 0, z0 + 20}, {6.5f, 4.2f, 7.5f}, body);
     Block(m, Part::Torso, {0, 0.4f, z0 + 17}, {5.2f, 4.0f, 5.5f}, tabard);
     Ellipsoid(m, Part::Torso, {0, 0, z0 + 13.5f}, {5.6f, 4.0f, 2.2f}, g.leather);
-    Ellipsoid(m, Part::Head, {0, 0.5f, z0 + 30.5f}, {4.2f, 4.2f, 4.5f}, g.skin);
+    // Heads are drawn large, as small figures need to be read by them, with the face forward.
+    Ellipsoid(m, Part::Head, {0, 0.6f, z0 + 31}, {4.9f, 4.9f, 5.0f}, g.skin);
+    Ellipsoid(m, Part::Head, {0, 3.6f, z0 + 30.2f}, {3.2f, 2.2f, 2.6f}, Scaled(g.skin, 1.08f));
     if (g.kettleHat)
     {
-        Ellipsoid(m, Part::Head, {0, 0.5f, z0 + 32.5f}, {4.6f, 4.6f, 3.4f}, helmet);
-        Ellipsoid(m, Part::Head, {0, 0.5f, z0 + 31.8f}, {7.2f, 7.2f, 0.9f}, helmet);
+        Ellipsoid(m, Part::Head, {0, 0.2f, z0 + 34}, {5.1f, 5.1f, 3.2f}, helmet);
+        Ellipsoid(m, Part::Head, {0, 0.2f, z0 + 33.4f}, {6.6f, 6.6f, 0.8f}, helmet);
     }
     else
     {
-        Ellipsoid(m, Part::Head, {0, 0.5f, z0 + 33}, {4.7f, 4.7f, 4.2f}, helmet);
-        Capsule(m, Part::Head, {0, 4.8f, z0 + 33}, {0, 5.2f, z0 + 28.5f}, 0.8f, helmet);
+        Ellipsoid(m, Part::Head, {0, 0.0f, z0 + 34.2f}, {5.3f, 5.3f, 4.0f}, helmet);
+        Capsule(m, Part::Head, {0, 5.2f, z0 + 34}, {0, 5.6f, z0 + 30}, 0.8f, helmet);
     }
     Capsule(m, Part::LeftArm, {-7, 0, z0 + 25}, {-7.5f, 1.5f, z0 + 15.5f}, 2.2f, body);
     Capsule(m, Part::RightArm, {7, 0, z0 + 25}, {7.5f, 1.5f, z0 + 15.5f}, 2.2f, body);
@@ -122,7 +124,7 @@ bool MakeUnit(const std::string& type, const std::string& animation, UnitLook& o
     }
     else if (type == "Archer")
     {
-        Soldier(m, g, g.coat, Neutral, Scaled(g.coat, 0.7f), false);
+        Soldier(m, g, Rgb8(84, 112, 60), Neutral, Rgb8(70, 96, 50), false);
         // The bow in the left hand, the quiver on the back.
         Capsule(m, Part::LeftArm, {-7.5f, 3.5f, 26}, {-7.5f, 5, 15}, 0.9f, wood);
         Capsule(m, Part::LeftArm, {-7.5f, 5, 15}, {-7.5f, 3.5f, 4}, 0.9f, wood);
@@ -174,7 +176,7 @@ bool MakeUnit(const std::string& type, const std::string& animation, UnitLook& o
     else if (type == "Elite")
     {
         Soldier(m, g, Rgb8(206, 210, 218), Neutral, Rgb8(206, 210, 218), false);
-        Ellipsoid(m, Part::Head, {0, -1, 37.5f}, {1.2f, 3.6f, 2.4f}, Rgb8(180, 40, 36));
+        Ellipsoid(m, Part::Head, {0, -1, 39}, {1.4f, 3.8f, 2.6f}, Rgb8(180, 40, 36));
         // The great blade held upright, and the banner on the back.
         Capsule(m, Part::RightArm, {7.5f, 2, 13}, {7.5f, 4, 40}, 1.2f, Rgb8(220, 226, 236));
         Capsule(m, Part::RightArm, {5, 2, 18}, {10, 2, 18}, 0.9f, Rgb8(220, 180, 60));
@@ -236,10 +238,11 @@ Pose PoseOf(const std::string& type, const std::string& sequence, int frame)
     else if (sequence == "Fall")
     {
         static const float fall[4] = {0.15f, 0.45f, 0.8f, 1.0f};
-        pose.fall = ram ? 0 : fall[frame];
+        // A broken ram settles on its side; soldiers fall on their backs.
+        pose.fall = ram ? fall[frame] * 0.3f : fall[frame];
         pose.rightArm = 0.6f * fall[frame];
         if (ram)
-            pose.bob = -frame * 1.5f;
+            pose.bob = -frame * 1.2f;
     }
     return pose;
 }

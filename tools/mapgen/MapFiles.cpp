@@ -104,59 +104,18 @@ struct Painting
     Rgb& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
-// Pixels of land nearest to each pixel: the distance (in pixels, up to a limit) to a pixel of
-// another kind, land to sea and sea to land.
-std::vector<int> DistanceToOther(const GeneratedMap& map, bool fromSea, int limit)
+// The distance of every pixel (in steps, up to a limit) to the nearest pixel the test marks.
+template <typename Marked> std::vector<int> DistanceTo(const GeneratedMap& map, int limit, Marked marked)
 {
     std::vector<int> distance(static_cast<size_t>(map.width) * map.height, limit);
     std::deque<std::pair<int, int>> queue;
     for (int y = 0; y < map.height; ++y)
         for (int x = 0; x < map.width; ++x)
-            if ((map.At(x, y) < 0) != fromSea)
+            if (marked(x, y))
             {
                 distance[static_cast<size_t>(y) * map.width + x] = 0;
                 queue.push_back({x, y});
             }
-    while (!queue.empty())
-    {
-        auto [x, y] = queue.front();
-        queue.pop_front();
-        int d = distance[static_cast<size_t>(y) * map.width + x];
-        if (d + 1 >= limit)
-            continue;
-        static const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
-        for (int k = 0; k < 4; ++k)
-        {
-            int nx = x + dx[k], ny = y + dy[k];
-            if (nx < 0 || ny < 0 || nx >= map.width || ny >= map.height)
-                continue;
-            int& n = distance[static_cast<size_t>(ny) * map.width + nx];
-            if (n > d + 1)
-            {
-                n = d + 1;
-                queue.push_back({nx, ny});
-            }
-        }
-    }
-    return distance;
-}
-
-// Distance of each land pixel to the nearest pixel that is not of its own land (borders, sea).
-std::vector<int> DistanceToEdge(const GeneratedMap& map, int limit)
-{
-    std::vector<int> distance(static_cast<size_t>(map.width) * map.height, limit);
-    std::deque<std::pair<int, int>> queue;
-    for (int y = 0; y < map.height; ++y)
-        for (int x = 0; x < map.width; ++x)
-        {
-            int own = map.At(x, y);
-            if (own < 0 || map.At(x + 1, y) != own || map.At(x - 1, y) != own || map.At(x, y + 1) != own ||
-                map.At(x, y - 1) != own)
-            {
-                distance[static_cast<size_t>(y) * map.width + x] = 0;
-                queue.push_back({x, y});
-            }
-        }
     while (!queue.empty())
     {
         auto [x, y] = queue.front();
@@ -254,8 +213,16 @@ Painting Paint(const GeneratedMap& map, const MapPlan& plan)
     p.height = map.height;
     p.pixels.assign(static_cast<size_t>(map.width) * map.height, Rgb{0, 0, 0});
     const uint32_t seed = plan.seed;
-    std::vector<int> sea = DistanceToOther(map, true, 40);
-    std::vector<int> edge = DistanceToEdge(map, 12);
+    // How far each sea pixel lies from land, and each land pixel from its land's edge.
+    std::vector<int> sea = DistanceTo(map, 40, [&](int x, int y) { return map.At(x, y) >= 0; });
+    std::vector<int> edge = DistanceTo(map, 12,
+                                       [&](int x, int y)
+                                       {
+                                           int own = map.At(x, y);
+                                           return own < 0 || map.At(x + 1, y) != own ||
+                                                  map.At(x - 1, y) != own || map.At(x, y + 1) != own ||
+                                                  map.At(x, y - 1) != own;
+                                       });
     // Relief: a height field for the light, higher inland.
     auto relief = [&](int x, int y)
     {
