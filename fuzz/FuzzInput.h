@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 inline bool FillInput(MemoryStream& input, const std::uint8_t* data, std::size_t size)
 {
@@ -16,4 +17,14 @@ inline bool FillInput(MemoryStream& input, const std::uint8_t* data, std::size_t
         return false;
     input.Rewind();
     return true;
+}
+
+// A new stream holding the bytes, standing at its start, for readers that take ownership of theirs.
+inline MemoryStream* NewInputStream(const std::uint8_t* data, std::size_t size)
+{
+    MemoryStream* stream = new MemoryStream(0);
+    if (size > 0 && stream->Write(data, static_cast<u32>(size)) != size)
+        std::abort();
+    stream->Rewind();
+    return stream;
 }

@@ -6,7 +6,7 @@
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/IdxFileSystem.h"
 #include "foundation/memory/MallocHeap.h"
-#include "foundation/streams/MemoryStream.h"
+#include "fuzz/FuzzInput.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,15 +14,6 @@
 
 namespace
 {
-MemoryStream* StreamOf(const uint8_t* data, size_t size)
-{
-    MemoryStream* stream = new MemoryStream(0);
-    if (size > 0 && stream->Write(data, static_cast<u32>(size)) != size)
-        std::abort();
-    stream->Rewind();
-    return stream;
-}
-
 void ReadEverything(Directory* folder, FileEntry*& first, FileEntry*& last)
 {
     u8 buffer[256];
@@ -56,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (headerSize > size - 2)
         headerSize = size - 2;
     {
-        IdxFileSystem idx(StreamOf(data + 2, headerSize),
-                          StreamOf(data + 2 + headerSize, size - 2 - headerSize));
+        IdxFileSystem idx(NewInputStream(data + 2, headerSize),
+                          NewInputStream(data + 2 + headerSize, size - 2 - headerSize));
         if (idx.Root())
         {
             FileEntry* first = nullptr;

@@ -5,7 +5,7 @@
 #include "foundation/files/UnionFileSystem.h"
 #include "foundation/files/WadFileSystem.h"
 #include "foundation/memory/MallocHeap.h"
-#include "foundation/streams/MemoryStream.h"
+#include "fuzz/FuzzInput.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,15 +13,6 @@
 
 namespace
 {
-MemoryStream* StreamOf(const uint8_t* data, size_t size)
-{
-    MemoryStream* stream = new MemoryStream(0);
-    if (size > 0 && stream->Write(data, static_cast<u32>(size)) != size)
-        std::abort();
-    stream->Rewind();
-    return stream;
-}
-
 void ReadEverything(Directory* folder)
 {
     u8 buffer[256];
@@ -50,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 1 << 20)
         return 0;
     {
-        WadFileSystem first(StreamOf(data, size));
-        WadFileSystem second(StreamOf(data, size));
+        WadFileSystem first(NewInputStream(data, size));
+        WadFileSystem second(NewInputStream(data, size));
         if (first.Root())
             ReadEverything(first.Root());
         UnionFileSystem files;

@@ -79,6 +79,36 @@ void BlockStream::Seek(i32 offset, int origin)
     PlaceData();
 }
 
+u32 BlockStream::Transfer(u8* out, const u8* in, u32 count)
+{
+    // Block by block from the position: the rest of the current block, whole blocks, the remainder.
+    // A transfer that ends exactly at a block's end moves on to the next block already; a write
+    // allocates it at the chain's end, a read stops when the chain ends there.
+    IdxFileSystem* container = Container();
+    IOStream& data = *container->DataStream();
+    u32 blockSize = container->BlockSize();
+    u32 total = 0;
+    while (total < count && PlaceData())
+    {
+        u32 offset = position % blockSize;
+        u32 chunk = blockSize - offset;
+        if (chunk > count - total)
+            chunk = count - total;
+        u32 moved = out ? data.Read(out + total, chunk) : data.Write(in + total, chunk);
+        total += moved;
+        position += moved;
+        if (moved < chunk)
+            break;
+        if (offset + moved == blockSize)
+        {
+            currentBlock = out ? container->NextBlock(currentBlock) : container->Walk(currentBlock, 1, true);
+            if (currentBlock == NoBlock)
+                break;
+        }
+    }
+    return total;
+}
+
 u32 BlockStream::Read(void* buffer, u32 count)
 {
     u32 size = entry->Size();
@@ -89,36 +119,10 @@ u32 BlockStream::Read(void* buffer, u32 count)
     IdxFileSystem* container = Container();
     if (!container || !container->DataStream())
         return 0;
+    // A chain that ends before the file's size gives what it holds.
     if (currentBlock == NoBlock && Locate(false) == NoBlock)
         return 0;
-
-    IOStream& data = *container->DataStream();
-    u32 blockSize = container->BlockSize();
-    u8* out = static_cast<u8*>(buffer);
-    u32 total = 0;
-    while (total < count)
-    {
-        if (!PlaceData())
-            break;
-        u32 offset = position % blockSize;
-        u32 chunk = blockSize - offset;
-        if (chunk > count - total)
-            chunk = count - total;
-        u32 got = data.Read(out + total, chunk);
-        total += got;
-        position += got;
-        if (got < chunk)
-            break;
-        // A read that ends exactly at a block's end moves on to the next block, as a write does.
-        if (offset + got == blockSize)
-        {
-            currentBlock = container->NextBlock(currentBlock);
-            // The chain ended before the file's size: there is nothing more to read.
-            if (currentBlock == NoBlock)
-                break;
-        }
-    }
-    return total;
+    return Transfer(static_cast<u8*>(buffer), nullptr, count);
 }
 
 u32 BlockStream::Write(const void* buffer, u32 count)
@@ -137,33 +141,8 @@ u32 BlockStream::Write(const void* buffer, u32 count)
         MarkWriteFailed();
         return 0;
     }
-
-    IOStream& data = *container->DataStream();
-    u32 blockSize = container->BlockSize();
-    const u8* in = static_cast<const u8*>(buffer);
-    u32 total = 0;
-    while (total < count)
-    {
-        if (!PlaceData())
-            break;
-        u32 offset = position % blockSize;
-        u32 chunk = blockSize - offset;
-        if (chunk > count - total)
-            chunk = count - total;
-        u32 put = data.Write(in + total, chunk);
-        total += put;
-        position += put;
-        if (put < chunk)
-            break;
-        // Filling a block to its end takes the next one at once, allocating it at the chain's end;
-        // when none can be had the rest of the write is short.
-        if (offset + put == blockSize)
-        {
-            currentBlock = container->Walk(currentBlock, 1, true);
-            if (currentBlock == NoBlock)
-                break;
-        }
-    }
+    // When no block can be had for the rest, the write is short.
+    u32 total = Transfer(nullptr, static_cast<const u8*>(buffer), count);
     if (position > entry->Size())
         entry->SetFileSize(position);
     if (total < count)

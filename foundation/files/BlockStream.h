@@ -38,6 +38,8 @@ private:
     u16 Locate(bool extend);
     // Places the data stream at the position inside currentBlock.
     bool PlaceData();
+    // Reads into out, or writes from in when out is null, from the position on.
+    u32 Transfer(u8* out, const u8* in, u32 count);
 
     IdxFileEntry* entry;
     u16 currentBlock;

@@ -63,51 +63,23 @@ bool IdxFileSystem::IsReadOnly() const
     return false;
 }
 
-bool IdxFileSystem::ReadBytes(void* buffer, u32 count)
-{
-    if (count > headerSize - headerPosition)
-        return false;
-    u32 got = headerStream->Read(buffer, count);
-    headerPosition += got;
-    return got == count;
-}
-
-bool IdxFileSystem::ReadU16(u16& value)
-{
-    u8 bytes[2];
-    if (!ReadBytes(bytes, 2))
-        return false;
-    value = static_cast<u16>(bytes[0] | bytes[1] << 8);
-    return true;
-}
-
-bool IdxFileSystem::ReadU32(u32& value)
-{
-    u8 bytes[4];
-    if (!ReadBytes(bytes, 4))
-        return false;
-    value = static_cast<u32>(bytes[0]) | static_cast<u32>(bytes[1]) << 8 | static_cast<u32>(bytes[2]) << 16 |
-            static_cast<u32>(bytes[3]) << 24;
-    return true;
-}
-
 bool IdxFileSystem::ReadName(String& out)
 {
     // A stored String: u16 capacity counting the terminating 0, then that many bytes. A name must
     // be there and end in its 0.
-    u16 capacity;
-    if (!ReadU16(capacity) || capacity < 2 || capacity > headerSize - headerPosition || !out.Resize(capacity))
+    u16 capacity = headerStream->ReadU16();
+    if (headerStream->ReadFailed() || capacity < 2 || capacity > headerStream->Remaining() ||
+        !out.Resize(capacity))
         return false;
-    return ReadBytes(out.Data(), capacity) && out.Data()[capacity - 1] == '\0';
+    return headerStream->ReadExact(out.Data(), capacity) && out.Data()[capacity - 1] == '\0';
 }
 
 bool IdxFileSystem::ReadHeader()
 {
-    headerSize = headerStream->Size();
+    headerStream->ClearReadFailed();
     headerStream->Seek(0, 0);
-    headerPosition = 0;
     u8 signature[SignatureSize];
-    if (!ReadBytes(signature, SignatureSize) || std::memcmp(signature, "LumIDX", 6) != 0 ||
+    if (!headerStream->ReadExact(signature, SignatureSize) || std::memcmp(signature, "LumIDX", 6) != 0 ||
         std::memcmp(signature + 7, "Rev0", 4) != 0)
         return false;
 
@@ -116,17 +88,15 @@ bool IdxFileSystem::ReadHeader()
     if (!root->IsReadComplete())
         return false;
 
-    u16 size;
-    u16 count;
-    if (!ReadU16(size) || !ReadU16(count) || size == 0)
-        return false;
+    u16 size = headerStream->ReadU16();
+    u16 count = headerStream->ReadU16();
     u32 tableBytes = static_cast<u32>(count) * 2;
-    if (tableBytes > headerSize - headerPosition)
+    if (headerStream->ReadFailed() || size == 0 || tableBytes > headerStream->Remaining())
         return false;
     if (count > 0)
     {
         nextBlock = static_cast<u16*>(FrameworkAlloc(tableBytes));
-        if (!nextBlock || !ReadBytes(nextBlock, tableBytes))
+        if (!nextBlock || !headerStream->ReadExact(nextBlock, tableBytes))
             return false;
     }
     blockSize = size;
@@ -138,7 +108,8 @@ bool IdxFileSystem::ReadHeader()
         if (nextBlock[b] >= count && nextBlock[b] != NoBlock)
             return false;
     }
-    return ReadU16(freeHead) && (freeHead < count || freeHead == NoBlock) && ChainsAreSound();
+    freeHead = headerStream->ReadU16();
+    return !headerStream->ReadFailed() && (freeHead < count || freeHead == NoBlock) && ChainsAreSound();
 }
 
 bool IdxFileSystem::ReadEntries(Directory* folder, u8 depth)
@@ -146,8 +117,8 @@ bool IdxFileSystem::ReadEntries(Directory* folder, u8 depth)
     String name;
     for (;;)
     {
-        u8 tag;
-        if (!ReadBytes(&tag, 1))
+        u8 tag = headerStream->ReadU8();
+        if (headerStream->ReadFailed())
             return false;
         if (tag == EndTag)
             return true;
@@ -166,9 +137,11 @@ bool IdxFileSystem::ReadEntries(Directory* folder, u8 depth)
         }
         else if (tag == FileTag)
         {
-            u32 size;
-            u16 first;
-            if (!ReadName(name) || !ReadU32(size) || !ReadU16(first))
+            if (!ReadName(name))
+                return false;
+            u32 size = headerStream->ReadU32();
+            u16 first = headerStream->ReadU16();
+            if (headerStream->ReadFailed())
                 return false;
             IdxFileEntry* file = new IdxFileEntry(folder, name.CStr(), size, first);
             if (!file->IsInTree())

@@ -88,9 +88,6 @@ private:
     // Reads entries into folder until its tag 0; false on anything that breaks the format.
     bool ReadEntries(Directory* folder, u8 depth);
     bool ReadName(String& out);
-    bool ReadBytes(void* buffer, u32 count);
-    bool ReadU16(u16& value);
-    bool ReadU32(u32& value);
     // True when every link stays in the table and no two chains (files' or the free one) meet.
     bool ChainsAreSound();
     bool MarkChain(u16 first, u8* seen);
@@ -104,6 +101,4 @@ private:
     u16* nextBlock = nullptr;
     u16 freeHead = NoBlock;
     bool dirty = false;
-    u32 headerSize = 0;
-    u32 headerPosition = 0;
 };

@@ -78,7 +78,7 @@ void Sound::ReadData(InStream& stream)
     data = block;
 }
 
-bool Sound::Matches(const char* text) const
+bool Sound::NamesMatch(const char* name, const char* text)
 {
     if (name == text)
         return true;

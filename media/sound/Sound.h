@@ -40,7 +40,9 @@ public:
 
     // True when the name is the very text pointer, false when either is null, else when the texts
     // are equal.
-    bool Matches(const char* text) const;
+    bool Matches(const char* text) const { return NamesMatch(name, text); }
+    // The name test of sounds and banks.
+    static bool NamesMatch(const char* name, const char* text);
 
     const char* GetName() const { return name; }
     FileEntry* File() const { return file; }

@@ -47,11 +47,7 @@ Sound* SoundBank::Find(const char* soundName) const
 
 bool SoundBank::Matches(const char* text) const
 {
-    if (name == text)
-        return true;
-    if (!name || !text)
-        return false;
-    return std::strcmp(name, text) == 0;
+    return Sound::NamesMatch(name, text);
 }
 
 bool SoundBank::Add(Sound* sound)

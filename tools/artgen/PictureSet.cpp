@@ -237,7 +237,8 @@ Image PictureSet::ContactSheet(const Typeface& label, const Typeface& small) con
         }
         else
         {
-            w = std::max(picture.Width() + picture.Width() / 2 + 3 * gap, label.TextWidth(item.name) + 8);
+            w = std::max(picture.Width() + picture.Width() / 2 + 3 * gap,
+                         label.TextWidth(item.name + "  " + FormName(item.form)) + 12);
             h = picture.Height() + 22 + (item.kind == Item::Family ? 14 : 0);
             w = std::min(w, sheetWidth - 2 * gap);
         }

@@ -1,8 +1,207 @@
 #include "tools/artgen/UiArt.h"
 
 #include "tools/artgen/Draw.h"
+#include "tools/artgen/Emblem.h"
+#include "tools/artgen/Motifs.h"
+#include "tools/artgen/Noise.h"
 #include "tools/artgen/PictureSet.h"
+#include "tools/artgen/Random.h"
 
-void AddControlPictures(PictureSet&) {}
+#include <cmath>
 
-void AddStartUpPictures(PictureSet&, PictureSet&, PictureSet&) {}
+// The controls' pictures share one look: dark oak frames with a thin brass rim around parchment,
+// drawn for the 480-pixel design width. Pictures cut into nine-part frames keep their corners in
+// the margins the looks give ("Bevel") and a centre that tiles without seams (a plain tone with
+// per-pixel grain, which repeats invisibly).
+
+namespace
+{
+
+const Rgba Oak = Rgb8(92, 58, 32);
+const Rgba OakLight = Rgb8(140, 96, 56);
+const Rgba Brass = Rgb8(212, 170, 80);
+const Rgba Paper = Rgb8(236, 220, 178);
+const Rgba Ink = Rgb8(40, 28, 20);
+
+Rgba Grain(Rgba base, int x, int y, float amount)
+{
+    return Scaled(base, 1 - amount + 2 * amount * HashUnit(x, y, 7));
+}
+
+// A framed panel: oak border of the given width with a brass line, parchment inside.
+Image Panel(int width, int height, float border, float radius, Rgba inside)
+{
+    Image image(width, height);
+    Shape outer = Box(0.5f, 0.5f, width - 0.5f, height - 0.5f, radius);
+    Fill(image, outer, Ink);
+    Shape wood = Grow(outer, -1.5f);
+    FillLit(image, wood, Oak, border * 0.6f);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (wood(x + 0.5f, y + 0.5f) < -0.5f)
+                image.At(x, y) = WithAlpha(Grain(image.At(x, y), x / 3, y, 0.06f), image.At(x, y).a);
+    Shape rim = Grow(outer, -border + 2);
+    Fill(image, rim, Brass);
+    Shape field = Grow(outer, -border);
+    Fill(image, field,
+         [&](float x, float y) { return Grain(inside, static_cast<int>(x), static_cast<int>(y), 0.025f); });
+    return image;
+}
+
+// A button strip: rows up, down and disabled, each height high; the caps at both ends are
+// side wide and the middle tiles.
+Image ButtonStrip(int width, int height, Rgba face, Rgba rim)
+{
+    Image image(width, height * 3);
+    for (int row = 0; row < 3; ++row)
+    {
+        float top = row * height + 0.5f, bottom = (row + 1) * height - 0.5f;
+        Shape body = Box(0.5f, top, width - 0.5f, bottom, height * 0.3f);
+        Rgba colour = row == 2 ? Rgb8(150, 140, 126) : face;
+        Fill(image, body, Ink);
+        Shape inner = Grow(body, -1.5f);
+        Fill(image, inner, row == 2 ? Rgb8(120, 112, 100) : rim);
+        Shape plate = Grow(body, -4);
+        if (row == 1)
+            // Pressed: lit from below, a shade darker.
+            Fill(image, plate, Linear(Scaled(colour, 0.72f), Scaled(colour, 0.95f), {0, top}, {0, bottom}));
+        else
+            Fill(image, plate, Linear(Scaled(colour, 1.18f), Scaled(colour, 0.82f), {0, top}, {0, bottom}));
+        Fill(image, Intersect(plate, Box(0, top, static_cast<float>(width), top + height * 0.42f)),
+             WithAlpha(Rgb8(255, 255, 255), row == 1 ? 0.05f : 0.16f));
+    }
+    return image;
+}
+
+// The check box: six rows (unchecked, checked, pressed unchecked, pressed checked, disabled
+// unchecked, disabled checked), each a square box.
+Image CheckBoxStrip(int size)
+{
+    Image image(size, size * 6);
+    for (int row = 0; row < 6; ++row)
+    {
+        float top = row * size + 0.5f;
+        bool checked = row % 2 == 1, pressed = row / 2 == 1, disabled = row / 2 == 2;
+        Shape box = Box(2.5f, top + 2, size - 2.5f, top + size - 3, 4);
+        Fill(image, box, Ink);
+        Fill(image, Grow(box, -1.5f), disabled ? Rgb8(130, 122, 110) : pressed ? Brass : Oak);
+        Fill(image, Grow(box, -4), disabled ? Rgb8(200, 194, 180) : pressed ? Scaled(Paper, 0.88f) : Paper);
+        if (checked)
+        {
+            Shape tick = Union(
+                Segment(size * 0.28f, top + size * 0.52f, size * 0.45f, top + size * 0.7f, size * 0.07f),
+                Segment(size * 0.45f, top + size * 0.7f, size * 0.76f, top + size * 0.26f, size * 0.07f));
+            Fill(image, tick, disabled ? Rgb8(110, 104, 96) : Rgb8(150, 30, 24));
+        }
+    }
+    return image;
+}
+
+// A scroll button strip (normal, pressed, disabled, one below the other) with an arrow
+// pointing to the side given in degrees (0 up, 90 right, 180 down, 270 left).
+Image ArrowButton(int size, float degrees)
+{
+    Image image(size, size * 3);
+    float a = degrees * 3.14159265f / 180, s = std::sin(a), c = -std::cos(a);
+    for (int row = 0; row < 3; ++row)
+    {
+        float cx = size / 2.0f, cy = row * size + size / 2.0f;
+        Shape body = Box(1, row * size + 1.0f, size - 1.0f, (row + 1) * size - 1.0f, 4);
+        Fill(image, body, Ink);
+        FillLit(image, Grow(body, -1.5f),
+                row == 2   ? Rgb8(140, 130, 118)
+                : row == 1 ? Scaled(OakLight, 0.8f)
+                           : OakLight,
+                3);
+        float r = size * 0.26f;
+        // (along, across) in the arrow's frame: along points where the arrow points.
+        auto rotated = [&](float along, float across) {
+            return Vec2{cx + s * along + c * across, cy + c * along - s * across};
+        };
+        Shape arrow = Polygon({rotated(r, 0), rotated(-r * 0.7f, r), rotated(-r * 0.7f, -r)});
+        Fill(image, Grow(arrow, 1), Ink);
+        Fill(image, arrow, row == 2 ? Rgb8(100, 94, 86) : Brass);
+    }
+    return image;
+}
+
+Image Track(int width, int height, bool vertical)
+{
+    Image image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            float across = vertical ? (x + 0.5f) / width : (y + 0.5f) / height;
+            float shade = 0.7f + 0.3f * std::sin(across * 3.14159f);
+            image.At(x, y) = WithAlpha(Grain(Scaled(Rgb8(70, 46, 28), shade), x, y, 0.04f), 1);
+        }
+    return image;
+}
+
+Image Slider(int width, int height)
+{
+    Image image(width, height);
+    Shape body = Box(1.5f, 1.5f, width - 1.5f, height - 1.5f, 5);
+    Fill(image, Grow(body, 1), Ink);
+    FillLit(image, body, Brass, 4);
+    return image;
+}
+
+Image TitleBar(int width, int height, Rgba cloth)
+{
+    Image image(width, height);
+    Shape band = Box(0, 0, static_cast<float>(width), static_cast<float>(height));
+    Fill(image, band,
+         Linear(Scaled(cloth, 1.2f), Scaled(cloth, 0.75f), {0, 0}, {0, static_cast<float>(height)}));
+    Fill(image, Box(0, height - 3.0f, static_cast<float>(width), height - 1.0f), Brass);
+    Fill(image, Box(0, height - 1.0f, static_cast<float>(width), static_cast<float>(height)), Ink);
+    return image;
+}
+
+Image Emblem256(const std::string& motif, int size, Rgba ground)
+{
+    Image image(size, size);
+    Shape disc = Circle(size / 2.0f, size / 2.0f, size / 2.0f - 1);
+    Fill(image, disc, Ink);
+    FillLit(image, Grow(disc, -2), ground, size * 0.08f);
+    Fill(image, Grow(disc, -size * 0.08f), Brass);
+    Fill(image, Grow(disc, -size * 0.1f), Scaled(ground, 0.9f));
+    Emblem e(image, size * 0.2f, size * 0.2f, size * 0.6f);
+    DrawMotif(motif, e);
+    return image;
+}
+
+} // namespace
+
+void AddControlPictures(PictureSet& system)
+{
+    // Frames cut by a Bevel of 16 design pixels on every side.
+    system.AddPicture("DialogFrame", Panel(64, 64, 14, 8, Paper), PngForm::Rgba);
+    system.AddPicture("PanelFrame", Panel(48, 48, 8, 5, Rgb8(222, 204, 160)), PngForm::Rgba);
+    system.AddPicture("PopupFrame", Panel(48, 48, 6, 4, Rgb8(246, 236, 206)), PngForm::Rgba);
+    system.AddPicture("TitleActive", TitleBar(48, 36, Rgb8(120, 32, 30)), PngForm::Rgb);
+    system.AddPicture("TitleInactive", TitleBar(48, 36, Rgb8(92, 84, 76)), PngForm::Rgb);
+    // Buttons: Height 40, Side 16.
+    system.AddPicture("Button", ButtonStrip(64, 40, Rgb8(150, 104, 60), Brass), PngForm::Rgba);
+    system.AddPicture("ButtonDefault", ButtonStrip(64, 40, Rgb8(160, 44, 36), Brass), PngForm::Rgba);
+    system.AddPicture("CheckBox", CheckBoxStrip(32), PngForm::Rgba);
+    // Scroll bars: Size 30; buttons are BitmapButton strips with a disabled frame.
+    system.AddPicture("ScrollUp", ArrowButton(30, 0), PngForm::Rgba);
+    system.AddPicture("ScrollDown", ArrowButton(30, 180), PngForm::Rgba);
+    system.AddPicture("ScrollLeft", ArrowButton(30, 270), PngForm::Rgba);
+    system.AddPicture("ScrollRight", ArrowButton(30, 90), PngForm::Rgba);
+    system.AddPicture("PaneVertical", Track(30, 64, true), PngForm::Rgb);
+    system.AddPicture("PaneHorizontal", Track(64, 30, false), PngForm::Rgb);
+    system.AddPicture("SliderVertical", Slider(30, 48), PngForm::Rgba);
+    system.AddPicture("SliderHorizontal", Slider(48, 30), PngForm::Rgba);
+}
+
+void AddStartUpPictures(PictureSet& maker, PictureSet& framework, PictureSet& service)
+{
+    maker.AddPicture("Logo", Emblem256("Corvel", 128, Rgb8(60, 70, 100)), PngForm::Rgba);
+    framework.AddPicture("Logo", Emblem256("Construction", 128, Rgb8(80, 96, 70)), PngForm::Rgba);
+    service.AddPicture("Information", Emblem256("Diplomacy", 48, Rgb8(70, 100, 150)), PngForm::Rgba);
+    service.AddPicture("Question", Emblem256("Spy", 48, Rgb8(70, 120, 90)), PngForm::Rgba);
+    service.AddPicture("Warning", Emblem256("Uprising", 48, Rgb8(170, 120, 40)), PngForm::Rgba);
+    service.AddPicture("Error", Emblem256("War", 48, Rgb8(150, 40, 36)), PngForm::Rgba);
+}

@@ -4,6 +4,8 @@
 #include "tools/mapgen/MapPlan.h"
 
 #include <algorithm>
+#include <cmath>
+#include <deque>
 
 namespace
 {
@@ -20,41 +22,281 @@ void PutU32(std::vector<uint8_t>& out, uint32_t value)
         out.push_back(static_cast<uint8_t>((value >> shift) & 0xFF));
 }
 
+// The map picture is painted in floating-point colour and reduced to the bitmap's 256 colours at
+// the end. Everything is drawn from the map itself and hashes of positions, so the same map gives
+// the same picture: sea shaded by its distance from the coast with a light surf line; land
+// textured and coloured by its scenery, lit by a relief from the upper left; symbols of each
+// scenery (trees, hills, reeds, fields, dunes) scattered where they do not touch a border; and
+// dark borders and coasts, which stay readable when the game tints owned lands half over.
 struct Rgb
 {
-    int red, green, blue;
+    float red, green, blue;
 };
 
-// Palette: 0 sea, 1 coast line, 2 land border, then one entry per land.
-constexpr int kSeaIndex = 0;
-constexpr int kCoastIndex = 1;
-constexpr int kBorderIndex = 2;
-constexpr int kFirstLandIndex = 3;
-
-const Rgb kTones[] = {{150, 180, 100}, {90, 140, 80},   {130, 140, 95},  {165, 140, 120},
-                      {215, 200, 150}, {175, 165, 105}, {120, 160, 130}, {185, 175, 140}};
-
-std::vector<Rgb> Palette(const GeneratedMap& map, const MapPlan& plan)
+Rgb Lerp(Rgb a, Rgb b, float t)
 {
-    std::vector<std::string> sceneries = plan.inlandSceneries;
-    for (const std::string& scenery : plan.coastSceneries)
-        if (std::find(sceneries.begin(), sceneries.end(), scenery) == sceneries.end())
-            sceneries.push_back(scenery);
-    std::vector<Rgb> palette(256, Rgb{0, 0, 0});
-    palette[kSeaIndex] = {52, 86, 130};
-    palette[kCoastIndex] = {30, 50, 70};
-    palette[kBorderIndex] = {70, 55, 40};
-    for (size_t i = 0; i < map.lands.size() && kFirstLandIndex + i < palette.size(); ++i)
+    return {a.red + (b.red - a.red) * t, a.green + (b.green - a.green) * t, a.blue + (b.blue - a.blue) * t};
+}
+
+Rgb Times(Rgb a, float k)
+{
+    return {a.red * k, a.green * k, a.blue * k};
+}
+
+float Hash(int x, int y, uint32_t seed)
+{
+    uint32_t h =
+        static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return static_cast<float>(h & 0xFFFFFF) / 16777216.0f;
+}
+
+float Smooth(float x, float y, uint32_t seed)
+{
+    int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    float fx = x - x0, fy = y - y0;
+    fx = fx * fx * (3 - 2 * fx);
+    fy = fy * fy * (3 - 2 * fy);
+    float a = Hash(x0, y0, seed), b = Hash(x0 + 1, y0, seed), c = Hash(x0, y0 + 1, seed),
+          d = Hash(x0 + 1, y0 + 1, seed);
+    return a + (b - a) * fx + (c - a) * fy + (a - b - c + d) * fx * fy;
+}
+
+float Fractal(float x, float y, uint32_t seed, int octaves)
+{
+    float sum = 0, weight = 0, amplitude = 1;
+    for (int i = 0; i < octaves; ++i)
     {
-        const GeneratedLand& land = map.lands[i];
-        size_t tone = std::find(sceneries.begin(), sceneries.end(), land.scenery) - sceneries.begin();
-        Rgb base = kTones[tone % std::size(kTones)];
-        int shade = static_cast<int>((i * 7) % 5) * 6 - 12;
-        palette[kFirstLandIndex + i] = {std::clamp(base.red + shade, 0, 255),
-                                        std::clamp(base.green + shade, 0, 255),
-                                        std::clamp(base.blue + shade, 0, 255)};
+        sum += Smooth(x, y, seed + static_cast<uint32_t>(i) * 31u) * amplitude;
+        weight += amplitude;
+        amplitude *= 0.5f;
+        x *= 2;
+        y *= 2;
     }
-    return palette;
+    return sum / weight;
+}
+
+struct SceneryLook
+{
+    const char* scenery;
+    Rgb low, high;
+};
+
+const SceneryLook kLooks[] = {
+    {"Meadow", {118, 156, 70}, {160, 184, 92}},  {"Woodland", {62, 112, 54}, {98, 138, 66}},
+    {"Fen", {104, 128, 96}, {140, 150, 108}},    {"Moor", {134, 116, 96}, {170, 150, 118}},
+    {"Shore", {206, 190, 140}, {228, 214, 164}},
+};
+
+SceneryLook LookOf(const std::string& scenery)
+{
+    for (const SceneryLook& look : kLooks)
+        if (scenery == look.scenery)
+            return look;
+    return {"", {140, 150, 100}, {170, 176, 120}};
+}
+
+struct Painting
+{
+    int width = 0, height = 0;
+    std::vector<Rgb> pixels;
+    Rgb& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+// The distance of every pixel (in steps, up to a limit) to the nearest pixel the test marks.
+template <typename Marked> std::vector<int> DistanceTo(const GeneratedMap& map, int limit, Marked marked)
+{
+    std::vector<int> distance(static_cast<size_t>(map.width) * map.height, limit);
+    std::deque<std::pair<int, int>> queue;
+    for (int y = 0; y < map.height; ++y)
+        for (int x = 0; x < map.width; ++x)
+            if (marked(x, y))
+            {
+                distance[static_cast<size_t>(y) * map.width + x] = 0;
+                queue.push_back({x, y});
+            }
+    while (!queue.empty())
+    {
+        auto [x, y] = queue.front();
+        queue.pop_front();
+        int d = distance[static_cast<size_t>(y) * map.width + x];
+        if (d + 1 >= limit)
+            continue;
+        static const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
+        for (int k = 0; k < 4; ++k)
+        {
+            int nx = x + dx[k], ny = y + dy[k];
+            if (nx < 0 || ny < 0 || nx >= map.width || ny >= map.height)
+                continue;
+            int& n = distance[static_cast<size_t>(ny) * map.width + nx];
+            if (n > d + 1)
+            {
+                n = d + 1;
+                queue.push_back({nx, ny});
+            }
+        }
+    }
+    return distance;
+}
+
+void Blend(Painting& p, int x, int y, Rgb c, float alpha)
+{
+    if (x < 0 || y < 0 || x >= p.width || y >= p.height || alpha <= 0)
+        return;
+    p.At(x, y) = Lerp(p.At(x, y), c, std::min(alpha, 1.0f));
+}
+
+// One small symbol of a scenery, centred at (x, y).
+void DrawSymbol(Painting& p, const std::string& scenery, int x, int y, float variant)
+{
+    const Rgb ink = {40, 36, 28};
+    if (scenery == "Woodland")
+    {
+        // A round tree: a dark crown over a lighter, sunlit side and a trunk.
+        Rgb crown = variant < 0.5f ? Rgb{44, 92, 44} : Rgb{56, 104, 48};
+        for (int j = -4; j <= 3; ++j)
+            for (int i = -4; i <= 4; ++i)
+            {
+                float d = std::sqrt(static_cast<float>(i * i + (j + 1) * (j + 1)));
+                if (d <= 3.6f)
+                    Blend(p, x + i, y + j,
+                          d > 2.8f ? ink : Lerp(crown, Rgb{110, 160, 80}, i + j < -2 ? 0.6f : 0.0f), 1);
+            }
+        Blend(p, x, y + 3, {70, 50, 30}, 1);
+        Blend(p, x, y + 4, {70, 50, 30}, 1);
+    }
+    else if (scenery == "Moor")
+    {
+        // A hill: an arc lit on the left, shaded on the right.
+        for (int i = -6; i <= 6; ++i)
+        {
+            int top = static_cast<int>(std::lround(-std::sqrt(std::max(0.0f, 36.0f - i * i)) * 0.6f));
+            Blend(p, x + i, y + top, ink, 0.9f);
+            for (int j = top + 1; j <= 0; ++j)
+                Blend(p, x + i, y + j, i < 0 ? Rgb{200, 180, 140} : Rgb{110, 92, 74}, 0.55f);
+        }
+    }
+    else if (scenery == "Fen")
+    {
+        // Reeds over a little water.
+        for (int i = -3; i <= 3; ++i)
+            Blend(p, x + i, y + 1, {70, 110, 140}, 0.8f);
+        for (int k = -2; k <= 2; k += 2)
+            for (int j = -4 + std::abs(k); j <= 0; ++j)
+                Blend(p, x + k, y + j, {50, 76, 40}, 1);
+    }
+    else if (scenery == "Meadow")
+    {
+        // A strip of ploughed field.
+        for (int j = -2; j <= 2; j += 2)
+            for (int i = -4; i <= 4; ++i)
+                Blend(p, x + i + j / 2, y + j, {96, 120, 52}, 0.7f);
+    }
+    else if (scenery == "Shore")
+    {
+        // A dune: a crest line with a shaded lee side.
+        for (int i = -5; i <= 5; ++i)
+        {
+            int top = -static_cast<int>(std::lround(2.5f * (1 - std::fabs(i / 5.0f))));
+            Blend(p, x + i, y + top, {150, 130, 90}, 0.9f);
+            if (i > 0)
+                Blend(p, x + i, y + top + 1, {180, 160, 114}, 0.6f);
+        }
+    }
+}
+
+Painting Paint(const GeneratedMap& map, const MapPlan& plan)
+{
+    Painting p;
+    p.width = map.width;
+    p.height = map.height;
+    p.pixels.assign(static_cast<size_t>(map.width) * map.height, Rgb{0, 0, 0});
+    const uint32_t seed = plan.seed;
+    // How far each sea pixel lies from land, and each land pixel from its land's edge.
+    std::vector<int> sea = DistanceTo(map, 40, [&](int x, int y) { return map.At(x, y) >= 0; });
+    std::vector<int> edge = DistanceTo(map, 12,
+                                       [&](int x, int y)
+                                       {
+                                           int own = map.At(x, y);
+                                           return own < 0 || map.At(x + 1, y) != own ||
+                                                  map.At(x - 1, y) != own || map.At(x, y + 1) != own ||
+                                                  map.At(x, y - 1) != own;
+                                       });
+    // Relief: a height field for the light, higher inland.
+    auto relief = [&](int x, int y)
+    {
+        size_t i = static_cast<size_t>(y) * map.width + x;
+        return Fractal(x / 22.0f, y / 22.0f, seed + 5, 4) * 0.8f + std::min(edge[i], 11) * 0.01f;
+    };
+    for (int y = 0; y < map.height; ++y)
+        for (int x = 0; x < map.width; ++x)
+        {
+            size_t i = static_cast<size_t>(y) * map.width + x;
+            int land = map.At(x, y);
+            if (land < 0)
+            {
+                float depth = std::min(sea[i], 40) / 40.0f;
+                float ripple = Fractal(x / 9.0f, y / 4.0f, seed + 1, 3);
+                Rgb c = Lerp(Rgb{86, 140, 176}, Rgb{38, 74, 118}, std::sqrt(depth));
+                c = Times(c, 0.94f + ripple * 0.12f);
+                if (sea[i] <= 2)
+                    c = Lerp(c, Rgb{210, 226, 230}, sea[i] == 1 ? 0.55f : 0.25f);
+                p.At(x, y) = c;
+                continue;
+            }
+            SceneryLook look = LookOf(map.lands[static_cast<size_t>(land)].scenery);
+            float texture = Fractal(x / 6.0f, y / 6.0f, seed + 2, 3);
+            Rgb c = Lerp(look.low, look.high, texture);
+            c = Times(c, 0.96f + Hash(x, y, seed + 3) * 0.08f);
+            float gx = relief(std::min(x + 1, map.width - 1), y) - relief(std::max(x - 1, 0), y);
+            float gy = relief(x, std::min(y + 1, map.height - 1)) - relief(x, std::max(y - 1, 0));
+            float light = std::clamp(1.0f - (gx + gy) * 6.0f, 0.8f, 1.16f);
+            p.At(x, y) = Times(c, light);
+        }
+    // Symbols on a jittered grid, each wholly inside one land and clear of its borders.
+    const int step = 11;
+    for (int gy = step / 2; gy < map.height; gy += step)
+        for (int gx = step / 2; gx < map.width; gx += step)
+        {
+            int x = gx + static_cast<int>(Hash(gx, gy, seed + 7) * 6) - 3;
+            int y = gy + static_cast<int>(Hash(gx, gy, seed + 8) * 6) - 3;
+            int land = map.At(x, y);
+            if (land < 0 || x < 0 || y < 0 || x >= map.width || y >= map.height)
+                continue;
+            if (edge[static_cast<size_t>(y) * map.width + x] < 7)
+                continue;
+            const std::string& scenery = map.lands[static_cast<size_t>(land)].scenery;
+            float density = scenery == "Woodland" ? 0.85f
+                            : scenery == "Moor"   ? 0.35f
+                            : scenery == "Fen"    ? 0.45f
+                                                  : 0.28f;
+            if (Hash(gx, gy, seed + 9) < density)
+                DrawSymbol(p, scenery, x, y, Hash(gx, gy, seed + 10));
+        }
+    // Borders between lands and the coast line, dark and two pixels wide where lands meet.
+    for (int y = 0; y < map.height; ++y)
+        for (int x = 0; x < map.width; ++x)
+        {
+            int own = map.At(x, y);
+            if (own < 0)
+                continue;
+            int right = map.At(x + 1, y), below = map.At(x, y + 1), left = map.At(x - 1, y),
+                above = map.At(x, y - 1);
+            if (right < 0 || below < 0 || left < 0 || above < 0)
+                p.At(x, y) = {52, 58, 60};
+            else if (right != own || below != own || left != own || above != own)
+                p.At(x, y) = Lerp(p.At(x, y), Rgb{48, 34, 24}, 0.85f);
+        }
+    return p;
+}
+
+// A 6 x 7 x 6 colour cube (252 entries) with ordered dithering: every map shares the palette.
+int Level(float value, int levels, float threshold)
+{
+    float v = std::clamp(value / 255.0f, 0.0f, 1.0f) * (levels - 1);
+    int base = static_cast<int>(v);
+    return std::min(levels - 1, base + (v - base > threshold ? 1 : 0));
 }
 
 } // namespace
@@ -130,6 +372,7 @@ std::vector<uint8_t> BitmapBytes(const GeneratedMap& map, const MapPlan& plan, i
     const int width = map.width / shrink, height = map.height / shrink;
     const int rowBytes = (width + 3) & ~3;
     const uint32_t pixelOffset = 14 + 40 + 256 * 4;
+    Painting painting = Paint(map, plan);
 
     std::vector<uint8_t> out;
     out.push_back('B');
@@ -148,36 +391,33 @@ std::vector<uint8_t> BitmapBytes(const GeneratedMap& map, const MapPlan& plan, i
     PutU32(out, 2835);
     PutU32(out, 256);
     PutU32(out, 0);
-    for (const Rgb& colour : Palette(map, plan))
+    for (int i = 0; i < 256; ++i)
     {
-        out.push_back(static_cast<uint8_t>(colour.blue));
-        out.push_back(static_cast<uint8_t>(colour.green));
-        out.push_back(static_cast<uint8_t>(colour.red));
+        int r = i % 6, g = (i / 6) % 7, b = i / 42;
+        bool used = i < 252;
+        out.push_back(static_cast<uint8_t>(used ? b * 255 / 5 : 0));
+        out.push_back(static_cast<uint8_t>(used ? g * 255 / 6 : 0));
+        out.push_back(static_cast<uint8_t>(used ? r * 255 / 5 : 0));
         out.push_back(0);
     }
 
-    // Rows bottom first, as the format wants. A land pixel whose right or lower neighbour lies
-    // in another land is border; one beside the sea is coast (only at full size).
+    // Rows bottom first, as the format wants; a thumb averages each block of the painting.
+    static const float bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     for (int row = height - 1; row >= 0; --row)
     {
         for (int column = 0; column < width; ++column)
         {
-            int x = column * shrink + shrink / 2, y = row * shrink + shrink / 2;
-            int label = map.At(x, y);
-            int index = kSeaIndex;
-            if (label >= 0)
-            {
-                index = kFirstLandIndex + std::min(label, 255 - kFirstLandIndex);
-                if (shrink == 1)
+            Rgb sum = {0, 0, 0};
+            for (int j = 0; j < shrink; ++j)
+                for (int i = 0; i < shrink; ++i)
                 {
-                    int right = map.At(x + 1, y), below = map.At(x, y + 1);
-                    int left = map.At(x - 1, y), above = map.At(x, y - 1);
-                    if (right < 0 || below < 0 || left < 0 || above < 0)
-                        index = kCoastIndex;
-                    else if (right != label || below != label)
-                        index = kBorderIndex;
+                    const Rgb& c = painting.At(column * shrink + i, row * shrink + j);
+                    sum = {sum.red + c.red, sum.green + c.green, sum.blue + c.blue};
                 }
-            }
+            Rgb c = Times(sum, 1.0f / (shrink * shrink));
+            float threshold = (bayer[row % 4][column % 4] + 0.5f) / 16.0f;
+            int index = Level(c.red, 6, threshold) + 6 * Level(c.green, 7, threshold) +
+                        42 * Level(c.blue, 6, threshold);
             out.push_back(static_cast<uint8_t>(index));
         }
         for (int pad = width; pad < rowBytes; ++pad)

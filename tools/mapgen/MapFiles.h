@@ -17,5 +17,6 @@ std::vector<uint8_t> OutlineBytes(const GeneratedMap& map);
 std::string LandsDocument(const GeneratedMap& map, const MapPlan& plan);
 
 // An uncompressed 8-bit palettised Windows bitmap of the map, shrunk by a whole factor
-// (1 for the map itself). Lands are tinted by their scenery, borders and coasts drawn dark.
+// (1 for the map itself): sea shaded by depth, land textured by scenery and lit by a relief,
+// scenery symbols, dark borders and coasts; a fixed 252-colour palette with ordered dithering.
 std::vector<uint8_t> BitmapBytes(const GeneratedMap& map, const MapPlan& plan, int shrink);

@@ -106,7 +106,8 @@ int main(int argc, char** argv)
                    WriteFile(folder / plan.bitmapFile, bitmap.data(), bitmap.size());
     if (written && !plan.thumbFile.empty())
     {
-        int shrink = (std::max(plan.width, plan.height) + 95) / 96;
+        // The thumb is a picture of the design size (about 190 pixels): a 240-wide screen halves it.
+        int shrink = (std::max(plan.width, plan.height) + 191) / 192;
         std::vector<uint8_t> thumb = BitmapBytes(map, plan, shrink);
         written = WriteFile(folder / plan.thumbFile, thumb.data(), thumb.size());
     }

@@ -81,7 +81,40 @@ void Blueprint::Read(const Node* node)
     if (moatNode && moatKind)
         moat = static_cast<MoatPiece*>(moatKind->CreatePiece(moatNode));
 
-    valid = id && name && *name && architecture && pieces.Count() > 0;
+    // A fortress stands on a battle field its extent plus a margin wide: a design too wide for the
+    // largest field is not kept, nor a moat that would make it so.
+    u8 minX = 0;
+    u8 minY = 0;
+    u8 maxX = 0;
+    u8 maxY = 0;
+    bool placed = GetBounds(minX, minY, maxX, maxY);
+    if (moat)
+    {
+        u8 moatMinX = 0;
+        u8 moatMinY = 0;
+        u8 moatMaxX = 0;
+        u8 moatMaxY = 0;
+        bool first = !placed;
+        u8 wholeMinX = minX;
+        u8 wholeMinY = minY;
+        u8 wholeMaxX = maxX;
+        u8 wholeMaxY = maxY;
+        if (moat->GetExtent(moatMinX, moatMinY, moatMaxX, moatMaxY))
+            UniteExtent(first, wholeMinX, wholeMinY, wholeMaxX, wholeMaxY, moatMinX, moatMinY, moatMaxX,
+                        moatMaxY);
+        if (!FitsField(wholeMinX, wholeMinY, wholeMaxX, wholeMaxY))
+        {
+            delete moat;
+            moat = nullptr;
+        }
+    }
+    valid = id && name && *name && architecture && placed && FitsField(minX, minY, maxX, maxY);
+}
+
+bool Blueprint::FitsField(u8 minX, u8 minY, u8 maxX, u8 maxY)
+{
+    i32 span = maxX - minX > maxY - minY ? maxX - minX : maxY - minY;
+    return minX <= maxX && minY <= maxY && span + World::FieldMargin <= World::MaxFieldSize;
 }
 
 bool Blueprint::GetBounds(u8& minX, u8& minY, u8& maxX, u8& maxY) const

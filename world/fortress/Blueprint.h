@@ -11,9 +11,10 @@
 //
 // Blueprints are files a designer drops into a folder, so they are untrusted. A blueprint is valid
 // only with a name, an architecture the world knows and at least one piece that fits the battle
-// field; draft children of an unknown kind or with values off the field are skipped, and a moat
-// is kept only when the architecture has a "Moat" kind and the moat has a usable segment. The world
-// keeps only valid blueprints.
+// field, and only when its pieces span at most World::MaxFieldSize less World::FieldMargin cells;
+// draft children of an unknown kind or with values off the field are skipped, and a moat is kept
+// only when the architecture has a "Moat" kind, the moat has a usable segment, fits the same span
+// and encloses every piece. The world keeps only valid blueprints.
 
 #include "foundation/Types.h"
 #include "foundation/containers/ObjectList.h"
@@ -63,6 +64,8 @@ public:
 
     // Orders by class, then by name (byte order): the order of the world's list.
     static bool ComesBefore(const Blueprint* a, const Blueprint* b);
+    // Whether a fortress of that extent fits the largest battle field with its margin.
+    static bool FitsField(u8 minX, u8 minY, u8 maxX, u8 maxY);
 
 private:
     void Read(const Node* node);

@@ -149,9 +149,20 @@ bool Fortress::GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const
     minX = minY = maxX = maxY = 0;
     if (!blueprint)
         return false;
-    if (moatPart)
-        return blueprint->GetMoat()->GetExtent(minX, minY, maxX, maxY);
-    return blueprint->GetBounds(minX, minY, maxX, maxY);
+    bool placed = blueprint->GetBounds(minX, minY, maxX, maxY);
+    if (!moatPart)
+        return placed;
+    // The moat's extent, widened to take in any piece that lies outside it, so that every piece is
+    // centred on the battle field with the moat. A moat around its fortress is its extent alone.
+    u8 moatMinX = 0;
+    u8 moatMinY = 0;
+    u8 moatMaxX = 0;
+    u8 moatMaxY = 0;
+    if (!blueprint->GetMoat()->GetExtent(moatMinX, moatMinY, moatMaxX, moatMaxY))
+        return placed;
+    bool first = !placed;
+    UniteExtent(first, minX, minY, maxX, maxY, moatMinX, moatMinY, moatMaxX, moatMaxY);
+    return true;
 }
 
 Stock Fortress::GetRequiredStock() const
@@ -270,7 +281,7 @@ u16 Fortress::RepairPart(FortressPart* part, u16 share)
     return raised;
 }
 
-void Fortress::PlaceOnField(u8 xOffset, u8 yOffset)
+void Fortress::PlaceOnField(i16 xOffset, i16 yOffset)
 {
     for (FortressPart* part : parts)
         part->Place(xOffset, yOffset);

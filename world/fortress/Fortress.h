@@ -44,7 +44,8 @@ public:
     u8 CurrentProtection() const;
     // 0 Foundation (below 20), 1 Partial, 2 Complete (80 or more): which blueprint icon shows it.
     u8 GetIconState() const;
-    // The cells the fortress covers: the blueprint's pieces, or the moat's when it has its moat.
+    // The cells the fortress covers: the blueprint's pieces, and with its moat the moat's cells (the
+    // moat's alone when it encloses the pieces, as a moat does).
     bool GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const;
     // What it still takes to bring every part to full height.
     Stock GetRequiredStock() const;
@@ -54,9 +55,10 @@ public:
     Stock GetSalvageStock() const;
     // Raises up to `levels` levels, paid from the allocated stock, lowest integrity first.
     void Repair(u16 levels);
-    // Gives every piece object its battle-field cell.
-    void PlaceOnField(u8 xOffset, u8 yOffset);
-    // Every piece object forgets occupants, fallen units and damage.
+    // Gives every piece object its battle-field cell (FortressPart::Place).
+    void PlaceOnField(i16 xOffset, i16 yOffset);
+    // Every piece object clears its damage: partial damage toward the next level does not carry
+    // over to the next battle, lost levels stay lost.
     void RemoveFromField();
 
     Blueprint* GetBlueprint() const { return blueprint; }

@@ -27,19 +27,19 @@ void FortressPart::Save(OutStream& stream) const
         object->Save(stream);
 }
 
-void FortressPart::PlaceInLine(u8 cellX, u8 cellY, u8 dx, u8 dy)
+void FortressPart::PlaceInLine(i32 cellX, i32 cellY, u8 dx, u8 dy)
 {
     for (PieceObject* object : objects)
     {
-        object->SetCell(cellX, cellY);
-        cellX = static_cast<u8>(cellX + dx);
-        cellY = static_cast<u8>(cellY + dy);
+        object->SetCell(static_cast<u8>(cellX), static_cast<u8>(cellY));
+        cellX += dx;
+        cellY += dy;
     }
 }
 
-void FortressPart::Place(u8 xOffset, u8 yOffset)
+void FortressPart::Place(i16 xOffset, i16 yOffset)
 {
-    PlaceInLine(static_cast<u8>(xOffset + piece->GetX()), static_cast<u8>(yOffset + piece->GetY()), 0, 0);
+    PlaceInLine(xOffset + piece->GetX(), yOffset + piece->GetY(), 0, 0);
 }
 
 bool FortressPart::Accepts(const UnitType* unitType) const
@@ -105,12 +105,12 @@ CourtPart::CourtPart(CourtPiece* piece) : FortressPart(piece)
         Adopt(new CourtObject(this, piece->GetKind()));
 }
 
-void CourtPart::Place(u8 xOffset, u8 yOffset)
+void CourtPart::Place(i16 xOffset, i16 yOffset)
 {
     const Rect& area = static_cast<CourtPiece*>(piece)->GetArea();
     u16 index = 0;
-    for (i16 column = 0; column < area.Width(); ++column)
-        for (i16 row = 0; row < area.Height(); ++row)
+    for (i32 column = 0; column < area.Width(); ++column)
+        for (i32 row = 0; row < area.Height(); ++row)
         {
             PieceObject* object = objects.At(index++);
             if (object)
@@ -135,12 +135,12 @@ WallPart::WallPart(WallPiece* piece) : FortressPart(piece)
         Adopt(new WallObject(this, piece->GetKind()));
 }
 
-void WallPart::Place(u8 xOffset, u8 yOffset)
+void WallPart::Place(i16 xOffset, i16 yOffset)
 {
     u8 dx = 0;
     u8 dy = 0;
     static_cast<WallPiece*>(piece)->GetStep(dx, dy);
-    PlaceInLine(static_cast<u8>(xOffset + piece->GetX()), static_cast<u8>(yOffset + piece->GetY()), dx, dy);
+    PlaceInLine(xOffset + piece->GetX(), yOffset + piece->GetY(), dx, dy);
 }
 
 GatePart::GatePart(GatePiece* piece) : FortressPart(piece)
@@ -165,22 +165,22 @@ MoatPart::MoatPart(MoatPiece* piece) : FortressPart(piece)
     }
 }
 
-void MoatPart::Place(u8 xOffset, u8 yOffset)
+void MoatPart::Place(i16 xOffset, i16 yOffset)
 {
     u16 index = 0;
     for (MoatSegment* segment : static_cast<MoatPiece*>(piece)->GetSegments())
     {
-        u8 dx = segment->RunsEast() ? 1 : 0;
-        u8 dy = segment->RunsSouth() ? 1 : 0;
-        u8 cellX = static_cast<u8>(xOffset + segment->GetX());
-        u8 cellY = static_cast<u8>(yOffset + segment->GetY());
+        i32 dx = segment->RunsEast() ? 1 : 0;
+        i32 dy = segment->RunsSouth() ? 1 : 0;
+        i32 cellX = xOffset + segment->GetX();
+        i32 cellY = yOffset + segment->GetY();
         for (u16 i = 0; i < segment->GetLength(); ++i)
         {
             PieceObject* object = objects.At(index++);
             if (object)
-                object->SetCell(cellX, cellY);
-            cellX = static_cast<u8>(cellX + dx);
-            cellY = static_cast<u8>(cellY + dy);
+                object->SetCell(static_cast<u8>(cellX), static_cast<u8>(cellY));
+            cellX += dx;
+            cellY += dy;
         }
     }
 }

@@ -27,8 +27,10 @@ public:
     // Each piece object's stored form in list order.
     virtual void Load(InStream& stream);
     virtual void Save(OutStream& stream) const;
-    // Gives each piece object its cell, starting at the offset plus the piece's cell.
-    virtual void Place(u8 xOffset, u8 yOffset);
+    // Gives each piece object its cell, starting at the offset plus the piece's cell. The offsets
+    // are signed: a fortress drawn far from the blueprint's origin is moved back toward the field's
+    // centre. The caller keeps every cell on its grid (a cell outside 0-255 would wrap).
+    virtual void Place(i16 xOffset, i16 yOffset);
     // Whether a unit of the type may stand on the part: its type lists the piece's material entry
     // (that material's, not another's of the same name) among its emplacements. A court accepts
     // every unit.
@@ -40,7 +42,7 @@ public:
     u8 GetIntegrity() const;
     bool IsComplete() const;
     void Complete();
-    // Forgets occupants, fallen units and damage of every object.
+    // Clears the damage of every object.
     void Reset();
 
     PlacedPiece* GetPiece() const { return piece; }
@@ -52,7 +54,7 @@ protected:
     // Appends the object; one that cannot be kept is deleted.
     void Adopt(PieceObject* object);
     // Lays the objects out one after the other from (x, y), moving (dx, dy) per object.
-    void PlaceInLine(u8 cellX, u8 cellY, u8 dx, u8 dy);
+    void PlaceInLine(i32 cellX, i32 cellY, u8 dx, u8 dy);
 
     PlacedPiece* piece;
     ObjectList<PieceObject> objects;
@@ -69,7 +71,7 @@ class CourtPart : public FortressPart
 {
 public:
     explicit CourtPart(CourtPiece* piece);
-    void Place(u8 xOffset, u8 yOffset) override;
+    void Place(i16 xOffset, i16 yOffset) override;
     bool Accepts(const UnitType* unitType) const override;
 };
 
@@ -84,7 +86,7 @@ class WallPart : public FortressPart
 {
 public:
     explicit WallPart(WallPiece* piece);
-    void Place(u8 xOffset, u8 yOffset) override;
+    void Place(i16 xOffset, i16 yOffset) override;
 };
 
 class GatePart : public FortressPart
@@ -99,5 +101,5 @@ class MoatPart : public FortressPart
 {
 public:
     explicit MoatPart(MoatPiece* piece);
-    void Place(u8 xOffset, u8 yOffset) override;
+    void Place(i16 xOffset, i16 yOffset) override;
 };

@@ -70,16 +70,12 @@ void PieceObject::Settle()
 
 void PieceObject::Reset()
 {
-    occupant = nullptr;
-    fallenUnits.Clear();
     damage = 0;
 }
 
 MoatObject::MoatObject(FortressPart* part, PieceKind* kind, u32 joint, u8 bridge)
     : PieceObject(part, kind), joint(joint), bridge(bridge)
 {
-    fortressFlag = 0;
-    moatFlag = 1;
 }
 
 void MoatObject::Load(InStream& stream)

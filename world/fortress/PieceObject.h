@@ -1,22 +1,21 @@
 #pragma once
 
 // The battle-field objects of a fortress: one per cell that a fortress part covers. A fortress part
-// makes and owns them for the whole life of the fortress; the battle map borrows them while it
-// exists (it places them into its grid by their x and y after Fortress::PlaceOnField). Their
-// heights record how far each piece is built or how much of it a siege has broken, and go into the
-// fortress's stored form.
+// makes and owns them for the whole life of the fortress. Their heights record how far each piece
+// is built or how much of it a siege has broken, and go into the fortress's stored form with the
+// damage toward the next lost level and, for the moat, whether it holds water.
 //
 // This file holds what the fortress itself needs of them: the cell, the height and damage, the
-// strength and defence of the material, the occupant bookkeeping that a battle leaves behind, and
-// building (levels, raising, settling). The battle's own behaviour (blows, collapse, walking and
-// drawing) belongs to the battle layer.
+// strength and defence of the material, and building (levels, raising, settling). The battle map
+// gives each of them a field object of its own for the grid, which reads and writes the height,
+// the damage and the water through it: a level lost in battle is lost in the fortress at once.
+// The occupants, the path search and the blows belong to the battle layer.
 
 #include "foundation/Types.h"
-#include "foundation/containers/PointerList.h"
 
-class BattleUnit;
 class FortressPart;
 class InStream;
+class MoatObject;
 class OutStream;
 class PieceKind;
 
@@ -38,11 +37,15 @@ public:
     virtual void GetLevels(u16& current, u16& full) const;
     // One more level unless settled.
     virtual void RaiseLevel();
+    // Whether the object is a gate, which its own defenders walk through.
+    virtual bool IsGate() const { return false; }
+    // The object as a moat cell; none for the other pieces.
+    virtual MoatObject* AsMoat() { return nullptr; }
 
     bool IsSettled() const;
     // Raises the object to its full height.
     void Settle();
-    // Forgets the occupant and the fallen units and clears the damage (after a battle).
+    // Clears the damage toward the next lost level (after a battle).
     void Reset();
 
     FortressPart* GetPart() const { return part; }
@@ -60,11 +63,6 @@ public:
     u8 GetDefence() const { return defence; }
     u8 GetDamage() const { return damage; }
     void SetDamage(u8 value) { damage = value; }
-    u8 GetFortressFlag() const { return fortressFlag; }
-    u8 GetMoatFlag() const { return moatFlag; }
-    BattleUnit* GetOccupant() const { return occupant; }
-    void SetOccupant(BattleUnit* unit) { occupant = unit; }
-    PointerList& GetFallenUnits() { return fallenUnits; }
 
 protected:
     // The placed piece's full height.
@@ -78,10 +76,6 @@ protected:
     u8 strength = 1;
     u8 defence = 0;
     u8 damage = 0;
-    u8 fortressFlag = 1;
-    u8 moatFlag = 0;
-    BattleUnit* occupant = nullptr;
-    PointerList fallenUnits;
 };
 
 class CourtObject : public PieceObject
@@ -106,6 +100,7 @@ class GateObject : public PieceObject
 {
 public:
     using PieceObject::PieceObject;
+    bool IsGate() const override { return true; }
 };
 
 // A moat cell: one level, which is its water. Stored form: height, damage, then u8 filled.
@@ -120,6 +115,7 @@ public:
     void GetLevels(u16& current, u16& full) const override;
     // Fills the moat.
     void RaiseLevel() override;
+    MoatObject* AsMoat() override { return this; }
 
     u32 GetJoint() const { return joint; }
     u8 IsFilled() const { return filled; }

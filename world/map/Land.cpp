@@ -4,6 +4,7 @@
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
+#include "world/battlefield/Scenery.h"
 #include "world/economy/Product.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Fortress.h"
@@ -63,8 +64,9 @@ Land::Land(const Node* record) : Persistent("Land")
     maxPopulation = static_cast<u16>(
         ChildInteger(record, "MaxPopulation", ShareOf(share, map ? map->GetMaxPopulation() : 0, landsCount)));
     upsurge = static_cast<u8>(ChildInteger(record, "Upsurge", map ? map->GetUpsurge() : 2));
-    const char* scenery = ChildText(record, "Scenery");
-    sceneryId = scenery ? scenery : (world ? world->GetDefaultSceneryName() : nullptr);
+    const char* sceneryName = ChildText(record, "Scenery");
+    if (world)
+        scenery = sceneryName ? world->FindScenery(sceneryName) : world->GetDefaultScenery();
 
     const char* fortressId = ChildText(record, "Fortress");
     Blueprint* blueprint = (world && fortressId) ? world->FindBlueprint(fortressId) : nullptr;
@@ -101,6 +103,7 @@ void Land::Load(InStream& stream)
     stream.ReadString(name);
     stream.ReadString(fullName);
     String nationId;
+    String sceneryId;
     String productId;
     stream.ReadString(nationId);
     stream.ReadString(sceneryId);
@@ -122,6 +125,7 @@ void Land::Load(InStream& stream)
     World* world = World::Current();
     outline = FindOutline(id.CStr());
     nation = (world && !nationId.IsEmpty()) ? world->FindNation(nationId.CStr()) : nullptr;
+    scenery = (world && !sceneryId.IsEmpty()) ? world->FindScenery(sceneryId.CStr()) : nullptr;
     product = (world && !productId.IsEmpty()) ? world->FindProduct(productId.CStr()) : nullptr;
 }
 
@@ -131,7 +135,7 @@ void Land::Save(OutStream& stream) const
     stream.WriteText(name.CStr());
     stream.WriteText(fullName.CStr());
     stream.WriteText(IdOf(nation));
-    stream.WriteText(sceneryId.CStr());
+    stream.WriteText(scenery ? scenery->GetName() : nullptr);
     stream.WriteText(IdOf(product));
     stream.WriteU16(population);
     stream.WriteU16(maxPopulation);

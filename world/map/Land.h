@@ -12,7 +12,8 @@
 // object references (0 for none), then the neighbours as a PointerArray. Texts are stored as
 // u16 length + 1, the bytes and a 0 byte.
 //
-// The scenery is kept by identifier: the battle-field sceneries are resolved by the battle layer.
+// A land that names no scenery gets the world's default; one that names a scenery the world does not
+// know has none, and its battle field is plain ground.
 // The owner is kept as the persistent object the image names; the players' layer reads it as its
 // Player.
 
@@ -29,6 +30,7 @@ class Nation;
 class Node;
 class Product;
 class RegionShape;
+class Scenery;
 
 class Land : public Persistent
 {
@@ -74,7 +76,7 @@ public:
     const String& GetName() const { return name; }
     const String& GetFullName() const { return fullName; }
     Nation* GetNation() const { return nation; }
-    const String& GetSceneryId() const { return sceneryId; }
+    Scenery* GetScenery() const { return scenery; }
     u16 GetPopulation() const { return population; }
     u16 GetMaxPopulation() const { return maxPopulation; }
     u8 GetUpsurge() const { return upsurge; }
@@ -109,7 +111,7 @@ private:
     String name;
     String fullName;
     Nation* nation = nullptr;
-    String sceneryId;
+    Scenery* scenery = nullptr;
     u16 population = 0;
     u16 maxPopulation = 0;
     u8 upsurge = 0;

@@ -20,7 +20,9 @@ Nation::Nation(const Node* node) : Entity(node)
         architectureName = ChildText(node, "Architecture");
     else if (world)
         architectureName = world->GetDefaultArchitectureName();
-    // The architectures are read before the nations.
+    // The battle field's animations and architectures are read before the nations. A name that
+    // the world does not know gives none.
+    animation = world ? world->FindAnimation(animationName) : nullptr;
     architecture = world ? world->FindArchitecture(architectureName) : nullptr;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // A nation of the world's "Nations" section (or of a map that adds nations), owning its
-// characters. Its troops' animation set and its fortresses' architecture are kept by name (a nation
-// that names none inherits the world's default names); the architecture is also resolved, the
-// animation waits for the battle field's definitions.
+// characters. Its troops' animation and its fortresses' architecture are found by name in the
+// world's battle field; a nation that names none inherits the world's default, one that names an
+// unknown one has none. The names are kept as the data gives them.
 
 #include "foundation/containers/ObjectList.h"
 #include "world/rules/Entity.h"

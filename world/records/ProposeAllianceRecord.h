@@ -1,15 +1,14 @@
 #pragma once
 
-// An offer of alliance. A computer receiver weighs it at its turn start; a person accepts it on
-// its card. Accepting makes the two allies at once and sends an AcceptAllianceRecord back; an
-// offer still unanswered when the receiver's turn ends sends a RejectAllianceRecord. An offer is
-// answered at most once.
+// An offer of alliance: accepted, the two become allies at once (the world's alliance level) and
+// the sender receives an AcceptAllianceRecord; left unanswered, a RejectAllianceRecord. An oath
+// binds to one ruler only: while either of the two has another ally, the offer cannot be accepted.
 //
-// Stored form: DiplomacyRecord's, then answered (u8).
+// Stored form: OfferRecord's.
 
-#include "world/records/DiplomacyRecord.h"
+#include "world/records/OfferRecord.h"
 
-class ProposeAllianceRecord : public DiplomacyRecord
+class ProposeAllianceRecord : public OfferRecord
 {
 public:
     static constexpr const char* ClassNameText = "ProposeAllianceRecord";
@@ -18,22 +17,11 @@ public:
     ProposeAllianceRecord(u32 id, LoadTag tag);
     ~ProposeAllianceRecord() override;
 
-    void Load(InStream& stream) override;
-    void Save(OutStream& stream) const override;
-
     // A computer receiver weighs the offer; nothing for a person.
     void StartTurn(Player& receiver) override;
-    // Rejects an unanswered offer.
-    void EndTurn(Player& receiver) override;
 
-    // Accepts the offer for the receiver, the current player: the relation becomes the world's
-    // alliance level, the receiver's shared knowledge is refreshed and the sender is answered.
-    // 1 when accepted; 0 (nothing changes) when the offer was answered already, there is no
-    // sender or relation, or either of the two already has another ally.
-    u8 Accept(Player& receiver);
-
-    u8 IsAnswered() const { return answered; }
-
-private:
-    u8 answered = 0;
+protected:
+    bool MayAccept(Player& receiver) const override;
+    DiplomacyRecord* MakeAcceptance(Player& receiver) const override;
+    DiplomacyRecord* MakeRejection(Player& receiver) const override;
 };

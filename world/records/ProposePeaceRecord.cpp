@@ -1,29 +1,14 @@
 #include "world/records/ProposePeaceRecord.h"
 
-#include "foundation/streams/InStream.h"
-#include "foundation/streams/OutStream.h"
-#include "world/diplomacy/Relation.h"
 #include "world/players/CPUPlayer.h"
 #include "world/records/AcceptPeaceRecord.h"
 #include "world/records/RejectPeaceRecord.h"
 
-ProposePeaceRecord::ProposePeaceRecord(Player* sender) : DiplomacyRecord(ClassNameText, sender, nullptr) {}
+ProposePeaceRecord::ProposePeaceRecord(Player* sender) : OfferRecord(ClassNameText, sender) {}
 
-ProposePeaceRecord::ProposePeaceRecord(u32 id, LoadTag tag) : DiplomacyRecord(id, tag) {}
+ProposePeaceRecord::ProposePeaceRecord(u32 id, LoadTag tag) : OfferRecord(id, tag) {}
 
 ProposePeaceRecord::~ProposePeaceRecord() = default;
-
-void ProposePeaceRecord::Load(InStream& stream)
-{
-    DiplomacyRecord::Load(stream);
-    answered = stream.ReadU8();
-}
-
-void ProposePeaceRecord::Save(OutStream& stream) const
-{
-    DiplomacyRecord::Save(stream);
-    stream.WriteU8(answered);
-}
 
 void ProposePeaceRecord::StartTurn(Player& receiver)
 {
@@ -31,26 +16,12 @@ void ProposePeaceRecord::StartTurn(Player& receiver)
         computer->ConsiderPeace(*this);
 }
 
-void ProposePeaceRecord::EndTurn(Player& receiver)
+DiplomacyRecord* ProposePeaceRecord::MakeAcceptance(Player& receiver) const
 {
-    if (!answered)
-        Answer(new RejectPeaceRecord(&receiver));
+    return new AcceptPeaceRecord(&receiver);
 }
 
-u8 ProposePeaceRecord::Accept(Player& receiver)
+DiplomacyRecord* ProposePeaceRecord::MakeRejection(Player& receiver) const
 {
-    Relation* relation = Player::GetRelation(&receiver, sender);
-    if (answered || !relation)
-        return 0;
-    auto* answer = new AcceptPeaceRecord(&receiver);
-    if (!answer->GetLevel())
-    {
-        delete answer;
-        return 0;
-    }
-    relation->SetLevel(answer->GetLevel());
-    receiver.RefreshShared();
-    Answer(answer);
-    answered = 1;
-    return 1;
+    return new RejectPeaceRecord(&receiver);
 }

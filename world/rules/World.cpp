@@ -6,6 +6,8 @@
 #include "foundation/geometry/Ratio.h"
 #include "foundation/settings/MemorySettings.h"
 #include "foundation/settings/System.h"
+#include "world/battlefield/Animation.h"
+#include "world/battlefield/Scenery.h"
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/economy/Product.h"
@@ -160,14 +162,17 @@ void World::LoadBattleField()
         i16 value = stepNode ? stepNode->GetShort(i, 0) : 0;
         step[i] = scaling ? scale.Scale(value) : value;
     }
-    fieldSize = u8(ChildInteger(battleField, "FieldSize", 0));
+    // Read whole before it is taken as a byte, so that 300 is refused rather than taken as 44.
+    i32 fieldCells = ChildInteger(battleField, "FieldSize", 0);
+    if (fieldCells < MinFieldSize || fieldCells > MaxFieldSize)
+        Refuse("a usable", "FieldSize");
+    fieldSize = u8(fieldCells);
     maxUnits = u8(ChildInteger(battleField, "MaxUnits", 0));
-    // Formations, animations, materials, sceneries and architectures are resolved by the battle
-    // field's own definitions; until then the world keeps the default names that nations inherit.
+    // The default names are kept too: nations and lands inherit them.
     defaultAnimationName = ChildText(battleField, "DefaultAnimation");
     defaultSceneryName = ChildText(battleField, "DefaultScenery");
     defaultArchitectureName = ChildText(battleField, "DefaultArchitecture");
-    LoadFortressStyles(battleField);
+    LoadBattleFieldSections(battleField);
 }
 
 // Each child is made by the factory of its type (its name when it gives none); children of other

@@ -14,10 +14,10 @@
 // Loading never stops half-way. A missing section gives an empty list, a missing key its default.
 // But the game relies on a few fixed identifiers (the unit types "Knight" and "Elite", the
 // diplomacy levels "War", "Alliance", "Friendly" and "Hostile", the difficulty level "CPU", the
-// skills "Combat", "Spy", "Diplomacy", "Trade" and "Construction") and on a usable "FieldScale": a
-// world that lacks one is refused. It is still fully built, so it can be deleted normally, but
-// IsUsable() is false and GetLoadError() says what is missing; the application must not start a
-// game in it.
+// skills "Combat", "Spy", "Diplomacy", "Trade" and "Construction"), on a usable "FieldScale" and on
+// a "FieldSize" from MinFieldSize to MaxFieldSize: a world that lacks one is refused. It is still fully
+// built, so it can be deleted normally, but IsUsable() is false and GetLoadError() says what is missing; the
+// application must not start a game in it.
 
 #include "foundation/Types.h"
 #include "foundation/containers/ObjectList.h"
@@ -25,6 +25,7 @@
 #include "foundation/text/String.h"
 #include "world/rules/NameTable.h"
 
+class Animation;
 class Architecture;
 class Blueprint;
 class Character;
@@ -42,6 +43,7 @@ class Node;
 class Picture;
 class Product;
 class Resource;
+class Scenery;
 class Shield;
 class Skill;
 class UnitType;
@@ -51,6 +53,14 @@ class WorldInfo;
 class World
 {
 public:
+    // The sides of a battle field, in cells. A field is at least "FieldSize" cells wide, and at
+    // least FieldMargin cells wider than the fortress on it; the path search and the sight lines
+    // count on no field being wider than MaxFieldSize, so a larger "FieldSize" is refused and no
+    // blueprint too wide for it is kept.
+    static constexpr u8 MinFieldSize = 12;
+    static constexpr u8 MaxFieldSize = 127;
+    static constexpr u8 FieldMargin = 12;
+
     // Builds every section from the Library's documents and becomes the current World.
     explicit World(WorldInfo* info);
     // Clears the current World, then deletes every definition.
@@ -107,6 +117,15 @@ public:
     Picture* FindPicture(const char* name) const { return pictureTable.Find(name); }
     Icon* FindIcon(const char* name) const { return iconTable.Find(name); }
 
+    // The battle field's unit animations and land sceneries; the defaults are what nations and
+    // lands that name none get.
+    Animation* FindAnimation(const char* id) const;
+    Scenery* FindScenery(const char* id) const;
+    Animation* GetDefaultAnimation() const { return defaultAnimation; }
+    Scenery* GetDefaultScenery() const { return defaultScenery; }
+    const ObjectList<Animation>& GetAnimations() const { return animations; }
+    const ObjectList<Scenery>& GetSceneries() const { return sceneries; }
+
     // The fortress styles of the battle field and the world's blueprints and maps.
     Material* FindMaterial(const char* id) const;
     Architecture* FindArchitecture(const char* id) const;
@@ -161,7 +180,7 @@ private:
     void LoadBattleField();
     void LoadSettings();
     void LoadIncidents(const Node* section);
-    void LoadFortressStyles(const Node* battleField);
+    void LoadBattleFieldSections(const Node* battleField);
     void CheckFixedIdentifiers();
     void Refuse(const char* what, const char* id);
 
@@ -190,7 +209,11 @@ private:
     ObjectList<UnitType> unitTypes;
     ObjectList<Skill> skills;
     ObjectList<IncidentType> incidents;
+    ObjectList<Animation> animations;
+    Animation* defaultAnimation = nullptr;
     ObjectList<Material> materials;
+    ObjectList<Scenery> sceneries;
+    Scenery* defaultScenery = nullptr;
     ObjectList<Architecture> architectures;
     Architecture* defaultArchitecture = nullptr;
     i16 cellSize[3] = {0, 0, 0};

@@ -3,6 +3,8 @@
 #include "foundation/datatree/Node.h"
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
+#include "world/battlefield/Animation.h"
+#include "world/battlefield/Scenery.h"
 #include "world/fortress/Architecture.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Material.h"
@@ -23,16 +25,33 @@ template <class T> T* FindByName(const ObjectList<T>& list, const char* name)
 }
 } // namespace
 
-void World::LoadFortressStyles(const Node* battleField)
+// The battle field's sections in their order: architectures find their materials through the
+// world, so they come after them.
+void World::LoadBattleFieldSections(const Node* battleField)
 {
-    const Node* materialsNode = battleField ? battleField->FindChild("Materials") : nullptr;
-    for (u16 i = 0; materialsNode && i < materialsNode->ChildCount(); i++)
-        AppendOwned(materials, new Material(materialsNode->Child(i)));
-    // Architectures find their materials through the world, so they come after them.
-    const Node* architecturesNode = battleField ? battleField->FindChild("Architectures") : nullptr;
-    for (u16 i = 0; architecturesNode && i < architecturesNode->ChildCount(); i++)
-        AppendOwned(architectures, new Architecture(architecturesNode->Child(i)));
+    auto each = [battleField](const char* section, auto make)
+    {
+        const Node* node = battleField ? battleField->FindChild(section) : nullptr;
+        for (u16 i = 0; node && i < node->ChildCount(); i++)
+            make(node->Child(i));
+    };
+    each("Animations", [this](const Node* child) { AppendOwned(animations, new Animation(child)); });
+    defaultAnimation = FindAnimation(defaultAnimationName);
+    each("Materials", [this](const Node* child) { AppendOwned(materials, new Material(child)); });
+    each("Sceneries", [this](const Node* child) { AppendOwned(sceneries, new Scenery(child)); });
+    defaultScenery = FindScenery(defaultSceneryName);
+    each("Architectures", [this](const Node* child) { AppendOwned(architectures, new Architecture(child)); });
     defaultArchitecture = FindArchitecture(defaultArchitectureName);
+}
+
+Animation* World::FindAnimation(const char* id) const
+{
+    return FindByName(animations, id);
+}
+
+Scenery* World::FindScenery(const char* id) const
+{
+    return FindByName(sceneries, id);
 }
 
 Material* World::FindMaterial(const char* id) const

@@ -40,3 +40,14 @@ Sound* FindWorldSound(const char* dottedName)
     WorldResources* resources = WorldResources::Current();
     return resources && dottedName ? resources->FindSound(dottedName) : nullptr;
 }
+
+String DottedName(const char* set, const char* name)
+{
+    String dotted;
+    if (!set || !*set || !name || !*name)
+        return dotted;
+    dotted.Assign(set);
+    dotted.AppendChar('.');
+    dotted.Append(name);
+    return dotted;
+}

@@ -7,6 +7,8 @@
 // headless session) every lookup gives none and the definitions keep only the names they read.
 // The installer keeps ownership and must uninstall before it is destroyed.
 
+#include "foundation/text/String.h"
+
 class Icon;
 class Picture;
 class Sound;
@@ -32,3 +34,7 @@ private:
 Icon* FindWorldIcon(const char* dottedName);
 Picture* FindWorldPicture(const char* dottedName);
 Sound* FindWorldSound(const char* dottedName);
+
+// "set.name", the dotted name of a resource of a picture set or sound bank; empty when either part
+// is missing or empty.
+String DottedName(const char* set, const char* name);

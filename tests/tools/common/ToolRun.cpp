@@ -1,5 +1,7 @@
 #include "tests/tools/common/ToolRun.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <filesystem>
 #include <spawn.h>
@@ -39,4 +41,17 @@ ToolOutcome RunTool(const char* program, const TempFolder& scratch, const std::v
 bool IsOneLine(const std::string& text)
 {
     return !text.empty() && text.back() == '\n' && text.find('\n') == text.size() - 1;
+}
+
+void ExpectRefusals(const char* program, const TempFolder& scratch, const std::vector<RefusalCase>& cases)
+{
+    const std::string before = TempFolder::Describe(scratch.Path());
+    for (const RefusalCase& c : cases)
+    {
+        ToolOutcome outcome = RunTool(program, scratch, c.arguments);
+        EXPECT_NE(outcome.exitCode, 0) << c.what;
+        EXPECT_TRUE(IsOneLine(outcome.error)) << c.what << ": " << outcome.error;
+        EXPECT_EQ(outcome.out, "") << c.what;
+        EXPECT_EQ(TempFolder::Describe(scratch.Path()), before) << c.what;
+    }
 }

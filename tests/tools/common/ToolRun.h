@@ -21,3 +21,13 @@ ToolOutcome RunTool(const char* program, const TempFolder& scratch,
 
 // True when the text is exactly one line ending in a line feed.
 bool IsOneLine(const std::string& text);
+
+struct RefusalCase
+{
+    const char* what;
+    std::vector<std::string> arguments;
+};
+
+// Runs each case and expects a refusal: a non-zero exit, one line on standard error, nothing on
+// standard output, and the scratch folder left exactly as it was.
+void ExpectRefusals(const char* program, const TempFolder& scratch, const std::vector<RefusalCase>& cases);

@@ -88,45 +88,33 @@ TEST(IdxToolTest, ErrorsGiveOneLineAndLeaveNothingBehind)
                          std::string(1, '\0') + std::string(1, '\0') +
                          std::string("\x10\0\x01\0\xff\xff\xff\xff", 8);
     temp.Write("escape.hdr", escape);
-    const std::string before = TempFolder::Describe(temp.Path());
 
-    struct Case
-    {
-        const char* what;
-        std::vector<std::string> arguments;
-    };
-    const Case cases[] = {
-        {"no command", {}},
-        {"unknown command", {"pack", header, data}},
-        {"create without a folder", {"create", temp / "x.hdr", temp / "x.dat"}},
-        {"create of a missing folder", {"create", temp / "x.hdr", temp / "x.dat", temp / "missing"}},
-        {"create into a missing folder", {"create", temp / "no/x.hdr", temp / "x.dat", temp / "tree"}},
-        {"block size 0", {"create", temp / "x.hdr", temp / "x.dat", temp / "tree", "--block-size", "0"}},
-        {"block size too large",
-         {"create", temp / "x.hdr", temp / "x.dat", temp / "tree", "--block-size", "65536"}},
-        {"block size without value",
-         {"create", temp / "x.hdr", temp / "x.dat", temp / "tree", "--block-size"}},
-        {"list of a missing header", {"list", temp / "missing.hdr", data}},
-        {"list of a missing data file", {"list", header, temp / "missing.dat"}},
-        {"list of a text file", {"list", temp / "text.hdr", data}},
-        {"list of a cut header", {"list", temp / "cut.hdr", data}},
-        {"extract into a folder with contents", {"extract", header, data, temp / "full"}},
-        {"extract of an escaping name", {"extract", temp / "escape.hdr", data, temp / "out"}},
-        {"put of a missing file", {"put", header, data, "x", temp / "missing.txt"}},
-        {"put over a folder", {"put", header, data, "Data", temp / "file.txt"}},
-        {"put to a path with ..", {"put", header, data, "Data/../x", temp / "file.txt"}},
-        {"put to an empty path", {"put", header, data, "", temp / "file.txt"}},
-        {"put into a damaged container", {"put", temp / "cut.hdr", data, "x", temp / "file.txt"}},
-        {"delete of a missing path", {"delete", header, data, "nothing"}},
-        {"delete of the root", {"delete", header, data, "/"}},
-    };
-    for (const Case& c : cases)
-    {
-        ToolOutcome outcome = RunIdx(temp, c.arguments);
-        EXPECT_NE(outcome.exitCode, 0) << c.what;
-        EXPECT_TRUE(IsOneLine(outcome.error)) << c.what << ": " << outcome.error;
-        EXPECT_EQ(outcome.out, "") << c.what;
-        EXPECT_EQ(TempFolder::Describe(temp.Path()), before) << c.what;
-    }
+    ExpectRefusals(
+        MARCHFEUD_IDX_TOOL, temp,
+        {
+            {"no command", {}},
+            {"unknown command", {"pack", header, data}},
+            {"create without a folder", {"create", temp / "x.hdr", temp / "x.dat"}},
+            {"create of a missing folder", {"create", temp / "x.hdr", temp / "x.dat", temp / "missing"}},
+            {"create into a missing folder", {"create", temp / "no/x.hdr", temp / "x.dat", temp / "tree"}},
+            {"block size 0", {"create", temp / "x.hdr", temp / "x.dat", temp / "tree", "--block-size", "0"}},
+            {"block size too large",
+             {"create", temp / "x.hdr", temp / "x.dat", temp / "tree", "--block-size", "65536"}},
+            {"block size without value",
+             {"create", temp / "x.hdr", temp / "x.dat", temp / "tree", "--block-size"}},
+            {"list of a missing header", {"list", temp / "missing.hdr", data}},
+            {"list of a missing data file", {"list", header, temp / "missing.dat"}},
+            {"list of a text file", {"list", temp / "text.hdr", data}},
+            {"list of a cut header", {"list", temp / "cut.hdr", data}},
+            {"extract into a folder with contents", {"extract", header, data, temp / "full"}},
+            {"extract of an escaping name", {"extract", temp / "escape.hdr", data, temp / "out"}},
+            {"put of a missing file", {"put", header, data, "x", temp / "missing.txt"}},
+            {"put over a folder", {"put", header, data, "Data", temp / "file.txt"}},
+            {"put to a path with ..", {"put", header, data, "Data/../x", temp / "file.txt"}},
+            {"put to an empty path", {"put", header, data, "", temp / "file.txt"}},
+            {"put into a damaged container", {"put", temp / "cut.hdr", data, "x", temp / "file.txt"}},
+            {"delete of a missing path", {"delete", header, data, "nothing"}},
+            {"delete of the root", {"delete", header, data, "/"}},
+        });
     EXPECT_FALSE(std::filesystem::exists(temp.Path().parent_path() / "evil"));
 }

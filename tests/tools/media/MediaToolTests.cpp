@@ -68,30 +68,17 @@ TEST(MediaToolTest, ErrorsGiveOneLineAndLeaveNothingBehind)
     temp.Write("bad.ogg", "OggS but nothing more");
     temp.Write("short.wav", "RIFF");
     temp.Write("sound.mp3", "ID3");
-    const std::string before = TempFolder::Describe(temp.Path());
     const std::string good = std::string(MARCHFEUD_SOUND_FIXTURES) + "/click.wav";
-    struct Case
-    {
-        const char* what;
-        std::vector<std::string> arguments;
-    };
-    const Case cases[] = {
-        {"no command", {}},
-        {"unknown command", {"picture", good, temp / "x.wav"}},
-        {"no output", {"sound", good}},
-        {"unknown option", {"sound", good, temp / "x.wav", "--all"}},
-        {"a missing input", {"sound", temp / "missing.wav", temp / "x.wav"}},
-        {"an undecodable Ogg file", {"sound", temp / "bad.ogg", temp / "x.wav"}},
-        {"a WAVE file shorter than its header", {"sound", temp / "short.wav", temp / "x.wav"}},
-        {"another kind of file", {"sound", temp / "sound.mp3", temp / "x.wav"}},
-        {"an output in a missing folder", {"sound", good, temp / "no/x.wav"}},
-    };
-    for (const Case& c : cases)
-    {
-        ToolOutcome outcome = RunMedia(temp, c.arguments);
-        EXPECT_NE(outcome.exitCode, 0) << c.what;
-        EXPECT_TRUE(IsOneLine(outcome.error)) << c.what << ": " << outcome.error;
-        EXPECT_EQ(outcome.out, "") << c.what;
-        EXPECT_EQ(TempFolder::Describe(temp.Path()), before) << c.what;
-    }
+    ExpectRefusals(MARCHFEUD_MEDIA_TOOL, temp,
+                   {
+                       {"no command", {}},
+                       {"unknown command", {"picture", good, temp / "x.wav"}},
+                       {"no output", {"sound", good}},
+                       {"unknown option", {"sound", good, temp / "x.wav", "--all"}},
+                       {"a missing input", {"sound", temp / "missing.wav", temp / "x.wav"}},
+                       {"an undecodable Ogg file", {"sound", temp / "bad.ogg", temp / "x.wav"}},
+                       {"a WAVE file shorter than its header", {"sound", temp / "short.wav", temp / "x.wav"}},
+                       {"another kind of file", {"sound", temp / "sound.mp3", temp / "x.wav"}},
+                       {"an output in a missing folder", {"sound", good, temp / "no/x.wav"}},
+                   });
 }

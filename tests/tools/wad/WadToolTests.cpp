@@ -85,41 +85,29 @@ TEST(WadToolTest, ErrorsGiveOneLineAndLeaveNothingBehind)
                          std::string("\x03\0..\0", 5) + "\x02" + std::string("\x05\0evil\0", 7) +
                          std::string("\x01\0\0\0\0\0\0\0", 8) + "x" + std::string(2, '\0');
     temp.Write("escape.wad", escape);
-    const std::string before = TempFolder::Describe(temp.Path());
 
-    struct Case
-    {
-        const char* what;
-        std::vector<std::string> arguments;
-    };
-    const Case cases[] = {
-        {"no command", {}},
-        {"unknown command", {"unpack", temp / "good.wad"}},
-        {"pack without a folder", {"pack", temp / "x.wad"}},
-        {"pack of a missing folder", {"pack", temp / "x.wad", temp / "missing"}},
-        {"pack of a file", {"pack", temp / "x.wad", temp / "good.wad"}},
-        {"pack into a missing folder", {"pack", temp / "no/x.wad", temp / "tree"}},
-        {"pack with a link in the tree", {"pack", temp / "x.wad", temp / "linked"}},
-        {"priority that is no number", {"pack", temp / "x.wad", temp / "tree", "--priority", "high"}},
-        {"priority beyond 32 bits", {"pack", temp / "x.wad", temp / "tree", "--priority", "4294967296"}},
-        {"negative time", {"pack", temp / "x.wad", temp / "tree", "--time", "-1"}},
-        {"option without value", {"pack", temp / "x.wad", temp / "tree", "--time"}},
-        {"unknown option", {"pack", temp / "x.wad", temp / "tree", "--level", "9"}},
-        {"list of a missing file", {"list", temp / "missing.wad"}},
-        {"list of a text file", {"list", temp / "text.wad"}},
-        {"list of a truncated archive", {"list", temp / "cut.wad"}},
-        {"extract of a truncated archive", {"extract", temp / "cut.wad", temp / "out"}},
-        {"extract of a text file", {"extract", temp / "text.wad", temp / "out"}},
-        {"extract into a folder with contents", {"extract", temp / "good.wad", temp / "full"}},
-        {"extract of an escaping name", {"extract", temp / "escape.wad", temp / "out"}},
-    };
-    for (const Case& c : cases)
-    {
-        Outcome outcome = RunWad(temp, c.arguments);
-        EXPECT_NE(outcome.exitCode, 0) << c.what;
-        EXPECT_TRUE(IsOneLine(outcome.error)) << c.what << ": " << outcome.error;
-        EXPECT_EQ(outcome.out, "") << c.what;
-        EXPECT_EQ(TempFolder::Describe(temp.Path()), before) << c.what;
-    }
+    ExpectRefusals(
+        MARCHFEUD_WAD_TOOL, temp,
+        {
+            {"no command", {}},
+            {"unknown command", {"unpack", temp / "good.wad"}},
+            {"pack without a folder", {"pack", temp / "x.wad"}},
+            {"pack of a missing folder", {"pack", temp / "x.wad", temp / "missing"}},
+            {"pack of a file", {"pack", temp / "x.wad", temp / "good.wad"}},
+            {"pack into a missing folder", {"pack", temp / "no/x.wad", temp / "tree"}},
+            {"pack with a link in the tree", {"pack", temp / "x.wad", temp / "linked"}},
+            {"priority that is no number", {"pack", temp / "x.wad", temp / "tree", "--priority", "high"}},
+            {"priority beyond 32 bits", {"pack", temp / "x.wad", temp / "tree", "--priority", "4294967296"}},
+            {"negative time", {"pack", temp / "x.wad", temp / "tree", "--time", "-1"}},
+            {"option without value", {"pack", temp / "x.wad", temp / "tree", "--time"}},
+            {"unknown option", {"pack", temp / "x.wad", temp / "tree", "--level", "9"}},
+            {"list of a missing file", {"list", temp / "missing.wad"}},
+            {"list of a text file", {"list", temp / "text.wad"}},
+            {"list of a truncated archive", {"list", temp / "cut.wad"}},
+            {"extract of a truncated archive", {"extract", temp / "cut.wad", temp / "out"}},
+            {"extract of a text file", {"extract", temp / "text.wad", temp / "out"}},
+            {"extract into a folder with contents", {"extract", temp / "good.wad", temp / "full"}},
+            {"extract of an escaping name", {"extract", temp / "escape.wad", temp / "out"}},
+        });
     EXPECT_FALSE(std::filesystem::exists(temp.Path().parent_path() / "evil"));
 }

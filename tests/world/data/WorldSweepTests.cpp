@@ -11,6 +11,7 @@
 #include "foundation/text/String.h"
 #include "tests/world/support/GameData.h"
 #include "tests/world/support/HostFiles.h"
+#include "world/battlefield/Animation.h"
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/economy/Product.h"
@@ -311,13 +312,13 @@ struct Lookups
           architecture{"architecture",
                        [&world](const char* id) { return world.FindArchitecture(id) != nullptr; }},
           formation{"formation", SectionLookup(battleField, "Formations")},
-          animation{"animation", SectionLookup(battleField, "Animations")},
-          scenery{"scenery", SectionLookup(battleField, "Sceneries")}
+          animation{"animation", [&world](const char* id) { return world.FindAnimation(id) != nullptr; }},
+          scenery{"scenery", [&world](const char* id) { return world.FindScenery(id) != nullptr; }}
     {
     }
 
-    // The battle field's formations, animations and sceneries are found by the battle layer; until
-    // then an identifier is known when the section has a child of that name.
+    // The battle field's formations are found by the battle layer; until then an identifier is
+    // known when the section has a child of that name.
     static std::function<bool(const char*)> SectionLookup(const Node* battleField, const char* section)
     {
         const Node* node = battleField ? battleField->FindChild(section) : nullptr;
@@ -644,6 +645,45 @@ void SweepBattleField(GameData& data, const Lookups& lookups)
             for (const char* key : {"Cost", "Inputs", "Scrap"})
                 ExpectChildrenName(entry->FindChild(key), lookups.resource, here / key);
         }
+    // Obstacle weights and strengths are bytes: a larger value would be cut, not held.
+    const Node* sceneries = battleField->FindChildOrEmpty("Sceneries");
+    for (u16 i = 0; i < sceneries->ChildCount(); i++)
+        for (u16 j = 0; j < sceneries->Child(i)->ChildCount(); j++)
+        {
+            const Node* obstacle = sceneries->Child(i)->Child(j);
+            Place here = at / "Sceneries" / sceneries->Child(i)->GetName() / obstacle->GetName();
+            for (const char* key : {"Occurence", "Strength"})
+            {
+                i32 value = obstacle->FindChildOrEmpty(key)->GetInteger(0, 0);
+                EXPECT_TRUE(value >= 0 && value <= 255)
+                    << here.text << ": " << key << " " << value << " is no byte";
+            }
+        }
+    // Every nation's animation, and the default, shows every unit type from all eight directions.
+    EXPECT_NE(world.GetDefaultAnimation(), nullptr) << at.text << ": no default animation";
+    std::set<const Animation*> shown{world.GetDefaultAnimation()};
+    for (const Nation* nation : world.GetNations())
+    {
+        EXPECT_NE(nation->GetAnimation(), nullptr)
+            << at.text << ": the nation " << nation->GetId() << " has no animation";
+        shown.insert(nation->GetAnimation());
+    }
+    for (const Animation* animation : shown)
+    {
+        if (!animation)
+            continue;
+        Place here = at / "Animations" / animation->GetName();
+        for (const UnitType* type : world.GetUnitTypes())
+        {
+            const AnimationVariant* variant = animation->Find(type->GetId());
+            EXPECT_NE(variant, nullptr) << here.text << ": no variant for the unit type " << type->GetId();
+            for (u8 direction = 0; variant && direction < AnimationVariant::DirectionCount; direction++)
+            {
+                EXPECT_FALSE(variant->GetDirection(direction)->GetFamily().IsEmpty())
+                    << (here / type->GetId()).text << ": no " << AnimationVariant::DirectionNames[direction];
+            }
+        }
+    }
     for (const Architecture* architecture : world.GetArchitectures())
     {
         Place here = at / "Architectures" / architecture->GetName();
@@ -845,8 +885,9 @@ void SweepMap(Map* map, const Lookups& lookups)
         EXPECT_NE(land->GetOutline(), nullptr) << here.text << ": no region in the outline file";
         EXPECT_NE(land->GetNation(), nullptr) << here.text << ": no nation";
         EXPECT_NE(land->GetProduct(), nullptr) << here.text << ": no product";
-        EXPECT_TRUE(lookups.scenery.known(land->GetSceneryId().CStr()))
-            << here.text << ": the scenery " << Quoted(land->GetSceneryId().CStr()) << " is unknown";
+        EXPECT_NE(land->GetScenery(), nullptr)
+            << here.text << ": the scenery " << Quoted(landRecord->FindChildOrEmpty("Scenery")->GetText(0))
+            << " is unknown";
         EXPECT_GT(land->GetPopulation(), 0) << here.text << ": no people";
         ExpectKeyNames(landRecord, "Nation", lookups.nation, here, true);
         ExpectChildrenName(landRecord->FindChild("Guard"), lookups.unitType, here / "Guard");

@@ -188,6 +188,15 @@ TEST(BlueprintTest, UntrustedDraftsAreCheckedAtLoad)
          false},
         {"only a moat", "T { Name (\"T\"); Architecture (Stockade); Moat { WestEast (1, 1, 3); } }", false, 0,
          true},
+        // The battle field is the fortress's extent and 12 cells, at most 127.
+        {"too wide for the largest field", WithDrafts("Tower (0, 0, 2); Tower (116, 9, 2);"), false, 2,
+         false},
+        {"too deep for the largest field", WithDrafts("Tower (9, 100, 2); Wall (9, 101, 116, 2, stWest);"),
+         false, 2, false},
+        {"as wide as the largest field", WithDrafts("Tower (0, 0, 2); Tower (115, 9, 2);"), true, 2, false},
+        {"a moat too wide", WithDrafts("Tower (1, 1, 2);", "Moat { WestEast (0, 0, 117); }"), true, 1, false},
+        {"a moat as wide as the field", WithDrafts("Tower (1, 1, 2);", "Moat { WestEast (0, 0, 116); }"),
+         true, 1, true},
     };
     for (const Case& c : cases)
     {

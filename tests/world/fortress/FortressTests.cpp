@@ -193,11 +193,21 @@ TEST(FortressTest, PartsLayTheirObjectsOnTheField)
     EXPECT_TRUE(bridged->HasBridge());
     EXPECT_FALSE(static_cast<MoatObject*>(fortress.GetMoatPart()->GetObjects().At(0))->HasBridge());
 
+    // The Keep's moat runs along two sides only: the extent takes in the pieces beyond it.
     u8 minX = 0, minY = 0, maxX = 0, maxY = 0;
     ASSERT_TRUE(fortress.GetExtent(minX, minY, maxX, maxY));
     EXPECT_EQ(minX, 0);
-    EXPECT_EQ(maxX, 3);
-    EXPECT_EQ(maxY, 2);
+    EXPECT_EQ(minY, 0);
+    EXPECT_EQ(maxX, 6);
+    EXPECT_EQ(maxY, 4);
+    auto ringed =
+        Design("Tower (2, 2, 4);", "Moat { SouthEast (0, 0); WestEast (1, 0, 4); NorthSouth (0, 1, 5); }");
+    Fortress moated(ringed.get(), true, true);
+    ASSERT_TRUE(moated.GetExtent(minX, minY, maxX, maxY));
+    EXPECT_EQ(minX, 0);
+    EXPECT_EQ(minY, 0);
+    EXPECT_EQ(maxX, 4);
+    EXPECT_EQ(maxY, 5);
     Fortress dry(keep, false, true);
     ASSERT_TRUE(dry.GetExtent(minX, minY, maxX, maxY));
     EXPECT_EQ(minX, 2);

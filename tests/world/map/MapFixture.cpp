@@ -10,8 +10,25 @@ BattleField {
     MaxUnits (6);
     DefaultArchitecture (Stockade);
     DefaultScenery (Meadow);
+    DefaultAnimation (Footmen);
+    Animations {
+        Footmen {
+            Knight { North (KnightN); NorthEast (KnightNE); East (KnightE); SouthEast (KnightSE); South (KnightS); SouthWest (KnightSW); West (KnightW); NorthWest (KnightNW); }
+            Archer { North (ArcherN); South (ArcherS); }
+        }
+    }
+    Sceneries {
+        Meadow {
+            GroundTexture (Grass);
+            Hedge : Obstacle (Hedge) { Occurence (40); Strength (20); }
+            Rock : Obstacle (Stones.Rock) { Occurence (10); Strength (200); }
+            Flowers (Flowers);
+        }
+        Moor { GroundTexture (Heather); Gorse : Obstacle (Gorse); }
+    }
     Materials {
         Timber {
+            .Sound (Siege.Timber);
             Court { Cost { Gold (3); } }
             Tower { Inputs { Gold (6); Wood (3); } Scrap { Wood (1); } Strength (30); Defense (40); Hazard (10); }
             Wall { Inputs { Gold (4); Wood (2); } Scrap { Wood (1); } Strength (25); }
@@ -127,10 +144,10 @@ std::string CappedWorld()
 }
 } // namespace
 
-MapFixture::MapFixture(bool load, const std::string& rules)
+MapFixture::MapFixture(bool load, const std::string& rules, const std::string& battleField)
     : fileSystem(std::make_unique<MemoryFileSystem>()),
       worldHolder(std::make_unique<TestWorld>(
-          std::vector<std::string>{FortressBattleField, rules.empty() ? CappedWorld() : rules}))
+          std::vector<std::string>{battleField, rules.empty() ? CappedWorld() : rules}))
 {
     AddFile("Blueprints/Keep/Blueprint.dat", KeepBlueprint);
     AddFile("Blueprints/Watchtower/Blueprint.dat", WatchtowerBlueprint);

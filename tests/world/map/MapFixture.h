@@ -1,9 +1,10 @@
 #pragma once
 
-// A small world with maps and blueprints on a memory file tree: a battle field with two materials
-// (Timber, and Stone with entries of the same names) and two architectures, two blueprints ("Keep"
-// with a moat, "Watchtower"), and the map "Vale" of four lands (Ash, Birch, Cedar with outline
-// regions, Dune without), with its outline file and lands document.
+// A small world with maps and blueprints on a memory file tree: a battle field with one animation,
+// two sceneries ("Meadow", the default, and "Moor"), two materials (Timber, and Stone with entries
+// of the same names) and two architectures, two blueprints ("Keep" with a moat, "Watchtower"), and
+// the map "Vale" of four lands (Ash, Birch, Cedar with outline regions, Dune without), with its
+// outline file and lands document.
 
 #include "foundation/files/MemoryFileSystem.h"
 #include "tests/world/map/OutlineWriter.h"
@@ -28,8 +29,10 @@ class MapFixture
 {
 public:
     // With `load` the blueprints and maps are read into the world. A `rules` text replaces the
-    // standard world's document (by default the standard world with capped production).
-    explicit MapFixture(bool load = true, const std::string& rules = std::string());
+    // standard world's document (by default the standard world with capped production), a
+    // `battleField` text the battle field's (by default FortressBattleField).
+    explicit MapFixture(bool load = true, const std::string& rules = std::string(),
+                        const std::string& battleField = FortressBattleField);
     ~MapFixture();
 
     World& world() { return worldHolder->world(); }

@@ -147,8 +147,10 @@ TEST(MapTest, LoadsTheLandsOfANewGame)
     EXPECT_STREQ(birch->GetFullName().CStr(), "Birchwood");
     EXPECT_EQ(ash->GetNation(), fixture.world().FindNation("North"));
     EXPECT_EQ(cedar->GetNation(), nullptr);
-    EXPECT_STREQ(birch->GetSceneryId().CStr(), "Moor");
-    EXPECT_STREQ(ash->GetSceneryId().CStr(), "Meadow");
+    // Birch names its scenery, Ash takes the default.
+    EXPECT_EQ(birch->GetScenery(), fixture.world().FindScenery("Moor"));
+    EXPECT_EQ(ash->GetScenery(), fixture.world().FindScenery("Meadow"));
+    EXPECT_NE(ash->GetScenery(), nullptr);
     EXPECT_EQ(ash->GetOutline(), vale->GetOutline()->Find("Ash"));
     EXPECT_EQ(dune->GetOutline(), nullptr);
 

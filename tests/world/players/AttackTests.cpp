@@ -72,34 +72,6 @@ struct Front
     Player* dora = nullptr;
 };
 
-std::string Snapshot(PlayerFixture& game)
-{
-    MemoryStream out;
-    for (Player* player : game.session().players)
-    {
-        player->Save(out);
-        player->SaveReferences(out);
-    }
-    for (Land* land : game.vale()->GetLands())
-    {
-        land->Save(out);
-        land->SaveReferences(out);
-    }
-    for (Relation* relation : game.session().relations)
-        relation->Save(out);
-    return std::string(reinterpret_cast<const char*>(out.Data()), out.Size());
-}
-
-unsigned SeedFor(bool below, u8 chance)
-{
-    for (unsigned seed = 1;; seed++)
-    {
-        std::srand(seed);
-        if ((std::rand() % 100 < chance) == below)
-            return seed;
-    }
-}
-
 } // namespace
 
 // A refused attack returns 0, shows nothing, draws nothing, leaves the turn open and changes
@@ -151,7 +123,7 @@ TEST(AttackTest, ARefusalChangesNothing)
         Land* target = c.prepare(front);
         std::unique_ptr<ScriptedBattleRunner> runner(c.runner ? new ScriptedBattleRunner : nullptr);
         RecordingScreens screens;
-        std::string before = Snapshot(front.game);
+        std::string before = front.game.Snapshot();
         std::srand(5);
         int draw = std::rand();
         std::srand(5);
@@ -159,7 +131,7 @@ TEST(AttackTest, ARefusalChangesNothing)
         EXPECT_EQ(std::rand(), draw) << c.name;
         EXPECT_EQ(front.turnEnds(), 0) << c.name;
         EXPECT_TRUE(screens.lines.empty()) << c.name;
-        EXPECT_EQ(Snapshot(front.game), before) << c.name;
+        EXPECT_EQ(front.game.Snapshot(), before) << c.name;
         if (runner)
         {
             EXPECT_TRUE(runner->calls.empty()) << c.name;
@@ -465,7 +437,7 @@ TEST(AttackTest, AFreeLandOfTheOwnNationMayJoin)
         anna->SetLocation(front.birch());
         front.ash()->GetGuard().Set(2, c.garrison);
         u8 joined = anna->FreeJoinChance();
-        std::srand(SeedFor(!c.joins, anna->FreeResistanceChance()));
+        std::srand(SeedForDraw(!c.joins, anna->FreeResistanceChance()));
         ASSERT_EQ(anna->Attack(front.ash()), 1u) << c.name;
         EXPECT_EQ(runner.calls.size(), c.battle ? 1u : 0u) << c.name;
         EXPECT_EQ(front.ash()->GetOwner(), anna) << c.name;
@@ -581,11 +553,13 @@ TEST(AttackTest, TheDefendSequenceHandsTheDeviceOver)
 // Losses count whole into the score, however many soldiers fell.
 TEST(AttackTest, GreatLossesKeepTheirSignInTheScore)
 {
-    Front front;
-    ScriptedBattleRunner runner;
-    front.birch()->GetGuard().Set(2, 40000);
-    ASSERT_EQ(front.anna->Attack(front.birch()), 1u);
-    EXPECT_EQ(front.anna->GetScore().GetRawScore(), 40000);
+    {
+        Front front;
+        ScriptedBattleRunner runner;
+        front.birch()->GetGuard().Set(2, 40000);
+        ASSERT_EQ(front.anna->Attack(front.birch()), 1u);
+        EXPECT_EQ(front.anna->GetScore().GetRawScore(), 40000);
+    }
 
     Front second;
     ScriptedBattleRunner secondRunner;

@@ -52,35 +52,6 @@ struct Rivals
 };
 
 // Everything an action may change: every player's and land's stored form, and the relations.
-std::string Snapshot(PlayerFixture& game)
-{
-    MemoryStream out;
-    for (Player* player : game.session().players)
-    {
-        player->Save(out);
-        player->SaveReferences(out);
-    }
-    for (Land* land : game.vale()->GetLands())
-    {
-        land->Save(out);
-        land->SaveReferences(out);
-    }
-    for (Relation* relation : game.session().relations)
-        relation->Save(out);
-    return std::string(reinterpret_cast<const char*>(out.Data()), out.Size());
-}
-
-// A seed whose first draw of rand() % 100 falls below the chance (or not below it).
-unsigned SeedFor(bool below, u8 chance)
-{
-    for (unsigned seed = 1;; seed++)
-    {
-        std::srand(seed);
-        if ((std::rand() % 100 < chance) == below)
-            return seed;
-    }
-}
-
 void SetPeople(Land* land, u16 people)
 {
     (void)ChangePopulation(*land, i32(people) - land->GetPopulation());
@@ -107,21 +78,21 @@ TEST(PlayerActionTest, EachActionEndsTheTurnOnceOrNotAtAll)
         {"robbery that succeeds",
          [](Rivals& r)
          {
-             std::srand(SeedFor(true, r.anna->RobberyChance(r.game.land("Cedar"))));
+             std::srand(SeedForDraw(true, r.anna->RobberyChance(r.game.land("Cedar"))));
              return r.anna->Robbery(r.game.land("Cedar"));
          },
          true},
         {"robbery that fails",
          [](Rivals& r)
          {
-             std::srand(SeedFor(false, r.anna->RobberyChance(r.game.land("Cedar"))));
+             std::srand(SeedForDraw(false, r.anna->RobberyChance(r.game.land("Cedar"))));
              return r.anna->Robbery(r.game.land("Cedar"));
          },
          true},
         {"scout",
          [](Rivals& r)
          {
-             std::srand(SeedFor(true, r.anna->ScoutChance(r.game.land("Dune"))));
+             std::srand(SeedForDraw(true, r.anna->ScoutChance(r.game.land("Dune"))));
              return r.anna->Scout(r.game.land("Dune"));
          },
          false},
@@ -205,14 +176,14 @@ TEST(PlayerActionTest, ARefusalChangesNothing)
     {
         Rivals rivals;
         c.prepare(rivals);
-        std::string before = Snapshot(rivals.game);
+        std::string before = rivals.game.Snapshot();
         std::srand(7);
         int draw = std::rand();
         std::srand(7);
         EXPECT_EQ(c.act(rivals), 0u) << c.name;
         EXPECT_EQ(std::rand(), draw) << c.name;
         EXPECT_EQ(rivals.game.session().turnEnded, 0) << c.name;
-        EXPECT_EQ(Snapshot(rivals.game), before) << c.name;
+        EXPECT_EQ(rivals.game.Snapshot(), before) << c.name;
     }
 }
 
@@ -224,7 +195,7 @@ TEST(PlayerActionTest, PostsToOneselfOrANonPlayerAreRefused)
     TestPlayer stranger(rivals.game.world().FindCharacter("East.Dora"),
                         rivals.game.world().FindDifficulty("Easy"));
     rivals.game.SetLevel(anna, rivals.carl, "Alliance");
-    std::string before = Snapshot(rivals.game);
+    std::string before = rivals.game.Snapshot();
     for (Player* other : {anna, static_cast<Player*>(nullptr), static_cast<Player*>(&stranger)})
     {
         EXPECT_EQ(anna->ProposeAlliance(other), 0u);
@@ -236,7 +207,7 @@ TEST(PlayerActionTest, PostsToOneselfOrANonPlayerAreRefused)
     }
     EXPECT_EQ(stranger.GetRecords().Count(), 0);
     EXPECT_EQ(rivals.game.session().turnEnded, 0);
-    EXPECT_EQ(Snapshot(rivals.game), before);
+    EXPECT_EQ(rivals.game.Snapshot(), before);
 }
 
 TEST(PlayerActionTest, APostReachesTheOtherPlayerFromTheSender)
@@ -304,7 +275,7 @@ TEST(PlayerActionTest, ARobberyTakesTheMoneyOfOneFortress)
         rivals.anna->SetLocation(rivals.game.land("Birch"));
         ASSERT_EQ(rivals.carl->CountFortresses(), 2);
         rivals.carl->GetStock().SetMoney(c.money);
-        std::srand(SeedFor(c.success, rivals.anna->RobberyChance(cedar)));
+        std::srand(SeedForDraw(c.success, rivals.anna->RobberyChance(cedar)));
         EXPECT_EQ(rivals.anna->Robbery(cedar), 1u);
         EXPECT_EQ(rivals.anna->GetStock().GetMoney(), 1000 + c.loot) << c.money;
         EXPECT_EQ(rivals.carl->GetStock().GetMoney(), c.money - c.loot) << c.money;
@@ -334,11 +305,11 @@ TEST(PlayerActionTest, ScoutsRecordTheGarrisonSpreadBySpying)
     u8 spy = Skills::LevelOf(anna->GetSkills().GetSpy());
     u16 spread = u16((5 - spy) * 5);
 
-    std::srand(SeedFor(false, anna->ScoutChance(dune)));
+    std::srand(SeedForDraw(false, anna->ScoutChance(dune)));
     EXPECT_EQ(anna->Scout(dune), 0u);
     EXPECT_EQ(anna->GetIntelligence().Find(dune), nullptr);
 
-    std::srand(SeedFor(true, anna->ScoutChance(dune)));
+    std::srand(SeedForDraw(true, anna->ScoutChance(dune)));
     EXPECT_EQ(anna->Scout(dune), 1u);
     LandIntel* seen = anna->GetIntelligence().Find(dune);
     ASSERT_NE(seen, nullptr);

@@ -2,10 +2,13 @@
 
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/persistence/PersistentClass.h"
+#include "foundation/streams/MemoryStream.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/fortress/Fortress.h"
 #include "world/map/Map.h"
 #include "world/people/Character.h"
+
+#include <cstdlib>
 
 const char* const StandardIncidents = R"(
     Incidents {
@@ -132,4 +135,42 @@ void PlayerFixture::RegisterClasses(ObjectStore& store)
     (void)Relation::Register(store);
     (void)store.AddClass(new PersistentClassOf<TestPlayer>(TestPlayer::ClassNameText));
     (void)Record::RegisterClasses(store);
+}
+
+void PlayerFixture::DeleteLoadedPlayers(ObjectStore& store)
+{
+    for (u32 i = store.ObjectCount(); i > 0; i--)
+    {
+        Persistent* object = store.ObjectAt(i - 1);
+        if (dynamic_cast<Player*>(object) || dynamic_cast<Relation*>(object))
+            delete object;
+    }
+}
+
+std::string PlayerFixture::Snapshot()
+{
+    MemoryStream out;
+    for (Player* player : session().players)
+    {
+        player->Save(out);
+        player->SaveReferences(out);
+    }
+    for (Land* land : vale()->GetLands())
+    {
+        land->Save(out);
+        land->SaveReferences(out);
+    }
+    for (Relation* relation : session().relations)
+        relation->Save(out);
+    return std::string(reinterpret_cast<const char*>(out.Data()), out.Size());
+}
+
+unsigned SeedForDraw(bool below, u8 chance)
+{
+    for (unsigned seed = 1;; seed++)
+    {
+        std::srand(seed);
+        if ((std::rand() % 100 < chance) == below)
+            return seed;
+    }
 }

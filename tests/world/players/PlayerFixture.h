@@ -64,6 +64,9 @@ public:
     u16 turnEnded = 0;
 };
 
+// A seed whose first draw of rand() % 100 falls below the chance, or (below false) does not.
+unsigned SeedForDraw(bool below, u8 chance);
+
 class PlayerFixture
 {
 public:
@@ -81,6 +84,11 @@ public:
     void SetLevel(Player* a, Player* b, const char* level);
     // Registers every class a game image holds: lands, fortresses, relations, test players, records.
     static void RegisterClasses(ObjectStore& store);
+    // Deletes what a successful load of a game image made and nobody else owns: the players (with
+    // their records) and the relations.
+    static void DeleteLoadedPlayers(ObjectStore& store);
+    // Every player's and land's stored form and the relations': all that an action may change.
+    std::string Snapshot();
 
 private:
     std::unique_ptr<MapFixture> maps;

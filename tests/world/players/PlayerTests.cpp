@@ -388,16 +388,7 @@ class PlayerStoreTest : public ::testing::Test
 protected:
     PlayerStoreTest() { PlayerFixture::RegisterClasses(store); }
 
-    // Deletes what a successful load made and nobody else owns: the loaded players and relations.
-    void DeleteLoaded()
-    {
-        for (u32 i = store.ObjectCount(); i > 0; i--)
-        {
-            Persistent* object = store.ObjectAt(i - 1);
-            if (dynamic_cast<Player*>(object) || dynamic_cast<Relation*>(object))
-                delete object;
-        }
-    }
+    void DeleteLoaded() { PlayerFixture::DeleteLoadedPlayers(store); }
 
     ObjectStore store;
 };

@@ -240,15 +240,7 @@ class DiplomacyRecordStoreTest : public ::testing::Test
 protected:
     DiplomacyRecordStoreTest() { PlayerFixture::RegisterClasses(store); }
 
-    void DeleteLoaded()
-    {
-        for (u32 i = store.ObjectCount(); i > 0; i--)
-        {
-            Persistent* object = store.ObjectAt(i - 1);
-            if (dynamic_cast<Player*>(object) || dynamic_cast<Relation*>(object))
-                delete object;
-        }
-    }
+    void DeleteLoaded() { PlayerFixture::DeleteLoadedPlayers(store); }
 
     ObjectStore store;
 };

@@ -122,6 +122,16 @@ TEST(World, ScalesTheBattleFieldByFieldScale)
     }
 }
 
+TEST(World, TakesFieldSizesFromTwelveTo127)
+{
+    for (const char* size : {"12", "127"})
+    {
+        TestWorld test({Replaced("FieldSize (20);", std::string("FieldSize (") + size + ");")});
+        EXPECT_TRUE(test.world().IsUsable()) << size << ": " << test.world().GetLoadError().CStr();
+        EXPECT_EQ(test.world().GetFieldSize(), std::atoi(size));
+    }
+}
+
 TEST(World, WithoutEntitiesEveryListIsEmptyAndTheWorldIsRefused)
 {
     TestWorld test({"Settings { MaxGift (7); }"});
@@ -161,6 +171,12 @@ TEST(World, RefusesAWorldWithoutAFixedIdentifier)
         {"        Trade (\"Trade\");", "", "\"Trade\""},
         {"        Construction (\"Building\");", "", "\"Construction\""},
         {"FieldScale (150, 100);", "FieldScale (150, 0);", "\"FieldScale\""},
+        // Battle fields from 12 to 127 cells: no cells at all, or sight lines and search budgets
+        // that no longer count right.
+        {"FieldSize (20);", "", "\"FieldSize\""},
+        {"FieldSize (20);", "FieldSize (11);", "\"FieldSize\""},
+        {"FieldSize (20);", "FieldSize (128);", "\"FieldSize\""},
+        {"FieldSize (20);", "FieldSize (300);", "\"FieldSize\""},
     };
     for (const Case& c : cases)
     {

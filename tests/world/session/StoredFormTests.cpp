@@ -7,10 +7,11 @@
 #include "foundation/streams/MemoryStream.h"
 #include "tests/world/map/MapFixture.h"
 #include "tests/world/support/SessionWorld.h"
+#include "world/battlefield/Scenery.h"
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/diplomacy/Relation.h"
-#include "world/economy/Product.h"
 #include "world/economy/Market.h"
+#include "world/economy/Product.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Fortress.h"
 #include "world/fortress/FortressPart.h"
@@ -106,12 +107,14 @@ std::string LandBytes(const Land& land)
     Bytes bytes;
     bytes.Text(land.GetId().CStr()).Text(land.GetName().CStr()).Text(land.GetFullName().CStr());
     TextOrNone(bytes, IdOf(land.GetNation()));
-    TextOrNone(bytes, land.GetSceneryId().CStr());
+    TextOrNone(bytes, land.GetScenery() ? land.GetScenery()->GetName() : nullptr);
     TextOrNone(bytes, IdOf(land.GetProduct()));
     bytes.U16(land.GetPopulation()).U16(land.GetMaxPopulation()).U16(land.GetRecruited());
     bytes.U8(land.GetUpsurge()).U16(land.GetIncome()).U8(land.GetProductionLevel());
     bytes.Quantities(land.GetProduction()).Quantities(land.GetGuard()).Quantities(land.GetRecruits());
-    bytes.U8(static_cast<u8>(land.GetDistance())).U8(land.GetPassable()).U16(static_cast<u16>(land.GetRating()));
+    bytes.U8(static_cast<u8>(land.GetDistance()))
+        .U8(land.GetPassable())
+        .U16(static_cast<u16>(land.GetRating()));
     return bytes.data;
 }
 
@@ -223,7 +226,9 @@ TEST_F(SessionFormTest, PlayerValuesAndLinks)
     EXPECT_EQ(Saved(*player), bytes.data);
 
     Bytes links;
-    links.References(0, player->GetLands()).References(0, player->GetBorderLands()).Reference(player->GetLocation());
+    links.References(0, player->GetLands())
+        .References(0, player->GetBorderLands())
+        .Reference(player->GetLocation());
     links.U16(player->GetIntelligence().Count());
     ASSERT_EQ(player->GetIntelligence().Count(), 0);
     links.References(1, player->GetRecords());
@@ -237,7 +242,9 @@ TEST_F(SessionFormTest, SessionValuesAndLinks)
 
     const Map* map = session->GetMap();
     Bytes links;
-    links.References(1, map->GetLands()).References(1, session->GetPlayers()).References(1, session->GetRelations());
+    links.References(1, map->GetLands())
+        .References(1, session->GetPlayers())
+        .References(1, session->GetRelations());
     links.Reference(session->GetCurrentPlayer()).Reference(session->GetHuman());
     EXPECT_EQ(SavedReferences(*session), links.data);
     // Three players in a list that grew by 10 from empty; three relations likewise.

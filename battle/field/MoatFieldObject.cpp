@@ -1,0 +1,52 @@
+#include "battle/field/MoatFieldObject.h"
+
+#include "battle/core/Battle.h"
+#include "battle/units/BattleUnit.h"
+#include "world/fortress/PieceObject.h"
+#include "world/military/UnitType.h"
+
+MoatFieldObject::MoatFieldObject(MoatObject* moat) : PieceFieldObject(moat), moat(moat)
+{
+    fortressFlag = 0;
+    moatFlag = 1;
+}
+
+bool MoatFieldObject::IsWalkable(const BattleUnit*) const
+{
+    return !moat->IsFilled() || moat->HasBridge();
+}
+
+bool MoatFieldObject::OnStruck(BattleUnit* unit)
+{
+    if (!unit || !StrikeBack(unit))
+        return false;
+    return HitByDigging(unit);
+}
+
+bool MoatFieldObject::IsDestroyed() const
+{
+    return !moat->IsFilled();
+}
+
+void MoatFieldObject::Collapse()
+{
+    moat->SetFilled(0);
+    if (Battle* battle = Battle::Current())
+        battle->RefreshCell(x, y);
+}
+
+void MoatFieldObject::GetPathCost(const BattleUnit* unit)
+{
+    if (!moat->IsFilled() || moat->HasBridge())
+    {
+        passable = 1;
+        cornerCut = 1;
+        cost = 0;
+        return;
+    }
+    cornerCut = 0;
+    const UnitType* type = unit ? unit->GetType() : nullptr;
+    u8 digging = type ? type->GetDigging() : 0;
+    passable = MayBreak(unit, digging) ? 1 : 0;
+    cost = passable ? SaturatedCost(u32(strength) * unit->EstimateMissChance(digging, 0)) : 0;
+}

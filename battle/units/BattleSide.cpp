@@ -1,0 +1,5 @@
+#include "battle/units/BattleSide.h"
+
+BattleSide::BattleSide() = default;
+
+BattleSide::~BattleSide() = default;
