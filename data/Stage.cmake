@@ -37,7 +37,7 @@ if(KIND STREQUAL "world")
     # stream serial, so that the same music gives the same bytes.
     set(scratch ${STAGE}.music)
     file(REMOVE_RECURSE ${scratch})
-    run(${SOUNDGEN} ${target} ${scratch})
+    run(${SOUNDGEN} ${target} ${scratch} ${ART}/music/Themes.txt)
     file(GLOB themes ${scratch}/*.wav)
     list(SORT themes)
     foreach(theme IN LISTS themes)

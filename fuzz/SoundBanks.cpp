@@ -59,12 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (record->IsType("Sounds"))
                 system.ReadBanks(record, files.Root());
         }
+        // Each play holds a channel with its buffers until the end: a few hundred are plenty.
+        int plays = 0;
         for (u16 b = 0; b < system.BankCount(); b++)
         {
             SoundBank* bank = system.BankAt(b);
             if (system.FindBank(bank->GetName()) == nullptr)
                 std::abort();
-            for (u16 s = 0; s < bank->Count() && s < 64; s++)
+            for (u16 s = 0; s < bank->Count() && plays < 256; s++, plays++)
             {
                 Sound* sound = bank->At(s);
                 system.FindSound(sound->GetName());

@@ -152,7 +152,7 @@ char* DataTreeParser::ReadToken(char*& cursor, char* delimiter)
     return token;
 }
 
-void DataTreeParser::SkipSpaceAndComments(char*& cursor)
+void DataTreeParser::SkipSpaceAndComments(char*& cursor, const char** openComment)
 {
     char* p = cursor;
     for (;;)
@@ -173,11 +173,14 @@ void DataTreeParser::SkipSpaceAndComments(char*& cursor)
         else if (c == '/' && p[1] == '*')
         {
             // The search for the closing "*/" starts at the opening star, so "/*/" is complete.
+            const char* opened = p;
             ++p;
             while (*p && !(p[0] == '*' && p[1] == '/'))
                 ++p;
             if (*p)
                 p += 2;
+            else if (openComment)
+                *openComment = opened;
         }
         else
         {
@@ -212,6 +215,14 @@ void DataTreeParser::Note(ParseProblem problem, const char* position, char chara
         warnings->Add(problem, position, character);
 }
 
+void DataTreeParser::Skip(char*& cursor)
+{
+    const char* openComment = nullptr;
+    SkipSpaceAndComments(cursor, &openComment);
+    if (openComment)
+        Report(ParseProblem::OpenComment, openComment);
+}
+
 char* DataTreeParser::ReadNotedToken(char*& cursor, char* delimiter)
 {
     const char* start = cursor;
@@ -220,6 +231,10 @@ char* DataTreeParser::ReadNotedToken(char*& cursor, char* delimiter)
     char* token = ReadToken(cursor, &found);
     if (quoted && found == 0)
         Report(ParseProblem::OpenQuote, start);
+    // The null token's delimiter is the character after "null"; a word character there means the
+    // word went on.
+    if (!token && IsWordCharacter(found))
+        Note(ParseProblem::NullWord, start, found);
     if (delimiter)
         *delimiter = found;
     return token;
@@ -228,7 +243,7 @@ char* DataTreeParser::ReadNotedToken(char*& cursor, char* delimiter)
 void DataTreeParser::ParseEntryAt(Node& node, char*& cursor, u8 depth)
 {
     char*& p = cursor;
-    SkipSpaceAndComments(p);
+    Skip(p);
     char d;
     node.name = ReadNotedToken(p, &d);
     node.type = node.name;
@@ -237,18 +252,18 @@ void DataTreeParser::ParseEntryAt(Node& node, char*& cursor, u8 depth)
     bool delimiterOverwritten = true;
     if (IsBlank(d))
     {
-        SkipSpaceAndComments(p);
+        Skip(p);
         d = TakeCharacter(p);
         delimiterOverwritten = false;
     }
     if (d == ':')
     {
-        SkipSpaceAndComments(p);
+        Skip(p);
         node.type = ReadNotedToken(p, &d);
         delimiterOverwritten = true;
         if (IsBlank(d))
         {
-            SkipSpaceAndComments(p);
+            Skip(p);
             d = TakeCharacter(p);
             delimiterOverwritten = false;
         }
@@ -260,7 +275,7 @@ void DataTreeParser::ParseEntryAt(Node& node, char*& cursor, u8 depth)
         u8 count = 0;
         while (count < Node::MaxValues)
         {
-            SkipSpaceAndComments(p);
+            Skip(p);
             texts[count++] = ReadNotedToken(p, &d);
             // A quoted value's delimiter is its closing quote; the character after it decides.
             if (d == '"')
@@ -272,11 +287,13 @@ void DataTreeParser::ParseEntryAt(Node& node, char*& cursor, u8 depth)
             }
             if (d == ')')
                 break;
-            if (d != ',')
+            if (d != ',' && !(texts[count - 1] == nullptr && IsWordCharacter(d)))
                 Note(ParseProblem::LooseValue, p - 1, d);
+            if (count == Node::MaxValues && d == ',')
+                Report(ParseProblem::TooManyValues, p - 1);
         }
         node.SetValues(texts, count);
-        SkipSpaceAndComments(p);
+        Skip(p);
         d = TakeCharacter(p);
         delimiterOverwritten = false;
     }
@@ -305,9 +322,10 @@ void DataTreeParser::ParseBlockAt(Node& owner, char*& cursor, u8 depth, const ch
     char*& p = cursor;
     // Conditional lines hold only within this block; a nested block starts with the flag clear.
     bool skip = false;
+    bool dropping = false;
     for (;;)
     {
-        SkipSpaceAndComments(p);
+        Skip(p);
         char c = *p;
         if (c == 0)
         {
@@ -321,7 +339,7 @@ void DataTreeParser::ParseBlockAt(Node& owner, char*& cursor, u8 depth, const ch
             if (depth == 0)
             {
                 char* rest = p;
-                SkipSpaceAndComments(rest);
+                Skip(rest);
                 if (*rest)
                     Report(ParseProblem::StrayBrace, p - 1);
             }
@@ -334,6 +352,7 @@ void DataTreeParser::ParseBlockAt(Node& owner, char*& cursor, u8 depth, const ch
             continue;
         }
         // Even a skipped entry is parsed in full, so that its block and values are stepped over.
+        const char* start = p;
         Node* node = new Node();
         ParseEntryAt(*node, p, depth);
         if (skip)
@@ -341,20 +360,31 @@ void DataTreeParser::ParseBlockAt(Node& owner, char*& cursor, u8 depth, const ch
             delete node;
             continue;
         }
-        if (node->name && node->name[0] == '.')
-        {
-            bool typeIsName = node->type == node->name;
-            ++node->name;
-            if (typeIsName)
-                node->type = node->name;
-            owner.AddProperty(node);
-        }
-        else
-        {
-            owner.AddChild(node);
-        }
+        Adopt(owner, node, dropping, start);
     }
     owner.CompactLists();
+}
+
+void DataTreeParser::Adopt(Node& owner, Node* node, bool& dropping, const char* at)
+{
+    bool property = node->name && node->name[0] == '.';
+    if (property)
+    {
+        bool typeIsName = node->type == node->name;
+        ++node->name;
+        if (typeIsName)
+            node->type = node->name;
+    }
+    u32 before = static_cast<u32>(owner.ChildCount()) + owner.PropertyCount();
+    if (property)
+        owner.AddProperty(node);
+    else
+        owner.AddChild(node);
+    if (static_cast<u32>(owner.ChildCount()) + owner.PropertyCount() == before && !dropping)
+    {
+        dropping = true;
+        Note(ParseProblem::TooManyEntries, at, 0);
+    }
 }
 
 void DataTreeParser::ReadDirective(char*& cursor, bool& skip)
@@ -363,23 +393,23 @@ void DataTreeParser::ReadDirective(char*& cursor, bool& skip)
     const char* directive = ReadNotedToken(p, nullptr);
     if (Is(directive, "if"))
     {
-        SkipSpaceAndComments(p);
+        Skip(p);
         bool negate = false;
         if (*p == '!')
         {
             negate = true;
             ++p;
-            SkipSpaceAndComments(p);
+            Skip(p);
         }
         const char* preference = ReadNotedToken(p, nullptr);
-        SkipSpaceAndComments(p);
+        Skip(p);
         bool condition;
         if ((p[0] == '=' || p[0] == '!') && p[1] == '=')
         {
             // A leading "!" has no effect in the comparing form.
             bool notEqual = p[0] == '!';
             p += 2;
-            SkipSpaceAndComments(p);
+            Skip(p);
             const char* value = ReadNotedToken(p, nullptr);
             condition = PreferenceEquals(preference, value) != notEqual;
         }
@@ -397,5 +427,5 @@ void DataTreeParser::ReadDirective(char*& cursor, bool& skip)
     {
         skip = false;
     }
-    SkipSpaceAndComments(p);
+    Skip(p);
 }

@@ -3,6 +3,11 @@
 #include "tools/artgen/Emblem.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
 
 const Sequence Sequences[6] = {{"Stand", 1},  {"Wait", 2},   {"Move", 4},
                                {"Defend", 2}, {"Attack", 4}, {"Fall", 4}};
@@ -111,80 +116,140 @@ void Horse(Model& m, Rgba coat, Rgba caparison)
 
 } // namespace
 
+namespace
+{
+
+// The model files, read once: each type's lines, split into words.
+std::map<std::string, std::vector<std::vector<std::string>>>& ModelFiles()
+{
+    static std::map<std::string, std::vector<std::vector<std::string>>> files;
+    return files;
+}
+
+Rgba ColourOf(const std::string& word, const Gear& g, bool& ok)
+{
+    std::string name = word;
+    float k = 1;
+    size_t star = word.find('*');
+    if (star != std::string::npos)
+    {
+        name = word.substr(0, star);
+        k = std::strtof(word.c_str() + star + 1, nullptr);
+    }
+    Rgba c;
+    if (name.size() == 7 && name[0] == '#')
+    {
+        unsigned value = static_cast<unsigned>(std::strtoul(name.c_str() + 1, nullptr, 16));
+        c = Rgb8(static_cast<int>(value >> 16), static_cast<int>((value >> 8) & 255),
+                 static_cast<int>(value & 255));
+    }
+    else if (name == "hose")
+        c = g.hose;
+    else if (name == "coat")
+        c = g.coat;
+    else if (name == "helmet")
+        c = g.helmet;
+    else if (name == "skin")
+        c = g.skin;
+    else if (name == "leather")
+        c = g.leather;
+    else if (name == "wood")
+        c = g.wood;
+    else if (name == "steel")
+        c = g.steel;
+    else if (name == "neutral")
+        c = Neutral;
+    else
+        ok = false;
+    return Scaled(c, k);
+}
+
+bool PartOf(const std::string& word, Part& part)
+{
+    static const std::map<std::string, Part> parts = {{"Body", Part::Body},
+                                                      {"Torso", Part::Torso},
+                                                      {"Head", Part::Head},
+                                                      {"LeftArm", Part::LeftArm},
+                                                      {"RightArm", Part::RightArm},
+                                                      {"LeftLeg", Part::LeftLeg},
+                                                      {"RightLeg", Part::RightLeg},
+                                                      {"Mount", Part::Mount},
+                                                      {"MountFrontLegs", Part::MountFrontLegs},
+                                                      {"MountHindLegs", Part::MountHindLegs},
+                                                      {"Beam", Part::Beam}};
+    auto found = parts.find(word);
+    if (found == parts.end())
+        return false;
+    part = found->second;
+    return true;
+}
+
+} // namespace
+
+bool LoadUnitModels(const std::string& folder, const std::vector<std::string>& types, std::string& error)
+{
+    for (const std::string& type : types)
+    {
+        std::ifstream in(folder + "/" + type + ".txt");
+        if (!in)
+        {
+            error = "no model " + folder + "/" + type + ".txt";
+            return false;
+        }
+        std::vector<std::vector<std::string>> lines;
+        std::string line;
+        while (std::getline(in, line))
+        {
+            line = line.substr(0, line.find('#') == 0 ? 0 : line.size());
+            std::istringstream words(line);
+            std::vector<std::string> split;
+            for (std::string word; words >> word;)
+                split.push_back(word);
+            if (!split.empty())
+                lines.push_back(split);
+        }
+        ModelFiles()[type] = lines;
+    }
+    return true;
+}
+
 bool MakeUnit(const std::string& type, const std::string& animation, UnitLook& out)
 {
+    auto file = ModelFiles().find(type);
+    if (file == ModelFiles().end())
+        return false;
     Gear g = GearOf(animation);
     Model& m = out.model;
-    const Rgba wood = g.wood, steel = g.steel;
-    if (type == "Militia")
+    auto number = [](const std::vector<std::string>& w, size_t i)
+    { return i < w.size() ? std::strtof(w[i].c_str(), nullptr) : 0.0f; };
+    for (const std::vector<std::string>& w : file->second)
     {
-        Soldier(m, g, g.coat, Neutral, g.leather, false);
-        Capsule(m, Part::RightArm, {7.5f, -3, 6}, {7.5f, 6, 46}, 0.9f, wood);
-        Ellipsoid(m, Part::RightArm, {7.5f, 6.3f, 48}, {1.3f, 1.3f, 3}, steel);
-    }
-    else if (type == "Archer")
-    {
-        Soldier(m, g, Rgb8(84, 112, 60), Neutral, Rgb8(70, 96, 50), false);
-        // The bow in the left hand, the quiver on the back.
-        Capsule(m, Part::LeftArm, {-7.5f, 3.5f, 26}, {-7.5f, 5, 15}, 0.9f, wood);
-        Capsule(m, Part::LeftArm, {-7.5f, 5, 15}, {-7.5f, 3.5f, 4}, 0.9f, wood);
-        Capsule(m, Part::Torso, {3, -4.6f, 16}, {-2, -4.6f, 28}, 1.8f, g.leather);
-    }
-    else if (type == "Pikeman")
-    {
-        Soldier(m, g, steel, Neutral, g.helmet, false);
-        Capsule(m, Part::RightArm, {7.5f, -10, 6}, {7.5f, 26, 32}, 0.8f, wood);
-        Ellipsoid(m, Part::RightArm, {7.5f, 27.5f, 33}, {1.1f, 2.6f, 1.6f}, steel);
-    }
-    else if (type == "Knight")
-    {
-        out.width = 64;
-        out.height = 72;
-        out.groundX = 32;
-        out.groundY = 54;
-        Horse(m, Rgb8(120, 80, 48), Neutral);
-        Soldier(m, g, Rgb8(200, 204, 212), Neutral, Rgb8(200, 204, 212), true, 14);
-        Capsule(m, Part::RightArm, {7.5f, -8, 26}, {7.5f, 30, 36}, 1.0f, wood);
-        Ellipsoid(m, Part::LeftArm, {-9.5f, 2, 32}, {1.2f, 4.6f, 5.6f}, Neutral);
-    }
-    else if (type == "Sapper")
-    {
-        Soldier(m, g, g.leather, Scaled(g.leather, 1.2f), g.helmet, false);
-        Ellipsoid(m, Part::Torso, {0, -5.5f, 21}, {5, 3.4f, 5.6f}, Scaled(g.coat, 0.8f));
-        Capsule(m, Part::RightArm, {7.5f, 1.5f, 15}, {7.5f, 12, 30}, 1.0f, wood);
-        Block(m, Part::RightArm, {7.5f, 12, 30.5f}, {1.2f, 7, 1.4f}, Rgb8(96, 98, 104));
-    }
-    else if (type == "Ram")
-    {
-        out.width = 64;
-        out.height = 64;
-        out.groundX = 32;
-        out.groundY = 46;
-        // A roofed frame on four wheels with a slung beam.
-        Block(m, Part::Body, {0, 0, 9}, {8, 15, 1.2f}, Scaled(wood, 0.8f));
-        for (int side : {-1, 1})
+        bool ok = true;
+        Part part = Part::Body;
+        if (w[0] == "size" && w.size() == 5)
         {
-            Block(m, Part::Body, {side * 7.0f, 0, 13}, {1, 14, 4.5f}, wood);
-            Block(m, Part::Body, {side * 4.5f, 0, 19.5f}, {4.6f, 15.5f, 1.2f}, Rgb8(150, 120, 82));
-            Ellipsoid(m, Part::Body, {side * 9.0f, 9, 4}, {1.4f, 4, 4}, Scaled(wood, 0.6f));
-            Ellipsoid(m, Part::Body, {side * 9.0f, -9, 4}, {1.4f, 4, 4}, Scaled(wood, 0.6f));
+            out.width = static_cast<int>(number(w, 1));
+            out.height = static_cast<int>(number(w, 2));
+            out.groundX = number(w, 3);
+            out.groundY = number(w, 4);
         }
-        Block(m, Part::Body, {0, 0, 22}, {1.5f, 15.5f, 1.5f}, Neutral);
-        Capsule(m, Part::Beam, {0, -14, 13}, {0, 17, 13}, 2.4f, Scaled(wood, 0.9f));
-        Ellipsoid(m, Part::Beam, {0, 19, 13}, {3.2f, 3.2f, 3.2f}, Rgb8(90, 92, 100));
+        else if (w[0] == "soldier" && (w.size() == 4 || w.size() == 6))
+            Soldier(m, g, ColourOf(w[1], g, ok), ColourOf(w[2], g, ok), ColourOf(w[3], g, ok), w.size() == 6,
+                    number(w, 5));
+        else if (w[0] == "horse" && w.size() == 3)
+            Horse(m, ColourOf(w[1], g, ok), ColourOf(w[2], g, ok));
+        else if ((w[0] == "ellipsoid" || w[0] == "block") && w.size() == 9 && PartOf(w[1], part))
+            (w[0] == "ellipsoid" ? Ellipsoid : Block)(m, part, {number(w, 2), number(w, 3), number(w, 4)},
+                                                      {number(w, 5), number(w, 6), number(w, 7)},
+                                                      ColourOf(w[8], g, ok));
+        else if (w[0] == "capsule" && w.size() == 10 && PartOf(w[1], part))
+            Capsule(m, part, {number(w, 2), number(w, 3), number(w, 4)},
+                    {number(w, 5), number(w, 6), number(w, 7)}, number(w, 8), ColourOf(w[9], g, ok));
+        else
+            ok = false;
+        if (!ok)
+            return false;
     }
-    else if (type == "Elite")
-    {
-        Soldier(m, g, Rgb8(206, 210, 218), Neutral, Rgb8(206, 210, 218), false);
-        Ellipsoid(m, Part::Head, {0, -1, 39}, {1.4f, 3.8f, 2.6f}, Rgb8(180, 40, 36));
-        // The great blade held upright, and the banner on the back.
-        Capsule(m, Part::RightArm, {7.5f, 2, 13}, {7.5f, 4, 40}, 1.2f, Rgb8(220, 226, 236));
-        Capsule(m, Part::RightArm, {5, 2, 18}, {10, 2, 18}, 0.9f, Rgb8(220, 180, 60));
-        Capsule(m, Part::Torso, {0, -5, 12}, {0, -5, 50}, 0.8f, wood);
-        Block(m, Part::Torso, {5, -5, 45}, {5, 0.5f, 4}, Neutral);
-    }
-    else
-        return false;
     return true;
 }
 

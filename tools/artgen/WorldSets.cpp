@@ -6,6 +6,7 @@
 #include "tools/artgen/Emblem.h"
 #include "tools/artgen/Motifs.h"
 #include "tools/artgen/Portrait.h"
+#include "tools/artgen/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,6 +109,17 @@ const CharacterRecipe Characters[] = {
 
 bool MakeWorldSets(const ArtContext& context, MadeSets& out, std::string& error)
 {
+    if (!LoadUnitModels(context.sources + "/units", UnitTypes(), error))
+        return false;
+    for (const std::string& type : UnitTypes())
+    {
+        UnitLook look;
+        if (!MakeUnit(type, "Lowland", look))
+        {
+            error = "the model " + type + ".txt has a line artgen does not understand";
+            return false;
+        }
+    }
     PictureSet world("Thornmarch", "Thornmarch");
     for (const FamilyRecipe& recipe : Families)
     {

@@ -134,6 +134,49 @@ bool TreeTool::ParseU32(const char* text, unsigned long& value)
     return true;
 }
 
+bool TreeTool::ParseArguments(const char* tool, const char* usage, int argc, char** argv, int first,
+                              int count, std::vector<const char*>& positional,
+                              const std::vector<NumberOption>& options)
+{
+    positional.clear();
+    for (int i = first; i < argc; i++)
+    {
+        std::string argument = argv[i];
+        const NumberOption* option = nullptr;
+        for (const NumberOption& candidate : options)
+        {
+            if (argument == candidate.name)
+                option = &candidate;
+        }
+        if (option)
+        {
+            unsigned long value = 0;
+            if (i + 1 >= argc || !ParseU32(argv[i + 1], value) || value < option->least ||
+                value > option->most)
+            {
+                Fail(tool, argument + " needs a whole number from " + std::to_string(option->least) + " to " +
+                               std::to_string(option->most));
+                return false;
+            }
+            *option->value = value;
+            i++;
+        }
+        else if (static_cast<int>(positional.size()) < count && !argument.empty() && argument[0] != '-')
+        {
+            positional.push_back(argv[i]);
+        }
+        else
+        {
+            Fail(tool, usage);
+            return false;
+        }
+    }
+    if (static_cast<int>(positional.size()) == count)
+        return true;
+    Fail(tool, usage);
+    return false;
+}
+
 bool TreeTool::IsFolder(const char* path)
 {
     struct stat info;

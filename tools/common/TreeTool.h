@@ -7,6 +7,7 @@
 #include "foundation/Types.h"
 
 #include <string>
+#include <vector>
 
 class Directory;
 class HostFile;
@@ -16,6 +17,19 @@ class TreeTool
 public:
     // Prints "<tool>: <message>" on stderr; returns the exit code 1.
     static int Fail(const char* tool, const std::string& message);
+    // An option "--name N" with a whole number from least to most.
+    struct NumberOption
+    {
+        const char* name;
+        unsigned long* value;
+        unsigned long least;
+        unsigned long most;
+    };
+    // Splits argv[first..] into exactly count positional arguments (none starting with '-') and the
+    // options, which may stand anywhere. False after printing the usage or what an option needs.
+    static bool ParseArguments(const char* tool, const char* usage, int argc, char** argv, int first,
+                               int count, std::vector<const char*>& positional,
+                               const std::vector<NumberOption>& options);
     // A whole decimal number that fits in 32 bits; nothing else.
     static bool ParseU32(const char* text, unsigned long& value);
     static bool IsFolder(const char* path);

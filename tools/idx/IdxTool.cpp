@@ -10,6 +10,7 @@
 
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -146,30 +147,11 @@ int IdxTool::Run(int argc, char** argv)
     std::string command = argv[1];
     if (command == "create")
     {
-        const char* positional[3] = {nullptr, nullptr, nullptr};
-        int count = 0;
         unsigned long blockSize = DefaultBlockSize;
-        for (int i = 2; i < argc; i++)
-        {
-            std::string argument = argv[i];
-            if (argument == "--block-size")
-            {
-                if (i + 1 >= argc || !TreeTool::ParseU32(argv[i + 1], blockSize) || blockSize < 1 ||
-                    blockSize > 0xFFFF)
-                    return Fail("--block-size needs a whole number from 1 to 65535");
-                i++;
-            }
-            else if (count < 3 && !argument.empty() && argument[0] != '-')
-            {
-                positional[count++] = argv[i];
-            }
-            else
-            {
-                return Fail(Usage);
-            }
-        }
-        if (count != 3)
-            return Fail(Usage);
+        std::vector<const char*> positional;
+        if (!TreeTool::ParseArguments("idx", Usage, argc, argv, 2, 3, positional,
+                                      {{"--block-size", &blockSize, 1, 0xFFFF}}))
+            return 1;
         return Create(positional[0], positional[1], positional[2], blockSize);
     }
     if (command == "list" && argc == 4)

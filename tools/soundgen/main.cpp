@@ -1,12 +1,13 @@
 // soundgen: makes the game's sound effects and music with our own synthesiser and sequencer.
 //
-//   soundgen OUT_WORLD MUSIC_SCRATCH
+//   soundgen OUT_WORLD MUSIC_SCRATCH THEMES
 //
 // Writes the effects as WAV files below OUT_WORLD/Sounds/<Bank> and the "Sounds" record that
 // names them into OUT_WORLD/Data/Sounds.dat; the music is written as WAV files into MUSIC_SCRATCH,
 // which the data build encodes with oggenc into OUT_WORLD/Sounds/Music. Themes are composed from
 // seeded phrases over each theme's mode, chords and instruments, so the same build makes the same
-// music. Every theme is a loop of at least a minute that ends where it begins.
+// music. THEMES (data/art/music/Themes.txt) gives each theme's tempo, key, mode, instruments and
+// chords. Every theme is a loop of at least a minute that ends where it begins.
 
 #include "tools/soundgen/Synth.h"
 
@@ -16,6 +17,8 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -193,7 +196,7 @@ const std::vector<Effect>& Effects()
 
 struct Theme
 {
-    const char* name;
+    std::string name;
     int bpm;
     int root;                // MIDI note of the tonic
     std::vector<int> mode;   // scale steps in semitones
@@ -204,19 +207,44 @@ struct Theme
     uint32_t seed;
 };
 
-const std::vector<Theme>& Themes()
+// Reads the themes file: "NAME BPM ROOT MODE FLAGS SEED : CHORDS" per line, "#" comments.
+bool ReadThemes(const std::string& path, std::vector<Theme>& themes, std::string& error)
 {
-    static const std::vector<int> dorian = {0, 2, 3, 5, 7, 9, 10}, aeolian = {0, 2, 3, 5, 7, 8, 10},
-                                  mixolydian = {0, 2, 4, 5, 7, 9, 10}, ionian = {0, 2, 4, 5, 7, 9, 11};
-    static const std::vector<Theme> themes = {
-        {"Intro", 84, 50, dorian, {0, 6, 3, 4, 0, 2, 3, 4}, false, true, false, 101},
-        {"MapTheme", 96, 55, mixolydian, {0, 3, 0, 6, 0, 3, 4, 4}, false, false, false, 202},
-        {"FortressTheme", 76, 48, aeolian, {0, 5, 3, 4, 0, 5, 6, 4}, false, true, false, 303},
-        {"AttackTheme", 126, 52, dorian, {0, 0, 6, 6, 5, 5, 4, 4}, true, false, true, 404},
-        {"DefendTheme", 112, 45, aeolian, {0, 5, 6, 4, 0, 5, 3, 4}, true, true, true, 505},
-        {"SiegeTheme", 92, 47, ionian, {5, 3, 4, 0, 5, 3, 4, 4}, true, true, true, 606},
-    };
-    return themes;
+    static const std::map<std::string, std::vector<int>> modes = {{"ionian", {0, 2, 4, 5, 7, 9, 11}},
+                                                                  {"dorian", {0, 2, 3, 5, 7, 9, 10}},
+                                                                  {"mixolydian", {0, 2, 4, 5, 7, 9, 10}},
+                                                                  {"aeolian", {0, 2, 3, 5, 7, 8, 10}}};
+    std::ifstream in(path);
+    if (!in)
+    {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number)
+    {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream words(line);
+        Theme theme{};
+        std::string mode, flags, colon;
+        words >> theme.name >> theme.bpm >> theme.root >> mode >> flags >> theme.seed >> colon;
+        for (int chord; words >> chord;)
+            theme.chords.push_back(chord);
+        auto found = modes.find(mode);
+        if (!words.eof() || colon != ":" || found == modes.end() || theme.chords.empty() || theme.bpm < 40 ||
+            theme.bpm > 240 || theme.root < 24 || theme.root > 84)
+        {
+            error = path + ":" + std::to_string(number) + ": not NAME BPM ROOT MODE FLAGS SEED : CHORDS";
+            return false;
+        }
+        theme.mode = found->second;
+        theme.drums = flags.find("drums") != std::string::npos;
+        theme.drone = flags.find("drone") != std::string::npos;
+        theme.horn = flags.find("horn") != std::string::npos;
+        themes.push_back(theme);
+    }
+    return true;
 }
 
 int Note(const Theme& theme, int degree, int octave)
@@ -316,10 +344,17 @@ bool Write(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
+    if (argc != 4)
     {
-        std::cerr << "usage: soundgen OUT_WORLD MUSIC_SCRATCH\n";
+        std::cerr << "usage: soundgen OUT_WORLD MUSIC_SCRATCH THEMES\n";
         return 2;
+    }
+    std::vector<Theme> themes;
+    std::string problem;
+    if (!ReadThemes(argv[3], themes, problem))
+    {
+        std::cerr << "soundgen: " << problem << "\n";
+        return 1;
     }
     namespace fs = std::filesystem;
     fs::path world = argv[1], scratch = argv[2];
@@ -351,10 +386,10 @@ int main(int argc, char** argv)
         }
     }
     document += "    }\n    Music (\"Music\")\n    {\n";
-    for (const Theme& theme : Themes())
+    for (const Theme& theme : themes)
     {
-        document += "        " + std::string(theme.name) + " : Vorbis (\"" + theme.name + ".ogg\");\n";
-        if (!Write(scratch / (std::string(theme.name) + ".wav"), WaveBytes(Compose(theme))))
+        document += "        " + theme.name + " : Vorbis (\"" + theme.name + ".ogg\");\n";
+        if (!Write(scratch / (theme.name + ".wav"), WaveBytes(Compose(theme))))
         {
             std::cerr << "soundgen: cannot write " << theme.name << "\n";
             return 1;
@@ -367,6 +402,6 @@ int main(int argc, char** argv)
         std::cerr << "soundgen: cannot write Sounds.dat\n";
         return 1;
     }
-    std::printf("soundgen: %zu effects, %zu themes\n", Effects().size(), Themes().size());
+    std::printf("soundgen: %zu effects, %zu themes\n", Effects().size(), themes.size());
     return 0;
 }

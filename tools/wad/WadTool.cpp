@@ -16,6 +16,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -60,31 +61,13 @@ int WadTool::Run(int argc, char** argv)
     std::string command = argv[1];
     if (command == "pack")
     {
-        const char* positional[2] = {nullptr, nullptr};
-        int count = 0;
         unsigned long priority = 0;
         unsigned long time = 0;
-        for (int i = 2; i < argc; i++)
-        {
-            std::string argument = argv[i];
-            if (argument == "--priority" || argument == "--time")
-            {
-                unsigned long& value = argument == "--priority" ? priority : time;
-                if (i + 1 >= argc || !TreeTool::ParseU32(argv[i + 1], value))
-                    return Fail(argument + " needs a whole number from 0 to 4294967295");
-                i++;
-            }
-            else if (count < 2 && !argument.empty() && argument[0] != '-')
-            {
-                positional[count++] = argv[i];
-            }
-            else
-            {
-                return Fail(Usage);
-            }
-        }
-        if (count != 2)
-            return Fail(Usage);
+        std::vector<const char*> positional;
+        if (!TreeTool::ParseArguments(
+                "wad", Usage, argc, argv, 2, 2, positional,
+                {{"--priority", &priority, 0, 0xFFFFFFFF}, {"--time", &time, 0, 0xFFFFFFFF}}))
+            return 1;
         return Pack(positional[0], positional[1], priority, time);
     }
     if (command == "list" && argc == 3)
