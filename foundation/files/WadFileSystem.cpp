@@ -10,8 +10,6 @@
 namespace
 {
 constexpr u32 HeaderSize = 16;
-// Stream offsets are signed 32-bit; larger archives cannot be addressed.
-constexpr u32 LargestArchive = 0x7FFFFFFF;
 constexpr u8 FolderTag = 1;
 } // namespace
 

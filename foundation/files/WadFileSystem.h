@@ -28,6 +28,9 @@ class WadEntryIndex;
 class WadFileSystem : public FileSystem
 {
 public:
+    // Stream offsets are signed 32-bit: larger archives cannot be addressed and are refused.
+    static constexpr u32 LargestArchive = 0x7FFFFFFF;
+
     // Takes ownership of the archive stream. A stream without the magic and the revision gives a
     // file system without root.
     explicit WadFileSystem(InStream* archive);
