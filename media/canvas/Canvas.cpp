@@ -117,8 +117,15 @@ void Canvas::Unlock() {}
 
 Color Canvas::GetPixel(i16 x, i16 y) const
 {
+    if (!pixels)
+        return Color();
     assert(x >= 0 && y >= 0 && x < size.width && y < size.height);
     return Color::FromRGB565(*PixelAddress(x, y));
+}
+
+bool Canvas::IsTurned() const
+{
+    return false;
 }
 
 void Canvas::SetSurface(u16* newPixels, i16 newPitch, const Size& newSize)
@@ -126,6 +133,14 @@ void Canvas::SetSurface(u16* newPixels, i16 newPitch, const Size& newSize)
     pixels = newPixels;
     pitch = newPitch;
     size = newPixels ? newSize : ::Size();
+    size.ClampNegative();
+    ResetClip();
+}
+
+void Canvas::SetLayout(i16 newPitch, const Size& newSize)
+{
+    pitch = newPitch;
+    size = newSize;
     size.ClampNegative();
     ResetClip();
 }
@@ -159,6 +174,8 @@ void Canvas::WriteRun(u16* first, i32 count, i32 step, const Color& color)
 
 void Canvas::PutPixel(i16 x, i16 y)
 {
+    if (!pixels)
+        return;
     const i32 px = i32(x) + origin.x;
     const i32 py = i32(y) + origin.y;
     if (px < clip.Left() || py < clip.Top() || px >= clip.Left() + i32(clip.Width()) ||
@@ -169,29 +186,33 @@ void Canvas::PutPixel(i16 x, i16 y)
 
 void Canvas::HLine(i16 x, i16 y, i16 length)
 {
-    const i32 px = i32(x) + origin.x;
-    const i32 py = i32(y) + origin.y;
-    if (py < clip.Top() || py >= clip.Top() + i32(clip.Height()))
-        return;
-    // Both ends come from the unclipped start.
-    const i32 first = Larger(px, clip.Left());
-    const i32 last = Smaller(px + length, clip.Left() + i32(clip.Width())) - 1;
-    if (first > last)
-        return;
-    WriteRun(PixelAddress(i16(first), i16(py)), last - first + 1, 1, penColor);
+    StraightLine(x, y, length, true);
 }
 
 void Canvas::VLine(i16 x, i16 y, i16 length)
 {
-    const i32 px = i32(x) + origin.x;
-    const i32 py = i32(y) + origin.y;
-    if (px < clip.Left() || px >= clip.Left() + i32(clip.Width()))
+    StraightLine(x, y, length, false);
+}
+
+void Canvas::StraightLine(i16 x, i16 y, i16 length, bool horizontal)
+{
+    if (!pixels)
         return;
-    const i32 first = Larger(py, clip.Top());
-    const i32 last = Smaller(py + length, clip.Top() + i32(clip.Height())) - 1;
+    // "Along" is the line's direction, "across" the other one.
+    const i32 along = (horizontal ? i32(x) + origin.x : i32(y) + origin.y);
+    const i32 across = (horizontal ? i32(y) + origin.y : i32(x) + origin.x);
+    const i32 acrossStart = horizontal ? clip.Top() : clip.Left();
+    const i32 acrossEnd = acrossStart + (horizontal ? clip.Height() : clip.Width());
+    if (across < acrossStart || across >= acrossEnd)
+        return;
+    // Both ends come from the unclipped start.
+    const i32 alongStart = horizontal ? clip.Left() : clip.Top();
+    const i32 first = Larger(along, alongStart);
+    const i32 last = Smaller(along + length, alongStart + (horizontal ? clip.Width() : clip.Height())) - 1;
     if (first > last)
         return;
-    WriteRun(PixelAddress(i16(px), i16(first)), last - first + 1, pitch, penColor);
+    u16* start = horizontal ? PixelAddress(i16(first), i16(across)) : PixelAddress(i16(across), i16(first));
+    WriteRun(start, last - first + 1, horizontal ? 1 : pitch, penColor);
 }
 
 void Canvas::Line(i16 x1, i16 y1, i16 x2, i16 y2)
@@ -261,6 +282,8 @@ void Canvas::FrameRectMargins(const Rect& rect, const Margins& margins)
 
 void Canvas::FillRect(const Rect& rect)
 {
+    if (!pixels)
+        return;
     Box box = Box::Of(rect);
     box.Move(origin.x, origin.y);
     box.Intersect(Box::Of(clip));
@@ -281,6 +304,23 @@ void Canvas::FillRect(const Rect& rect)
     }
 }
 
+bool Canvas::ClipCopy(const Canvas& source, const Rect& rect, const Point& to, Rect& area, Point& at) const
+{
+    Box box = Box::Of(rect);
+    box.Intersect(Box::Of(Rect(0, 0, source.size.width, source.size.height)));
+    if (box.IsEmpty())
+        return false;
+    // This canvas's clip seen from the source: where it would take the source's pixels from.
+    Box clipInSource = Box::Of(clip);
+    clipInSource.Move(i32(rect.Left()) - to.x, i32(rect.Top()) - to.y);
+    box.Intersect(clipInSource);
+    if (box.IsEmpty())
+        return false;
+    area.Set(i16(box.left), i16(box.top), i16(box.Width()), i16(box.Height()));
+    at.Set(i16(to.x + box.left - rect.Left()), i16(to.y + box.top - rect.Top()));
+    return true;
+}
+
 void Canvas::Blit(const Canvas& source, const Rect& rect, const Point& to)
 {
     if (&source == this)
@@ -288,21 +328,14 @@ void Canvas::Blit(const Canvas& source, const Rect& rect, const Point& to)
         Scroll(rect, to);
         return;
     }
-    Box area = Box::Of(rect);
-    area.Intersect(Box::Of(Rect(0, 0, source.size.width, source.size.height)));
-    if (area.IsEmpty())
+    if (!pixels || !source.pixels)
         return;
-    // This canvas's clip seen from the source: where it would take the source's pixels from.
-    Box clipInSource = Box::Of(clip);
-    clipInSource.Move(i32(rect.Left()) - to.x, i32(rect.Top()) - to.y);
-    area.Intersect(clipInSource);
-    if (area.IsEmpty())
+    Rect area;
+    Point at;
+    if (!ClipCopy(source, rect, to, area, at))
         return;
-
-    const i32 toX = to.x + area.left - rect.Left();
-    const i32 toY = to.y + area.top - rect.Top();
-    u16* destination = PixelAddress(i16(toX), i16(toY));
-    const u16* from = source.PixelAddress(i16(area.left), i16(area.top));
+    u16* destination = PixelAddress(at.x, at.y);
+    const u16* from = source.PixelAddress(area.Left(), area.Top());
     const i32 width = area.Width();
     for (i32 y = 0; y < area.Height(); ++y, destination += pitch, from += source.pitch)
     {
@@ -318,6 +351,8 @@ void Canvas::Blit(const Canvas& source, const Rect& rect, const Point& to)
 
 void Canvas::Scroll(const Rect& rect, const Point& to)
 {
+    if (!pixels)
+        return;
     Box area = Box::Of(rect);
     area.Intersect(Box::Of(Rect(0, 0, size.width, size.height)));
     Box clipInSource = Box::Of(clip);
