@@ -3,15 +3,23 @@
 #include "foundation/files/MemoryFileSystem.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/streams/MemoryStream.h"
+#include "media/graphics/GraphicsManager.h"
+#include "media/pictures/Icon.h"
+#include "media/pictures/IconFamily.h"
 #include "media/sound/HeadlessSoundSystem.h"
+#include "tests/media/support/PictureFiles.h"
 #include "tests/support/HeapCheck.h"
+#include "world/fortress/Blueprint.h"
 #include "world/fortress/Material.h"
+#include "world/map/Map.h"
+#include "world/rules/Entity.h"
 #include "world/rules/WorldResources.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -54,4 +62,106 @@ TEST(GameResourcesTest, DefinitionsFindTheirSoundsThroughTheSoundSystem)
     EXPECT_EQ(WorldResources::Current(), nullptr);
     GameResources alone;
     EXPECT_EQ(alone.FindSound("Music.Intro"), nullptr);
+}
+
+namespace
+{
+// Pictures of a world on a memory tree: the set Units and a map and a blueprint with their own
+// pictures.
+class WorldPicturesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const std::vector<u8> square = TextPng(std::vector<std::string>(4, "####"), false);
+        files.Add("Graphics/Units/Knight.png", square);
+        files.Add("Graphics/Units/Heads.png", TextPng(std::vector<std::string>(2, "####"), false));
+        files.Add("Maps/Vale/Thumb.png", square);
+        files.Add("Maps/Vale/Map.png", TextPng(std::vector<std::string>(6, "######"), false));
+        mapFile = files.Add("Maps/Vale/Map.dat", Text("Vale { LandsCount(2); Population(100); Thumb: PortableNG(\"Thumb.png\"); "
+                                                      "Bitmap: PortableNG(\"Map.png\") { .NoScale; } }"));
+        blueprintFile = files.Add("Blueprints/Keep/Blueprint.dat",
+                                  Text("Keep { Name(\"Keep\"); Picture: PortableNG(\"Plan.png\"); Icons: "
+                                       "IconFamily(ipHorizontal, 2) { .Bitmap: PortableNG(\"Icons.png\"); "
+                                       "Foundation; Partial; Complete; } }"));
+        files.Add("Blueprints/Keep/Plan.png", square);
+        files.Add("Blueprints/Keep/Icons.png", TextPng(std::vector<std::string>(2, "######"), false));
+        graphics = Parse("G(\"Graphics\") { Units(\"Units\") { Knight: PortableNG; Heads: IconFamily { "
+                         ".Bitmap: PortableNG; King; Queen; } } }");
+    }
+
+    static std::vector<u8> Text(const std::string& text) { return std::vector<u8>(text.begin(), text.end()); }
+
+    PictureFiles files;
+    FileEntry* mapFile = nullptr;
+    FileEntry* blueprintFile = nullptr;
+    std::unique_ptr<Document> graphics;
+};
+} // namespace
+
+TEST_F(WorldPicturesTest, DefinitionsFindTheirIconsAndPicturesThroughTheGraphicsManager)
+{
+    auto entities = Parse("Knight { Icon(Units.Heads.King); Picture(Units.Knight); }\n"
+                          "Queen { Icon(Heads.Queen); Picture(Units.Heads.Queen); }\n"
+                          "Nobody { Icon(Units.Knight); Picture(Units.Nobody); }\n");
+    GraphicsManager manager;
+    manager.ReadPictureSets(*graphics->FindChild("G"), files.files.Root());
+    GameResources resources;
+    WorldResources::Install(&resources);
+    Entity knight(entities->FindChild("Knight"));
+    Entity queen(entities->FindChild("Queen"));
+    Entity nobody(entities->FindChild("Nobody"));
+    EXPECT_EQ(knight.GetIcon(), manager.FindIcon("Units.Heads.King"));
+    EXPECT_NE(knight.GetIcon(), nullptr);
+    EXPECT_EQ(knight.GetPicture(), manager.FindPicture("Units.Knight"));
+    EXPECT_NE(knight.GetPicture(), nullptr);
+    EXPECT_EQ(queen.GetIcon(), manager.FindIcon("Units.Heads.Queen"));
+    EXPECT_EQ(queen.GetPicture(), static_cast<Picture*>(manager.FindIcon("Units.Heads.Queen")))
+        << "a picture may be an icon";
+    EXPECT_EQ(nobody.GetIcon(), nullptr) << "a picture is no icon";
+    EXPECT_EQ(nobody.GetPicture(), nullptr);
+    EXPECT_STREQ(nobody.GetPictureName(), "Units.Nobody");
+}
+
+TEST_F(WorldPicturesTest, MapsAndBlueprintsHoldTheirOwnPicturesWhenTheResourcesAreInstalled)
+{
+    {
+        Map map(mapFile);
+        EXPECT_EQ(map.GetThumb().GetPicture(), nullptr);
+        EXPECT_STREQ(map.GetThumb().file.CStr(), "Thumb.png");
+        ASSERT_TRUE(map.Load());
+        EXPECT_EQ(map.GetBitmap().GetPicture(), nullptr);
+        EXPECT_STREQ(map.GetBitmap().reader.CStr(), "PortableNG");
+        Blueprint blueprint(blueprintFile);
+        EXPECT_EQ(blueprint.GetPicture(), nullptr);
+        EXPECT_EQ(blueprint.GetIcons(), nullptr);
+        EXPECT_EQ(blueprint.GetCompleteIcon(), nullptr);
+    }
+    GraphicsManager manager;
+    manager.SetDisplayRatio(Ratio(50, 100));
+    GameResources resources;
+    WorldResources::Install(&resources);
+    Map map(mapFile);
+    ASSERT_NE(map.GetThumb().GetPicture(), nullptr);
+    EXPECT_EQ(map.GetThumb().GetPicture()->Width(), 2) << "the thumb is shrunk to the display";
+    EXPECT_EQ(map.GetBitmap().GetPicture(), nullptr) << "the map picture comes with Load";
+    ASSERT_TRUE(map.Load());
+    ASSERT_NE(map.GetBitmap().GetPicture(), nullptr);
+    EXPECT_EQ(map.GetBitmap().GetPicture()->Width(), 6) << "NoScale";
+    EXPECT_EQ(map.GetCanvas().GetPicture(), nullptr);
+    map.Unload();
+    EXPECT_EQ(map.GetBitmap().GetPicture(), nullptr);
+    EXPECT_NE(map.GetThumb().GetPicture(), nullptr);
+
+    // The blueprint's document is gone once it is read: its family keeps names of its own.
+    Blueprint blueprint(blueprintFile);
+    ASSERT_NE(blueprint.GetPicture(), nullptr);
+    EXPECT_EQ(blueprint.GetPicture()->Width(), 2);
+    ASSERT_NE(blueprint.GetIcons(), nullptr);
+    EXPECT_EQ(blueprint.GetIcons()->Icons().Count(), 3);
+    ASSERT_NE(blueprint.GetCompleteIcon(), nullptr);
+    EXPECT_TRUE(blueprint.GetCompleteIcon()->IsNamed("Complete"));
+    EXPECT_EQ(blueprint.GetCompleteIcon()->Offset().x, 2);
+    EXPECT_EQ(blueprint.GetFoundationIcon(), blueprint.GetIcons()->FindIcon("Foundation"));
+    EXPECT_NE(blueprint.GetPartialIcon(), nullptr);
 }
