@@ -27,8 +27,9 @@ i32 Metric(const Node& node, const char* key, i32 defaultValue)
 } // namespace
 
 Font::Font(const Node& node)
-    : name(node.GetName()), tracking(i8(Metric(node, "Tracking", 0))), leading(i8(Metric(node, "Leading", 0))),
-      spacing(u8(Metric(node, "Spacing", 0))), underline(u8(Metric(node, "Underline", 1)))
+    : name(node.GetName()), tracking(i8(Metric(node, "Tracking", 0))),
+      leading(i8(Metric(node, "Leading", 0))), spacing(u8(Metric(node, "Spacing", 0))),
+      underline(u8(Metric(node, "Underline", 1)))
 {
     height = u8(Metric(node, "Height", 0));
 }

@@ -36,8 +36,8 @@
 #include "world/military/Weapon.h"
 #include "world/people/Character.h"
 #include "world/people/Nation.h"
-#include "world/rules/Skill.h"
 #include "world/rules/MessageInfo.h"
+#include "world/rules/Skill.h"
 #include "world/rules/World.h"
 
 #include <gtest/gtest.h>
@@ -153,30 +153,34 @@ void ExpectFamily(const GraphicsManager& manager, const std::string& set, const 
     ASSERT_NE(graphics, nullptr) << where << ": no family";
     const std::string family = set + "." + Name(graphics->GetFamilyName());
     for (const char* icon : icons)
-        EXPECT_NE(manager.FindIcon((family + "." + icon).c_str()), nullptr) << where << ": no icon " << family << "." << icon;
+        EXPECT_NE(manager.FindIcon((family + "." + icon).c_str()), nullptr)
+            << where << ": no icon " << family << "." << icon;
 }
 
 void SweepWorld(World& world, Library& library, const GraphicsManager& manager)
 {
     ASSERT_TRUE(world.IsUsable()) << world.GetLoadError().CStr();
-    size_t entities = ExpectEntities(world.GetResources(), "Stock") + ExpectEntities(world.GetProducts(), "Production") +
-                      ExpectEntities(world.GetShields(), "Shields") + ExpectEntities(world.GetWeapons(), "Weapons") +
-                      ExpectEntities(world.GetUnitTypes(), "Military") + ExpectEntities(world.GetSkills(), "Skills") +
-                      ExpectEntities(world.GetNations(), "Nations") +
-                      ExpectEntities(world.GetDiplomacyLevels(), "Diplomacy") +
-                      ExpectEntities(world.GetIncidents(), "Incidents");
+    size_t entities =
+        ExpectEntities(world.GetResources(), "Stock") + ExpectEntities(world.GetProducts(), "Production") +
+        ExpectEntities(world.GetShields(), "Shields") + ExpectEntities(world.GetWeapons(), "Weapons") +
+        ExpectEntities(world.GetUnitTypes(), "Military") + ExpectEntities(world.GetSkills(), "Skills") +
+        ExpectEntities(world.GetNations(), "Nations") +
+        ExpectEntities(world.GetDiplomacyLevels(), "Diplomacy") +
+        ExpectEntities(world.GetIncidents(), "Incidents");
     EXPECT_GT(entities, 40u);
     for (const UnitType* type : world.GetUnitTypes())
-        EXPECT_NE(type->GetLargePicture(), nullptr) << "Military." << Name(type->GetId()) << ": no large picture";
+        EXPECT_NE(type->GetLargePicture(), nullptr)
+            << "Military." << Name(type->GetId()) << ": no large picture";
     for (const Nation* nation : world.GetNations())
     {
-        EXPECT_NE(nation->GetFlag(), nullptr) << "Nations." << Name(nation->GetId()) << ": no flag "
-                                              << Name(nation->GetFlagName());
+        EXPECT_NE(nation->GetFlag(), nullptr)
+            << "Nations." << Name(nation->GetId()) << ": no flag " << Name(nation->GetFlagName());
         for (const Character* character : nation->GetCharacters())
             ExpectEntity(*character, "Characters." + Name(character->GetId()));
     }
     for (const MessageInfo* message : world.GetMessages())
-        EXPECT_NE(message->GetPicture(), nullptr) << "Messages." << message->GetKey().CStr() << ": no picture";
+        EXPECT_NE(message->GetPicture(), nullptr)
+            << "Messages." << message->GetKey().CStr() << ": no picture";
 
     const Node* tables = library.FindNode("Entities");
     for (const char* table : {"Graphics", "Icons"})
@@ -195,7 +199,8 @@ void SweepWorld(World& world, Library& library, const GraphicsManager& manager)
 
     for (const Animation* animation : world.GetAnimations())
     {
-        EXPECT_NE(manager.FindPictureSet(animation->GetName()), nullptr) << "no set for " << Name(animation->GetName());
+        EXPECT_NE(manager.FindPictureSet(animation->GetName()), nullptr)
+            << "no set for " << Name(animation->GetName());
         for (const AnimationVariant* variant : animation->GetVariants())
             for (u32 direction = 0; direction < 8; ++direction)
             {
@@ -205,16 +210,17 @@ void SweepWorld(World& world, Library& library, const GraphicsManager& manager)
                 {
                     const FrameSequence* sequence = facing->ForAction(action);
                     EXPECT_TRUE(sequence && sequence->GetCount() > 0 && sequence->GetFrame(0))
-                        << Name(animation->GetName()) << "." << facing->GetFamily().CStr() << ": no frames of "
-                        << DirectionAnimation::ActionNames[action];
+                        << Name(animation->GetName()) << "." << facing->GetFamily().CStr()
+                        << ": no frames of " << DirectionAnimation::ActionNames[action];
                 }
             }
     }
     EXPECT_GT(world.GetAnimations().Count(), 0);
 
     const char* const levels[] = {"Top", "Window", "Brick", "Bottom", "Footing"};
-    const char* const joints[] = {"NorthWest", "NorthSouth", "NorthEast", "SouthWest", "SouthNorth", "SouthEast",
-                                  "WestNorth", "WestSouth",  "WestEast",  "EastNorth", "EastSouth",  "EastWest"};
+    const char* const joints[] = {"NorthWest",  "NorthSouth", "NorthEast", "SouthWest",
+                                  "SouthNorth", "SouthEast",  "WestNorth", "WestSouth",
+                                  "WestEast",   "EastNorth",  "EastSouth", "EastWest"};
     for (const Architecture* architecture : world.GetArchitectures())
     {
         const std::string set = Name(architecture->GetName());
@@ -239,7 +245,8 @@ void SweepWorld(World& world, Library& library, const GraphicsManager& manager)
             {
                 ExpectFamily(manager, set, &moat->GetFilled(), {joints, joints + 12}, where + ".Filled");
                 ExpectFamily(manager, set, &moat->GetSanded(), {joints, joints + 12}, where + ".Sanded");
-                ExpectFamily(manager, set, &moat->GetBridge(), {"North", "South", "West", "East"}, where + ".Bridge");
+                ExpectFamily(manager, set, &moat->GetBridge(), {"North", "South", "West", "East"},
+                             where + ".Bridge");
             }
         }
     }
@@ -321,7 +328,8 @@ void Sweep(const std::vector<std::filesystem::path>& archives)
     FileEntry* worldFile = worlds.At(0);
     Directory* worldFolder = worldFile->GetDirectory();
     // The world's "Graphics" records, read before the World is built, as the program reads them.
-    for (const Node* record : ArtArchives::Records(mounted.Documents(worldFolder->FindFolder("Data", false)), "Graphics"))
+    for (const Node* record :
+         ArtArchives::Records(mounted.Documents(worldFolder->FindFolder("Data", false)), "Graphics"))
         manager.ReadPictureSets(*record, worldFolder);
     EXPECT_GT(manager.PictureSets().Count(), 4);
     data.LoadWorld(worldFile);
