@@ -9,6 +9,8 @@
 #include "media/sound/HeadlessSoundSystem.h"
 #include "tests/media/support/PictureFiles.h"
 #include "tests/support/HeapCheck.h"
+#include "world/battlefield/Animation.h"
+#include "world/battlefield/Scenery.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Material.h"
 #include "world/map/Map.h"
@@ -78,8 +80,9 @@ protected:
         files.Add("Graphics/Units/Heads.png", TextPng(std::vector<std::string>(2, "####"), false));
         files.Add("Maps/Vale/Thumb.png", square);
         files.Add("Maps/Vale/Map.png", TextPng(std::vector<std::string>(6, "######"), false));
-        mapFile = files.Add("Maps/Vale/Map.dat", Text("Vale { LandsCount(2); Population(100); Thumb: PortableNG(\"Thumb.png\"); "
-                                                      "Bitmap: PortableNG(\"Map.png\") { .NoScale; } }"));
+        mapFile = files.Add("Maps/Vale/Map.dat",
+                            Text("Vale { LandsCount(2); Population(100); Thumb: PortableNG(\"Thumb.png\"); "
+                                 "Bitmap: PortableNG(\"Map.png\") { .NoScale; } }"));
         blueprintFile = files.Add("Blueprints/Keep/Blueprint.dat",
                                   Text("Keep { Name(\"Keep\"); Picture: PortableNG(\"Plan.png\"); Icons: "
                                        "IconFamily(ipHorizontal, 2) { .Bitmap: PortableNG(\"Icons.png\"); "
@@ -164,4 +167,41 @@ TEST_F(WorldPicturesTest, MapsAndBlueprintsHoldTheirOwnPicturesWhenTheResourcesA
     EXPECT_EQ(blueprint.GetCompleteIcon()->Offset().x, 2);
     EXPECT_EQ(blueprint.GetFoundationIcon(), blueprint.GetIcons()->FindIcon("Foundation"));
     EXPECT_NE(blueprint.GetPartialIcon(), nullptr);
+}
+
+// The battle field's animations and sceneries find their frames and pictures in the picture set
+// named like them: the frames of a sequence are the icon of its name, else its numbered icons.
+TEST_F(WorldPicturesTest, AnimationsAndSceneriesFindTheirFramesThroughTheGraphicsManager)
+{
+    files.Add("Graphics/Riders/Knight.png", TextPng(std::vector<std::string>(2, "########"), false));
+    files.Add("Graphics/Riders/Grass.png", TextPng(std::vector<std::string>(2, "##"), false));
+    auto sets =
+        Parse("G(\"Graphics\") { Riders(\"Riders\") { Grass: PortableNG; Hedge: PortableNG(\"Grass.png\"); "
+              "KnightN: IconFamily { .Bitmap: PortableNG(\"Knight.png\"); Stand; Move1; Move2; Fall1; } } }");
+    auto field =
+        Parse("Riders { Knight { North (KnightN); } }\n"
+              "Riders { GroundTexture (Grass); Hedge : Obstacle (Hedge); Stone : Obstacle (Stone); }\n");
+    GraphicsManager manager;
+    manager.ReadPictureSets(*sets->FindChild("G"), files.files.Root());
+    GameResources resources;
+    WorldResources::Install(&resources);
+
+    Animation riders(field->Child(0));
+    DirectionAnimation* north = riders.Find("Knight")->GetDirection(0);
+    FrameSequence* stand = north->ForAction(DirectionAnimation::Stand);
+    ASSERT_EQ(stand->GetCount(), 1);
+    EXPECT_EQ(stand->GetFrame(0), manager.FindIcon("Riders.KnightN.Stand"));
+    EXPECT_NE(stand->GetFrame(0), nullptr);
+    FrameSequence* move = north->ForAction(DirectionAnimation::Move);
+    ASSERT_EQ(move->GetCount(), 2);
+    EXPECT_EQ(move->GetFrame(1), manager.FindIcon("Riders.KnightN.Move2"));
+    EXPECT_EQ(north->ForAction(DirectionAnimation::Fall)->GetCount(), 1);
+    EXPECT_EQ(north->ForAction(DirectionAnimation::Wait)->GetCount(), 0);
+
+    Scenery scenery(field->Child(1));
+    EXPECT_EQ(scenery.GetGroundTexture(), manager.FindPicture("Riders.Grass"));
+    EXPECT_NE(scenery.GetGroundTexture(), nullptr);
+    EXPECT_EQ(scenery.GetObstacles().At(0)->GetPicture(), manager.FindPicture("Riders.Hedge"));
+    EXPECT_NE(scenery.GetObstacles().At(0)->GetPicture(), nullptr);
+    EXPECT_EQ(scenery.GetObstacles().At(1)->GetPicture(), nullptr);
 }
