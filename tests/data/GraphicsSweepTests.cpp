@@ -13,7 +13,7 @@
 #include "media/pictures/Bitmap.h"
 #include "media/pictures/Icon.h"
 #include "media/pictures/IconFamily.h"
-#include "tests/data/ArtArchives.h"
+#include "tests/data/support/ArtArchives.h"
 #include "tests/media/support/PixelCanvas.h"
 #include "tests/world/support/GameData.h"
 #include "world/battlefield/Animation.h"
@@ -292,16 +292,17 @@ void SweepWorld(World& world, Library& library, const GraphicsManager& manager)
 
 void Sweep(const std::vector<std::filesystem::path>& archives)
 {
+    // The manager and the resources outlive the world, which holds pictures they made; the world's
+    // data (and the block registry) outlives the archives' files.
+    GraphicsManager manager;
+    GameResources resources;
+    WorldResources::Install(&resources);
+    GameData data;
     ArtArchives mounted(archives);
     for (const std::string& name : mounted.Unreadable())
         ADD_FAILURE() << name << " does not read whole";
     Directory* root = mounted.Root();
     ASSERT_NE(root, nullptr);
-    // The manager and the resources outlive the world, which holds pictures they made.
-    GraphicsManager manager;
-    GameResources resources;
-    WorldResources::Install(&resources);
-    GameData data;
     data.AddDocuments(root->FindFolder("Data", false));
     ASSERT_TRUE(data.ApplyPreferences());
     const Node* scale = data.library().FindNode("Scale");

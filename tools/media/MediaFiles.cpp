@@ -1,6 +1,6 @@
 #include "tools/media/MediaFiles.h"
 
-#include "tools/common/HostFile.h"
+#include "platform/host/files/HostFile.h"
 #include "tools/common/TreeTool.h"
 
 #include <png.h>

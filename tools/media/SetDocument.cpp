@@ -6,7 +6,7 @@
 #include "foundation/files/FileEntry.h"
 #include "media/graphics/GraphicsManager.h"
 #include "media/graphics/PictureSet.h"
-#include "tools/common/HostFileSystem.h"
+#include "platform/host/files/HostFileSystem.h"
 
 #include <filesystem>
 
