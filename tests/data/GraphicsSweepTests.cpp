@@ -4,7 +4,6 @@
 #include "foundation/datatree/Node.h"
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
-#include "foundation/files/FileList.h"
 #include "foundation/geometry/Ratio.h"
 #include "media/fonts/CrownFont.h"
 #include "media/fonts/SmoothFont.h"
@@ -39,6 +38,8 @@
 #include "world/rules/MessageInfo.h"
 #include "world/rules/Skill.h"
 #include "world/rules/World.h"
+#include "world/rules/WorldInfo.h"
+#include "world/startup/GameLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -303,8 +304,7 @@ void Sweep(const std::vector<std::filesystem::path>& archives)
         ADD_FAILURE() << name << " does not read whole";
     Directory* root = mounted.Root();
     ASSERT_NE(root, nullptr);
-    data.AddDocuments(root->FindFolder("Data", false));
-    ASSERT_TRUE(data.ApplyPreferences());
+    ASSERT_TRUE(data.LoadShared(root));
     const Node* scale = data.library().FindNode("Scale");
     Ratio display;
     Ratio picture;
@@ -322,18 +322,15 @@ void Sweep(const std::vector<std::filesystem::path>& archives)
     ASSERT_NE(terminal, nullptr) << "the console's font";
     EXPECT_NE(dynamic_cast<CrownFont*>(terminal), nullptr);
 
-    FileList worlds;
-    if (Directory* folder = root->FindFolder("Worlds", false))
-        folder->FindFiles("World.dat", worlds, true);
-    ASSERT_GT(worlds.Count(), 0);
-    FileEntry* worldFile = worlds.At(0);
-    Directory* worldFolder = worldFile->GetDirectory();
+    data.loader().CollectWorlds();
+    ASSERT_GT(data.loader().WorldCount(), 0);
+    Directory* worldFolder = data.loader().WorldAt(0)->GetFolder();
     // The world's "Graphics" records, read before the World is built, as the program reads them.
     for (const Node* record :
          ArtArchives::Records(mounted.Documents(worldFolder->FindFolder("Data", false)), "Graphics"))
         manager.ReadPictureSets(*record, worldFolder);
     EXPECT_GT(manager.PictureSets().Count(), 4);
-    data.LoadWorld(worldFile);
+    ASSERT_TRUE(data.LoadWorld(0));
     SweepWorld(data.world(), data.library(), manager);
     SweepSets(manager);
 }

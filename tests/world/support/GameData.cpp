@@ -31,9 +31,21 @@ bool GameData::LoadArchives(Directory* programFolder, unsigned worldIndex)
 {
     if (!load->MountArchives(programFolder))
         return false;
+    (void)LoadShared(load->Root());
+    return LoadWorld(worldIndex);
+}
+
+bool GameData::LoadShared(Directory* root)
+{
+    load->UseFiles(root);
     load->LoadDocuments();
-    (void)load->ApplyPreferences();
-    load->CollectWorlds();
+    return load->ApplyPreferences();
+}
+
+bool GameData::LoadWorld(unsigned worldIndex)
+{
+    if (load->WorldCount() == 0)
+        load->CollectWorlds();
     loaded = worldIndex < load->WorldCount() ? load->WorldAt(static_cast<u16>(worldIndex)) : nullptr;
     if (!loaded)
         return false;

@@ -34,6 +34,12 @@ public:
     // place in the list (steps 1 to 7 of GameLoader). False when no archive mounted or there is no
     // such world.
     bool LoadArchives(Directory* programFolder, unsigned worldIndex);
+    // The same in two halves, for tests that put the application's own steps between them (as the
+    // program does): the shared documents of a tree the caller mounted, the preferences and the
+    // design ratio (steps 2 and 3; false when the ratio is refused); then the world found at that
+    // place (steps 4 to 7; the worlds are collected once; false when there is no such world).
+    bool LoadShared(Directory* root);
+    bool LoadWorld(unsigned worldIndex);
     // One world's folder on its own (a staged world: "World.dat" at its root): its documents, the
     // World with its blueprints and maps, then the string tables.
     void LoadWorldFolder(Directory* folder);
