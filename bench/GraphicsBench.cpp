@@ -56,7 +56,8 @@ void CopyFrame(benchmark::State& state)
     std::vector<u16> to(from.size());
     Measure(
         state, i64(width) * height, [&] { frame.form.CopyToScreen(whole, Point(0, 0)); },
-        [&] {
+        [&]
+        {
             std::memcpy(to.data(), from.data(), to.size() * 2);
             benchmark::DoNotOptimize(to.data());
         });
@@ -74,11 +75,13 @@ void CopyDirtyRects(benchmark::State& state)
     std::vector<u16> to(from.size());
     Measure(
         state, i64(count) * 32 * 32,
-        [&] {
+        [&]
+        {
             for (const Rect& rect : dirty)
                 frame.form.CopyToScreen(rect, rect.Origin());
         },
-        [&] {
+        [&]
+        {
             std::memcpy(to.data(), from.data(), to.size() * 2);
             benchmark::DoNotOptimize(to.data());
         });
@@ -154,7 +157,8 @@ void WrapText(benchmark::State& state)
     Measure(
         state, i64(text.size()),
         [&] { benchmark::DoNotOptimize(LayoutText(font.get(), text.c_str(), rect, taLeft, true, draw)); },
-        [&] {
+        [&]
+        {
             u32 sum = 0;
             for (char c : text)
                 sum += u8(c) == ' ' ? 1 : u8(c);
@@ -171,7 +175,8 @@ void CutStrip(benchmark::State& state)
     std::vector<u8> plain;
     Measure(
         state, 96,
-        [&] {
+        [&]
+        {
             std::unique_ptr<Font> font(made.Make());
             if (!font)
                 std::abort();
@@ -180,7 +185,10 @@ void CutStrip(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(CopyFrame)->ArgNames({"w", "h", "turned"})->ArgsProduct({{240}, {320}, {0, 1}})->ArgsProduct({{480}, {640}, {0, 1}});
+BENCHMARK(CopyFrame)
+    ->ArgNames({"w", "h", "turned"})
+    ->ArgsProduct({{240}, {320}, {0, 1}})
+    ->ArgsProduct({{480}, {640}, {0, 1}});
 BENCHMARK(CopyDirtyRects)->ArgNames({"rects", "turned"})->ArgsProduct({{1, 10, 100}, {0, 1}});
 BENCHMARK(WrapText)->ArgNames({"smooth", "draw"})->ArgsProduct({{0, 1}, {0, 1}});
 BENCHMARK(CutStrip)->ArgNames({"smooth", "percent"})->ArgsProduct({{0, 1}, {100, 50}});

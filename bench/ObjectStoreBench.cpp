@@ -50,7 +50,7 @@ class TokenStore
 public:
     TokenStore()
     {
-        store.AddClass(new PersistentClassOf<Token>("Token"));
+        (void)store.AddClass(new PersistentClassOf<Token>("Token"));
         std::vector<Token*> tokens;
         for (u32 i = 0; i < ObjectCount; ++i)
             tokens.push_back(new Token(i));

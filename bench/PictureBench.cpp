@@ -138,7 +138,8 @@ void FillRect(benchmark::State& state)
     std::vector<u16> plain(size_t(width) * size_t(height));
     Measure(
         state, i64(width) * height, [&] { canvas.FillRect(Rect(0, 0, width, height)); },
-        [&] {
+        [&]
+        {
             std::memset(plain.data(), 0x5A, plain.size() * 2);
             benchmark::DoNotOptimize(plain.data());
         });
@@ -154,7 +155,8 @@ void CanvasBlit(benchmark::State& state)
     std::vector<u16> to(from.size());
     Measure(
         state, i64(width) * height, [&] { canvas.Blit(source, Rect(0, 0, width, height), Point(0, 0)); },
-        [&] {
+        [&]
+        {
             std::memcpy(to.data(), from.data(), to.size() * 2);
             benchmark::DoNotOptimize(to.data());
         });
@@ -191,7 +193,8 @@ void BitmapBlit(benchmark::State& state)
     std::vector<u16> to(from.size());
     Measure(
         state, i64(width) * height, [&] { picture->Draw(0, 0); },
-        [&] {
+        [&]
+        {
             std::memcpy(to.data(), from.data(), to.size() * 2);
             benchmark::DoNotOptimize(to.data());
         });
@@ -237,13 +240,15 @@ void ReadPicture(benchmark::State& state)
     std::vector<u8> copy(bytes.size());
     Measure(
         state, i64(width) * height,
-        [&] {
+        [&]
+        {
             picture->Unload();
             picture->CacheableResource::Load();
             if (!picture->HasPixels())
                 std::abort();
         },
-        [&] {
+        [&]
+        {
             if (state.range(0) < 2)
                 PlainPngDecode(bytes, plain);
             else
@@ -264,11 +269,13 @@ void Rescale(benchmark::State& state)
         std::abort();
     Measure(
         state, 480 * 640,
-        [&] {
+        [&]
+        {
             picture.Unload();
             picture.CacheableResource::Load();
         },
-        [&] {
+        [&]
+        {
             full.Unload();
             full.CacheableResource::Load();
         });
@@ -311,7 +318,8 @@ void DrawThroughTheCache(benchmark::State& state)
             for (int i = 0; i < 200; ++i)
             {
                 const std::string path = "p" + std::to_string(i) + ".tga";
-                pictures.push_back(std::make_unique<Targa>("P", files->Root()->FindFile(path.c_str(), false)));
+                pictures.push_back(
+                    std::make_unique<Targa>("P", files->Root()->FindFile(path.c_str(), false)));
                 if (!pictures.back()->Load())
                     std::abort();
             }

@@ -83,7 +83,8 @@ inline void ExerciseBattleField(Land* land)
     {
         if (!unit->IsPlaced())
             continue;
-        const int goals[][2] = {{(size - 1) * (std::rand() % 2), size - 1}, {std::rand() % size, std::rand() % size}};
+        const int goals[][2] = {{(size - 1) * (std::rand() % 2), size - 1},
+                                {std::rand() % size, std::rand() % size}};
         for (const auto& goal : goals)
         {
             unit->SetPathBudget(BattleUnit::MaxPathBudget);

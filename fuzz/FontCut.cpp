@@ -3,8 +3,8 @@
 // drawn under a fuzzed origin, clip and opacity onto a canvas ringed by guard pixels. Nothing may
 // read outside the strip or the glyph store, nor write outside the canvas's surface.
 
-#include "fuzz/FuzzInput.h"
 #include "foundation/memory/MallocHeap.h"
+#include "fuzz/FuzzInput.h"
 #include "media/canvas/Canvas.h"
 #include "media/fonts/CrownFont.h"
 #include "media/fonts/SmoothFont.h"
@@ -71,9 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     PictureFiles files;
     files.Add("Strip", Strip(input, alpha, width, height));
-    std::string text = std::string("F: ") + (crown ? "CrownFont" : "SmoothFont") + " { Bitmap: " +
-                       (alpha ? "Targa" : "DIBitmap") + "(\"Strip\"); Divider: " + std::to_string(divider) +
-                       "; Tracking: " + std::to_string(tracking) + ";" + (flags & 4 ? " NoScale;" : "") + " }";
+    std::string text =
+        std::string("F: ") + (crown ? "CrownFont" : "SmoothFont") +
+        " { Bitmap: " + (alpha ? "Targa" : "DIBitmap") + "(\"Strip\"); Divider: " + std::to_string(divider) +
+        "; Tracking: " + std::to_string(tracking) + ";" + (flags & 4 ? " NoScale;" : "") + " }";
     NodeText node(text);
     std::unique_ptr<Font> font(CreateFont(node.First(), files.files.Root()));
     if (!font)
@@ -87,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     canvas.SetTextColor(Color(200, 40, 90));
     canvas.SetOpacity(input.Next());
     canvas.SetOrigin(Point(i16(input.In(-20, 40)), i16(input.In(-20, 40))));
-    canvas.SetClip(Rect(i16(input.In(-10, 50)), i16(input.In(-10, 40)), i16(input.In(0, 50)), i16(input.In(0, 40))));
+    canvas.SetClip(
+        Rect(i16(input.In(-10, 50)), i16(input.In(-10, 40)), i16(input.In(0, 50)), i16(input.In(0, 40))));
     for (int code = 0; code < 256; ++code)
     {
         const i16 x = i16(input.In(-40, 90));

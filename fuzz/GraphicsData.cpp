@@ -4,9 +4,9 @@
 // at the edges of a canvas ringed by guard pixels. Nothing may read outside the pictures or write
 // outside the canvas's surface.
 
-#include "fuzz/FuzzInput.h"
-#include "foundation/memory/MallocHeap.h"
 #include "foundation/files/Directory.h"
+#include "foundation/memory/MallocHeap.h"
+#include "fuzz/FuzzInput.h"
 #include "media/canvas/Canvas.h"
 #include "media/fonts/Font.h"
 #include "media/fonts/TextLayout.h"
@@ -62,7 +62,8 @@ void AddFiles(PictureFiles& files)
 
 void DrawAround(Picture& picture, Canvas& canvas)
 {
-    const Point spots[] = {{-3, -3}, {0, 0}, {i16(canvas.Width() - 2), i16(canvas.Height() - 2)}, {-100, 5}, {5, 30000}};
+    const Point spots[] = {
+        {-3, -3}, {0, 0}, {i16(canvas.Width() - 2), i16(canvas.Height() - 2)}, {-100, 5}, {5, 30000}};
     for (const Point& at : spots)
         picture.Draw(at);
     (void)picture.GetColor(-1, -1);
@@ -106,11 +107,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         const std::string setName = set->Name() ? set->Name() : "";
         // A set found by its own name finds each of its pictures whose name has no dot.
-        const bool first = set->Name() && !std::strchr(set->Name(), '.') && manager.FindPictureSet(set->Name()) == set;
+        const bool first =
+            set->Name() && !std::strchr(set->Name(), '.') && manager.FindPictureSet(set->Name()) == set;
         for (Bitmap* picture : set->Pictures())
         {
             DrawAround(*picture, canvas);
-            if (first && picture->Name() && !std::strchr(picture->Name(), '.') && !manager.FindPicture((setName + "." + picture->Name()).c_str()))
+            if (first && picture->Name() && !std::strchr(picture->Name(), '.') &&
+                !manager.FindPicture((setName + "." + picture->Name()).c_str()))
                 std::abort();
         }
         for (IconFamily* family : set->IconFamilies())

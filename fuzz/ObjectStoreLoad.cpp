@@ -110,9 +110,9 @@ void Knight::SaveReferences(OutStream& stream) const
 
 void RegisterClasses(ObjectStore& store)
 {
-    store.AddClass(new PersistentClassOf<Knight>("Knight"));
-    store.AddClass(new PersistentClassOf<Keep>("Keep"));
-    store.AddClass(new PersistentClassOf<Banner>("Banner"));
+    (void)store.AddClass(new PersistentClassOf<Knight>("Knight"));
+    (void)store.AddClass(new PersistentClassOf<Keep>("Keep"));
+    (void)store.AddClass(new PersistentClassOf<Banner>("Banner"));
 }
 
 void DeleteAll(ObjectStore& store)

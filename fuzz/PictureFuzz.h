@@ -33,7 +33,8 @@ class GuardedCanvas : public Canvas
 public:
     GuardedCanvas() : pixels(size_t(RowPitch) * RowPitch, Guard)
     {
-        SetSurface(pixels.data() + GuardBand * RowPitch + GuardBand, RowPitch, Size(SurfaceSide, SurfaceSide));
+        SetSurface(pixels.data() + GuardBand * RowPitch + GuardBand, RowPitch,
+                   Size(SurfaceSide, SurfaceSide));
     }
 
     bool GuardsIntact() const
@@ -41,7 +42,8 @@ public:
         for (i16 y = 0; y < RowPitch; ++y)
             for (i16 x = 0; x < RowPitch; ++x)
             {
-                const bool inside = x >= GuardBand && y >= GuardBand && x < GuardBand + SurfaceSide && y < GuardBand + SurfaceSide;
+                const bool inside = x >= GuardBand && y >= GuardBand && x < GuardBand + SurfaceSide &&
+                                    y < GuardBand + SurfaceSide;
                 if (!inside && pixels[size_t(y) * RowPitch + size_t(x)] != Guard)
                     return false;
             }
@@ -51,7 +53,6 @@ public:
 private:
     std::vector<u16> pixels;
 };
-
 
 void Walk(Bitmap& picture)
 {

@@ -3,11 +3,11 @@
 // drawing changes must lie in the box the measuring gave (the lines aligned in the rectangle, the
 // caret bar allowed one column past a line's end), and the canvas's colours must come back.
 
-#include "fuzz/FuzzInput.h"
+#include "media/fonts/TextLayout.h"
 #include "foundation/memory/MallocHeap.h"
+#include "fuzz/FuzzInput.h"
 #include "media/canvas/Canvas.h"
 #include "media/fonts/Font.h"
-#include "media/fonts/TextLayout.h"
 #include "media/graphics/Drawables.h"
 #include "tests/media/support/NodeText.h"
 #include "tests/media/support/PictureFiles.h"

@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libpng-dev zlib1g-dev libvorbisidec-dev libogg-dev libsdl2-dev
     libfreetype-dev fonts-dejavu-core vorbis-tools
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
 )
 
 missing=()

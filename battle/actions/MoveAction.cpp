@@ -6,7 +6,8 @@
 
 MoveAction::MoveAction(BattleUnit* unit, u8 x, u8 y)
     : UnitAction(unit, DirectionAnimation::Move, true),
-      stepSpeed(StepSpeed(unit->GetType() ? unit->GetType()->GetSpeed() : 0, x != unit->GetX() && y != unit->GetY()))
+      stepSpeed(StepSpeed(unit->GetType() ? unit->GetType()->GetSpeed() : 0,
+                          x != unit->GetX() && y != unit->GetY()))
 {
     (void)description.Format("move %02d:%02d", x, y);
     unit->FaceCell(x, y);

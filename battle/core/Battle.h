@@ -116,7 +116,11 @@ public:
     void SetShake(u8 ticks) { shake = ticks; }
     u8 GetShake() const { return shake; }
     // Casualties were applied (the screens' summaries refresh; a stalemate is broken).
-    void NoteCasualties() { resultsChanged = 1; casualtiesThisTick = 1; }
+    void NoteCasualties()
+    {
+        resultsChanged = 1;
+        casualtiesThisTick = 1;
+    }
     bool HaveResultsChanged() const { return resultsChanged != 0; }
     // A fortress piece or the moat lost a level (a stalemate is broken).
     void NotePieceFallen() { piecesThisTick = 1; }

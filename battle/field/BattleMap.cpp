@@ -143,9 +143,8 @@ bool BattleMap::PlaceFortress(u8 minX, u8 minY, u8 maxX, u8 maxY)
             bool onGrid = piece->GetX() < size && piece->GetY() < size;
             // Every piece of a kept blueprint lies on the field.
             Verify(onGrid);
-            if (!objects.Append(field))
+            if (!objects.Adopt(field))
             {
-                delete field;
                 return false;
             }
             // A later piece on the same cell takes it; the grid keeps one object per cell.
@@ -183,7 +182,7 @@ void BattleMap::DrawTerrain()
 void BattleMap::Put(FieldObject* object, i32 x, i32 y)
 {
     object->SetCell(static_cast<u8>(x), static_cast<u8>(y));
-    bool kept = objects.Append(object) != nullptr;
+    bool kept = objects.Adopt(object) != nullptr;
     // Room for every cell was reserved.
     Verify(kept);
     cells[x * size + y] = object;

@@ -59,9 +59,8 @@ BattleSide::BattleSide(Army& army, u16 total, Player* owner)
         auto* group = new UnitGroup(this);
         group->SetFormation(type ? type->GetFormation() : nullptr);
         group->SetFront(type ? type->GetPosition() : 1);
-        if (!groups.Append(group))
+        if (!groups.Adopt(group))
         {
-            delete group;
             continue;
         }
         if (type && type == eliteType)
@@ -101,9 +100,8 @@ void BattleSide::Split(UnitGroup* group, UnitType* type, u16 c, u16 total)
 
 bool BattleSide::Adopt(BattleUnit* unit, UnitGroup* group)
 {
-    if (!units.Append(unit))
+    if (!units.Adopt(unit))
     {
-        delete unit;
         return false;
     }
     group->Add(unit);
@@ -240,10 +238,10 @@ void BattleSide::DeployInFortress(Fortress* fortress)
         if (!stationed)
             leftOver->Add(unit);
     }
-    if (leftOver->GetUnits().Count() > 0 && groups.Append(leftOver))
-        leftOver->Place(static_cast<u8>(GridSize() / 2), StripDepth / 2, 1);
-    else
+    if (leftOver->GetUnits().Count() == 0)
         delete leftOver;
+    else if (groups.Adopt(leftOver))
+        leftOver->Place(static_cast<u8>(GridSize() / 2), StripDepth / 2, 1);
     holdsFortress = 1;
 }
 

@@ -256,7 +256,8 @@ void BattleUnit::RefreshAnimation()
 void BattleUnit::UpdateAnimation()
 {
     BattleHost* host = BattleHost::Current();
-    i8 rotation = host && host->HasView() ? static_cast<i8>(host->GetRotation() & 3) : AnimationVariant::NoView;
+    i8 rotation =
+        host && host->HasView() ? static_cast<i8>(host->GetRotation() & 3) : AnimationVariant::NoView;
     directionAnimation = variant ? variant->ForDirection(facing, rotation) : nullptr;
     sequence = directionAnimation ? directionAnimation->ForAction(actionIndex) : nullptr;
     picture = sequence ? sequence->GetFrame(frame) : nullptr;

@@ -5,10 +5,16 @@
 // element back to the caller, who then owns it. Copying is refused: two lists would own the same
 // objects. The element type must be complete where the list is destroyed.
 //
+// Objects go in only through Adopt and AdoptAt (Append and Insert are refused), which delete the
+// object when the list cannot grow: an object made with new is handed to its owner in the same
+// statement, so that no path loses it. A caller that must know whether it was kept checks the result.
+//
 // Its stored form is the ReferenceList's; reading overwrites the items without deleting them, so an
 // ObjectList is read only while it is empty (the loaded objects then belong to it).
 
 #include "foundation/containers/ReferenceList.h"
+
+#include <type_traits>
 
 template <class T> class ObjectList : public ReferenceList<T>
 {
@@ -26,17 +32,21 @@ public:
             delete static_cast<T*>(this->list.RemoveAt(static_cast<u16>(this->list.Count() - 1)));
     }
     void Clear() { DeleteAll(); }
-    // Takes ownership of the item and appends it. When the list cannot grow the item is deleted at
-    // once, so that it cannot leak: the result is the item, or null when it was deleted (or null).
-    T* Adopt(T* item)
+    // Takes ownership of the item and appends it (or puts it at the index, as Insert does). When
+    // the list cannot grow the item is deleted at once, so that it cannot leak: the result is the
+    // item, or null when it was deleted (or was null). The only ways into the list.
+    template <class Item> Item* Adopt(Item* item)
     {
-        if (item && !this->list.Append(item))
-        {
-            delete item;
-            return nullptr;
-        }
-        return item;
+        static_assert(std::is_base_of_v<T, Item>, "an ObjectList adopts its own element type");
+        return Kept(item, this->list.Append(item) != nullptr);
     }
+    template <class Item> Item* AdoptAt(u16 index, Item* item)
+    {
+        static_assert(std::is_base_of_v<T, Item>, "an ObjectList adopts its own element type");
+        return Kept(item, this->list.Insert(index, item) != nullptr);
+    }
+    T* Append(T*) = delete;
+    T* Insert(u16, T*) = delete;
     // Takes the element out and deletes it; false when it is not in the list.
     bool Delete(T* item)
     {
@@ -55,4 +65,13 @@ public:
 
     bool Assign(const StoredList<T, 1>&) = delete;
     bool AppendAll(const StoredList<T, 1>&) = delete;
+
+private:
+    template <class Item> static Item* Kept(Item* item, bool added)
+    {
+        if (added)
+            return item;
+        delete item;
+        return nullptr;
+    }
 };

@@ -22,12 +22,12 @@ Library::~Library()
 
 void Library::AddDocument(Document* document)
 {
-    documents.Append(document);
+    documents.Adopt(document);
 }
 
 void Library::AddSecondary(Node* node)
 {
-    includes.Append(node);
+    includes.Adopt(node);
 }
 
 u16 Library::DocumentCount() const

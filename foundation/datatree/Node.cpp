@@ -389,8 +389,7 @@ void Node::AddTo(OwnedNodeList*& list, Node* node)
 {
     if (!list)
         list = new OwnedNodeList();
-    if (!list->Append(node))
-        delete node;
+    list->Adopt(node);
 }
 
 void Node::AddChild(Node* node)

@@ -117,11 +117,8 @@ bool Node::LoadBinaryAt(InStream& in, const char* base, u32 size, u8 depth)
         {
             Node* node = new Node();
             // Owned by the list before it is read, so that a failure below frees it with the rest.
-            if (!(*list)->Append(node))
-            {
-                delete node;
+            if (!(*list)->Adopt(node))
                 return false;
-            }
             if (!node->LoadBinaryAt(in, base, size, static_cast<u8>(depth + 1)))
                 return false;
         }

@@ -51,10 +51,10 @@ public:
     virtual IOStream* OpenReadWrite(const char* path, bool create);
     virtual void ListFolders(StringList& out, const char* path);
     virtual void ListFiles(StringList& out, const char* pattern);
-    virtual bool RenameFolder(const char* oldPath, const char* newPath);
-    virtual bool MoveFile(const char* oldPath, const char* newPath);
+    [[nodiscard]] virtual bool RenameFolder(const char* oldPath, const char* newPath);
+    [[nodiscard]] virtual bool MoveFile(const char* oldPath, const char* newPath);
     virtual bool RemoveFolder(const char* path);
-    virtual bool DeleteFile(const char* path);
+    [[nodiscard]] virtual bool DeleteFile(const char* path);
 
     // BuildPath of the directory's Path and the name (or none); without text when the heap is full.
     void BuildPathIn(String& out, const Directory& directory, const char* fileName) const;

@@ -56,10 +56,10 @@ public:
     bool IsReadOnly() const override;
     Directory* NewFolder(Directory* parent, const char* name) override;
     FileEntry* NewFile(Directory* directory, const char* name, u32 size) override;
-    bool RenameFolder(const char* oldPath, const char* newPath) override;
-    bool MoveFile(const char* oldPath, const char* newPath) override;
+    [[nodiscard]] bool RenameFolder(const char* oldPath, const char* newPath) override;
+    [[nodiscard]] bool MoveFile(const char* oldPath, const char* newPath) override;
     bool RemoveFolder(const char* path) override;
-    bool DeleteFile(const char* path) override;
+    [[nodiscard]] bool DeleteFile(const char* path) override;
 
     // Follows n links from start. At a chain's end: NoBlock without extend; with extend a new block
     // is allocated and linked, and NoBlock comes back only when that fails. n = 0 gives start.

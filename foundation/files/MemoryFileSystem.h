@@ -29,9 +29,9 @@ public:
     InStream* OpenRead(const char* path) override;
     OutStream* OpenWrite(const char* path, bool create) override;
     IOStream* OpenReadWrite(const char* path, bool create) override;
-    bool MoveFile(const char* oldPath, const char* newPath) override;
+    [[nodiscard]] bool MoveFile(const char* oldPath, const char* newPath) override;
     bool RemoveFolder(const char* path) override;
-    bool DeleteFile(const char* path) override;
+    [[nodiscard]] bool DeleteFile(const char* path) override;
 
     // The stored contents of the file at path (a path as BuildPath makes it), or false.
     bool Contents(const char* path, const u8*& data, u32& size) const;

@@ -51,7 +51,7 @@ public:
 
     // The store owns the factory from now on; false (and the factory deleted) when the list could
     // not grow.
-    bool AddClass(PersistentClass* persistentClass);
+    [[nodiscard]] bool AddClass(PersistentClass* persistentClass);
     // The first factory, in registration order, whose name equals `name` (case-sensitive); null
     // for a null or unknown name.
     PersistentClass* FindClass(const char* name) const;

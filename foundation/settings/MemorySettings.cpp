@@ -63,9 +63,10 @@ void MemorySettings::SetString(const char* name, const char* value)
         return;
     }
     auto* entry = new (std::nothrow) StringPair{String(name), String(value)};
-    if (entry && Copied(entry->name, name) && Copied(entry->value, value) && strings.Append(entry))
-        return;
-    delete entry;
+    if (entry && Copied(entry->name, name) && Copied(entry->value, value))
+        strings.Adopt(entry);
+    else
+        delete entry;
 }
 
 void MemorySettings::SetInteger(const char* name, i32 value)
@@ -76,9 +77,10 @@ void MemorySettings::SetInteger(const char* name, i32 value)
         return;
     }
     auto* entry = new (std::nothrow) IntegerEntry{String(name), static_cast<u32>(value)};
-    if (entry && Copied(entry->name, name) && integers.Append(entry))
-        return;
-    delete entry;
+    if (entry && Copied(entry->name, name))
+        integers.Adopt(entry);
+    else
+        delete entry;
 }
 
 void MemorySettings::Read(InStream& in)
@@ -92,11 +94,13 @@ void MemorySettings::Read(InStream& in)
             return;
         entry->name.Read(in);
         entry->value.Read(in);
-        if (RanOut(in, failedBefore) || !strings.Append(entry))
+        if (RanOut(in, failedBefore))
         {
             delete entry;
             return;
         }
+        if (!strings.Adopt(entry))
+            return;
     }
     count = in.ReadU16();
     for (u16 i = 0; i < count; ++i)
@@ -106,11 +110,13 @@ void MemorySettings::Read(InStream& in)
             return;
         entry->name.Read(in);
         entry->value = in.ReadU32();
-        if (RanOut(in, failedBefore) || !integers.Append(entry))
+        if (RanOut(in, failedBefore))
         {
             delete entry;
             return;
         }
+        if (!integers.Adopt(entry))
+            return;
     }
 }
 

@@ -10,11 +10,13 @@ String* StringMap::Set(const String& name, const String& value)
     if (!pair)
         return nullptr;
     bool copied = (pair->name.Capacity() == name.Capacity()) && (pair->value.Capacity() == value.Capacity());
-    if (!copied || !pairs.Append(pair))
+    if (!copied)
     {
         delete pair;
         return nullptr;
     }
+    if (!pairs.Adopt(pair))
+        return nullptr;
     return &pair->value;
 }
 

@@ -220,8 +220,9 @@ void Color::BlendOnto(u16& destination, const Color& color, u8 alpha)
     }
     int weight = 255 - alpha;
     u16 d = destination;
-    destination = Pack(BlendComponent(color.red, RedOf(d), weight), BlendComponent(color.green, GreenOf(d), weight),
-                       BlendComponent(color.blue, BlueOf(d), weight));
+    destination =
+        Pack(BlendComponent(color.red, RedOf(d), weight), BlendComponent(color.green, GreenOf(d), weight),
+             BlendComponent(color.blue, BlueOf(d), weight));
 }
 
 void Color::BlendRGB565(u16& destination, u16 source, u8 alpha)
@@ -253,8 +254,9 @@ void Color::BurnOnto(u16& destination, const Color& color, u8 alpha)
 {
     int weight = 255 - alpha;
     u16 d = destination;
-    destination = Pack(BurnComponent(color.red, RedOf(d), weight), BurnComponent(color.green, GreenOf(d), weight),
-                       BurnComponent(color.blue, BlueOf(d), weight));
+    destination =
+        Pack(BurnComponent(color.red, RedOf(d), weight), BurnComponent(color.green, GreenOf(d), weight),
+             BurnComponent(color.blue, BlueOf(d), weight));
 }
 
 void Color::BurnRGB565(u16& destination, u16 source, u8 alpha)

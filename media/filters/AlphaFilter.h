@@ -13,7 +13,10 @@ public:
     explicit AlphaFilter(const Node& node);
 
     Filter* Clone() const override { return new AlphaFilter(alpha); }
-    void PutColor(u16& destination, const Color& color) override { Color::BlendOnto(destination, color, alpha); }
+    void PutColor(u16& destination, const Color& color) override
+    {
+        Color::BlendOnto(destination, color, alpha);
+    }
     void PutPixel(u16& destination, u16 source) override { Color::BlendRGB565(destination, source, alpha); }
     void ApplyColor(Color&) override {}
     void ApplyPixel(u16&) override {}

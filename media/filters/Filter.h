@@ -64,6 +64,6 @@ private:
 // A filter class that overrides at least one of the two transforms, so that the base's definitions
 // of each through the other never call each other for ever.
 template <class T>
-concept ConcreteFilter =
-    std::is_base_of_v<Filter, T> && (!std::is_same_v<decltype(&T::ApplyColor), void (Filter::*)(Color&)> ||
-                                     !std::is_same_v<decltype(&T::ApplyPixel), void (Filter::*)(u16&)>);
+concept ConcreteFilter = std::is_base_of_v<Filter, T> &&
+    (!std::is_same_v<decltype(&T::ApplyColor), void (Filter::*)(Color&)> ||
+     !std::is_same_v<decltype(&T::ApplyPixel), void (Filter::*)(u16&)>);

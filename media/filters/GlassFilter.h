@@ -18,7 +18,8 @@ public:
     void PutColor(u16& destination, const Color& value) override { destination = Glassed(value.ToRGB565()); }
     void ApplyColor(Color& value) override
     {
-        value.Set(u8((value.Red() >> 1) + (color.Red() >> 1)), u8((value.Green() >> 1) + (color.Green() >> 1)),
+        value.Set(u8((value.Red() >> 1) + (color.Red() >> 1)),
+                  u8((value.Green() >> 1) + (color.Green() >> 1)),
                   u8((value.Blue() >> 1) + (color.Blue() >> 1)));
     }
     void ApplyPixel(u16& pixel) override { pixel = Glassed(pixel); }

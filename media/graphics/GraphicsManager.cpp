@@ -96,14 +96,12 @@ BlockCanvas* GraphicsManager::CreateCanvas()
 
 void GraphicsManager::AddFilterClass(FilterClass* filterClass)
 {
-    if (filterClass && !filterClasses.Append(filterClass))
-        delete filterClass;
+    filterClasses.Adopt(filterClass);
 }
 
 void GraphicsManager::AddFilter(Filter* filter)
 {
-    if (filter && !filters.Append(filter))
-        delete filter;
+    filters.Adopt(filter);
 }
 
 Filter* GraphicsManager::FindFilter(const char* name) const
@@ -137,8 +135,7 @@ void GraphicsManager::ReadPictureSets(const Node& node, Directory* folder)
 
 void GraphicsManager::AddPictureSet(PictureSet* set)
 {
-    if (set && !pictureSets.Append(set))
-        delete set;
+    pictureSets.Adopt(set);
 }
 
 void GraphicsManager::RemovePictureSet(PictureSet* set)

@@ -68,12 +68,6 @@ template <class T> T* FindByName(const ObjectList<T>& list, const char* wanted)
     }
     return low < list.Count() && CompareNames(NameOf(list.At(low)), wanted) == 0 ? list.At(low) : nullptr;
 }
-
-template <class T> void AppendOrDelete(ObjectList<T>& list, T* item)
-{
-    if (!list.Append(item))
-        delete item;
-}
 } // namespace
 
 PictureSet::PictureSet(const char* name) : name(name) {}
@@ -113,11 +107,11 @@ void PictureSet::Load(const Node& node, Directory* folder)
     {
         const Node& child = *node.Child(i);
         if (Bitmap* picture = CreatePicture(child, folder))
-            AppendOrDelete(pictures, picture);
+            pictures.Adopt(picture);
         else if (IconFamily* family = CreateIconFamily(child, folder))
-            AppendOrDelete(iconFamilies, family);
+            iconFamilies.Adopt(family);
         else if (Font* font = CreateFont(child, folder))
-            AppendOrDelete(fonts, font);
+            fonts.Adopt(font);
     }
     SortByName(pictures);
     SortByName(iconFamilies);
@@ -139,7 +133,7 @@ void PictureSet::ReadBitmapsFolder(Directory* folder)
         auto* picture = new PortableNG(pictureName->CStr(), file);
         // Kept even when its header cannot be read: the set then holds it at 0 x 0.
         (void)picture->Load();
-        AppendOrDelete<Bitmap>(pictures, picture);
+        pictures.Adopt(picture);
     }
 }
 

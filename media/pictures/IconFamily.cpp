@@ -89,8 +89,7 @@ IconFamily::IconFamily(const Node& node, Directory* folder) : name(node.GetName(
             Rect rect(position, size);
             rect.Scale(cutting);
             Icon* icon = new Icon(child->GetName(), bitmap, rect);
-            if (!icons.Append(icon))
-                delete icon;
+            icons.Adopt(icon);
         }
         switch (layout)
         {

@@ -132,8 +132,10 @@ template <class Work> bool WithPngRead(InStream& stream, Work work)
 bool PortableNG::ReadHeader(InStream& stream)
 {
     PngHeader header;
-    return WithPngRead(stream, [&header](png_structp png, png_infop info) { return ReadInfo(png, info, header); }) &&
-           AcceptHeader(header.format, header.width, header.height, header.paletteEntries, header.alphaEntries);
+    return WithPngRead(stream,
+                       [&header](png_structp png, png_infop info) { return ReadInfo(png, info, header); }) &&
+           AcceptHeader(header.format, header.width, header.height, header.paletteEntries,
+                        header.alphaEntries);
 }
 
 bool PortableNG::ReadPixels(InStream& stream)
@@ -149,41 +151,45 @@ bool PortableNG::ReadPixels(InStream& stream)
     for (i32 i = 0; i < height; ++i)
         rows[i] = Rows() + u32(i) * RowBytes();
 
-    const bool read = WithPngRead(stream, [this, palette, rows](png_structp png, png_infop info) {
-        PngHeader header;
-        if (!ReadInfo(png, info, header))
-            return false;
-        // The same file as the header read: anything else does not fit the block.
-        if (header.format != PixelFormat() || header.width != u32(FileSize().width) ||
-            header.height != u32(FileSize().height))
-            return false;
-        if (header.format == Indexed)
-        {
-            png_colorp entries = nullptr;
-            int count = 0;
-            if (png_get_PLTE(png, info, &entries, &count) & PNG_INFO_PLTE)
-            {
-                for (int i = 0; i < count && i < PaletteCount(); ++i)
-                {
-                    const u16 rgb565 = Color::Pack(entries[i].red, entries[i].green, entries[i].blue);
-                    palette[i * 2] = u8(rgb565);
-                    palette[i * 2 + 1] = u8(rgb565 >> 8);
-                }
-            }
-            png_bytep alphas = nullptr;
-            int alphaCount = 0;
-            png_color_16p unused = nullptr;
-            if (png_get_tRNS(png, info, &alphas, &alphaCount, &unused) & PNG_INFO_tRNS)
-                for (int i = 0; i < alphaCount && i < AlphaEntryCount(); ++i)
-                    palette[PaletteAreaBytes + i] = alphas[i];
-        }
-        png_set_interlace_handling(png);
-        png_read_update_info(png, info);
-        if (png_get_rowbytes(png, info) != RowBytes())
-            return false;
-        png_read_image(png, rows);
-        return true;
-    });
+    const bool read =
+        WithPngRead(stream,
+                    [this, palette, rows](png_structp png, png_infop info)
+                    {
+                        PngHeader header;
+                        if (!ReadInfo(png, info, header))
+                            return false;
+                        // The same file as the header read: anything else does not fit the block.
+                        if (header.format != PixelFormat() || header.width != u32(FileSize().width) ||
+                            header.height != u32(FileSize().height))
+                            return false;
+                        if (header.format == Indexed)
+                        {
+                            png_colorp entries = nullptr;
+                            int count = 0;
+                            if (png_get_PLTE(png, info, &entries, &count) & PNG_INFO_PLTE)
+                            {
+                                for (int i = 0; i < count && i < PaletteCount(); ++i)
+                                {
+                                    const u16 rgb565 =
+                                        Color::Pack(entries[i].red, entries[i].green, entries[i].blue);
+                                    palette[i * 2] = u8(rgb565);
+                                    palette[i * 2 + 1] = u8(rgb565 >> 8);
+                                }
+                            }
+                            png_bytep alphas = nullptr;
+                            int alphaCount = 0;
+                            png_color_16p unused = nullptr;
+                            if (png_get_tRNS(png, info, &alphas, &alphaCount, &unused) & PNG_INFO_tRNS)
+                                for (int i = 0; i < alphaCount && i < AlphaEntryCount(); ++i)
+                                    palette[PaletteAreaBytes + i] = alphas[i];
+                        }
+                        png_set_interlace_handling(png);
+                        png_read_update_info(png, info);
+                        if (png_get_rowbytes(png, info) != RowBytes())
+                            return false;
+                        png_read_image(png, rows);
+                        return true;
+                    });
     FrameworkFree(rows);
     return read;
 }

@@ -13,7 +13,10 @@ class Targa : public Bitmap
 {
 public:
     Targa(const char* name, FileEntry* file) : Bitmap(name, file) {}
-    Targa(const Node& node, Directory* folder, const char* name = nullptr) : Bitmap(node, folder, name, ".tga") {}
+    Targa(const Node& node, Directory* folder, const char* name = nullptr)
+        : Bitmap(node, folder, name, ".tga")
+    {
+    }
 
     bool ReadHeader(InStream& stream) override;
     bool ReadPixels(InStream& stream) override;

@@ -54,10 +54,7 @@ bool SoundBank::Add(Sound* sound)
 {
     if (!sound)
         return false;
-    if (sounds.Append(sound))
-        return true;
-    delete sound;
-    return false;
+    return sounds.Adopt(sound) != nullptr;
 }
 
 void SoundBank::Clear()

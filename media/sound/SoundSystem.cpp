@@ -71,10 +71,7 @@ bool SoundSystem::AddBank(SoundBank* bank)
 {
     if (!bank)
         return false;
-    if (banks.Append(bank))
-        return true;
-    delete bank;
-    return false;
+    return banks.Adopt(bank) != nullptr;
 }
 
 void SoundSystem::ForgetSoundsOf(const SoundBank* bank)

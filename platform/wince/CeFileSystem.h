@@ -29,9 +29,9 @@ public:
     // The names of the files that match a native path with wildcards, sorted; empty when none does.
     void ListFiles(StringList& out, const char* pattern) override;
     // The three take full native paths. A move never replaces an existing file.
-    bool MoveFile(const char* oldPath, const char* newPath) override;
+    [[nodiscard]] bool MoveFile(const char* oldPath, const char* newPath) override;
     bool RemoveFolder(const char* path) override;
-    bool DeleteFile(const char* path) override;
+    [[nodiscard]] bool DeleteFile(const char* path) override;
 
     // Reads the folder's entries into the tree: files as FileEntry, subfolders as CeDirectory (which
     // scan themselves in turn, down to `depth` = Directory::MaxDepth).

@@ -2,7 +2,6 @@
 
 #include "foundation/datatree/Node.h"
 #include "world/rules/NodeValues.h"
-#include "world/rules/OwnedAppend.h"
 
 Animation::Animation(const Node* node)
 {
@@ -10,7 +9,7 @@ Animation::Animation(const Node* node)
         return;
     name = node->GetName();
     for (u16 i = 0; i < node->ChildCount(); i++)
-        AppendOwned(variants, new AnimationVariant(node->Child(i), name));
+        variants.Adopt(new AnimationVariant(node->Child(i), name));
 }
 
 Animation::~Animation() = default;

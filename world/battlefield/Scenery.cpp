@@ -2,7 +2,6 @@
 
 #include "foundation/datatree/Node.h"
 #include "world/rules/NodeValues.h"
-#include "world/rules/OwnedAppend.h"
 #include "world/rules/WorldResources.h"
 
 Scenery::Scenery(const Node* node)
@@ -16,7 +15,7 @@ Scenery::Scenery(const Node* node)
     {
         const Node* child = node->Child(i);
         if (child->IsType("Obstacle"))
-            AppendOwned(obstacles, new Obstacle(child, name));
+            obstacles.Adopt(new Obstacle(child, name));
     }
 }
 

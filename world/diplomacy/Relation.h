@@ -31,7 +31,7 @@ public:
     ~Relation() override;
 
     // Registers the class with the store, so that saved relations can be made again.
-    static bool Register(ObjectStore& store);
+    [[nodiscard]] static bool Register(ObjectStore& store);
 
     void Load(InStream& stream) override;
     void Save(OutStream& stream) const override;

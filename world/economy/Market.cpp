@@ -5,7 +5,6 @@
 #include "world/economy/ProductStock.h"
 #include "world/economy/Quantity.h"
 #include "world/economy/Resource.h"
-#include "world/rules/OwnedAppend.h"
 #include "world/rules/World.h"
 
 PriceEntry::~PriceEntry() = default;
@@ -29,7 +28,7 @@ Market::Market(Player* owner) : owner(owner)
         return;
     const ObjectList<Resource>& resources = world->GetResources();
     for (u16 i = 1; i < resources.Count(); i++)
-        AppendOwned(prices, new PriceEntry(resources.At(i)));
+        prices.Adopt(new PriceEntry(resources.At(i)));
 }
 
 Market::~Market() = default;

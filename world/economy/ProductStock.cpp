@@ -2,7 +2,6 @@
 
 #include "world/economy/Product.h"
 #include "world/economy/Quantity.h"
-#include "world/rules/OwnedAppend.h"
 #include "world/rules/World.h"
 
 ProductStock::ProductStock()
@@ -11,13 +10,13 @@ ProductStock::ProductStock()
     if (!world)
         return;
     for (Product* product : world->GetProducts())
-        AppendOwned(entries, new ProductEntry(product, 0));
+        entries.Adopt(new ProductEntry(product, 0));
 }
 
 ProductStock::ProductStock(const ProductStock& other) : StockList()
 {
     for (StockEntry* entry : other.entries)
-        entries.Append(new ProductEntry(static_cast<Product*>(entry->GetSupply()), entry->GetQuantity()));
+        entries.Adopt(new ProductEntry(static_cast<Product*>(entry->GetSupply()), entry->GetQuantity()));
 }
 
 ProductStock& ProductStock::operator=(const ProductStock& other)
@@ -26,7 +25,7 @@ ProductStock& ProductStock::operator=(const ProductStock& other)
     {
         entries.DeleteAll();
         for (StockEntry* entry : other.entries)
-            entries.Append(new ProductEntry(static_cast<Product*>(entry->GetSupply()), entry->GetQuantity()));
+            entries.Adopt(new ProductEntry(static_cast<Product*>(entry->GetSupply()), entry->GetQuantity()));
     }
     return *this;
 }

@@ -5,7 +5,6 @@
 #include "world/economy/ProductStock.h"
 #include "world/economy/Quantity.h"
 #include "world/economy/Resource.h"
-#include "world/rules/OwnedAppend.h"
 #include "world/rules/World.h"
 
 Stock::Stock()
@@ -14,7 +13,7 @@ Stock::Stock()
     if (!world)
         return;
     for (Resource* resource : world->GetResources())
-        AppendOwned(entries, new StockEntry(resource, 0));
+        entries.Adopt(new StockEntry(resource, 0));
 }
 
 Stock::Stock(const Stock& other) : StockList()
@@ -35,7 +34,7 @@ Stock& Stock::operator=(const Stock& other)
 void Stock::CopyEntries(const Stock& other)
 {
     for (StockEntry* entry : other.entries)
-        AppendOwned(entries, new StockEntry(entry->GetSupply(), entry->GetQuantity()));
+        entries.Adopt(new StockEntry(entry->GetSupply(), entry->GetQuantity()));
 }
 
 // The entry of the same supply as the given one; stocks of one world hold their supplies at the

@@ -14,8 +14,7 @@ Architecture::Architecture(const Node* node)
     for (u16 i = 0; i < node->ChildCount(); ++i)
     {
         PieceKind* kind = PieceKind::Create(node->Child(i), material);
-        if (kind && !kinds.Append(kind))
-            delete kind;
+        kinds.Adopt(kind);
     }
 }
 

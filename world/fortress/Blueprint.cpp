@@ -82,8 +82,7 @@ void Blueprint::Read(const Node* node)
     for (u16 i = 0; architecture && i < draftCount; ++i)
     {
         PlacedPiece* piece = architecture->CreatePiece(drafts->Child(i));
-        if (piece && !pieces.Append(piece))
-            delete piece;
+        pieces.Adopt(piece);
     }
     const Node* moatNode = node->FindChild("Moat");
     PieceKind* moatKind = architecture ? architecture->FindKind("Moat") : nullptr;

@@ -55,8 +55,7 @@ void Fortress::BuildParts()
     for (PlacedPiece* piece : blueprint->GetPieces())
     {
         FortressPart* part = piece->CreatePart();
-        if (part && !parts.Append(part))
-            delete part;
+        parts.Adopt(part);
     }
 }
 
@@ -65,11 +64,8 @@ void Fortress::AddMoat()
     if (moatPart || !blueprint || !blueprint->GetMoat())
         return;
     FortressPart* part = blueprint->GetMoat()->CreatePart();
-    if (!part || !parts.Append(part))
-    {
-        delete part;
+    if (!parts.Adopt(part))
         return;
-    }
     moatPart = part;
 }
 

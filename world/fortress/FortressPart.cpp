@@ -11,8 +11,7 @@ FortressPart::~FortressPart() = default;
 
 void FortressPart::Adopt(PieceObject* object)
 {
-    if (!objects.Append(object))
-        delete object;
+    objects.Adopt(object);
 }
 
 void FortressPart::Load(InStream& stream)

@@ -34,8 +34,7 @@ Material::Material(const Node* node)
         if (child->IsName("Sound"))
             continue;
         MaterialEntry* entry = new MaterialEntry(child);
-        if (!entries.Append(entry))
-            delete entry;
+        entries.Adopt(entry);
     }
 }
 

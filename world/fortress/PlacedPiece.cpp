@@ -196,8 +196,7 @@ MoatPiece::MoatPiece(PieceKind* kind, const Node* node) : PlacedPiece(kind)
         if (child->IsType("Bridge"))
         {
             MoatBridgeSite* site = new MoatBridgeSite(static_cast<u8>(cellX), static_cast<u8>(cellY));
-            if (!bridges.Append(site))
-                delete site;
+            bridges.Adopt(site);
             continue;
         }
         i32 shape = ParseShape(child->GetName());
@@ -208,11 +207,13 @@ MoatPiece::MoatPiece(PieceKind* kind, const Node* node) : PlacedPiece(kind)
                                                static_cast<u8>(cells), static_cast<u32>(shape));
         bool fits = (!segment->RunsEast() || OnField(cellX + cells - 1)) &&
                     (!segment->RunsSouth() || OnField(cellY + cells - 1));
-        if (!fits || !segments.Append(segment))
+        if (!fits)
         {
             delete segment;
             continue;
         }
+        if (!segments.Adopt(segment))
+            continue;
         length = static_cast<u8>(length + segment->GetLength());
     }
     valid = segments.Count() > 0;

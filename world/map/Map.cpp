@@ -105,8 +105,7 @@ Map::Map(FileEntry* file) : file(file)
     for (u16 i = 0; colorsNode && i < colorsNode->ChildCount(); ++i)
     {
         MapColor* color = new MapColor(colorsNode->Child(i));
-        if (!colors.Append(color))
-            delete color;
+        colors.Adopt(color);
     }
     blackMarket.ReadNode(record->FindChild("BlackMarket"));
     thumb.Read(record->FindChild("Thumb"), folder);
@@ -174,8 +173,7 @@ bool Map::LoadLands()
     for (u16 i = 0; i < recordCount; ++i)
     {
         Land* land = new Land(landsDocument->Child(i));
-        if (!lands.Append(land))
-            delete land;
+        lands.Adopt(land);
     }
     // Lands that could not be kept have no neighbours to read; the others keep record order.
     for (u16 i = 0; i < recordCount && i < lands.Count(); ++i)

@@ -29,11 +29,13 @@ bool RegionSet::Read(InStream& stream)
     for (u16 i = 0; i < count; ++i)
     {
         RegionShape* region = new RegionShape;
-        if (!region->Read(stream) || !regions.Append(region))
+        if (!region->Read(stream))
         {
             delete region;
             return false;
         }
+        if (!regions.Adopt(region))
+            return false;
         totalArea += region->GetArea();
     }
     return true;

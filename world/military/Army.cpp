@@ -8,7 +8,6 @@
 #include "world/economy/Stock.h"
 #include "world/military/UnitType.h"
 #include "world/rules/NodeValues.h"
-#include "world/rules/OwnedAppend.h"
 #include "world/rules/World.h"
 
 #include <cstdlib>
@@ -31,7 +30,7 @@ Army::Army()
     if (!world)
         return;
     for (UnitType* unitType : world->GetUnitTypes())
-        AppendOwned(entries, new ArmyEntry(unitType, 0));
+        entries.Adopt(new ArmyEntry(unitType, 0));
 }
 
 Army::Army(const Army& other)
@@ -54,7 +53,7 @@ void Army::CopyFrom(const Army& other)
         return;
     entries.DeleteAll();
     for (ArmyEntry* entry : other.entries)
-        AppendOwned(entries, new ArmyEntry(entry->GetUnitType(), entry->GetCount()));
+        entries.Adopt(new ArmyEntry(entry->GetUnitType(), entry->GetCount()));
 }
 
 bool Army::Load(InStream& stream)

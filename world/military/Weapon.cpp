@@ -1,7 +1,6 @@
 #include "world/military/Weapon.h"
 
 #include "foundation/datatree/Node.h"
-#include "world/rules/OwnedAppend.h"
 #include "world/rules/World.h"
 
 Weapon::Weapon(const Node* node) : Entity(node)
@@ -17,7 +16,7 @@ Weapon::Weapon(const Node* node) : Entity(node)
         DamagePair* pair = new DamagePair;
         pair->shield = world ? world->FindShield(child->GetName()) : nullptr;
         pair->damage = u8(child->GetInteger(0, 0));
-        AppendOwned(damageTable, pair);
+        damageTable.Adopt(pair);
     }
 }
 

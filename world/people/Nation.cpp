@@ -3,7 +3,6 @@
 #include "foundation/datatree/Node.h"
 #include "world/people/Character.h"
 #include "world/rules/NodeValues.h"
-#include "world/rules/OwnedAppend.h"
 #include "world/rules/World.h"
 #include "world/rules/WorldResources.h"
 
@@ -33,7 +32,7 @@ void Nation::LoadCharacters(const Node* charactersNode)
     if (!charactersNode)
         return;
     for (u16 i = 0; i < charactersNode->ChildCount(); i++)
-        AppendOwned(characters, new Character(charactersNode->Child(i), this));
+        characters.Adopt(new Character(charactersNode->Child(i), this));
 }
 
 Character* Nation::FindCharacter(const char* id) const

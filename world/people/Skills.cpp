@@ -5,7 +5,6 @@
 #include "foundation/memory/Heap.h"
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
-#include "world/rules/OwnedAppend.h"
 #include "world/rules/Skill.h"
 #include "world/rules/World.h"
 
@@ -32,7 +31,7 @@ Skills::Skills()
 Skills::Skills(const Skills& other)
 {
     for (SkillLevel* entry : other.entries)
-        AppendOwned(entries, new SkillLevel(entry->GetSkill(), entry->GetLevel()));
+        entries.Adopt(new SkillLevel(entry->GetSkill(), entry->GetLevel()));
     BindShortcuts();
 }
 
@@ -42,7 +41,7 @@ Skills& Skills::operator=(const Skills& other)
     {
         entries.DeleteAll();
         for (SkillLevel* entry : other.entries)
-            AppendOwned(entries, new SkillLevel(entry->GetSkill(), entry->GetLevel()));
+            entries.Adopt(new SkillLevel(entry->GetSkill(), entry->GetLevel()));
         BindShortcuts();
     }
     return *this;
@@ -57,7 +56,7 @@ void Skills::BindShortcuts()
     World* world = World::Current();
     if (entries.Count() == 0 && world)
         for (Skill* skill : world->GetSkills())
-            AppendOwned(entries, new SkillLevel(skill, 0));
+            entries.Adopt(new SkillLevel(skill, 0));
     combat = Find("Combat");
     spy = Find("Spy");
     diplomacy = Find("Diplomacy");

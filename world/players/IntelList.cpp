@@ -20,8 +20,10 @@ bool IntelList::Load(InStream& stream)
             stream.MarkReadFailed();
             return false;
         }
-        if (!entry->GetLand() || Find(entry->GetLand()) || !entries.Append(entry))
+        if (!entry->GetLand() || Find(entry->GetLand()))
             delete entry;
+        else
+            entries.Adopt(entry);
     }
     return !stream.ReadFailed();
 }
@@ -51,9 +53,8 @@ LandIntel* IntelList::Record(Land* land, const Army& army, u16 turn)
     if (!entry)
     {
         entry = new LandIntel(land);
-        if (!entries.Append(entry))
+        if (!entries.Adopt(entry))
         {
-            delete entry;
             return nullptr;
         }
     }
@@ -73,8 +74,7 @@ void IntelList::Merge(const IntelList& other)
             continue;
         }
         LandIntel* copy = new LandIntel(*theirs);
-        if (!entries.Append(copy))
-            delete copy;
+        entries.Adopt(copy);
     }
 }
 

@@ -447,9 +447,8 @@ void Player::PostRecord(Record* record)
 {
     if (!record)
         return;
-    if (!records.Append(record))
+    if (!records.Adopt(record))
     {
-        delete record;
         return;
     }
     record->SetHolder(this);

@@ -97,11 +97,9 @@ void Player::StartTurn()
 
     if (laterTurn)
     {
-        StockRecord* record = new StockRecord(income, sold, bought, paidUpkeep, alloc);
-        if (records.Insert(0, record))
+        if (StockRecord* record =
+                records.AdoptAt(0, new StockRecord(income, sold, bought, paidUpkeep, alloc)))
             record->SetHolder(this);
-        else
-            delete record;
     }
 
     RepairFortresses();

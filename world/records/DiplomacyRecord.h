@@ -35,7 +35,7 @@ public:
     DiplomacyLevel* GetLevel() const { return level; }
 
     // Registers the twelve diplomacy record classes. False when one could not be added.
-    static bool RegisterClasses(ObjectStore& store);
+    [[nodiscard]] static bool RegisterClasses(ObjectStore& store);
 
 protected:
     // The level of that id in the current world; none without a world or for an unknown id.

@@ -54,7 +54,7 @@ public:
     // Registers every record class ("IncidentRecord", "StockRecord", "RobberyRecord",
     // "BattleRecord", "CaptureRecord", "VanishRecord" and the twelve diplomacy records). False
     // when one could not be added.
-    static bool RegisterClasses(ObjectStore& store);
+    [[nodiscard]] static bool RegisterClasses(ObjectStore& store);
 
 protected:
     String text;

@@ -6,7 +6,6 @@
 
 #include "foundation/containers/ObjectList.h"
 #include "foundation/text/String.h"
-#include "world/rules/OwnedAppend.h"
 
 template <class T> class NameTable
 {
@@ -22,7 +21,7 @@ public:
         Pair* pair = new Pair;
         pair->name.Assign(name);
         pair->value = value;
-        AppendOwned(pairs, pair);
+        pairs.Adopt(pair);
     }
 
     // The value of the first pair with that name; none for a null or absent name.

@@ -27,7 +27,6 @@
 #include "world/rules/GameScreens.h"
 #include "world/rules/MessageInfo.h"
 #include "world/rules/NodeValues.h"
-#include "world/rules/OwnedAppend.h"
 #include "world/rules/Skill.h"
 #include "world/rules/WorldResources.h"
 
@@ -57,7 +56,7 @@ template <class T> void LoadSection(ObjectList<T>& list, const Node* section)
     if (!section)
         return;
     for (u16 i = 0; i < section->ChildCount(); i++)
-        AppendOwned(list, new T(section->Child(i)));
+        list.Adopt(new T(section->Child(i)));
 }
 
 template <class T> T* FindById(const ObjectList<T>& list, const char* id)
@@ -184,7 +183,7 @@ void World::LoadIncidents(const Node* section)
     {
         const Node* child = section->Child(i);
         if (const IncidentFactory* factory = IncidentFactory::Find(child->GetType()))
-            AppendOwned(incidents, factory->Create(child));
+            incidents.Adopt(factory->Create(child));
     }
 }
 
@@ -243,7 +242,7 @@ void World::AddNations(const Node* nationsNode, const Node* charactersNode)
         // A nation without a name has no characters; a null name would match any child.
         if (charactersNode && nation->GetId())
             nation->LoadCharacters(charactersNode->FindChild(nation->GetId()));
-        AppendOwned(nations, nation);
+        nations.Adopt(nation);
     }
 }
 

@@ -11,7 +11,6 @@
 #include "world/fortress/Material.h"
 #include "world/map/Map.h"
 #include "world/rules/NodeValues.h"
-#include "world/rules/OwnedAppend.h"
 
 namespace
 {
@@ -36,13 +35,13 @@ void World::LoadBattleFieldSections(const Node* battleField)
         for (u16 i = 0; node && i < node->ChildCount(); i++)
             make(node->Child(i));
     };
-    each("Formations", [this](const Node* child) { AppendOwned(formations, new Formation(child)); });
-    each("Animations", [this](const Node* child) { AppendOwned(animations, new Animation(child)); });
+    each("Formations", [this](const Node* child) { formations.Adopt(new Formation(child)); });
+    each("Animations", [this](const Node* child) { animations.Adopt(new Animation(child)); });
     defaultAnimation = FindAnimation(defaultAnimationName);
-    each("Materials", [this](const Node* child) { AppendOwned(materials, new Material(child)); });
-    each("Sceneries", [this](const Node* child) { AppendOwned(sceneries, new Scenery(child)); });
+    each("Materials", [this](const Node* child) { materials.Adopt(new Material(child)); });
+    each("Sceneries", [this](const Node* child) { sceneries.Adopt(new Scenery(child)); });
     defaultScenery = FindScenery(defaultSceneryName);
-    each("Architectures", [this](const Node* child) { AppendOwned(architectures, new Architecture(child)); });
+    each("Architectures", [this](const Node* child) { architectures.Adopt(new Architecture(child)); });
     defaultArchitecture = FindArchitecture(defaultArchitectureName);
 }
 
@@ -103,7 +102,7 @@ void World::LoadBlueprints(Directory* folder)
             delete blueprint;
             continue;
         }
-        AppendOwned(blueprints, blueprint);
+        blueprints.Adopt(blueprint);
     }
     // An insertion sort: stable, and the list holds at most a few dozen designs.
     for (u16 i = 1; i < blueprints.Count(); i++)
@@ -118,5 +117,5 @@ void World::LoadMaps(Directory* folder)
     FileList files;
     CollectFiles(folder, "Map.dat", files);
     for (FileEntry* file : files)
-        AppendOwned(maps, new Map(file));
+        maps.Adopt(new Map(file));
 }

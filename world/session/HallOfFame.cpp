@@ -57,9 +57,13 @@ bool HallOfFame::ReadFile(const String& name, ObjectList<ScoreEntry>& into) cons
     {
         auto* entry = new ScoreEntry();
         entry->Read(*stream);
-        ok = !stream->ReadFailed() && into.Append(entry);
-        if (!ok)
+        if (stream->ReadFailed())
+        {
             delete entry;
+            ok = false;
+        }
+        else
+            ok = into.Adopt(entry) != nullptr;
     }
     ok = ok && stream->Tell() == stream->Size();
     delete stream;
@@ -154,9 +158,8 @@ ScoreEntry* HallOfFame::Add(ScoreEntry* entry)
     saveFailed = false;
     if (!entry)
         return nullptr;
-    if (!entries.Append(entry))
+    if (!entries.Adopt(entry))
     {
-        delete entry;
         return nullptr;
     }
     Rank(entry);

@@ -9,8 +9,9 @@ HotseatSession::HotseatSession(Map* map, Character* first, Character* second, Di
 {
     firstHuman = new HumanPlayer(first, level);
     secondHuman = new HumanPlayer(second, level);
-    AddPlayer(firstHuman);
-    AddPlayer(secondHuman);
+    // A player the session cannot take leaves it unusable.
+    (void)AddPlayer(firstHuman);
+    (void)AddPlayer(secondHuman);
     CreatePlayers();
 }
 

@@ -247,12 +247,9 @@ bool Session::AddPlayer(Player* player)
         return false;
     }
     for (Player* existing : players)
-    {
-        auto* relation = new Relation(existing, player, NationOf(existing), NationOf(player));
-        if (!relations.Append(relation))
-            delete relation;
-    }
-    players.Append(player);
+        relations.Adopt(new Relation(existing, player, NationOf(existing), NationOf(player)));
+    // Cannot fail: the room was made above.
+    players.Adopt(player);
     if (!currentPlayer)
         currentPlayer = player;
     if (player->GetColor().IsBlack())
@@ -313,7 +310,7 @@ void Session::RefillColors()
             continue;
         if (color.IsBlack())
             continue;
-        freeColors.Append(new PlayerColor(color));
+        freeColors.Adopt(new PlayerColor(color));
     }
 }
 
@@ -558,8 +555,8 @@ void Session::RepairRelations()
         auto* b = dynamic_cast<Player*>(relation->GetPlayerB());
         bool joins = a && b && a != b && players.Contains(a) && players.Contains(b);
         if (!joins || FindRelation(a, b) != relation)
-            if (relations.RemoveAt(static_cast<u16>(i - 1)) && !strayRelations.Append(relation))
-                delete relation;
+            if (relations.RemoveAt(static_cast<u16>(i - 1)))
+                strayRelations.Adopt(relation);
     }
     for (u16 j = 1; j < players.Count(); ++j)
         for (u16 i = 0; i < j; ++i)
@@ -567,6 +564,6 @@ void Session::RepairRelations()
             Player* a = players.At(i);
             Player* b = players.At(j);
             if (!FindRelation(a, b))
-                relations.Append(new Relation(a, b, NationOf(a), NationOf(b)));
+                relations.Adopt(new Relation(a, b, NationOf(a), NationOf(b)));
         }
 }

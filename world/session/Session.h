@@ -55,7 +55,7 @@ public:
     static void SetSelectedLand(Land* land) { selectedLand = land; }
 
     // Registers "SingleSession", "HotseatSession", "HumanPlayer", "CPUPlayer" and "Relation".
-    static bool RegisterClasses(ObjectStore& store);
+    [[nodiscard]] static bool RegisterClasses(ObjectStore& store);
 
     // False when the game cannot be played: the map did not load, or a player has no land.
     bool IsUsable() const;
@@ -72,7 +72,7 @@ public:
     // troops. The session owns the player from this call on, whatever the result. False when no
     // start land was free (the player then stands without land or location) or the list could not
     // grow (the player is deleted); the session is then not usable.
-    bool AddPlayer(Player* player);
+    [[nodiscard]] bool AddPlayer(Player* player);
     // Adds computer players up to the preference "PlayersNumber" while characters and start lands
     // are left.
     void CreatePlayers();

@@ -8,7 +8,8 @@ SingleSession::SingleSession(Map* map, Character* character, DifficultyLevel* le
     : Session(ClassNameText, map)
 {
     human = new HumanPlayer(character, level);
-    AddPlayer(human);
+    // A player the session cannot take leaves it unusable.
+    (void)AddPlayer(human);
     CreatePlayers();
 }
 

@@ -61,7 +61,7 @@ public:
     // Registers every persistent class of the world with the store, in the order of the save
     // images: the sessions, players and relations, lands and fortresses, then the records. False
     // when the store could not take one.
-    static bool RegisterClasses(ObjectStore& store);
+    [[nodiscard]] static bool RegisterClasses(ObjectStore& store);
 
     // Step 1. False when the folder holds no archive, or none that reads; the tree then has no root.
     bool MountArchives(Directory* programFolder);

@@ -26,9 +26,9 @@ public:
     IOStream* OpenReadWrite(const char* path, bool create) override;
     void ListFolders(StringList& out, const char* path) override;
     void ListFiles(StringList& out, const char* pattern) override;
-    bool MoveFile(const char* oldPath, const char* newPath) override;
+    [[nodiscard]] bool MoveFile(const char* oldPath, const char* newPath) override;
     bool RemoveFolder(const char* path) override;
-    bool DeleteFile(const char* path) override;
+    [[nodiscard]] bool DeleteFile(const char* path) override;
 
 private:
     friend class HostDirectory;

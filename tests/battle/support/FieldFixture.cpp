@@ -20,7 +20,8 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 
 std::string BattleRules()
 {
-    std::string rules = Replaced(StandardWorld, "        Plate { Strength (5); }", "        Plate { Strength (5); }\n        Bare { Strength (0); }");
+    std::string rules = Replaced(StandardWorld, "        Plate { Strength (5); }",
+                                 "        Plate { Strength (5); }\n        Bare { Strength (0); }");
     return Replaced(rules, "    }\n    Diplomacy {", R"(
         Sapper { Speed (2); Attack (50); Digging (40); Siege (30); Strength (1); Emplacement { Timber.Tower; } }
         Ram { Speed (1); Siege (80); }

@@ -1,6 +1,7 @@
 #include "foundation/containers/ObjectList.h"
 #include "foundation/containers/PointerArray.h"
 #include "foundation/containers/ReferenceList.h"
+#include "tests/support/HeapCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,8 @@ TEST(ObjectListTest, DeletesItsElements)
     {
         ObjectList<Tracked> list;
         for (int id = 1; id <= 4; ++id)
-            list.Append(new Tracked(deleted, id));
-        list.Append(nullptr);
+            list.Adopt(new Tracked(deleted, id));
+        EXPECT_EQ(list.Adopt<Tracked>(nullptr), nullptr);
         Tracked* kept = list.RemoveAt(0);
         EXPECT_TRUE(list.Delete(list.At(0)));
         EXPECT_FALSE(list.Delete(kept));
@@ -50,11 +51,33 @@ TEST(ObjectListTest, ClearDeletesEvenWhenElementsRemoveThemselves)
     std::vector<int> deleted;
     ObjectList<Tracked> list;
     for (int id = 1; id <= 3; ++id)
-        list.Append(new Tracked(deleted, id))->owner = &list;
+        list.Adopt(new Tracked(deleted, id))->owner = &list;
     list.Clear();
     EXPECT_EQ(deleted, (std::vector<int>{3, 2, 1}));
     EXPECT_EQ(list.Count(), 0);
     EXPECT_EQ(list.Capacity(), 10);
+}
+
+// A list that cannot grow deletes what it was given instead of losing it; what it held stays.
+TEST(ObjectListTest, AdoptDeletesWhatAFullListCannotTake)
+{
+    std::vector<int> deleted;
+    ObjectList<Tracked> list;
+    for (int id = 1; id <= 10; ++id)
+        ASSERT_NE(list.Adopt(new Tracked(deleted, id)), nullptr);
+    HeapCheck::TestHeap().FailAfter(0);
+    EXPECT_EQ(list.Adopt(new Tracked(deleted, 11)), nullptr);
+    EXPECT_EQ(list.AdoptAt(0, new Tracked(deleted, 12)), nullptr);
+    HeapCheck::TestHeap().FailAfter(-1);
+    EXPECT_EQ(deleted, (std::vector<int>{11, 12}));
+    EXPECT_EQ(list.Count(), 10);
+    EXPECT_EQ(list.At(0)->id, 1);
+
+    Tracked* first = list.AdoptAt(0, new Tracked(deleted, 13));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(list.At(0), first);
+    EXPECT_EQ(list.Adopt<Tracked>(nullptr), nullptr);
+    EXPECT_EQ(list.Count(), 11);
 }
 
 TEST(ReferenceListTest, TypedAccessAndIteration)

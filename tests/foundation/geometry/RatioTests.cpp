@@ -47,7 +47,6 @@ TEST(Ratio, ZeroNeverDivides)
     EXPECT_EQ(Ratio(0, 4).Scale(10), 0);
     EXPECT_EQ(Ratio(3, 0).Scale(10), 10);
     EXPECT_EQ(Ratio(3, 0).Unscale(10), 0);
-
 }
 
 // Products past 16 bits are reduced, else brought to the nearest fraction that fits; no part

@@ -113,10 +113,10 @@ protected:
         events.clear();
         liveObjects = 0;
         Persistent::SetNextId(1);
-        store.AddClass(new PersistentClassOf<Unit>("Unit"));
-        store.AddClass(new PersistentClassOf<Camp>("Camp"));
-        store.AddClass(new PersistentClassOf<Land>("Land"));
-        store.AddClass(new Refusing);
+        EXPECT_TRUE(store.AddClass(new PersistentClassOf<Unit>("Unit")));
+        EXPECT_TRUE(store.AddClass(new PersistentClassOf<Camp>("Camp")));
+        EXPECT_TRUE(store.AddClass(new PersistentClassOf<Land>("Land")));
+        EXPECT_TRUE(store.AddClass(new Refusing));
     }
 
     // A camp owning three units that are each other's partners, forward and backward.
@@ -339,8 +339,9 @@ TEST_F(ObjectStoreTest, ClassNamesAnImageCannotCarryAreRefused)
 {
     const std::string longest(ObjectStore::MaxClassNameLength, 'x');
     const std::string tooLong(ObjectStore::MaxClassNameLength + 1, 'x');
-    store.AddClass(new PersistentClassOf<Named>(longest.c_str()));
-    store.AddClass(new PersistentClassOf<Named>(tooLong.c_str()));
+    EXPECT_TRUE(store.AddClass(new PersistentClassOf<Named>(longest.c_str())));
+    // Registered or not, no image may carry it.
+    (void)store.AddClass(new PersistentClassOf<Named>(tooLong.c_str()));
     struct Case
     {
         const char* name;

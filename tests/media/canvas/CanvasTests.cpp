@@ -265,7 +265,8 @@ TEST(Canvas, BlitCopiesOnlyWhatLiesInsideBothCanvases)
                 row += canvas.At(x, y) == 0 ? '.' : "0123456789abcdefg"[canvas.At(x, y)];
             rows.push_back(row);
         }
-        EXPECT_EQ(rows, c.expected) << c.rect.Left() << "," << c.rect.Top() << " to " << c.to.x << "," << c.to.y;
+        EXPECT_EQ(rows, c.expected) << c.rect.Left() << "," << c.rect.Top() << " to " << c.to.x << ","
+                                    << c.to.y;
     }
 
     GuardedCanvas guarded(5, 5);

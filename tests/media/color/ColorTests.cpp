@@ -117,8 +117,8 @@ TEST(Color, BlendOntoAndBlendRGB565)
     const Case cases[] = {
         {0x1234, 0xFFFF, 0, 0x1234},
         {0x1234, 0xF81F, 255, 0xF81F},
-        {0xFFFF, 0x0000, 128, 0x7BEF},       // the half-mask average
-        {0x0000, 0x001F, 127, 0x000F},       // (0 - 31) x 128 >> 8 = -16: blue field 15
+        {0xFFFF, 0x0000, 128, 0x7BEF}, // the half-mask average
+        {0x0000, 0x001F, 127, 0x000F}, // (0 - 31) x 128 >> 8 = -16: blue field 15
         // Within each field's mask: red 0 + (0xF800 x 55 >> 8) & 0xF800 = 0x3000; blue 31 - 7.
         {0xF800, 0x001F, 200, u16(0x3000 | 24)},
         // Red 0xF800 - 47368 = 0x3EF8, masked 0x3800; green 2016 x 191 >> 8 = 1504 = 47 << 5.

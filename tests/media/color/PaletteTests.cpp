@@ -17,11 +17,10 @@ TEST(Palette, NearestKeepsTheEarlierOfEqualDistancesAndStopsAtAnExactMatch)
         u8 expected;
     };
     const Case cases[] = {
-        {Color(248, 252, 248), 3},  // exact: entry 3, not its twin 5
-        {Color(96, 96, 96), 1},     // exact, the earlier twin
-        {Color(148, 48, 48), 1},    // 7312 from both 96 96 96 and 200 0 0: the earlier wins
-        {Color(190, 10, 0), 2},
-        {Color(1, 1, 1), 0},
+        {Color(248, 252, 248), 3}, // exact: entry 3, not its twin 5
+        {Color(96, 96, 96), 1},    // exact, the earlier twin
+        {Color(148, 48, 48), 1},   // 7312 from both 96 96 96 and 200 0 0: the earlier wins
+        {Color(190, 10, 0), 2},    {Color(1, 1, 1), 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(palette.Nearest(c.color), c.expected) << int(c.color.Red());

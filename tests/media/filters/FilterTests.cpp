@@ -42,20 +42,23 @@ struct Sample
 
 const Sample samples[] = {
     {"NullFilter", [] { return new NullFilter(); }, 0x4208, 0xF800, 0x8410, Color(100, 150, 200)},
-    {"GrayFilter", [] { return new GrayFilter(); }, 0x4208, Color::Pack(82, 82, 82), 0xFFFF, Color(150, 150, 150)},
+    {"GrayFilter", [] { return new GrayFilter(); }, 0x4208, Color::Pack(82, 82, 82), 0xFFFF,
+     Color(150, 150, 150)},
     {"LightFilter", [] { return new LightFilter(); }, 0x8410, 0x001F, 0xFFFF, Color(200, 255, 255)},
     {"ShadeFilter", [] { return new ShadeFilter(); }, 0x2104, 0x000F, 0x7BEF, Color(50, 75, 100)},
     // Add and subtract change the destination whatever is drawn.
-    {"AddFilter", [] { return new AddFilter(Color(8, 4, 8)); }, Color::Pack(72, 68, 72), Color::Pack(255, 4, 8),
-     Color::Pack(136, 132, 136), Color(108, 154, 208)},
-    {"SubFilter", [] { return new SubFilter(Color(8, 4, 8)); }, Color::Pack(56, 60, 56), Color::Pack(240, 0, 0),
-     Color::Pack(120, 124, 120), Color(92, 146, 192)},
+    {"AddFilter", [] { return new AddFilter(Color(8, 4, 8)); }, Color::Pack(72, 68, 72),
+     Color::Pack(255, 4, 8), Color::Pack(136, 132, 136), Color(108, 154, 208)},
+    {"SubFilter", [] { return new SubFilter(Color(8, 4, 8)); }, Color::Pack(56, 60, 56),
+     Color::Pack(240, 0, 0), Color::Pack(120, 124, 120), Color(92, 146, 192)},
     {"ScaleFilter", [] { return new ScaleFilter(Color(128, 64, 255)); }, Color::Pack(32, 16, 63),
      Color::Pack(0, 0, 247), Color::Pack(127, 63, 254), Color(50, 37, 199)},
-    {"GlassFilter", [] { return new GlassFilter(Color(0, 0, 248)); }, 0x2113, 0x001E, 0x7BFE, Color(50, 75, 224)},
+    {"GlassFilter", [] { return new GlassFilter(Color(0, 0, 248)); }, 0x2113, 0x001E, 0x7BFE,
+     Color(50, 75, 224)},
     {"AlphaFilter", [] { return new AlphaFilter(128); }, 0x4208, 0x780F, 0xBDF7, Color(100, 150, 200)},
     // Alpha 0 draws the operand whatever the source, and its transforms keep their input.
-    {"BlendFilter", [] { return new BlendFilter(Color(255, 0, 0), 0); }, 0x4208, 0xF800, 0xF800, Color(100, 150, 200)},
+    {"BlendFilter", [] { return new BlendFilter(Color(255, 0, 0), 0); }, 0x4208, 0xF800, 0xF800,
+     Color(100, 150, 200)},
     {"BlendFilter 128", [] { return new BlendFilter(Color(255, 0, 0), 128); }, 0x9904, 0x780F, 0xF3EF,
      Color(177, 75, 100)},
     {"InverseFilter", [] { return new InverseFilter(); }, 0xBDF7, 0x07FF, 0x7BEF, Color(155, 105, 55)},
@@ -63,7 +66,8 @@ const Sample samples[] = {
 
 std::string Describe(const Color& color)
 {
-    return std::to_string(color.Red()) + "," + std::to_string(color.Green()) + "," + std::to_string(color.Blue());
+    return std::to_string(color.Red()) + "," + std::to_string(color.Green()) + "," +
+           std::to_string(color.Blue());
 }
 } // namespace
 
@@ -194,12 +198,10 @@ TEST(Filter, NodeForms)
         u16 applied; // TransformPixel of 0x4208
     };
     const Case cases[] = {
-        {"F: AddFilter(clWhite);", 0xFFFF},
-        {"F: AddFilter(8, 4, 8);", Color::Pack(72, 68, 72)},
+        {"F: AddFilter(clWhite);", 0xFFFF},     {"F: AddFilter(8, 4, 8);", Color::Pack(72, 68, 72)},
         {"F: AddFilter(Pink);", 0x4208}, // an unknown name leaves black
         {"F: SubFilter(8, 4);", 0x4208}, // two values: black
-        {"F: GlassFilter(0, 0, 248);", 0x2113},
-        {"F: ScaleFilter(128, 64, 255);", Color::Pack(32, 16, 63)},
+        {"F: GlassFilter(0, 0, 248);", 0x2113}, {"F: ScaleFilter(128, 64, 255);", Color::Pack(32, 16, 63)},
     };
     GraphicsManager manager;
     manager.AddFilterClass(new FilterClassOf<AddFilter>("AddFilter"));

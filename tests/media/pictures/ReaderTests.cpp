@@ -19,8 +19,8 @@ namespace
 {
 std::string Describe(const Color& color, u8 alpha)
 {
-    return std::to_string(color.Red()) + "," + std::to_string(color.Green()) + "," + std::to_string(color.Blue()) +
-           "/" + std::to_string(alpha);
+    return std::to_string(color.Red()) + "," + std::to_string(color.Green()) + "," +
+           std::to_string(color.Blue()) + "/" + std::to_string(alpha);
 }
 
 std::string PixelOf(Bitmap& bitmap, i16 x, i16 y)
@@ -58,7 +58,8 @@ protected:
 const int bmpRows[3][5] = {{0, 1, 2, 3, 0}, {1, 1, 2, 2, 3}, {3, 2, 1, 0, 0}};
 const int bmpPalette[4][3] = {{255, 0, 255}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
 const int pngIndexes[3][5] = {{0, 1, 2, 3, 4}, {5, 4, 3, 2, 1}, {1, 1, 0, 5, 5}};
-const int pngPalette[6][3] = {{0, 0, 0}, {255, 255, 255}, {200, 100, 50}, {10, 20, 30}, {0, 128, 255}, {255, 255, 0}};
+const int pngPalette[6][3] = {{0, 0, 0},    {255, 255, 255}, {200, 100, 50},
+                              {10, 20, 30}, {0, 128, 255},   {255, 255, 0}};
 const int pngAlphas[2] = {0, 128};
 } // namespace
 
@@ -154,7 +155,8 @@ TEST_F(ReaderTest, BitmapNodesFindTheirFilesAndScales)
             EXPECT_EQ(bitmap.Width(), 3) << c.text;
         }
     }
-    EXPECT_TRUE(DIBitmap("Plain", folder->FindFile("Transparent.bmp", false)).ScaleRef().Equals(Ratio(50, 100)));
+    EXPECT_TRUE(
+        DIBitmap("Plain", folder->FindFile("Transparent.bmp", false)).ScaleRef().Equals(Ratio(50, 100)));
     NodeText png("Sprite: PortableNG;");
     EXPECT_TRUE(PortableNG(png.First(), folder).ScaleRef().Equals(Ratio(50, 100)));
 }
@@ -172,7 +174,8 @@ TEST_F(ReaderTest, TransparentPaletteEntriesAreNotDrawn)
         for (i16 x = 0; x < 5; ++x)
         {
             const int* rgb = bmpPalette[bmpRows[y][x]];
-            const u16 expected = bmpRows[y][x] == 0 ? 0x1234 : Color::Pack(u8(rgb[0]), u8(rgb[1]), u8(rgb[2]));
+            const u16 expected =
+                bmpRows[y][x] == 0 ? 0x1234 : Color::Pack(u8(rgb[0]), u8(rgb[1]), u8(rgb[2]));
             EXPECT_EQ(canvas.At(x, y), expected) << x << "," << y;
         }
 }
@@ -190,9 +193,14 @@ TEST_F(ReaderTest, BmpRowsPalettesAndRefusals)
     const Case cases[] = {
         {"3 wide: one padding byte", {3, 2, 8, 0, 40, 4, four, {{1, 2, 3}, {3, 2, 1}}}, true, 4},
         {"4 wide: no padding", {4, 2, 8, 0, 40, 4, four, {{1, 2, 3, 0}, {3, 2, 1, 0}}}, true, 4},
-        {"a count of 0 means 256", {2, 1, 8, 0, 40, 0, std::vector<Rgb>(256, Rgb{40, 40, 40}), {{1, 2}}}, true, 256},
-        {"a count above 256 means 256", {2, 1, 8, 0, 40, 300, std::vector<Rgb>(256, Rgb{40, 40, 40}), {{1, 2}}},
-         true, 256},
+        {"a count of 0 means 256",
+         {2, 1, 8, 0, 40, 0, std::vector<Rgb>(256, Rgb{40, 40, 40}), {{1, 2}}},
+         true,
+         256},
+        {"a count above 256 means 256",
+         {2, 1, 8, 0, 40, 300, std::vector<Rgb>(256, Rgb{40, 40, 40}), {{1, 2}}},
+         true,
+         256},
         {"a larger info header", {2, 1, 8, 0, 108, 4, four, {{1, 2}}}, true, 4}, // and a wrong offset field
         {"24 bits", {2, 1, 24, 0, 40, 4, four, {{1, 2}}}, false, 0},
         {"compressed", {2, 1, 8, 1, 40, 4, four, {{1, 2}}}, false, 0},
@@ -283,25 +291,51 @@ TEST_F(ReaderTest, PngKindsConvertToTheBitmapFormats)
         std::vector<std::string> pixels; // of the first row
     };
     const Case cases[] = {
-        {"grey", {2, 1, PNG_COLOR_TYPE_GRAY, 8, false, {}, {}, {{7, 200}}}, Bitmap::RGB888, false,
+        {"grey",
+         {2, 1, PNG_COLOR_TYPE_GRAY, 8, false, {}, {}, {{7, 200}}},
+         Bitmap::RGB888,
+         false,
          {Exact(7, 7, 7, 255), Exact(200, 200, 200, 255)}},
-        {"grey of depth 2", {2, 1, PNG_COLOR_TYPE_GRAY, 2, false, {}, {}, {{1, 3}}}, Bitmap::RGB888, false,
+        {"grey of depth 2",
+         {2, 1, PNG_COLOR_TYPE_GRAY, 2, false, {}, {}, {{1, 3}}},
+         Bitmap::RGB888,
+         false,
          {Exact(85, 85, 85, 255), Exact(255, 255, 255, 255)}},
-        {"grey with alpha", {1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, {}, {}, {{90, 30}}}, Bitmap::RGBA8888, true,
+        {"grey with alpha",
+         {1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, {}, {}, {{90, 30}}},
+         Bitmap::RGBA8888,
+         true,
          {Exact(90, 90, 90, 30)}},
-        {"grey with alpha, 16 bits", {1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 16, false, {}, {}, {{0x1234, 0xFF00}}},
-         Bitmap::RGBA8888, true, {Exact(0x12, 0x12, 0x12, 0xFF)}},
-        {"RGB, 16 bits", {2, 1, PNG_COLOR_TYPE_RGB, 16, false, {}, {}, {{0x0100, 0x0200, 0x0300, 0xFFFF, 0x8000, 0}}},
-         Bitmap::RGB888, false, {Exact(1, 2, 3, 255), Exact(255, 128, 0, 255)}},
-        {"RGBA, 16 bits", {1, 1, PNG_COLOR_TYPE_RGB_ALPHA, 16, false, {}, {}, {{0x0A00, 0x0B00, 0x0C00, 0x0D00}}},
-         Bitmap::RGBA8888, true, {Exact(10, 11, 12, 13)}},
-        {"RGB with a transparency chunk", {1, 1, PNG_COLOR_TYPE_RGB, 8, false, {}, {1, 2, 3}, {{1, 2, 3}}}, Bitmap::RGB888,
-         false, {Exact(1, 2, 3, 255)}},
-        {"palette of depth 1", {3, 1, PNG_COLOR_TYPE_PALETTE, 1, false, {{248, 0, 0}, {0, 0, 248}}, {}, {{1, 0, 1}}},
-         Bitmap::Indexed, false, {Exact(0, 0, 248, 255), Exact(248, 0, 0, 255), Exact(0, 0, 248, 255)}},
+        {"grey with alpha, 16 bits",
+         {1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 16, false, {}, {}, {{0x1234, 0xFF00}}},
+         Bitmap::RGBA8888,
+         true,
+         {Exact(0x12, 0x12, 0x12, 0xFF)}},
+        {"RGB, 16 bits",
+         {2, 1, PNG_COLOR_TYPE_RGB, 16, false, {}, {}, {{0x0100, 0x0200, 0x0300, 0xFFFF, 0x8000, 0}}},
+         Bitmap::RGB888,
+         false,
+         {Exact(1, 2, 3, 255), Exact(255, 128, 0, 255)}},
+        {"RGBA, 16 bits",
+         {1, 1, PNG_COLOR_TYPE_RGB_ALPHA, 16, false, {}, {}, {{0x0A00, 0x0B00, 0x0C00, 0x0D00}}},
+         Bitmap::RGBA8888,
+         true,
+         {Exact(10, 11, 12, 13)}},
+        {"RGB with a transparency chunk",
+         {1, 1, PNG_COLOR_TYPE_RGB, 8, false, {}, {1, 2, 3}, {{1, 2, 3}}},
+         Bitmap::RGB888,
+         false,
+         {Exact(1, 2, 3, 255)}},
+        {"palette of depth 1",
+         {3, 1, PNG_COLOR_TYPE_PALETTE, 1, false, {{248, 0, 0}, {0, 0, 248}}, {}, {{1, 0, 1}}},
+         Bitmap::Indexed,
+         false,
+         {Exact(0, 0, 248, 255), Exact(248, 0, 0, 255), Exact(0, 0, 248, 255)}},
         {"interlaced",
          {3, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, true, {}, {}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}},
-         Bitmap::RGBA8888, true, {Exact(1, 2, 3, 4), Exact(5, 6, 7, 8), Exact(9, 10, 11, 12)}},
+         Bitmap::RGBA8888,
+         true,
+         {Exact(1, 2, 3, 4), Exact(5, 6, 7, 8), Exact(9, 10, 11, 12)}},
     };
     for (const Case& c : cases)
     {

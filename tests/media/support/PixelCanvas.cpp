@@ -1,7 +1,8 @@
 #include "tests/media/support/PixelCanvas.h"
 
 PixelCanvas::PixelCanvas(i16 width, i16 height, u16 fill, i16 pitch)
-    : pixels(size_t(pitch > width ? pitch : width) * size_t(height), fill), stride(pitch > width ? pitch : width)
+    : pixels(size_t(pitch > width ? pitch : width) * size_t(height), fill),
+      stride(pitch > width ? pitch : width)
 {
     SetSurface(pixels.data(), stride, Size(width, height));
 }

@@ -1,7 +1,7 @@
 #include "foundation/Types.h"
-#include "tests/media/support/PictureFiles.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/foundation/support/ToolRun.h"
+#include "tests/media/support/PictureFiles.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

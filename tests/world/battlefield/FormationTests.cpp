@@ -40,8 +40,8 @@ TEST_F(FormationTest, ReadsItsSlotsInOrder)
         u16 slot;
         int dx, dy;
     };
-    for (const Case& c : {Case{0, 0, -2}, Case{1, -1, 0}, Case{2, 0, 0}, Case{3, 127, -128}, Case{4, 0, 0},
-                          Case{900, 0, 0}})
+    for (const Case& c :
+         {Case{0, 0, -2}, Case{1, -1, 0}, Case{2, 0, 0}, Case{3, 127, -128}, Case{4, 0, 0}, Case{900, 0, 0}})
     {
         i8 dx = 9;
         i8 dy = 9;

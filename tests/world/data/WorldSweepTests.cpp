@@ -439,7 +439,8 @@ void SweepTroops(GameData& data, const Node* entities, const Lookups& lookups)
         if (const Formation* formation = type->GetFormation())
         {
             EXPECT_GE(formation->GetSlotCount(), type->GetMaxUnits())
-                << here.text << ": the formation " << formation->GetName() << " has fewer slots than MaxUnits";
+                << here.text << ": the formation " << formation->GetName()
+                << " has fewer slots than MaxUnits";
         }
         // The battle's latency divides by the speed; a type without one cannot take part.
         EXPECT_GE(type->GetSpeed(), 1) << here.text << ": no Speed";

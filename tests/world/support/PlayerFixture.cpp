@@ -75,9 +75,9 @@ TestSession::~TestSession()
 Player* TestSession::Add(Player* player)
 {
     for (Player* existing : players)
-        relations.Append(new Relation(existing, player, existing->GetCharacter()->GetNation(),
-                                      player->GetCharacter()->GetNation()));
-    players.Append(player);
+        relations.Adopt(new Relation(existing, player, existing->GetCharacter()->GetNation(),
+                                     player->GetCharacter()->GetNation()));
+    players.Adopt(player);
     if (!current)
         current = player;
     return player;
