@@ -420,10 +420,10 @@ void Frame::LayoutChildren(LayoutItem* from)
     }
     if (noClient)
     {
-        // Shrinks to what its docked items take: the next pass leaves nothing over, which ends the
-        // repetition.
-        const i16 spareWidth = clientRect.Width() > 0 ? clientRect.Width() : 0;
-        const i16 spareHeight = clientRect.Height() > 0 ? clientRect.Height() : 0;
+        // Takes the size of what its docked items take: a leftover shrinks it, an overflow (a
+        // negative leftover) grows it. The next pass leaves nothing over, which ends the repetition.
+        const i16 spareWidth = clientRect.Width();
+        const i16 spareHeight = clientRect.Height();
         switch (align)
         {
         case alNone:

@@ -80,19 +80,21 @@ public:
         }
     }
 
-    bool KeyDown(KeyEvent& event) override { return Key("KeyDown", event.Key(), Base::KeyDown(event)); }
-    bool KeyUp(KeyEvent& event) override { return Key("KeyUp", event.Key(), Base::KeyUp(event)); }
-    bool Char(CharEvent& event) override
+    // Each call is logged before the base hands it on, so that a frame's log line comes before its
+    // children's.
+    bool KeyDown(KeyEvent& event) override { return Key("KeyDown", event.Key()) || Base::KeyDown(event); }
+    bool KeyUp(KeyEvent& event) override { return Key("KeyUp", event.Key()) || Base::KeyUp(event); }
+    bool Char(CharEvent& event) override { return Key("Char", u32(u8(event.Char()))) || Base::Char(event); }
+    bool StylusDown(StylusEvent& event) override { return Stylus("Down", [&] { return Base::StylusDown(event); }); }
+    bool StylusUp(StylusEvent& event) override { return Stylus("Up", [&] { return Base::StylusUp(event); }); }
+    bool StylusMove(StylusEvent& event) override { return Stylus("Move", [&] { return Base::StylusMove(event); }); }
+    bool StylusTap(StylusEvent& event) override { return Stylus("Tap", [&] { return Base::StylusTap(event); }); }
+    bool StylusDoubleTap(StylusEvent& event) override
     {
-        return Key("Char", u32(u8(event.Char())), Base::Char(event));
+        return Stylus("DoubleTap", [&] { return Base::StylusDoubleTap(event); });
     }
-    bool StylusDown(StylusEvent& event) override { return Stylus("Down", Base::StylusDown(event)); }
-    bool StylusUp(StylusEvent& event) override { return Stylus("Up", Base::StylusUp(event)); }
-    bool StylusMove(StylusEvent& event) override { return Stylus("Move", Base::StylusMove(event)); }
-    bool StylusTap(StylusEvent& event) override { return Stylus("Tap", Base::StylusTap(event)); }
-    bool StylusDoubleTap(StylusEvent& event) override { return Stylus("DoubleTap", Base::StylusDoubleTap(event)); }
-    bool StylusHold(StylusEvent& event) override { return Stylus("Hold", Base::StylusHold(event)); }
-    bool StylusDrag(StylusEvent& event) override { return Stylus("Drag", Base::StylusDrag(event)); }
+    bool StylusHold(StylusEvent& event) override { return Stylus("Hold", [&] { return Base::StylusHold(event); }); }
+    bool StylusDrag(StylusEvent& event) override { return Stylus("Drag", [&] { return Base::StylusDrag(event); }); }
     void StylusEnd() override
     {
         LogCall(*this, "End");
@@ -109,17 +111,19 @@ public:
 private:
     static constexpr bool IsLeaf = !std::is_base_of_v<Frame, Base>;
 
-    bool Key(const char* call, u32 code, bool taken)
+    // True when the code is one of the keys this component takes.
+    bool Key(const char* call, u32 code)
     {
         LogCall(*this, std::string(call) + " " + std::to_string(code));
         for (u32 key : keys)
             if (key == code)
                 return true;
-        return taken;
+        return false;
     }
-    bool Stylus(const char* call, bool taken)
+    template <class Handler> bool Stylus(const char* call, Handler handOn)
     {
         LogCall(*this, call);
+        const bool taken = handOn();
         return taken || (IsLeaf && takesStylus);
     }
 };
