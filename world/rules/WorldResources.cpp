@@ -1,13 +1,5 @@
 #include "world/rules/WorldResources.h"
 
-WorldResources* WorldResources::current = nullptr;
-
-WorldResources::~WorldResources()
-{
-    if (current == this)
-        current = nullptr;
-}
-
 Icon* WorldResources::FindIcon(const char*)
 {
     return nullptr;
@@ -19,6 +11,25 @@ Picture* WorldResources::FindPicture(const char*)
 }
 
 Sound* WorldResources::FindSound(const char*)
+{
+    return nullptr;
+}
+
+Picture* WorldResources::CreatePicture(const Node&, Directory*)
+{
+    return nullptr;
+}
+
+IconFamily* WorldResources::CreateIconFamily(const Node&, Directory*)
+{
+    return nullptr;
+}
+
+void WorldResources::Release(Picture*) {}
+
+void WorldResources::Release(IconFamily*) {}
+
+Icon* WorldResources::FindFamilyIcon(const IconFamily*, const char*)
 {
     return nullptr;
 }

@@ -10,6 +10,7 @@
 #include "foundation/files/MemoryFileSystem.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,13 +67,21 @@ struct PngSpec
 // A PNG file written by libpng.
 std::vector<u8> PngBytes(const PngSpec& spec);
 
+// A PNG picture drawn as text, one string a row: '|' the divider colour (255, 0, 255), '#' white,
+// '+' grey (128, 128, 128), '.' black; with alpha, '.' is transparent, '+' half transparent and
+// the others opaque. It draws font strips: glyphs between '|' columns.
+std::vector<u8> TextPng(const std::vector<std::string>& rows, bool alpha);
+
 // The bytes of a file of the committed fixtures (tests/media/fixtures).
 std::vector<u8> PictureFixture(const std::string& name);
 
-// A memory file tree of pictures and the data-block registry their pixels need.
+// A memory file tree of pictures and the data-block registry their pixels need: one of its own
+// unless a registry exists already (a test may hold several trees at once; there is one registry).
 struct PictureFiles
 {
-    HeapDataBlockRegistry registry;
+    PictureFiles();
+
+    std::unique_ptr<HeapDataBlockRegistry> registry;
     MemoryFileSystem files;
 
     FileEntry* Add(const char* path, const std::vector<u8>& bytes);

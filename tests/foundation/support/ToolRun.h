@@ -1,0 +1,33 @@
+#pragma once
+
+// Runs a built command-line tool (no shell) with its output captured, for the tools' tests.
+
+#include "tests/foundation/support/TempFolder.h"
+
+#include <string>
+#include <vector>
+
+struct ToolOutcome
+{
+    int exitCode = -1;
+    std::string out;
+    std::string error;
+};
+
+// Runs program with the arguments; its standard output and error pass through files of scratch,
+// which are removed again.
+ToolOutcome RunTool(const char* program, const TempFolder& scratch,
+                    const std::vector<std::string>& arguments);
+
+// True when the text is exactly one line ending in a line feed.
+bool IsOneLine(const std::string& text);
+
+struct RefusalCase
+{
+    const char* what;
+    std::vector<std::string> arguments;
+};
+
+// Runs each case and expects a refusal: a non-zero exit, one line on standard error, nothing on
+// standard output, and the scratch folder left exactly as it was.
+void ExpectRefusals(const char* program, const TempFolder& scratch, const std::vector<RefusalCase>& cases);
