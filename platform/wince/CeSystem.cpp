@@ -6,6 +6,8 @@
 #include "platform/wince/CeBlockRegistry.h"
 #include "platform/wince/CeFileSystem.h"
 #include "platform/wince/CeRegistry.h"
+#include "platform/wince/CeSound.h"
+#include "platform/wince/CeSoundChannel.h"
 #include "ui/events/CharEvent.h"
 #include "ui/events/CloseEvent.h"
 #include "ui/events/KeyDownEvent.h"
@@ -43,6 +45,7 @@ CeSystem::CeSystem(const WCHAR* title, HINSTANCE instance) : title(title), insta
     lastTick = Ticks();
     SetTimer(window, TimerId, TimerPeriod, nullptr);
     blockRegistry = new CeBlockRegistry;
+    sound = new CeSound;
     settings = new CeRegistry(title);
 }
 
@@ -51,6 +54,7 @@ CeSystem::~CeSystem()
     delete pending;
     pending = nullptr;
     pendingPaint = nullptr;
+    delete sound;
     delete settings;
     delete blockRegistry;
     if (window)
@@ -381,4 +385,11 @@ void CeSystem::SuspendScreen() {}
 
 void CeSystem::ResumeScreen() {}
 
-void CeSystem::WaveDone(LPARAM) {}
+void CeSystem::WaveDone(LPARAM lParam)
+{
+    auto* header = reinterpret_cast<WAVEHDR*>(lParam);
+    // The device posts only the headers of channels still open: a channel closes its device before
+    // it goes, which drops its completions.
+    if (header && header->dwUser)
+        reinterpret_cast<CeSoundChannel*>(header->dwUser)->Refill(header);
+}

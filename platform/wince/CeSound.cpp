@@ -1,0 +1,32 @@
+#include "platform/wince/CeSound.h"
+
+#include "platform/wince/CeSoundChannel.h"
+
+CeSound* CeSound::current = nullptr;
+
+CeSound::CeSound()
+{
+    current = this;
+}
+
+CeSound::~CeSound()
+{
+    if (current == this)
+        current = nullptr;
+    while (ChannelCount() > 0)
+        delete ChannelAt(static_cast<u16>(ChannelCount() - 1));
+}
+
+SoundChannel* CeSound::OpenChannel(SoundStream* stream, bool looping)
+{
+    if (!stream)
+        return nullptr;
+    CeSoundChannel* channel = new CeSoundChannel(stream, looping);
+    if (channel->Failed() || !channel->IsListed())
+    {
+        channel->TakeStream();
+        delete channel;
+        return nullptr;
+    }
+    return channel;
+}
