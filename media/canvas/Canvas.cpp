@@ -117,8 +117,15 @@ void Canvas::Unlock() {}
 
 Color Canvas::GetPixel(i16 x, i16 y) const
 {
+    if (!pixels)
+        return Color();
     assert(x >= 0 && y >= 0 && x < size.width && y < size.height);
     return Color::FromRGB565(*PixelAddress(x, y));
+}
+
+bool Canvas::IsTurned() const
+{
+    return false;
 }
 
 void Canvas::SetSurface(u16* newPixels, i16 newPitch, const Size& newSize)
@@ -126,6 +133,14 @@ void Canvas::SetSurface(u16* newPixels, i16 newPitch, const Size& newSize)
     pixels = newPixels;
     pitch = newPitch;
     size = newPixels ? newSize : ::Size();
+    size.ClampNegative();
+    ResetClip();
+}
+
+void Canvas::SetLayout(i16 newPitch, const Size& newSize)
+{
+    pitch = newPitch;
+    size = newSize;
     size.ClampNegative();
     ResetClip();
 }
@@ -159,6 +174,8 @@ void Canvas::WriteRun(u16* first, i32 count, i32 step, const Color& color)
 
 void Canvas::PutPixel(i16 x, i16 y)
 {
+    if (!pixels)
+        return;
     const i32 px = i32(x) + origin.x;
     const i32 py = i32(y) + origin.y;
     if (px < clip.Left() || py < clip.Top() || px >= clip.Left() + i32(clip.Width()) ||
@@ -169,6 +186,8 @@ void Canvas::PutPixel(i16 x, i16 y)
 
 void Canvas::HLine(i16 x, i16 y, i16 length)
 {
+    if (!pixels)
+        return;
     const i32 px = i32(x) + origin.x;
     const i32 py = i32(y) + origin.y;
     if (py < clip.Top() || py >= clip.Top() + i32(clip.Height()))
@@ -183,6 +202,8 @@ void Canvas::HLine(i16 x, i16 y, i16 length)
 
 void Canvas::VLine(i16 x, i16 y, i16 length)
 {
+    if (!pixels)
+        return;
     const i32 px = i32(x) + origin.x;
     const i32 py = i32(y) + origin.y;
     if (px < clip.Left() || px >= clip.Left() + i32(clip.Width()))
@@ -261,6 +282,8 @@ void Canvas::FrameRectMargins(const Rect& rect, const Margins& margins)
 
 void Canvas::FillRect(const Rect& rect)
 {
+    if (!pixels)
+        return;
     Box box = Box::Of(rect);
     box.Move(origin.x, origin.y);
     box.Intersect(Box::Of(clip));
@@ -281,6 +304,23 @@ void Canvas::FillRect(const Rect& rect)
     }
 }
 
+bool Canvas::ClipCopy(const Canvas& source, const Rect& rect, const Point& to, Rect& area, Point& at) const
+{
+    Box box = Box::Of(rect);
+    box.Intersect(Box::Of(Rect(0, 0, source.size.width, source.size.height)));
+    if (box.IsEmpty())
+        return false;
+    // This canvas's clip seen from the source: where it would take the source's pixels from.
+    Box clipInSource = Box::Of(clip);
+    clipInSource.Move(i32(rect.Left()) - to.x, i32(rect.Top()) - to.y);
+    box.Intersect(clipInSource);
+    if (box.IsEmpty())
+        return false;
+    area.Set(i16(box.left), i16(box.top), i16(box.Width()), i16(box.Height()));
+    at.Set(i16(to.x + box.left - rect.Left()), i16(to.y + box.top - rect.Top()));
+    return true;
+}
+
 void Canvas::Blit(const Canvas& source, const Rect& rect, const Point& to)
 {
     if (&source == this)
@@ -288,21 +328,14 @@ void Canvas::Blit(const Canvas& source, const Rect& rect, const Point& to)
         Scroll(rect, to);
         return;
     }
-    Box area = Box::Of(rect);
-    area.Intersect(Box::Of(Rect(0, 0, source.size.width, source.size.height)));
-    if (area.IsEmpty())
+    if (!pixels || !source.pixels)
         return;
-    // This canvas's clip seen from the source: where it would take the source's pixels from.
-    Box clipInSource = Box::Of(clip);
-    clipInSource.Move(i32(rect.Left()) - to.x, i32(rect.Top()) - to.y);
-    area.Intersect(clipInSource);
-    if (area.IsEmpty())
+    Rect area;
+    Point at;
+    if (!ClipCopy(source, rect, to, area, at))
         return;
-
-    const i32 toX = to.x + area.left - rect.Left();
-    const i32 toY = to.y + area.top - rect.Top();
-    u16* destination = PixelAddress(i16(toX), i16(toY));
-    const u16* from = source.PixelAddress(i16(area.left), i16(area.top));
+    u16* destination = PixelAddress(at.x, at.y);
+    const u16* from = source.PixelAddress(area.Left(), area.Top());
     const i32 width = area.Width();
     for (i32 y = 0; y < area.Height(); ++y, destination += pitch, from += source.pitch)
     {
@@ -318,6 +351,8 @@ void Canvas::Blit(const Canvas& source, const Rect& rect, const Point& to)
 
 void Canvas::Scroll(const Rect& rect, const Point& to)
 {
+    if (!pixels)
+        return;
     Box area = Box::Of(rect);
     area.Intersect(Box::Of(Rect(0, 0, size.width, size.height)));
     Box clipInSource = Box::Of(clip);

@@ -18,6 +18,9 @@
 // set; opacity does not apply); a blit of a canvas onto itself is a Scroll, which moves rows in the
 // order that never overwrites a row before it is read, and does nothing while a filter is set.
 //
+// A canvas without pixels (an empty surface, a buffer that could not be had, a screen between two
+// drawing passes) draws nothing, whatever its size and clip say.
+//
 // One canvas at a time is the current canvas, on which pictures and text draw. A canvas that is
 // destroyed while current leaves no current canvas. The canvas does not own its filter.
 
@@ -41,7 +44,8 @@ public:
 
     static Canvas* Current() { return current; }
 
-    // pixels + pitch x y + x, with no origin and no clip; callers keep to the surface.
+    // pixels + pitch x y + x, with no origin and no clip; callers keep to the surface. Null
+    // without pixels.
     virtual u16* PixelAddress(i16 x, i16 y) const;
     virtual void MakeCurrent();
     virtual void ResetOrigin();
@@ -52,7 +56,8 @@ public:
     virtual bool SetClip(const Rect& rect);
     virtual void Lock();
     virtual void Unlock();
-    // The pixel at (x, y), with no origin and no clip; callers keep to the surface.
+    // The pixel at (x, y), with no origin and no clip; callers keep to the surface. Black without
+    // pixels.
     virtual Color GetPixel(i16 x, i16 y) const;
     virtual void PutPixel(i16 x, i16 y);
     virtual void HLine(i16 x, i16 y, i16 length);
@@ -66,6 +71,10 @@ public:
     virtual void Scroll(const Rect& rect, const Point& to);
     // Copies the source's rectangle so that its top-left corner lands on the point.
     virtual void Blit(const Canvas& source, const Rect& rect, const Point& to);
+    // True when the surface lies turned against the rows of its pixel memory (a turned screen):
+    // only PixelAddress finds a pixel then, and drawing that steps along rows of memory (lines,
+    // rectangles, scrolling, pictures, glyphs) is refused.
+    virtual bool IsTurned() const;
 
     i16 Width() const { return size.width; }
     i16 Height() const { return size.height; }
@@ -73,6 +82,7 @@ public:
     const Size& SizeRef() const { return size; }
     const Point& OriginRef() const { return origin; }
     const Rect& ClipRef() const { return clip; }
+    bool HasPixels() const { return pixels != nullptr; }
     u16* Pixels() const { return PixelAddress(0, 0); }
     u16* PixelAt(const Point& point) const { return PixelAddress(point.x, point.y); }
 
@@ -97,6 +107,16 @@ protected:
     // Hands in the surface and makes the clip the whole of it; null pixels or an empty size leave
     // a canvas on which nothing draws.
     void SetSurface(u16* newPixels, i16 newPitch, const Size& newSize);
+    // For surfaces whose memory comes and goes while their size stays (the screen): the pitch and
+    // size, with the clip the whole of it, and apart from them the pixel pointer.
+    void SetLayout(i16 newPitch, const Size& newSize);
+    void SetPixels(u16* newPixels) { pixels = newPixels; }
+    // The clipping of Blit: the part of the source's rectangle that lies inside the source and
+    // lands inside this canvas's clip (`area`, in source coordinates) and where its top-left
+    // corner lands (`at`); false when nothing does.
+    bool ClipCopy(const Canvas& source, const Rect& rect, const Point& to, Rect& area, Point& at) const;
+    // The first pixel, as handed in.
+    u16* FirstPixel() const { return pixels; }
 
 private:
     // Writes `count` pixels from `first`, `step` pixels apart, with the colour by the pixel rule.

@@ -12,6 +12,7 @@
 #include "media/filters/Filter.h"
 #include "media/graphics/GraphicsManager.h"
 
+#include <cassert>
 #include <cstring>
 
 namespace
@@ -327,7 +328,11 @@ bool Bitmap::HasAlpha()
 void Bitmap::Blit(const Rect& source, const Point& to)
 {
     Canvas* canvas = Canvas::Current();
-    if (!canvas)
+    if (!canvas || !canvas->HasPixels())
+        return;
+    // Pictures step along rows of memory, which a turned screen does not follow.
+    assert(!canvas->IsTurned());
+    if (canvas->IsTurned())
         return;
     CacheableResource::Load();
     if (!block)
