@@ -4,7 +4,9 @@
 #include "foundation/geometry/Rect.h"
 #include "platform/host/WinWindows.h"
 #include "platform/wince/CeBlockRegistry.h"
+#include "media/canvas/ScreenCanvas.h"
 #include "platform/wince/CeFileSystem.h"
+#include "platform/wince/CeGraphics.h"
 #include "platform/wince/CeRegistry.h"
 #include "platform/wince/CeSound.h"
 #include "platform/wince/CeSoundChannel.h"
@@ -47,6 +49,7 @@ CeSystem::CeSystem(const WCHAR* title, HINSTANCE instance) : title(title), insta
     blockRegistry = new CeBlockRegistry;
     sound = new CeSound;
     settings = new CeRegistry(title);
+    graphics = new CeGraphics;
 }
 
 CeSystem::~CeSystem()
@@ -54,6 +57,7 @@ CeSystem::~CeSystem()
     delete pending;
     pending = nullptr;
     pendingPaint = nullptr;
+    delete graphics;
     delete sound;
     delete settings;
     delete blockRegistry;
@@ -373,17 +377,27 @@ u32 CeSystem::MapKey(u32 key)
 
 Rect CeSystem::ScreenRect(const Rect& rect) const
 {
-    return rect;
+    ScreenCanvas* screen = ScreenCanvas::Current();
+    return screen ? screen->MapRect(rect) : rect;
 }
 
 Point CeSystem::ScreenPoint(const Point& point) const
 {
-    return point;
+    ScreenCanvas* screen = ScreenCanvas::Current();
+    return screen ? screen->MapPoint(point) : point;
 }
 
-void CeSystem::SuspendScreen() {}
+void CeSystem::SuspendScreen()
+{
+    if (ScreenCanvas* screen = ScreenCanvas::Current())
+        screen->Suspend();
+}
 
-void CeSystem::ResumeScreen() {}
+void CeSystem::ResumeScreen()
+{
+    if (ScreenCanvas* screen = ScreenCanvas::Current())
+        screen->Resume();
+}
 
 void CeSystem::WaveDone(LPARAM lParam)
 {

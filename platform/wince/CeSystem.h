@@ -81,7 +81,7 @@ private:
     bool CreateMainWindow();
     void SetPending(SystemEvent* event);
     // Window coordinates turned into the screen's surface, and the screen suspended while the window
-    // is in the background. Until the display exists the surface is the window itself.
+    // is in the background. Without a screen canvas the surface is the window itself.
     Rect ScreenRect(const Rect& rect) const;
     Point ScreenPoint(const Point& point) const;
     void SuspendScreen();
@@ -99,6 +99,7 @@ private:
     CeBlockRegistry* blockRegistry = nullptr;
     CeSound* sound = nullptr;
     CeRegistry* settings = nullptr;
+    CeGraphics* graphics = nullptr;
 
     static CeSystem* current;
 };
