@@ -92,6 +92,9 @@ bool HostLauncher::Start(int argc, const char* const* argv)
     {
         auto headless = std::make_unique<HeadlessBackend>();
         headless->SetScreen(options.width, options.height);
+        std::string program;
+        HostBackend::ProgramPath(program);
+        headless->SetModulePath(program);
         // Preferences last from run to run here too.
         std::string registryPath = RegistryFile::DefaultPath();
         if (!registryPath.empty())
@@ -145,6 +148,8 @@ int HostLauncher::Finish(int programCode)
         std::fprintf(stderr, "marchfeud: cannot write the screenshot %s\n", options.screenshot.c_str());
         code = code ? code : 1;
     }
+    // What was heard goes on until the end, silence included.
+    backend->WaveOut().Run(backend->Now());
     if (!options.audioCapture.empty() && !backend->WaveOut().WriteCapture(options.audioCapture))
     {
         std::fprintf(stderr, "marchfeud: cannot write the sound capture %s\n", options.audioCapture.c_str());
