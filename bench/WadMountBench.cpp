@@ -1,4 +1,6 @@
-// Mounting an archive of 500 files and reading every member, with the framework heap's peak.
+// Mounting an archive of 500 files and reading every member, with the framework heap's peak; and
+// mounting a folder as full as a folder can be (65,535 files, every name written twice, the later
+// copy winning), against a plain byte scan of the same archive as its baseline.
 
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
@@ -77,6 +79,73 @@ void MountAndReadEveryMember(benchmark::State& state)
     state.counters["heap_peak_bytes"] = peak;
     state.counters["archive_bytes"] = archive.Size();
 }
+// 65,535 small files in one folder, every name written twice: a mount looks every entry up among
+// those read before it.
+MemoryStream& FullFolderArchive()
+{
+    static MemoryStream* archive = nullptr;
+    if (archive)
+        return *archive;
+    archive = new MemoryStream(0);
+    auto put = [](const void* data, u32 size)
+    {
+        if (archive->Write(data, size) != size)
+            std::abort();
+    };
+    auto putU32 = [&put](u32 value)
+    {
+        const u8 bytes[4] = {static_cast<u8>(value), static_cast<u8>(value >> 8),
+                             static_cast<u8>(value >> 16), static_cast<u8>(value >> 24)};
+        put(bytes, 4);
+    };
+    const u8 header[16] = {'L', 'u', 'm', 'W', 'A', 'D', 0, 'R', 'e', 'v', '2', 0, 0, 0, 0, 0};
+    put(header, sizeof header);
+    const u8 folder[] = {1, 5, 0, 'F', 'u', 'l', 'l', 0};
+    put(folder, sizeof folder);
+    for (int copy = 0; copy < 2; copy++)
+        for (u32 i = 0; i < 0xFFFF; i++)
+        {
+            char name[16];
+            int length = std::snprintf(name, sizeof name, "File%05u", static_cast<unsigned>(i));
+            const u8 entry[3] = {2, static_cast<u8>(length + 1), 0};
+            put(entry, sizeof entry);
+            put(name, static_cast<u32>(length + 1));
+            putU32(4);
+            putU32(static_cast<u32>(copy));
+            putU32(i);
+        }
+    const u8 end[2] = {0, 0};
+    put(end, sizeof end);
+    return *archive;
+}
+
+void MountAFullFolder(benchmark::State& state)
+{
+    MemoryStream& archive = FullFolderArchive();
+    for (auto _ : state)
+    {
+        WadFileSystem wad(new WindowStream(archive, 0, archive.Size()));
+        if (!wad.IsComplete() || wad.Root()->FolderAt(0)->FileCount() != 0xFFFF)
+            std::abort();
+        benchmark::DoNotOptimize(wad.Root());
+    }
+    state.counters["archive_bytes"] = archive.Size();
+}
+
+// The baseline: one pass over the same bytes.
+void ScanTheFullFolderArchive(benchmark::State& state)
+{
+    MemoryStream& archive = FullFolderArchive();
+    for (auto _ : state)
+    {
+        u32 sum = 0;
+        for (u32 i = 0; i < archive.Size(); i++)
+            sum += archive.Data()[i];
+        benchmark::DoNotOptimize(sum);
+    }
+}
 } // namespace
 
 BENCHMARK(MountAndReadEveryMember)->Unit(benchmark::kMillisecond);
+BENCHMARK(MountAFullFolder)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScanTheFullFolderArchive)->Unit(benchmark::kMillisecond);
