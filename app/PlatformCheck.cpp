@@ -13,6 +13,7 @@
 #include "media/canvas/BlockCanvas.h"
 #include "media/canvas/ScreenCanvas.h"
 #include "media/color/Color.h"
+#include "media/graphics/GraphicsManager.h"
 #include "media/sound/SoundSystem.h"
 #include "media/sound/WaveSound.h"
 #include "platform/wince/CeDisplay.h"
@@ -265,7 +266,11 @@ void PlatformCheck::DrawPattern()
     if (!screen)
         return;
     if (!surface)
-        surface = std::make_unique<BlockCanvas>();
+    {
+        // The forms' kind of surface, made by the graphics manager.
+        GraphicsManager* graphics = GraphicsManager::Current();
+        surface.reset(graphics ? graphics->CreateCanvas() : new BlockCanvas);
+    }
     const i16 width = screen->Width();
     const i16 height = screen->Height();
     if (!surface->Resize(screen->SizeRef()) || width < 1 || height < 1)

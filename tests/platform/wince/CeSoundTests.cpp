@@ -27,6 +27,7 @@ protected:
     // With `ownHeap` the whole test runs on a private heap of the host, whose failures are knobs.
     explicit CeSoundTest(bool ownHeap = false)
         : heap(ownHeap ? std::make_unique<CeHeap>(0x800000) : nullptr),
+          files(std::make_unique<MemoryFileSystem>()),
           system(std::make_unique<CeSystem>(u"Marchfeud", nullptr))
     {
     }
@@ -41,7 +42,7 @@ protected:
     Sound* Add(const char* name, u16 channels, u32 rate, u16 bits, const std::string& samples)
     {
         std::string image = WaveImage(channels, rate, bits, samples);
-        FileEntry* file = files.AddFile(name, image.data(), static_cast<u32>(image.size()));
+        FileEntry* file = files->AddFile(name, image.data(), static_cast<u32>(image.size()));
         sounds.push_back(std::make_unique<WaveSound>(name, file));
         return sounds.back().get();
     }
@@ -68,7 +69,7 @@ protected:
         ~RestoreTestHeap() { HeapCheck::TestHeap().MakeCurrent(); }
     } restore;
     std::unique_ptr<CeHeap> heap;
-    MemoryFileSystem files;
+    std::unique_ptr<MemoryFileSystem> files;
     std::unique_ptr<CeSystem> system;
     std::vector<std::unique_ptr<Sound>> sounds;
 };
@@ -104,18 +105,15 @@ class CeSoundHeapTest : public CeSoundTest
 protected:
     CeSoundHeapTest() : CeSoundTest(true) {}
 
-    // Everything taken from the private heap since the start has gone back to it (the sound files
-    // stay until the end).
+    // Everything taken from the private heap has gone back to it.
     void ExpectHeapBack()
     {
         sounds.clear();
         system.reset();
-        EXPECT_EQ(heap->LiveBlocks(), startBlocks);
-        EXPECT_EQ(heap->BytesInUse(), startBytes);
+        files.reset();
+        EXPECT_EQ(heap->LiveBlocks(), 0u);
+        EXPECT_EQ(heap->BytesInUse(), 0u);
     }
-
-    u32 startBlocks = 0;
-    u32 startBytes = 0;
 };
 } // namespace
 
@@ -236,8 +234,6 @@ TEST_F(CeSoundTest, ALoopThatGivesNothingAfterARewindEnds)
 TEST_F(CeSoundHeapTest, ABufferThatCannotBeHadFinishesTheChannel)
 {
     Sound* sound = Add("Long.wav", 1, 11025, 8, Samples(20000));
-    startBlocks = heap->LiveBlocks();
-    startBytes = heap->BytesInUse();
     // What a start takes besides its four buffers (a header and its bytes each).
     sound->Lock();
     u32 before = heap->LiveBlocks();
@@ -264,8 +260,6 @@ TEST_F(CeSoundHeapTest, TheSystemGoingAwayFreesTheBuffersOfChannelsStillPlaying)
 {
     Sound* once = Add("Once.wav", 2, 22050, 16, Samples(100000));
     Sound* loop = Add("Loop.wav", 1, 11025, 8, Samples(3307));
-    startBlocks = heap->LiveBlocks();
-    startBytes = heap->BytesInUse();
     PlaySound(once, false);
     PlaySound(loop, true);
     ASSERT_EQ(Sounds().ChannelCount(), 2u);
