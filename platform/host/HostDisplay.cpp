@@ -2,6 +2,7 @@
 
 #include "platform/host/HostBackend.h"
 
+#include <algorithm>
 #include <cstdio>
 
 HostDisplay::HostDisplay(HostBackend& backend) : backend(backend) {}
@@ -137,19 +138,29 @@ void HostDisplay::Run(DWORD now)
 
 void HostDisplay::PresentGapi()
 {
+    const int gapiWidth = GapiWidth();
     const int gapiHeight = GapiHeight();
-    const int shift = HalfSize() ? 1 : 0;
+    const bool half = HalfSize();
     for (int y = 0; y < height; ++y)
     {
-        const int gy = y >> shift;
-        for (int x = 0; x < width; ++x)
+        std::uint16_t* out = screen.data() + static_cast<std::size_t>(y) * width;
+        const int gy = half ? y / 2 : y;
+        if (layout == Layout::Portrait)
         {
-            const int gx = x >> shift;
-            std::size_t at = layout == Layout::Portrait
-                                 ? static_cast<std::size_t>(gy) * GapiWidth() + gx
-                                 : static_cast<std::size_t>(gx) * gapiHeight + (gapiHeight - 1 - gy);
-            screen[static_cast<std::size_t>(y) * width + x] = gapi[at];
+            const std::uint16_t* row = gapi.data() + static_cast<std::size_t>(gy) * gapiWidth;
+            if (!half)
+            {
+                std::copy(row, row + width, out);
+                continue;
+            }
+            for (int x = 0; x < width; ++x)
+                out[x] = row[x / 2];
+            continue;
         }
+        // Landscape memory: a screen row is a column of it, read from its far end.
+        const std::uint16_t* column = gapi.data() + (gapiHeight - 1 - gy);
+        for (int x = 0; x < width; ++x)
+            out[x] = column[static_cast<std::size_t>(half ? x / 2 : x) * gapiHeight];
     }
     Show();
 }

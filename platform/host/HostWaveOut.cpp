@@ -56,9 +56,9 @@ struct HostWaveOut::Device : HostWaveDevice
     std::deque<Buffer> queue;
     std::deque<WAVEHDR*> done;
     bool dry = true;
-    // When the last buffer finished, in milliseconds of the pump clock; for the refill delays.
-    bool waitingForRefill = false;
-    std::uint64_t finishedAt = 0;
+    // When each played buffer not yet written again finished, in milliseconds of the pump clock,
+    // oldest first; for the refill delays.
+    std::deque<std::uint64_t> finishedAt;
 
     HWAVEOUT Handle() { return this; }
 
@@ -199,9 +199,11 @@ MMRESULT HostWaveOut::Write(HWAVEOUT handle, WAVEHDR* header, UINT size)
     // A part frame at the end cannot be played and is left out.
     buffer.bytes.assign(header->lpData, header->lpData + static_cast<std::size_t>(buffer.frames) * device->frameBytes);
     header->dwFlags = (header->dwFlags | WHDR_INQUEUE) & ~WHDR_DONE;
-    if (device->waitingForRefill && clock == Clock::Pump)
-        refillDelays.push_back(static_cast<DWORD>(elapsed - std::min(elapsed, device->finishedAt)));
-    device->waitingForRefill = false;
+    if (!device->finishedAt.empty())
+    {
+        refillDelays.push_back(static_cast<DWORD>(elapsed - std::min(elapsed, device->finishedAt.front())));
+        device->finishedAt.pop_front();
+    }
     if (buffer.frames == 0)
     {
         // Nothing to play: it is done at once, and still comes back through the pump.
@@ -225,7 +227,7 @@ MMRESULT HostWaveOut::Reset(HWAVEOUT handle)
     while (!device->queue.empty())
         Finish(*device, false);
     device->dry = true;
-    device->waitingForRefill = false;
+    device->finishedAt.clear();
     return MMSYSERR_NOERROR;
 }
 
@@ -285,8 +287,8 @@ bool HostWaveOut::MixLocked(std::int16_t* out, std::size_t frames)
                 Finish(device, true);
                 device.position = beyond;
                 finished = true;
-                device.waitingForRefill = true;
-                device.finishedAt = (mixedFrames + i + 1) * 1000 / OutputRate;
+                if (clock == Clock::Pump)
+                    device.finishedAt.push_back((mixedFrames + i + 1) * 1000 / OutputRate);
             }
         }
     }

@@ -97,8 +97,8 @@ public:
     // Buffers queued on the device and not yet finished.
     std::size_t Queued(HWAVEOUT device) const;
     std::uint64_t Underruns() const;
-    // Milliseconds from each buffer's end to the next write to its device, when that write followed
-    // a finished buffer; kept for the benchmarks.
+    // Milliseconds from each played buffer's end to the write that follows it on its device (the
+    // program's refill), by the pump clock; kept for the benchmarks.
     const std::vector<DWORD>& RefillDelays() const { return refillDelays; }
     void ClearStatistics();
 

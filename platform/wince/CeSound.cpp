@@ -30,3 +30,14 @@ SoundChannel* CeSound::OpenChannel(SoundStream* stream, bool looping)
     }
     return channel;
 }
+
+CeSoundChannel* CeSound::ChannelOf(const void* header) const
+{
+    for (u16 i = 0; i < ChannelCount(); i++)
+    {
+        auto* channel = static_cast<CeSoundChannel*>(ChannelAt(i));
+        if (channel->IsReturned(static_cast<const WAVEHDR*>(header)))
+            return channel;
+    }
+    return nullptr;
+}

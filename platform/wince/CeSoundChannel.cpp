@@ -58,6 +58,14 @@ CeSoundChannel::~CeSoundChannel()
     }
 }
 
+bool CeSoundChannel::IsReturned(const WAVEHDR* header) const
+{
+    for (const WAVEHDR* kept : buffers)
+        if (kept && kept == header)
+            return (header->dwFlags & WHDR_INQUEUE) == 0;
+    return false;
+}
+
 void CeSoundChannel::Play()
 {
     if (finished)

@@ -40,6 +40,9 @@ public:
     // when the sound is over or nothing could be queued; the channel may have deleted itself then.
     bool Refill(WAVEHDR* header);
 
+    // True when the header is one of this channel's buffers and the device has handed it back.
+    bool IsReturned(const WAVEHDR* header) const;
+
     HWAVEOUT Device() const { return device; }
     u32 BufferBytes() const { return bufferBytes; }
     u8 InFlight() const { return inFlight; }

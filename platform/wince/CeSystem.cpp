@@ -401,9 +401,9 @@ void CeSystem::ResumeScreen()
 
 void CeSystem::WaveDone(LPARAM lParam)
 {
-    auto* header = reinterpret_cast<WAVEHDR*>(lParam);
-    // The device posts only the headers of channels still open: a channel closes its device before
-    // it goes, which drops its completions.
-    if (header && header->dwUser)
-        reinterpret_cast<CeSoundChannel*>(header->dwUser)->Refill(header);
+    // The message may come from anywhere: only a buffer the device has handed back is refilled.
+    CeSound* sounds = CeSound::Current();
+    CeSoundChannel* channel = sounds ? sounds->ChannelOf(reinterpret_cast<const void*>(lParam)) : nullptr;
+    if (channel)
+        channel->Refill(reinterpret_cast<WAVEHDR*>(lParam));
 }

@@ -283,3 +283,24 @@ TEST_F(CeSoundTest, ADelayKeepsTheSoundGoing)
     EXPECT_EQ(channel->InFlight(), CeSoundChannel::MaxQueued);
     EXPECT_EQ(host.WaveOut().Underruns(), 0u);
 }
+
+TEST_F(CeSoundTest, ACompletionIsTakenOnlyForABufferTheDeviceHandedBack)
+{
+    Sound* sound = Add("Long.wav", 2, 22050, 16, Samples(200000));
+    PlaySound(sound, false);
+    CeSoundChannel* channel = Channel();
+    ASSERT_NE(channel, nullptr);
+    EXPECT_TRUE(system->HandleMessage(MM_WOM_DONE, 0, 0x1234)) << "a pointer that is no buffer";
+    host.SleepFor(250);
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) && message.message != MM_WOM_DONE)
+        DispatchMessageW(&message);
+    ASSERT_EQ(message.message, MM_WOM_DONE);
+    DispatchMessageW(&message);
+    EXPECT_EQ(host.WaveOut().Queued(channel->Device()), 4u) << "refilled and queued again";
+    // The same completion once more: the buffer is queued, not back.
+    system->HandleMessage(MM_WOM_DONE, message.wParam, message.lParam);
+    EXPECT_EQ(channel->InFlight(), CeSoundChannel::MaxQueued);
+    EXPECT_FALSE(channel->IsFinished());
+    EXPECT_EQ(host.WaveOut().Queued(channel->Device()), 4u);
+}
