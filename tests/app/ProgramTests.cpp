@@ -235,20 +235,36 @@ TEST_F(ProgramTest, TheCheckPassesHeadlessOnEveryScreenInBothPrograms)
 
 TEST_F(ProgramTest, TheCheckPassesInAWindowUnderSdlsDummyDrivers)
 {
-    std::string script = Script("100 tap 40 60\n600 close\n");
-    for (const std::string& program : Programs)
+    // The tone plays on SDL's dummy audio device, whose thread takes the sound in real time; with an
+    // audio driver that does not exist it plays silently by the clock.
+    std::string script = Script("100 tap 40 60\n2500 close\n");
+    for (const char* audio : {"dummy", "none-such"})
     {
-        std::string shot = scratch / "window.ppm";
-        ToolOutcome outcome =
-            Run(program, {"--zoom", "2", "--script", script, "--quit-after", "20", "--screenshot", shot});
-        EXPECT_EQ(outcome.exitCode, 0) << program << "\n" << outcome.error;
-        EXPECT_NE(outcome.out.find("platform check passed"), std::string::npos) << program << "\n" << outcome.out;
-        EXPECT_NE(outcome.out.find("stylus: press at 40,60"), std::string::npos) << program;
-        EXPECT_NE(outcome.out.find("close: requested"), std::string::npos) << program;
-        Picture picture = ReadPpm(shot);
-        ASSERT_EQ(picture.width, 240);
-        ExpectPattern(picture, 240, 320, 1, program);
-        EXPECT_EQ(picture.At(40, 60), Cyan) << program;
+        Set("SDL_AUDIODRIVER", audio);
+        for (const std::string& program : Programs)
+        {
+            std::string what = program + " with audio " + audio;
+            std::string shot = scratch / "window.ppm";
+            std::string sound = scratch / "window.wav";
+            ToolOutcome outcome = Run(program, {"--zoom", "2", "--script", script, "--quit-after", "20", "--screenshot",
+                                                shot, "--audio-capture", sound});
+            EXPECT_EQ(outcome.exitCode, 0) << what << "\n" << outcome.error;
+            EXPECT_NE(outcome.out.find("platform check passed"), std::string::npos) << what << "\n" << outcome.out;
+            EXPECT_NE(outcome.out.find("stylus: press at 40,60"), std::string::npos) << what;
+            EXPECT_NE(outcome.out.find("sound: the tone ended after"), std::string::npos) << what;
+            EXPECT_NE(outcome.out.find("close: requested"), std::string::npos) << what;
+            EXPECT_EQ(outcome.error.find("no sound") != std::string::npos, std::string(audio) != "dummy") << what;
+            Picture picture = ReadPpm(shot);
+            ASSERT_EQ(picture.width, 240);
+            ExpectPattern(picture, 240, 320, 1, what);
+            EXPECT_EQ(picture.At(40, 60), Cyan) << what;
+            int rate = 0;
+            std::vector<std::int16_t> left = ReadCapture(sound, rate);
+            int loud = 0;
+            for (std::int16_t sample : left)
+                loud += sample != 0;
+            EXPECT_GT(loud, 30000) << what << ": the tone was heard";
+        }
     }
 }
 
