@@ -4,30 +4,15 @@
 #include "platform/host/LastError.h"
 
 #include <algorithm>
-#include <cassert>
 #include <climits>
 #include <cstdio>
 #include <ctime>
 #include <unistd.h>
 
-HostBackend* HostBackend::current = nullptr;
-
 HostBackend::HostBackend() : display(*this), waveOut(*this)
 {
     AddService(&waveOut);
     AddService(&display);
-}
-
-HostBackend::~HostBackend()
-{
-    if (current == this)
-        current = nullptr;
-}
-
-void HostBackend::Install(HostBackend* backend)
-{
-    assert(!current && "a host backend is installed already");
-    current = backend;
 }
 
 void HostBackend::ShowScreen(const std::uint16_t*, int, int) {}
