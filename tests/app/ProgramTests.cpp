@@ -1,8 +1,8 @@
 // The built programs, run as the user runs them: headless on every screen size, in a window under
 // SDL's dummy drivers, with scripts, screenshots and sound captures.
 
-#include "tests/tools/common/TempFolder.h"
-#include "tests/tools/common/ToolRun.h"
+#include "tests/foundation/support/TempFolder.h"
+#include "tests/foundation/support/ToolRun.h"
 
 #include <gtest/gtest.h>
 

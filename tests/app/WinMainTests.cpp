@@ -4,7 +4,7 @@
 #include "platform/host/WinWindows.h"
 #include "tests/platform/support/HeadlessHost.h"
 #include "tests/support/HeapCheck.h"
-#include "tests/tools/common/TempFolder.h"
+#include "tests/foundation/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "platform/wince/CeSoundChannel.h"
 #include "platform/wince/CeSystem.h"
 #include "ui/events/SystemEvent.h"
-#include "tests/media/sound/SoundFixture.h"
+#include "tests/media/support/SoundFixture.h"
 #include "tests/platform/support/HeadlessHost.h"
 #include "tests/support/HeapCheck.h"
 
