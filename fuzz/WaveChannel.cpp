@@ -89,6 +89,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static CeSystem system(u"Marchfeud", nullptr);
     if (!system.Window() || !CeSound::Current())
         std::abort();
+    // The sound system's channel list takes its room with the first channel and keeps it; a channel
+    // that cannot open, made once, leaves the heap as every later input must find it.
+    static const bool listMade = []
+    {
+        FuzzStream unplayable(nullptr, 0, 0, 0, 0, false);
+        return CeSound::Current()->OpenChannel(&unplayable, false) == nullptr;
+    }();
+    if (!listMade)
+        std::abort();
 
     const u32 startBlocks = heap.LiveBlocks();
     const u32 startBytes = heap.BytesInUse();
