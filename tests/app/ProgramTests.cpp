@@ -236,8 +236,9 @@ TEST_F(ProgramTest, TheCheckPassesHeadlessOnEveryScreenInBothPrograms)
 TEST_F(ProgramTest, TheCheckPassesInAWindowUnderSdlsDummyDrivers)
 {
     // The tone plays on SDL's dummy audio device, whose thread takes the sound in real time; with an
-    // audio driver that does not exist it plays silently by the clock.
-    std::string script = Script("100 tap 40 60\n2500 close\n");
+    // audio driver that does not exist it plays silently by the clock. The close comes long after the
+    // tone's second, so that a slow start (a busy machine, the sanitizers) still plays it whole.
+    std::string script = Script("100 tap 40 60\n5000 close\n");
     for (const char* audio : {"dummy", "none-such"})
     {
         Set("SDL_AUDIODRIVER", audio);

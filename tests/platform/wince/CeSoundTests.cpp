@@ -34,8 +34,9 @@ protected:
 
     ~CeSoundTest() override
     {
-        sounds.clear();
+        // Channels still playing go with the system and unlock their sounds: the sounds go after.
         system.reset();
+        sounds.clear();
     }
 
     // A sound of a WAVE file made in memory.
@@ -108,8 +109,8 @@ protected:
     // Everything taken from the private heap has gone back to it.
     void ExpectHeapBack()
     {
-        sounds.clear();
         system.reset();
+        sounds.clear();
         files.reset();
         EXPECT_EQ(heap->LiveBlocks(), 0u);
         EXPECT_EQ(heap->BytesInUse(), 0u);
