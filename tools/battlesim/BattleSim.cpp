@@ -10,11 +10,7 @@
 #include "battle/units/BattleSide.h"
 #include "battle/units/BattleUnit.h"
 #include "foundation/containers/ReferenceList.h"
-#include "foundation/files/Directory.h"
-#include "foundation/files/FileEntry.h"
-#include "foundation/files/UnionFileSystem.h"
-#include "foundation/files/WadFileSystem.h"
-#include "platform/host/files/HostFile.h"
+#include "platform/host/files/HostFileSystem.h"
 #include "tests/world/support/GameData.h"
 #include "tools/battlesim/BattleDriver.h"
 #include "world/battlefield/Obstacle.h"
@@ -27,7 +23,6 @@
 #include "world/players/Player.h"
 #include "world/rules/World.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -217,45 +212,6 @@ std::string ArmyJson(const Army& army)
     return json + "}";
 }
 
-// The archives of the folder in name order, mounted as one tree, as the program mounts them.
-struct Mounted
-{
-    std::vector<std::unique_ptr<WadFileSystem>> members;
-    UnionFileSystem files;
-    ~Mounted() { files.ClearMembers(); }
-};
-
-bool Mount(const std::string& folder, Mounted& mounted, std::string& error)
-{
-    std::vector<std::filesystem::path> archives;
-    std::error_code code;
-    if (std::filesystem::is_directory(folder, code))
-        for (const auto& item : std::filesystem::directory_iterator(folder, code))
-            if (item.is_regular_file() && item.path().extension() == ".wad")
-                archives.push_back(item.path());
-    if (archives.empty())
-    {
-        error = "no .wad archive in \"" + folder + "\"";
-        return false;
-    }
-    std::sort(archives.begin(), archives.end());
-    mounted.files.BeginUpdate();
-    for (const auto& archive : archives)
-    {
-        HostFile* stream = HostFile::Open(archive.string().c_str(), HostFile::Mode::Read, false);
-        auto member = std::make_unique<WadFileSystem>(stream);
-        mounted.files.AddMember(member.get());
-        mounted.members.push_back(std::move(member));
-    }
-    mounted.files.EndUpdate();
-    if (!mounted.files.Root())
-    {
-        error = "the archives of \"" + folder + "\" give no file tree";
-        return false;
-    }
-    return true;
-}
-
 const char* KindOf(const FieldObject* cell)
 {
     if (dynamic_cast<const MoatFieldObject*>(cell))
@@ -389,24 +345,20 @@ int RunBattleSim(const std::vector<std::string>& args, std::ostream& out, std::o
         err << "battlesim: " << error << "\n";
         return 2;
     }
-    Mounted mounted;
-    if (!Mount(parsed.data, mounted, error))
+    // The program's own start-up over the folder's archives, for the first world.
+    std::error_code code;
+    if (!std::filesystem::is_directory(parsed.data, code))
     {
-        err << "battlesim: " << error << "\n";
+        err << "battlesim: no folder \"" << parsed.data << "\"\n";
         return 1;
     }
-    Directory* root = mounted.files.Root();
-    FileList worlds;
-    World::CollectFiles(root->FindFolder("Worlds", false), "World.dat", worlds);
-    if (worlds.Count() == 0)
-    {
-        err << "battlesim: no World.dat below Worlds in \"" << parsed.data << "\"\n";
-        return 1;
-    }
+    HostFileSystem folder(parsed.data.c_str());
     GameData data;
-    data.AddDocuments(root->FindFolder("Data", false));
-    (void)data.ApplyPreferences();
-    data.LoadWorld(worlds.At(0));
+    if (!folder.Root() || !data.LoadArchives(folder.Root(), 0))
+    {
+        err << "battlesim: no world in the archives of \"" << parsed.data << "\"\n";
+        return 1;
+    }
     int status = 0;
     {
         BattleDriver driver(data.world());
