@@ -1,11 +1,11 @@
-#include "foundation/memory/MallocHeap.h"
+#include "bench/BenchHeap.h"
 
 #include <benchmark/benchmark.h>
 
-// Benchmarks run on a counting heap so that each can report the framework heap's peak as a counter.
+// Benchmarks run on a counting heap so that each can report the framework heap it used (HeapMeter).
 int main(int argc, char** argv)
 {
-    MallocHeap heap;
+    BenchHeap heap;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
