@@ -1,6 +1,7 @@
 #include "foundation/datatree/DataTreeParser.h"
 
 #include "foundation/datatree/Node.h"
+#include "foundation/memory/Heap.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/text/String.h"
 
@@ -187,13 +188,40 @@ void DataTreeParser::SkipSpaceAndComments(char*& cursor)
     cursor = p;
 }
 
+DataTreeParser::~DataTreeParser()
+{
+    if (children.items)
+        FrameworkFree(children.items);
+    if (properties.items)
+        FrameworkFree(properties.items);
+}
+
+bool DataTreeParser::Pending::Push(Node* node)
+{
+    if (count == capacity)
+    {
+        u64 grown = capacity < 64 ? 64 : u64(capacity) * 2;
+        if (grown * sizeof(Node*) > 0xFFFFFFFFu)
+            return false;
+        void* moved = FrameworkRealloc(items, static_cast<u32>(grown * sizeof(Node*)));
+        if (!moved)
+            return false;
+        items = static_cast<Node**>(moved);
+        capacity = static_cast<u32>(grown);
+    }
+    items[count++] = node;
+    return true;
+}
+
 void DataTreeParser::ParseEntry(Node& node, char*& cursor)
 {
+    arena = node.Arena();
     ParseEntryAt(node, cursor, 0);
 }
 
 void DataTreeParser::ParseBlock(Node& node, char*& cursor)
 {
+    arena = node.Arena();
     ParseBlockAt(node, cursor, 0, cursor);
 }
 
@@ -275,7 +303,7 @@ void DataTreeParser::ParseEntryAt(Node& node, char*& cursor, u8 depth)
             if (d != ',')
                 Note(ParseProblem::LooseValue, p - 1, d);
         }
-        node.SetValues(texts, count);
+        node.SetValues(texts, count, arena);
         SkipSpaceAndComments(p);
         d = TakeCharacter(p);
         delimiterOverwritten = false;
@@ -305,6 +333,8 @@ void DataTreeParser::ParseBlockAt(Node& owner, char*& cursor, u8 depth, const ch
     char*& p = cursor;
     // Conditional lines hold only within this block; a nested block starts with the flag clear.
     bool skip = false;
+    u32 childrenBase = children.count;
+    u32 propertiesBase = properties.count;
     for (;;)
     {
         SkipSpaceAndComments(p);
@@ -334,27 +364,28 @@ void DataTreeParser::ParseBlockAt(Node& owner, char*& cursor, u8 depth, const ch
             continue;
         }
         // Even a skipped entry is parsed in full, so that its block and values are stepped over.
-        Node* node = new Node();
+        Node* node = Node::NewNode(arena);
         ParseEntryAt(*node, p, depth);
         if (skip)
         {
-            delete node;
+            Node::Destroy(node);
             continue;
         }
-        if (node->name && node->name[0] == '.')
+        bool property = node->name && node->name[0] == '.';
+        if (property)
         {
             bool typeIsName = node->type == node->name;
             ++node->name;
             if (typeIsName)
                 node->type = node->name;
-            owner.AddProperty(node);
         }
-        else
-        {
-            owner.AddChild(node);
-        }
+        if (!(property ? properties : children).Push(node))
+            Node::Destroy(node);
     }
-    owner.CompactLists();
+    owner.AppendNodes(false, children.items + childrenBase, children.count - childrenBase, arena);
+    children.count = childrenBase;
+    owner.AppendNodes(true, properties.items + propertiesBase, properties.count - propertiesBase, arena);
+    properties.count = propertiesBase;
 }
 
 void DataTreeParser::ReadDirective(char*& cursor, bool& skip)

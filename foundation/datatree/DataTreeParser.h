@@ -22,11 +22,16 @@
 #include "foundation/datatree/ParseWarnings.h"
 
 class Node;
+class NodeArena;
 
 class DataTreeParser
 {
 public:
     explicit DataTreeParser(ParseWarnings* warnings = nullptr) : warnings(warnings) {}
+    ~DataTreeParser();
+
+    DataTreeParser(const DataTreeParser&) = delete;
+    DataTreeParser& operator=(const DataTreeParser&) = delete;
 
     // Reads one token at the cursor (blanks are not skipped) and returns its text, or null for the
     // null token. The delimiter, the character that ended the token, is stored through delimiter
@@ -37,12 +42,26 @@ public:
     // Skips blanks (space, tab, CR, LF) and comments ("//" to the end of the line, "/*" to "*/").
     static void SkipSpaceAndComments(char*& cursor);
 
-    // One entry into node: name, optional type, values and block.
+    // One entry into node: name, optional type, values and block. The nodes made are cut from
+    // the node's arena.
     void ParseEntry(Node& node, char*& cursor);
     // A whole document (or a block body without its opening brace) into node.
     void ParseBlock(Node& node, char*& cursor);
 
 private:
+    // The entries of the blocks being read, in order; each block hands its own to its owner when
+    // it ends, so that every list is made once at its final size. Nested blocks stack theirs
+    // above those of the blocks around them.
+    struct Pending
+    {
+        Node** items = nullptr;
+        u32 count = 0;
+        u32 capacity = 0;
+
+        // False when the stack could not grow.
+        bool Push(Node* node);
+    };
+
     // depth counts the blocks opened around the entry or block being read; the document is 0.
     void ParseEntryAt(Node& node, char*& cursor, u8 depth);
     void ParseBlockAt(Node& node, char*& cursor, u8 depth, const char* openedAt);
@@ -57,4 +76,7 @@ private:
 
     ParseWarnings* warnings;
     bool reported = false;
+    NodeArena* arena = nullptr;
+    Pending children;
+    Pending properties;
 };
