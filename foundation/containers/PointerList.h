@@ -72,7 +72,6 @@ public:
     [[nodiscard]] bool GrowForOne();
 
 private:
-
     u16 capacity = 0;
     u16 count = 0;
     void** items = nullptr;

@@ -153,7 +153,7 @@ char* DataTreeParser::ReadToken(char*& cursor, char* delimiter)
     return token;
 }
 
-void DataTreeParser::SkipSpaceAndComments(char*& cursor)
+void DataTreeParser::SkipSpaceAndComments(char*& cursor, const char** openComment)
 {
     char* p = cursor;
     for (;;)
@@ -174,11 +174,14 @@ void DataTreeParser::SkipSpaceAndComments(char*& cursor)
         else if (c == '/' && p[1] == '*')
         {
             // The search for the closing "*/" starts at the opening star, so "/*/" is complete.
+            const char* opened = p;
             ++p;
             while (*p && !(p[0] == '*' && p[1] == '/'))
                 ++p;
             if (*p)
                 p += 2;
+            else if (openComment)
+                *openComment = opened;
         }
         else
         {
@@ -240,6 +243,14 @@ void DataTreeParser::Note(ParseProblem problem, const char* position, char chara
         warnings->Add(problem, position, character);
 }
 
+void DataTreeParser::Skip(char*& cursor)
+{
+    const char* openComment = nullptr;
+    SkipSpaceAndComments(cursor, &openComment);
+    if (openComment)
+        Report(ParseProblem::OpenComment, openComment);
+}
+
 char* DataTreeParser::ReadNotedToken(char*& cursor, char* delimiter)
 {
     const char* start = cursor;
@@ -248,6 +259,10 @@ char* DataTreeParser::ReadNotedToken(char*& cursor, char* delimiter)
     char* token = ReadToken(cursor, &found);
     if (quoted && found == 0)
         Report(ParseProblem::OpenQuote, start);
+    // The null token's delimiter is the character after "null"; a word character there means the
+    // word went on.
+    if (!token && IsWordCharacter(found))
+        Note(ParseProblem::NullWord, start, found);
     if (delimiter)
         *delimiter = found;
     return token;
@@ -256,7 +271,7 @@ char* DataTreeParser::ReadNotedToken(char*& cursor, char* delimiter)
 void DataTreeParser::ParseEntryAt(Node& node, char*& cursor, u8 depth)
 {
     char*& p = cursor;
-    SkipSpaceAndComments(p);
+    Skip(p);
     char d;
     node.name = ReadNotedToken(p, &d);
     node.type = node.name;
@@ -265,18 +280,18 @@ void DataTreeParser::ParseEntryAt(Node& node, char*& cursor, u8 depth)
     bool delimiterOverwritten = true;
     if (IsBlank(d))
     {
-        SkipSpaceAndComments(p);
+        Skip(p);
         d = TakeCharacter(p);
         delimiterOverwritten = false;
     }
     if (d == ':')
     {
-        SkipSpaceAndComments(p);
+        Skip(p);
         node.type = ReadNotedToken(p, &d);
         delimiterOverwritten = true;
         if (IsBlank(d))
         {
-            SkipSpaceAndComments(p);
+            Skip(p);
             d = TakeCharacter(p);
             delimiterOverwritten = false;
         }
@@ -288,7 +303,7 @@ void DataTreeParser::ParseEntryAt(Node& node, char*& cursor, u8 depth)
         u8 count = 0;
         while (count < Node::MaxValues)
         {
-            SkipSpaceAndComments(p);
+            Skip(p);
             texts[count++] = ReadNotedToken(p, &d);
             // A quoted value's delimiter is its closing quote; the character after it decides.
             if (d == '"')
@@ -300,11 +315,13 @@ void DataTreeParser::ParseEntryAt(Node& node, char*& cursor, u8 depth)
             }
             if (d == ')')
                 break;
-            if (d != ',')
+            if (d != ',' && !(texts[count - 1] == nullptr && IsWordCharacter(d)))
                 Note(ParseProblem::LooseValue, p - 1, d);
+            if (count == Node::MaxValues && d == ',')
+                Report(ParseProblem::TooManyValues, p - 1);
         }
         node.SetValues(texts, count, arena);
-        SkipSpaceAndComments(p);
+        Skip(p);
         d = TakeCharacter(p);
         delimiterOverwritten = false;
     }
@@ -333,11 +350,12 @@ void DataTreeParser::ParseBlockAt(Node& owner, char*& cursor, u8 depth, const ch
     char*& p = cursor;
     // Conditional lines hold only within this block; a nested block starts with the flag clear.
     bool skip = false;
+    bool dropping = false;
     u32 childrenBase = children.count;
     u32 propertiesBase = properties.count;
     for (;;)
     {
-        SkipSpaceAndComments(p);
+        Skip(p);
         char c = *p;
         if (c == 0)
         {
@@ -351,7 +369,7 @@ void DataTreeParser::ParseBlockAt(Node& owner, char*& cursor, u8 depth, const ch
             if (depth == 0)
             {
                 char* rest = p;
-                SkipSpaceAndComments(rest);
+                Skip(rest);
                 if (*rest)
                     Report(ParseProblem::StrayBrace, p - 1);
             }
@@ -364,6 +382,7 @@ void DataTreeParser::ParseBlockAt(Node& owner, char*& cursor, u8 depth, const ch
             continue;
         }
         // Even a skipped entry is parsed in full, so that its block and values are stepped over.
+        const char* start = p;
         Node* node = Node::NewNode(arena);
         ParseEntryAt(*node, p, depth);
         if (skip)
@@ -371,21 +390,41 @@ void DataTreeParser::ParseBlockAt(Node& owner, char*& cursor, u8 depth, const ch
             Node::Destroy(node);
             continue;
         }
-        bool property = node->name && node->name[0] == '.';
-        if (property)
-        {
-            bool typeIsName = node->type == node->name;
-            ++node->name;
-            if (typeIsName)
-                node->type = node->name;
-        }
-        if (!(property ? properties : children).Push(node))
-            Node::Destroy(node);
+        Adopt(owner, node, dropping, start, childrenBase, propertiesBase);
     }
-    owner.AppendNodes(false, children.items + childrenBase, children.count - childrenBase, arena);
+    u32 pending = children.count - childrenBase + properties.count - propertiesBase;
+    u32 kept = owner.AppendNodes(false, children.items + childrenBase, children.count - childrenBase, arena);
     children.count = childrenBase;
-    owner.AppendNodes(true, properties.items + propertiesBase, properties.count - propertiesBase, arena);
+    kept += owner.AppendNodes(true, properties.items + propertiesBase, properties.count - propertiesBase, arena);
     properties.count = propertiesBase;
+    // Only a full heap loses entries here; the block's own count was kept to what a list holds.
+    if (kept < pending && !dropping)
+        Note(ParseProblem::TooManyEntries, openedAt, 0);
+}
+
+void DataTreeParser::Adopt(Node& owner, Node* node, bool& dropping, const char* at, u32 childrenBase,
+                           u32 propertiesBase)
+{
+    bool property = node->name && node->name[0] == '.';
+    if (property)
+    {
+        bool typeIsName = node->type == node->name;
+        ++node->name;
+        if (typeIsName)
+            node->type = node->name;
+    }
+    // The block's entries wait on the stack until it ends; a list holds at most 65,535 of them.
+    Pending& list = property ? properties : children;
+    u32 held = property ? owner.PropertyCount() + (list.count - propertiesBase)
+                        : owner.ChildCount() + (list.count - childrenBase);
+    if (held < 0xFFFFu && list.Push(node))
+        return;
+    Node::Destroy(node);
+    if (!dropping)
+    {
+        dropping = true;
+        Note(ParseProblem::TooManyEntries, at, 0);
+    }
 }
 
 void DataTreeParser::ReadDirective(char*& cursor, bool& skip)
@@ -394,23 +433,23 @@ void DataTreeParser::ReadDirective(char*& cursor, bool& skip)
     const char* directive = ReadNotedToken(p, nullptr);
     if (Is(directive, "if"))
     {
-        SkipSpaceAndComments(p);
+        Skip(p);
         bool negate = false;
         if (*p == '!')
         {
             negate = true;
             ++p;
-            SkipSpaceAndComments(p);
+            Skip(p);
         }
         const char* preference = ReadNotedToken(p, nullptr);
-        SkipSpaceAndComments(p);
+        Skip(p);
         bool condition;
         if ((p[0] == '=' || p[0] == '!') && p[1] == '=')
         {
             // A leading "!" has no effect in the comparing form.
             bool notEqual = p[0] == '!';
             p += 2;
-            SkipSpaceAndComments(p);
+            Skip(p);
             const char* value = ReadNotedToken(p, nullptr);
             condition = PreferenceEquals(preference, value) != notEqual;
         }
@@ -428,5 +467,5 @@ void DataTreeParser::ReadDirective(char*& cursor, bool& skip)
     {
         skip = false;
     }
-    SkipSpaceAndComments(p);
+    Skip(p);
 }

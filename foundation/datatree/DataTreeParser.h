@@ -16,7 +16,8 @@
 // left open ends at the end of the text.
 //
 // Reporting is optional: with a ParseWarnings the parser notes the first place where the document
-// ended early or where something opened ran to the end of the text.
+// ended early or where something opened ran to the end of the text, and the silent traps that do
+// not end it (loose values, words beginning with "null", a block too full for more entries).
 
 #include "foundation/Types.h"
 #include "foundation/datatree/ParseWarnings.h"
@@ -40,7 +41,9 @@ public:
     // 0, cursor on the NUL). An unclosed quoted text also gives the delimiter 0.
     static char* ReadToken(char*& cursor, char* delimiter = nullptr);
     // Skips blanks (space, tab, CR, LF) and comments ("//" to the end of the line, "/*" to "*/").
-    static void SkipSpaceAndComments(char*& cursor);
+    // A "/*" without its "*/" runs to the end of the text; where it opened is stored through
+    // openComment when given (and left alone otherwise).
+    static void SkipSpaceAndComments(char*& cursor, const char** openComment = nullptr);
 
     // One entry into node: name, optional type, values and block. The nodes made are cut from
     // the node's arena.
@@ -65,6 +68,12 @@ private:
     // depth counts the blocks opened around the entry or block being read; the document is 0.
     void ParseEntryAt(Node& node, char*& cursor, u8 depth);
     void ParseBlockAt(Node& node, char*& cursor, u8 depth, const char* openedAt);
+    // SkipSpaceAndComments that also reports a comment running to the end of the text.
+    void Skip(char*& cursor);
+    // Adds the entry to the block's children or properties; a block that cannot take it (65,535
+    // entries, or a full heap) drops it and the rest of the block, which is noted once.
+    // childrenBase and propertiesBase are where the block's own entries start on the stacks.
+    void Adopt(Node& owner, Node* node, bool& dropping, const char* at, u32 childrenBase, u32 propertiesBase);
     // Reads the rest of a "#" line; changes skip as the directive says.
     void ReadDirective(char*& cursor, bool& skip);
     // ReadToken that also reports a quoted text running to the end of the text.

@@ -168,7 +168,7 @@ bool Node::IsType(const char* text) const
 
 i32 Node::NameAsInt() const
 {
-    return name ? std::atoi(name) : 0;
+    return String::ToInt(name);
 }
 
 u16 Node::ChildCount() const
@@ -189,19 +189,19 @@ const char* Node::GetText(u8 i, const char* defaultValue) const
 i32 Node::GetInteger(u8 i, i32 defaultValue) const
 {
     const char* text = GetText(i);
-    return text ? std::atoi(text) : defaultValue;
+    return text ? String::ToInt(text) : defaultValue;
 }
 
 i16 Node::GetShort(u8 i, i16 defaultValue) const
 {
     const char* text = GetText(i);
-    return text ? static_cast<i16>(std::atoi(text)) : defaultValue;
+    return text ? static_cast<i16>(String::ToInt(text)) : defaultValue;
 }
 
 i32 Node::GetLong(u8 i, i32 defaultValue) const
 {
     const char* text = GetText(i);
-    return text ? static_cast<i32>(std::atol(text)) : defaultValue;
+    return text ? String::ToInt(text) : defaultValue;
 }
 
 i16 Node::GetScaledInteger(u8 i, i16 defaultValue) const
@@ -209,7 +209,7 @@ i16 Node::GetScaledInteger(u8 i, i16 defaultValue) const
     const char* text = GetText(i);
     if (!text)
         return defaultValue;
-    i16 length = static_cast<i16>(std::atoi(text));
+    i16 length = static_cast<i16>(String::ToInt(text));
     NodeEnvironment* environment = NodeEnvironment::Current();
     return environment ? environment->ScaleDesign(length) : length;
 }

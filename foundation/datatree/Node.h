@@ -54,7 +54,7 @@ public:
     bool IsType(const char* text) const;
     // True when the entry gave no type of its own, so that the type is the name itself.
     bool HasOwnType() const { return type == name; }
-    // atoi of the name; 0 for a null name.
+    // The name read as atoi reads it, clamped to the i32 range (String::ToInt); 0 for a null name.
     i32 NameAsInt() const;
 
     u8 ValueCount() const { return valueCount; }
@@ -62,7 +62,9 @@ public:
     u16 ChildCount() const;
     u16 PropertyCount() const;
 
-    // Value readers: the default when i >= ValueCount() or when value i is null.
+    // Value readers: the default when i >= ValueCount() or when value i is null. Integers are read
+    // as atoi reads them but clamped to the i32 range (String::ToInt); GetShort and
+    // GetScaledInteger then keep the low 16 bits.
     const char* GetText(u8 i, const char* defaultValue = nullptr) const;
     i32 GetInteger(u8 i, i32 defaultValue) const;
     i16 GetShort(u8 i, i16 defaultValue) const;

@@ -10,7 +10,7 @@ namespace
 {
 
 // A line ends at LF, at CR LF, or at a CR alone.
-bool StartsLine(const char* text, u32 offset)
+bool StartsLine(const char* text, u64 offset)
 {
     if (offset == 0)
         return false;
@@ -34,22 +34,32 @@ ParseWarnings::ParseWarnings(const char* text) : text(text)
 {
     if (!text)
         return;
-    size_t length = std::strlen(text);
-    textLength = length > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<u32>(length);
-    u32 starts = 0;
-    for (u32 offset = 1; offset <= textLength; ++offset)
+    textLength = std::strlen(text);
+    u64 starts = 0;
+    for (u64 offset = 1; offset <= textLength; ++offset)
         if (StartsLine(text, offset))
             ++starts;
     if (starts > 0)
     {
-        lineStarts = static_cast<u32*>(FrameworkAlloc(starts * static_cast<u32>(sizeof(u32))));
+        // Sized in 64 bits, so that a text of a billion lines cannot wrap the size of its table;
+        // the offsets are kept in 32 bits.
+        u64 bytes = starts * sizeof(u32);
+        if (textLength > 0xFFFFFFFFu || bytes > 0xFFFFFFFFu)
+            return;
+        lineStarts = static_cast<u32*>(FrameworkAlloc(static_cast<u32>(bytes)));
         if (!lineStarts)
             return;
-        for (u32 offset = 1; offset <= textLength; ++offset)
+        for (u64 offset = 1; offset <= textLength; ++offset)
             if (StartsLine(text, offset))
-                lineStarts[lineStartCount++] = offset;
+                lineStarts[lineStartCount++] = static_cast<u32>(offset);
     }
     lineTableMade = true;
+}
+
+ParseWarnings::ParseWarnings(const char* text, u64 size) : ParseWarnings(text)
+{
+    if (text && textLength + 1 < size)
+        Add(ParseProblem::EmbeddedNul, text + textLength);
 }
 
 ParseWarnings::~ParseWarnings()
@@ -62,10 +72,9 @@ u32 ParseWarnings::LineOf(const char* position) const
 {
     if (!lineTableMade || !position || position < text)
         return 0;
-    size_t distance = static_cast<size_t>(position - text);
-    if (distance > textLength)
+    u64 offset = static_cast<u64>(position - text);
+    if (offset > textLength)
         return 0;
-    u32 offset = static_cast<u32>(distance);
     // The number of line starts at or before the offset.
     u32 low = 0;
     u32 high = lineStartCount;
@@ -104,8 +113,8 @@ void ParseWarnings::Describe(u16 i, char* buffer, u32 size) const
         char shown[8];
         ShowCharacter(warnings[i].character, shown);
         std::snprintf(buffer, size,
-                      "character %s directly after a name or type ends the document here; "
-                      "the rest of the text is not read",
+                      "character %s directly after a name or type ends the document here (a blank, ':', "
+                      "'(', ';' or '{' must follow the name); the rest of the text is not read",
                       shown);
         break;
     }
@@ -114,24 +123,46 @@ void ParseWarnings::Describe(u16 i, char* buffer, u32 size) const
                       "'}' at the top level ends the document; the rest of the text is not read");
         break;
     case ParseProblem::OpenBlock:
-        std::snprintf(buffer, size, "block opened here has no closing '}' and runs to the end of the text");
+        std::snprintf(buffer, size, "block opened here is not closed by '}' and runs to the end of the text");
         break;
     case ParseProblem::OpenQuote:
-        std::snprintf(buffer, size,
-                      "quoted text opened here has no closing quote and runs to the end of the text");
+        std::snprintf(buffer, size, "quoted text opened here is not closed and runs to the end of the text");
         break;
     case ParseProblem::OpenValueList:
         std::snprintf(buffer, size,
-                      "value list opened here has no closing ')' and runs to the end of the text");
+                      "value list opened here is not closed by ')' and runs to the end of the text");
         break;
     case ParseProblem::LooseValue:
     {
         char shown[8];
         ShowCharacter(warnings[i].character, shown);
         std::snprintf(buffer, size,
-                      "value ended by %s instead of ',' or ')': the list gets an extra value here", shown);
+                      "value ended by %s: a value must be followed directly by ',' or ')', so the list "
+                      "gets an extra value here",
+                      shown);
         break;
     }
+    case ParseProblem::NullWord:
+        std::snprintf(buffer, size,
+                      "a word beginning with 'null' reads as null and its fifth character ends it");
+        break;
+    case ParseProblem::OpenComment:
+        std::snprintf(buffer, size,
+                      "comment opened here is not closed by '*/' and hides the rest of the text");
+        break;
+    case ParseProblem::TooManyValues:
+        std::snprintf(buffer, size,
+                      "an entry holds at most ten values; the rest of this list is read as entries");
+        break;
+    case ParseProblem::TooManyEntries:
+        std::snprintf(buffer, size,
+                      "a block holds at most 65,535 entries; this entry and the rest of its block are "
+                      "dropped");
+        break;
+    case ParseProblem::EmbeddedNul:
+        std::snprintf(buffer, size,
+                      "a NUL character ends the document here; the rest of the text is not read");
+        break;
     case ParseProblem::TooDeep:
         std::snprintf(buffer, size, "blocks nested deeper than %d levels end the document here",
                       Node::MaxDepth);

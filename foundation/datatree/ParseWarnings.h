@@ -5,9 +5,12 @@
 // only when one is passed (Node::ParseBlock); it parses the same with or without.
 //
 // Line numbers come from a table of line starts that the constructor builds from the text before
-// the parser rewrites it, so construct the warnings first, then parse the same text. Every problem
-// but LooseValue ends the document, so a parse yields at most one of those; loose values do not
-// stop the parse and are noted as they come, up to MaxWarnings in all.
+// the parser rewrites it, so construct the warnings first, then parse the same text. A text with
+// more line starts than the heap can list gets no table, and its warnings no line (0).
+//
+// Most problems end the document, so a parse yields at most one of those. Loose values and null
+// words do not stop the parse, and a block too full to take more entries only loses the rest of
+// that block; these are noted as they come, up to MaxWarnings in all.
 
 #include "foundation/Types.h"
 
@@ -20,7 +23,13 @@ enum class ParseProblem : u8
     OpenValueList,  // a value list without its closing parenthesis
     TooDeep,        // blocks nested deeper than Node::MaxDepth
     LooseValue,     // a value ended by something other than "," or ")": a blank before the comma
-                    // adds an empty value, and a word that merely begins with "null" reads as null
+                    // adds an empty value
+    NullWord,       // a word that merely begins with "null" reads as null, ended by its fifth
+                    // character
+    OpenComment,    // a "/*" comment without its closing "*/"
+    TooManyValues,  // more than Node::MaxValues values in one list
+    TooManyEntries, // more entries in one block than a node can list (65,535)
+    EmbeddedNul,    // a NUL character inside the document's bytes
 };
 
 class ParseWarnings
@@ -30,6 +39,9 @@ public:
 
     // text: the whole document, NUL-terminated, before parsing.
     explicit ParseWarnings(const char* text);
+    // The same for a document read from `size` bytes (the terminating NUL not counted): a NUL
+    // within them, before the last byte, ends the document there, which is noted as EmbeddedNul.
+    ParseWarnings(const char* text, u64 size);
     ~ParseWarnings();
 
     ParseWarnings(const ParseWarnings&) = delete;
@@ -58,7 +70,7 @@ private:
     };
 
     const char* text;
-    u32 textLength = 0;
+    u64 textLength = 0;
     // Offsets of the first byte of every line after the first, ascending.
     u32* lineStarts = nullptr;
     u32 lineStartCount = 0;

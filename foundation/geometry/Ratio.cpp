@@ -34,9 +34,46 @@ i16 Ratio::Unscale(i16 v) const
     return static_cast<i16>(product / static_cast<i32>(numerator));
 }
 
+namespace
+{
+u32 GreatestCommonDivisor(u32 a, u32 b)
+{
+    while (b != 0)
+    {
+        const u32 rest = a % b;
+        a = b;
+        b = rest;
+    }
+    return a;
+}
+} // namespace
+
 void Ratio::Multiply(const Ratio& other)
 {
     // Unsigned 32-bit products: two u16 promoted to int could overflow.
-    numerator = static_cast<u16>(static_cast<u32>(numerator) * other.numerator);
-    denominator = static_cast<u16>(static_cast<u32>(denominator) * other.denominator);
+    u32 newNumerator = static_cast<u32>(numerator) * other.numerator;
+    u32 newDenominator = static_cast<u32>(denominator) * other.denominator;
+    if (newNumerator > 0xFFFF || newDenominator > 0xFFFF)
+    {
+        const u32 divisor = GreatestCommonDivisor(newNumerator, newDenominator);
+        if (divisor > 1)
+        {
+            newNumerator /= divisor;
+            newDenominator /= divisor;
+        }
+    }
+    const u32 larger = newNumerator > newDenominator ? newNumerator : newDenominator;
+    if (larger > 0xFFFF)
+    {
+        // Still too large: the nearest fraction whose larger part is 65535, never with a zero part.
+        auto shrink = [larger](u32 part)
+        {
+            const u64 shrunk = (static_cast<u64>(part) * 0xFFFF + larger / 2) / larger;
+            return static_cast<u32>(shrunk > 0 ? shrunk : 1);
+        };
+        newNumerator = shrink(newNumerator);
+        newDenominator = shrink(newDenominator);
+    }
+    numerator = static_cast<u16>(newNumerator);
+    denominator = static_cast<u16>(newDenominator);
 }

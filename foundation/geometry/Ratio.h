@@ -6,7 +6,7 @@
 //
 // A ratio with a zero in it never divides: ReadNode refuses such values from data (the ratio
 // becomes 100/100), and Scale and Unscale leave their argument unchanged when the number they
-// would divide by is 0 (Multiply can produce one by overflowing 16 bits).
+// would divide by is 0 (only a ratio made with a 0 has one: Multiply never makes one).
 
 #include "foundation/Types.h"
 
@@ -34,7 +34,9 @@ public:
     // v * denominator / numerator without rounding term, so Unscale(Scale(v)) need not give v.
     i16 Unscale(i16 v) const;
 
-    // Multiplies numerators and denominators, each kept to 16 bits; the fraction is not reduced.
+    // Multiplies numerators and denominators. The fraction is kept as it comes while both parts fit
+    // 16 bits (150/100 times 2/3 is 300/300); otherwise it is reduced, and when a part still does
+    // not fit, the nearest fraction whose larger part is 65535 is taken, with no part below 1.
     void Multiply(const Ratio& other);
 
     bool Equals(const Ratio& other) const

@@ -179,7 +179,9 @@ bool ObjectStore::LoadImage(InStream& stream, PersistentRegistry& loaded)
         if (!ReadClassName(stream, name))
             return false;
         u32 id = stream.ReadU32();
-        if (stream.ReadFailed() || id == 0)
+        // Identifiers name one object each: a second object of an identifier would take the first
+        // one's links, and the largest identifier would wrap the counter of new identifiers.
+        if (stream.ReadFailed() || id == 0 || id == LargestId || FindObject(id))
             return false;
         PersistentClass* persistentClass = FindClass(name);
         if (!persistentClass)

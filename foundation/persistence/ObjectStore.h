@@ -60,6 +60,8 @@ public:
     // Reads a u32 identifier: null for 0, else FindObject of it.
     Persistent* ReadReference(InStream& stream) const;
 
+    // The identifier no image may hold: the counter of new identifiers would wrap after it.
+    static constexpr u32 LargestId = 0xFFFFFFFF;
     // The longest class name an image may hold; Load refuses longer ones.
     static constexpr u16 MaxClassNameLength = 255;
 
@@ -71,8 +73,9 @@ public:
     // not be used.
     [[nodiscard]] bool Save(OutStream& stream);
     // Makes the objects of an image, links them and calls AfterLoad. False when the image names a
-    // class that is not registered, holds the identifier 0, ends early, or this store is not the
-    // current one; see the top of this file for what a failed Load leaves. It clears the stream's
+    // class that is not registered, holds the identifier 0 or LargestId, holds one identifier
+    // twice (or one that an object made during the load already has), ends early, or this store
+    // is not the current one; see the top of this file for what a failed Load leaves. It clears the stream's
     // ReadFailed first and judges the image by what it reads itself.
     [[nodiscard]] bool Load(InStream& stream);
 

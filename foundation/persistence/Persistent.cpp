@@ -6,14 +6,19 @@
 
 namespace
 {
-// The identifier the next new object receives; never 0.
+// The identifier the next new object receives; never 0, nor the largest identifier, which no
+// image may hold.
 u32 nextId = 1;
+
+u32 Usable(u32 id)
+{
+    return id == 0 || id == ObjectStore::LargestId ? 1 : id;
+}
 } // namespace
 
 Persistent::Persistent(const char* className) : className(className), id(nextId)
 {
-    if (++nextId == 0)
-        nextId = 1;
+    nextId = Usable(nextId + 1);
     if (ObjectStore* store = ObjectStore::Current())
         store->Register(this);
 }
@@ -21,7 +26,7 @@ Persistent::Persistent(const char* className) : className(className), id(nextId)
 Persistent::Persistent(u32 id, LoadTag) : className(nullptr), id(id)
 {
     if (id >= nextId)
-        nextId = id == 0xFFFFFFFFu ? 1 : id + 1;
+        nextId = Usable(id + 1);
     if (ObjectStore* store = ObjectStore::Current())
         store->Register(this);
 }
@@ -49,7 +54,7 @@ u32 Persistent::NextId()
 
 void Persistent::SetNextId(u32 id)
 {
-    nextId = id == 0 ? 1 : id;
+    nextId = Usable(id);
 }
 
 Persistent* ReadObjectReference(InStream& stream)

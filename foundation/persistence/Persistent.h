@@ -58,7 +58,8 @@ public:
 
     // The identifier the next new object receives.
     static u32 NextId();
-    // Sets the identifier counter (0 counts as 1); for tests and tools that need known identifiers.
+    // Sets the identifier counter (0 and ObjectStore::LargestId count as 1); for tests and tools
+    // that need known identifiers.
     static void SetNextId(u32 id);
 
 private:

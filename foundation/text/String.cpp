@@ -520,9 +520,14 @@ void String::ToUpper()
 
 i32 String::ToInt() const
 {
-    if (!data)
+    return ToInt(data);
+}
+
+i32 String::ToInt(const char* text)
+{
+    if (!text)
         return 0;
-    long value = std::strtol(data, nullptr, 10);
+    long value = std::strtol(text, nullptr, 10);
     if (value > INT32_MAX)
         return INT32_MAX;
     if (value < INT32_MIN)

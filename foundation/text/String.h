@@ -124,6 +124,8 @@ public:
     void ToUpper();
     // The leading decimal number (after blanks, with an optional sign), clamped to the i32 range.
     i32 ToInt() const;
+    // The same for a C text: atoi's reading without its undefined overflow; 0 for a null text.
+    static i32 ToInt(const char* text);
 
     // A short stream or a buffer without NUL still leaves a terminated text; a capacity that cannot
     // be allocated leaves the string without buffer and skips the stored bytes.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cassert>
 #include <climits>
+#include <ctime>
 #include <unistd.h>
 
 HostBackend* HostBackend::current = nullptr;
@@ -27,6 +28,14 @@ void HostBackend::Install(HostBackend* backend)
 bool HostBackend::ModulePath(std::string& out)
 {
     return ProgramPath(out);
+}
+
+DWORD HostBackend::MonotonicMilliseconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<DWORD>(static_cast<std::uint64_t>(now.tv_sec) * 1000u +
+                              static_cast<std::uint64_t>(now.tv_nsec) / 1000000u);
 }
 
 bool HostBackend::ProgramPath(std::string& out)

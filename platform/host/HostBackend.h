@@ -67,6 +67,8 @@ public:
     virtual bool ModulePath(std::string& out);
     // The host path of this process's program file.
     static bool ProgramPath(std::string& out);
+    // The host's monotonic clock in milliseconds, cut to 32 bits.
+    static DWORD MonotonicMilliseconds();
     // The registry store; null when the backend has none.
     virtual RegistryFile* Registry() { return nullptr; }
 

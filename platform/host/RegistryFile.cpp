@@ -29,7 +29,7 @@ void AppendEscaped(std::string& out, const std::string& text)
     for (char c : text)
     {
         auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F || byte == '%')
+        if (byte < 0x20 || byte == 0x7F || byte == '%' || byte == '#')
         {
             out.push_back('%');
             out.push_back(Digits[byte >> 4]);
@@ -225,7 +225,7 @@ const RegistryFile::Value* RegistryFile::Find(const std::string& key, const std:
 bool RegistryFile::Set(const std::string& key, const std::string& name, DWORD type, const BYTE* data,
                        std::size_t size)
 {
-    if (size > MaxValueSize || (size > 0 && !data))
+    if (key.empty() || size > MaxValueSize || (size > 0 && !data))
         return false;
     std::vector<BYTE> bytes(data, data + size);
     bool found = false;
@@ -233,6 +233,9 @@ bool RegistryFile::Set(const std::string& key, const std::string& name, DWORD ty
     {
         if (HostText::CompareNoCase(value.key, key) == 0 && HostText::CompareNoCase(value.name, name) == 0)
         {
+            // Every start writes the same preferences again: an unchanged value leaves the file alone.
+            if (value.type == type && value.data == bytes)
+                return true;
             value.type = type;
             value.data = std::move(bytes);
             found = true;

@@ -9,13 +9,13 @@
 //     key path <TAB> value name <TAB> type <TAB> data as hexadecimal bytes
 //
 // for instance "HKEY_LOCAL_MACHINE\Software\Orvenda\Marchfeud<TAB>Music<TAB>4<TAB>01000000". Key
-// paths and names are UTF-8; a byte below 0x20, the byte 0x7F and '%' are written as '%' and two
+// paths and names are UTF-8; a byte below 0x20, the byte 0x7F, '%' and '#' are written as '%' and two
 // hexadecimal digits. The type is the device's number (1 a UTF-16LE text with its terminator, 3 raw
 // bytes, 4 a 32-bit little-endian integer), in decimal. Lines that begin with '#' and empty lines
 // are comments. A line that cannot be read is skipped with a warning; when a key and name appear
 // twice, the later line wins. Every change rewrites the whole file through a temporary file that is
-// then renamed over it, so that the file is never left half-written. Key paths and names compare
-// without regard to ASCII case.
+// then renamed over it (a value set to what it already is changes nothing), so that the file is never left
+// half-written. Key paths and names compare without regard to ASCII case.
 
 #include "platform/host/WinTypes.h"
 
@@ -51,8 +51,8 @@ public:
     std::string Format() const;
 
     const Value* Find(const std::string& key, const std::string& name) const;
-    // Stores the value; false when the data is too large, or when the file could not be written (the
-    // value is kept in memory all the same).
+    // Stores the value; false for an empty key path or data that is too large, or when the file could
+    // not be written (the value is kept in memory all the same).
     bool Set(const std::string& key, const std::string& name, DWORD type, const BYTE* data, std::size_t size);
 
     const std::vector<Value>& Values() const { return values; }

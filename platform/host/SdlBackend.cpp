@@ -94,10 +94,7 @@ bool SdlBackend::Start()
 
 DWORD SdlBackend::Now()
 {
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<DWORD>(static_cast<std::uint64_t>(now.tv_sec) * 1000u +
-                              static_cast<std::uint64_t>(now.tv_nsec) / 1000000u);
+    return HostBackend::MonotonicMilliseconds();
 }
 
 void SdlBackend::SleepFor(DWORD milliseconds)

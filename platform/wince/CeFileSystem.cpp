@@ -40,6 +40,18 @@ bool Search(const char* pattern, bool folders, StringList& names)
     return true;
 }
 
+// The opened file, or null (the failed file deleted) when it could not be opened.
+CeFile* Open(const char* path, CeFile::Mode mode, bool create)
+{
+    CeFile* file = new CeFile(path, mode, create);
+    if (file->IsFailed())
+    {
+        delete file;
+        return nullptr;
+    }
+    return file;
+}
+
 // Calls the native operation with the path (or both paths) as device texts.
 template <typename Operation> bool WithWidePaths(const char* first, const char* second, Operation operation)
 {
@@ -119,35 +131,17 @@ Directory* CeFileSystem::NewFolder(Directory* parent, const char* name)
 
 InStream* CeFileSystem::OpenRead(const char* path)
 {
-    CeFile* file = new CeFile(path, CeFile::ReadMode, false);
-    if (file->IsFailed())
-    {
-        delete file;
-        return nullptr;
-    }
-    return file;
+    return Open(path, CeFile::ReadMode, false);
 }
 
 OutStream* CeFileSystem::OpenWrite(const char* path, bool create)
 {
-    CeFile* file = new CeFile(path, CeFile::WriteMode, create);
-    if (file->IsFailed())
-    {
-        delete file;
-        return nullptr;
-    }
-    return file;
+    return Open(path, CeFile::WriteMode, create);
 }
 
 IOStream* CeFileSystem::OpenReadWrite(const char* path, bool create)
 {
-    CeFile* file = new CeFile(path, CeFile::ReadWriteMode, create);
-    if (file->IsFailed())
-    {
-        delete file;
-        return nullptr;
-    }
-    return file;
+    return Open(path, CeFile::ReadWriteMode, create);
 }
 
 void CeFileSystem::ListFolders(StringList& out, const char* path)

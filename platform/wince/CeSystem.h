@@ -77,13 +77,13 @@ private:
 
     bool CreateMainWindow();
     void SetPending(SystemEvent* event);
-    // The screen's turn of window coordinates into surface coordinates, and its suspension while the
-    // window is in the background.
+    // Window coordinates turned into the screen's surface, and the screen suspended while the window
+    // is in the background. Until the display exists the surface is the window itself.
     Rect ScreenRect(const Rect& rect) const;
     Point ScreenPoint(const Point& point) const;
     void SuspendScreen();
     void ResumeScreen();
-    // A sound buffer the device has played comes back.
+    // A sound buffer the device has played comes back; nothing plays until the wave output exists.
     void WaveDone(LPARAM header);
 
     const WCHAR* title;

@@ -5,12 +5,22 @@
 #   -DEXPECTED_EXIT=n
 #   -DEXPECTED_OUTPUT=file      optional: the exact standard output
 #   -DEXPECTED_ERROR=regex      optional: a pattern standard error must match
+#   -DOUTPUT_FILE=path          optional: standard output goes there (/dev/full: a full disk)
 string(REPLACE "|" ";" command "${COMMAND}")
-execute_process(COMMAND ${command}
-    WORKING_DIRECTORY "${WORKING_DIRECTORY}"
-    RESULT_VARIABLE exitCode
-    OUTPUT_VARIABLE output
-    ERROR_VARIABLE error)
+if(DEFINED OUTPUT_FILE)
+    execute_process(COMMAND ${command}
+        WORKING_DIRECTORY "${WORKING_DIRECTORY}"
+        RESULT_VARIABLE exitCode
+        OUTPUT_FILE "${OUTPUT_FILE}"
+        ERROR_VARIABLE error)
+    set(output "")
+else()
+    execute_process(COMMAND ${command}
+        WORKING_DIRECTORY "${WORKING_DIRECTORY}"
+        RESULT_VARIABLE exitCode
+        OUTPUT_VARIABLE output
+        ERROR_VARIABLE error)
+endif()
 if(NOT "${exitCode}" STREQUAL "${EXPECTED_EXIT}")
     message(FATAL_ERROR "exit code ${exitCode}, expected ${EXPECTED_EXIT}\nstdout:\n${output}\nstderr:\n${error}")
 endif()

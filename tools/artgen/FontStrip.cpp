@@ -17,8 +17,34 @@ bool Printable(int code)
 
 } // namespace
 
-Image MakeFontStrip(const Typeface& face, bool mono)
+Image MakeFontStrip(const Typeface& face, bool mono, int magnification)
 {
+    if (magnification > 1)
+    {
+        Image small = MakeFontStrip(face, mono, 1);
+        // Glyph columns grow, divider columns stay one wide: walk the strip's row 0.
+        std::vector<int> columns; // -1 for a divider
+        for (int x = 0; x < small.Width(); ++x)
+            columns.push_back(
+                small.At(x, 0).g < 0.01f && small.At(x, 0).r > 0.99f && small.At(x, 0).a > 0.99f ? -1 : x);
+        int width = 0;
+        for (int c : columns)
+            width += c < 0 ? 1 : magnification;
+        Image big(width, small.Height() * magnification);
+        int x = 0;
+        for (size_t i = 0; i < columns.size(); ++i)
+        {
+            if (columns[i] < 0)
+            {
+                big.At(x++, 0) = Divider;
+                continue;
+            }
+            for (int dx = 0; dx < magnification; ++dx, ++x)
+                for (int y = 0; y < big.Height(); ++y)
+                    big.At(x, y) = small.At(columns[i], y / magnification);
+        }
+        return big;
+    }
     int ascent = face.Ascent(), height = ascent + face.Descent();
     std::vector<GlyphBitmap> glyphs(256);
     int width = 1;

@@ -17,13 +17,16 @@ struct FontRecipe
     int pixels;
     bool mono;
     int leading;
+    int magnification;
 };
 
-// Drawn for the 480-pixel design width: the game halves them on 240-wide screens.
+// Drawn for the 480-pixel design width: the game halves them on 240-wide screens. The smooth
+// fonts are rendered at the design size, so halving them averages four samples per pixel; the
+// console's one-bit font is hinted for the small screen and doubled, so halving restores it.
 const FontRecipe Fonts[] = {
-    {"Body", "SmoothFont", "DejaVuSans.ttf", 18, false, 1},
-    {"Heading", "SmoothFont", "DejaVuSerif-Bold.ttf", 24, false, 1},
-    {"Terminal", "CrownFont", "DejaVuSansMono-Bold.ttf", 15, true, 0},
+    {"Body", "SmoothFont", "DejaVuSans.ttf", 18, false, 1, 1},
+    {"Heading", "SmoothFont", "DejaVuSerif-Bold.ttf", 24, false, 1, 1},
+    {"Terminal", "CrownFont", "DejaVuSansMono.ttf", 9, true, 0, 2},
 };
 
 } // namespace
@@ -39,7 +42,8 @@ bool MakeSystemSets(const ArtContext& context, MadeSets& out, std::string& error
             error = "cannot open the font " + context.Font(recipe.file);
             return false;
         }
-        system.AddFont(recipe.name, recipe.type, MakeFontStrip(face, recipe.mono), recipe.leading);
+        system.AddFont(recipe.name, recipe.type, MakeFontStrip(face, recipe.mono, recipe.magnification),
+                       recipe.leading);
     }
     AddControlPictures(system);
 

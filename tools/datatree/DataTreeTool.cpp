@@ -6,8 +6,9 @@
 //
 // dump parses FILE with the given preferences stored in a settings store installed as current (the
 // "#if" lines are evaluated against it) and prints the root as one line of JSON. check prints
-// "FILE:LINE: message" for every warning and exits 1 when it printed one. Unreadable files and bad
-// arguments give a message on stderr and exit 2.
+// "FILE:LINE: message" for every warning ("FILE: message" when the file has more lines than can be
+// counted) and exits 1 when it printed one. Unreadable files, bad arguments and output that could
+// not be written (a full disk) give a message on stderr and exit 2.
 
 #include "foundation/datatree/Node.h"
 #include "foundation/datatree/ParseWarnings.h"
@@ -208,7 +209,8 @@ int Check(int argc, char** argv)
             std::fprintf(stderr, "datatree: cannot read %s\n", argv[i]);
             return ExitError;
         }
-        ParseWarnings warnings(text.data());
+        // The bytes read, so that a NUL among them is noted: the parser would stop there.
+        ParseWarnings warnings(text.data(), text.size() - 1);
         {
             Node root;
             char* cursor = text.data();
@@ -218,11 +220,26 @@ int Check(int argc, char** argv)
         {
             char message[256];
             warnings.Describe(w, message, sizeof message);
-            std::printf("%s:%u: %s\n", argv[i], static_cast<unsigned>(warnings.Line(w)), message);
+            if (warnings.Line(w) > 0)
+                std::printf("%s:%u: %s\n", argv[i], static_cast<unsigned>(warnings.Line(w)), message);
+            else
+                std::printf("%s: %s\n", argv[i], message);
             warned = true;
         }
     }
     return warned ? ExitWarned : 0;
+}
+
+// The output reached its destination, or the tool fails: a listing cut short by a full disk must
+// not pass for a clean one.
+int Finish(int code)
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+    {
+        std::fputs("datatree: cannot write the output\n", stderr);
+        return ExitError;
+    }
+    return code;
 }
 
 } // namespace
@@ -231,9 +248,9 @@ int main(int argc, char** argv)
 {
     MallocHeap heap;
     if (argc >= 2 && std::strcmp(argv[1], "dump") == 0)
-        return Dump(argc, argv);
+        return Finish(Dump(argc, argv));
     if (argc >= 2 && std::strcmp(argv[1], "check") == 0)
-        return Check(argc, argv);
+        return Finish(Check(argc, argv));
     Usage();
     return ExitError;
 }

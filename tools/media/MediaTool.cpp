@@ -7,6 +7,7 @@
 #include "media/sound/WaveStream.h"
 #include "tools/common/HostFile.h"
 #include "tools/common/TreeTool.h"
+#include "tools/media/PictureCommand.h"
 
 #include <cstdio>
 #include <string>
@@ -15,7 +16,8 @@
 
 namespace
 {
-const char* Usage = "usage: media sound IN OUT.wav [--info]";
+const char* Usage = "usage: media sound IN OUT.wav [--info] | media picture IN [OUT.png|OUT.ppm] [--info] "
+                    "[--scale N/D] [--alpha-entries N] [--over R,G,B [--opacity N]]";
 
 int Fail(const std::string& message)
 {
@@ -89,6 +91,8 @@ bool Decode(SoundStream& stream, std::vector<u8>& samples)
 
 int MediaTool::Run(int argc, char** argv)
 {
+    if (argc >= 2 && std::string(argv[1]) == "picture")
+        return PictureCommand::Run(argc, argv);
     if (argc >= 4 && std::string(argv[1]) == "sound")
     {
         if (argc == 4)

@@ -7,6 +7,8 @@
 // --info it also prints "RATE CHANNELS BITS BYTES" of the stream as the game opens it. Every failure
 // prints one line on stderr and gives a non-zero exit code; OUT is written under a temporary name
 // and renamed when complete.
+//   media picture IN [OUT] ...
+// reads a picture as the game does and writes its pixels (see PictureCommand.h).
 
 class MediaTool
 {

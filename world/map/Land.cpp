@@ -59,9 +59,9 @@ Land::Land(const Node* record) : Persistent("Land")
 
     i16 share = GetAreaShare();
     u16 landsCount = map ? map->GetLandsCount() : 0;
-    population = static_cast<u16>(
+    population = ToCount(
         ChildInteger(record, "Population", ShareOf(share, map ? map->GetPopulation() : 0, landsCount)));
-    maxPopulation = static_cast<u16>(
+    maxPopulation = ToCount(
         ChildInteger(record, "MaxPopulation", ShareOf(share, map ? map->GetMaxPopulation() : 0, landsCount)));
     upsurge = static_cast<u8>(ChildInteger(record, "Upsurge", map ? map->GetUpsurge() : 2));
     const char* sceneryName = ChildText(record, "Scenery");

@@ -87,10 +87,9 @@ Map::Map(FileEntry* file) : file(file)
     const Node* sizeNode = record->FindChild("Size");
     if (sizeNode)
         size = Rect(*sizeNode);
-    landsCount = static_cast<u16>(ChildInteger(record, "LandsCount", 0));
-    population = static_cast<u32>(ChildInteger(record, "Population", static_cast<i32>(landsCount) * 10000));
-    maxPopulation =
-        static_cast<u32>(ChildInteger(record, "MaxPopulation", static_cast<i32>(landsCount) * 20000));
+    landsCount = ToCount(ChildInteger(record, "LandsCount", 0));
+    population = ToTotal(ChildInteger(record, "Population", static_cast<i32>(landsCount) * 10000));
+    maxPopulation = ToTotal(ChildInteger(record, "MaxPopulation", static_cast<i32>(landsCount) * 20000));
     upsurge = static_cast<u8>(ChildInteger(record, "Upsurge", 2));
     maxPlayers = static_cast<u8>(ChildInteger(record, "MaxPlayers", 2));
 
@@ -221,7 +220,7 @@ void Map::SpreadGuards(const Node* guardNode)
         FillPool(pool, lands);
         PointerList drawn;
         Draw(pool, static_cast<u8>(child->GetInteger(0, 0)), drawn);
-        u32 troops = static_cast<u16>(child->GetInteger(1, 0));
+        u32 troops = ToCount(child->GetInteger(1, 0));
         u32 total = 0;
         for (u16 j = 0; j < drawn.Count(); ++j)
             total += static_cast<Land*>(drawn.At(j))->GetPopulation();

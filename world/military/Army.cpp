@@ -7,6 +7,7 @@
 #include "world/economy/Quantity.h"
 #include "world/economy/Stock.h"
 #include "world/military/UnitType.h"
+#include "world/rules/NodeValues.h"
 #include "world/rules/OwnedAppend.h"
 #include "world/rules/World.h"
 
@@ -134,7 +135,7 @@ void Army::ReadNode(const Node* node)
     {
         const Node* child = node->Child(i);
         if (ArmyEntry* entry = FindByName(child->GetName()))
-            entry->SetCount(u16(child->GetInteger(0, 0)));
+            entry->SetCount(ToCount(child->GetInteger(0, 0)));
     }
 }
 

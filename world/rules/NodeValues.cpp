@@ -16,6 +16,16 @@ i32 ChildInteger(const Node* node, const char* name, i32 defaultValue)
     return child ? child->GetInteger(0, defaultValue) : defaultValue;
 }
 
+u16 ToCount(i32 value)
+{
+    return value < 0 ? 0 : value > 0xFFFF ? 0xFFFF : static_cast<u16>(value);
+}
+
+u32 ToTotal(i32 value)
+{
+    return value < 0 ? 0 : static_cast<u32>(value);
+}
+
 bool ChildFlag(const Node* node, const char* name)
 {
     const Node* child = node ? node->FindChild(name) : nullptr;

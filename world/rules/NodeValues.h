@@ -11,8 +11,14 @@ class Node;
 
 // The first value of the named child, or the default when there is no such child or it has no value.
 const char* ChildText(const Node* node, const char* name, const char* defaultValue = nullptr);
-// The first value of the named child as an integer (the C runtime's atoi), or the default.
+// The first value of the named child as an integer (atoi's reading, clamped to 32 bits), or the
+// default.
 i32 ChildInteger(const Node* node, const char* name, i32 defaultValue);
+// A number of people or troops read from data into a 16-bit field: kept to 0 - 65535 rather than
+// cut to its low 16 bits, so that a value too large reads as the most the field holds.
+u16 ToCount(i32 value);
+// The same for the 32-bit totals, which are never negative.
+u32 ToTotal(i32 value);
 // A definition flag: set when the child is present and its first value is "true" or missing.
 bool ChildFlag(const Node* node, const char* name);
 // Whether the node has a direct child of that name.

@@ -10,8 +10,14 @@
 // File, little-endian, no header: u16 n, then n entries (ScoreEntry's stored form). The file is
 // outside input: a file that ends early, holds an impossible count or carries bytes after its
 // last entry reads as an empty hall of fame and stays on disk as it is until a valid save replaces
-// it. A save writes a complete new file beside the old one and only then puts it in the old one's
-// place, so a failed save leaves the previous file whole.
+// it.
+//
+// A save never overwrites the file and never leaves it missing without a whole copy elsewhere: it
+// writes the new hall to "<name>.new", moves the file to "<name>.old", moves the new file into
+// its place and only then deletes the old one (the device's file system cannot rename onto an
+// existing file). Load takes the first of "<name>", "<name>.new" and "<name>.old" that reads
+// whole, so after a failure or a crash at any step the next load finds the previous hall or the
+// complete new one; the next save first gives that file its own name again and clears the others.
 
 #include "foundation/Types.h"
 #include "foundation/containers/ObjectList.h"
@@ -21,6 +27,7 @@
 
 class DifficultyLevel;
 class Directory;
+class FileEntry;
 class Player;
 
 class HallOfFame
@@ -37,7 +44,8 @@ public:
 
     static HallOfFame* Current() { return current; }
 
-    // Replaces the entries by the file's; false (and empty) when it is missing or damaged.
+    // Replaces the entries by the file's (or by those a save that stopped half-way left under the
+    // other two names); false (and empty) when none of them reads whole.
     bool Load();
     // Writes every entry in list order. False when the file could not be written; the previous
     // file then stays.
@@ -60,9 +68,19 @@ public:
 private:
     // Moves the entry to its place in the ranking; entries of equal rank keep their order.
     void Rank(ScoreEntry* entry);
+    FileEntry* FileNamed(const String& name) const;
+    // Appends the entries of the named file; false (and nothing appended) when it is missing or
+    // does not read whole.
+    bool ReadFile(const String& name, ObjectList<ScoreEntry>& into) const;
+    bool IsWhole(const String& name) const;
+    bool DeleteIfThere(const String& name);
+    // Puts the file Load would read under the file's own name and deletes the other two copies.
+    bool Settle();
 
     Directory* storage;
     String fileName;
+    String newFileName;
+    String oldFileName;
     ObjectList<ScoreEntry> entries;
     bool saveFailed = false;
 

@@ -233,8 +233,12 @@ TEST(DataTreeParser, WarnsWhereTheDocumentEndsEarly)
         {"A {\n B(\"open", ParseProblem::OpenQuote, 2, 0},
         // Loose values do not end the document but change the values silently.
         {"A(1 ,2);", ParseProblem::LooseValue, 1, ' '},
-        {"A;\nB(nullish);", ParseProblem::LooseValue, 2, 'i'},
+        {"A;\nB(nullish);", ParseProblem::NullWord, 2, 'i'},
         {"A(\"x\" y);", ParseProblem::LooseValue, 1, ' '},
+        {"A;\nB /* open\n C;", ParseProblem::OpenComment, 2, 0},
+        {"A {\n B;\n} /*", ParseProblem::OpenComment, 3, 0},
+        {"A;\nB(1,2,3,4,5,6,7,8,9,10,11) C;", ParseProblem::TooManyValues, 2, 0},
+        {std::string("A;\nB;\0C;", 8), ParseProblem::EmbeddedNul, 2, 0},
     };
     for (const WarningCase& c : cases)
     {
@@ -242,7 +246,8 @@ TEST(DataTreeParser, WarnsWhereTheDocumentEndsEarly)
         ASSERT_EQ(document.warnings->Count(), 1) << c.text;
         EXPECT_EQ(document.warnings->Problem(0), c.problem) << c.text;
         EXPECT_EQ(document.warnings->Line(0), c.line) << c.text;
-        if (c.problem == ParseProblem::WrongCharacter || c.problem == ParseProblem::LooseValue)
+        if (c.problem == ParseProblem::WrongCharacter || c.problem == ParseProblem::LooseValue ||
+            c.problem == ParseProblem::NullWord)
         {
             EXPECT_EQ(document.warnings->Character(0), c.character) << c.text;
         }
@@ -260,12 +265,48 @@ TEST(DataTreeParser, CompleteDocumentsGiveNoWarning)
         "A { B; C(1, \"two\") { D; } }\nE:T(x) F\n",
         "A(1){B(2)}",
         "/*/ A",
+        "A(1,2,3,4,5,6,7,8,9,10);",
+        "A(null, nul, \"nullish\");",
     };
     for (const char* text : texts)
     {
         ParsedDocument document(text, true);
         EXPECT_EQ(document.warnings->Count(), 0) << text;
     }
+}
+
+// A NUL as the very last byte hides nothing; any byte after a NUL is text the parser never reads.
+TEST(DataTreeParser, ANulWarnsOnlyWhenTextFollowsIt)
+{
+    ParsedDocument last(std::string("A;\n", 4), true);
+    EXPECT_EQ(last.warnings->Count(), 0);
+    ParsedDocument trailing(std::string("A;\n\0", 4), true);
+    EXPECT_EQ(trailing.warnings->Count(), 0);
+    ParsedDocument followed(std::string("A;\n\0\n", 5), true);
+    ASSERT_EQ(followed.warnings->Count(), 1);
+    EXPECT_EQ(followed.warnings->Problem(0), ParseProblem::EmbeddedNul);
+    EXPECT_EQ(followed.warnings->Line(0), 2u);
+}
+
+// A block lists at most 65,535 entries: the rest of that block is dropped, and noted once, while
+// the blocks around it go on.
+TEST(DataTreeParser, ABlockTooFullForMoreEntriesIsNoted)
+{
+    std::string text = "Before;\nFull {\n";
+    for (u32 i = 0; i < 0x10000 + 5; ++i)
+        text += "E;\n";
+    text += "}\nAfter { .P; C; }\n";
+    ParsedDocument document(text, true);
+    ASSERT_EQ(document.warnings->Count(), 1);
+    EXPECT_EQ(document.warnings->Problem(0), ParseProblem::TooManyEntries);
+    EXPECT_EQ(document.warnings->Line(0), 2u + 0x10000);
+    const Node* full = document.root.FindChild("Full");
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->ChildCount(), 0xFFFF);
+    const Node* after = document.root.FindChild("After");
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->ChildCount(), 1);
+    EXPECT_EQ(after->PropertyCount(), 1);
 }
 
 } // namespace

@@ -81,13 +81,14 @@ inline std::string DescribeDocument(const Node& root)
 }
 
 // The text stays alive with the tree; the root is destroyed first.
-// With warn set, the parse also fills warnings (made from the text before it is rewritten).
+// With warn set, the parse also fills warnings (made from the text before it is rewritten, and
+// told its size, so that a NUL inside it is noted).
 struct ParsedDocument
 {
     explicit ParsedDocument(const std::string& source, bool warn = false) : text(source)
     {
         if (warn)
-            warnings = std::make_unique<ParseWarnings>(text.c_str());
+            warnings = std::make_unique<ParseWarnings>(text.c_str(), text.size());
         char* cursor = text.data();
         root.ParseBlock(cursor, warnings.get());
         end = cursor;

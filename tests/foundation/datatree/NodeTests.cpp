@@ -97,6 +97,24 @@ TEST(Node, ValueReaders)
     EXPECT_DOUBLE_EQ(d.GetDouble(2, 9), 0);
 }
 
+TEST(Node, IntegersBeyondTheirRangeAreClampedNotWrapped)
+{
+    ParsedDocument document("99999999999(99999999999, -99999999999, 2147483648, -2147483649, 2147483647)");
+    const Node& n = *document.root.FirstChild();
+    EXPECT_EQ(n.NameAsInt(), INT32_MAX);
+    EXPECT_EQ(n.GetInteger(0, 0), INT32_MAX);
+    EXPECT_EQ(n.GetInteger(1, 0), INT32_MIN);
+    EXPECT_EQ(n.GetInteger(2, 0), INT32_MAX);
+    EXPECT_EQ(n.GetInteger(3, 0), INT32_MIN);
+    EXPECT_EQ(n.GetInteger(4, 0), INT32_MAX);
+    EXPECT_EQ(n.GetLong(0, 0), INT32_MAX);
+    EXPECT_EQ(n.GetLong(1, 0), INT32_MIN);
+    // The 16-bit readers keep the low bits of the clamped value.
+    EXPECT_EQ(n.GetShort(0, 0), -1);
+    EXPECT_EQ(n.GetShort(1, 0), 0);
+    EXPECT_EQ(n.GetScaledInteger(0, 0), -1);
+}
+
 TEST(Node, MultiLineTextTurnsBackslashNIntoLineFeeds)
 {
     ParsedDocument document("T(\"a\\\\nb\")");

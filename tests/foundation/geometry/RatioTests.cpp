@@ -48,11 +48,38 @@ TEST(Ratio, ZeroNeverDivides)
     EXPECT_EQ(Ratio(3, 0).Scale(10), 10);
     EXPECT_EQ(Ratio(3, 0).Unscale(10), 0);
 
-    // 256 * 256 overflows 16 bits to 0.
-    Ratio overflowed(256, 1);
-    overflowed.Multiply(Ratio(256, 1));
-    EXPECT_EQ(overflowed.Numerator(), 0);
-    EXPECT_EQ(overflowed.Unscale(5), 5);
+}
+
+// Products past 16 bits are reduced, else brought to the nearest fraction that fits; no part
+// wraps, none becomes 0.
+TEST(Ratio, MultiplyNeverWrapsNorMakesAZero)
+{
+    struct MultiplyCase
+    {
+        Ratio a;
+        Ratio b;
+        u16 numerator;
+        u16 denominator;
+    };
+    const MultiplyCase cases[] = {
+        {Ratio(150, 100), Ratio(2, 3), 300, 300},       // fits: kept as it comes
+        {Ratio(50, 100), Ratio(100, 100), 5000, 10000}, // fits
+        {Ratio(240, 320), Ratio(240, 320), 9, 16},      // 57600 / 102400 reduced
+        {Ratio(256, 1), Ratio(256, 1), 65535, 1},       // 65536 / 1: the nearest that fits
+        {Ratio(1, 65535), Ratio(1, 65535), 1, 65535},   // 1 / 4294836225: never 0
+        {Ratio(65535, 65535), Ratio(65535, 2), 65535, 2},
+        {Ratio(40000, 30001), Ratio(3, 2), 60000, 30001}, // 120000 / 60002 reduced by 2
+    };
+    for (const MultiplyCase& c : cases)
+    {
+        Ratio ratio = c.a;
+        ratio.Multiply(c.b);
+        EXPECT_EQ(ratio.Numerator(), c.numerator) << c.a.Numerator() << "/" << c.a.Denominator();
+        EXPECT_EQ(ratio.Denominator(), c.denominator) << c.a.Numerator() << "/" << c.a.Denominator();
+    }
+    Ratio quarter(240, 320);
+    quarter.Multiply(Ratio(240, 320));
+    EXPECT_EQ(quarter.Scale(160), 90);
 }
 
 TEST(Ratio, MultiplyEqualsAndAssign)
@@ -63,11 +90,6 @@ TEST(Ratio, MultiplyEqualsAndAssign)
     EXPECT_EQ(ratio.Denominator(), 300);
     EXPECT_FALSE(ratio.IsScaling());
     EXPECT_TRUE(ratio.NotEquals(Ratio()));
-
-    Ratio big(65535, 65535);
-    big.Multiply(Ratio(65535, 2));
-    EXPECT_EQ(big.Numerator(), 1); // 65535 * 65535 kept to 16 bits
-    EXPECT_EQ(big.Denominator(), 65534);
 
     Ratio copy;
     EXPECT_TRUE(copy.Equals(Ratio(100, 100)));

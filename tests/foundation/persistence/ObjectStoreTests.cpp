@@ -85,6 +85,26 @@ public:
     Persistent* Create(u32, InStream&) override { return nullptr; }
 };
 
+// A whole image of unlinked units with these identifiers, each with the value 0.
+std::vector<u8> UnitsImage(const std::vector<u32>& ids)
+{
+    std::vector<u8> image = {static_cast<u8>(ids.size()), 0};
+    auto putU32 = [&image](u32 value)
+    {
+        for (int shift = 0; shift < 32; shift += 8)
+            image.push_back(static_cast<u8>(value >> shift));
+    };
+    for (u32 id : ids)
+    {
+        image.insert(image.end(), {5, 0, 'U', 'n', 'i', 't', 0});
+        putU32(id);
+        putU32(0);
+    }
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        putU32(0);
+    return image;
+}
+
 class ObjectStoreTest : public ::testing::Test
 {
 protected:
@@ -219,6 +239,16 @@ TEST_F(ObjectStoreTest, ImageRaisesTheCounterAboveItsIdentifiers)
     delete land;
 }
 
+TEST_F(ObjectStoreTest, UnitsImageLoadsWithDistinctIdentifiers)
+{
+    MemoryStream stream;
+    Fill(stream, UnitsImage({7, 3, 0xFFFFFFFE}));
+    ASSERT_TRUE(store.Load(stream));
+    EXPECT_EQ(liveObjects, 3);
+    while (store.ObjectCount() > 0)
+        delete store.ObjectAt(0);
+}
+
 TEST_F(ObjectStoreTest, SuccessfulLoadDropsEarlierObjectsWithoutDeletingThem)
 {
     auto* earlier = new Land;
@@ -255,6 +285,10 @@ TEST_F(ObjectStoreTest, RefusedImagesLeaveTheStoreAsItWas)
     refused.push_back({1, 0, 9, 0, 'R', 'e', 'f', 'u', 's', 'i', 'n', 'g', 0, 1, 0, 0, 0});
     refused.push_back(
         {2, 0, 5, 0, 'L', 'a', 'n', 'd', 0, 1, 0, 0, 0, 5, 0, 'C', 'a', 'v', 'e', 0, 2, 0, 0, 0});
+    // One identifier twice, next to each other or apart, and the identifier after which new ones
+    // would wrap; each image is whole otherwise.
+    for (const std::vector<u32>& ids : std::vector<std::vector<u32>>{{7, 7}, {7, 3, 7}, {0xFFFFFFFF}})
+        refused.push_back(UnitsImage(ids));
 
     Land bystander;
     for (const std::vector<u8>& image : refused)

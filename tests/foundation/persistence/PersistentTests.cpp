@@ -50,7 +50,13 @@ TEST_F(PersistentTest, LoadedIdentifiersRaiseTheCounter)
         u32 expected;
     };
     const Case cases[] = {
-        {7, 41, 42}, {7, 3, 7}, {7, 7, 8}, {7, 0xFFFFFFFFu, 1}, {0xFFFFFFFFu, 0xFFFFFFFEu, 0xFFFFFFFFu},
+        {7, 41, 42},
+        {7, 3, 7},
+        {7, 7, 8},
+        // The largest identifier is never handed out (no image may hold it): the counter wraps.
+        {7, 0xFFFFFFFEu, 1},
+        {7, 0xFFFFFFFFu, 1},
+        {0xFFFFFFFEu, 0xFFFFFFFDu, 0xFFFFFFFEu},
     };
     for (const Case& c : cases)
     {
@@ -62,14 +68,16 @@ TEST_F(PersistentTest, LoadedIdentifiersRaiseTheCounter)
     }
 }
 
-TEST_F(PersistentTest, CounterWrapsToOneNotZero)
+TEST_F(PersistentTest, CounterWrapsToOneNotZeroNorTheLargestIdentifier)
 {
-    Persistent::SetNextId(0xFFFFFFFFu);
+    Persistent::SetNextId(0xFFFFFFFEu);
     Plain last;
-    EXPECT_EQ(last.Id(), 0xFFFFFFFFu);
+    EXPECT_EQ(last.Id(), 0xFFFFFFFEu);
     EXPECT_EQ(Persistent::NextId(), 1u);
     Plain next;
     EXPECT_EQ(next.Id(), 1u);
+    Persistent::SetNextId(0xFFFFFFFFu);
+    EXPECT_EQ(Persistent::NextId(), 1u);
 }
 
 TEST_F(PersistentTest, ObjectsWithoutAStoreAreHarmless)

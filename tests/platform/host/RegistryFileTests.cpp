@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 
 namespace
 {
@@ -94,6 +95,14 @@ TEST(RegistryFileTest, EveryChangeRewritesTheFileWhole)
     EXPECT_NE(written.find("K\tSeven\t4\t07000000\n"), std::string::npos);
     RegistryFile again(path);
     ASSERT_NE(again.Find("K", "Seven"), nullptr);
+    // Setting a value to what it is leaves the file as it is.
+    struct stat before;
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    const BYTE same[] = {7, 0, 0, 0};
+    ASSERT_TRUE(again.Set("k", "seven", 4, same, 4));
+    struct stat after;
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(before.st_ino, after.st_ino);
     // No temporary file stays behind.
     EXPECT_EQ(TempFolder::Describe(temp.Path() / "config"),
               "marchfeud/\nmarchfeud/registry=" + written + "\n");

@@ -4,13 +4,9 @@
 #include "foundation/settings/Settings.h"
 #include "platform/host/WinWindows.h"
 #include "platform/wince/CeSystem.h"
+#include "tests/platform/support/EventRecorder.h"
 #include "tests/platform/support/HeadlessHost.h"
 #include "tests/tools/common/TempFolder.h"
-#include "ui/events/CharEvent.h"
-#include "ui/events/KeyEvent.h"
-#include "ui/events/StylusEvent.h"
-#include "ui/events/SystemEventTarget.h"
-#include "ui/events/TickEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -21,41 +17,6 @@
 
 namespace
 {
-// Describes every event it is given, one line each.
-class Recorder : public SystemEventTarget
-{
-public:
-    bool KeyDown(KeyEvent& event) override { return Add("keydown " + std::to_string(event.Key())); }
-    bool KeyUp(KeyEvent& event) override { return Add("keyup " + std::to_string(event.Key())); }
-    bool Char(CharEvent& event) override { return Add("char " + std::to_string(event.Char())); }
-    bool StylusDown(StylusEvent& event) override { return Add("down " + Where(event)); }
-    bool StylusUp(StylusEvent& event) override { return Add("up " + Where(event)); }
-    bool StylusMove(StylusEvent& event) override { return Add("move " + Where(event)); }
-    void OnTick(TickEvent& event) override
-    {
-        Add("tick " + std::to_string(event.Elapsed()) + "/" + std::to_string(event.Step()));
-    }
-    void AddDirtyRect(const Rect& rect) override
-    {
-        Add("paint " + std::to_string(rect.Left()) + "," + std::to_string(rect.Top()) + "," +
-            std::to_string(rect.Width()) + "," + std::to_string(rect.Height()));
-    }
-    void ShutDown() override { Add("close"); }
-
-    std::string last;
-
-private:
-    static std::string Where(StylusEvent& event)
-    {
-        return std::to_string(event.Position().x) + "," + std::to_string(event.Position().y);
-    }
-    bool Add(const std::string& line)
-    {
-        last = line;
-        return true;
-    }
-};
-
 class CeSystemTest : public HeadlessHost
 {
 protected:
@@ -83,7 +44,7 @@ protected:
         return system;
     }
 
-    Recorder recorder;
+    EventRecorder recorder;
 };
 
 class WrappingCeSystemTest : public CeSystemTest

@@ -144,6 +144,29 @@ void ExpectKeyNames(const Node* record, const char* key, const Kind& kind, const
         << (at / key).text << ": " << Quoted(child->GetText(0)) << " names no " << kind.what;
 }
 
+// The game keeps people and troops in 16 bits and reads a larger (or negative) number as the most
+// (or least) the field holds, which is not what the data says.
+void ExpectCountValue(const Node* node, u8 value, const Place& at)
+{
+    if (!node || !node->GetText(value))
+        return;
+    i32 number = node->GetInteger(value, 0);
+    EXPECT_TRUE(number >= 0 && number <= 0xFFFF)
+        << at.text << ": " << number << " is not a count from 0 to 65535";
+}
+
+void ExpectCount(const Node* record, const char* key, const Place& at)
+{
+    ExpectCountValue(record ? record->FindChild(key) : nullptr, 0, at / key);
+}
+
+// Each child of an army record (or of a map's guard, whose troops are its second value).
+void ExpectCounts(const Node* army, u8 value, const Place& at)
+{
+    for (u16 i = 0; army && i < army->ChildCount(); i++)
+        ExpectCountValue(army->Child(i), value, at / army->Child(i)->GetName());
+}
+
 using Keys = std::set<std::string>;
 
 Keys operator+(Keys keys, const Keys& more)
@@ -571,7 +594,10 @@ void SweepStanding(GameData& data, const Node* entities, const Lookups& lookups)
         for (const char* key : {"Stock", "ScoutCost", "RobberyCost"})
             ExpectChildrenName(node->FindChild(key), lookups.resource, here / key);
         for (const char* key : {"Campaign", "Guard"})
+        {
             ExpectChildrenName(node->FindChild(key), lookups.unitType, here / key);
+            ExpectCounts(node->FindChild(key), 0, here / key);
+        }
         for (const char* key : DifficultyPercents)
         {
             EXPECT_LE(node->FindChildOrEmpty(key)->GetInteger(0, 0), 100)
@@ -844,6 +870,13 @@ void SweepMap(Map* map, const Lookups& lookups)
     ExpectChildrenName(record->FindChild("BlackMarket"), lookups.resource, at / "BlackMarket");
     ExpectChildrenName(record->FindChild("Production"), lookups.product, at / "Production");
     ExpectChildrenName(record->FindChild("Guard"), lookups.unitType, at / "Guard");
+    ExpectCount(record, "LandsCount", at);
+    ExpectCounts(record->FindChild("Guard"), 1, at / "Guard");
+    for (const char* key : {"Population", "MaxPopulation"})
+    {
+        EXPECT_GE(record->FindChildOrEmpty(key)->GetInteger(0, 0), 0)
+            << (at / key).text << ": fewer than none";
+    }
     if (const Node* generator = record->FindChild("Generator"))
     {
         Place here = at / "Generator";
@@ -891,6 +924,9 @@ void SweepMap(Map* map, const Lookups& lookups)
         EXPECT_GT(land->GetPopulation(), 0) << here.text << ": no people";
         ExpectKeyNames(landRecord, "Nation", lookups.nation, here, true);
         ExpectChildrenName(landRecord->FindChild("Guard"), lookups.unitType, here / "Guard");
+        ExpectCounts(landRecord->FindChild("Guard"), 0, here / "Guard");
+        ExpectCount(landRecord, "Population", here);
+        ExpectCount(landRecord, "MaxPopulation", here);
         if (landRecord->FindChild("Fortress"))
         {
             ExpectKeyNames(landRecord, "Fortress", lookups.blueprint, here, true);

@@ -253,6 +253,44 @@ TEST(MapTest, GuardsAreSharedByPopulation)
     vale->Unload();
 }
 
+// Counts the game keeps in 16 bits read as the most the field holds when the data gives more, and
+// as none when it gives less than none, instead of their low 16 bits.
+TEST(MapTest, CountsBeyondTheirFieldsAreKeptToTheirRange)
+{
+    {
+        MapFixture fixture(false);
+        fixture.AddFile("Maps/Vale/Map.dat",
+                        ValeWith("LandsCount (70000); Population (-1); MaxPopulation (-99999999999);"));
+        fixture.LoadWorldFiles();
+        Map* vale = fixture.Vale();
+        ASSERT_NE(vale, nullptr);
+        EXPECT_EQ(vale->GetLandsCount(), 65535);
+        EXPECT_EQ(vale->GetPopulation(), 0u);
+        EXPECT_EQ(vale->GetMaxPopulation(), 0u);
+        EXPECT_FALSE(vale->Load()) << "no people for its lands";
+    }
+    MapFixture fixture(false);
+    fixture.AddFile("Maps/Vale/Lands.dat",
+                    "A { Population (70000); MaxPopulation (-3); Guard { Knight (65536); Archer (-1); } }"
+                    "B { Population (99999999999); MaxPopulation (65535); }");
+    fixture.AddFile("Maps/Vale/Map.dat", ValeWith("LandsCount (2); Guard { Elite (2, 131072); }"));
+    fixture.LoadWorldFiles();
+    Map* vale = fixture.NewGame();
+    ASSERT_NE(vale, nullptr);
+    Land* a = vale->FindLand("A");
+    Land* b = vale->FindLand("B");
+    EXPECT_EQ(a->GetPopulation(), 65535);
+    EXPECT_EQ(a->GetMaxPopulation(), 0);
+    EXPECT_EQ(b->GetPopulation(), 65535);
+    EXPECT_EQ(b->GetMaxPopulation(), 65535);
+    EXPECT_EQ(GuardOf(a, "Knight"), 65535);
+    EXPECT_EQ(GuardOf(a, "Archer"), 0);
+    // The most troops a guard can name, shared by two lands of equal people.
+    EXPECT_EQ(GuardOf(a, "Elite"), 32767);
+    EXPECT_EQ(GuardOf(b, "Elite"), 32767);
+    vale->Unload();
+}
+
 TEST(MapTest, AGuardOverLandsWithoutPeopleIsSkipped)
 {
     MapFixture fixture(false);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,80 @@ class ReadOnlyFileSystem : public MemoryFileSystem
 public:
     OutStream* OpenWrite(const char*, bool) override { return nullptr; }
     IOStream* OpenReadWrite(const char*, bool) override { return nullptr; }
+};
+
+// A file system whose changes can fail. Every change counts as one step: opening a file for
+// writing, each write to such a file, each move and each delete. With a fault armed at step n, a
+// failure fails that step alone (a write then stores half of its bytes); a crash fails that step
+// the same way and every step after it, as if the program had stopped there.
+class FaultyFileSystem : public MemoryFileSystem
+{
+public:
+    enum class Fault
+    {
+        Failure,
+        Crash
+    };
+
+    void Arm(Fault kind, u32 at)
+    {
+        fault = kind;
+        faultAt = at;
+        steps = 0;
+        triggered = false;
+    }
+    void Disarm() { faultAt = 0; }
+    bool Triggered() const { return triggered; }
+    u32 Steps() const { return steps; }
+
+    // False when this step fails.
+    bool Step()
+    {
+        ++steps;
+        if (faultAt == 0 || steps < faultAt || (fault == Fault::Failure && steps > faultAt))
+            return true;
+        triggered = true;
+        return false;
+    }
+
+    OutStream* OpenWrite(const char* path, bool create) override
+    {
+        if (!Step())
+            return nullptr;
+        OutStream* inner = MemoryFileSystem::OpenWrite(path, create);
+        return inner ? new Stream(*this, inner) : nullptr;
+    }
+    IOStream* OpenReadWrite(const char*, bool) override { return nullptr; }
+    bool MoveFile(const char* oldPath, const char* newPath) override
+    {
+        return Step() && MemoryFileSystem::MoveFile(oldPath, newPath);
+    }
+    bool DeleteFile(const char* path) override { return Step() && MemoryFileSystem::DeleteFile(path); }
+
+private:
+    class Stream : public OutStream
+    {
+    public:
+        Stream(FaultyFileSystem& files, OutStream* inner) : files(files), inner(inner) {}
+        ~Stream() override { delete inner; }
+        u32 Write(const void* buffer, u32 count) override
+        {
+            u32 written = files.Step() ? count : count / 2;
+            written = inner->Write(buffer, written);
+            if (written < count)
+                MarkWriteFailed();
+            return written;
+        }
+
+    private:
+        FaultyFileSystem& files;
+        OutStream* inner;
+    };
+
+    Fault fault = Fault::Failure;
+    u32 faultAt = 0;
+    u32 steps = 0;
+    bool triggered = false;
 };
 
 class HallOfFameTest : public ::testing::Test
@@ -163,6 +238,75 @@ TEST_F(HallOfFameTest, ADamagedFileReadsAsEmptyAndStaysUntilAValidSave)
         ASSERT_NE(hall.Add(Entry(40, 2)), nullptr);
         HallOfFame reread(env.Storage(), "Test");
         EXPECT_EQ(Scores(reread), (std::vector<u32>{40}));
+    }
+}
+
+// The files a restarted program finds: only what reached the file system survives a crash.
+std::unique_ptr<MemoryFileSystem> Restarted(const MemoryFileSystem& crashed)
+{
+    auto files = std::make_unique<MemoryFileSystem>();
+    for (const char* name : {"/Test.hsc", "/Test.hsc.new", "/Test.hsc.old"})
+    {
+        const u8* data = nullptr;
+        u32 size = 0;
+        if (crashed.Contents(name, data, size))
+            files->AddFile(name, data, size);
+    }
+    return files;
+}
+
+TEST_F(HallOfFameTest, AFailureOrCrashAtAnyStepOfASaveLeavesTheOldOrTheNewHall)
+{
+    const std::string old = std::string("\x02\x00", 2) + EntryBytes("North.Anna", "Easy", "Grid", 50, 3) +
+                            EntryBytes("North.Anna", "Easy", "Grid", 40, 3);
+    for (FaultyFileSystem::Fault fault : {FaultyFileSystem::Fault::Failure, FaultyFileSystem::Fault::Crash})
+    {
+        for (u32 at = 1;; ++at)
+        {
+            SCOPED_TRACE(std::string(fault == FaultyFileSystem::Fault::Crash ? "crash" : "failure") +
+                         " at step " + std::to_string(at));
+            FaultyFileSystem files;
+            files.AddFile("Test.hsc", old.data(), static_cast<u32>(old.size()));
+            bool saved;
+            {
+                HallOfFame hall(files.Root(), "Test");
+                ASSERT_EQ(Scores(hall), (std::vector<u32>{50, 40}));
+                files.Arm(fault, at);
+                saved = hall.Add(Entry(70, 5)) != nullptr;
+                files.Disarm();
+            }
+            std::unique_ptr<MemoryFileSystem> restarted = Restarted(files);
+            std::vector<u32> expected;
+            {
+                HallOfFame reread(restarted->Root(), "Test");
+                std::vector<u32> scores = Scores(reread);
+                if (!files.Triggered())
+                {
+                    // Every step of the save has been tried: it went through whole.
+                    EXPECT_TRUE(saved);
+                    EXPECT_EQ(scores, (std::vector<u32>{70, 50, 40}));
+                    EXPECT_EQ(restarted->Root()->FileCount(), 1) << "only the hall's own file is left";
+                    break;
+                }
+                if (fault == FaultyFileSystem::Fault::Failure)
+                {
+                    EXPECT_EQ(scores, saved ? (std::vector<u32>{70, 50, 40}) : (std::vector<u32>{50, 40}));
+                }
+                else
+                {
+                    EXPECT_TRUE(scores == (std::vector<u32>{50, 40}) ||
+                                scores == (std::vector<u32>{70, 50, 40}))
+                        << scores.size() << " entries";
+                }
+                // The next save starts from whatever the last one left and leaves one whole file.
+                ASSERT_NE(reread.Add(Entry(60, 5)), nullptr);
+                expected = Scores(reread);
+            }
+            HallOfFame after(restarted->Root(), "Test");
+            EXPECT_EQ(Scores(after), expected);
+            EXPECT_EQ(restarted->Root()->FileCount(), 1);
+            ASSERT_LT(at, 50u) << "the save never finished";
+        }
     }
 }
 

@@ -1,0 +1,243 @@
+#include "media/canvas/ScreenCanvas.h"
+
+#include "media/canvas/ScreenApplication.h"
+#include "media/filters/Filter.h"
+
+#include <cassert>
+
+ScreenCanvas* ScreenCanvas::current = nullptr;
+
+namespace
+{
+constexpr u32 KeyLeft = 37;
+constexpr u32 KeyUp = 38;
+constexpr u32 KeyRight = 39;
+constexpr u32 KeyDown = 40;
+} // namespace
+
+ScreenCanvas::ScreenCanvas()
+{
+    current = this;
+}
+
+ScreenCanvas::~ScreenCanvas()
+{
+    if (current == this)
+        current = nullptr;
+}
+
+ScreenCanvas::Turn ScreenCanvas::Layout() const
+{
+    if (orientation == landscape)
+        return Turn::Upright;
+    return orientation == Landscape ? Turn::LandscapeOnPortrait : Turn::PortraitOnLandscape;
+}
+
+void ScreenCanvas::UpdateSteps()
+{
+    const i32 pitch = Pitch();
+    switch (Layout())
+    {
+    case Turn::Upright:
+        pixelStep = 1;
+        rowStep = pitch;
+        break;
+    case Turn::LandscapeOnPortrait:
+        pixelStep = -pitch;
+        rowStep = 1;
+        break;
+    case Turn::PortraitOnLandscape:
+        pixelStep = pitch;
+        rowStep = -1;
+        break;
+    }
+}
+
+u16* ScreenCanvas::PixelAddress(i16 x, i16 y) const
+{
+    u16* pixels = FirstPixel();
+    if (!pixels)
+        return nullptr;
+    const i32 pitch = Pitch();
+    switch (Layout())
+    {
+    case Turn::Upright:
+        break;
+    case Turn::LandscapeOnPortrait:
+        return pixels + ((i32(Width()) - 1 - x) * pitch + y);
+    case Turn::PortraitOnLandscape:
+        return pixels + (i32(x) * pitch + (i32(Height()) - 1 - y));
+    }
+    return pixels + (i32(y) * pitch + x);
+}
+
+bool ScreenCanvas::IsTurned() const
+{
+    return Layout() != Turn::Upright;
+}
+
+bool ScreenCanvas::MayStepRows() const
+{
+    // Nothing in the program draws onto a turned screen except through Blit.
+    assert(!IsTurned());
+    return !IsTurned();
+}
+
+void ScreenCanvas::HLine(i16 x, i16 y, i16 length)
+{
+    if (MayStepRows())
+        Canvas::HLine(x, y, length);
+}
+
+void ScreenCanvas::VLine(i16 x, i16 y, i16 length)
+{
+    if (MayStepRows())
+        Canvas::VLine(x, y, length);
+}
+
+void ScreenCanvas::FillRect(const Rect& rect)
+{
+    if (MayStepRows())
+        Canvas::FillRect(rect);
+}
+
+void ScreenCanvas::Scroll(const Rect& rect, const Point& to)
+{
+    if (MayStepRows())
+        Canvas::Scroll(rect, to);
+}
+
+void ScreenCanvas::Blit(const Canvas& source, const Rect& rect, const Point& to)
+{
+    if (!IsTurned())
+    {
+        Canvas::Blit(source, rect, to);
+        return;
+    }
+    if (&source == this || !HasPixels() || !source.HasPixels())
+        return;
+    Rect area;
+    Point at;
+    if (!ClipCopy(source, rect, to, area, at))
+        return;
+    u16* destinationRow = PixelAddress(at.x, at.y);
+    const u16* sourceRow = source.PixelAddress(area.Left(), area.Top());
+    const i32 width = area.Width();
+    ::Filter* filter = Filter();
+    for (i32 y = 0; y < area.Height(); ++y)
+    {
+        u16* destination = destinationRow;
+        if (filter)
+        {
+            for (i32 x = 0; x < width; ++x, destination += pixelStep)
+                *destination = filter->TransformPixel(sourceRow[x]);
+        }
+        else
+        {
+            for (i32 x = 0; x < width; ++x, destination += pixelStep)
+                *destination = sourceRow[x];
+        }
+        sourceRow += source.Pitch();
+        destinationRow += rowStep;
+    }
+}
+
+bool ScreenCanvas::CanRotate() const
+{
+    return Width() != Height();
+}
+
+bool ScreenCanvas::IsLandscape() const
+{
+    return landscape != 0;
+}
+
+void ScreenCanvas::Suspend()
+{
+    suspended = 1;
+}
+
+void ScreenCanvas::Resume()
+{
+    suspended = 0;
+}
+
+Point ScreenCanvas::MapPoint(const Point& point) const
+{
+    switch (Layout())
+    {
+    case Turn::Upright:
+        break;
+    case Turn::LandscapeOnPortrait:
+        return Point(i16(Width() - 1 - point.y), point.x);
+    case Turn::PortraitOnLandscape:
+        return Point(point.y, i16(Height() - 1 - point.x));
+    }
+    return point;
+}
+
+Rect ScreenCanvas::MapRect(const Rect& rect) const
+{
+    switch (Layout())
+    {
+    case Turn::Upright:
+        break;
+    case Turn::LandscapeOnPortrait:
+        return Rect(i16(Width() - rect.Top() - rect.Height()), rect.Left(), rect.Height(), rect.Width());
+    case Turn::PortraitOnLandscape:
+        return Rect(rect.Top(), i16(Height() - rect.Left() - rect.Width()), rect.Height(), rect.Width());
+    }
+    return rect;
+}
+
+u32 ScreenCanvas::MapKey(u32 key) const
+{
+    if (orientation == Portrait)
+        return key;
+    switch (key)
+    {
+    case KeyLeft:
+        return KeyUp;
+    case KeyUp:
+        return KeyRight;
+    case KeyRight:
+        return KeyDown;
+    case KeyDown:
+        return KeyLeft;
+    default:
+        return key;
+    }
+}
+
+void ScreenCanvas::SetSize(const Size& size)
+{
+    SetLayout(orientation == landscape ? size.width : size.height, size);
+    UpdateSteps();
+    if (ScreenApplication* application = ScreenApplication::Current())
+        application->ScreenChanged();
+}
+
+void ScreenCanvas::ResetSize() {}
+
+void ScreenCanvas::SetOrientation(u32 value)
+{
+    const u32 wanted = value != Portrait ? Landscape : Portrait;
+    if (wanted == orientation)
+        return;
+    if (wanted == Landscape && !CanRotate())
+        return;
+    orientation = wanted;
+    UpdateSteps();
+    ResetSize();
+    if (ScreenApplication* application = ScreenApplication::Current())
+    {
+        application->InvalidateScreen();
+        application->Update();
+    }
+}
+
+void ScreenCanvas::SetLandscape(u32 value)
+{
+    landscape = value != 0 ? 1 : 0;
+    UpdateSteps();
+}

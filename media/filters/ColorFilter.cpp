@@ -1,0 +1,3 @@
+#include "media/filters/ColorFilter.h"
+
+ColorFilter::ColorFilter(const Node& node) : Filter(node), color(node) {}

@@ -1,0 +1,564 @@
+#include "media/pictures/Bitmap.h"
+
+#include "foundation/datatree/Node.h"
+#include "foundation/files/Directory.h"
+#include "foundation/files/FileEntry.h"
+#include "foundation/memory/DataBlock.h"
+#include "foundation/memory/DataBlockRegistry.h"
+#include "foundation/streams/InStream.h"
+#include "foundation/text/String.h"
+#include "media/canvas/Canvas.h"
+#include "media/color/Palette.h"
+#include "media/filters/Filter.h"
+#include "media/graphics/GraphicsManager.h"
+
+#include <cassert>
+#include <cstring>
+
+namespace
+{
+Ratio DisplayRatio()
+{
+    GraphicsManager* manager = GraphicsManager::Current();
+    return manager ? manager->DisplayRatio() : Ratio();
+}
+
+// A ratio with a zero part scales nothing: it would divide by zero.
+bool Scales(const Ratio& ratio)
+{
+    return ratio.IsScaling() && ratio.Numerator() != 0 && ratio.Denominator() != 0;
+}
+
+u16 GetU16(const u8* bytes)
+{
+    return u16(bytes[0] | bytes[1] << 8);
+}
+
+void PutU16(u8* bytes, u16 value)
+{
+    bytes[0] = u8(value);
+    bytes[1] = u8(value >> 8);
+}
+
+// The colour and alpha of one pixel of a known format; `data` is the block (its palette area).
+template <u32 Format>
+inline void DecodePixel(const u8* data, const u8* pixel, u16 alphaEntries, u16& rgb565, u8& alpha)
+{
+    if constexpr (Format == Bitmap::Indexed)
+    {
+        rgb565 = GetU16(data + pixel[0] * 2);
+        alpha = pixel[0] < alphaEntries ? data[Bitmap::PaletteAreaBytes + pixel[0]] : 255;
+    }
+    else if constexpr (Format == Bitmap::IndexedAlpha)
+    {
+        rgb565 = GetU16(data + pixel[0] * 2);
+        alpha = pixel[1];
+    }
+    else if constexpr (Format == Bitmap::RGB565)
+    {
+        rgb565 = GetU16(pixel);
+        alpha = 255;
+    }
+    else if constexpr (Format == Bitmap::RGB565Alpha)
+    {
+        rgb565 = GetU16(pixel);
+        alpha = pixel[2];
+    }
+    else if constexpr (Format == Bitmap::RGB888)
+    {
+        rgb565 = Color::Pack(pixel[0], pixel[1], pixel[2]);
+        alpha = 255;
+    }
+    else
+    {
+        rgb565 = Color::Pack(pixel[0], pixel[1], pixel[2]);
+        alpha = pixel[3];
+    }
+}
+
+i32 Larger(i32 a, i32 b)
+{
+    return a > b ? a : b;
+}
+
+i32 Smaller(i32 a, i32 b)
+{
+    return a < b ? a : b;
+}
+} // namespace
+
+Bitmap::Bitmap(const char* name) : Picture(name) {}
+
+Bitmap::Bitmap(const char* name, FileEntry* file) : Picture(name), file(file), scale(DisplayRatio()) {}
+
+Bitmap::Bitmap(const Node& node, Directory* folder, const char* name, const char* defaultExtension)
+    : Picture(node.GetName())
+{
+    String path;
+    if (const char* text = node.GetText(0))
+        (void)path.Assign(text);
+    else
+    {
+        (void)path.Assign(name ? name : node.GetName());
+        (void)path.Append(defaultExtension);
+    }
+    if (folder && path.CStr())
+        file = folder->FindFile(path.CStr(), false);
+    if (!node.PropertyBoolean("NoScale", false))
+        scale = DisplayRatio();
+}
+
+Bitmap::~Bitmap()
+{
+    Purge();
+}
+
+u32 Bitmap::PixelBytes(u32 format)
+{
+    static const u8 bytes[] = {1, 2, 2, 3, 3, 4};
+    return format <= RGBA8888 ? bytes[format] : 0;
+}
+
+u64 Bitmap::BlockBytes(u32 format, i64 width, i64 height, u32 alphaEntries)
+{
+    u64 rows = u64(width) * u64(height) * PixelBytes(format);
+    return format <= IndexedAlpha ? rows + PaletteAreaBytes + alphaEntries : rows;
+}
+
+bool Bitmap::AcceptHeader(u32 format, i64 width, i64 height, u32 paletteEntries, u32 alphaEntries)
+{
+    if (format > RGBA8888 || width < 1 || height < 1 || width > MaxSide || height > MaxSide)
+        return false;
+    if (format <= IndexedAlpha)
+    {
+        if (paletteEntries == 0 || paletteEntries > 256)
+            paletteEntries = 256;
+        if (alphaEntries > paletteEntries)
+            alphaEntries = paletteEntries;
+    }
+    else
+    {
+        paletteEntries = 0;
+        alphaEntries = 0;
+    }
+    if (BlockBytes(format, width, height, alphaEntries) > MaxBlockBytes)
+        return false;
+    pixelFormat = format;
+    paletteCount = u16(paletteEntries);
+    alphaEntryCount = u16(alphaEntries);
+    rowBytes = u32(width) * PixelBytes(format);
+    fileSize.Set(i16(width), i16(height));
+    size = fileSize;
+    return true;
+}
+
+bool Bitmap::ScaleSize()
+{
+    size = fileSize;
+    if (!Scales(scale))
+        return true;
+    const i64 numerator = scale.Numerator();
+    const i64 denominator = scale.Denominator();
+    const i64 width = (fileSize.width * numerator + denominator / 2) / denominator;
+    const i64 height = (fileSize.height * numerator + denominator / 2) / denominator;
+    if (width < 1 || height < 1 || width > MaxSide || height > MaxSide ||
+        BlockBytes(pixelFormat, width, height, alphaEntryCount) > MaxBlockBytes)
+    {
+        size.Clear();
+        return false;
+    }
+    size.Set(i16(width), i16(height));
+    return true;
+}
+
+bool Bitmap::Load()
+{
+    if (!file)
+        return false;
+    InStream* stream = file->OpenRead();
+    if (!stream)
+        return false;
+    bool accepted = ReadHeader(*stream);
+    delete stream;
+    return accepted && ScaleSize();
+}
+
+void Bitmap::Reload()
+{
+    Purge();
+    if (!file)
+        return;
+    InStream* stream = file->OpenRead();
+    if (!stream)
+        return;
+    if (ReadHeader(*stream) && ScaleSize() && ReadPixels(*stream) && block)
+        RescalePixels();
+    else
+        Purge();
+    delete stream;
+}
+
+void Bitmap::Purge()
+{
+    if (block)
+        block->Release();
+    block = nullptr;
+}
+
+u32 Bitmap::ByteSize() const
+{
+    return block ? block->Size() : 0;
+}
+
+u8* Bitmap::AllocatePixels()
+{
+    return AllocateBlock(fileSize.width, fileSize.height);
+}
+
+u8* Bitmap::AllocateBlock(i32 width, i32 height)
+{
+    Purge();
+    DataBlockRegistry* registry = DataBlockRegistry::Current();
+    const u64 bytes = BlockBytes(pixelFormat, width, height, alphaEntryCount);
+    if (!registry || width < 1 || height < 1 || bytes > MaxBlockBytes)
+        return nullptr;
+    block = registry->Add(u32(bytes));
+    if (!block || !block->Data())
+    {
+        Purge();
+        return nullptr;
+    }
+    std::memset(block->Data(), 0, bytes);
+    layout.format = pixelFormat;
+    layout.width = width;
+    layout.height = height;
+    layout.rowBytes = u32(width) * PixelBytes(pixelFormat);
+    layout.paletteCount = pixelFormat <= IndexedAlpha ? paletteCount : 0;
+    layout.alphaEntryCount = pixelFormat <= IndexedAlpha ? alphaEntryCount : 0;
+    layout.rowsOffset = pixelFormat <= IndexedAlpha ? PaletteAreaBytes + alphaEntryCount : 0;
+    return block->Data();
+}
+
+u8* Bitmap::Rows() const
+{
+    return block ? block->Data() + layout.rowsOffset : nullptr;
+}
+
+const u8* Bitmap::PixelPointer(const Layout& layout, const u8* data, i32 x, i32 y)
+{
+    return data + layout.rowsOffset + u32(y) * layout.rowBytes + u32(x) * PixelBytes(layout.format);
+}
+
+void Bitmap::Decode(const Layout& layout, const u8* data, i32 x, i32 y, u16& rgb565, u8& alpha)
+{
+    const u8* pixel = PixelPointer(layout, data, x, y);
+    switch (layout.format)
+    {
+    case Indexed:
+        DecodePixel<Indexed>(data, pixel, layout.alphaEntryCount, rgb565, alpha);
+        break;
+    case IndexedAlpha:
+        DecodePixel<IndexedAlpha>(data, pixel, layout.alphaEntryCount, rgb565, alpha);
+        break;
+    case RGB565:
+        DecodePixel<RGB565>(data, pixel, layout.alphaEntryCount, rgb565, alpha);
+        break;
+    case RGB565Alpha:
+        DecodePixel<RGB565Alpha>(data, pixel, layout.alphaEntryCount, rgb565, alpha);
+        break;
+    case RGB888:
+        DecodePixel<RGB888>(data, pixel, layout.alphaEntryCount, rgb565, alpha);
+        break;
+    default:
+        DecodePixel<RGBA8888>(data, pixel, layout.alphaEntryCount, rgb565, alpha);
+        break;
+    }
+}
+
+void Bitmap::DecodeColor(const Layout& layout, const u8* data, i32 x, i32 y, Color& color, u8& alpha)
+{
+    if (layout.format == RGB888 || layout.format == RGBA8888)
+    {
+        const u8* pixel = PixelPointer(layout, data, x, y);
+        color.Set(pixel[0], pixel[1], pixel[2]);
+        alpha = layout.format == RGBA8888 ? pixel[3] : 255;
+        return;
+    }
+    u16 rgb565 = 0;
+    Decode(layout, data, x, y, rgb565, alpha);
+    color.SetRGB565(rgb565);
+}
+
+Color Bitmap::GetColor(i16 x, i16 y)
+{
+    CacheableResource::Load();
+    Color color;
+    u8 alpha = 0;
+    if (block && x >= 0 && y >= 0 && x < layout.width && y < layout.height)
+        DecodeColor(layout, block->Data(), x, y, color, alpha);
+    return color;
+}
+
+u8 Bitmap::Alpha(i16 x, i16 y)
+{
+    CacheableResource::Load();
+    if (!block || x < 0 || y < 0 || x >= layout.width || y >= layout.height)
+        return 0;
+    u16 rgb565 = 0;
+    u8 alpha = 0;
+    Decode(layout, block->Data(), x, y, rgb565, alpha);
+    return alpha;
+}
+
+bool Bitmap::HasAlpha()
+{
+    switch (pixelFormat)
+    {
+    case Indexed:
+        return alphaEntryCount > 0;
+    case IndexedAlpha:
+    case RGB565Alpha:
+    case RGBA8888:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Bitmap::Blit(const Rect& source, const Point& to)
+{
+    Canvas* canvas = Canvas::Current();
+    if (!canvas || !canvas->HasPixels())
+        return;
+    // Pictures step along rows of memory, which a turned screen does not follow.
+    assert(!canvas->IsTurned());
+    if (canvas->IsTurned())
+        return;
+    CacheableResource::Load();
+    if (!block)
+        return;
+    // The part of the rectangle inside the picture, drawn with its top-left corner at the point.
+    const i32 left = Larger(source.Left(), 0);
+    const i32 top = Larger(source.Top(), 0);
+    const i32 right = Smaller(source.Left() + i32(source.Width()), layout.width);
+    const i32 bottom = Smaller(source.Top() + i32(source.Height()), layout.height);
+    if (right <= left || bottom <= top)
+        return;
+    const Rect& clip = canvas->ClipRef();
+    const i32 toX = i32(to.x) + canvas->OriginRef().x;
+    const i32 toY = i32(to.y) + canvas->OriginRef().y;
+    const i32 destinationLeft = Larger(toX, clip.Left());
+    const i32 destinationTop = Larger(toY, clip.Top());
+    const i32 destinationRight = Smaller(toX + (right - left), clip.Left() + i32(clip.Width()));
+    const i32 destinationBottom = Smaller(toY + (bottom - top), clip.Top() + i32(clip.Height()));
+    if (destinationRight <= destinationLeft || destinationBottom <= destinationTop)
+        return;
+    const i32 x = left + destinationLeft - toX;
+    const i32 y = top + destinationTop - toY;
+    const i32 width = destinationRight - destinationLeft;
+    const i32 rows = destinationBottom - destinationTop;
+    u16* destination = canvas->PixelAt(Point(i16(destinationLeft), i16(destinationTop)));
+    const i32 pitch = canvas->Pitch();
+    ::Filter* filter = canvas->Filter();
+    const u8 opacity = canvas->Opacity();
+
+    if (layout.format == RGB565 && !filter && opacity == 255)
+    {
+        // Rows of RGB565 values, low byte first: the canvas's own pixels on a little-endian machine.
+        const u8* data = block->Data();
+        for (i32 row = 0; row < rows; ++row, destination += pitch)
+            std::memcpy(destination, PixelPointer(layout, data, x, y + row), size_t(width) * 2);
+        return;
+    }
+    switch (layout.format)
+    {
+    case Indexed:
+        BlitPixels<Indexed>(x, y, width, rows, destination, pitch, filter, opacity);
+        break;
+    case IndexedAlpha:
+        BlitPixels<IndexedAlpha>(x, y, width, rows, destination, pitch, filter, opacity);
+        break;
+    case RGB565:
+        BlitPixels<RGB565>(x, y, width, rows, destination, pitch, filter, opacity);
+        break;
+    case RGB565Alpha:
+        BlitPixels<RGB565Alpha>(x, y, width, rows, destination, pitch, filter, opacity);
+        break;
+    case RGB888:
+        BlitPixels<RGB888>(x, y, width, rows, destination, pitch, filter, opacity);
+        break;
+    default:
+        BlitPixels<RGBA8888>(x, y, width, rows, destination, pitch, filter, opacity);
+        break;
+    }
+}
+
+template <u32 Format>
+void Bitmap::BlitPixels(i32 x, i32 y, i32 width, i32 rows, u16* destination, i32 pitch, ::Filter* filter,
+                        u8 opacity) const
+{
+    const u8* data = block->Data();
+    const u32 pixelBytes = PixelBytes(Format);
+    for (i32 row = 0; row < rows; ++row, destination += pitch)
+    {
+        const u8* pixel = PixelPointer(layout, data, x, y + row);
+        u16* out = destination;
+        for (i32 column = 0; column < width; ++column, pixel += pixelBytes, ++out)
+        {
+            u16 rgb565 = 0;
+            u8 alpha = 0;
+            DecodePixel<Format>(data, pixel, layout.alphaEntryCount, rgb565, alpha);
+            if (opacity < 255)
+                alpha = alpha == 255 ? opacity : u8((alpha * opacity) >> 8);
+            if (alpha == 0)
+                continue;
+            if (filter)
+                filter->ApplyPixel(rgb565);
+            if (alpha == 255)
+                *out = rgb565;
+            else
+                Color::BlendRGB565(*out, rgb565, alpha);
+        }
+    }
+}
+
+void Bitmap::Draw(i16 x, i16 y)
+{
+    Blit(Rect(0, 0, size.width, size.height), Point(x, y));
+}
+
+bool Bitmap::SetScale(const Ratio& ratio)
+{
+    if (ratio.Equals(scale))
+        return true;
+    scale.Assign(ratio);
+    CacheableResource::Unload();
+    return Load();
+}
+
+::Palette* Bitmap::Palette()
+{
+    CacheableResource::Load();
+    if (!block || layout.format > IndexedAlpha)
+        return nullptr;
+    ::Palette* palette = new ::Palette(layout.paletteCount);
+    const u8* entries = block->Data();
+    for (u16 i = 0; i < palette->Count(); ++i)
+        palette->Set(u8(i), GetU16(entries + i * 2));
+    return palette;
+}
+
+Color Bitmap::AverageColor()
+{
+    CacheableResource::Load();
+    if (!block)
+        return Color();
+    u64 red = 0;
+    u64 green = 0;
+    u64 blue = 0;
+    u64 alphas = 0;
+    const u8* data = block->Data();
+    Color color;
+    u8 alpha = 0;
+    for (i32 y = 0; y < layout.height; ++y)
+    {
+        for (i32 x = 0; x < layout.width; ++x)
+        {
+            DecodeColor(layout, data, x, y, color, alpha);
+            red += u64(color.Red()) * alpha;
+            green += u64(color.Green()) * alpha;
+            blue += u64(color.Blue()) * alpha;
+            alphas += alpha;
+        }
+    }
+    if (alphas == 0)
+        return Color();
+    return Color(u8(red / alphas), u8(green / alphas), u8(blue / alphas));
+}
+
+void Bitmap::RescalePixels()
+{
+    if (!block || !Scales(scale))
+        return;
+    const Layout from = layout;
+    DataBlock* old = block;
+    block = nullptr;
+    u8* fresh = AllocateBlock(size.width, size.height);
+    if (!fresh)
+    {
+        old->Release();
+        return;
+    }
+    const u8* source = old->Data();
+    // The palette and alpha entries stay as they are.
+    std::memcpy(fresh, source, Smaller(i32(from.rowsOffset), i32(layout.rowsOffset)));
+
+    const u64 numerator = scale.Numerator();
+    const u64 denominator = scale.Denominator();
+    // Only a shrinking ratio averages blocks of k x k pixels; k = 1 and enlarging take the nearest.
+    const i32 k = i32(denominator / numerator);
+    const u32 pixelBytes = PixelBytes(layout.format);
+    const bool indexed = layout.format <= IndexedAlpha;
+    const bool withAlpha = layout.format == IndexedAlpha || layout.format == RGB565Alpha || layout.format == RGBA8888;
+    for (i32 y = 0; y < layout.height; ++y)
+    {
+        const i32 top = i32(Smaller(i64(u64(y) * denominator / numerator), from.height - 1));
+        u8* target = fresh + layout.rowsOffset + u32(y) * layout.rowBytes;
+        for (i32 x = 0; x < layout.width; ++x, target += pixelBytes)
+        {
+            const i32 left = i32(Smaller(i64(u64(x) * denominator / numerator), from.width - 1));
+            if (k < 2)
+            {
+                std::memcpy(target, PixelPointer(from, source, left, top), pixelBytes);
+                continue;
+            }
+            // The block's pixels inside the source picture, row by row, left to right.
+            const i32 right = Smaller(left + k, from.width);
+            const i32 bottom = Smaller(top + k, from.height);
+            u64 red = 0;
+            u64 green = 0;
+            u64 blue = 0;
+            u64 alphas = 0;
+            u8 largest = 0;
+            u8 index = 0;
+            Color color;
+            u8 alpha = 0;
+            for (i32 sy = top; sy < bottom; ++sy)
+            {
+                for (i32 sx = left; sx < right; ++sx)
+                {
+                    const u8* pixel = PixelPointer(from, source, sx, sy);
+                    DecodeColor(from, source, sx, sy, color, alpha);
+                    if (layout.format == Indexed)
+                        index = pixel[0];
+                    else if (layout.format == IndexedAlpha && alpha > largest)
+                        index = pixel[0];
+                    if (alpha > largest)
+                        largest = alpha;
+                    red += u64(color.Red()) * alpha;
+                    green += u64(color.Green()) * alpha;
+                    blue += u64(color.Blue()) * alpha;
+                    alphas += alpha;
+                }
+            }
+            if (indexed)
+                target[0] = index;
+            else
+            {
+                if (alphas > 0)
+                    color.Set(u8(red / alphas), u8(green / alphas), u8(blue / alphas));
+                if (layout.format <= RGB565Alpha)
+                    PutU16(target, color.ToRGB565());
+                else
+                {
+                    target[0] = color.Red();
+                    target[1] = color.Green();
+                    target[2] = color.Blue();
+                }
+            }
+            if (withAlpha)
+                target[pixelBytes - 1] = largest;
+        }
+    }
+    old->Release();
+}
