@@ -75,17 +75,20 @@ void Measure(benchmark::State& state, i64 pixels, const std::function<void()>& o
     state.counters["x_baseline"] = seconds / baselineSeconds;
 }
 
+// The memory file tree and resource cache of one benchmark, and a block registry unless another
+// benchmark's is still in use (only one may exist).
 struct Pictures
 {
-    PictureFiles files;
+    std::unique_ptr<HeapDataBlockRegistry> registry =
+        DataBlockRegistry::Current() ? nullptr : std::make_unique<HeapDataBlockRegistry>();
+    MemoryFileSystem files;
     ResourceCache cache;
-};
 
-Pictures& Shared()
-{
-    static Pictures* pictures = new Pictures;
-    return *pictures;
-}
+    FileEntry* Add(const std::string& path, const std::vector<u8>& bytes)
+    {
+        return files.AddFile(path.c_str(), bytes.data(), u32(bytes.size()));
+    }
+};
 
 std::vector<Rgba> Gradient(i32 width, i32 height)
 {
@@ -155,15 +158,11 @@ std::vector<u8> IndexedBmp(i32 width, i32 height)
     return BmpBytes(spec);
 }
 
-FileEntry* AddFile(const std::string& path, const std::vector<u8>& bytes)
-{
-    return Shared().files.Add(path.c_str(), bytes);
-}
-
 // A picture of the format, loaded and kept in memory.
-template <class Reader> std::unique_ptr<Reader> Loaded(const std::string& path, const std::vector<u8>& bytes)
+template <class Reader>
+std::unique_ptr<Reader> Loaded(Pictures& pictures, const std::string& path, const std::vector<u8>& bytes)
 {
-    auto picture = std::make_unique<Reader>("Bench", AddFile(path, bytes));
+    auto picture = std::make_unique<Reader>("Bench", pictures.Add(path, bytes));
     if (!picture->Load())
         std::abort();
     picture->Lock();
@@ -207,17 +206,18 @@ void BitmapBlit(benchmark::State& state)
 {
     const i16 width = 240;
     const i16 height = 320;
+    Pictures pictures;
     std::unique_ptr<Bitmap> picture;
     switch (state.range(0))
     {
     case Bitmap::Indexed:
-        picture = Loaded<DIBitmap>("/blit.bmp", IndexedBmp(width, height));
+        picture = Loaded<DIBitmap>(pictures, "/blit.bmp", IndexedBmp(width, height));
         break;
     case Bitmap::RGB888:
-        picture = Loaded<PortableNG>("/blit-rgb.png", RgbaPng(width, height, false));
+        picture = Loaded<PortableNG>(pictures, "/blit-rgb.png", RgbaPng(width, height, false));
         break;
     default:
-        picture = Loaded<PortableNG>("/blit-rgba.png", RgbaPng(width, height, true));
+        picture = Loaded<PortableNG>(pictures, "/blit-rgba.png", RgbaPng(width, height, true));
         break;
     }
     PixelCanvas canvas(width, height);
@@ -257,6 +257,7 @@ void ReadPicture(benchmark::State& state)
 {
     const i32 width = 480;
     const i32 height = 640;
+    Pictures pictures;
     std::vector<u8> bytes;
     std::unique_ptr<Bitmap> picture;
     const std::string path = "/read" + std::to_string(state.range(0));
@@ -264,21 +265,21 @@ void ReadPicture(benchmark::State& state)
     {
     case 0:
         bytes = RgbaPng(width, height, true);
-        picture = std::make_unique<PortableNG>("Bench", AddFile(path, bytes));
+        picture = std::make_unique<PortableNG>("Bench", pictures.Add(path, bytes));
         break;
     case 1:
         bytes = PalettePng(width, height);
-        picture = std::make_unique<PortableNG>("Bench", AddFile(path, bytes));
+        picture = std::make_unique<PortableNG>("Bench", pictures.Add(path, bytes));
         break;
     case 2:
         bytes = IndexedBmp(width, height);
-        picture = std::make_unique<DIBitmap>("Bench", AddFile(path, bytes));
+        picture = std::make_unique<DIBitmap>("Bench", pictures.Add(path, bytes));
         break;
     default:
     {
         std::vector<Rgba> pixels = Gradient(width, height);
         bytes = TgaBytes(width, height, pixels);
-        picture = std::make_unique<Targa>("Bench", AddFile(path, bytes));
+        picture = std::make_unique<Targa>("Bench", pictures.Add(path, bytes));
         break;
     }
     }
@@ -308,8 +309,9 @@ void ReadPicture(benchmark::State& state)
 void Rescale(benchmark::State& state)
 {
     const std::vector<u8> bytes = RgbaPng(480, 640, true);
-    PortableNG picture("Bench", AddFile("/rescale" + std::to_string(state.range(0)), bytes));
-    PortableNG full("Full", AddFile("/rescale-full", bytes));
+    Pictures pictures;
+    PortableNG picture("Bench", pictures.Add("/rescale", bytes));
+    PortableNG full("Full", pictures.Add("/full", bytes));
     if (!picture.SetScale(Ratio(u16(state.range(0)), 100)) || !full.Load())
         std::abort();
     Measure(
@@ -339,6 +341,11 @@ void DrawThroughTheCache(benchmark::State& state)
             const std::string path = "/p" + std::to_string(i) + ".tga";
             files->AddFile(path.c_str(), bytes.data(), u32(bytes.size()));
         }
+    }
+    if (DataBlockRegistry::Current())
+    {
+        state.SkipWithError("another block registry is in use; run this benchmark on its own");
+        return;
     }
     Heap* outer = Heap::Current();
     double reloadsPerDraw = 0;

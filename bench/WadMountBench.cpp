@@ -1,7 +1,9 @@
 // Mounting archives into the union and reading every member, with the framework heap's peak:
 // - generated archives of 500 and 5,000 files (10 folders), and the game's own archives, mounted
 //   from memory, beside memcpy of the archive bytes;
-// - the same mounted from the files themselves, beside a plain read of the files in 4 KB chunks.
+// - the same mounted from the files themselves, beside a plain read of the files in 4 KB chunks;
+// - a folder as full as a folder can be (65,535 files, every name written twice, the later copy
+//   winning) mounted from memory, beside a plain byte scan of the same archive.
 
 #include "bench/BaselineRun.h"
 #include "bench/GameArchives.h"
@@ -193,6 +195,71 @@ void FromFiles(benchmark::State& state, const std::vector<std::string>& paths)
     meter.Report(state);
 }
 
+// 65,535 small files in one folder, every name written twice: a mount looks every entry up among
+// those read before it.
+MemoryStream& FullFolderArchive()
+{
+    static MemoryStream* archive = nullptr;
+    if (archive)
+        return *archive;
+    archive = new MemoryStream(0);
+    auto put = [](const void* data, u32 size)
+    {
+        if (archive->Write(data, size) != size)
+            std::abort();
+    };
+    auto putU32 = [&put](u32 value)
+    {
+        const u8 bytes[4] = {static_cast<u8>(value), static_cast<u8>(value >> 8),
+                             static_cast<u8>(value >> 16), static_cast<u8>(value >> 24)};
+        put(bytes, 4);
+    };
+    const u8 header[16] = {'L', 'u', 'm', 'W', 'A', 'D', 0, 'R', 'e', 'v', '2', 0, 0, 0, 0, 0};
+    put(header, sizeof header);
+    const u8 folder[] = {1, 5, 0, 'F', 'u', 'l', 'l', 0};
+    put(folder, sizeof folder);
+    for (int copy = 0; copy < 2; copy++)
+        for (u32 i = 0; i < 0xFFFF; i++)
+        {
+            char name[16];
+            int length = std::snprintf(name, sizeof name, "File%05u", static_cast<unsigned>(i));
+            const u8 entry[3] = {2, static_cast<u8>(length + 1), 0};
+            put(entry, sizeof entry);
+            put(name, static_cast<u32>(length + 1));
+            putU32(4);
+            putU32(static_cast<u32>(copy));
+            putU32(i);
+        }
+    const u8 end[2] = {0, 0};
+    put(end, sizeof end);
+    return *archive;
+}
+
+void MountAFullFolder(benchmark::State& state)
+{
+    MemoryStream& archive = FullFolderArchive();
+    bool mounted = true;
+    HeapMeter meter;
+    BaselineRun run(state, {{"x_bytescan",
+                             [&]
+                             {
+                                 u32 sum = 0;
+                                 for (u32 i = 0; i < archive.Size(); i++)
+                                     sum += archive.Data()[i];
+                                 benchmark::DoNotOptimize(sum);
+                             }}});
+    run.Run(
+        [&]
+        {
+            WadFileSystem wad(new WindowStream(archive, 0, archive.Size()));
+            mounted = mounted && wad.IsComplete() && wad.Root()->FolderAt(0)->FileCount() == 0xFFFF;
+        });
+    if (!mounted)
+        state.SkipWithError("the full folder did not mount whole");
+    state.counters["archive_bytes"] = archive.Size();
+    meter.Report(state);
+}
+
 void GeneratedFromMemory(benchmark::State& state)
 {
     MemoryStream& archive = Generated(static_cast<int>(state.range(0)));
@@ -226,3 +293,4 @@ BENCHMARK(GeneratedFromMemory)->Arg(500)->Arg(5000)->UseManualTime()->Unit(bench
 BENCHMARK(GeneratedFromFile)->Arg(500)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(GameFromMemory)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(GameFromFiles)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MountAFullFolder)->UseManualTime()->Unit(benchmark::kMillisecond);

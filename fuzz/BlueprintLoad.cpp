@@ -1,77 +1,34 @@
 // Parses arbitrary bytes as a "Blueprint.dat" and reads its first record as a blueprint of a small
 // world. A valid blueprint is then built as a fortress with and without its moat, completed,
-// measured, placed and repaired: whatever the file says, no piece may lie off the battle field,
-// no extent may be left unset and no integrity may divide by zero.
+// measured, placed and repaired, and placed on a land's battle map where units search and strike:
+// whatever the file says, no piece may lie off the battle field, no extent may be left unset and
+// no integrity may divide by zero.
 
 #include "foundation/datatree/Document.h"
-#include "foundation/datatree/Library.h"
-#include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/memory/MallocHeap.h"
 #include "foundation/streams/MemoryStream.h"
+#include "fuzz/BattleFieldCheck.h"
+#include "tests/world/map/MapFixture.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Fortress.h"
-#include "world/rules/World.h"
-#include "world/rules/WorldInfo.h"
+#include "world/map/Map.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <cstdlib>
+#include <string>
 
 namespace
 {
 
-const char* const Rules = R"(
-Entities {
-    Stock { Gold; Wood; Iron; }
-    Production { Forest : Wood; }
-}
-BattleField {
-    FieldSize (24);
-    DefaultArchitecture (Stockade);
-    Materials {
-        Timber {
-            Court { Cost { Gold (3); } }
-            Tower { Inputs { Gold (6); Wood (3); } Scrap { Wood (1); } Strength (30); }
-            Wall { Inputs { Gold (4); Wood (2); } }
-            Gate { Inputs { Gold (6); Iron (1); } }
-            Moat { Cost { Gold (8); } Inputs { Gold (2); } }
-        }
-    }
-    Architectures {
-        Stockade : Timber { Court (Court); Tower (Tower); Wall; Gate; Moat; }
-        Bare : Nothing { Tower (Tower); }
-    }
-}
-)";
-
-Document* Parse(const void* data, size_t size)
-{
-    MemoryStream stream;
-    (void)stream.Write(data, u32(size));
-    stream.Rewind();
-    return new Document(stream);
-}
-
+// The test world: its battle field (the Stockade of Timber, and Plain of a material the world
+// lacks) and the Vale, whose land Ash takes each valid blueprint's fortress onto its battle map.
 struct Fixture
 {
-    Fixture()
-    {
-        library.AddDocument(Parse(Rules, std::strlen(Rules)));
-        world = new World(&info);
-    }
-
     MallocHeap heap;
-    HeapDataBlockRegistry registry;
-    Library library;
-    WorldInfo info{nullptr, static_cast<const Node*>(nullptr)};
-    World* world = nullptr;
+    MapFixture maps;
+    Map* vale = maps.NewGame();
 };
-
-void Check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 void Exercise(Blueprint& blueprint, bool withMoat)
 {
@@ -99,12 +56,22 @@ void Exercise(Blueprint& blueprint, bool withMoat)
     (void)fortress.GetIntegrity();
 }
 
+// The fortress, complete, on the battle map of a land.
+void PlaceOnBattleMap(Blueprint& blueprint, bool withMoat, Land* land)
+{
+    land->RemoveFortress();
+    Check(land->BuildFortress(&blueprint, withMoat, true));
+    std::srand(7);
+    ExerciseBattleField(land);
+    land->RemoveFortress();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Fixture fixture;
-    Document* document = Parse(data, size);
+    Document* document = ParseDocument(std::string(reinterpret_cast<const char*>(data), size));
     Blueprint blueprint(document->ChildCount() > 0 ? document->FirstChild() : nullptr);
     delete document;
     if (!blueprint.IsValid())
@@ -114,5 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)blueprint.TotalWork(true);
     Exercise(blueprint, false);
     Exercise(blueprint, true);
+    if (Land* ash = fixture.vale ? fixture.vale->FindLand("Ash") : nullptr)
+    {
+        PlaceOnBattleMap(blueprint, false, ash);
+        PlaceOnBattleMap(blueprint, true, ash);
+    }
     return 0;
 }

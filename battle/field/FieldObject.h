@@ -108,6 +108,14 @@ public:
     static u16 SaturatedCost(u32 value) { return value > 0xFFFF ? 0xFFFF : static_cast<u16>(value); }
 
 protected:
+    // What the search finds on open ground: walkable, corners free to cut, no cost.
+    void OpenForSearch()
+    {
+        passable = 1;
+        cornerCut = 1;
+        cost = 0;
+    }
+
     u8 x = 0;
     u8 y = 0;
     u8 height = 0;

@@ -39,14 +39,9 @@ void MoatFieldObject::GetPathCost(const BattleUnit* unit)
 {
     if (!moat->IsFilled() || moat->HasBridge())
     {
-        passable = 1;
-        cornerCut = 1;
-        cost = 0;
+        OpenForSearch();
         return;
     }
-    cornerCut = 0;
     const UnitType* type = unit ? unit->GetType() : nullptr;
-    u8 digging = type ? type->GetDigging() : 0;
-    passable = MayBreak(unit, digging) ? 1 : 0;
-    cost = passable ? SaturatedCost(u32(strength) * unit->EstimateMissChance(digging, 0)) : 0;
+    CostToBreak(unit, type ? type->GetDigging() : 0, strength, 0);
 }

@@ -14,9 +14,7 @@ ObstacleObject::ObstacleObject(Obstacle* obstacle) : obstacle(obstacle)
 void ObstacleObject::Clear()
 {
     obstacle = nullptr;
-    passable = 1;
-    cornerCut = 1;
-    cost = 0;
+    OpenForSearch();
 }
 
 bool ObstacleObject::IsFree(const BattleUnit*) const

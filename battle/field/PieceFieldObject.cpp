@@ -98,15 +98,17 @@ void PieceFieldObject::GetPathCost(const BattleUnit* unit)
     u8 standing = GetHeight(unit);
     if (standing == 0)
     {
-        passable = 1;
-        cornerCut = 1;
-        cost = 0;
+        OpenForSearch();
         return;
     }
-    cornerCut = 0;
     const UnitType* type = unit ? unit->GetType() : nullptr;
-    u8 siege = type ? type->GetSiege() : 0;
-    passable = MayBreak(unit, siege) ? 1 : 0;
-    // Up to 255 levels x 255 strength x 100: summed in 32 bits, then held at what a u16 stores.
-    cost = passable ? SaturatedCost(u32(standing) * strength * unit->EstimateMissChance(siege, defence)) : 0;
+    CostToBreak(unit, type ? type->GetSiege() : 0, u32(standing) * strength, defence);
+}
+
+void PieceFieldObject::CostToBreak(const BattleUnit* unit, u8 chance, u32 weight, u8 against)
+{
+    cornerCut = 0;
+    passable = MayBreak(unit, chance) ? 1 : 0;
+    // Up to 255 levels x 255 strength x 100: reckoned in 32 bits, then held at what a u16 stores.
+    cost = passable ? SaturatedCost(weight * unit->EstimateMissChance(chance, against)) : 0;
 }

@@ -48,6 +48,10 @@ protected:
     // Whether the unit may break at a standing piece at all (see the top of this file), given the
     // chance its type breaks with.
     bool MayBreak(const BattleUnit* unit, u8 chance) const;
+    // The standing piece for a search: no diagonal cuts past it, and it is passable where the unit
+    // may break it, at `weight` times the chance that the unit's volley of that chance misses an
+    // object of that defence (held at 65535).
+    void CostToBreak(const BattleUnit* unit, u8 chance, u32 weight, u8 against);
     MaterialEntry* GetEntry() const;
 
     PieceObject* piece;

@@ -21,3 +21,10 @@ InStream* WadFileEntry::OpenRead() const
         return nullptr;
     return new WindowStream(*fileSystem->Archive(), dataOffset, Size());
 }
+
+void WadFileEntry::Replace(u32 newSize, u32 newDataOffset, u32 newTime)
+{
+    SetSize(newSize);
+    dataOffset = newDataOffset;
+    time = newTime;
+}

@@ -16,6 +16,8 @@ public:
     InStream* OpenRead() const override;
 
     u32 DataOffset() const { return dataOffset; }
+    // Points the entry at a later copy of the same name in the archive, which replaces it.
+    void Replace(u32 newSize, u32 newDataOffset, u32 newTime);
 
 private:
     u32 dataOffset;

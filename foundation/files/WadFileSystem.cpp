@@ -1,6 +1,7 @@
 #include "foundation/files/WadFileSystem.h"
 
 #include "foundation/files/WadDirectory.h"
+#include "foundation/files/WadEntryIndex.h"
 #include "foundation/files/WadFileEntry.h"
 #include "foundation/streams/InStream.h"
 
@@ -9,8 +10,6 @@
 namespace
 {
 constexpr u32 HeaderSize = 16;
-// Stream offsets are signed 32-bit; larger archives cannot be addressed.
-constexpr u32 LargestArchive = 0x7FFFFFFF;
 constexpr u8 FolderTag = 1;
 } // namespace
 
@@ -18,11 +17,14 @@ WadFileSystem::WadFileSystem(InStream* archive) : archive(archive)
 {
     if (!archive || !ReadHeader())
         return;
+    WadEntryIndex entries;
+    index = &entries;
     WadDirectory* root = new WadDirectory(this);
     SetRoot(root);
     bool reading = root->IsReadComplete();
     while (reading && position < archiveSize)
         reading = ReadEntries(root, 0);
+    index = nullptr;
     complete = reading;
     root->Sort(true);
 }
@@ -134,7 +136,7 @@ bool WadFileSystem::ReadEntries(Directory* folder, u8 depth)
         {
             if (depth >= Directory::MaxDepth)
                 return false;
-            if (Directory* existing = folder->FolderNamed(name.CStr()))
+            if (Directory* existing = ExistingFolder(folder, name.CStr()))
             {
                 if (!ReadEntries(existing, static_cast<u8>(depth + 1)))
                     return false;
@@ -146,6 +148,8 @@ bool WadFileSystem::ReadEntries(Directory* folder, u8 depth)
                 delete subfolder;
                 return false;
             }
+            if (index)
+                index->AddFolder(folder, subfolder);
             if (!subfolder->IsReadComplete())
                 return false;
             continue;
@@ -157,15 +161,37 @@ bool WadFileSystem::ReadEntries(Directory* folder, u8 depth)
         // A file whose bytes are not all there is left out: its window would read past the archive.
         if (size > archiveSize - position)
             return false;
-        if (FileEntry* earlier = folder->FileNamed(name.CStr()))
-            delete earlier;
-        WadFileEntry* file = new WadFileEntry(folder, name.CStr(), size, position, time);
-        if (!file->IsInTree())
+        if (FileEntry* earlier = ExistingFile(folder, name.CStr()))
         {
-            delete file;
-            return false;
+            // Every file of this tree is an archive file.
+            static_cast<WadFileEntry*>(earlier)->Replace(size, position, time);
+        }
+        else
+        {
+            WadFileEntry* file = new WadFileEntry(folder, name.CStr(), size, position, time);
+            if (!file->IsInTree())
+            {
+                delete file;
+                return false;
+            }
+            if (index)
+                index->AddFile(folder, file);
         }
         position += size;
         needSeek = true;
     }
+}
+
+Directory* WadFileSystem::ExistingFolder(Directory* folder, const char* name) const
+{
+    if (!name)
+        return nullptr;
+    return index && index->IsUsable() ? index->FindFolder(folder, name) : folder->FolderNamed(name);
+}
+
+FileEntry* WadFileSystem::ExistingFile(Directory* folder, const char* name) const
+{
+    if (!name)
+        return nullptr;
+    return index && index->IsUsable() ? index->FindFile(folder, name) : folder->FileNamed(name);
 }

@@ -9,8 +9,9 @@
 // entry by its u32 size, its u32 time and its bytes.
 //
 // Within one archive, same-named folders merge and a later file replaces an earlier one of the same
-// name whatever their times. The tree is sorted by name once read. Only the tree is held in memory:
-// each file opens as a window onto the one archive stream, which the file system owns and keeps open.
+// name whatever their times (WadEntryIndex finds the earlier one). The tree is sorted by name once read. Only
+// the tree is held in memory: each file opens as a window onto the one archive stream, which the file system
+// owns and keeps open.
 //
 // Everything read is checked against the archive's size: a name or file that would run past the
 // end, or folders nested deeper than Directory::MaxDepth, end the reading there as a truncated
@@ -20,11 +21,16 @@
 #include "foundation/files/FileSystem.h"
 
 class Directory;
+class FileEntry;
 class InStream;
+class WadEntryIndex;
 
 class WadFileSystem : public FileSystem
 {
 public:
+    // Stream offsets are signed 32-bit: larger archives cannot be addressed and are refused.
+    static constexpr u32 LargestArchive = 0x7FFFFFFF;
+
     // Takes ownership of the archive stream. A stream without the magic and the revision gives a
     // file system without root.
     explicit WadFileSystem(InStream* archive);
@@ -49,8 +55,13 @@ private:
     bool ReadBytes(void* buffer, u32 count);
     bool ReadName(String& out);
     bool ReadU32(u32& value);
+    // The folder's subfolder or file of that name read so far; none for a name without text.
+    Directory* ExistingFolder(Directory* folder, const char* name) const;
+    FileEntry* ExistingFile(Directory* folder, const char* name) const;
 
     InStream* archive;
+    // The entries read so far, while the constructor reads the archive.
+    WadEntryIndex* index = nullptr;
     u32 priority = 0;
     u32 archiveSize = 0;
     u32 position = 0;

@@ -186,33 +186,33 @@ void Canvas::PutPixel(i16 x, i16 y)
 
 void Canvas::HLine(i16 x, i16 y, i16 length)
 {
-    if (!pixels)
-        return;
-    const i32 px = i32(x) + origin.x;
-    const i32 py = i32(y) + origin.y;
-    if (py < clip.Top() || py >= clip.Top() + i32(clip.Height()))
-        return;
-    // Both ends come from the unclipped start.
-    const i32 first = Larger(px, clip.Left());
-    const i32 last = Smaller(px + length, clip.Left() + i32(clip.Width())) - 1;
-    if (first > last)
-        return;
-    WriteRun(PixelAddress(i16(first), i16(py)), last - first + 1, 1, penColor);
+    StraightLine(x, y, length, true);
 }
 
 void Canvas::VLine(i16 x, i16 y, i16 length)
 {
+    StraightLine(x, y, length, false);
+}
+
+void Canvas::StraightLine(i16 x, i16 y, i16 length, bool horizontal)
+{
     if (!pixels)
         return;
-    const i32 px = i32(x) + origin.x;
-    const i32 py = i32(y) + origin.y;
-    if (px < clip.Left() || px >= clip.Left() + i32(clip.Width()))
+    // "Along" is the line's direction, "across" the other one.
+    const i32 along = (horizontal ? i32(x) + origin.x : i32(y) + origin.y);
+    const i32 across = (horizontal ? i32(y) + origin.y : i32(x) + origin.x);
+    const i32 acrossStart = horizontal ? clip.Top() : clip.Left();
+    const i32 acrossEnd = acrossStart + (horizontal ? clip.Height() : clip.Width());
+    if (across < acrossStart || across >= acrossEnd)
         return;
-    const i32 first = Larger(py, clip.Top());
-    const i32 last = Smaller(py + length, clip.Top() + i32(clip.Height())) - 1;
+    // Both ends come from the unclipped start.
+    const i32 alongStart = horizontal ? clip.Left() : clip.Top();
+    const i32 first = Larger(along, alongStart);
+    const i32 last = Smaller(along + length, alongStart + (horizontal ? clip.Width() : clip.Height())) - 1;
     if (first > last)
         return;
-    WriteRun(PixelAddress(i16(px), i16(first)), last - first + 1, pitch, penColor);
+    u16* start = horizontal ? PixelAddress(i16(first), i16(across)) : PixelAddress(i16(across), i16(first));
+    WriteRun(start, last - first + 1, horizontal ? 1 : pitch, penColor);
 }
 
 void Canvas::Line(i16 x1, i16 y1, i16 x2, i16 y2)

@@ -119,6 +119,8 @@ protected:
     u16* FirstPixel() const { return pixels; }
 
 private:
+    // HLine and VLine: the same clipping with the roles of x and y exchanged.
+    void StraightLine(i16 x, i16 y, i16 length, bool horizontal);
     // Writes `count` pixels from `first`, `step` pixels apart, with the colour by the pixel rule.
     void WriteRun(u16* first, i32 count, i32 step, const Color& color);
 

@@ -14,6 +14,7 @@
 
 #include <cassert>
 #include <cstring>
+#include <type_traits>
 
 namespace
 {
@@ -73,6 +74,32 @@ inline void DecodePixel(const u8* data, const u8* pixel, u16 alphaEntries, u16& 
     {
         rgb565 = Color::Pack(pixel[0], pixel[1], pixel[2]);
         alpha = pixel[3];
+    }
+}
+
+// Calls work with the pixel format as a compile-time constant (std::integral_constant).
+template <class Work> void ForFormat(u32 format, Work&& work)
+{
+    switch (format)
+    {
+    case Bitmap::Indexed:
+        work(std::integral_constant<u32, Bitmap::Indexed>());
+        break;
+    case Bitmap::IndexedAlpha:
+        work(std::integral_constant<u32, Bitmap::IndexedAlpha>());
+        break;
+    case Bitmap::RGB565:
+        work(std::integral_constant<u32, Bitmap::RGB565>());
+        break;
+    case Bitmap::RGB565Alpha:
+        work(std::integral_constant<u32, Bitmap::RGB565Alpha>());
+        break;
+    case Bitmap::RGB888:
+        work(std::integral_constant<u32, Bitmap::RGB888>());
+        break;
+    default:
+        work(std::integral_constant<u32, Bitmap::RGBA8888>());
+        break;
     }
 }
 
@@ -252,27 +279,9 @@ const u8* Bitmap::PixelPointer(const Layout& layout, const u8* data, i32 x, i32 
 void Bitmap::Decode(const Layout& layout, const u8* data, i32 x, i32 y, u16& rgb565, u8& alpha)
 {
     const u8* pixel = PixelPointer(layout, data, x, y);
-    switch (layout.format)
-    {
-    case Indexed:
-        DecodePixel<Indexed>(data, pixel, layout.alphaEntryCount, rgb565, alpha);
-        break;
-    case IndexedAlpha:
-        DecodePixel<IndexedAlpha>(data, pixel, layout.alphaEntryCount, rgb565, alpha);
-        break;
-    case RGB565:
-        DecodePixel<RGB565>(data, pixel, layout.alphaEntryCount, rgb565, alpha);
-        break;
-    case RGB565Alpha:
-        DecodePixel<RGB565Alpha>(data, pixel, layout.alphaEntryCount, rgb565, alpha);
-        break;
-    case RGB888:
-        DecodePixel<RGB888>(data, pixel, layout.alphaEntryCount, rgb565, alpha);
-        break;
-    default:
-        DecodePixel<RGBA8888>(data, pixel, layout.alphaEntryCount, rgb565, alpha);
-        break;
-    }
+    ForFormat(layout.format, [&](auto format) {
+        DecodePixel<decltype(format)::value>(data, pixel, layout.alphaEntryCount, rgb565, alpha);
+    });
 }
 
 void Bitmap::DecodeColor(const Layout& layout, const u8* data, i32 x, i32 y, Color& color, u8& alpha)
@@ -370,27 +379,9 @@ void Bitmap::Blit(const Rect& source, const Point& to)
             std::memcpy(destination, PixelPointer(layout, data, x, y + row), size_t(width) * 2);
         return;
     }
-    switch (layout.format)
-    {
-    case Indexed:
-        BlitPixels<Indexed>(x, y, width, rows, destination, pitch, filter, opacity);
-        break;
-    case IndexedAlpha:
-        BlitPixels<IndexedAlpha>(x, y, width, rows, destination, pitch, filter, opacity);
-        break;
-    case RGB565:
-        BlitPixels<RGB565>(x, y, width, rows, destination, pitch, filter, opacity);
-        break;
-    case RGB565Alpha:
-        BlitPixels<RGB565Alpha>(x, y, width, rows, destination, pitch, filter, opacity);
-        break;
-    case RGB888:
-        BlitPixels<RGB888>(x, y, width, rows, destination, pitch, filter, opacity);
-        break;
-    default:
-        BlitPixels<RGBA8888>(x, y, width, rows, destination, pitch, filter, opacity);
-        break;
-    }
+    ForFormat(layout.format, [&](auto format) {
+        BlitPixels<decltype(format)::value>(x, y, width, rows, destination, pitch, filter, opacity);
+    });
 }
 
 template <u32 Format>

@@ -22,11 +22,15 @@ HostFile* HostFile::Open(const char* path, Mode mode, bool create)
         flags |= O_RDWR | O_CREAT | (create ? O_TRUNC : 0);
         break;
     }
-    int descriptor = open(path, flags, 0666);
+    // Without blocking: opening a FIFO (or a device) could otherwise wait for ever for its other
+    // end. Only regular files are kept, and they are then read and written blocking as usual.
+    int descriptor = open(path, flags | O_NONBLOCK, 0666);
     if (descriptor < 0)
         return nullptr;
     struct stat info;
-    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode))
+    int status = fcntl(descriptor, F_GETFL);
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode) || status < 0 ||
+        fcntl(descriptor, F_SETFL, status & ~O_NONBLOCK) != 0)
     {
         close(descriptor);
         return nullptr;
@@ -72,20 +76,39 @@ void HostFile::Seek(i32 offset, int origin)
         lseek(descriptor, offset, whence);
 }
 
+namespace
+{
+// Streams count in 32 bits: a larger host size or position reads as the largest, never as its low
+// 32 bits.
+u32 Saturated(off_t value)
+{
+    if (value < 0)
+        return 0;
+    return static_cast<unsigned long long>(value) > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<u32>(value);
+}
+} // namespace
+
 u32 HostFile::Size() const
 {
     struct stat info;
     if (descriptor < 0 || fstat(descriptor, &info) != 0)
         return 0;
-    return static_cast<u32>(info.st_size);
+    return Saturated(info.st_size);
+}
+
+u64 HostFile::FullSize() const
+{
+    struct stat info;
+    if (descriptor < 0 || fstat(descriptor, &info) != 0 || info.st_size < 0)
+        return 0;
+    return static_cast<u64>(info.st_size);
 }
 
 u32 HostFile::Tell() const
 {
     if (descriptor < 0)
         return 0;
-    off_t position = lseek(descriptor, 0, SEEK_CUR);
-    return position < 0 ? 0 : static_cast<u32>(position);
+    return Saturated(lseek(descriptor, 0, SEEK_CUR));
 }
 
 u32 HostFile::Read(void* buffer, u32 count)

@@ -18,7 +18,8 @@ public:
 
     // Opening follows the framework's native rules: reading needs an existing file; writing creates
     // or empties the file with the create flag and needs an existing one without it; reading and
-    // writing creates or empties with the flag and opens or creates without it. Null on failure.
+    // writing creates or empties with the flag and opens or creates without it. Null on failure,
+    // and for anything but a regular file (a FIFO, a device or a folder), which is never waited on.
     static HostFile* Open(const char* path, Mode mode, bool create);
 
     // Takes ownership of an open descriptor.
@@ -26,7 +27,9 @@ public:
     ~HostFile() override;
 
     void Seek(i32 offset, int origin) override;
+    // At most 0xFFFFFFFF: a larger file reads as that size (FullSize has the whole of it).
     u32 Size() const override;
+    u64 FullSize() const;
     u32 Tell() const override;
     u32 Read(void* buffer, u32 count) override;
     u32 Write(const void* buffer, u32 count) override;

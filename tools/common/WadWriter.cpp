@@ -2,6 +2,7 @@
 
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
+#include "foundation/files/WadFileSystem.h"
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
 #include "foundation/text/String.h"
@@ -43,9 +44,40 @@ bool WadWriter::WriteName(const String& name, const std::string& path)
     return Put(bytes, 2) && Put(text, capacity);
 }
 
+namespace
+{
+constexpr u64 HeaderSize = 16;
+
+// A stored name: its u16 capacity, then the text and its NUL.
+u64 NameSize(const String& name)
+{
+    return 2 + (name.CStr() ? std::strlen(name.CStr()) : 0) + 1;
+}
+} // namespace
+
+u64 WadWriter::FolderSize(Directory& folder)
+{
+    // Each file: tag, name, size, time, bytes; each folder: tag, name, its entries; then the end tag.
+    u64 size = 1;
+    for (u16 i = 0; i < folder.FileCount(); i++)
+        size += 1 + NameSize(folder.FileAt(i)->GetName()) + 8 + folder.FileAt(i)->Size();
+    for (u16 i = 0; i < folder.FolderCount(); i++)
+        size += 1 + NameSize(folder.FolderAt(i)->GetName()) + FolderSize(*folder.FolderAt(i));
+    return size;
+}
+
+u64 WadWriter::ArchiveSize(Directory& root)
+{
+    return HeaderSize + FolderSize(root);
+}
+
 bool WadWriter::Write(Directory& root)
 {
     error.clear();
+    u64 size = ArchiveSize(root);
+    if (size > WadFileSystem::LargestArchive)
+        return Fail("the archive would take " + std::to_string(size) + " bytes; an archive holds at most " +
+                    std::to_string(WadFileSystem::LargestArchive) + " bytes (2 GB)");
     u8 header[16] = {'L', 'u', 'm', 'W', 'A', 'D', 0, 'R', 'e', 'v', '2', 0};
     header[12] = static_cast<u8>(priority);
     header[13] = static_cast<u8>(priority >> 8);

@@ -335,6 +335,23 @@ std::vector<uint8_t> OutlineBytes(const GeneratedMap& map)
     return out;
 }
 
+namespace
+{
+// A quoted text of the data-tree format: quotes and backslashes escaped, so that the reader gives
+// back the text (with its escape marks) whatever it holds.
+std::string Quoted(const std::string& text)
+{
+    std::string out = "\"";
+    for (char c : text)
+    {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+} // namespace
+
 std::string LandsDocument(const GeneratedMap& map, const MapPlan& plan)
 {
     std::string text = "// The lands of the map " + plan.id + ", made by mapgen from its Map.dat (seed " +
@@ -342,9 +359,9 @@ std::string LandsDocument(const GeneratedMap& map, const MapPlan& plan)
     for (const GeneratedLand& land : map.lands)
     {
         text += "\n" + land.id + "\n{\n";
-        text += "    Name(\"" + land.id + "\");\n";
+        text += "    Name(" + Quoted(land.id) + ");\n";
         if (!land.fullName.empty())
-            text += "    FullName(\"" + land.fullName + "\");\n";
+            text += "    FullName(" + Quoted(land.fullName) + ");\n";
         if (!land.nation.empty())
             text += "    Nation(" + land.nation + ");\n";
         text += "    Scenery(" + land.scenery + ");\n";

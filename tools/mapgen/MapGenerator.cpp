@@ -677,9 +677,11 @@ void MapGenerator::Describe(GeneratedMap& map, Random& random) const
             }
         for (const MapPlan::GuardRange& range : plan_.guard)
         {
-            int troops = random.Between(range.minimum, range.maximum) * (land.fortress.empty() ? 1 : 2);
+            // A land's guard holds at most 65535 troops (the plan refuses ranges beyond it).
+            int64_t troops =
+                int64_t(random.Between(range.minimum, range.maximum)) * (land.fortress.empty() ? 1 : 2);
             if (troops > 0)
-                land.guard.emplace_back(range.unitType, troops);
+                land.guard.emplace_back(range.unitType, static_cast<int>(std::min<int64_t>(troops, 0xFFFF)));
         }
     }
 }

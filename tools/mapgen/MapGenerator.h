@@ -72,7 +72,14 @@ private:
         explicit Random(uint64_t seed) : state_(seed) {}
         uint32_t Next();
         int Below(int n) { return n <= 0 ? 0 : static_cast<int>(Next() % static_cast<uint32_t>(n)); }
-        int Between(int low, int high) { return high <= low ? low : low + Below(high - low + 1); }
+        // Counted in 64 bits, so that any two ints make a range; the draws are those of Below.
+        int Between(int low, int high)
+        {
+            if (high <= low)
+                return low;
+            uint64_t width = static_cast<uint64_t>(static_cast<int64_t>(high) - low) + 1;
+            return static_cast<int>(low + static_cast<int64_t>(Next() % width));
+        }
 
     private:
         uint64_t state_;

@@ -1,288 +1,211 @@
 #include "tools/mapgen/MapPlan.h"
 
+#include "foundation/datatree/Node.h"
+#include "foundation/datatree/ParseWarnings.h"
+
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
-#include <memory>
+#include <cstring>
+#include <vector>
 
 namespace
 {
 
-// A small reader for the data-tree text: names, optional types, value lists, blocks, comments
-// and quoted texts. Unlike the game's parser it stops at the first thing it does not expect,
-// because a map plan that the game would read differently must not make a map.
-struct PlanNode
+// The most troops the game keeps in one land's guard.
+constexpr long long MostTroops = 0xFFFF;
+
+std::string TextOf(const char* text)
 {
-    std::string name;
-    std::string type;
-    std::vector<std::string> values;
-    std::vector<PlanNode> children;
+    return text ? text : std::string();
+}
 
-    const PlanNode* Find(const std::string& childName) const
-    {
-        for (const PlanNode& child : children)
-            if (child.name == childName)
-                return &child;
-        return nullptr;
-    }
-
-    std::string Text(size_t index) const { return index < values.size() ? values[index] : std::string(); }
-
-    int Integer(size_t index, int fallback) const
-    {
-        return index < values.size() ? std::atoi(values[index].c_str()) : fallback;
-    }
-};
-
-class PlanParser
+// The first value of the named child, or none when the child or its value is missing.
+const char* Value(const Node* record, const char* key)
 {
-public:
-    explicit PlanParser(const std::string& text) : text_(text) {}
+    const Node* child = record ? record->FindChild(key) : nullptr;
+    return child ? child->GetText(0) : nullptr;
+}
 
-    bool ParseDocument(std::vector<PlanNode>& nodes, std::string& error)
-    {
-        return ParseBlock(nodes, false, 0) || Fail(error);
-    }
+std::vector<std::string> Words(const Node* node)
+{
+    std::vector<std::string> words;
+    for (u8 i = 0; node && i < node->ValueCount(); ++i)
+        words.push_back(TextOf(node->GetText(i)));
+    return words;
+}
 
-private:
-    static bool IsWordCharacter(char c)
-    {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-               c == '-' || c == '.' || c == '*';
-    }
-
-    static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-    char Peek() const { return position_ < text_.size() ? text_[position_] : '\0'; }
-
-    bool Fail(std::string& error) const
-    {
-        size_t line = 1;
-        for (size_t i = 0; i < position_ && i < text_.size(); ++i)
-            if (text_[i] == '\n')
-                ++line;
-        error = "line " + std::to_string(line) + ": " + problem_;
+// What the data-tree reader reads as one plain word, and reads back the same wherever the lands
+// document puts it: as a value, and as a record's or a child's name (which must not begin with '.',
+// making it a property). A word that begins with "null" reads as null.
+bool IsPlainWord(const std::string& word)
+{
+    if (word.empty() || word[0] == '.' || word.compare(0, 4, "null") == 0)
         return false;
-    }
-
-    bool Problem(const std::string& what)
-    {
-        problem_ = what;
-        return false;
-    }
-
-    void SkipBlanksAndComments()
-    {
-        for (;;)
-        {
-            while (IsBlank(Peek()))
-                ++position_;
-            if (text_.compare(position_, 2, "//") == 0)
-            {
-                while (Peek() != '\0' && Peek() != '\n' && Peek() != '\r')
-                    ++position_;
-            }
-            else if (text_.compare(position_, 2, "/*") == 0)
-            {
-                size_t end = text_.find("*/", position_ + 1);
-                position_ = end == std::string::npos ? text_.size() : end + 2;
-            }
-            else
-                return;
-        }
-    }
-
-    bool ReadWord(std::string& word)
-    {
-        size_t start = position_;
-        while (IsWordCharacter(Peek()))
-            ++position_;
-        word = text_.substr(start, position_ - start);
-        if (word.compare(0, 4, "null") == 0)
-            return Problem("a word beginning with 'null' reads as null: " + word);
-        return !word.empty() || Problem("a name or value is missing");
-    }
-
-    bool ReadValue(std::string& value)
-    {
-        if (Peek() != '"')
-            return ReadWord(value);
-        ++position_;
-        value.clear();
-        while (Peek() != '"')
-        {
-            if (Peek() == '\0')
-                return Problem("a quoted text is not closed");
-            if (Peek() == '\\' && position_ + 1 < text_.size())
-                ++position_;
-            value += text_[position_++];
-        }
-        ++position_;
-        return true;
-    }
-
-    // The game's parser overwrites the character after a name or a type; anything but these
-    // ends the whole document there, so it is refused here.
-    bool ReadName(std::string& word)
-    {
-        if (!ReadWord(word))
+    for (char c : word)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.' && c != '*')
             return false;
-        char next = Peek();
-        return IsBlank(next) || next == ':' || next == '(' || next == ';' || next == '{' || next == '\0' ||
-               Problem("a blank, ':', '(', ';' or '{' must follow the name " + word);
-    }
+    return true;
+}
 
-    bool ParseEntry(PlanNode& node, int depth)
-    {
-        if (!ReadName(node.name))
-            return false;
-        node.type = node.name;
-        SkipBlanksAndComments();
-        if (Peek() == ':')
-        {
-            ++position_;
-            SkipBlanksAndComments();
-            if (!ReadName(node.type))
-                return false;
-            SkipBlanksAndComments();
-        }
-        if (Peek() == '(')
-        {
-            ++position_;
-            for (;;)
-            {
-                SkipBlanksAndComments();
-                if (node.values.size() == 10)
-                    return Problem("an entry holds at most ten values");
-                std::string value;
-                if (!ReadValue(value))
-                    return false;
-                node.values.push_back(value);
-                char delimiter = Peek();
-                ++position_;
-                if (delimiter == ')')
-                    break;
-                if (delimiter != ',')
-                    return Problem("a value must be followed directly by ',' or ')'");
-            }
-            SkipBlanksAndComments();
-        }
-        if (Peek() == '{')
-        {
-            ++position_;
-            return ParseBlock(node.children, true, depth + 1);
-        }
-        if (Peek() == ';')
-            ++position_;
-        return true;
-    }
-
-    bool ParseBlock(std::vector<PlanNode>& nodes, bool nested, int depth)
-    {
-        if (depth > 32)
-            return Problem("blocks are nested too deeply");
-        for (;;)
-        {
-            SkipBlanksAndComments();
-            char c = Peek();
-            if (c == '\0')
-                return !nested || Problem("a block is not closed");
-            if (c == '}')
-            {
-                ++position_;
-                return nested || Problem("a closing brace at the top level ends the document");
-            }
-            if (c == '#')
-            {
-                while (Peek() != '\0' && Peek() != '\n')
-                    ++position_;
-                continue;
-            }
-            if (c == '.')
-                ++position_;
-            nodes.emplace_back();
-            if (!ParseEntry(nodes.back(), depth))
-                return false;
-        }
-    }
-
-    const std::string& text_;
-    size_t position_ = 0;
-    std::string problem_;
-};
-
-std::vector<std::string> Words(const PlanNode* node)
+bool HasControlCharacter(const std::string& text)
 {
-    return node ? node->values : std::vector<std::string>();
+    for (char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return true;
+    return false;
+}
+
+// The reader marks an escaped quote or backslash with a 0x01 before it; the text as written is the
+// text without those marks.
+std::string WithoutEscapeMarks(const char* text)
+{
+    std::string out;
+    for (const char* p = text ? text : ""; *p; ++p)
+        if (!(p[0] == 0x01 && (p[1] == '"' || p[1] == '\\')))
+            out += *p;
+    return out;
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) {
+                                                  return std::tolower(static_cast<unsigned char>(x)) ==
+                                                         std::tolower(static_cast<unsigned char>(y));
+                                              });
+}
+
+// Every identifier the lands document repeats must read back as it was written.
+bool CheckIds(const MapPlan& plan, std::string& error)
+{
+    std::vector<std::pair<const char*, std::string>> ids = {{"map", plan.id}};
+    for (const auto& [what, list] :
+         {std::pair<const char*, const std::vector<std::string>*>{"nation", &plan.nations},
+          {"scenery", &plan.coastSceneries},
+          {"scenery", &plan.inlandSceneries},
+          {"product", &plan.products},
+          {"blueprint", &plan.fortresses}})
+        for (const std::string& id : *list)
+            ids.emplace_back(what, id);
+    for (const MapPlan::GuardRange& range : plan.guard)
+        ids.emplace_back("unit type", range.unitType);
+    for (const MapPlan::Title& title : plan.titles)
+        ids.emplace_back("scenery", title.scenery);
+    for (const auto& [what, id] : ids)
+        if (!IsPlainWord(id))
+        {
+            error = std::string("the ") + what + " id \"" + id +
+                    "\" must be one plain word (letters, digits, '_', '-', '.', '*'), not beginning "
+                    "with '.' or \"null\"";
+            return false;
+        }
+    for (const MapPlan::Title& title : plan.titles)
+        if (HasControlCharacter(title.format))
+        {
+            error = "the title of " + title.scenery + " holds a control character";
+            return false;
+        }
+    return true;
+}
+
+// The most troops a guard range puts in one land: doubled on fortress lands.
+bool CheckGuards(const MapPlan& plan, std::string& error)
+{
+    for (const MapPlan::GuardRange& range : plan.guard)
+    {
+        long long most = std::max<long long>(range.minimum, range.maximum) * (plan.fortressLands > 0 ? 2 : 1);
+        if (most > MostTroops)
+        {
+            error = "the guard of " + range.unitType + " reaches " + std::to_string(most) +
+                    " troops in a land; a land's guard holds at most " + std::to_string(MostTroops);
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
 
 bool ReadMapPlan(const std::string& text, MapPlan& plan, std::string& error)
 {
-    std::vector<PlanNode> nodes;
-    PlanParser parser(text);
-    if (!parser.ParseDocument(nodes, error))
+    // The game's own reader, with every warning taken as a refusal: a map plan that the game would
+    // read differently than it looks must not make a map. Conditional lines are read with no
+    // preferences set.
+    std::vector<char> buffer(text.begin(), text.end());
+    buffer.push_back(0);
+    ParseWarnings warnings(buffer.data(), text.size());
+    Node root;
+    char* cursor = buffer.data();
+    root.ParseBlock(cursor, &warnings);
+    if (warnings.Count() > 0)
+    {
+        char message[256];
+        warnings.Describe(0, message, sizeof message);
+        error = "line " + std::to_string(warnings.Line(0)) + ": " + message;
         return false;
-    if (nodes.empty())
+    }
+    const Node* map = root.FirstChild();
+    if (!map)
     {
         error = "the document holds no map record";
         return false;
     }
-    const PlanNode& map = nodes.front();
     plan = MapPlan();
-    plan.id = map.name;
+    plan.id = TextOf(map->GetName());
 
-    auto require = [&error](const PlanNode* node, const char* key)
+    auto require = [&error](const Node* record, const char* key)
     {
-        if (node && !node->values.empty())
+        if (Value(record, key))
             return true;
         error = std::string("the map has no value for \"") + key + "\"";
         return false;
     };
 
-    const PlanNode* size = map.Find("Size");
-    if (!require(size, "Size"))
+    if (!require(map, "Size"))
         return false;
-    size_t first = size->values.size() >= 4 ? 2 : 0;
-    plan.width = size->Integer(first, 0);
-    plan.height = size->Integer(first + 1, 0);
+    const Node* size = map->FindChild("Size");
+    u8 first = size->ValueCount() >= 4 ? 2 : 0;
+    plan.width = size->GetInteger(first, 0);
+    plan.height = size->GetInteger(static_cast<u8>(first + 1), 0);
 
-    const PlanNode* count = map.Find("LandsCount");
-    const PlanNode* outline = map.Find("Outline");
-    const PlanNode* lands = map.Find("Lands");
-    const PlanNode* bitmap = map.Find("Bitmap");
-    const PlanNode* generator = map.Find("Generator");
-    if (!require(count, "LandsCount") || !require(outline, "Outline") || !require(lands, "Lands") ||
-        !require(bitmap, "Bitmap"))
+    if (!require(map, "LandsCount") || !require(map, "Outline") || !require(map, "Lands") ||
+        !require(map, "Bitmap"))
         return false;
-    plan.landsCount = count->Integer(0, 0);
-    plan.outlineFile = outline->Text(0);
-    plan.landsFile = lands->Text(0);
-    plan.bitmapFile = bitmap->Text(0);
-    if (const PlanNode* thumb = map.Find("Thumb"))
-        plan.thumbFile = thumb->Text(0);
+    plan.landsCount = map->FindChild("LandsCount")->GetInteger(0, 0);
+    plan.outlineFile = Value(map, "Outline");
+    plan.landsFile = Value(map, "Lands");
+    plan.bitmapFile = Value(map, "Bitmap");
+    if (map->FindChild("Thumb"))
+        plan.thumbFile = TextOf(Value(map, "Thumb"));
 
+    const Node* generator = map->FindChild("Generator");
     if (!generator)
     {
         error = "the map has no \"Generator\" record";
         return false;
     }
-    const PlanNode* seed = generator->Find("Seed");
-    if (!require(seed, "Seed"))
+    if (!require(generator, "Seed"))
         return false;
-    plan.seed = static_cast<unsigned>(std::strtoul(seed->Text(0).c_str(), nullptr, 10));
-    plan.nations = Words(generator->Find("Nations"));
-    plan.coastSceneries = Words(generator->Find("CoastSceneries"));
-    plan.inlandSceneries = Words(generator->Find("InlandSceneries"));
-    plan.products = Words(generator->Find("Products"));
-    plan.fortresses = Words(generator->Find("Fortresses"));
-    if (const PlanNode* fortressLands = generator->Find("FortressLands"))
-        plan.fortressLands = fortressLands->Integer(0, 0);
-    if (const PlanNode* guard = generator->Find("Guard"))
-        for (const PlanNode& entry : guard->children)
-            plan.guard.push_back({entry.name, entry.Integer(0, 0), entry.Integer(1, entry.Integer(0, 0))});
-    if (const PlanNode* titles = generator->Find("Titles"))
-        for (const PlanNode& entry : titles->children)
-            plan.titles.push_back({entry.name, entry.Text(0)});
+    plan.seed = static_cast<unsigned>(std::strtoul(Value(generator, "Seed"), nullptr, 10));
+    plan.nations = Words(generator->FindChild("Nations"));
+    plan.coastSceneries = Words(generator->FindChild("CoastSceneries"));
+    plan.inlandSceneries = Words(generator->FindChild("InlandSceneries"));
+    plan.products = Words(generator->FindChild("Products"));
+    plan.fortresses = Words(generator->FindChild("Fortresses"));
+    if (const Node* fortressLands = generator->FindChild("FortressLands"))
+        plan.fortressLands = fortressLands->GetInteger(0, 0);
+    const Node* guard = generator->FindChildOrEmpty("Guard");
+    for (u16 i = 0; i < guard->ChildCount(); ++i)
+    {
+        const Node* entry = guard->Child(i);
+        i32 minimum = entry->GetInteger(0, 0);
+        plan.guard.push_back({TextOf(entry->GetName()), minimum, entry->GetInteger(1, minimum)});
+    }
+    const Node* titles = generator->FindChildOrEmpty("Titles");
+    for (u16 i = 0; i < titles->ChildCount(); ++i)
+        plan.titles.push_back(
+            {TextOf(titles->Child(i)->GetName()), WithoutEscapeMarks(titles->Child(i)->GetText(0))});
 
     if (plan.width < 64 || plan.height < 64 || plan.width > 4000 || plan.height > 4000)
         error = "the map's size must lie between 64 and 4000 pixels on each side";
@@ -296,7 +219,41 @@ bool ReadMapPlan(const std::string& text, MapPlan& plan, std::string& error)
         error = "fortress lands need at least one blueprint";
     else if (plan.fortressLands > plan.landsCount)
         error = "more fortress lands than lands";
-    else
+    else if (CheckIds(plan, error) && CheckGuards(plan, error))
         return true;
     return false;
+}
+
+bool IsPlainFileName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos && !HasControlCharacter(name);
+}
+
+bool CheckOutputNames(const MapPlan& plan, const std::string& mapFileName, std::string& error)
+{
+    std::vector<std::string> names = {plan.outlineFile, plan.landsFile, plan.bitmapFile};
+    if (!plan.thumbFile.empty())
+        names.push_back(plan.thumbFile);
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        if (!IsPlainFileName(names[i]))
+        {
+            error = "the file name \"" + names[i] + "\" must be a plain name without control characters";
+            return false;
+        }
+        // Folders may ignore case: names that differ only in case are one file there.
+        if (SameIgnoringCase(names[i], mapFileName))
+        {
+            error = "the file name \"" + names[i] + "\" would overwrite the map's own document";
+            return false;
+        }
+        for (size_t j = 0; j < i; ++j)
+            if (SameIgnoringCase(names[i], names[j]))
+            {
+                error = "two of the files the map names are both called \"" + names[i] + "\"";
+                return false;
+            }
+    }
+    return true;
 }

@@ -41,7 +41,16 @@ struct MapPlan
     std::vector<Title> titles;
 };
 
-// Reads the map's first record from the text of a "Map.dat". Refuses (false, with a message
-// naming the line or the key) text that the game's parser would read differently than it
-// looks, and plans that cannot make a playable map.
+// Reads the map's first record from the text of a "Map.dat" with the game's data-tree reader.
+// Refuses (false, with a message naming the line or the key) text for which that reader warns
+// (the game would read it differently than it looks), identifiers that would not read back as
+// written from the lands document, guards beyond what a land holds, and plans that cannot make a
+// playable map. The framework heap must be installed.
 [[nodiscard]] bool ReadMapPlan(const std::string& text, MapPlan& plan, std::string& error);
+
+// A name of a file in the output folder: not empty, "." or "..", without a slash, a backslash or a
+// control character.
+bool IsPlainFileName(const std::string& name);
+// The files the plan names must be plain names, differ from each other and from the map's own
+// document (mapFileName, the name without its folder), ignoring case.
+[[nodiscard]] bool CheckOutputNames(const MapPlan& plan, const std::string& mapFileName, std::string& error);

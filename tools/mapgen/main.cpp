@@ -4,50 +4,70 @@
 //
 // Reads the map's size, number of lands, file names and its "Generator" record, cuts the area
 // into lands and writes the outline file, the lands document and the map pictures named there
-// into OUT_DIR. Each file is written under a temporary name and renamed when complete.
+// into OUT_DIR. Each file is written under a fresh temporary name and renamed when complete.
+// Map.dat is read with the game's data-tree reader, and anything it would warn about is refused.
 
+#include "foundation/memory/MallocHeap.h"
 #include "tools/mapgen/MapFiles.h"
 #include "tools/mapgen/MapGenerator.h"
 #include "tools/mapgen/MapPlan.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
 
+// The permissions a plain create would give, since mkstemp makes its file private.
+mode_t Permissions(mode_t wanted)
+{
+    mode_t mask = umask(0);
+    umask(mask);
+    return wanted & ~mask;
+}
+
+// Writes the file under a fresh temporary name made exclusively in its folder (no link planted at a
+// known name can redirect it) and renames it into place when it is complete.
 bool WriteFile(const std::filesystem::path& path, const void* data, size_t size)
 {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
+    std::string temporary = path.string() + ".XXXXXX";
+    int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0)
     {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-        if (!out.good())
-        {
-            std::cerr << "mapgen: cannot write " << temporary << "\n";
-            return false;
-        }
+        std::cerr << "mapgen: cannot write " << path << "\n";
+        return false;
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error)
+    fchmod(descriptor, Permissions(0666));
+    const char* bytes = static_cast<const char*>(data);
+    size_t done = 0;
+    while (done < size)
     {
-        std::cerr << "mapgen: cannot rename " << temporary << ": " << error.message() << "\n";
-        std::filesystem::remove(temporary, error);
+        ssize_t put = write(descriptor, bytes + done, size - done);
+        if (put <= 0)
+            break;
+        done += static_cast<size_t>(put);
+    }
+    bool closed = close(descriptor) == 0;
+    if (done < size || !closed)
+    {
+        std::cerr << "mapgen: cannot write " << path << "\n";
+        unlink(temporary.c_str());
+        return false;
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0)
+    {
+        std::cerr << "mapgen: cannot rename " << temporary << " to " << path << "\n";
+        unlink(temporary.c_str());
         return false;
     }
     return true;
-}
-
-// File names come from the data and must stay inside the output folder.
-bool IsPlainName(const std::string& name)
-{
-    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name != "." && name != "..";
 }
 
 } // namespace
@@ -59,6 +79,7 @@ int main(int argc, char** argv)
         std::cerr << "usage: mapgen MAP_DAT OUT_DIR\n";
         return 2;
     }
+    MallocHeap heap;
     std::ifstream in(argv[1], std::ios::binary);
     if (!in)
     {
@@ -75,15 +96,9 @@ int main(int argc, char** argv)
         std::cerr << argv[1] << ": " << error << "\n";
         return 1;
     }
-    for (const std::string* name : {&plan.outlineFile, &plan.landsFile, &plan.bitmapFile})
-        if (!IsPlainName(*name))
-        {
-            std::cerr << argv[1] << ": the file name \"" << *name << "\" must be a plain name\n";
-            return 1;
-        }
-    if (!plan.thumbFile.empty() && !IsPlainName(plan.thumbFile))
+    if (!CheckOutputNames(plan, std::filesystem::path(argv[1]).filename().string(), error))
     {
-        std::cerr << argv[1] << ": the file name \"" << plan.thumbFile << "\" must be a plain name\n";
+        std::cerr << argv[1] << ": " << error << "\n";
         return 1;
     }
 

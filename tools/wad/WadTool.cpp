@@ -31,10 +31,23 @@ int Fail(const std::string& message)
 // Opens and reads an archive; on failure prints why and returns null.
 WadFileSystem* Mount(const char* archive)
 {
+    struct stat info;
+    if (stat(archive, &info) == 0 && !S_ISREG(info.st_mode))
+    {
+        Fail(std::string(archive) + " is not a regular file");
+        return nullptr;
+    }
     HostFile* stream = HostFile::Open(archive, HostFile::Mode::Read, false);
     if (!stream)
     {
         Fail(std::string("cannot open ") + archive);
+        return nullptr;
+    }
+    if (stream->FullSize() > WadFileSystem::LargestArchive)
+    {
+        Fail(std::string(archive) + " is larger than an archive can be (at most " +
+             std::to_string(WadFileSystem::LargestArchive) + " bytes)");
+        delete stream;
         return nullptr;
     }
     WadFileSystem* wad = new WadFileSystem(stream);

@@ -67,6 +67,15 @@ void Blueprint::Read(const Node* node)
     pictureFile = ChildText(node, "Picture");
     pictureName = pictureFile.CStr();
     iconsFile = ChildText(node, "Icons");
+    plan.Make(node->FindChild("Picture"), folder);
+    picture = plan.Get();
+    icons.Make(node->FindChild("Icons"), folder);
+    if (WorldResources* resources = icons.Get() ? WorldResources::Current() : nullptr)
+    {
+        foundationIcon = resources->FindFamilyIcon(icons.Get(), "Foundation");
+        partialIcon = resources->FindFamilyIcon(icons.Get(), "Partial");
+        completeIcon = resources->FindFamilyIcon(icons.Get(), "Complete");
+    }
 
     const Node* drafts = node->FindChild("Drafts");
     u16 draftCount = drafts ? drafts->ChildCount() : 0;

@@ -5,9 +5,10 @@
 // battle-field grid, an optional moat, and its author, class, protection and tax factor.
 //
 // The document is released once the blueprint is read, so every text the blueprint keeps is its own
-// copy, and the entity's identifier, name and description point into those copies. Pictures and
-// icons are kept by name (the picture file and the icon family, relative to the blueprint's folder)
-// until the graphics layer resolves them.
+// copy, and the entity's identifier, name and description point into those copies. The plan picture
+// and the family of state icons are kept by name (relative to the blueprint's folder) and, when
+// the world's resources are installed, made by them: the plan is the entity's picture, and the
+// family's icons "Foundation", "Partial" and "Complete" show a fortress by its integrity.
 //
 // Blueprints are files a designer drops into a folder, so they are untrusted. A blueprint is valid
 // only with a name, an architecture the world knows and at least one piece that fits the battle
@@ -22,6 +23,7 @@
 #include "world/economy/Stock.h"
 #include "world/fortress/PlacedPiece.h"
 #include "world/rules/Entity.h"
+#include "world/rules/MadeResource.h"
 
 class Architecture;
 class Directory;
@@ -61,6 +63,11 @@ public:
     Directory* GetFolder() const { return folder; }
     const String& GetPictureFile() const { return pictureFile; }
     const String& GetIconsFile() const { return iconsFile; }
+    // None without the world's resources, or when the data gives none.
+    IconFamily* GetIcons() const { return icons.Get(); }
+    Icon* GetFoundationIcon() const { return foundationIcon; }
+    Icon* GetPartialIcon() const { return partialIcon; }
+    Icon* GetCompleteIcon() const { return completeIcon; }
 
     // Orders by class, then by name (byte order): the order of the world's list.
     static bool ComesBefore(const Blueprint* a, const Blueprint* b);
@@ -83,6 +90,11 @@ private:
     Directory* folder = nullptr;
     String pictureFile;
     String iconsFile;
+    MadeResource<Picture> plan;
+    MadeResource<IconFamily> icons;
+    Icon* foundationIcon = nullptr;
+    Icon* partialIcon = nullptr;
+    Icon* completeIcon = nullptr;
     ObjectList<PlacedPiece> pieces;
     MoatPiece* moat = nullptr;
     bool valid = false;

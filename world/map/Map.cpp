@@ -33,10 +33,18 @@ void FillPool(PointerList& pool, const ObjectList<Land>& lands)
 }
 } // namespace
 
-void MapPicture::Read(const Node* node)
+void MapPicture::Read(const Node* node, Directory* folder)
 {
     reader = node ? node->GetType() : nullptr;
     file = node ? node->GetText(0) : nullptr;
+    picture.Make(node, folder);
+}
+
+void MapPicture::Clear()
+{
+    reader = nullptr;
+    file = nullptr;
+    picture.Clear();
 }
 
 MapColor::MapColor(const Node* node)
@@ -101,7 +109,7 @@ Map::Map(FileEntry* file) : file(file)
             delete color;
     }
     blackMarket.ReadNode(record->FindChild("BlackMarket"));
-    thumb.Read(record->FindChild("Thumb"));
+    thumb.Read(record->FindChild("Thumb"), folder);
     delete document;
 }
 
@@ -136,10 +144,10 @@ bool Map::Load()
     }
     current = this;
     loaded = true;
-    bitmap.Read(record->FindChild("Bitmap"));
+    bitmap.Read(record->FindChild("Bitmap"), folder);
     const Node* canvasNode = record->FindChild("Canvas");
     if (canvasNode)
-        canvas.Read(canvasNode);
+        canvas.Read(canvasNode, folder);
     const char* outlineName = ChildText(record, "Outline");
     FileEntry* outlineFile = (folder && outlineName) ? folder->FindFile(outlineName, false) : nullptr;
     outline = new RegionSet(outlineFile);
@@ -243,8 +251,8 @@ void Map::Unload()
     lands.DeleteAll();
     delete outline;
     outline = nullptr;
-    bitmap = MapPicture();
-    canvas = MapPicture();
+    bitmap.Clear();
+    canvas.Clear();
     loaded = false;
     if (current == this)
         current = nullptr;

@@ -15,8 +15,9 @@
 // Incomes and area shares divide by the land count and by the population per land, so Load refuses
 // a map whose "LandsCount" is 0 or whose "Population" does not give each land at least one person.
 // A missing or empty outline file leaves the map usable: every land then counts as an average one.
-// Pictures are kept by name (their reader type and file in the map's folder) until the graphics
-// layer makes them; colours by their values until the graphics layer turns them into colours.
+// Pictures are kept by name (their reader type and file in the map's folder) and, when the world's
+// resources are installed, made by them (the thumb with the header, the map picture and its canvas
+// by Load); colours by their values until the graphics layer turns them into colours.
 
 #include "foundation/Types.h"
 #include "foundation/containers/ObjectList.h"
@@ -26,6 +27,7 @@
 #include "world/economy/Stock.h"
 #include "world/map/Land.h"
 #include "world/map/RegionSet.h"
+#include "world/rules/MadeResource.h"
 
 class Directory;
 class Document;
@@ -34,14 +36,18 @@ class Nation;
 class Node;
 
 // A picture record of the map document: its type names the picture reader, its first value the
-// file in the map's folder.
+// file in the map's folder; and the picture itself when the world's resources made it.
 struct MapPicture
 {
     String reader;
     String file;
+    MadeResource<Picture> picture;
 
-    void Read(const Node* node);
+    // The names of the node, and its picture made with its file in the folder; all cleared first.
+    void Read(const Node* node, Directory* folder);
+    void Clear();
     bool IsSet() const { return !file.IsEmpty(); }
+    Picture* GetPicture() const { return picture.Get(); }
 };
 
 // A player colour record: one value names a colour of the colour table, three give red, green

@@ -23,6 +23,25 @@ Sound* WorldResources::FindSound(const char*)
     return nullptr;
 }
 
+Picture* WorldResources::CreatePicture(const Node&, Directory*)
+{
+    return nullptr;
+}
+
+IconFamily* WorldResources::CreateIconFamily(const Node&, Directory*)
+{
+    return nullptr;
+}
+
+void WorldResources::Release(Picture*) {}
+
+void WorldResources::Release(IconFamily*) {}
+
+Icon* WorldResources::FindFamilyIcon(const IconFamily*, const char*)
+{
+    return nullptr;
+}
+
 Icon* FindWorldIcon(const char* dottedName)
 {
     WorldResources* resources = WorldResources::Current();

@@ -6,10 +6,18 @@
 // WorldResources at start-up, before the World is built; with none installed (tests, tools, a
 // headless session) every lookup gives none and the definitions keep only the names they read.
 // The installer keeps ownership and must uninstall before it is destroyed.
+//
+// Maps and blueprints also have the resources make their own pictures and icon families from the
+// picture nodes of their documents (MadeResource holds them). What is made keeps nothing of the
+// node, whose document the world releases, and goes back to the resources that made it, which
+// must therefore outlive it.
 
 #include "foundation/text/String.h"
 
+class Directory;
 class Icon;
+class IconFamily;
+class Node;
 class Picture;
 class Sound;
 
@@ -22,6 +30,15 @@ public:
     virtual Icon* FindIcon(const char* dottedName);
     virtual Picture* FindPicture(const char* dottedName);
     virtual Sound* FindSound(const char* dottedName);
+
+    // The picture or icon family of a picture node (its type names the kind), its files in the
+    // folder; none when it cannot be made. Each goes back through Release.
+    virtual Picture* CreatePicture(const Node& node, Directory* folder);
+    virtual IconFamily* CreateIconFamily(const Node& node, Directory* folder);
+    virtual void Release(Picture* picture);
+    virtual void Release(IconFamily* family);
+    // The first icon of the name in a family made here; none when there is none.
+    virtual Icon* FindFamilyIcon(const IconFamily* family, const char* name);
 
     static WorldResources* Current() { return current; }
     static void Install(WorldResources* resources) { current = resources; }

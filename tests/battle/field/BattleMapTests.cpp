@@ -80,6 +80,24 @@ std::string Bytes(const MemoryStream& stream)
     return std::string(reinterpret_cast<const char*>(stream.Data()), stream.Size());
 }
 
+// The terrain of the land's battle map built with the generator seeded so, and the number the
+// generator gives next.
+struct Built
+{
+    std::string terrain;
+    int next;
+};
+Built Build(Land* land, unsigned seed)
+{
+    std::srand(seed);
+    std::string terrain;
+    {
+        BattleMap map(land);
+        terrain = Terrain(map);
+    }
+    return {terrain, std::rand()};
+}
+
 std::string SavedForm(Fortress* fortress)
 {
     MemoryStream stream;
@@ -174,21 +192,14 @@ TEST(BattleMapTest, PutsEveryPieceIntoItsCell)
 TEST(BattleMapTest, DrawsTheTerrainColumnByColumnOverTheWeights)
 {
     FieldFixture fixture;
-    Land* heath = fixture.OpenLand("Heath");
+    Built built = Build(fixture.OpenLand("Heath"), 77);
     std::srand(77);
-    std::string built;
-    {
-        BattleMap map(heath);
-        built = Terrain(map);
-    }
-    int after = std::rand();
-    std::srand(77);
-    EXPECT_EQ(built, Expected(std::string(144, '.'), Heath));
+    EXPECT_EQ(built.terrain, Expected(std::string(144, '.'), Heath));
     // No System is installed, so nothing reseeds: the map took exactly one number per cell.
-    EXPECT_EQ(after, std::rand());
-    EXPECT_NE(built.find('G'), std::string::npos);
-    EXPECT_NE(built.find('C'), std::string::npos);
-    EXPECT_EQ(built.find('P'), std::string::npos);
+    EXPECT_EQ(built.next, std::rand());
+    EXPECT_NE(built.terrain.find('G'), std::string::npos);
+    EXPECT_NE(built.terrain.find('C'), std::string::npos);
+    EXPECT_EQ(built.terrain.find('P'), std::string::npos);
 }
 
 // A land with a fortress seeds the generator with its index in the map's lands (Ash, the first:
@@ -201,18 +212,11 @@ TEST(BattleMapTest, AFortressLandAlwaysGetsTheSameTerrain)
         fixture.FortressLand("Tower (2, 2, 3); Wall (3, 2, 4, 2, stNorth); Court (3, 3, 4, 3);", "", false);
     ASSERT_NE(land, nullptr);
     ASSERT_EQ(fixture.Vale()->GetLands().IndexOf(land), 0);
-    std::srand(1);
-    std::string first;
-    {
-        BattleMap map(land);
-        first = Terrain(map);
-    }
+    std::string first = Build(land, 1).terrain;
     EXPECT_EQ(std::count(first.begin(), first.end(), 'P'), 1 + 4 + 12);
     std::srand(0);
     EXPECT_EQ(first, Expected(first, Meadow));
-    std::srand(2);
-    BattleMap again(land);
-    EXPECT_EQ(Terrain(again), first);
+    EXPECT_EQ(Build(land, 2).terrain, first);
 }
 
 // Without a fortress the terrain comes from the running sequence: two battles differ.
@@ -244,18 +248,12 @@ TEST(BattleMapTest, WeightsDecideHowMuchTheObstaclesCover)
     const Case cases[] = {{"Thicket", 'B'}, {"Marsh", '.'}, {"Lawn", '.'}};
     for (const Case& c : cases)
     {
-        std::srand(3);
-        std::string terrain;
-        {
-            BattleMap map(fixture.OpenLand(c.scenery));
-            terrain = Terrain(map);
-        }
-        int after = std::rand();
-        EXPECT_EQ(terrain, std::string(144, c.everywhere)) << c.scenery;
+        Built built = Build(fixture.OpenLand(c.scenery), 3);
+        EXPECT_EQ(built.terrain, std::string(144, c.everywhere)) << c.scenery;
         std::srand(3);
         for (int i = 0; i < 144; i++)
             (void)std::rand();
-        EXPECT_EQ(after, std::rand()) << c.scenery;
+        EXPECT_EQ(built.next, std::rand()) << c.scenery;
     }
 }
 

@@ -80,28 +80,42 @@ FieldObject* CellOf(const BattleMap& map, const Fortress* fortress, u16 part, u1
     return piece ? map.GetCell(piece->GetX(), piece->GetY()) : nullptr;
 }
 
+// The castle on the Vale's Ash, and Ash's battle map.
+class CastleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        land = fixture.FortressLand(Castle, CastleMoat);
+        ASSERT_NE(land, nullptr);
+        map = std::make_unique<BattleMap>(land);
+    }
+    // The cell of a piece object: part index, then object index (Castle's order: tower, gate,
+    // court, moat).
+    FieldObject* Cell(u16 part, u16 object) const { return CellOf(*map, land->GetFortress(), part, object); }
+
+    FieldFixture fixture;
+    Land* land = nullptr;
+    std::unique_ptr<BattleMap> map;
+};
+
 } // namespace
 
 // The table of operations over the kinds of fortress piece, for the units of either side and
 // once the battle has ended.
-TEST(FieldObjectTest, PiecesFollowTheirOperationTable)
+TEST_F(CastleTest, PiecesFollowTheirOperationTable)
 {
-    FieldFixture fixture;
-    Land* land = fixture.FortressLand(Castle, CastleMoat);
-    ASSERT_NE(land, nullptr);
-    Fortress* fortress = land->GetFortress();
-    BattleMap map(land);
     Battle battle(new BattleSide, new BattleSide);
     BattleUnit invader(battle.GetInvaderSide(), fixture.Type("Knight"), 10);
     BattleUnit defender(battle.GetDefenderSide(), fixture.Type("Knight"), 10);
     BattleUnit sapper(battle.GetInvaderSide(), fixture.Type("Sapper"), 10);
 
-    FieldObject* tower = CellOf(map, fortress, 0, 0);
-    FieldObject* gate = CellOf(map, fortress, 1, 0);
-    FieldObject* court = CellOf(map, fortress, 2, 0);
+    FieldObject* tower = Cell(0, 0);
+    FieldObject* gate = Cell(1, 0);
+    FieldObject* court = Cell(2, 0);
     // Moat cells: the corner, then (2, 1), the bridge at (3, 1), (4, 1), then south from (1, 2).
-    FieldObject* water = CellOf(map, fortress, 3, 1);
-    FieldObject* bridge = CellOf(map, fortress, 3, 2);
+    FieldObject* water = Cell(3, 1);
+    FieldObject* bridge = Cell(3, 2);
     ASSERT_TRUE(tower && gate && court && water && bridge);
 
     struct Case
@@ -152,14 +166,10 @@ TEST(FieldObjectTest, PiecesFollowTheirOperationTable)
 }
 
 // Without a battle a gate is a wall for everybody.
-TEST(FieldObjectTest, AGateWithoutABattleIsClosed)
+TEST_F(CastleTest, AGateWithoutABattleIsClosed)
 {
-    FieldFixture fixture;
-    Land* land = fixture.FortressLand(Castle, CastleMoat);
-    ASSERT_NE(land, nullptr);
-    BattleMap map(land);
     BattleUnit unit(nullptr, fixture.Type("Knight"), 10);
-    EXPECT_EQ(CellOf(map, land->GetFortress(), 1, 0)->GetHeight(&unit), 4);
+    EXPECT_EQ(Cell(1, 0)->GetHeight(&unit), 4);
 }
 
 TEST(FieldObjectTest, GroundAndObstaclesFollowTheirOperationTable)
@@ -206,14 +216,10 @@ TEST(FieldObjectTest, GroundAndObstaclesFollowTheirOperationTable)
 
 // Two rolls per blow that lands; the blow that brings the damage to the strength takes a level and
 // the rest of the volley is lost; the damage then starts over.
-TEST(FieldObjectTest, HitRollsTwicePerBlowAndLosesTheRestOfTheVolley)
+TEST_F(CastleTest, HitRollsTwicePerBlowAndLosesTheRestOfTheVolley)
 {
-    FieldFixture fixture;
-    Land* land = fixture.FortressLand(Castle, CastleMoat);
-    ASSERT_NE(land, nullptr);
-    BattleMap map(land);
     Battle battle(new BattleSide, new BattleSide);
-    FieldObject* tower = CellOf(map, land->GetFortress(), 0, 0);
+    FieldObject* tower = Cell(0, 0);
 
     std::srand(9);
     bool collapsed = tower->Hit(60, 40);
@@ -332,16 +338,11 @@ TEST(FieldObjectTest, ACollapsingPieceShakesTheBattleAndSounds)
 
 // A piece strikes back at the unit breaking it (its Hazard, one blow); a unit that has no soldiers
 // left does no harm. The moat takes the unit's Digging, the other pieces its Siege.
-TEST(FieldObjectTest, PiecesStrikeBackAtTheirBreakers)
+TEST_F(CastleTest, PiecesStrikeBackAtTheirBreakers)
 {
-    FieldFixture fixture;
-    Land* land = fixture.FortressLand(Castle, CastleMoat);
-    ASSERT_NE(land, nullptr);
-    Fortress* fortress = land->GetFortress();
-    BattleMap map(land);
     Battle battle(new BattleSide, new BattleSide);
-    FieldObject* tower = CellOf(map, fortress, 0, 0);
-    FieldObject* water = CellOf(map, fortress, 3, 1);
+    FieldObject* tower = Cell(0, 0);
+    FieldObject* water = Cell(3, 1);
 
     BattleUnit gone(battle.GetInvaderSide(), fixture.Type("Sapper"), 0);
     std::srand(20);

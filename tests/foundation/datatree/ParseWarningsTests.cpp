@@ -77,6 +77,13 @@ private:
 // simply carry no line.
 TEST(ParseWarnings, ATextOfMoreThanABillionLinesGetsNoTableButNoOverrun)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a billion checked reads take minutes under the address sanitizer";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "a billion checked reads take minutes under the address sanitizer";
+#endif
+#endif
     RepeatedLines lines(1025);
     ASSERT_NE(lines.Text(), nullptr) << "the text could not be mapped";
     ParseWarnings warnings(lines.Text());

@@ -2,6 +2,7 @@
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/MemoryFileSystem.h"
 #include "foundation/files/WadFileSystem.h"
+#include "foundation/memory/MallocHeap.h"
 #include "foundation/streams/InStream.h"
 #include "tests/foundation/files/ArchiveBuilder.h"
 #include "tests/foundation/files/FileTestHelpers.h"
@@ -129,6 +130,79 @@ TEST(WadFileSystemTest, LaterDuplicatesWinAndSameNamedFoldersMerge)
     ASSERT_TRUE(wad.IsComplete());
     EXPECT_EQ(Describe(wad), "Data/\nData/One.dat=1\nData/Strings.dat=older but later\nData/Two.dat=2\n");
     EXPECT_EQ(wad.Root()->FindFile("Data/Strings.dat", false)->Time(), 100u);
+}
+
+// As many files as a folder can list, each written twice, and a folder written a thousand times:
+// every later copy wins and every repeat of the folder merges. Found through the mount's index, so
+// the mount takes milliseconds (the folder's own lists took seconds).
+TEST(WadFileSystemTest, AFullFolderWithEveryNameRepeatedMountsWithTheLaterCopies)
+{
+    ArchiveBuilder archive;
+    archive.Folder("Big");
+    for (int copy = 0; copy < 2; copy++)
+        for (u32 i = 0; i < 0xFFFF; i++)
+            archive.File("F" + std::to_string(i), copy ? std::to_string(i) : "old", copy);
+    archive.End();
+    for (u32 i = 0; i < 1000; i++)
+        archive.Folder("Repeated").File("R" + std::to_string(i), "r").End();
+    archive.End();
+    WadFileSystem wad(archive.Stream());
+    ASSERT_TRUE(wad.IsComplete());
+    Directory* big = wad.Root()->FindFolder("Big", false);
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->FileCount(), 0xFFFF);
+    for (u32 i : {0u, 1u, 4242u, 0xFFFEu})
+    {
+        FileEntry* file = big->FileNamed(("F" + std::to_string(i)).c_str());
+        ASSERT_NE(file, nullptr) << i;
+        EXPECT_EQ(Contents(file), std::to_string(i));
+        EXPECT_EQ(file->Time(), 1u);
+    }
+    EXPECT_EQ(wad.Root()->FolderCount(), 2);
+    EXPECT_EQ(wad.Root()->FindFolder("Repeated", false)->FileCount(), 1000);
+}
+
+// A heap that refuses every block of a kilobyte or more: the mount's index cannot be made, and
+// the folders' own lookups give the same tree.
+class SmallBlocksHeap : public MallocHeap
+{
+public:
+    void* RawAlloc(u32 size) override { return size >= 1024 ? nullptr : MallocHeap::RawAlloc(size); }
+    void* RawRealloc(void* block, u32 size) override
+    {
+        return size >= 1024 ? nullptr : MallocHeap::RawRealloc(block, size);
+    }
+};
+
+TEST(WadFileSystemTest, WithoutRoomForItsIndexTheMountReadsTheSameTree)
+{
+    ArchiveBuilder archive;
+    archive.Folder("Data")
+        .File("Strings.dat", "earlier", 900)
+        .File("One.dat", "1")
+        .End()
+        .File("Top", "earlier")
+        .Folder("Data")
+        .File("Strings.dat", "later", 100)
+        .End()
+        .File("Top", "later")
+        .End();
+    const std::string expected = "Top=later\nData/\nData/One.dat=1\nData/Strings.dat=later\n";
+    EXPECT_EQ(Describe(WadFileSystem(archive.Stream())), expected);
+
+    Heap* outer = Heap::Current();
+    std::string described;
+    bool complete = false;
+    {
+        // A heap's destructor leaves no heap current: the outer one is made current again after.
+        SmallBlocksHeap small;
+        WadFileSystem wad(archive.Stream());
+        complete = wad.IsComplete();
+        described = Describe(wad);
+    }
+    outer->MakeCurrent();
+    EXPECT_TRUE(complete);
+    EXPECT_EQ(described, expected);
 }
 
 TEST(WadFileSystemTest, EveryTruncationKeepsWhatWasReadAndNothingReadsPastTheEnd)

@@ -152,6 +152,30 @@ std::vector<u8> PngBytes(const PngSpec& spec)
     return out;
 }
 
+std::vector<u8> TextPng(const std::vector<std::string>& rows, bool alpha)
+{
+    PngSpec spec;
+    spec.width = rows.empty() ? 0 : u32(rows[0].size());
+    spec.height = u32(rows.size());
+    spec.colorType = alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
+    for (const std::string& row : rows)
+    {
+        std::vector<u16> samples;
+        for (char c : row)
+        {
+            const Rgba pixel = c == '|'   ? Rgba{255, 0, 255, 255}
+                               : c == '#' ? Rgba{255, 255, 255, 255}
+                               : c == '+' ? Rgba{128, 128, 128, 128}
+                                          : Rgba{0, 0, 0, 0};
+            samples.insert(samples.end(), {pixel.red, pixel.green, pixel.blue});
+            if (alpha)
+                samples.push_back(pixel.alpha);
+        }
+        spec.rows.push_back(samples);
+    }
+    return PngBytes(spec);
+}
+
 std::vector<u8> PictureFixture(const std::string& name)
 {
     std::vector<u8> bytes;

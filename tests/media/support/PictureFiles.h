@@ -66,6 +66,11 @@ struct PngSpec
 // A PNG file written by libpng.
 std::vector<u8> PngBytes(const PngSpec& spec);
 
+// A PNG picture drawn as text, one string a row: '|' the divider colour (255, 0, 255), '#' white,
+// '+' grey (128, 128, 128), '.' black; with alpha, '.' is transparent, '+' half transparent and
+// the others opaque. It draws font strips: glyphs between '|' columns.
+std::vector<u8> TextPng(const std::vector<std::string>& rows, bool alpha);
+
 // The bytes of a file of the committed fixtures (tests/media/fixtures).
 std::vector<u8> PictureFixture(const std::string& name);
 

@@ -4,11 +4,13 @@
 #include "foundation/streams/IOStream.h"
 #include "foundation/text/StringList.h"
 #include "tests/tools/common/TempFolder.h"
+#include "tools/common/HostFile.h"
 #include "tools/common/HostFileSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace
@@ -187,4 +189,17 @@ TEST(HostFileSystemTest, ListingsAreSorted)
     EXPECT_EQ(Names(out), ".. ");
     files.ListFiles(out, (temp / "missing/*").c_str());
     EXPECT_EQ(Names(out), "");
+}
+
+// Streams count in 32 bits: a file beyond 4 GB reads as the largest size, never as its low 32 bits
+// (16 bytes here). The file is sparse and costs no disk.
+TEST(HostFileSystemTest, AFileBeyondFourGigabytesKeepsItsSize)
+{
+    TempFolder temp;
+    temp.Write("huge.bin", "");
+    std::filesystem::resize_file(temp.Path() / "huge.bin", (1ull << 32) + 16);
+    std::unique_ptr<HostFile> file(HostFile::Open((temp / "huge.bin").c_str(), HostFile::Mode::Read, false));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->Size(), 0xFFFFFFFFu);
+    EXPECT_EQ(file->FullSize(), (1ull << 32) + 16);
 }

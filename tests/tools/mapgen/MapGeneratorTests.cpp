@@ -1,3 +1,7 @@
+#include "foundation/datatree/Node.h"
+#include "foundation/datatree/ParseWarnings.h"
+#include "tests/tools/common/TempFolder.h"
+#include "tests/tools/common/ToolRun.h"
 #include "tools/mapgen/MapFiles.h"
 #include "tools/mapgen/MapGenerator.h"
 #include "tools/mapgen/MapPlan.h"
@@ -6,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -313,4 +318,159 @@ TEST(MapPlan, RefusesTextTheGameWouldReadDifferently)
         EXPECT_FALSE(ReadMapPlan(c.text, plan, error)) << c.text;
         EXPECT_NE(error.find(c.problem), std::string::npos) << c.text << " gave: " << error;
     }
+}
+
+// Map.dat text the plan reader refuses beyond the reading traps above: what the lands document
+// could not repeat as written, and counts the game cannot hold.
+TEST(MapPlan, RefusesWhatTheLandsDocumentCouldNotCarry)
+{
+    auto with = [](const std::string& from, const std::string& to)
+    {
+        std::string text = kSmallMap;
+        size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return text.replace(at, from.size(), to);
+    };
+    struct Case
+    {
+        std::string text;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {with("Nations(North, South, East);", "Nations(North, \"So uth\", East);"), "plain word"},
+        {with("Products(Farms, Woods);", "Products(Farms, .Woods);"), "plain word"},
+        {with("Fortresses(Keep);", "Fortresses(Keep, \"a; b\");"), "plain word"},
+        {with("Titles { Moor(\"%s Moor\"); }", "Titles { Moor(\"%s\\nMoor\"); }"), "control character"},
+        {with("Titles { Moor(\"%s Moor\"); }", "Titles { Moor(\"%s\nMoor\"); }"), "control character"},
+        {with("InlandSceneries(Meadow, Moor);", "InlandSceneries(Meadow, \"\", Moor);"), "plain word"},
+        // Fortress lands double the guard; a land's guard holds 65535.
+        {with("Militia(2, 6)", "Militia(2, 40000)"), "at most 65535"},
+        {with("Militia(2, 6)", "Militia(2, 99999999999)"), "at most 65535"},
+        {with("Militia(2, 6)", "Militia(70000)"), "at most 65535"},
+        // What the game's reader warns about, beyond the cases of the old table.
+        {std::string(kSmallMap) + std::string("\0Hidden;", 8), "NUL"},
+        {with("// A map as", "/* A map as"), "not closed"},
+    };
+    for (const Case& c : cases)
+    {
+        MapPlan plan;
+        std::string error;
+        EXPECT_FALSE(ReadMapPlan(c.text, plan, error)) << c.problem;
+        EXPECT_NE(error.find(c.problem), std::string::npos) << c.problem << " gave: " << error;
+    }
+}
+
+TEST(MapPlan, RefusesOutputNamesThatCollideOrHoldControlCharacters)
+{
+    MapPlan plan = Plan(kSmallMap);
+    std::string error;
+    EXPECT_TRUE(CheckOutputNames(plan, "Map.dat", error)) << error;
+    struct Case
+    {
+        std::string MapPlan::*file;
+        std::string name;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {&MapPlan::landsFile, "Lands.out", "both called"},
+        {&MapPlan::bitmapFile, "lands.OUT", "both called"},
+        {&MapPlan::thumbFile, "Map.bmp", "both called"},
+        {&MapPlan::outlineFile, "Map.dat", "map's own document"},
+        {&MapPlan::landsFile, "MAP.DAT", "map's own document"},
+        {&MapPlan::bitmapFile, "Map\n.bmp", "control characters"},
+        {&MapPlan::outlineFile, std::string("L\x01.out"), "control characters"},
+        {&MapPlan::outlineFile, "../Lands.out", "plain name"},
+        {&MapPlan::outlineFile, "..", "plain name"},
+        {&MapPlan::outlineFile, "a\\b", "plain name"},
+    };
+    for (const Case& c : cases)
+    {
+        MapPlan changed = plan;
+        changed.*c.file = c.name;
+        EXPECT_FALSE(CheckOutputNames(changed, "Map.dat", error)) << c.name;
+        EXPECT_NE(error.find(c.problem), std::string::npos) << c.name << " gave: " << error;
+    }
+}
+
+// Whatever a plan holds, the lands document reads back whole with the game's reader and gives back
+// the texts as written (quotes and backslashes escaped, the reader's escape marks aside).
+TEST(MapGenerator, EveryLandsDocumentPassesTheCheck)
+{
+    std::string text = kSmallMap;
+    std::string from = "Titles { Moor(\"%s Moor\"); }";
+    text.replace(text.find(from), from.size(),
+                 "Titles { Moor(\"The \\\"%s\\\" Moor \\\\ // not a /* comment\"); Meadow(\"%s\"); "
+                 "Shore(\"null\"); }");
+    std::string inland = "InlandSceneries(Meadow, Moor);";
+    text.replace(text.find(inland), inland.size(), "InlandSceneries(Moor);");
+    MapPlan plan = Plan(text);
+    GeneratedMap map = Generate(plan);
+    std::string document = LandsDocument(map, plan);
+
+    Node root;
+    std::vector<char> buffer(document.begin(), document.end());
+    buffer.push_back(0);
+    ParseWarnings warnings(buffer.data(), document.size());
+    char* cursor = buffer.data();
+    root.ParseBlock(cursor, &warnings);
+    ASSERT_EQ(warnings.Count(), 0) << document;
+    ASSERT_EQ(root.ChildCount(), map.lands.size());
+    // A text as read, without the marks the reader puts before escaped characters.
+    auto asWritten = [](const Node* node)
+    {
+        std::string text;
+        for (const char* p = node ? node->GetText(0) : nullptr; p && *p; ++p)
+            if (*p != 0x01)
+                text += *p;
+        return text;
+    };
+    int moors = 0;
+    for (const GeneratedLand& land : map.lands)
+    {
+        const Node* record = root.FindChild(land.id.c_str());
+        ASSERT_NE(record, nullptr) << land.id;
+        EXPECT_EQ(asWritten(record->FindChild("FullName")), land.fullName) << land.id;
+        EXPECT_EQ(asWritten(record->FindChild("Name")), land.id);
+        EXPECT_EQ(asWritten(record->FindChild("Nation")), land.nation);
+        if (land.scenery == "Moor")
+        {
+            EXPECT_EQ(land.fullName, "The \"" + land.id + "\" Moor \\ // not a /* comment");
+            ++moors;
+        }
+    }
+    EXPECT_GT(moors, 0);
+}
+
+// The draws of a guard range are counted in 64 bits: the widest ranges an int allows neither
+// overflow nor pass what a land's guard holds.
+TEST(MapGenerator, ExtremeGuardRangesStayWithinAGuard)
+{
+    MapPlan plan = Plan(kSmallMap);
+    plan.guard = {{"Militia", INT_MIN, INT_MAX}, {"Archer", INT_MAX, INT_MAX}, {"Pikeman", INT_MIN, INT_MIN}};
+    GeneratedMap map = Generate(plan);
+    for (const GeneratedLand& land : map.lands)
+        for (const auto& [unitType, troops] : land.guard)
+        {
+            EXPECT_GT(troops, 0) << land.id << " " << unitType;
+            EXPECT_LE(troops, 65535) << land.id << " " << unitType;
+        }
+}
+
+// The temporary files are made afresh: a link planted where a temporary file might go is neither
+// followed nor replaced.
+TEST(MapGenerator, ALinkPlantedAtATemporaryNameIsNotFollowed)
+{
+    TempFolder temp;
+    temp.Write("Map.dat", kSmallMap);
+    temp.Write("victim.txt", "keep");
+    std::filesystem::create_directories(temp.Path() / "out");
+    for (const char* name : {"Lands.out.tmp", "Lands.dat.tmp", "Map.bmp.tmp"})
+        std::filesystem::create_symlink(temp.Path() / "victim.txt", temp.Path() / "out" / name);
+    ToolOutcome run = RunTool(MARCHFEUD_MAPGEN_TOOL, temp, {temp / "Map.dat", temp / "out"});
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    EXPECT_EQ(TempFolder::Read(temp / "victim.txt"), "keep");
+    for (const char* name : {"Lands.out", "Lands.dat", "Map.bmp"})
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(std::filesystem::symlink_status(temp.Path() / "out" / name)))
+            << name;
 }

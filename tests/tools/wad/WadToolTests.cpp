@@ -1,14 +1,23 @@
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
+#include "foundation/files/MemoryFileSystem.h"
 #include "foundation/files/WadFileSystem.h"
+#include "foundation/streams/MemoryStream.h"
 #include "tests/tools/common/TempFolder.h"
 #include "tests/tools/common/ToolRun.h"
 #include "tools/common/HostFile.h"
+#include "tools/common/WadWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -110,4 +119,85 @@ TEST(WadToolTest, ErrorsGiveOneLineAndLeaveNothingBehind)
             {"extract of an escaping name", {"extract", temp / "escape.wad", temp / "out"}},
         });
     EXPECT_FALSE(std::filesystem::exists(temp.Path().parent_path() / "evil"));
+}
+
+// Sizes are counted before anything is written, so a tree the reader could not mount is refused
+// with its reason instead of making gigabytes of archive that no reader accepts.
+TEST(WadToolTest, PackRefusesAnArchiveLargerThanTheReaderTakes)
+{
+    MemoryFileSystem files;
+    files.AddFile("Data/a.txt", "alpha", 5);
+    files.AddFile("b", "", 0);
+    MemoryStream written;
+    WadWriter writer(written, 0, 0);
+    ASSERT_TRUE(writer.Write(*files.Root()));
+    EXPECT_EQ(WadWriter::ArchiveSize(*files.Root()), written.Size()) << "the count is the archive's size";
+
+    // Entries in the tree alone (no bytes behind them), as big as the reader's limit allows.
+    u64 room = WadFileSystem::LargestArchive - WadWriter::ArchiveSize(*files.Root()) - (1 + 2 + 4 + 8);
+    ASSERT_NE(files.Root()->CreateFile("big", static_cast<u32>(room)), nullptr);
+    EXPECT_EQ(WadWriter::ArchiveSize(*files.Root()), WadFileSystem::LargestArchive);
+    ASSERT_NE(files.Root()->CreateFile("c", 1), nullptr);
+    MemoryStream refused;
+    WadWriter tooLarge(refused, 0, 0);
+    EXPECT_FALSE(tooLarge.Write(*files.Root()));
+    EXPECT_EQ(refused.Size(), 0u) << "nothing is written";
+    EXPECT_NE(tooLarge.Error().find("at most 2147483647 bytes"), std::string::npos) << tooLarge.Error();
+
+    // The tool says so and leaves no archive; the file is sparse, so the test costs no disk.
+    TempFolder temp;
+    temp.Write("tree/small.txt", "small");
+    std::filesystem::resize_file(temp.Path() / "tree" / "small.txt", 0x80000000ull);
+    Outcome pack = RunWad(temp, {"pack", temp / "out.wad", temp / "tree"});
+    EXPECT_NE(pack.exitCode, 0);
+    EXPECT_TRUE(IsOneLine(pack.error)) << pack.error;
+    EXPECT_NE(pack.error.find("at most 2147483647 bytes"), std::string::npos) << pack.error;
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.Path()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"tree"});
+}
+
+// A host file beyond 4 GB must not pass for the archive its low 32 bits of size would describe.
+TEST(WadToolTest, ListRefusesAFileLargerThanAnArchiveCanBe)
+{
+    TempFolder temp;
+    temp.Write("tree/a.txt", "alpha");
+    ASSERT_EQ(RunWad(temp, {"pack", temp / "good.wad", temp / "tree"}).exitCode, 0);
+    const u64 archive = std::filesystem::file_size(temp.Path() / "good.wad");
+    std::filesystem::resize_file(temp.Path() / "good.wad", (1ull << 32) + archive);
+    Outcome list = RunWad(temp, {"list", temp / "good.wad"});
+    EXPECT_NE(list.exitCode, 0);
+    EXPECT_EQ(list.out, "");
+    EXPECT_NE(list.error.find("larger than an archive can be"), std::string::npos) << list.error;
+}
+
+// Opening a FIFO for reading waits for a writer: the tool must refuse it without opening it. Should
+// it wait all the same, the writer below lets it go on, so that the test fails instead of hanging.
+TEST(WadToolTest, ListRefusesAFifoWithoutWaitingForIt)
+{
+    TempFolder temp;
+    const std::string fifo = temp / "pipe.wad";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::atomic<bool> finished{false};
+    std::thread writer(
+        [&]
+        {
+            while (!finished)
+            {
+                int end = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+                if (end >= 0)
+                {
+                    close(end);
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    Outcome list = RunWad(temp, {"list", fifo});
+    finished = true;
+    writer.join();
+    EXPECT_NE(list.exitCode, 0);
+    EXPECT_NE(list.error.find("is not a regular file"), std::string::npos) << list.error;
+    EXPECT_EQ(HostFile::Open(fifo.c_str(), HostFile::Mode::Read, false), nullptr);
 }

@@ -1,0 +1,34 @@
+// Takes arbitrary bytes as the battle-field document of the test world (its sceneries, animations,
+// materials, architectures and field size) and builds the battle maps of the Vale's lands from it:
+// Ash and Cedar with their fortresses (when the blueprints stand in this battle field), Birch
+// without. On each map a few units search paths, look along sight lines and strike what stands next
+// to them; nothing may leave the grid, read past the field or loop. A battle field the world
+// refuses builds no maps.
+
+#include "foundation/memory/MallocHeap.h"
+#include "fuzz/BattleFieldCheck.h"
+#include "tests/world/map/MapFixture.h"
+#include "world/map/Map.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static MallocHeap heap;
+    if (size > 1 << 16)
+        return 0;
+    MapFixture fixture(true, std::string(), std::string(reinterpret_cast<const char*>(data), size));
+    // The program starts no game in a world it refuses (a field size outside 12 to 127 among them).
+    Map* vale = fixture.world().IsUsable() ? fixture.NewGame() : nullptr;
+    if (!vale)
+        return 0;
+    std::srand(unsigned(size));
+    for (const char* id : {"Ash", "Birch", "Cedar"})
+        if (Land* land = vale->FindLand(id))
+            ExerciseBattleField(land);
+    vale->Unload();
+    return 0;
+}
