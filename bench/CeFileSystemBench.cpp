@@ -9,8 +9,8 @@
 #include "foundation/files/WadFileSystem.h"
 #include "foundation/streams/InStream.h"
 #include "platform/host/HeadlessBackend.h"
+#include "platform/host/files/HostFileSystem.h"
 #include "platform/wince/CeFileSystem.h"
-#include "tools/common/HostFileSystem.h"
 
 #include <benchmark/benchmark.h>
 

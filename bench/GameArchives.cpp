@@ -3,7 +3,7 @@
 #include "foundation/files/WadFileSystem.h"
 #include "foundation/streams/MemoryStream.h"
 #include "foundation/streams/WindowStream.h"
-#include "tools/common/HostFile.h"
+#include "platform/host/files/HostFile.h"
 
 #include <algorithm>
 #include <fstream>

@@ -6,7 +6,7 @@
 #include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/memory/MallocHeap.h"
 #include "foundation/streams/MemoryStream.h"
-#include "tests/world/map/OutlineWriter.h"
+#include "tests/world/support/OutlineWriter.h"
 #include "world/map/Map.h"
 #include "world/rules/World.h"
 #include "world/rules/WorldInfo.h"

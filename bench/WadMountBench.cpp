@@ -15,7 +15,7 @@
 #include "foundation/files/WadFileSystem.h"
 #include "foundation/streams/MemoryStream.h"
 #include "foundation/streams/WindowStream.h"
-#include "tools/common/HostFile.h"
+#include "platform/host/files/HostFile.h"
 #include "tools/common/WadWriter.h"
 
 #include <benchmark/benchmark.h>

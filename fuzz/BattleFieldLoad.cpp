@@ -7,7 +7,7 @@
 
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/BattleFieldCheck.h"
-#include "tests/world/map/MapFixture.h"
+#include "tests/world/support/MapFixture.h"
 #include "world/map/Map.h"
 
 #include <cstddef>

@@ -8,7 +8,7 @@
 #include "foundation/memory/MallocHeap.h"
 #include "foundation/streams/MemoryStream.h"
 #include "fuzz/BattleFieldCheck.h"
-#include "tests/world/map/MapFixture.h"
+#include "tests/world/support/MapFixture.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Fortress.h"
 #include "world/map/Map.h"

@@ -2,15 +2,15 @@
 
 #include "battle/units/BattleSide.h"
 #include "battle/units/BattleUnit.h"
-
-#include <cassert>
+#include "foundation/Verify.h"
 
 Battle* Battle::current = nullptr;
 
 Battle::Battle(BattleSide* invaderSide, BattleSide* defenderSide)
     : invaderSide(invaderSide), defenderSide(defenderSide)
 {
-    assert(!current && "one battle at a time");
+    // One battle at a time.
+    Verify(!current);
     current = this;
 }
 

@@ -5,6 +5,7 @@
 #include "battle/field/MoatFieldObject.h"
 #include "battle/field/ObstacleObject.h"
 #include "battle/field/PieceFieldObject.h"
+#include "foundation/Verify.h"
 #include "foundation/memory/Heap.h"
 #include "foundation/settings/System.h"
 #include "world/battlefield/Scenery.h"
@@ -13,7 +14,6 @@
 #include "world/map/Map.h"
 #include "world/rules/World.h"
 
-#include <cassert>
 #include <cstdlib>
 #include <cstring>
 
@@ -63,7 +63,8 @@ u32 CountPieceObjects(const Fortress* fortress)
 
 BattleMap::BattleMap(Land* land) : land(land)
 {
-    assert(!current && "one battle map at a time");
+    // One battle map at a time.
+    Verify(!current);
     current = this;
     fortress = land ? land->GetFortress() : nullptr;
 
@@ -84,7 +85,7 @@ BattleMap::BattleMap(Land* land) : land(land)
     if (across < fieldSize)
         across = fieldSize;
     // Blueprints too wide for the largest field are not kept (Blueprint::FitsField).
-    assert(across <= 0xFF && "a fortress wider than any battle field");
+    Verify(across <= 0xFF);
     size = static_cast<u8>(across);
 
     u32 cellCount = u32(size) * size;
@@ -140,7 +141,8 @@ bool BattleMap::PlaceFortress(u8 minX, u8 minY, u8 maxX, u8 maxY)
         {
             FieldObject* field = MakePieceField(piece);
             bool onGrid = piece->GetX() < size && piece->GetY() < size;
-            assert(onGrid && "a fortress piece off the battle field");
+            // Every piece of a kept blueprint lies on the field.
+            Verify(onGrid);
             if (!objects.Append(field))
             {
                 delete field;
@@ -182,7 +184,7 @@ void BattleMap::Put(FieldObject* object, i32 x, i32 y)
 {
     object->SetCell(static_cast<u8>(x), static_cast<u8>(y));
     bool kept = objects.Append(object) != nullptr;
-    assert(kept && "room for every cell was reserved");
-    (void)kept;
+    // Room for every cell was reserved.
+    Verify(kept);
     cells[x * size + y] = object;
 }

@@ -9,6 +9,7 @@ Library* Library::current = nullptr;
 Library::Library() : emptyNode(new Node())
 {
     current = this;
+    NodeEnvironment::Install(this);
 }
 
 Library::~Library()

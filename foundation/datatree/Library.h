@@ -24,9 +24,11 @@ class Node;
 class Library : public NodeEnvironment
 {
 public:
-    // Becomes the current library and the nodes' environment.
+    // Becomes the current library and installs itself as the nodes' environment (there is one
+    // library at a time).
     Library();
-    // Clears the current library, then destroys every document and include tree.
+    // Clears the current library and the environment, then destroys every document and include
+    // tree.
     ~Library() override;
 
     Library(const Library&) = delete;

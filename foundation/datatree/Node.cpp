@@ -27,7 +27,8 @@ Node* HeadlessEmptyNode()
 Node* EmptyNode()
 {
     NodeEnvironment* environment = NodeEnvironment::Current();
-    return environment ? environment->EmptyNode() : HeadlessEmptyNode();
+    Node* empty = environment ? environment->EmptyNode() : nullptr;
+    return empty ? empty : HeadlessEmptyNode();
 }
 
 // strcmp equality in which null matches nothing.

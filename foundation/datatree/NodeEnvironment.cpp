@@ -1,14 +1,16 @@
 #include "foundation/datatree/NodeEnvironment.h"
 
-NodeEnvironment* NodeEnvironment::current = nullptr;
-
-NodeEnvironment::NodeEnvironment()
+Node* NodeEnvironment::EmptyNode()
 {
-    current = this;
+    return nullptr;
 }
 
-NodeEnvironment::~NodeEnvironment()
+i16 NodeEnvironment::ScaleDesign(i16 length) const
 {
-    if (current == this)
-        current = nullptr;
+    return length;
+}
+
+const char* NodeEnvironment::LookupDotted(const char*, const char* defaultText) const
+{
+    return defaultText;
 }

@@ -1,11 +1,14 @@
 #include "foundation/memory/DataBlockRegistry.h"
 
+#include "foundation/Verify.h"
+
 #include "foundation/memory/DataBlock.h"
 
 DataBlockRegistry* DataBlockRegistry::current = nullptr;
 
 DataBlockRegistry::DataBlockRegistry()
 {
+    Verify(current == nullptr);
     current = this;
 }
 

@@ -34,12 +34,14 @@ bool ReadClassName(InStream& stream, char (&name)[ObjectStore::MaxClassNameLengt
 ObjectStore::ObjectStore()
 {
     current = this;
-    ApplicationHook::CreateApplication();
+    if (ApplicationHook* hook = ApplicationHook::Current())
+        hook->CreateApplication();
 }
 
 ObjectStore::~ObjectStore()
 {
-    ApplicationHook::DeleteApplication();
+    if (ApplicationHook* hook = ApplicationHook::Current())
+        hook->DeleteApplication();
     if (current == this)
         current = nullptr;
     objects.Release();
@@ -209,5 +211,6 @@ bool ObjectStore::LoadImage(InStream& stream, PersistentRegistry& loaded)
 
 void ObjectStore::RunApplication()
 {
-    ApplicationHook::RunApplication();
+    if (ApplicationHook* hook = ApplicationHook::Current())
+        hook->RunApplication();
 }

@@ -1,9 +1,12 @@
 #include "foundation/settings/System.h"
 
+#include "foundation/Verify.h"
+
 System* System::current = nullptr;
 
 System::System()
 {
+    Verify(current == nullptr);
     current = this;
 }
 

@@ -1,9 +1,9 @@
 #include "media/canvas/Canvas.h"
 
+#include "foundation/Verify.h"
 #include "foundation/geometry/Margins.h"
 #include "media/filters/Filter.h"
 
-#include <cassert>
 #include <cstring>
 
 Canvas* Canvas::current = nullptr;
@@ -119,7 +119,7 @@ Color Canvas::GetPixel(i16 x, i16 y) const
 {
     if (!pixels)
         return Color();
-    assert(x >= 0 && y >= 0 && x < size.width && y < size.height);
+    Verify(x >= 0 && y >= 0 && x < size.width && y < size.height);
     return Color::FromRGB565(*PixelAddress(x, y));
 }
 
@@ -375,7 +375,7 @@ void Canvas::Scroll(const Rect& rect, const Point& to)
     for (i32 i = 0; i < rows; ++i)
     {
         const i32 row = bottomUp ? rows - 1 - i : i;
-        std::memmove(PixelAddress(i16(toX), i16(toY + row)), PixelAddress(i16(area.left), i16(area.top + row)),
-                     rowBytes);
+        std::memmove(PixelAddress(i16(toX), i16(toY + row)),
+                     PixelAddress(i16(area.left), i16(area.top + row)), rowBytes);
     }
 }

@@ -1,9 +1,8 @@
 #include "media/canvas/ScreenCanvas.h"
 
+#include "foundation/Verify.h"
 #include "media/canvas/ScreenApplication.h"
 #include "media/filters/Filter.h"
-
-#include <cassert>
 
 ScreenCanvas* ScreenCanvas::current = nullptr;
 
@@ -79,7 +78,7 @@ bool ScreenCanvas::IsTurned() const
 bool ScreenCanvas::MayStepRows() const
 {
     // Nothing in the program draws onto a turned screen except through Blit.
-    assert(!IsTurned());
+    Verify(!IsTurned());
     return !IsTurned();
 }
 

@@ -1,5 +1,6 @@
 #include "media/fonts/Font.h"
 
+#include "foundation/Verify.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/geometry/Ratio.h"
 #include "foundation/memory/DataBlock.h"
@@ -9,7 +10,6 @@
 #include "media/graphics/GraphicsManager.h"
 #include "media/pictures/Bitmap.h"
 
-#include <cassert>
 #include <cstdlib>
 #include <cstring>
 
@@ -27,8 +27,9 @@ i32 Metric(const Node& node, const char* key, i32 defaultValue)
 } // namespace
 
 Font::Font(const Node& node)
-    : name(node.GetName()), tracking(i8(Metric(node, "Tracking", 0))), leading(i8(Metric(node, "Leading", 0))),
-      spacing(u8(Metric(node, "Spacing", 0))), underline(u8(Metric(node, "Underline", 1)))
+    : name(node.GetName()), tracking(i8(Metric(node, "Tracking", 0))),
+      leading(i8(Metric(node, "Leading", 0))), spacing(u8(Metric(node, "Spacing", 0))),
+      underline(u8(Metric(node, "Underline", 1)))
 {
     height = u8(Metric(node, "Height", 0));
 }
@@ -154,7 +155,7 @@ bool Font::PlaceGlyph(i16 x, i16 y, u8 code, Canvas*& canvas, GlyphArea& area) c
     if (!canvas || !canvas->HasPixels() || !store || advances[code] == 0)
         return false;
     // Glyphs step along rows of memory.
-    assert(!canvas->IsTurned());
+    Verify(!canvas->IsTurned());
     if (canvas->IsTurned())
         return false;
     const i32 glyphLeft = i32(x) + canvas->OriginRef().x;

@@ -1,5 +1,6 @@
 #include "media/pictures/Bitmap.h"
 
+#include "foundation/Verify.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
@@ -12,7 +13,6 @@
 #include "media/filters/Filter.h"
 #include "media/graphics/GraphicsManager.h"
 
-#include <cassert>
 #include <cstring>
 #include <type_traits>
 
@@ -279,9 +279,8 @@ const u8* Bitmap::PixelPointer(const Layout& layout, const u8* data, i32 x, i32 
 void Bitmap::Decode(const Layout& layout, const u8* data, i32 x, i32 y, u16& rgb565, u8& alpha)
 {
     const u8* pixel = PixelPointer(layout, data, x, y);
-    ForFormat(layout.format, [&](auto format) {
-        DecodePixel<decltype(format)::value>(data, pixel, layout.alphaEntryCount, rgb565, alpha);
-    });
+    ForFormat(layout.format, [&](auto format)
+              { DecodePixel<decltype(format)::value>(data, pixel, layout.alphaEntryCount, rgb565, alpha); });
 }
 
 void Bitmap::DecodeColor(const Layout& layout, const u8* data, i32 x, i32 y, Color& color, u8& alpha)
@@ -340,7 +339,7 @@ void Bitmap::Blit(const Rect& source, const Point& to)
     if (!canvas || !canvas->HasPixels())
         return;
     // Pictures step along rows of memory, which a turned screen does not follow.
-    assert(!canvas->IsTurned());
+    Verify(!canvas->IsTurned());
     if (canvas->IsTurned())
         return;
     CacheableResource::Load();
@@ -379,9 +378,10 @@ void Bitmap::Blit(const Rect& source, const Point& to)
             std::memcpy(destination, PixelPointer(layout, data, x, y + row), size_t(width) * 2);
         return;
     }
-    ForFormat(layout.format, [&](auto format) {
-        BlitPixels<decltype(format)::value>(x, y, width, rows, destination, pitch, filter, opacity);
-    });
+    ForFormat(layout.format,
+              [&](auto format) {
+                  BlitPixels<decltype(format)::value>(x, y, width, rows, destination, pitch, filter, opacity);
+              });
 }
 
 template <u32 Format>
@@ -490,7 +490,8 @@ void Bitmap::RescalePixels()
     const i32 k = i32(denominator / numerator);
     const u32 pixelBytes = PixelBytes(layout.format);
     const bool indexed = layout.format <= IndexedAlpha;
-    const bool withAlpha = layout.format == IndexedAlpha || layout.format == RGB565Alpha || layout.format == RGBA8888;
+    const bool withAlpha =
+        layout.format == IndexedAlpha || layout.format == RGB565Alpha || layout.format == RGBA8888;
     for (i32 y = 0; y < layout.height; ++y)
     {
         const i32 top = i32(Smaller(i64(u64(y) * denominator / numerator), from.height - 1));

@@ -1,5 +1,6 @@
 #include "media/sound/SoundSystem.h"
 
+#include "foundation/Verify.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/files/Directory.h"
 #include "foundation/text/String.h"
@@ -7,14 +8,14 @@
 #include "media/sound/SoundChannel.h"
 #include "media/sound/SoundStream.h"
 
-#include <cassert>
 #include <cstring>
 
 SoundSystem* SoundSystem::current = nullptr;
 
 SoundSystem::SoundSystem()
 {
-    assert(current == nullptr && "one sound system at a time");
+    // One sound system at a time.
+    Verify(current == nullptr);
     current = this;
 }
 

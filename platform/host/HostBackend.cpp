@@ -4,26 +4,11 @@
 #include "platform/host/LastError.h"
 
 #include <algorithm>
-#include <cassert>
 #include <climits>
 #include <ctime>
 #include <unistd.h>
 
-HostBackend* HostBackend::current = nullptr;
-
 HostBackend::HostBackend() = default;
-
-HostBackend::~HostBackend()
-{
-    if (current == this)
-        current = nullptr;
-}
-
-void HostBackend::Install(HostBackend* backend)
-{
-    assert(!current && "a host backend is installed already");
-    current = backend;
-}
 
 bool HostBackend::ModulePath(std::string& out)
 {

@@ -20,6 +20,7 @@
 // class for this process; when another process holds it, the answer is a window handle that stands
 // for that process's window, and SetForegroundWindow on it asks that process to raise its window.
 
+#include "foundation/Hook.h"
 #include "platform/host/HostService.h"
 #include "platform/host/HostWindow.h"
 #include "platform/host/MessageQueue.h"
@@ -31,21 +32,14 @@
 
 class RegistryFile;
 
-class HostBackend
+// Installed as a hook (Install, Current; the slot must be empty, destroying the installed backend
+// empties it), though the clock and the waiting have no default and each backend provides them.
+class HostBackend : public Hook<HostBackend>
 {
 public:
     static constexpr DWORD NoDeadline = HostService::NoDeadline;
 
     HostBackend();
-    virtual ~HostBackend();
-
-    HostBackend(const HostBackend&) = delete;
-    HostBackend& operator=(const HostBackend&) = delete;
-
-    // The installed backend, null when none is.
-    static HostBackend* Current() { return current; }
-    // Installs the backend; the slot must be empty. Destroying the installed backend empties it.
-    static void Install(HostBackend* backend);
 
     // The millisecond clock of GetTickCount.
     virtual DWORD Now() = 0;
@@ -140,6 +134,4 @@ private:
     std::vector<WindowClass> classes;
     std::vector<HostService*> services;
     HWND foreground = nullptr;
-
-    static HostBackend* current;
 };

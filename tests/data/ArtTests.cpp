@@ -3,7 +3,7 @@
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/FileList.h"
-#include "tests/data/ArtArchives.h"
+#include "tests/data/support/ArtArchives.h"
 
 #include <gtest/gtest.h>
 
@@ -229,9 +229,12 @@ std::string Ratios(const std::vector<std::filesystem::path>& archives)
                 : "none");
 }
 
-TEST_F(ArtTest, TheWideArchiveKeepsTheDesignSizeWhereItIsInstalled)
+// Mounts archives of its own, so it runs without the fixture's (one block registry at a time).
+TEST(ArtArchivesTest, TheWideArchiveKeepsTheDesignSizeWhereItIsInstalled)
 {
     std::vector<std::filesystem::path> small = ArchivesIn(ArchiveFolder());
+    if (small.empty())
+        GTEST_SKIP() << "the data archives were not built";
     EXPECT_EQ(Ratios(small), "Design 50/100, Graphics 50/100, Icon 100/100, FieldScale 50/100");
     std::vector<std::filesystem::path> wide = small;
     wide.push_back(ArchiveFolder() / "wide" / "Wide.wad");

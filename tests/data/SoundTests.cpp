@@ -7,7 +7,7 @@
 #include "media/sound/Sound.h"
 #include "media/sound/SoundBank.h"
 #include "media/sound/SoundStream.h"
-#include "tests/data/ArtArchives.h"
+#include "tests/data/support/ArtArchives.h"
 
 #include <gtest/gtest.h>
 

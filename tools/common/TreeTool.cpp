@@ -3,7 +3,7 @@
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/text/String.h"
-#include "tools/common/HostFileSystem.h"
+#include "platform/host/files/HostFileSystem.h"
 
 #include <cerrno>
 #include <cstdio>

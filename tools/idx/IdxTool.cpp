@@ -4,8 +4,8 @@
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/IdxFileSystem.h"
 #include "foundation/streams/OutStream.h"
-#include "tools/common/HostFile.h"
-#include "tools/common/HostFileSystem.h"
+#include "platform/host/files/HostFile.h"
+#include "platform/host/files/HostFileSystem.h"
 #include "tools/common/TreeTool.h"
 
 #include <string>

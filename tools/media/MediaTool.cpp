@@ -5,7 +5,7 @@
 #include "media/sound/SoundStream.h"
 #include "media/sound/VorbisStream.h"
 #include "media/sound/WaveStream.h"
-#include "tools/common/HostFile.h"
+#include "platform/host/files/HostFile.h"
 #include "tools/common/TreeTool.h"
 #include "tools/media/PictureCommand.h"
 

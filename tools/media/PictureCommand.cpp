@@ -9,7 +9,7 @@
 #include "media/pictures/DIBitmap.h"
 #include "media/pictures/PortableNG.h"
 #include "media/pictures/Targa.h"
-#include "tools/common/HostFile.h"
+#include "platform/host/files/HostFile.h"
 #include "tools/common/TreeTool.h"
 
 #include <png.h>
@@ -38,7 +38,8 @@ bool EndsWith(const std::string& text, const std::string& end)
 }
 
 // Whole decimal numbers from 0 to the limit, separated by the separator; nothing else.
-bool ParseNumbers(const char* text, char separator, size_t count, unsigned long limit, std::vector<unsigned long>& out)
+bool ParseNumbers(const char* text, char separator, size_t count, unsigned long limit,
+                  std::vector<unsigned long>& out)
 {
     out.clear();
     std::string rest = text ? text : "";
@@ -113,7 +114,8 @@ bool EncodePng(const Image& image, std::vector<u8>& out)
 
 std::vector<u8> EncodePpm(const Image& image)
 {
-    const std::string header = "P6\n" + std::to_string(image.width) + " " + std::to_string(image.height) + "\n255\n";
+    const std::string header =
+        "P6\n" + std::to_string(image.width) + " " + std::to_string(image.height) + "\n255\n";
     std::vector<u8> out(header.begin(), header.end());
     for (size_t i = 0; i < image.rgba.size(); i += 4)
         out.insert(out.end(), {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]});
@@ -171,7 +173,8 @@ int PictureCommand::Run(int argc, char** argv)
         std::vector<unsigned long> numbers;
         if (option == "--info")
             info = true;
-        else if (option == "--scale" && ParseNumbers(value, '/', 2, 65535, numbers) && numbers[0] > 0 && numbers[1] > 0)
+        else if (option == "--scale" && ParseNumbers(value, '/', 2, 65535, numbers) && numbers[0] > 0 &&
+                 numbers[1] > 0)
             scale = Ratio(u16(numbers[0]), u16(numbers[1])), ++i;
         else if (option == "--alpha-entries" && ParseNumbers(value, ',', 1, 256, numbers))
             alphaEntries = long(numbers[0]), ++i;
@@ -236,7 +239,8 @@ int PictureCommand::Run(int argc, char** argv)
         std::unique_ptr<ImageCanvas> canvas;
         if (over)
         {
-            canvas = std::make_unique<ImageCanvas>(picture->Width(), picture->Height(), background.ToRGB565());
+            canvas =
+                std::make_unique<ImageCanvas>(picture->Width(), picture->Height(), background.ToRGB565());
             canvas->MakeCurrent();
             canvas->SetOpacity(u8(opacity >= 0 ? opacity : 255));
             picture->Draw(0, 0);

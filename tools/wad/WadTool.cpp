@@ -3,8 +3,8 @@
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/WadFileSystem.h"
-#include "tools/common/HostFile.h"
-#include "tools/common/HostFileSystem.h"
+#include "platform/host/files/HostFile.h"
+#include "platform/host/files/HostFileSystem.h"
 #include "tools/common/TreeTool.h"
 #include "tools/common/WadWriter.h"
 

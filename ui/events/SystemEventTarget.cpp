@@ -1,21 +1,5 @@
 #include "ui/events/SystemEventTarget.h"
 
-#include <cassert>
-
-SystemEventTarget* SystemEventTarget::current = nullptr;
-
-SystemEventTarget::~SystemEventTarget()
-{
-    if (current == this)
-        current = nullptr;
-}
-
-void SystemEventTarget::Install(SystemEventTarget* target)
-{
-    assert(!current && "a system event target is installed already");
-    current = target;
-}
-
 bool SystemEventTarget::KeyDown(KeyEvent&)
 {
     return false;

@@ -1,11 +1,13 @@
 #pragma once
 
 // Where executed system events go: the application's key, character, stylus, tick, repaint and
-// shut-down handling. The application installs itself at start-up; with nothing installed (tests of
-// the lower layers, the platform's own tests) events execute to nothing and answer false.
+// shut-down handling. The application installs itself at start-up (see Hook); with nothing
+// installed (tests of the lower layers, the platform's own tests), and in the base, events execute
+// to nothing and answer false.
 //
 // The key, character and stylus handlers answer whether they took the input.
 
+#include "foundation/Hook.h"
 #include "foundation/Types.h"
 
 class CharEvent;
@@ -14,15 +16,9 @@ class Rect;
 class StylusEvent;
 class TickEvent;
 
-class SystemEventTarget
+class SystemEventTarget : public Hook<SystemEventTarget>
 {
 public:
-    SystemEventTarget() = default;
-    SystemEventTarget(const SystemEventTarget&) = delete;
-    SystemEventTarget& operator=(const SystemEventTarget&) = delete;
-    // Uninstalls the target when it is the installed one.
-    virtual ~SystemEventTarget();
-
     virtual bool KeyDown(KeyEvent& event);
     virtual bool KeyUp(KeyEvent& event);
     virtual bool Char(CharEvent& event);
@@ -32,11 +28,4 @@ public:
     virtual void OnTick(TickEvent& event);
     virtual void AddDirtyRect(const Rect& rect);
     virtual void ShutDown();
-
-    static SystemEventTarget* Current() { return current; }
-    // The slot must be empty.
-    static void Install(SystemEventTarget* target);
-
-private:
-    static SystemEventTarget* current;
 };

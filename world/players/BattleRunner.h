@@ -17,14 +17,15 @@
 // bound of its own and reports such a battle as broken off.
 //
 // With no runner installed no battle can be fought: the attack refuses every land with a
-// garrison. The installer keeps ownership; the destructor uninstalls the installed runner.
+// garrison. The installer keeps ownership (see Hook).
 
+#include "foundation/Hook.h"
 #include "foundation/Types.h"
 
 class Land;
 class Player;
 
-class BattleRunner
+class BattleRunner : public Hook<BattleRunner>
 {
 public:
     // How a battle is shown: unseen at the fastest speed while no human takes part; in the battle
@@ -51,18 +52,9 @@ public:
         u32 ticks = 0;
     };
 
-    virtual ~BattleRunner();
-
     // Fights the attacker's campaign army against the land's garrison. The base fights no battle
     // and reports it lost.
     virtual Outcome Fight(Player& attacker, Land& target, Presentation presentation);
     // Deletes the battle and the battle map of the last Fight.
     virtual void EndBattle();
-
-    static BattleRunner* Current() { return current; }
-    // The slot must be empty; installing null empties it.
-    static void Install(BattleRunner* runner);
-
-private:
-    static BattleRunner* current;
 };

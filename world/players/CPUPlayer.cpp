@@ -1,8 +1,9 @@
 #include "world/players/CPUPlayer.h"
 
 #include "foundation/settings/Settings.h"
+#include "foundation/settings/System.h"
+#include "world/rules/GameScreens.h"
 #include "world/rules/World.h"
-#include "world/session/SessionHost.h"
 
 namespace
 {
@@ -32,12 +33,14 @@ void CPUPlayer::StartTurn()
 
 void CPUPlayer::EndTurn()
 {
-    if (SessionHost* host = SessionHost::Current())
+    // The screen is made current before the pause; headless there is neither.
+    if (GameScreens* screens = GameScreens::Current())
+        screens->Update();
+    if (System* system = System::Current())
     {
-        host->Update();
         Settings* settings = Settings::Current();
         if (!settings || !settings->GetBoolean("FastMoves", false))
-            host->Delay(500);
+            system->Delay(500);
     }
     Player::EndTurn();
 }

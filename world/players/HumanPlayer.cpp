@@ -5,8 +5,6 @@
 #include "world/players/PlayerSession.h"
 #include "world/records/WorldText.h"
 #include "world/rules/GameScreens.h"
-#include "world/session/Session.h"
-#include "world/session/SessionHost.h"
 
 HumanPlayer::HumanPlayer(Character* character, DifficultyLevel* difficulty)
     : Player(ClassNameText, character, difficulty)
@@ -43,19 +41,19 @@ u8 HumanPlayer::Defend(Land* land)
 void HumanPlayer::StartTurn()
 {
     Player::StartTurn();
-    if (SessionHost* host = SessionHost::Current())
-    {
-        host->SetExitEnabled(true);
-        host->SaveSession();
-    }
-    Session* session = Session::Current();
-    if (session && session->GetDebugFlag())
+    if (GameScreens* screens = GameScreens::Current())
+        screens->SetExitEnabled(true);
+    PlayerSession* session = PlayerSession::Current();
+    if (!session)
+        return;
+    session->SaveSession();
+    if (session->GetDebugFlag())
         EndTurn();
 }
 
 void HumanPlayer::EndTurn()
 {
     Player::EndTurn();
-    if (SessionHost* host = SessionHost::Current())
-        host->SetExitEnabled(false);
+    if (GameScreens* screens = GameScreens::Current())
+        screens->SetExitEnabled(false);
 }

@@ -7,6 +7,7 @@
 
 #include "world/players/Player.h"
 
+#include "foundation/Verify.h"
 #include "foundation/text/String.h"
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/diplomacy/DiplomacyLevel.h"
@@ -27,12 +28,11 @@
 #include "world/rules/GameScreens.h"
 #include "world/rules/World.h"
 
-#include <cassert>
 #include <cstdlib>
 
 void Player::ExpectOwnTurn() const
 {
-    assert(IsCurrent() && turnDone == 0);
+    Verify(IsCurrent() && turnDone == 0);
 }
 
 u32 Player::MoveArmyTo(Land* land)

@@ -2,13 +2,44 @@
 
 #include "world/players/Player.h"
 
-PlayerSession* PlayerSession::current = nullptr;
-
-PlayerSession::~PlayerSession()
+Player* PlayerSession::GetCurrentPlayer() const
 {
-    if (current == this)
-        current = nullptr;
+    return nullptr;
 }
+
+u16 PlayerSession::GetTurnCounter() const
+{
+    return 1;
+}
+
+u16 PlayerSession::PlayerCount() const
+{
+    return 0;
+}
+
+Player* PlayerSession::PlayerAt(u16) const
+{
+    return nullptr;
+}
+
+u16 PlayerSession::RelationCount() const
+{
+    return 0;
+}
+
+Relation* PlayerSession::RelationAt(u16) const
+{
+    return nullptr;
+}
+
+u8 PlayerSession::GetDebugFlag() const
+{
+    return 0;
+}
+
+void PlayerSession::SetTurnEnded() {}
+
+void PlayerSession::SaveSession() {}
 
 Player* CurrentPlayer()
 {

@@ -2,40 +2,39 @@
 
 // The running session as the players see it.
 //
-// Players ask the session who is the current player, which turn it is, who else plays and how
-// they stand with each other, and tell it when a turn has ended. The session (a higher piece of
-// the world that owns the players) installs itself here while it exists and uninstalls before it
-// is destroyed. With none installed a player stands alone: there is no current player, the turn
-// counter is 1, there are no other players and no relations, and the end of a turn tells nobody.
+// Players reach the session only through this hook: they ask who is the current player, which
+// turn it is, who else plays and how they stand with each other, whether the console's debug flag
+// ends human turns at once, and they tell it when a turn has ended and when the game should be
+// saved. The session (a higher piece of the world that owns the players) installs itself here
+// while it exists (see Hook). With none installed, and in the base, a player stands alone: there
+// is no current player, the turn counter is 1, there are no other players and no relations, the
+// debug flag is clear, and the end of a turn and the request to save tell nobody.
 
+#include "foundation/Hook.h"
 #include "foundation/Types.h"
 
 class Player;
 class Relation;
 
-class PlayerSession
+class PlayerSession : public Hook<PlayerSession>
 {
 public:
-    virtual ~PlayerSession();
-
     // The player whose turn it is; null between games.
-    virtual Player* GetCurrentPlayer() const = 0;
+    virtual Player* GetCurrentPlayer() const;
     // 1 during the first round of turns.
-    virtual u16 GetTurnCounter() const = 0;
+    virtual u16 GetTurnCounter() const;
     // The players in turn order, vanished ones included.
-    virtual u16 PlayerCount() const = 0;
-    virtual Player* PlayerAt(u16 index) const = 0;
+    virtual u16 PlayerCount() const;
+    virtual Player* PlayerAt(u16 index) const;
     // Every relation of the session, one per pair of players.
-    virtual u16 RelationCount() const = 0;
-    virtual Relation* RelationAt(u16 index) const = 0;
+    virtual u16 RelationCount() const;
+    virtual Relation* RelationAt(u16 index) const;
+    // While set, a human's turn ends as soon as it has started (a console command sets it).
+    virtual u8 GetDebugFlag() const;
     // Called by the end of a player's turn; the session then moves on to the next player.
-    virtual void SetTurnEnded() = 0;
-
-    static PlayerSession* Current() { return current; }
-    static void Install(PlayerSession* session) { current = session; }
-
-private:
-    static PlayerSession* current;
+    virtual void SetTurnEnded();
+    // Writes the running game to its save files (a human's turn start asks for it).
+    virtual void SaveSession();
 };
 
 // Shortcuts that hold without a session: no current player, turn 1, no people playing.

@@ -1,13 +1,5 @@
 #include "world/rules/GameScreens.h"
 
-GameScreens* GameScreens::current = nullptr;
-
-GameScreens::~GameScreens()
-{
-    if (current == this)
-        current = nullptr;
-}
-
 u8 GameScreens::RunMessageBox(const char*, const char*, Picture*, u8)
 {
     return 0;
@@ -29,7 +21,11 @@ void GameScreens::SelectLand(Land*) {}
 
 void GameScreens::BeginTurn() {}
 
+void GameScreens::EnableMapScreen() {}
+
 void GameScreens::DisableMapScreen() {}
+
+void GameScreens::SetExitEnabled(bool) {}
 
 void GameScreens::RefreshCampaignArmy() {}
 
@@ -51,3 +47,5 @@ u8 GameScreens::RunDefendDialog(Land*)
 void GameScreens::ShowBattleResult(bool, Land*, const Army&, const Army&) {}
 
 void GameScreens::ReturnFromBattle() {}
+
+void GameScreens::Update() {}

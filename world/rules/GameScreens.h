@@ -3,11 +3,13 @@
 // The game's screens as the world sees them.
 //
 // The world and the turn logic call into the screens (message boxes, the map screen and its map
-// view now; battle screens later) only through this interface, which the screens layer installs
-// at start-up. With none installed the world runs headless: nothing is shown and every question
-// is answered 0 (no). Every operation of the base does nothing, so an installer overrides only
-// what it provides. The installer keeps ownership and must uninstall before it is destroyed.
+// view now; battle screens later) only through this hook, which the screens layer installs at
+// start-up (see Hook). With none installed the world runs headless: nothing is shown and every
+// question is answered 0 (no). Every operation of the base does nothing, so an installer overrides
+// only what it provides. What the session asks of the application as a whole (opening screens,
+// the save files, sounds) is the session's own hook, SessionHost.
 
+#include "foundation/Hook.h"
 #include "foundation/Types.h"
 
 class Army;
@@ -15,11 +17,9 @@ class Land;
 class Picture;
 class Player;
 
-class GameScreens
+class GameScreens : public Hook<GameScreens>
 {
 public:
-    virtual ~GameScreens();
-
     // Shows a message box with the caption, the text and an optional picture. Mode 0 is a notice
     // without buttons, 1 a question with yes and no, 2 a notice with a close button. Returns 1 when
     // the positive answer was given, else 0.
@@ -38,10 +38,14 @@ public:
     virtual void ScrollToLand(Land* land);
     virtual void SelectLand(Land* land);
 
-    // The map screen: show the start of the current player's turn; take no input until the next
-    // turn; redraw the campaign-army panel; refresh the selected land's panels and actions.
+    // The map screen: show the start of the current player's turn; take input again and repaint
+    // once (the session hands the turn over); take no input until the next turn (a turn ended);
+    // enable or disable the game menu's exit command; redraw the campaign-army panel; refresh the
+    // selected land's panels and actions.
     virtual void BeginTurn();
+    virtual void EnableMapScreen();
     virtual void DisableMapScreen();
+    virtual void SetExitEnabled(bool enabled);
     virtual void RefreshCampaignArmy();
     virtual void RefreshLandInfo();
     // The map screen: show the text in the status line; hide and disable the action buttons (a
@@ -50,7 +54,7 @@ public:
     virtual void HideActions();
     virtual void RefreshStock();
     // Opens the turn dialog for the player with the text, modally: the device changes hands
-    // during an attack, or a person has lost the last stronghold.
+    // during an attack, a person has lost the last stronghold, or a person has won.
     virtual void ShowTurnInfo(Player* player, const char* text);
 
     // Around a battle. The defend dialog for the attacked land (the current player attacks):
@@ -63,9 +67,6 @@ public:
                                   const Army& defenderLosses);
     virtual void ReturnFromBattle();
 
-    static GameScreens* Current() { return current; }
-    static void Install(GameScreens* screens) { current = screens; }
-
-private:
-    static GameScreens* current;
+    // Repaints the screen once, so that it is current before a pause (a computer's end of turn).
+    virtual void Update();
 };

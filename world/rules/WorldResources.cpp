@@ -1,13 +1,5 @@
 #include "world/rules/WorldResources.h"
 
-WorldResources* WorldResources::current = nullptr;
-
-WorldResources::~WorldResources()
-{
-    if (current == this)
-        current = nullptr;
-}
-
 Icon* WorldResources::FindIcon(const char*)
 {
     return nullptr;

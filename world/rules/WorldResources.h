@@ -3,15 +3,16 @@
 // How the world's definitions reach the pictures, icons and sounds that their data names.
 //
 // The graphics manager and the sound system live in a higher layer. That layer installs one
-// WorldResources at start-up, before the World is built; with none installed (tests, tools, a
-// headless session) every lookup gives none and the definitions keep only the names they read.
-// The installer keeps ownership and must uninstall before it is destroyed.
+// WorldResources at start-up, before the World is built (see Hook); with none installed (tests,
+// tools, a headless session), and in the base, every lookup gives none and the definitions keep
+// only the names they read.
 //
 // Maps and blueprints also have the resources make their own pictures and icon families from the
 // picture nodes of their documents (MadeResource holds them). What is made keeps nothing of the
 // node, whose document the world releases, and goes back to the resources that made it, which
 // must therefore outlive it.
 
+#include "foundation/Hook.h"
 #include "foundation/text/String.h"
 
 class Directory;
@@ -21,11 +22,9 @@ class Node;
 class Picture;
 class Sound;
 
-class WorldResources
+class WorldResources : public Hook<WorldResources>
 {
 public:
-    virtual ~WorldResources();
-
     // Finds by dotted name; none when the name is null or unknown.
     virtual Icon* FindIcon(const char* dottedName);
     virtual Picture* FindPicture(const char* dottedName);
@@ -39,12 +38,6 @@ public:
     virtual void Release(IconFamily* family);
     // The first icon of the name in a family made here; none when there is none.
     virtual Icon* FindFamilyIcon(const IconFamily* family, const char* name);
-
-    static WorldResources* Current() { return current; }
-    static void Install(WorldResources* resources) { current = resources; }
-
-private:
-    static WorldResources* current;
 };
 
 // The lookups through the installed resources; none when nothing is installed.

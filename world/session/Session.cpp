@@ -1,5 +1,6 @@
 #include "world/session/Session.h"
 
+#include "foundation/Verify.h"
 #include "foundation/datatree/TextTable.h"
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/persistence/PersistentClass.h"
@@ -54,6 +55,8 @@ void DropNullsAndRepeats(PointerList& items)
 
 Session::Session(const char* className, Map* playedMap) : Persistent(className), map(playedMap)
 {
+    // A new game while another runs is a fault of the caller, who deletes the running session first.
+    Verify(current == nullptr);
     current = this;
     PlayerSession::Install(this);
     if (!map || !map->Load())
@@ -69,6 +72,10 @@ Session::Session(const char* className, Map* playedMap) : Persistent(className),
 
 Session::Session(u32 id, LoadTag tag) : Persistent(id, tag)
 {
+    // An image may hold a second session (damaged or forged); only the first becomes the current
+    // one, and the second refuses the image when it reads its links (LoadReferences).
+    if (current)
+        return;
     current = this;
     PlayerSession::Install(this);
 }
@@ -83,10 +90,9 @@ Session::~Session()
     players.DeleteAll();
     if (map)
         map->Unload();
+    // The players' hook uninstalls itself after this body (PlayerSession's destructor).
     if (current == this)
         current = nullptr;
-    if (PlayerSession::Current() == this)
-        PlayerSession::Install(nullptr);
     selectedLand = nullptr;
 }
 
@@ -97,6 +103,12 @@ bool Session::RegisterClasses(ObjectStore& store)
     ok = store.AddClass(new PersistentClassOf<HumanPlayer>(HumanPlayer::ClassNameText)) && ok;
     ok = store.AddClass(new PersistentClassOf<CPUPlayer>(CPUPlayer::ClassNameText)) && ok;
     return Relation::Register(store) && ok;
+}
+
+void Session::SaveSession()
+{
+    if (SessionHost* host = SessionHost::Current())
+        host->SaveSession();
 }
 
 bool Session::IsUsable() const
@@ -128,15 +140,15 @@ void Session::Resume()
     if (GameScreens* screens = GameScreens::Current())
         screens->BeginTurn();
     if (currentPlayer && currentPlayer->IsHuman())
-        if (SessionHost* host = SessionHost::Current())
-            host->SetExitEnabled(true);
+        if (GameScreens* screens = GameScreens::Current())
+            screens->SetExitEnabled(true);
 }
 
 void Session::NextTurn()
 {
     turnEnded = 0;
-    if (SessionHost* host = SessionHost::Current())
-        host->EnableMapScreen();
+    if (GameScreens* screens = GameScreens::Current())
+        screens->EnableMapScreen();
 
     u8 liveHumans = CountLiveHumans();
     if (liveHumans == 0)
@@ -195,13 +207,14 @@ void Session::EndInVictory(Player* winner)
 {
     SessionHost* host = SessionHost::Current();
     u8 cheated = winner->GetCheatFlag();
-    if (host)
+    if (GameScreens* screens = GameScreens::Current())
     {
         TextTable* texts = TextTable::Current();
         const char* text = texts ? texts->Lookup("World", "VictoryInfo", "VictoryInfo") : "VictoryInfo";
-        host->ShowTurnInfo(winner, text);
-        host->CloseMapScreen();
+        screens->ShowTurnInfo(winner, text);
     }
+    if (host)
+        host->CloseMapScreen();
     ScoreEntry* fame = nullptr;
     if (!cheated)
         if (HallOfFame* hall = HallOfFame::Current())
@@ -447,9 +460,9 @@ void Session::Save(OutStream& stream) const
 
 void Session::LoadReferences(InStream& stream)
 {
-    // Only the last session of an image is the current one. An earlier one would share its map and
+    // Only the first session of an image is the current one. A later one would share its map and
     // perhaps its players with it, and both would delete them: such an image is refused before
-    // either reads its lists.
+    // the later one reads its lists.
     if (!map || current != this)
     {
         stream.MarkReadFailed();

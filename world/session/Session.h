@@ -6,7 +6,8 @@
 // Exactly one session exists at a time, the current one: both constructors make it current and
 // install it as the players' PlayerSession; the destructor clears the current session, the current
 // player and the selected land. A caller deletes the running session before it makes or restores
-// another.
+// another (a new game while one runs stops at a contract check; a restored image that holds two
+// sessions is refused).
 //
 // The session owns its players and relations (one relation per pair, made when the later of the
 // two joins) and keeps the map loaded while it lives; the world owns the map, the map its lands.
@@ -103,13 +104,15 @@ public:
     u16 RelationCount() const override { return relations.Count(); }
     Relation* RelationAt(u16 index) const override { return relations.At(index); }
     void SetTurnEnded() override { turnEnded = 1; }
+    // Asks the application to write the running game (SessionHost::SaveSession).
+    void SaveSession() override;
 
     Map* GetMap() const { return map; }
     const ObjectList<Player>& GetPlayers() const { return players; }
     const ObjectList<Relation>& GetRelations() const { return relations; }
     u8 IsTurnEnded() const { return turnEnded; }
     // While set, a human's turn ends as soon as it has started.
-    u8 GetDebugFlag() const { return debugFlag; }
+    u8 GetDebugFlag() const override { return debugFlag; }
     void SetDebugFlag(u8 value) { debugFlag = value; }
     u16 FreeColorCount() const { return freeColors.Count(); }
 

@@ -1,35 +1,29 @@
 #pragma once
 
-// The application and its screens as the session sees them.
+// The application as the session sees it.
 //
-// The session starts and ends games, and a game's start, end and turn changes show on the map
+// The session starts and ends games, and a game's start, end and turn changes open the map
 // screen, the turn dialog and the main screen, play sounds and write or delete the save files.
-// All of that lives in higher layers, which install one SessionHost at start-up; with none
-// installed a session runs headless: nothing is shown, nothing is saved, and named colours do not
-// resolve. Every operation of the base does nothing, so an installer overrides only what it
-// provides. The installer keeps ownership and must uninstall before it is destroyed.
+// All of that lives in higher layers, which install one SessionHost at start-up (see Hook); with
+// none installed a session runs headless: nothing is shown, nothing is saved, and named colours do
+// not resolve. Every operation of the base does nothing, so an installer overrides only what it
+// provides. What the players and lands show during a game (the map view, the map screen's input
+// and panels, the turn dialog, message boxes) goes through the world's GameScreens.
 
+#include "foundation/Hook.h"
 #include "foundation/Types.h"
 
-class Player;
 class ScoreEntry;
 struct PlayerColor;
 
-class SessionHost
+class SessionHost : public Hook<SessionHost>
 {
 public:
-    virtual ~SessionHost();
-
-    // The map screen: open it (a game starts or resumes); show another player's turn; enable it
-    // and repaint once; close it. The start of a turn shows through GameScreens::BeginTurn.
+    // The map screen: open it (a game starts or resumes); show another player's turn; close it.
+    // The start of a turn shows through GameScreens::BeginTurn.
     virtual void ShowMapScreen();
     virtual void ShowOtherTurn();
-    virtual void EnableMapScreen();
     virtual void CloseMapScreen();
-    // The game menu's exit command.
-    virtual void SetExitEnabled(bool enabled);
-    // Opens the turn dialog for the player with the text, modally.
-    virtual void ShowTurnInfo(Player* player, const char* text);
     // The main screen after a game: make it current, show the frame ("DefeatFrame",
     // "VictoryFrame") with the hall-of-fame entry of the victory (none when it did not rank),
     // open it.
@@ -42,15 +36,6 @@ public:
     virtual void SaveSession();
     virtual void DeleteSave();
     virtual void DeleteUndo();
-    // Repaints once, and waits while painting and sound go on (a computer's end of turn).
-    virtual void Update();
-    virtual void Delay(u32 milliseconds);
     // Resolves a colour named by a map's colour list; false when the name is unknown.
     virtual bool FindColor(const char* name, PlayerColor& out);
-
-    static SessionHost* Current() { return current; }
-    static void Install(SessionHost* host) { current = host; }
-
-private:
-    static SessionHost* current;
 };

@@ -38,7 +38,6 @@ struct ListeningUnit : BattleUnit
 struct NamedSounds : WorldResources
 {
     NamedSounds() { Install(this); }
-    ~NamedSounds() override { Install(nullptr); }
     Sound* FindSound(const char* name) override
     {
         names.push_back(name);

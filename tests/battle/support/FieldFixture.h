@@ -15,7 +15,7 @@
 // Lands are made outside any map for open fields, or taken from the Vale (Ash) with a fortress of
 // a design given as blueprint text. Everything is torn down in reverse order.
 
-#include "tests/world/map/MapFixture.h"
+#include "tests/world/support/MapFixture.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/persistence/Persistent.h"
 #include "foundation/streams/MemoryStream.h"
-#include "tests/foundation/text/StoredBytes.h"
+#include "tests/foundation/support/StoredBytes.h"
 #include "tests/support/HeapCheck.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "foundation/datatree/Node.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
-#include "tests/foundation/datatree/DataTreeText.h"
+#include "tests/foundation/support/DataTreeText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "foundation/datatree/DataTreeParser.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/datatree/ParseWarnings.h"
-#include "tests/foundation/datatree/DataTreeText.h"
+#include "tests/foundation/support/DataTreeText.h"
 #include "tests/support/HeapCheck.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/MemoryStream.h"
-#include "tests/foundation/datatree/DataTreeFixture.h"
+#include "tests/foundation/support/DataTreeFixture.h"
 #include "tests/support/HeapCheck.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "foundation/datatree/NodeLists.h"
 #include "foundation/datatree/OwnedPairList.h"
 #include "foundation/geometry/Ratio.h"
-#include "tests/foundation/datatree/DataTreeFixture.h"
+#include "tests/foundation/support/DataTreeFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "foundation/datatree/Node.h"
 #include "foundation/streams/MemoryStream.h"
-#include "tests/foundation/datatree/DataTreeText.h"
+#include "tests/foundation/support/DataTreeText.h"
 #include "tests/support/HeapCheck.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "foundation/datatree/OwnedPairList.h"
 #include "foundation/geometry/Ratio.h"
 #include "foundation/text/String.h"
-#include "tests/foundation/datatree/DataTreeText.h"
+#include "tests/foundation/support/DataTreeText.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ namespace
 class TestEnvironment : public NodeEnvironment
 {
 public:
-    explicit TestEnvironment(Ratio design = Ratio()) : design(design) {}
+    explicit TestEnvironment(Ratio design = Ratio()) : design(design) { Install(this); }
 
     Node* EmptyNode() override { return &empty; }
     i16 ScaleDesign(i16 length) const override { return design.Scale(length); }

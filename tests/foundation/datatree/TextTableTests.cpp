@@ -1,7 +1,7 @@
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/TextTable.h"
-#include "tests/foundation/datatree/DataTreeFixture.h"
+#include "tests/foundation/support/DataTreeFixture.h"
 
 #include <gtest/gtest.h>
 

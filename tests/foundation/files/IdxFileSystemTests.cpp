@@ -7,7 +7,7 @@
 #include "foundation/memory/HeapDataBlock.h"
 #include "foundation/streams/DataBlockStream.h"
 #include "foundation/streams/IOStream.h"
-#include "tests/foundation/files/FileTestHelpers.h"
+#include "tests/foundation/support/FileTestHelpers.h"
 #include "tests/support/HeapCheck.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "foundation/files/UnionFileSystem.h"
 #include "foundation/files/WadFileSystem.h"
 #include "foundation/streams/InStream.h"
-#include "tests/foundation/files/ArchiveBuilder.h"
-#include "tests/foundation/files/FileTestHelpers.h"
+#include "tests/foundation/support/ArchiveBuilder.h"
+#include "tests/foundation/support/FileTestHelpers.h"
 #include "tests/support/HeapCheck.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "foundation/files/WadFileSystem.h"
 #include "foundation/memory/MallocHeap.h"
 #include "foundation/streams/InStream.h"
-#include "tests/foundation/files/ArchiveBuilder.h"
-#include "tests/foundation/files/FileTestHelpers.h"
+#include "tests/foundation/support/ArchiveBuilder.h"
+#include "tests/foundation/support/FileTestHelpers.h"
 #include "tests/support/HeapCheck.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "foundation/geometry/Ratio.h"
 
 #include "foundation/datatree/Node.h"
-#include "tests/foundation/datatree/DataTreeText.h"
+#include "tests/foundation/support/DataTreeText.h"
 
 #include <gtest/gtest.h>
 

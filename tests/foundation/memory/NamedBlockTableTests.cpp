@@ -3,7 +3,7 @@
 #include "foundation/memory/NamedBlockTable.h"
 #include "foundation/streams/MemoryStream.h"
 
-#include "tests/foundation/streams/StreamBytes.h"
+#include "tests/foundation/support/StreamBytes.h"
 
 #include <gtest/gtest.h>
 

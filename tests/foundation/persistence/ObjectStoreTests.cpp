@@ -6,7 +6,7 @@
 #include "foundation/streams/MemoryStream.h"
 #include "tests/support/HeapCheck.h"
 
-#include "tests/foundation/streams/StreamBytes.h"
+#include "tests/foundation/support/StreamBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -387,30 +387,40 @@ TEST_F(ObjectStoreTest, LoadIntoAStoreThatIsNotCurrentIsRefused)
 
 namespace
 {
-int created = 0;
-int deleted = 0;
-int runs = 0;
+// Counts what the store asks of the application.
+class CountingApplicationHook : public ApplicationHook
+{
+public:
+    void CreateApplication() override { ++created; }
+    void DeleteApplication() override { ++deleted; }
+    void RunApplication() override { ++runs; }
+
+    int created = 0;
+    int deleted = 0;
+    int runs = 0;
+};
 } // namespace
 
 TEST(ApplicationHook, StoreCreatesRunsAndDeletesTheApplication)
 {
-    created = deleted = runs = 0;
     {
         ObjectStore store;
         store.RunApplication();
-        EXPECT_EQ(created + deleted + runs, 0);
     }
-    ApplicationHook::Install([] { ++created; }, [] { ++deleted; }, [] { ++runs; });
     {
-        ObjectStore store;
-        EXPECT_EQ(created, 1);
-        store.RunApplication();
-        EXPECT_EQ(runs, 1);
-        EXPECT_EQ(deleted, 0);
+        CountingApplicationHook hook;
+        ApplicationHook::Install(&hook);
+        {
+            ObjectStore store;
+            EXPECT_EQ(hook.created, 1);
+            store.RunApplication();
+            EXPECT_EQ(hook.runs, 1);
+            EXPECT_EQ(hook.deleted, 0);
+        }
+        EXPECT_EQ(hook.deleted, 1);
     }
-    EXPECT_EQ(deleted, 1);
-    ApplicationHook::Uninstall();
-    EXPECT_FALSE(ApplicationHook::IsInstalled());
+    // The hook uninstalled itself when it was destroyed; stores go on without an application.
+    EXPECT_EQ(ApplicationHook::Current(), nullptr);
     ObjectStore store;
-    EXPECT_EQ(created, 1);
+    store.RunApplication();
 }

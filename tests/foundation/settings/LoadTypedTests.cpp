@@ -2,7 +2,7 @@
 #include "foundation/settings/MemoryInstalledSettings.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/text/String.h"
-#include "tests/foundation/datatree/DataTreeText.h"
+#include "tests/foundation/support/DataTreeText.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "foundation/settings/MemorySettings.h"
 
 #include "foundation/streams/MemoryStream.h"
-#include "tests/foundation/text/StoredBytes.h"
+#include "tests/foundation/support/StoredBytes.h"
 #include "tests/support/HeapCheck.h"
 
 #include <gtest/gtest.h>

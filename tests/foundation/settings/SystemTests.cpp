@@ -1,5 +1,5 @@
 #include "foundation/settings/ByteOrder.h"
-#include "tests/foundation/settings/FakeSystem.h"
+#include "tests/foundation/support/FakeSystem.h"
 
 #include <gtest/gtest.h>
 

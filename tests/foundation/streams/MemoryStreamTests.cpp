@@ -1,7 +1,7 @@
 #include "foundation/streams/MemoryStream.h"
 #include "tests/support/HeapCheck.h"
 
-#include "tests/foundation/streams/StreamBytes.h"
+#include "tests/foundation/support/StreamBytes.h"
 
 #include <gtest/gtest.h>
 

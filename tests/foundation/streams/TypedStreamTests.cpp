@@ -2,7 +2,7 @@
 #include "foundation/streams/MemoryStream.h"
 #include "foundation/text/String.h"
 
-#include "tests/foundation/streams/StreamBytes.h"
+#include "tests/foundation/support/StreamBytes.h"
 
 #include <gtest/gtest.h>
 

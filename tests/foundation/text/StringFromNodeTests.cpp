@@ -2,7 +2,7 @@
 #include "foundation/text/String.h"
 #include "foundation/text/StringList.h"
 #include "foundation/text/StringMap.h"
-#include "tests/foundation/datatree/DataTreeText.h"
+#include "tests/foundation/support/DataTreeText.h"
 
 #include <gtest/gtest.h>
 

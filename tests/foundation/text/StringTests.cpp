@@ -3,8 +3,8 @@
 #include "foundation/containers/PointerList.h"
 #include "foundation/streams/MemoryStream.h"
 #include "foundation/text/StringList.h"
-#include "tests/foundation/settings/FakeSystem.h"
-#include "tests/foundation/text/StoredBytes.h"
+#include "tests/foundation/support/FakeSystem.h"
+#include "tests/foundation/support/StoredBytes.h"
 #include "tests/support/HeapCheck.h"
 
 #include <gtest/gtest.h>

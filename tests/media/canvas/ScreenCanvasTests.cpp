@@ -319,7 +319,7 @@ TEST(ScreenCanvas, TurnedTheRowSteppingOperationsAreRefused)
         screen->Lock();
         screen->SetPenColor(Color(255, 255, 255));
         screen->SetFillColor(Color(255, 255, 255));
-#ifdef NDEBUG
+#if !(defined(MARCHFEUD_VERIFY) && MARCHFEUD_VERIFY)
         screen->HLine(0, 0, 100);
         screen->VLine(0, 0, 100);
         screen->FrameRect(Rect(0, 0, 50, 50));

@@ -3,9 +3,9 @@
 #include "media/color/Palette.h"
 #include "media/filters/InverseFilter.h"
 #include "media/graphics/GraphicsManager.h"
-#include "tests/media/pictures/RawBitmap.h"
 #include "tests/media/support/PictureFiles.h"
 #include "tests/media/support/PixelCanvas.h"
+#include "tests/media/support/RawBitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,8 @@ protected:
 
 std::string Describe(const Color& color, u8 alpha)
 {
-    return std::to_string(color.Red()) + "," + std::to_string(color.Green()) + "," + std::to_string(color.Blue()) +
-           "/" + std::to_string(alpha);
+    return std::to_string(color.Red()) + "," + std::to_string(color.Green()) + "," +
+           std::to_string(color.Blue()) + "/" + std::to_string(alpha);
 }
 
 std::string PixelOf(Bitmap& bitmap, i16 x, i16 y)
@@ -85,14 +85,31 @@ TEST_F(BitmapTest, EveryFormatDecodesItsPixels)
         const char* second;
     };
     const Case cases[] = {
-        {"indexed, entry 0 transparent", {Bitmap::Indexed, 2, 1, {0xF800, 0x07E0}, {0}, {0, 1}}, true,
-         "248,0,0/0", "0,252,0/255"},
-        {"indexed", {Bitmap::Indexed, 2, 1, {0xF800, 0x07E0}, {}, {1, 0}}, false, "0,252,0/255", "248,0,0/255"},
-        {"indexed with alpha", {Bitmap::IndexedAlpha, 2, 1, {0xF800, 0x001F}, {}, {1, 77, 0, 255}}, true,
-         "0,0,248/77", "248,0,0/255"},
-        {"565", {Bitmap::RGB565, 2, 1, {}, {}, {0x1F, 0x00, 0x00, 0xF8}}, false, "0,0,248/255", "248,0,0/255"},
-        {"565 with alpha", {Bitmap::RGB565Alpha, 2, 1, {}, {}, {0x1F, 0x00, 9, 0x00, 0xF8, 200}}, true,
-         "0,0,248/9", "248,0,0/200"},
+        {"indexed, entry 0 transparent",
+         {Bitmap::Indexed, 2, 1, {0xF800, 0x07E0}, {0}, {0, 1}},
+         true,
+         "248,0,0/0",
+         "0,252,0/255"},
+        {"indexed",
+         {Bitmap::Indexed, 2, 1, {0xF800, 0x07E0}, {}, {1, 0}},
+         false,
+         "0,252,0/255",
+         "248,0,0/255"},
+        {"indexed with alpha",
+         {Bitmap::IndexedAlpha, 2, 1, {0xF800, 0x001F}, {}, {1, 77, 0, 255}},
+         true,
+         "0,0,248/77",
+         "248,0,0/255"},
+        {"565",
+         {Bitmap::RGB565, 2, 1, {}, {}, {0x1F, 0x00, 0x00, 0xF8}},
+         false,
+         "0,0,248/255",
+         "248,0,0/255"},
+        {"565 with alpha",
+         {Bitmap::RGB565Alpha, 2, 1, {}, {}, {0x1F, 0x00, 9, 0x00, 0xF8, 200}},
+         true,
+         "0,0,248/9",
+         "248,0,0/200"},
         {"888", {Bitmap::RGB888, 2, 1, {}, {}, {1, 2, 3, 4, 5, 6}}, false, "1,2,3/255", "4,5,6/255"},
         {"8888", {Bitmap::RGBA8888, 2, 1, {}, {}, {1, 2, 3, 4, 5, 6, 7, 8}}, true, "1,2,3/4", "5,6,7/8"},
     };
@@ -161,7 +178,8 @@ TEST_F(BitmapTest, ShrinkingAveragesBlocksAndEnlargingTakesTheNearest)
     }
     {
         // Indexed: the bottom-right pixel's index of each block; alpha entries stay.
-        RawPicture indexed{Bitmap::Indexed, 4, 2, {0x0001, 0x0002, 0x0003, 0x0004}, {0}, {0, 1, 2, 3, 1, 2, 3, 0}};
+        RawPicture indexed{Bitmap::Indexed,         4, 2, {0x0001, 0x0002, 0x0003, 0x0004}, {0},
+                           {0, 1, 2, 3, 1, 2, 3, 0}};
         auto bitmap = Make(indexed, Ratio(50, 100));
         EXPECT_EQ(bitmap->Width(), 2);
         EXPECT_EQ(bitmap->GetColor(0, 0).ToRGB565(), 0x0003);
@@ -169,7 +187,11 @@ TEST_F(BitmapTest, ShrinkingAveragesBlocksAndEnlargingTakesTheNearest)
     }
     {
         // Indexed with alpha: the first pixel with the largest alpha; none visible gives index 0.
-        RawPicture picture{Bitmap::IndexedAlpha, 4, 2, {0x0001, 0x0002, 0x0003, 0x0004, 0x0005}, {},
+        RawPicture picture{Bitmap::IndexedAlpha,
+                           4,
+                           2,
+                           {0x0001, 0x0002, 0x0003, 0x0004, 0x0005},
+                           {},
                            {1, 50, 2, 200, 4, 0, 4, 0, 3, 200, 4, 10, 4, 0, 4, 0}};
         auto bitmap = Make(picture, Ratio(50, 100));
         EXPECT_EQ(bitmap->GetColor(0, 0).ToRGB565(), 0x0003);
@@ -203,14 +225,16 @@ TEST_F(BitmapTest, ShrinkingAveragesBlocksAndEnlargingTakesTheNearest)
 
 TEST_F(BitmapTest, DrawingAppliesAlphaOpacityAndFilter)
 {
-    auto bitmap = Make(Direct(Bitmap::RGBA8888, 3, 1, {255, 255, 255, 255, 255, 255, 255, 200, 255, 255, 255, 0}));
+    auto bitmap =
+        Make(Direct(Bitmap::RGBA8888, 3, 1, {255, 255, 255, 255, 255, 255, 255, 200, 255, 255, 255, 0}));
     struct Case
     {
         u8 opacity;
         u16 first;
         u16 second;
     };
-    auto over = [](u8 alpha) {
+    auto over = [](u8 alpha)
+    {
         u16 pixel = 0;
         Color::BlendRGB565(pixel, 0xFFFF, alpha);
         return pixel;

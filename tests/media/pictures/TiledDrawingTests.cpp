@@ -1,9 +1,9 @@
 #include "foundation/files/Directory.h"
 #include "foundation/geometry/Margins.h"
 #include "media/pictures/TiledDrawing.h"
-#include "tests/media/pictures/RawBitmap.h"
 #include "tests/media/support/PictureFiles.h"
 #include "tests/media/support/PixelCanvas.h"
+#include "tests/media/support/RawBitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,8 @@ protected:
 
     // Every pixel of the canvas: inside the area the source pixel the function gives, elsewhere
     // untouched. Returns the first mismatch, or an empty text.
-    static std::string Check(const PixelCanvas& canvas, const Rect& area, const std::function<u16(i32, i32)>& expected)
+    static std::string Check(const PixelCanvas& canvas, const Rect& area,
+                             const std::function<u16(i32, i32)>& expected)
     {
         for (i16 y = 0; y < canvas.Height(); ++y)
             for (i16 x = 0; x < canvas.Width(); ++x)
@@ -85,13 +86,14 @@ TEST_F(Tiles, TiledPiecesStartAtTheSourceCornerAndAreCutAtTheEdges)
     canvas.Fill(Untouched);
     DrawTiled(picture, Rect(0, 0, 0, 5), area);
     DrawTiled(picture, Rect(0, 0, 5, 5), Rect(0, 0, 5, -1));
-    EXPECT_EQ(Check(canvas, Rect(), [](i32, i32) { return Untouched; }), "") << "empty rectangles draw nothing";
+    EXPECT_EQ(Check(canvas, Rect(), [](i32, i32) { return Untouched; }), "")
+        << "empty rectangles draw nothing";
 }
 
 TEST_F(Tiles, ScrolledTilesPutTheOffsetAtTheCorner)
 {
     RawBitmap& picture = Picture(10, 7);
-    const Point offsets[] = {Point(0, 0), Point(10, 14), Point(-3, 0), Point(3, 0), Point(0, 5),
+    const Point offsets[] = {Point(0, 0), Point(10, 14),  Point(-3, 0),   Point(3, 0), Point(0, 5),
                              Point(4, 2), Point(-13, -1), Point(27, -30), Point(9, 6)};
     const Rect areas[] = {Rect(1, 2, 25, 17), Rect(3, 3, 4, 3), Rect(0, 0, 10, 7)};
     for (const Rect& area : areas)
@@ -101,11 +103,11 @@ TEST_F(Tiles, ScrolledTilesPutTheOffsetAtTheCorner)
             canvas.MakeCurrent();
             DrawScrolled(picture, area, offset);
             EXPECT_EQ(Check(canvas, area,
-                            [&offset](i32 x, i32 y) {
-                                return Source(Modulo(x + offset.x, 10), Modulo(y + offset.y, 7));
-                            }),
+                            [&offset](i32 x, i32 y)
+                            { return Source(Modulo(x + offset.x, 10), Modulo(y + offset.y, 7)); }),
                       "")
-                << "offset " << offset.x << "," << offset.y << " area " << area.Width() << "x" << area.Height();
+                << "offset " << offset.x << "," << offset.y << " area " << area.Width() << "x"
+                << area.Height();
         }
 }
 
@@ -132,7 +134,8 @@ TEST_F(Tiles, FramesKeepTheirCornersAndTileTheRest)
         const i32 w = c.area.Width();
         const i32 h = c.area.Height();
         // Which source column or row a position of the area shows.
-        auto pick = [](i32 at, i32 extent, i32 first, i32 last, i32 size) {
+        auto pick = [](i32 at, i32 extent, i32 first, i32 last, i32 size)
+        {
             if (at < first)
                 return at;
             if (at >= extent - last)
@@ -143,9 +146,8 @@ TEST_F(Tiles, FramesKeepTheirCornersAndTileTheRest)
         canvas.MakeCurrent();
         DrawFrame(picture, c.area, c.margins);
         EXPECT_EQ(Check(canvas, c.area,
-                        [&](i32 x, i32 y) {
-                            return Source(pick(x, w, left, right, 9), pick(y, h, top, bottom, 9));
-                        }),
+                        [&](i32 x, i32 y)
+                        { return Source(pick(x, w, left, right, 9), pick(y, h, top, bottom, 9)); }),
                   "")
             << c.area.Width() << "x" << c.area.Height();
     }

@@ -6,7 +6,7 @@
 #include "media/sound/SoundSystem.h"
 #include "media/sound/VorbisSound.h"
 #include "media/sound/WaveSound.h"
-#include "tests/media/sound/SoundFixture.h"
+#include "tests/media/support/SoundFixture.h"
 #include "tests/support/HeapCheck.h"
 
 #include <gtest/gtest.h>

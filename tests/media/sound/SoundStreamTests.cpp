@@ -2,7 +2,7 @@
 #include "foundation/memory/DataBlockRegistry.h"
 #include "media/sound/VorbisStream.h"
 #include "media/sound/WaveStream.h"
-#include "tests/media/sound/SoundFixture.h"
+#include "tests/media/support/SoundFixture.h"
 #include "tests/support/HeapCheck.h"
 
 #include <gtest/gtest.h>

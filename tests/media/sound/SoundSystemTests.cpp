@@ -5,7 +5,7 @@
 #include "media/sound/SoundBank.h"
 #include "media/sound/SoundStream.h"
 #include "media/sound/WaveSound.h"
-#include "tests/media/sound/SoundFixture.h"
+#include "tests/media/support/SoundFixture.h"
 #include "tests/support/HeapCheck.h"
 
 #include <gtest/gtest.h>

@@ -190,6 +190,12 @@ std::vector<u8> PictureFixture(const std::string& name)
     return bytes;
 }
 
+PictureFiles::PictureFiles()
+{
+    if (!DataBlockRegistry::Current())
+        registry = std::make_unique<HeapDataBlockRegistry>();
+}
+
 FileEntry* PictureFiles::Add(const char* path, const std::vector<u8>& bytes)
 {
     return files.AddFile(path, bytes.data(), u32(bytes.size()));

@@ -10,6 +10,7 @@
 #include "foundation/files/MemoryFileSystem.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,10 +75,13 @@ std::vector<u8> TextPng(const std::vector<std::string>& rows, bool alpha);
 // The bytes of a file of the committed fixtures (tests/media/fixtures).
 std::vector<u8> PictureFixture(const std::string& name);
 
-// A memory file tree of pictures and the data-block registry their pixels need.
+// A memory file tree of pictures and the data-block registry their pixels need: one of its own
+// unless a registry exists already (a test may hold several trees at once; there is one registry).
 struct PictureFiles
 {
-    HeapDataBlockRegistry registry;
+    PictureFiles();
+
+    std::unique_ptr<HeapDataBlockRegistry> registry;
     MemoryFileSystem files;
 
     FileEntry* Add(const char* path, const std::vector<u8>& bytes);

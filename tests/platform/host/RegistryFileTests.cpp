@@ -1,7 +1,7 @@
 #include "platform/host/RegistryFile.h"
 #include "platform/host/WinRegistry.h"
+#include "tests/foundation/support/TempFolder.h"
 #include "tests/platform/support/HeadlessHost.h"
-#include "tests/tools/common/TempFolder.h"
 
 #include <gtest/gtest.h>
 

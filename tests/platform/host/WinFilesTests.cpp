@@ -1,8 +1,8 @@
 #include "platform/host/HostText.h"
 #include "platform/host/WinFiles.h"
 #include "platform/host/WinWindows.h"
+#include "tests/foundation/support/TempFolder.h"
 #include "tests/platform/support/HeadlessHost.h"
-#include "tests/tools/common/TempFolder.h"
 
 #include <gtest/gtest.h>
 

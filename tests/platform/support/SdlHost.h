@@ -4,7 +4,7 @@
 // registry file in a temporary folder; the environment is put back afterwards.
 
 #include "platform/host/SdlBackend.h"
-#include "tests/tools/common/TempFolder.h"
+#include "tests/foundation/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "platform/wince/CeDirectory.h"
 #include "platform/wince/CeFile.h"
 #include "platform/wince/CeFileSystem.h"
+#include "tests/foundation/support/TempFolder.h"
 #include "tests/platform/support/HeadlessHost.h"
-#include "tests/tools/common/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "platform/host/RegistryFile.h"
 #include "platform/host/WinRegistry.h"
 #include "platform/wince/CeRegistry.h"
-#include "tests/foundation/datatree/DataTreeText.h"
+#include "tests/foundation/support/DataTreeText.h"
+#include "tests/foundation/support/TempFolder.h"
 #include "tests/platform/support/HeadlessHost.h"
-#include "tests/tools/common/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "foundation/settings/Settings.h"
 #include "platform/host/WinWindows.h"
 #include "platform/wince/CeSystem.h"
+#include "tests/foundation/support/TempFolder.h"
 #include "tests/platform/support/EventRecorder.h"
 #include "tests/platform/support/HeadlessHost.h"
-#include "tests/tools/common/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/IdxFileSystem.h"
-#include "tests/tools/common/TempFolder.h"
-#include "tests/tools/common/ToolRun.h"
-#include "tools/common/HostFile.h"
+#include "platform/host/files/HostFile.h"
+#include "tests/foundation/support/TempFolder.h"
+#include "tests/foundation/support/ToolRun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "foundation/Types.h"
-#include "tests/tools/common/TempFolder.h"
-#include "tests/tools/common/ToolRun.h"
+#include "tests/foundation/support/TempFolder.h"
+#include "tests/foundation/support/ToolRun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "foundation/Types.h"
 #include "media/color/Color.h"
-#include "tests/tools/common/TempFolder.h"
-#include "tests/tools/common/ToolRun.h"
+#include "tests/foundation/support/TempFolder.h"
+#include "tests/foundation/support/ToolRun.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -87,7 +87,8 @@ TEST(PictureToolTest, InfoDescribesThePictureAsLoaded)
 TEST(PictureToolTest, WritesEveryPixelAsTheGameReadsIt)
 {
     TempFolder temp;
-    ToolOutcome outcome = RunMedia(temp, {Fixtures + "/Transparent.bmp", temp / "bmp.png", "--alpha-entries", "1"});
+    ToolOutcome outcome =
+        RunMedia(temp, {Fixtures + "/Transparent.bmp", temp / "bmp.png", "--alpha-entries", "1"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.error;
     EXPECT_EQ(outcome.out, "");
     Decoded bmp = ReadPng(temp / "bmp.png");
@@ -130,7 +131,8 @@ TEST(PictureToolTest, DrawsOverAColourAtAnOpacity)
             u16 pixel = Color::Pack(0, 0, 255);
             Color::BlendRGB565(pixel, Color::Pack(u8(x * 80), u8(y * 120), 40), alpha);
             const Color color(pixel);
-            EXPECT_EQ(over.At(x, y), (std::vector<int>{color.Red(), color.Green(), color.Blue(), 255})) << x << "," << y;
+            EXPECT_EQ(over.At(x, y), (std::vector<int>{color.Red(), color.Green(), color.Blue(), 255}))
+                << x << "," << y;
         }
 }
 

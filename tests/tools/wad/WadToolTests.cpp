@@ -3,9 +3,9 @@
 #include "foundation/files/MemoryFileSystem.h"
 #include "foundation/files/WadFileSystem.h"
 #include "foundation/streams/MemoryStream.h"
-#include "tests/tools/common/TempFolder.h"
-#include "tests/tools/common/ToolRun.h"
-#include "tools/common/HostFile.h"
+#include "platform/host/files/HostFile.h"
+#include "tests/foundation/support/TempFolder.h"
+#include "tests/foundation/support/ToolRun.h"
 #include "tools/common/WadWriter.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "foundation/datatree/Document.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
-#include "tests/world/map/MapFixture.h"
+#include "tests/world/support/MapFixture.h"
 #include "world/battlefield/Animation.h"
 #include "world/people/Nation.h"
 #include "world/rules/WorldResources.h"
@@ -19,7 +19,6 @@ namespace
 struct KnownIcons : WorldResources
 {
     explicit KnownIcons(std::vector<std::string> known) : names(std::move(known)) { Install(this); }
-    ~KnownIcons() override { Install(nullptr); }
 
     Icon* FindIcon(const char* name) override
     {

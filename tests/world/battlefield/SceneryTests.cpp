@@ -1,7 +1,7 @@
 #include "foundation/datatree/Document.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/streams/MemoryStream.h"
-#include "tests/world/map/MapFixture.h"
+#include "tests/world/support/MapFixture.h"
 #include "world/battlefield/Scenery.h"
 #include "world/map/Land.h"
 #include "world/rules/WorldResources.h"
@@ -19,7 +19,6 @@ namespace
 struct NamedPictures : WorldResources
 {
     NamedPictures() { Install(this); }
-    ~NamedPictures() override { Install(nullptr); }
     Picture* FindPicture(const char* name) override
     {
         names.push_back(name);

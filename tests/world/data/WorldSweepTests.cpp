@@ -7,10 +7,9 @@
 #include "foundation/files/UnionFileSystem.h"
 #include "foundation/files/WadFileSystem.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
-#include "foundation/streams/MemoryStream.h"
 #include "foundation/text/String.h"
+#include "platform/host/files/HostFile.h"
 #include "tests/world/support/GameData.h"
-#include "tests/world/support/HostFiles.h"
 #include "world/battlefield/Animation.h"
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/diplomacy/DiplomacyLevel.h"
@@ -90,7 +89,7 @@ struct MountedArchives
         files.BeginUpdate();
         for (const auto& archive : archives)
         {
-            MemoryStream* stream = HostFileStream(archive);
+            HostFile* stream = HostFile::Open(archive.string().c_str(), HostFile::Mode::Read, false);
             auto member = std::make_unique<WadFileSystem>(stream);
             if (!stream || !member->Root() || !member->IsComplete())
                 unreadable.push_back(archive.filename().string());

@@ -46,22 +46,23 @@ TEST(DiplomacyLevel, ReadsBandsFlagsAndAlterations)
 
 TEST(DiplomacyLevel, NearestBandCoversGaps)
 {
-    TestWorld test({"Entities { Diplomacy { War { Rating (0, 20); } Peace { Rating (40, 60); } Alliance { "
-                    "Rating (61, 90); } } }"});
-    World& world = test.world();
-    DiplomacyLevel* war = world.FindDiplomacyLevel("War");
-    DiplomacyLevel* peace = world.FindDiplomacyLevel("Peace");
-    DiplomacyLevel* alliance = world.FindDiplomacyLevel("Alliance");
-    struct Case
     {
-        u8 rating;
-        DiplomacyLevel* level;
-    };
-    const Case cases[] = {{0, war},    {20, war},      {25, war},       {30, war},      {31, peace},
-                          {45, peace}, {61, alliance}, {100, alliance}, {255, alliance}};
-    for (const Case& c : cases)
-        EXPECT_EQ(world.FindDiplomacyLevelFor(c.rating), c.level) << int(c.rating);
-
+        TestWorld test({"Entities { Diplomacy { War { Rating (0, 20); } Peace { Rating (40, 60); } "
+                        "Alliance { Rating (61, 90); } } }"});
+        World& world = test.world();
+        DiplomacyLevel* war = world.FindDiplomacyLevel("War");
+        DiplomacyLevel* peace = world.FindDiplomacyLevel("Peace");
+        DiplomacyLevel* alliance = world.FindDiplomacyLevel("Alliance");
+        struct Case
+        {
+            u8 rating;
+            DiplomacyLevel* level;
+        };
+        const Case cases[] = {{0, war},    {20, war},      {25, war},       {30, war},      {31, peace},
+                              {45, peace}, {61, alliance}, {100, alliance}, {255, alliance}};
+        for (const Case& c : cases)
+            EXPECT_EQ(world.FindDiplomacyLevelFor(c.rating), c.level) << int(c.rating);
+    }
     TestWorld empty({"Entities { }"});
     EXPECT_EQ(empty.world().FindDiplomacyLevelFor(50), nullptr);
 }

@@ -1,6 +1,6 @@
 #include "foundation/datatree/Document.h"
 #include "foundation/files/Directory.h"
-#include "tests/world/map/MapFixture.h"
+#include "tests/world/support/MapFixture.h"
 #include "world/economy/Stock.h"
 #include "world/fortress/Architecture.h"
 #include "world/fortress/Blueprint.h"

@@ -2,7 +2,7 @@
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/persistence/PersistentClass.h"
 #include "foundation/streams/MemoryStream.h"
-#include "tests/world/map/MapFixture.h"
+#include "tests/world/support/MapFixture.h"
 #include "world/economy/Stock.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Fortress.h"

@@ -1,4 +1,4 @@
-#include "tests/world/players/PlayerFixture.h"
+#include "tests/world/support/PlayerFixture.h"
 #include "world/economy/ProductStock.h"
 #include "world/incidents/IncidentFactory.h"
 #include "world/incidents/NegativeIncident.h"

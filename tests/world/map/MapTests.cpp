@@ -2,7 +2,7 @@
 #include "foundation/persistence/PersistentClass.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
 #include "foundation/streams/MemoryStream.h"
-#include "tests/world/map/MapFixture.h"
+#include "tests/world/support/MapFixture.h"
 #include "world/economy/Product.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Fortress.h"
@@ -409,6 +409,7 @@ TEST(LandTest, AChangedDisplayStateRepaintsTheLand)
 {
     struct Screens : GameScreens
     {
+        Screens() { Install(this); }
         void InvalidateLand(Land* land) override { repainted.push_back(land); }
         std::vector<Land*> repainted;
     };
@@ -417,14 +418,14 @@ TEST(LandTest, AChangedDisplayStateRepaintsTheLand)
     ASSERT_NE(vale, nullptr);
     Land* ash = vale->FindLand("Ash");
     ash->SetDisplayState(1);
-    Screens screens;
-    GameScreens::Install(&screens);
-    ash->SetDisplayState(1);
-    ash->SetDisplayState(2);
-    ash->SetDisplayState(0);
-    GameScreens::Install(nullptr);
+    {
+        Screens screens;
+        ash->SetDisplayState(1);
+        ash->SetDisplayState(2);
+        ash->SetDisplayState(0);
+        EXPECT_EQ(screens.repainted, (std::vector<Land*>{ash, ash}));
+    }
     EXPECT_EQ(ash->GetDisplayState(), 0);
-    EXPECT_EQ(screens.repainted, (std::vector<Land*>{ash, ash}));
     vale->Unload();
 }
 

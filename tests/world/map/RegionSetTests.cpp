@@ -1,6 +1,6 @@
 #include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/streams/MemoryStream.h"
-#include "tests/world/map/OutlineWriter.h"
+#include "tests/world/support/OutlineWriter.h"
 #include "world/map/RegionSet.h"
 
 #include <gtest/gtest.h>

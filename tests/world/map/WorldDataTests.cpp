@@ -1,6 +1,6 @@
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
-#include "foundation/files/MemoryFileSystem.h"
+#include "foundation/files/FileSystem.h"
 #include "tests/world/support/StagedWorld.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Fortress.h"
@@ -21,7 +21,7 @@ TEST(WorldDataTest, TheGamesMapsAndBlueprintsLoad)
 
     StagedWorld staged(root);
     ASSERT_TRUE(staged.IsLoaded());
-    MemoryFileSystem& files = staged.files();
+    FileSystem& files = staged.files();
     World* world = &staged.world();
 
     // Every design of the game's data is valid.

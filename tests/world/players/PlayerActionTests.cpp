@@ -1,7 +1,7 @@
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/TextTable.h"
 #include "foundation/streams/MemoryStream.h"
-#include "tests/world/players/PlayerFixture.h"
+#include "tests/world/support/PlayerFixture.h"
 #include "tests/world/support/RecordingScreens.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/economy/Market.h"

@@ -1,7 +1,7 @@
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/streams/MemoryStream.h"
 #include "foundation/text/String.h"
-#include "tests/world/players/PlayerFixture.h"
+#include "tests/world/support/PlayerFixture.h"
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/economy/Market.h"

@@ -1,6 +1,6 @@
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/streams/MemoryStream.h"
-#include "tests/world/players/PlayerFixture.h"
+#include "tests/world/support/PlayerFixture.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/economy/Market.h"
 #include "world/fortress/Fortress.h"
@@ -462,7 +462,6 @@ class CountingScreens : public GameScreens
 {
 public:
     CountingScreens() { GameScreens::Install(this); }
-    ~CountingScreens() override { GameScreens::Install(nullptr); }
 
     void DrawLand(Land*) override { drawn++; }
     void FlashCapture(Land* land, Player* player) override

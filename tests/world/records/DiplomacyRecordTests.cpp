@@ -1,6 +1,6 @@
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/streams/MemoryStream.h"
-#include "tests/world/players/PlayerFixture.h"
+#include "tests/world/support/PlayerFixture.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/map/Map.h"
 #include "world/players/CPUPlayer.h"

@@ -2,7 +2,7 @@
 #include "foundation/datatree/TextTable.h"
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/streams/MemoryStream.h"
-#include "tests/world/players/PlayerFixture.h"
+#include "tests/world/support/PlayerFixture.h"
 #include "world/incidents/IncidentType.h"
 #include "world/map/Map.h"
 #include "world/records/BattleRecord.h"

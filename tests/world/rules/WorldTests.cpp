@@ -263,6 +263,7 @@ namespace
 
 struct RecordingScreens : GameScreens
 {
+    RecordingScreens() { Install(this); }
     u8 RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode) override
     {
         calls++;
@@ -283,6 +284,7 @@ struct RecordingScreens : GameScreens
 // Hands out a distinct fake pointer per name so that tests can see which name was resolved.
 struct NamingResources : WorldResources
 {
+    NamingResources() { Install(this); }
     std::vector<std::string> names;
     void* Resolve(const char* name)
     {
@@ -308,7 +310,6 @@ TEST(World, ShowMessageGoesThroughTheInstalledScreens)
     EXPECT_EQ(world.ShowMessage("EndTurn", 1), 0);
 
     RecordingScreens screens;
-    GameScreens::Install(&screens);
     EXPECT_EQ(world.ShowMessage("EndTurn", 1), 1);
     EXPECT_EQ(screens.calls, 1);
     EXPECT_EQ(screens.lastCaption, "End turn");
@@ -324,7 +325,6 @@ TEST(World, ShowMessageGoesThroughTheInstalledScreens)
     EXPECT_EQ(world.ShowMessage("NoSuchKey", 1), 0);
     EXPECT_EQ(world.ShowMessage(nullptr, 1), 0);
     EXPECT_EQ(screens.calls, 2);
-    GameScreens::Install(nullptr);
 }
 
 TEST(World, ResolvesPicturesAndIconsThroughTheInstalledResources)
@@ -337,7 +337,6 @@ TEST(World, ResolvesPicturesAndIconsThroughTheInstalledResources)
         EXPECT_EQ(test.world().FindPicture("ShadowCharacter"), nullptr);
     }
     NamingResources resources;
-    WorldResources::Install(&resources);
     {
         TestWorld test;
         World& world = test.world();
@@ -362,7 +361,6 @@ TEST(World, ResolvesPicturesAndIconsThroughTheInstalledResources)
         EXPECT_EQ(resources.NameOf(knight->GetFallSound()), "Battle.Fall");
         EXPECT_EQ(world.FindUnitType("Elite")->GetAttackSound(), nullptr);
     }
-    WorldResources::Install(nullptr);
 }
 
 TEST(World, EntityNamesComeFromTheNameChildOrTheFirstValue)

@@ -36,7 +36,7 @@ TEST(GameWorldRunTest, SessionsRunOnTheGamesMaps)
     ASSERT_TRUE(staged.IsLoaded());
     World* world = &staged.world();
     ASSERT_TRUE(world->IsUsable()) << world->GetLoadError().CStr();
-    MemoryInstalledSettings settings;
+    MemoryInstalledSettings& settings = staged.settings();
     settings.SetBoolean("FastMoves", true);
     auto store = std::make_unique<ObjectStore>();
     ASSERT_TRUE(Session::RegisterClasses(*store));

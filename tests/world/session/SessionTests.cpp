@@ -13,6 +13,7 @@
 #include "world/players/CPUPlayer.h"
 #include "world/players/Player.h"
 #include "world/records/VanishRecord.h"
+#include "world/rules/GameScreens.h"
 #include "world/session/HallOfFame.h"
 #include "world/session/HotseatSession.h"
 #include "world/session/SessionHost.h"
@@ -29,12 +30,15 @@
 namespace
 {
 
-// Writes down every call of the session into the application, in order.
-class RecordingHost : public SessionHost
+// Writes down every call of the session into the application and of the turn dialog, in order.
+class RecordingHost : public SessionHost, public GameScreens
 {
 public:
-    RecordingHost() { SessionHost::Install(this); }
-    ~RecordingHost() override { SessionHost::Install(nullptr); }
+    RecordingHost()
+    {
+        SessionHost::Install(this);
+        GameScreens::Install(this);
+    }
 
     void ShowMapScreen() override { calls.push_back("ShowMapScreen"); }
     void ShowOtherTurn() override { calls.push_back("ShowOtherTurn"); }
@@ -217,6 +221,8 @@ TEST_F(SessionTest, TheTurnCounterGrowsWhenTheSearchPassesTheFirstPlayer)
     EXPECT_EQ(session->GetCurrentPlayer(), second);
     EXPECT_EQ(session->GetTurnCounter(), 2);
     EXPECT_EQ(driver.Violations(), 0u);
+    // Every hand-over enables the map screen that the end of the turn disabled.
+    EXPECT_EQ(driver.MapScreenEnables(), 3u);
 }
 
 TEST_F(SessionTest, TwoLiveHumansPlayOnWithoutComputers)

@@ -5,7 +5,7 @@
 
 #include "foundation/settings/MemorySettings.h"
 #include "foundation/streams/MemoryStream.h"
-#include "tests/world/map/MapFixture.h"
+#include "tests/world/support/MapFixture.h"
 #include "tests/world/support/SessionWorld.h"
 #include "world/battlefield/Scenery.h"
 #include "world/diplomacy/DifficultyLevel.h"

@@ -3,14 +3,14 @@
 #include "world/players/Player.h"
 #include "world/session/Session.h"
 
-HeadlessDriver::HeadlessDriver() : previous(GameScreens::Current())
+HeadlessDriver::HeadlessDriver()
 {
     GameScreens::Install(this);
 }
 
-HeadlessDriver::~HeadlessDriver()
+void HeadlessDriver::EnableMapScreen()
 {
-    GameScreens::Install(previous);
+    ++enables;
 }
 
 void HeadlessDriver::BeginTurn()

@@ -6,7 +6,7 @@
 // Session::NextTurn when the turn-ended flag is set. It also plays the person at the device, whose
 // turns end as soon as they have started. Installed as the game screens, it watches every turn
 // start (the screens' BeginTurn) and end (DisableMapScreen) and counts starts not followed by
-// exactly one end.
+// exactly one end. Only one driver runs at a time, and no other screens with it.
 
 #include "foundation/Types.h"
 #include "world/rules/GameScreens.h"
@@ -19,7 +19,6 @@ class HeadlessDriver : public GameScreens
 {
 public:
     HeadlessDriver();
-    ~HeadlessDriver() override;
 
     // Ticks until the session's turn counter passes `lastTurn` (the turns up to it all played) or
     // the game ends; `afterTurn` runs after every turn that ended while the session goes on.
@@ -29,10 +28,13 @@ public:
     void Tick();
 
     void BeginTurn() override;
+    void EnableMapScreen() override;
     void DisableMapScreen() override;
 
     u32 TurnStarts() const { return starts; }
     u32 TurnEnds() const { return ends; }
+    // The hand-overs, each of which enables the map screen again.
+    u32 MapScreenEnables() const { return enables; }
     // Starts while a turn was open, and ends without an open turn.
     u32 Violations() const { return violations; }
     u32 ClockMilliseconds() const { return clock; }
@@ -42,8 +44,8 @@ public:
     static constexpr u32 TickMilliseconds = 100;
 
 private:
-    GameScreens* previous;
     u32 starts = 0;
+    u32 enables = 0;
     u32 ends = 0;
     u32 violations = 0;
     u32 clock = 0;

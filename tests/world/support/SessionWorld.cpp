@@ -2,8 +2,8 @@
 
 #include "foundation/files/Directory.h"
 #include "foundation/persistence/PersistentClass.h"
-#include "tests/world/map/MapFixture.h"
-#include "tests/world/map/OutlineWriter.h"
+#include "tests/world/support/MapFixture.h"
+#include "tests/world/support/OutlineWriter.h"
 #include "world/fortress/Fortress.h"
 #include "world/map/Land.h"
 #include "world/records/Record.h"

@@ -2,7 +2,6 @@
 
 #include "foundation/files/Directory.h"
 #include "tests/world/support/GameData.h"
-#include "tests/world/support/HostFiles.h"
 #include "world/rules/World.h"
 
 #include <cstdlib>
@@ -23,9 +22,9 @@ bool IsStagedWorld(const std::filesystem::path& folder)
     return !folder.empty() && std::filesystem::exists(folder / "World.dat");
 }
 
-StagedWorld::StagedWorld(const std::filesystem::path& folder)
+StagedWorld::StagedWorld(const std::filesystem::path& folder) : fileSystem(folder.string().c_str())
 {
-    if (!CopyHostTree(folder, fileSystem) || !fileSystem.Root()->FindFolder("Data", false))
+    if (!fileSystem.IsComplete() || !fileSystem.Root() || !fileSystem.Root()->FindFolder("Data", false))
         return;
     data = std::make_unique<GameData>();
     data->LoadWorld(fileSystem.Root()->FindFile("World.dat", false));
@@ -39,4 +38,9 @@ StagedWorld::~StagedWorld()
 World& StagedWorld::world()
 {
     return data->world();
+}
+
+MemoryInstalledSettings& StagedWorld::settings()
+{
+    return data->settings();
 }

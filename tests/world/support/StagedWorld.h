@@ -5,12 +5,13 @@
 // the environment's MARCHFEUD_WORLD_STAGE, or the build's own stage (MARCHFEUD_STAGED_WORLD, given
 // by the test build); tests skip when it is not built.
 
-#include "foundation/files/MemoryFileSystem.h"
+#include "platform/host/files/HostFileSystem.h"
 
 #include <filesystem>
 #include <memory>
 
 class GameData;
+class MemoryInstalledSettings;
 class World;
 
 // Empty when neither is given.
@@ -18,21 +19,23 @@ std::filesystem::path StagedWorldFolder();
 // True when the folder holds a staged world ("World.dat").
 bool IsStagedWorld(const std::filesystem::path& folder);
 
-// The staged world copied into a memory tree and loaded as the program loads a world (GameData):
-// its "Data" documents in a library, the World with its blueprints and maps. Torn down in reverse
-// order.
+// The staged world read through the host file system and loaded as the program loads a world
+// (GameData): its "Data" documents in a library, the World with its blueprints and maps. Torn down
+// in reverse order.
 class StagedWorld
 {
 public:
     explicit StagedWorld(const std::filesystem::path& folder);
     ~StagedWorld();
 
-    // False when a file could not be copied or the world has no "Data" folder.
+    // False when the folder could not be read whole or the world has no "Data" folder.
     bool IsLoaded() const { return data != nullptr; }
-    MemoryFileSystem& files() { return fileSystem; }
+    FileSystem& files() { return fileSystem; }
     World& world();
+    // The preference store that the loaded world installed.
+    MemoryInstalledSettings& settings();
 
 private:
-    MemoryFileSystem fileSystem;
+    HostFileSystem fileSystem;
     std::unique_ptr<GameData> data;
 };

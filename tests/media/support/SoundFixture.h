@@ -13,7 +13,7 @@
 
 class DataBlock;
 
-// The bytes of a file of tests/media/fixtures; fails the test when it is missing.
+// The bytes of a file of tests/media/fixtures; stops the test program when it is missing.
 std::string FixtureBytes(const std::string& name);
 
 // A canonical 44-byte WAVE header followed by the samples; sizeField is the stated PCM size.

@@ -1,9 +1,9 @@
-#include "tools/common/HostFileSystem.h"
+#include "platform/host/files/HostFileSystem.h"
 
 #include "foundation/files/FileEntry.h"
 #include "foundation/text/StringList.h"
-#include "tools/common/HostDirectory.h"
-#include "tools/common/HostFile.h"
+#include "platform/host/files/HostDirectory.h"
+#include "platform/host/files/HostFile.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "tests/world/map/MapFixture.h"
+#include "tests/world/support/MapFixture.h"
 
 #include "foundation/files/Directory.h"
 #include "world/map/Map.h"

@@ -1,4 +1,4 @@
-#include "tests/world/map/OutlineWriter.h"
+#include "tests/world/support/OutlineWriter.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "tests/media/pictures/RawBitmap.h"
+#include "tests/media/support/RawBitmap.h"
 
 #include "foundation/streams/InStream.h"
 
@@ -51,7 +51,8 @@ bool RawBitmap::ReadPixels(InStream& stream)
 std::vector<u8> RawPicture::Bytes() const
 {
     std::vector<u8> out;
-    auto put = [&out](u32 value, int bytes) {
+    auto put = [&out](u32 value, int bytes)
+    {
         for (int i = 0; i < bytes; ++i)
             out.push_back(u8(value >> (8 * i)));
     };

@@ -1,4 +1,4 @@
-#include "tests/tools/common/TempFolder.h"
+#include "tests/foundation/support/TempFolder.h"
 
 #include <algorithm>
 #include <cstdlib>

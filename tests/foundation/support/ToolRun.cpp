@@ -1,4 +1,4 @@
-#include "tests/tools/common/ToolRun.h"
+#include "tests/foundation/support/ToolRun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/world/players/PlayerFixture.h"
+#include "tests/world/support/PlayerFixture.h"
 
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/persistence/PersistentClass.h"
@@ -70,7 +70,6 @@ TestSession::TestSession()
 TestSession::~TestSession()
 {
     Clear();
-    PlayerSession::Install(nullptr);
 }
 
 Player* TestSession::Add(Player* player)

@@ -1,6 +1,6 @@
-#include "tools/common/HostDirectory.h"
+#include "platform/host/files/HostDirectory.h"
 
-#include "tools/common/HostFileSystem.h"
+#include "platform/host/files/HostFileSystem.h"
 
 HostDirectory::HostDirectory(HostFileSystem* fileSystem) : Directory(fileSystem)
 {

@@ -5,7 +5,7 @@
 // PlayerSession. Players are TestPlayers, a plain Player registered as "TestPlayer".
 
 #include "foundation/containers/ObjectList.h"
-#include "tests/world/map/MapFixture.h"
+#include "tests/world/support/MapFixture.h"
 #include "world/diplomacy/Relation.h"
 #include "world/players/Player.h"
 #include "world/players/PlayerSession.h"

@@ -2,7 +2,7 @@
 
 // Runs a built command-line tool (no shell) with its output captured, for the tools' tests.
 
-#include "tests/tools/common/TempFolder.h"
+#include "tests/foundation/support/TempFolder.h"
 
 #include <string>
 #include <vector>

@@ -3,9 +3,9 @@
 #include "foundation/files/MemoryFileSystem.h"
 #include "foundation/streams/IOStream.h"
 #include "foundation/text/StringList.h"
-#include "tests/tools/common/TempFolder.h"
-#include "tools/common/HostFile.h"
-#include "tools/common/HostFileSystem.h"
+#include "platform/host/files/HostFile.h"
+#include "platform/host/files/HostFileSystem.h"
+#include "tests/foundation/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/data/ArtArchives.h"
+#include "tests/data/support/ArtArchives.h"
 
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Node.h"

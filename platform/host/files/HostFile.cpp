@@ -1,4 +1,4 @@
-#include "tools/common/HostFile.h"
+#include "platform/host/files/HostFile.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,18 +1,23 @@
-#include "tests/media/sound/SoundFixture.h"
+#include "tests/media/support/SoundFixture.h"
 
 #include "foundation/memory/DataBlock.h"
 #include "foundation/memory/DataBlockRegistry.h"
 #include "foundation/streams/MemoryStream.h"
 
-#include <gtest/gtest.h>
-
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
 std::string FixtureBytes(const std::string& name)
 {
     std::ifstream in(std::string(MARCHFEUD_SOUND_FIXTURES) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(in.good()) << name;
+    if (!in.good())
+    {
+        // The fixtures are part of the sources: without one the test cannot mean anything.
+        std::fprintf(stderr, "the fixture %s is missing\n", name.c_str());
+        std::abort();
+    }
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

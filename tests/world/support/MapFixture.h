@@ -7,7 +7,7 @@
 // outline file and lands document.
 
 #include "foundation/files/MemoryFileSystem.h"
-#include "tests/world/map/OutlineWriter.h"
+#include "tests/world/support/OutlineWriter.h"
 #include "tests/world/support/TestWorld.h"
 
 #include <memory>
