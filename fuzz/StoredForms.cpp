@@ -1,6 +1,11 @@
 // Reads arbitrary bytes as the stored forms of String, StringList, MemorySettings and a
 // ReferenceList, and checks that every string read is terminated inside its buffer and that what
 // was read can be written again.
+//
+// A few bytes can ask for a list of 65,535 references or a string of 65,535 bytes, whose stored
+// forms then run to hundreds of kilobytes: the output stream is made once with room for all four
+// and emptied for each input, since growing it 256 bytes at a time under the sanitizer held the
+// target to a handful of inputs a second.
 
 #include "foundation/containers/ReferenceList.h"
 #include "foundation/memory/MallocHeap.h"
@@ -45,31 +50,35 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, size_t size)
     ObjectStore store;
     Target targets[3];
     MemoryStream stream;
-    MemoryStream output;
+    // The largest forms: a string of 65,535 bytes, string lists and settings of 65,535 entries of at
+    // least two bytes, 65,535 references; a larger output still grows as it must.
+    static MemoryStream* output = new MemoryStream(4u << 20);
+    output->Rewind();
+    output->SetSize(0);
 
     Load(stream, data, size);
     String text;
     text.Read(stream);
     CheckTerminated(text);
-    text.Write(output);
+    text.Write(*output);
 
     Load(stream, data, size);
     StringList list;
     list.Read(stream);
     for (const String* element : list)
         CheckTerminated(*element);
-    list.Write(output);
+    list.Write(*output);
 
     Load(stream, data, size);
     MemorySettings settings;
     settings.Read(stream);
-    settings.Write(output);
+    settings.Write(*output);
 
     Load(stream, data, size);
     ReferenceList<Target> references;
     references.Read(stream);
     if (references.Count() > references.Capacity())
         std::abort();
-    references.Write(output);
+    references.Write(*output);
     return 0;
 }

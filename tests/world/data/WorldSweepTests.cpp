@@ -11,6 +11,7 @@
 #include "platform/host/files/HostFile.h"
 #include "tests/world/support/GameData.h"
 #include "world/battlefield/Animation.h"
+#include "world/battlefield/Formation.h"
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/economy/Product.h"
@@ -322,7 +323,7 @@ struct Lookups
     Kind animation;
     Kind scenery;
 
-    explicit Lookups(World& world, const Node* battleField)
+    explicit Lookups(World& world)
         : resource{"resource", [&world](const char* id) { return world.FindResource(id) != nullptr; }},
           product{"product", [&world](const char* id) { return world.FindProduct(id) != nullptr; }},
           shield{"shield", [&world](const char* id) { return world.FindShield(id) != nullptr; }},
@@ -333,18 +334,10 @@ struct Lookups
           blueprint{"blueprint", [&world](const char* id) { return world.FindBlueprint(id) != nullptr; }},
           architecture{"architecture",
                        [&world](const char* id) { return world.FindArchitecture(id) != nullptr; }},
-          formation{"formation", SectionLookup(battleField, "Formations")},
+          formation{"formation", [&world](const char* id) { return world.FindFormation(id) != nullptr; }},
           animation{"animation", [&world](const char* id) { return world.FindAnimation(id) != nullptr; }},
           scenery{"scenery", [&world](const char* id) { return world.FindScenery(id) != nullptr; }}
     {
-    }
-
-    // The battle field's formations are found by the battle layer; until then an identifier is
-    // known when the section has a child of that name.
-    static std::function<bool(const char*)> SectionLookup(const Node* battleField, const char* section)
-    {
-        const Node* node = battleField ? battleField->FindChild(section) : nullptr;
-        return [node](const char* id) { return HasChildNamed(node, id); };
     }
 };
 
@@ -486,6 +479,13 @@ void SweepTroops(GameData& data, const Node* entities, const Lookups& lookups)
         ExpectKeyNames(node, "Weapon", lookups.weapon, here, true);
         ExpectKeyNames(node, "Formation", lookups.formation, here, false);
         const UnitType* type = world.GetUnitTypes().At(i);
+        // Every battle unit of a branch has a slot of its own; units beyond the slots would all be
+        // placed at the group's centre and pushed apart one by one.
+        if (const Formation* formation = type->GetFormation())
+        {
+            EXPECT_GE(formation->GetSlotCount(), type->GetMaxUnits())
+                << here.text << ": the formation " << formation->GetName() << " has fewer slots than MaxUnits";
+        }
         // The battle's latency divides by the speed; a type without one cannot take part.
         EXPECT_GE(type->GetSpeed(), 1) << here.text << ": no Speed";
         EXPECT_GE(type->GetMaxNumber(), 1) << here.text << ": no MaxNumber, so no army can hold one";
@@ -1034,7 +1034,7 @@ TEST_F(WorldSweepTest, EveryRuleNamesWhatTheWorldDefines)
         {
             const Node* entities = TopRecord(data, "Entities");
             ASSERT_NE(entities, nullptr) << "no Entities record";
-            Lookups lookups(data.world(), TopRecord(data, "BattleField"));
+            Lookups lookups(data.world());
             SweepSupplies(data, entities, lookups);
             SweepTroops(data, entities, lookups);
             SweepPeople(data, entities, lookups);
@@ -1066,7 +1066,7 @@ TEST_F(WorldSweepTest, EveryMapLoadsWhole)
     ForEachWorld(
         [&](GameData& data, Directory*)
         {
-            Lookups lookups(data.world(), TopRecord(data, "BattleField"));
+            Lookups lookups(data.world());
             for (Map* map : data.world().GetMaps())
                 SweepMap(map, lookups);
         });
