@@ -1,11 +1,5 @@
-#include "app/GameResources.h"
-#include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
-#include "foundation/files/Directory.h"
-#include "foundation/files/FileEntry.h"
-#include "foundation/files/FileList.h"
-#include "foundation/geometry/Ratio.h"
 #include "media/fonts/CrownFont.h"
 #include "media/fonts/SmoothFont.h"
 #include "media/graphics/GraphicsManager.h"
@@ -13,9 +7,8 @@
 #include "media/pictures/Bitmap.h"
 #include "media/pictures/Icon.h"
 #include "media/pictures/IconFamily.h"
-#include "tests/data/support/ArtArchives.h"
+#include "tests/data/support/GameGraphics.h"
 #include "tests/media/support/PixelCanvas.h"
-#include "tests/world/support/GameData.h"
 #include "world/battlefield/Animation.h"
 #include "world/battlefield/AnimationVariant.h"
 #include "world/battlefield/DirectionAnimation.h"
@@ -292,50 +285,17 @@ void SweepWorld(World& world, Library& library, const GraphicsManager& manager)
 
 void Sweep(const std::vector<std::filesystem::path>& archives)
 {
-    // The manager and the resources outlive the world, which holds pictures they made; the world's
-    // data (and the block registry) outlives the archives' files.
-    GraphicsManager manager;
-    GameResources resources;
-    WorldResources::Install(&resources);
-    GameData data;
-    ArtArchives mounted(archives);
-    for (const std::string& name : mounted.Unreadable())
+    GameGraphics game(archives);
+    for (const std::string& name : game.mounted.Unreadable())
         ADD_FAILURE() << name << " does not read whole";
-    Directory* root = mounted.Root();
-    ASSERT_NE(root, nullptr);
-    data.AddDocuments(root->FindFolder("Data", false));
-    ASSERT_TRUE(data.ApplyPreferences());
-    const Node* scale = data.library().FindNode("Scale");
-    Ratio display;
-    Ratio picture;
-    display.ReadNode(*scale->FindChildOrEmpty("Graphics"));
-    picture.ReadNode(*scale->FindChildOrEmpty("Icon"));
-    manager.SetDisplayRatio(display);
-    manager.SetPictureRatio(picture);
-    for (const char* name : {"System", "Orvenda", "Lumora", "Service"})
-    {
-        const Node* record = data.library().FindNodeOrNull(name, "GraphicsSet");
-        ASSERT_NE(record, nullptr) << "no GraphicsSet " << name;
-        manager.AddPictureSet(new PictureSet(*record, root));
-    }
-    Font* terminal = manager.FindFont("System.Terminal");
+    const std::string problem = game.Load();
+    ASSERT_EQ(problem, "");
+    Font* terminal = game.manager.FindFont("System.Terminal");
     ASSERT_NE(terminal, nullptr) << "the console's font";
     EXPECT_NE(dynamic_cast<CrownFont*>(terminal), nullptr);
-
-    FileList worlds;
-    if (Directory* folder = root->FindFolder("Worlds", false))
-        folder->FindFiles("World.dat", worlds, true);
-    ASSERT_GT(worlds.Count(), 0);
-    FileEntry* worldFile = worlds.At(0);
-    Directory* worldFolder = worldFile->GetDirectory();
-    // The world's "Graphics" records, read before the World is built, as the program reads them.
-    for (const Node* record :
-         ArtArchives::Records(mounted.Documents(worldFolder->FindFolder("Data", false)), "Graphics"))
-        manager.ReadPictureSets(*record, worldFolder);
-    EXPECT_GT(manager.PictureSets().Count(), 4);
-    data.LoadWorld(worldFile);
-    SweepWorld(data.world(), data.library(), manager);
-    SweepSets(manager);
+    EXPECT_GT(game.manager.PictureSets().Count(), 4);
+    SweepWorld(game.data.world(), game.data.library(), game.manager);
+    SweepSets(game.manager);
 }
 } // namespace
 

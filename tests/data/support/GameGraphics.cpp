@@ -1,0 +1,54 @@
+#include "tests/data/support/GameGraphics.h"
+
+#include "foundation/datatree/Library.h"
+#include "foundation/datatree/Node.h"
+#include "foundation/files/Directory.h"
+#include "foundation/files/FileEntry.h"
+#include "foundation/files/FileList.h"
+#include "foundation/geometry/Ratio.h"
+#include "media/graphics/PictureSet.h"
+
+GameGraphics::GameGraphics(const std::vector<std::filesystem::path>& archives) : mounted(archives)
+{
+    WorldResources::Install(&resources);
+}
+
+std::string GameGraphics::Load()
+{
+    Directory* root = mounted.Root();
+    if (!root)
+        return "the archives mount nothing";
+    data.AddDocuments(root->FindFolder("Data", false));
+    if (!data.ApplyPreferences())
+        return "the preferences are refused";
+    const Node* scale = data.library().FindNode("Scale");
+    if (!scale)
+        return "no Scale record";
+    Ratio display;
+    Ratio picture;
+    display.ReadNode(*scale->FindChildOrEmpty("Graphics"));
+    picture.ReadNode(*scale->FindChildOrEmpty("Icon"));
+    manager.SetDisplayRatio(display);
+    manager.SetPictureRatio(picture);
+    for (const char* name : {"System", "Orvenda", "Lumora", "Service"})
+    {
+        const Node* record = data.library().FindNodeOrNull(name, "GraphicsSet");
+        if (!record)
+            return std::string("no GraphicsSet ") + name;
+        manager.AddPictureSet(new PictureSet(*record, root));
+    }
+
+    FileList worlds;
+    if (Directory* folder = root->FindFolder("Worlds", false))
+        folder->FindFiles("World.dat", worlds, true);
+    if (worlds.Count() == 0)
+        return "no world";
+    FileEntry* worldFile = worlds.At(0);
+    Directory* worldFolder = worldFile->GetDirectory();
+    // The world's "Graphics" records, read before the World is built, as the program reads them.
+    for (const Node* record :
+         ArtArchives::Records(mounted.Documents(worldFolder->FindFolder("Data", false)), "Graphics"))
+        manager.ReadPictureSets(*record, worldFolder);
+    data.LoadWorld(worldFile);
+    return "";
+}
