@@ -1,20 +1,14 @@
 #include "bench/LoadedGame.h"
 
-#include "foundation/files/Directory.h"
-#include "foundation/files/FileEntry.h"
-#include "foundation/files/FileList.h"
 #include "foundation/persistence/ObjectStore.h"
-#include "foundation/persistence/PersistentClass.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
 #include "tests/world/support/GameData.h"
 #include "world/diplomacy/DifficultyLevel.h"
-#include "world/fortress/Fortress.h"
-#include "world/map/Land.h"
 #include "world/map/Map.h"
 #include "world/people/Nation.h"
-#include "world/records/Record.h"
 #include "world/rules/World.h"
 #include "world/session/SingleSession.h"
+#include "world/startup/GameLoader.h"
 
 #include <cstdlib>
 
@@ -22,20 +16,11 @@ LoadedGame::LoadedGame(GameArchives::Source source) : archives(source)
 {
     if (!archives.IsMounted())
         return;
-    Directory* root = archives.Files().Root();
-    FileList worlds;
-    World::CollectFiles(root->FindFolder("Worlds", false), "World.dat", worlds);
-    if (worlds.Count() == 0)
-        return;
     data = std::make_unique<GameData>();
-    data->AddDocuments(root->FindFolder("Data", false));
-    if (!data->ApplyPreferences())
+    if (!data->LoadShared(archives.Files().Root()) || !data->LoadWorld(0))
         return;
-    data->LoadWorld(worlds.At(0));
     store = std::make_unique<ObjectStore>();
-    loaded = data->world().IsUsable() && Session::RegisterClasses(*store) && Record::RegisterClasses(*store) &&
-             store->AddClass(new PersistentClassOf<Land>("Land")) &&
-             store->AddClass(new PersistentClassOf<Fortress>("Fortress"));
+    loaded = data->world().IsUsable() && GameLoader::RegisterClasses(*store);
 }
 
 LoadedGame::~LoadedGame()
