@@ -3,10 +3,10 @@
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/files/Directory.h"
-#include "foundation/files/FileEntry.h"
-#include "foundation/files/FileList.h"
 #include "foundation/geometry/Ratio.h"
 #include "media/graphics/PictureSet.h"
+#include "world/rules/WorldInfo.h"
+#include "world/startup/GameLoader.h"
 
 GameGraphics::GameGraphics(const std::vector<std::filesystem::path>& archives) : mounted(archives)
 {
@@ -18,9 +18,8 @@ std::string GameGraphics::Load()
     Directory* root = mounted.Root();
     if (!root)
         return "the archives mount nothing";
-    data.AddDocuments(root->FindFolder("Data", false));
-    if (!data.ApplyPreferences())
-        return "the preferences are refused";
+    if (!data.LoadShared(root))
+        return "the \"Scale\" record's \"Design\" ratio is refused";
     const Node* scale = data.library().FindNode("Scale");
     if (!scale)
         return "no Scale record";
@@ -38,17 +37,16 @@ std::string GameGraphics::Load()
         manager.AddPictureSet(new PictureSet(*record, root));
     }
 
-    FileList worlds;
-    if (Directory* folder = root->FindFolder("Worlds", false))
-        folder->FindFiles("World.dat", worlds, true);
-    if (worlds.Count() == 0)
+    GameLoader& loader = data.loader();
+    loader.CollectWorlds();
+    if (loader.WorldCount() == 0)
         return "no world";
-    FileEntry* worldFile = worlds.At(0);
-    Directory* worldFolder = worldFile->GetDirectory();
+    Directory* worldFolder = loader.WorldAt(0)->GetFolder();
     // The world's "Graphics" records, read before the World is built, as the program reads them.
     for (const Node* record :
          ArtArchives::Records(mounted.Documents(worldFolder->FindFolder("Data", false)), "Graphics"))
         manager.ReadPictureSets(*record, worldFolder);
-    data.LoadWorld(worldFile);
+    if (!data.LoadWorld(0))
+        return "the world does not load";
     return "";
 }
