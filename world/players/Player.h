@@ -35,6 +35,7 @@
 #include "world/records/Record.h"
 
 class Character;
+class Council;
 class DifficultyLevel;
 class DiplomacyLevel;
 class Fortress;
@@ -213,6 +214,8 @@ public:
     const ObjectList<Record>& GetRecords() const { return records; }
     MemorySettings& GetOptions() { return options; }
     i16 GetCouncilRating() const { return councilRating; }
+    // The advisors that play for a computer player; every player has them (they are not saved).
+    Council& GetCouncil() const { return *council; }
     void SetCouncilRating(i16 value) { councilRating = value; }
 
 protected:
@@ -262,4 +265,5 @@ private:
     ObjectList<Record> records;
     MemorySettings options;
     i16 councilRating = 0;
+    Council* council;
 };
