@@ -110,6 +110,12 @@ bool BattleSide::Adopt(BattleUnit* unit, UnitGroup* group)
     return true;
 }
 
+void BattleSide::Enlist(BattleUnit* unit)
+{
+    if (!units.Append(unit))
+        delete unit;
+}
+
 u8 BattleSide::CountActive() const
 {
     u32 active = 0;

@@ -4,11 +4,9 @@
 #include "foundation/datatree/TextTable.h"
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
-#include "foundation/files/UnionFileSystem.h"
-#include "foundation/files/WadFileSystem.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
 #include "foundation/text/String.h"
-#include "platform/host/files/HostFile.h"
+#include "platform/host/files/HostFileSystem.h"
 #include "tests/world/support/GameData.h"
 #include "world/battlefield/Animation.h"
 #include "world/battlefield/Formation.h"
@@ -33,6 +31,7 @@
 #include "world/records/WorldText.h"
 #include "world/rules/World.h"
 #include "world/rules/WorldInfo.h"
+#include "world/startup/GameLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -62,44 +61,6 @@ std::filesystem::path ArchiveFolder()
     return {};
 #endif
 }
-
-// Every "*.wad" of the folder, in name order; none when the folder does not exist.
-std::vector<std::filesystem::path> ArchivesIn(const std::filesystem::path& folder)
-{
-    std::vector<std::filesystem::path> archives;
-    std::error_code error;
-    if (folder.empty() || !std::filesystem::is_directory(folder, error))
-        return archives;
-    for (const auto& item : std::filesystem::directory_iterator(folder, error))
-        if (item.is_regular_file() && item.path().extension() == ".wad")
-            archives.push_back(item.path());
-    std::sort(archives.begin(), archives.end());
-    return archives;
-}
-
-// The archives mounted into one union in a single update, as the program mounts them at start.
-// The members are declared first so that the union, which does not own them, goes first.
-struct MountedArchives
-{
-    std::vector<std::unique_ptr<WadFileSystem>> members;
-    UnionFileSystem files;
-    std::vector<std::string> unreadable;
-
-    explicit MountedArchives(const std::vector<std::filesystem::path>& archives)
-    {
-        files.BeginUpdate();
-        for (const auto& archive : archives)
-        {
-            HostFile* stream = HostFile::Open(archive.string().c_str(), HostFile::Mode::Read, false);
-            auto member = std::make_unique<WadFileSystem>(stream);
-            if (!stream || !member->Root() || !member->IsComplete())
-                unreadable.push_back(archive.filename().string());
-            files.AddMember(member.get());
-            members.push_back(std::move(member));
-        }
-        files.EndUpdate();
-    }
-};
 
 // Where a record lies: the document's path and the names down to the record.
 struct Place
@@ -341,46 +302,40 @@ struct Lookups
     }
 };
 
+// The packed archives loaded by the program's own loader, one world at a time, with the same
+// library, preferences and texts the program would have.
 class WorldSweepTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        std::vector<std::filesystem::path> archives = ArchivesIn(ArchiveFolder());
-        if (archives.empty())
+        std::filesystem::path folder = ArchiveFolder();
+        std::error_code error;
+        if (folder.empty() || !std::filesystem::is_directory(folder, error))
             GTEST_SKIP() << "the data archives were not built";
-        mounted = std::make_unique<MountedArchives>(archives);
-        for (const std::string& name : mounted->unreadable)
-        {
-            ADD_FAILURE() << name << " does not read whole";
-        }
-        root = mounted->files.Root();
-        ASSERT_NE(root, nullptr) << "no archive gave a file tree";
-        World::CollectFiles(root->FindFolder("Worlds", false), "World.dat", worlds);
-        ASSERT_GT(worlds.Count(), 0) << "no World.dat below Worlds";
+        programFolder = std::make_unique<HostFileSystem>(folder.string().c_str());
+        GameData first;
+        ASSERT_TRUE(first.LoadArchives(programFolder->Root(), 0))
+            << "no archive, or no World.dat below Worlds";
+        worldCount = first.loader().WorldCount();
     }
-
-    void TearDown() override { mounted.reset(); }
 
     // Loads each world in turn as the program loads the first one, and hands it to the check.
     void ForEachWorld(const std::function<void(GameData&, Directory*)>& check)
     {
-        for (FileEntry* worldFile : worlds)
+        for (unsigned index = 0; index < worldCount; index++)
         {
-            String path;
-            worldFile->Path(path);
-            SCOPED_TRACE(path.CStr());
             GameData data;
-            data.AddDocuments(root->FindFolder("Data", false));
-            EXPECT_TRUE(data.ApplyPreferences()) << "the \"Scale\" record's \"Design\" ratio is refused";
-            data.LoadWorld(worldFile);
-            check(data, worldFile->GetDirectory());
+            ASSERT_TRUE(data.LoadArchives(programFolder->Root(), index));
+            String path;
+            data.info().GetFolder()->Path(path);
+            SCOPED_TRACE(path.CStr());
+            check(data, data.info().GetFolder());
         }
     }
 
-    std::unique_ptr<MountedArchives> mounted;
-    Directory* root = nullptr;
-    FileList worlds;
+    std::unique_ptr<HostFileSystem> programFolder;
+    unsigned worldCount = 0;
 };
 
 // The place of a top-level record: its document's path and its name.
@@ -965,9 +920,16 @@ TEST_F(WorldSweepTest, TheArchivesLoadAsTheProgramLoadsThem)
     ForEachWorld(
         [&](GameData& data, Directory* folder)
         {
-            for (const GameData::LoadedDocument& loaded : data.Documents())
+            // Every archive reads whole and every document without a parse warning.
+            GameLoader& loader = data.loader();
+            for (u16 i = 0; i < loader.Warnings().Count(); i++)
             {
-                EXPECT_GT(loaded.document->ChildCount(), 0) << loaded.path << ": no records";
+                ADD_FAILURE() << loader.Warnings().At(i)->CStr();
+            }
+            EXPECT_GT(loader.DocumentCount(), 0);
+            for (u16 i = 0; i < loader.DocumentCount(); i++)
+            {
+                EXPECT_GT(loader.DocumentAt(i)->ChildCount(), 0) << loader.DocumentPath(i) << ": no records";
             }
             NodeRefList preferences;
             data.library().Collect(preferences, "Preferences", false);
