@@ -2,36 +2,19 @@
 
 #include "foundation/text/String.h"
 #include "world/console/ConsoleLine.h"
+#include "world/console/ServiceNames.h"
 #include "world/council/Advisor.h"
 #include "world/council/Council.h"
 #include "world/council/Proposal.h"
-#include "world/people/Character.h"
 #include "world/players/Player.h"
 #include "world/players/PlayerSession.h"
 
 namespace
 {
 
-const char* ServiceName(Council* council, String& name)
-{
-    Player* player = council ? council->GetPlayer() : nullptr;
-    Character* character = player ? player->GetCharacter() : nullptr;
-    (void)name.Format("%s.council", character && character->GetId() ? character->GetId() : "");
-    return name.CStr();
-}
-
 String NameOf(Council* council)
 {
-    String name;
-    (void)ServiceName(council, name);
-    return name;
-}
-
-String PromptOf(Council* council)
-{
-    String prompt = NameOf(council);
-    (void)prompt.Append(">");
-    return prompt;
+    return ServiceNames::PlayerName(council ? council->GetPlayer() : nullptr, ".council");
 }
 
 // The proposal of that id, or null for an id outside the list (also a word that is no number
@@ -47,7 +30,7 @@ Proposal* ProposalById(Council* council, const char* word)
 } // namespace
 
 CouncilConsole::CouncilConsole(Council* council)
-    : Service(NameOf(council).CStr(), PromptOf(council).CStr()), council(council)
+    : Service(NameOf(council).CStr(), ServiceNames::Prompt(NameOf(council)).CStr()), council(council)
 {
 }
 
@@ -55,8 +38,9 @@ CouncilConsole::~CouncilConsole() = default;
 
 void CouncilConsole::Rename()
 {
-    SetName(NameOf(council).CStr());
-    SetDescription(PromptOf(council).CStr());
+    String name = NameOf(council);
+    SetName(name.CStr());
+    SetDescription(ServiceNames::Prompt(name).CStr());
 }
 
 void CouncilConsole::HandleLine(ServiceSession& session, const char* text)

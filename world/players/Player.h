@@ -36,6 +36,7 @@
 
 class Character;
 class Council;
+class PlayerConsole;
 class DifficultyLevel;
 class DiplomacyLevel;
 class Fortress;
@@ -216,6 +217,8 @@ public:
     i16 GetCouncilRating() const { return councilRating; }
     // The advisors that play for a computer player; every player has them (they are not saved).
     Council& GetCouncil() const { return *council; }
+    // The player's debug-console service, named after its character.
+    PlayerConsole& GetConsole() const { return *console; }
     void SetCouncilRating(i16 value) { councilRating = value; }
 
 protected:
@@ -266,4 +269,5 @@ private:
     MemorySettings options;
     i16 councilRating = 0;
     Council* council;
+    PlayerConsole* console;
 };
