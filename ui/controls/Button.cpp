@@ -74,6 +74,12 @@ Size Button::GetSize() const
     return buttonLook ? buttonLook->PreferredSize(*this) : size;
 }
 
+void Button::Load(const Node& node)
+{
+    Component::Load(node);
+    FollowPreferredWidth();
+}
+
 void Button::ReadAlign(const Node& node)
 {
     Component::ReadAlign(node);

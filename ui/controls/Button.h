@@ -43,6 +43,8 @@ public:
 
     // The look's preferred size; without a button look the stored size.
     Size GetSize() const override;
+    // With auto width, the width follows the look once the record's caption and picture are read.
+    void Load(const Node& node) override;
     void ReadAlign(const Node& node) override;
     bool ReadProperty(const Node& node) override;
     void CaptionChanged() override;
