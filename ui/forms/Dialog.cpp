@@ -63,9 +63,9 @@ void Dialog::ReadAlign(const Node& node)
 
 bool Dialog::ReadChild(const Node& node)
 {
-    const bool taken = Form::ReadChild(node);
+    // Taken before the frame looks for a control class of that name, which would warn of none.
     if (!node.IsName("TitleBar"))
-        return taken;
+        return Form::ReadChild(node);
     titleBar->LoadBody(node);
     return true;
 }

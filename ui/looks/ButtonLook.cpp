@@ -33,7 +33,7 @@ ButtonLook::ButtonLook(const Appearance& parent, const Node& node) : Look(parent
 
 ButtonLook::ButtonLook(const ButtonLook& other)
     : Look(other), height(other.height), side(other.side), iconSpace(other.iconSpace), offset(other.offset),
-      shift(other.shift), mask(other.mask), sound(other.sound), normal(CopyOf(other.normal)),
+      shift(other.shift), mask(other.mask), soundName(other.soundName), sound(other.sound), normal(CopyOf(other.normal)),
       defaultAppearance(CopyOf(other.defaultAppearance))
 {
 }
@@ -61,7 +61,11 @@ bool ButtonLook::ReadProperty(const Node& node)
     else if (node.IsName("Mask"))
         mask = node.GetBoolean(0, true) ? 1 : 0;
     else if (node.IsName("Sound"))
-        sound = SoundSystem::Current() ? SoundSystem::Current()->FindSound(node.GetText(0)) : nullptr;
+    {
+        soundName = node.GetText(0);
+        sound = nullptr;
+        Sound();
+    }
     else if (node.IsName("Normal"))
         ReadStateAppearance(normal, node);
     else if (node.IsName("Default"))
@@ -81,6 +85,13 @@ const Appearance* ButtonLook::ChooseAppearance(const Component& component) const
     if (normal)
         return normal;
     return this;
+}
+
+::Sound* ButtonLook::Sound() const
+{
+    if (!sound && soundName && SoundSystem::Current())
+        sound = SoundSystem::Current()->FindSound(soundName);
+    return sound;
 }
 
 Size ButtonLook::PreferredSize(const Button& button) const

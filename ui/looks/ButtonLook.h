@@ -12,7 +12,8 @@
 //   .IconSpace(N) gap between picture and caption; 3
 //   .Offset(X, Y) .Shift(X, Y)   0, 0 and 1, 1
 //   .Mask         the strip's fourth row is the hit mask (a bare key is true)
-//   .Sound(Bank.Sound)   played at every click
+//   .Sound(Bank.Sound)   played at every click; looked up again at a click while it finds nothing,
+//                 since the program's style is read before the world's sound banks are loaded
 //   .Normal { ... } .Default { ... }   the appearances of other buttons and of a default button,
 //                 copies of the look as read so far with the entry's own properties
 
@@ -59,7 +60,8 @@ public:
     const Point& Offset() const { return offset; }
     const Point& Shift() const { return shift; }
     bool HasMask() const { return mask != 0; }
-    ::Sound* Sound() const { return sound; }
+    // The click sound; null when the name finds none (yet).
+    ::Sound* Sound() const;
     const Appearance* Normal() const { return normal; }
     const Appearance* Default() const { return defaultAppearance; }
 
@@ -70,7 +72,8 @@ private:
     Point offset;
     Point shift = Point(1, 1);
     u8 mask = 0;
-    ::Sound* sound = nullptr;
+    const char* soundName = nullptr;
+    mutable ::Sound* sound = nullptr;
     Appearance* normal = nullptr;
     Appearance* defaultAppearance = nullptr;
 };

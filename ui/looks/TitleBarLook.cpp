@@ -6,7 +6,11 @@
 #include "ui/components/Frame.h"
 #include "ui/forms/Form.h"
 
-TitleBarLook::TitleBarLook(const Appearance& parent, const Node& node) : Look(parent, node) {}
+TitleBarLook::TitleBarLook(const Appearance& parent, const Node& node) : Look(parent, node)
+{
+    // The bar draws no background: its dialog paints beneath it whenever it repaints.
+    SetTransparent(true);
+}
 
 TitleBarLook::TitleBarLook(const TitleBarLook& other)
     : Look(other), align(other.align), height(other.height), offset(other.offset), shadow(other.shadow),

@@ -4,7 +4,7 @@
 // active appearance while the bar's form is active and in the inactive one otherwise (the look's
 // own appearance where one is not given), aligned, moved by the offset and optionally over a
 // shadow one pixel down and right. The bar draws no background: what lies under the caption is
-// what the dialog drew there.
+// what the dialog drew there, so the look starts transparent (".Opaque" undoes that).
 //
 // Properties, besides those of Look:
 //   .Align(taLeft|taRight|taCenter)  centred by default; a bare key is taLeft
