@@ -1,18 +1,12 @@
 #include "ui/app/ApplicationHooks.h"
 
-#include "foundation/persistence/ApplicationHook.h"
 #include "ui/app/Application.h"
 
 ApplicationHooks::ApplicationHooks()
 {
-    ApplicationHook::Install(&CreateApplication, &DeleteApplication, &RunApplication);
+    ApplicationHook::Install(this);
     ScreenApplication::Install(this);
     SystemEventTarget::Install(this);
-}
-
-ApplicationHooks::~ApplicationHooks()
-{
-    ApplicationHook::Uninstall();
 }
 
 void ApplicationHooks::CreateApplication()

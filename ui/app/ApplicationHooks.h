@@ -8,16 +8,20 @@
 //     repaints them;
 //   - the SystemEventTarget: the platform's queued events reach the Application's handlers.
 // Each forwards to the current Application and does nothing while there is none. Destroying the
-// hooks uninstalls them.
+// hooks uninstalls them (each Hook's destructor does).
 
+#include "foundation/persistence/ApplicationHook.h"
 #include "media/canvas/ScreenApplication.h"
 #include "ui/events/SystemEventTarget.h"
 
-class ApplicationHooks : public ScreenApplication, public SystemEventTarget
+class ApplicationHooks : public ApplicationHook, public ScreenApplication, public SystemEventTarget
 {
 public:
     ApplicationHooks();
-    ~ApplicationHooks() override;
+
+    void CreateApplication() override;
+    void DeleteApplication() override;
+    void RunApplication() override;
 
     void InvalidateScreen() override;
     void Update() override;
@@ -32,9 +36,4 @@ public:
     void OnTick(TickEvent& event) override;
     void AddDirtyRect(const Rect& rect) override;
     void ShutDown() override;
-
-private:
-    static void CreateApplication();
-    static void DeleteApplication();
-    static void RunApplication();
 };
