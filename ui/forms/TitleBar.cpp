@@ -8,6 +8,8 @@
 TitleBar::TitleBar(Dialog* dialog) : Frame(dialog, alTop)
 {
     className = "TitleBar";
+    // Named, so that paths and warnings can name it and records find it.
+    name = "TitleBar";
 }
 
 void TitleBar::ApplyLook()
