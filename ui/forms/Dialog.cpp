@@ -61,6 +61,15 @@ void Dialog::ReadAlign(const Node& node)
     }
 }
 
+bool Dialog::ReadProperty(const Node& node)
+{
+    if (!Form::ReadProperty(node))
+        return false;
+    if (node.IsName("Caption"))
+        titleBar->SetCaption(caption);
+    return true;
+}
+
 bool Dialog::ReadChild(const Node& node)
 {
     // Taken before the frame looks for a control class of that name, which would warn of none.

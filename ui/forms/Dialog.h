@@ -27,6 +27,8 @@ public:
     ~Dialog() override;
 
     void ReadAlign(const Node& node) override;
+    // A "Caption" property reaches the title bar too.
+    bool ReadProperty(const Node& node) override;
     bool ReadChild(const Node& node) override;
     void CaptionChanged() override;
     void ApplyLook() override;
