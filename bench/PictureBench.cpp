@@ -10,6 +10,7 @@
 // - Shrinking a 480x640 RGBA picture to 75 and 50 percent.
 // - 200 pictures of 46 KB (9 MB) drawn in turn under the device's 3 MB cache budget.
 
+#include "bench/BaselineMeasure.h"
 #include "foundation/cache/ResourceCache.h"
 #include "foundation/files/Directory.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
@@ -33,47 +34,6 @@
 
 namespace
 {
-
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-// The shortest of several timed runs of the baseline, in seconds of processor time.
-double BaselineSeconds(const std::function<void()>& baseline)
-{
-    double best = 1e9;
-    for (int round = 0; round < 5; ++round)
-    {
-        const int repeats = 20;
-        const double start = ThreadSeconds();
-        for (int i = 0; i < repeats; ++i)
-            baseline();
-        const double seconds = (ThreadSeconds() - start) / repeats;
-        best = seconds < best ? seconds : best;
-    }
-    return best;
-}
-
-// Runs the operation as the benchmark's loop and reports pixels per second and the ratio to the
-// baseline.
-void Measure(benchmark::State& state, i64 pixels, const std::function<void()>& operation,
-             const std::function<void()>& baseline)
-{
-    const double baselineSeconds = BaselineSeconds(baseline);
-    const double start = ThreadSeconds();
-    i64 runs = 0;
-    for (auto _ : state)
-    {
-        operation();
-        ++runs;
-    }
-    const double seconds = (ThreadSeconds() - start) / double(runs);
-    state.SetItemsProcessed(runs * pixels);
-    state.counters["x_baseline"] = seconds / baselineSeconds;
-}
 
 // The memory file tree and resource cache of one benchmark, and a block registry unless another
 // benchmark's is still in use (only one may exist).
@@ -239,18 +199,6 @@ void BitmapBlit(benchmark::State& state)
 }
 
 // libpng's own decode of the file into one buffer, with the transformations the reader asks for.
-void PlainPngDecode(const std::vector<u8>& file, std::vector<u8>& pixels)
-{
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
-        std::abort();
-    image.format = PNG_FORMAT_RGBA;
-    pixels.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
-        std::abort();
-}
-
 // Reads a 480x640 file of the kind the argument names (0 PNG RGBA, 1 PNG palette, 2 BMP, 3 TGA)
 // through its reader, pixels and all.
 void ReadPicture(benchmark::State& state)

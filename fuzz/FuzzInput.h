@@ -28,3 +28,21 @@ inline MemoryStream* NewInputStream(const std::uint8_t* data, std::size_t size)
     stream->Rewind();
     return stream;
 }
+
+// The fuzz input taken a byte at a time for targets that build their case from it; 0 once it runs
+// out, so every input makes a case.
+class FuzzBytes
+{
+public:
+    FuzzBytes(const std::uint8_t* data, std::size_t size) : data(data), size(size) {}
+
+    std::uint8_t Next() { return at < size ? data[at++] : 0; }
+    // A value in lowest .. lowest + count - 1.
+    int In(int lowest, int count) { return lowest + Next() % count; }
+    std::size_t Left() const { return size - at; }
+
+private:
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t at = 0;
+};

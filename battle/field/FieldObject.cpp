@@ -32,6 +32,11 @@ void FieldObject::Flatten()
     SetRawHeight(0);
 }
 
+bool FieldObject::HoldsObstacle() const
+{
+    return false;
+}
+
 bool FieldObject::OnStruck(BattleUnit*)
 {
     return false;

@@ -43,6 +43,9 @@ public:
     virtual bool IsWalkable(const BattleUnit* unit) const;
     // Levels the object to the ground at once.
     virtual void Flatten();
+    // Whether a scenery obstacle stands on the cell (what a unit that finds no free cell left on
+    // the field clears to stand there).
+    virtual bool HoldsObstacle() const;
     // The unit strikes the object that blocks its way; true when the object collapsed.
     virtual bool OnStruck(BattleUnit* unit);
     virtual bool IsDestroyed() const;

@@ -32,7 +32,10 @@ void MoatFieldObject::Collapse()
 {
     moat->SetFilled(0);
     if (Battle* battle = Battle::Current())
+    {
+        battle->NotePieceFallen();
         battle->RefreshCell(x, y);
+    }
 }
 
 void MoatFieldObject::GetPathCost(const BattleUnit* unit)

@@ -32,6 +32,11 @@ void ObstacleObject::Flatten()
     Clear();
 }
 
+bool ObstacleObject::HoldsObstacle() const
+{
+    return obstacle != nullptr;
+}
+
 bool ObstacleObject::OnStruck(BattleUnit* unit)
 {
     return HitByAttack(unit);

@@ -16,6 +16,7 @@ public:
     bool IsFree(const BattleUnit* unit) const override;
     bool IsWalkable(const BattleUnit* unit) const override;
     void Flatten() override;
+    bool HoldsObstacle() const override;
     // The unit breaks at it with its Attack.
     bool OnStruck(BattleUnit* unit) override;
     bool IsDestroyed() const override;

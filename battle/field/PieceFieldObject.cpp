@@ -81,6 +81,7 @@ void PieceFieldObject::Collapse()
     if (!battle)
         return;
     battle->RequestRefit();
+    battle->NotePieceFallen();
     battle->SetShake(GetRawHeight() == 0 ? 4 : 2);
     PieceKind* kind = piece->GetKind();
     Material* material = kind ? kind->GetMaterial() : nullptr;

@@ -1,45 +1,473 @@
 #include "battle/units/BattleUnit.h"
 
+#include "battle/actions/UnitAction.h"
+#include "battle/actions/WaitAction.h"
 #include "battle/core/Battle.h"
+#include "battle/core/BattleHost.h"
 #include "battle/field/BattleMap.h"
+#include "battle/field/Direction.h"
 #include "battle/field/FieldObject.h"
+#include "battle/scripts/AttackScript.h"
+#include "battle/scripts/ChaseScript.h"
+#include "battle/scripts/GuardScript.h"
+#include "battle/scripts/MoveScript.h"
+#include "battle/scripts/SiegeScript.h"
+#include "battle/scripts/WanderScript.h"
+#include "battle/units/BattleSide.h"
+#include "foundation/settings/Settings.h"
+#include "world/battlefield/Animation.h"
+#include "world/battlefield/AnimationVariant.h"
+#include "world/battlefield/DirectionAnimation.h"
+#include "world/battlefield/FrameSequence.h"
+#include "world/military/Army.h"
+#include "world/military/Shield.h"
 #include "world/military/UnitType.h"
+#include "world/military/Weapon.h"
+#include "world/rules/World.h"
 
 #include <cstdlib>
 
-BattleUnit::BattleUnit(BattleSide* side, UnitType* type, u16 soldiers)
-    : side(side), type(type), soldiers(soldiers)
+namespace
 {
+// The facing toward a cell by where it lies: west column NW, W, SW; same column N, (same cell) E,
+// S; east column NE, E, SE.
+constexpr u8 FacingTowards[9] = {7, 6, 5, 0, 2, 4, 1, 2, 3};
+
+i32 Sign3(i32 to, i32 from)
+{
+    return to < from ? 0 : to == from ? 1 : 2;
+}
+
+i16 Truncated(i32 value)
+{
+    return static_cast<i16>(value);
+}
+} // namespace
+
+BattleUnit::BattleUnit(BattleSide* side, UnitType* type, u16 soldiers)
+    : side(side), type(type), soldiers(soldiers), patience(type ? type->GetLatency() : 0)
+{
+    Animation* animation = side ? side->GetAnimation() : nullptr;
+    variant = animation && type ? animation->Find(type->GetId()) : nullptr;
+    UpdateAnimation();
     if (Battle* battle = Battle::Current())
         battle->AddUnit(this);
 }
 
 BattleUnit::~BattleUnit()
 {
+    UnitScript* oldScript = script;
+    script = nullptr;
+    if (oldScript)
+        Retire(oldScript);
+    UnitAction* oldAction = action;
+    action = nullptr;
+    if (oldAction)
+        Retire(oldAction);
+    DeleteRetired();
     if (Battle* battle = Battle::Current())
         battle->RemoveUnit(this);
 }
 
-void BattleUnit::OnFieldChanged(FieldObject*) {}
+void BattleUnit::Think()
+{
+    if (script || soldiers == 0)
+        return;
+    BattleMap* map = BattleMap::Current();
+    if (map && map->GetFortress() && side && side->HoldsFortress())
+        Guard();
+    else
+        AttackNearest(true);
+}
+
+void BattleUnit::OnAttacked(BattleUnit* attacker)
+{
+    if (!attacker || (target && GetDistance(target) <= GetDistance(attacker)))
+        return;
+    Attack(attacker, true);
+}
+
+void BattleUnit::OnUnitFallen(BattleUnit* fallen)
+{
+    if (action)
+        action->OnUnitFallen(fallen);
+    if (script)
+        script->OnUnitFallen(fallen);
+    if (target == fallen)
+        target = nullptr;
+}
+
+void BattleUnit::OnFieldChanged(FieldObject* object)
+{
+    if (script)
+        script->OnFieldChanged(object);
+}
+
+void BattleUnit::OnDefenderNotice(BattleUnit* intruder)
+{
+    if (script)
+        script->OnDefenderNotice(intruder);
+}
+
+void BattleUnit::OnFalling() {}
+
+void BattleUnit::Update()
+{
+    DeleteRetired();
+    if (!placed)
+        return;
+    Think();
+    if (!action)
+    {
+        if (script)
+        {
+            if (UnitAction* next = script->Next())
+                SetAction(next);
+            else
+                ClearOrders();
+        }
+        if (!action)
+            SetAction(new WaitAction(this));
+    }
+    picture = sequence ? sequence->Next(frame) : nullptr;
+    if (action && action->Step())
+        DropAction();
+}
 
 bool BattleUnit::Occupy(i32 cellX, i32 cellY, u32 direction)
 {
     BattleMap* map = BattleMap::Current();
-    FieldObject* target = map ? map->GetCell(cellX, cellY) : nullptr;
-    if (!target || target->GetOccupant() || !target->IsFree(this))
+    FieldObject* at = map ? map->GetCell(cellX, cellY) : nullptr;
+    if (!at || at->GetOccupant() || !at->IsFree(this))
         return false;
-    target->SetOccupant(this);
-    placed = 1;
-    x = static_cast<u8>(cellX);
-    y = static_cast<u8>(cellY);
-    cell = target;
-    facing = direction;
+    Put(at, direction);
     return true;
+}
+
+void BattleUnit::Put(FieldObject* at, u32 direction)
+{
+    at->SetOccupant(this);
+    placed = 1;
+    x = at->GetX();
+    y = at->GetY();
+    cell = at;
+    facing = direction % Direction::Count;
+    stepProgress = 0;
+    UpdatePosition();
+    UpdateAnimation();
+}
+
+bool BattleUnit::PlaceNear(i32 cellX, i32 cellY, u32 direction)
+{
+    if (Occupy(cellX, cellY, direction))
+        return true;
+    BattleMap* map = BattleMap::Current();
+    i32 size = map ? map->GetSize() : 0;
+    // The square rings around the cell: its top and bottom rows column by column, then its left
+    // and right columns row by row, each cell where it lies on the grid. `take` answers whether the
+    // cell gives the unit its place.
+    auto ring = [&](i32 r, auto take) -> bool
+    {
+        for (i32 i = cellX - r; i <= cellX + r; i++)
+            if (i >= 0 && i < size && (take(i, cellY - r) || take(i, cellY + r)))
+                return true;
+        for (i32 j = cellY - r; j <= cellY + r; j++)
+            if (j >= 0 && j < size && (take(cellX - r, j) || take(cellX + r, j)))
+                return true;
+        return false;
+    };
+    auto occupy = [&](i32 i, i32 j) { return Occupy(i, j, direction); };
+    for (i32 r = 1; r < size; r++)
+        if (ring(r, occupy))
+            return true;
+    // No cell of the grid takes the unit: it clears the nearest obstacle and stands there.
+    auto clear = [&](i32 i, i32 j)
+    {
+        FieldObject* object = map->GetCell(i, j);
+        if (!object || object->GetOccupant() || !object->HoldsObstacle())
+            return false;
+        object->Flatten();
+        if (Battle* battle = Battle::Current())
+            battle->RefreshCell(object->GetX(), object->GetY());
+        return Occupy(i, j, direction);
+    };
+    for (i32 r = 0; r < size; r++)
+        if (ring(r, clear))
+            return true;
+    return false;
+}
+
+void BattleUnit::EnterCell(u8 cellX, u8 cellY)
+{
+    BattleMap* map = BattleMap::Current();
+    FieldObject* next = map ? map->GetCell(cellX, cellY) : nullptr;
+    if (!next)
+        return;
+    FieldObject* old = cell;
+    if (old && old->GetOccupant() == this)
+        old->SetOccupant(nullptr);
+    cell = next;
+    next->SetOccupant(this);
+    // Only invaders alarm the fortress: a defender walking into its own fortress is no intruder.
+    bool entersFortress = (!old || !old->GetFortressFlag()) && next->GetFortressFlag();
+    if (entersFortress && !Battle::IsDefending(this))
+        if (Battle* battle = Battle::Current())
+            battle->NotifyDefenders(this);
 }
 
 u8 BattleUnit::GetHeight() const
 {
     return cell ? cell->GetHeight(this) : 0;
+}
+
+void BattleUnit::SetFacing(u32 direction)
+{
+    direction %= Direction::Count;
+    if (direction == facing)
+        return;
+    facing = direction;
+    stepProgress = 0;
+    UpdatePosition();
+    UpdateAnimation();
+}
+
+void BattleUnit::FaceCell(i32 cellX, i32 cellY)
+{
+    SetFacing(FacingTowards[3 * Sign3(cellX, x) + Sign3(cellY, y)]);
+}
+
+void BattleUnit::SetActionIndex(u32 index)
+{
+    if (index == actionIndex)
+        return;
+    actionIndex = index;
+    frame = 0;
+    UpdateAnimation();
+}
+
+void BattleUnit::RefreshAnimation()
+{
+    if (!placed)
+        return;
+    UpdateAnimation();
+    UpdatePosition();
+}
+
+void BattleUnit::UpdateAnimation()
+{
+    BattleHost* host = BattleHost::Current();
+    i8 rotation = host && host->HasView() ? static_cast<i8>(host->GetRotation() & 3) : AnimationVariant::NoView;
+    directionAnimation = variant ? variant->ForDirection(facing, rotation) : nullptr;
+    sequence = directionAnimation ? directionAnimation->ForAction(actionIndex) : nullptr;
+    picture = sequence ? sequence->GetFrame(frame) : nullptr;
+}
+
+void BattleUnit::UpdatePosition()
+{
+    World* world = World::Current();
+    i32 width = world ? world->GetCellWidth() : 0;
+    i32 height = world ? world->GetCellHeight() : 0;
+    BattleHost* host = BattleHost::Current();
+    u32 rotation = 0;
+    Point point;
+    if (host && host->HasView())
+    {
+        rotation = host->GetRotation() & 3;
+        point = host->FieldToScreen(x, y, rotation);
+    }
+    else
+        point = Point(Truncated(x * width), Truncated(y * height));
+    i32 px = point.x + width / 2;
+    i32 py = point.y + height / 2;
+    if (stepProgress > 0)
+    {
+        // The step as the view shows it: the facing turned back by the view's quarter turns.
+        u32 shown = (facing + Direction::Count - 2 * rotation) % Direction::Count;
+        px += width * stepProgress / 100 * Direction::StepX[shown];
+        py += height * stepProgress / 100 * Direction::StepY[shown];
+    }
+    position = Point(Truncated(px), Truncated(py));
+}
+
+bool BattleUnit::IsOnLastFrame() const
+{
+    u8 count = sequence ? sequence->GetCount() : 0;
+    return count == 0 || frame + 1 >= count;
+}
+
+void BattleUnit::MoveTo(i32 cellX, i32 cellY)
+{
+    SetScript(new MoveScript(this, cellX, cellY));
+}
+
+void BattleUnit::Wander()
+{
+    SetScript(new WanderScript(this));
+}
+
+void BattleUnit::Chase(BattleUnit* unit)
+{
+    if (unit)
+        SetScript(new ChaseScript(this, unit));
+}
+
+void BattleUnit::Attack(BattleUnit* unit, bool retarget)
+{
+    if (unit)
+        SetScript(new AttackScript(this, unit, retarget));
+}
+
+void BattleUnit::Guard()
+{
+    SetScript(new GuardScript(this));
+}
+
+void BattleUnit::Siege()
+{
+    SetScript(new SiegeScript(this));
+}
+
+void BattleUnit::AttackNearest(bool retarget)
+{
+    if (BattleUnit* nearest = ChooseTarget())
+        Attack(nearest, retarget);
+}
+
+void BattleUnit::SetScript(UnitScript* newScript)
+{
+    if (!newScript)
+        return;
+    if (soldiers == 0)
+    {
+        Retire(newScript);
+        return;
+    }
+    UnitScript* old = script;
+    script = newScript;
+    if (old)
+        Retire(old);
+    if (action && !action->IsUninterruptible())
+        DropAction();
+}
+
+void BattleUnit::SetAction(UnitAction* newAction)
+{
+    DropAction();
+    action = newAction;
+    if (action)
+        action->Start();
+}
+
+void BattleUnit::DropAction()
+{
+    UnitAction* old = action;
+    action = nullptr;
+    if (old)
+        Retire(old);
+}
+
+void BattleUnit::ClearOrders()
+{
+    UnitScript* old = script;
+    script = nullptr;
+    if (old)
+        Retire(old);
+    if (action && !action->IsUninterruptible())
+        DropAction();
+}
+
+void BattleUnit::Retire(UnitScript* old)
+{
+    old->Finish();
+    if (!retiredScripts.Append(old))
+        delete old;
+}
+
+void BattleUnit::Retire(UnitAction* old)
+{
+    if (!retiredActions.Append(old))
+        delete old;
+}
+
+void BattleUnit::DeleteRetired()
+{
+    // Deleting a script may let go of nothing further: its children go with it.
+    for (UnitScript* old : retiredScripts)
+        delete old;
+    retiredScripts.Clear();
+    for (UnitAction* old : retiredActions)
+        delete old;
+    retiredActions.Clear();
+}
+
+BattleUnit* BattleUnit::ChooseTarget() const
+{
+    BattleSide* enemy = Battle::GetOpponent(side);
+    if (!enemy)
+        return nullptr;
+    u32 enemyActive = enemy->CountActive();
+    if (enemyActive == 0)
+        return nullptr;
+    u8 limit = static_cast<u8>((side ? side->CountActive() : 0) / enemyActive + 4);
+    u32 reach = 10u * (type ? type->GetRange() : 0);
+    if (reach == 10)
+        reach = 14;
+    BattleUnit* visible = nullptr;
+    BattleUnit* hidden = nullptr;
+    u16 visibleDistance = 0;
+    u16 hiddenDistance = 0;
+    for (BattleUnit* other : enemy->GetUnits())
+    {
+        if (!other->IsActive())
+            continue;
+        u16 distance = GetDistance(other);
+        if (CanSee(other))
+        {
+            if (visible && visibleDistance <= distance)
+                continue;
+            if (distance > reach && other->attackers >= limit)
+                continue;
+            visible = other;
+            visibleDistance = distance;
+        }
+        else
+        {
+            if (hidden && hiddenDistance <= distance)
+                continue;
+            if (other->attackers < limit)
+            {
+                hidden = other;
+                hiddenDistance = distance;
+            }
+        }
+    }
+    return visible ? visible : hidden;
+}
+
+u16 BattleUnit::AttackChance(const UnitType* attacker, const UnitType* defender)
+{
+    // No weapon deals nothing; no shield, or one of Strength 0, divides by 1.
+    const Weapon* weapon = attacker ? attacker->GetWeapon() : nullptr;
+    const Shield* shield = defender ? defender->GetShield() : nullptr;
+    u32 damage = weapon ? weapon->DamageAgainst(shield) : 0;
+    u32 value = damage * (attacker ? attacker->GetAttack() : 0) / 100;
+    u32 strength = shield && shield->GetStrength() > 0 ? shield->GetStrength() : 1;
+    return static_cast<u16>(value * 100 / strength);
+}
+
+bool BattleUnit::ResolveAttack(BattleUnit* attacker)
+{
+    i32 chance = AttackChance(attacker->GetType(), type);
+    i32 above = i32(GetHeight()) - i32(attacker->GetHeight());
+    if (above > 0)
+        chance /= above + 1;
+    i32 ownCombat = side ? static_cast<i32>(side->GetCombat()) : 0;
+    i32 theirCombat = attacker->GetSide() ? static_cast<i32>(attacker->GetSide()->GetCombat()) : 0;
+    i32 better = static_cast<i8>(static_cast<u8>(ownCombat - theirCombat));
+    if (better > 0)
+        chance -= better * chance / 10;
+    chance = chance < 1 ? 1 : chance > 100 ? 100 : chance;
+    return Strike(static_cast<u8>(chance), attacker->GetSoldiers());
 }
 
 bool BattleUnit::Strike(u8 chance, u16 blows)
@@ -61,6 +489,84 @@ bool BattleUnit::Strike(u8 chance, u16 blows)
         }
     }
     return soldiers == 0;
+}
+
+void BattleUnit::ApplyLosses()
+{
+    if (casualties == 0)
+        return;
+    u16 lost = casualties > soldiers ? soldiers : casualties;
+    soldiers = static_cast<u16>(soldiers - lost);
+    if (Army* army = side ? side->GetArmy() : nullptr)
+        if (ArmyEntry* entry = army->Find(type))
+            entry->SetCount(entry->GetCount() > lost ? static_cast<u16>(entry->GetCount() - lost) : 0);
+    casualties = 0;
+    Battle* battle = Battle::Current();
+    if (battle)
+        battle->NoteCasualties();
+    if (soldiers > 0)
+        return;
+    OnFalling();
+    ClearOrders();
+    SetAction(new UnitAction(this, DirectionAnimation::Fall, false));
+    if (cell && cell->GetOccupant() == this)
+        cell->ReleaseUnit();
+    if (battle)
+    {
+        battle->NotifyUnitFallen(this);
+        Settings* settings = Settings::Current();
+        if (!settings || settings->GetBoolean("FallSounds", true))
+            battle->QueueSound(type ? type->GetFallSound() : nullptr);
+    }
+}
+
+bool BattleUnit::Advance(u8 step)
+{
+    stepProgress = static_cast<u8>(stepProgress + step);
+    if (stepProgress < 100)
+    {
+        UpdatePosition();
+        return false;
+    }
+    stepProgress = static_cast<u8>(stepProgress - 100);
+    // The claimed cell is the one the step leads to.
+    if (cell)
+    {
+        x = cell->GetX();
+        y = cell->GetY();
+    }
+    else
+    {
+        x = static_cast<u8>(x + Direction::StepX[facing]);
+        y = static_cast<u8>(y + Direction::StepY[facing]);
+    }
+    UpdatePosition();
+    return true;
+}
+
+bool BattleUnit::Rest()
+{
+    if (patience > 0)
+        --patience;
+    return patience > 0;
+}
+
+void BattleUnit::Exert()
+{
+    if (type && patience < type->GetLatency())
+        ++patience;
+}
+
+void BattleUnit::AddAttacker()
+{
+    if (attackers < 0xFFFF)
+        ++attackers;
+}
+
+void BattleUnit::RemoveAttacker()
+{
+    if (attackers > 0)
+        --attackers;
 }
 
 u32 BattleUnit::DistanceTo(i32 cellX, i32 cellY) const

@@ -26,6 +26,17 @@ public:
             delete static_cast<T*>(this->list.RemoveAt(static_cast<u16>(this->list.Count() - 1)));
     }
     void Clear() { DeleteAll(); }
+    // Takes ownership of the item and appends it. When the list cannot grow the item is deleted at
+    // once, so that it cannot leak: the result is the item, or null when it was deleted (or null).
+    T* Adopt(T* item)
+    {
+        if (item && !this->list.Append(item))
+        {
+            delete item;
+            return nullptr;
+        }
+        return item;
+    }
     // Takes the element out and deletes it; false when it is not in the list.
     bool Delete(T* item)
     {

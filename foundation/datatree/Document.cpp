@@ -1,10 +1,14 @@
 #include "foundation/datatree/Document.h"
 
+#include "foundation/datatree/ParseWarnings.h"
+
 #include "foundation/files/FileEntry.h"
 #include "foundation/memory/DataBlock.h"
 #include "foundation/memory/DataBlockRegistry.h"
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
+#include "foundation/text/String.h"
+#include "foundation/text/StringList.h"
 
 Document::Document() = default;
 
@@ -28,9 +32,15 @@ Document::~Document()
     Reset();
 }
 
-Document* Document::FromFile(const FileEntry& entry)
+Document* Document::FromFile(const FileEntry& entry, StringList* warnings, const char* source)
 {
-    return new Document(entry);
+    auto* document = new Document();
+    InStream* stream = entry.OpenRead();
+    if (stream == nullptr)
+        return document;
+    (void)document->ReadText(*stream, warnings, source);
+    delete stream;
+    return document;
 }
 
 void Document::Reset()
@@ -43,7 +53,7 @@ void Document::Reset()
     }
 }
 
-bool Document::ReadText(InStream& stream)
+bool Document::ReadText(InStream& stream, StringList* warnings, const char* source)
 {
     Reset();
     const u32 size = stream.Size();
@@ -61,7 +71,22 @@ bool Document::ReadText(InStream& stream)
     char* data = static_cast<char*>(block->Lock());
     data[size] = '\0';
     char* cursor = data;
-    ParseBlock(cursor);
+    if (warnings)
+    {
+        // The warnings take their line table from the text before the parser rewrites it.
+        ParseWarnings found(data);
+        ParseBlock(cursor, &found);
+        for (u16 i = 0; i < found.Count(); i++)
+        {
+            char what[256];
+            found.Describe(i, what, sizeof what);
+            String line;
+            if (line.Format("%s:%u: %s", source ? source : "?", static_cast<unsigned>(found.Line(i)), what))
+                (void)warnings->Add(line.CStr());
+        }
+    }
+    else
+        ParseBlock(cursor);
     block->Unlock();
     text = block;
     return true;

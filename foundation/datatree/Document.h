@@ -18,6 +18,7 @@ class DataBlock;
 class FileEntry;
 class InStream;
 class OutStream;
+class StringList;
 
 class Document : public Node, public Serializable
 {
@@ -34,12 +35,16 @@ public:
     Document& operator=(const Document&) = delete;
 
     // A new document parsed from the file (empty when the file cannot be read); the caller owns it.
-    static Document* FromFile(const FileEntry& entry);
+    // With a list given, every parse warning is appended to it as "source:line: what" (ParseWarnings).
+    static Document* FromFile(const FileEntry& entry, StringList* warnings = nullptr,
+                              const char* source = nullptr);
 
     // Replaces the document by the stream's Size bytes, read from its current position (callers
     // hand over a stream at its start). False, leaving the document empty, when that size cannot be
     // held with its terminating NUL, no block can be made for it, or the stream gives fewer bytes.
-    [[nodiscard]] bool ReadText(InStream& stream);
+    // The warnings are FromFile's.
+    [[nodiscard]] bool ReadText(InStream& stream, StringList* warnings = nullptr,
+                                const char* source = nullptr);
 
     // The stored form. Read leaves an empty document when the stored form is refused; Load says so.
     void Read(InStream& stream) override;

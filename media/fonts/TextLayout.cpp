@@ -137,7 +137,8 @@ void DrawTextLine(Font& font, const char* line, const char* end, i16 width, cons
     }
 }
 
-Size LayoutText(Font* requested, const char* text, const Rect& rect, TextAlignment alignment, bool wrap, bool draw)
+Size LayoutText(Font* requested, const char* text, const Rect& rect, TextAlignment alignment, bool wrap,
+                bool draw)
 {
     Font* font = Resolve(requested);
     if (!font || !text)

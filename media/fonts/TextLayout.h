@@ -38,7 +38,8 @@ class Font;
 
 // Lays the text out in the rectangle (its width for wrapping and aligning; top at the rectangle's
 // y) and draws it when `draw` is set; returns the widest line and the total height.
-Size LayoutText(Font* font, const char* text, const Rect& rect, TextAlignment alignment, bool wrap, bool draw);
+Size LayoutText(Font* font, const char* text, const Rect& rect, TextAlignment alignment, bool wrap,
+                bool draw);
 // Draws one laid-out line: the characters from `line` to `end`, `width` wide, at `top`, aligned in
 // the rectangle; `textColor` is the colour the drawing began with.
 void DrawTextLine(Font& font, const char* line, const char* end, i16 width, const Rect& rect, i16 top,

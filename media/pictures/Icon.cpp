@@ -2,7 +2,8 @@
 
 #include "media/pictures/Bitmap.h"
 
-Icon::Icon(const char* name, Bitmap* source, const Rect& rect) : Picture(name), source(source), offset(rect.Origin())
+Icon::Icon(const char* name, Bitmap* source, const Rect& rect)
+    : Picture(name), source(source), offset(rect.Origin())
 {
     size = rect.Size();
 }

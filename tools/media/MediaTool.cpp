@@ -7,7 +7,9 @@
 #include "media/sound/WaveStream.h"
 #include "platform/host/files/HostFile.h"
 #include "tools/common/TreeTool.h"
+#include "tools/media/IconsCommand.h"
 #include "tools/media/PictureCommand.h"
+#include "tools/media/TextCommand.h"
 
 #include <cstdio>
 #include <string>
@@ -16,8 +18,11 @@
 
 namespace
 {
-const char* Usage = "usage: media sound IN OUT.wav [--info] | media picture IN [OUT.png|OUT.ppm] [--info] "
-                    "[--scale N/D] [--alpha-entries N] [--over R,G,B [--opacity N]]";
+const char* Usage =
+    "usage: media sound IN OUT.wav [--info] | media picture IN [OUT.png|OUT.ppm] [--info] "
+    "[--scale N/D] [--alpha-entries N] [--over R,G,B [--opacity N]] | media text DOC FONT TEXT "
+    "OUT.png [--width W] [--align left|right|center] [--color R,G,B] [--scale N/D] [--measure] "
+    "| media icons DOC SET.FAMILY [--scale N/D] [--icon-scale N/D]";
 
 int Fail(const std::string& message)
 {
@@ -93,6 +98,10 @@ int MediaTool::Run(int argc, char** argv)
 {
     if (argc >= 2 && std::string(argv[1]) == "picture")
         return PictureCommand::Run(argc, argv);
+    if (argc >= 2 && std::string(argv[1]) == "text")
+        return TextCommand::Run(argc, argv);
+    if (argc >= 2 && std::string(argv[1]) == "icons")
+        return IconsCommand::Run(argc, argv);
     if (argc >= 4 && std::string(argv[1]) == "sound")
     {
         if (argc == 4)

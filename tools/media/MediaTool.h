@@ -9,6 +9,10 @@
 // and renamed when complete.
 //   media picture IN [OUT] ...
 // reads a picture as the game does and writes its pixels (see PictureCommand.h).
+//   media text DOC FONT TEXT OUT.png ...
+// draws a text with a font of the document's picture sets (see TextCommand.h).
+//   media icons DOC SET.FAMILY ...
+// prints the icons of an icon family as cut (see IconsCommand.h).
 
 class MediaTool
 {

@@ -37,6 +37,7 @@ UnitType::UnitType(const Node* node) : Entity(node)
     siege = u8(ChildInteger(node, "Siege", 0));
     latency = ComputeLatency(speed, ChildInteger(node, "Latency", 1));
     formationName = ChildText(node, "Formation");
+    formation = world ? world->FindFormation(formationName) : nullptr;
     position = SameId(ChildText(node, "Position"), "fpBack") ? 0 : 1;
     const Node* emplacementNode = node ? node->FindChild("Emplacement") : nullptr;
     for (u16 i = 0; emplacementNode && i < emplacementNode->ChildCount(); i++)

@@ -3,11 +3,11 @@
 // A unit type of the world's "Military" section: its shield, weapon, prices in goods and battle
 // values. Every Army holds one count per unit type in the section's order.
 //
-// The formation and the sounds are kept by the names the data gives until the battle field's
-// definitions and the sound system can resolve them; the sounds resolve now through the installed
-// WorldResources when there are any. The fortress emplacements resolve when the type is read: each
-// child of "Emplacement" names a material, a dot and one of its entries ("Timber.Wall"), so the
-// world's materials must be read before its unit types.
+// The formation is found among the battle field's formations, which the world reads before its
+// unit types; the sounds resolve through the installed WorldResources when there are any (the names
+// are kept for headless runs). The fortress emplacements resolve when the type is read: each child
+// of "Emplacement" names a material, a dot and one of its entries ("Timber.Wall"), so the world's
+// materials must be read before its unit types.
 
 #include "foundation/Types.h"
 #include "foundation/containers/PointerArray.h"

@@ -44,7 +44,8 @@ public:
 
 private:
     static constexpr bool IsPicture = std::is_same_v<T, Picture>;
-    static_assert(IsPicture || std::is_same_v<T, IconFamily>, "the resources make pictures and icon families");
+    static_assert(IsPicture || std::is_same_v<T, IconFamily>,
+                  "the resources make pictures and icon families");
 
     T* made = nullptr;
     WorldResources* maker = nullptr;

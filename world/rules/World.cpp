@@ -7,6 +7,7 @@
 #include "foundation/settings/MemorySettings.h"
 #include "foundation/settings/System.h"
 #include "world/battlefield/Animation.h"
+#include "world/battlefield/Formation.h"
 #include "world/battlefield/Scenery.h"
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/diplomacy/DiplomacyLevel.h"

@@ -32,6 +32,7 @@ class Character;
 class DifficultyLevel;
 class DiplomacyLevel;
 class Directory;
+class Formation;
 class Icon;
 class IncidentType;
 class Map;
@@ -117,8 +118,10 @@ public:
     Picture* FindPicture(const char* name) const { return pictureTable.Find(name); }
     Icon* FindIcon(const char* name) const { return iconTable.Find(name); }
 
-    // The battle field's unit animations and land sceneries; the defaults are what nations and
-    // lands that name none get.
+    // The battle field's formations, unit animations and land sceneries; the default animation and
+    // scenery are what nations and lands that name none get.
+    Formation* FindFormation(const char* id) const;
+    const ObjectList<Formation>& GetFormations() const { return formations; }
     Animation* FindAnimation(const char* id) const;
     Scenery* FindScenery(const char* id) const;
     Animation* GetDefaultAnimation() const { return defaultAnimation; }
@@ -209,6 +212,7 @@ private:
     ObjectList<UnitType> unitTypes;
     ObjectList<Skill> skills;
     ObjectList<IncidentType> incidents;
+    ObjectList<Formation> formations;
     ObjectList<Animation> animations;
     Animation* defaultAnimation = nullptr;
     ObjectList<Material> materials;

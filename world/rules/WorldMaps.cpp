@@ -4,6 +4,7 @@
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "world/battlefield/Animation.h"
+#include "world/battlefield/Formation.h"
 #include "world/battlefield/Scenery.h"
 #include "world/fortress/Architecture.h"
 #include "world/fortress/Blueprint.h"
@@ -35,6 +36,7 @@ void World::LoadBattleFieldSections(const Node* battleField)
         for (u16 i = 0; node && i < node->ChildCount(); i++)
             make(node->Child(i));
     };
+    each("Formations", [this](const Node* child) { AppendOwned(formations, new Formation(child)); });
     each("Animations", [this](const Node* child) { AppendOwned(animations, new Animation(child)); });
     defaultAnimation = FindAnimation(defaultAnimationName);
     each("Materials", [this](const Node* child) { AppendOwned(materials, new Material(child)); });
@@ -42,6 +44,11 @@ void World::LoadBattleFieldSections(const Node* battleField)
     defaultScenery = FindScenery(defaultSceneryName);
     each("Architectures", [this](const Node* child) { AppendOwned(architectures, new Architecture(child)); });
     defaultArchitecture = FindArchitecture(defaultArchitectureName);
+}
+
+Formation* World::FindFormation(const char* id) const
+{
+    return FindByName(formations, id);
 }
 
 Animation* World::FindAnimation(const char* id) const

@@ -20,17 +20,31 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 
 std::string BattleRules()
 {
-    return Replaced(StandardWorld, "    }\n    Diplomacy {", R"(
+    std::string rules = Replaced(StandardWorld, "        Plate { Strength (5); }", "        Plate { Strength (5); }\n        Bare { Strength (0); }");
+    return Replaced(rules, "    }\n    Diplomacy {", R"(
         Sapper { Speed (2); Attack (50); Digging (40); Siege (30); Strength (1); Emplacement { Timber.Tower; } }
         Ram { Speed (1); Siege (80); }
         Runner { Speed (10); Attack (30); Siege (30); Digging (30); }
         Statue { Attack (10); }
         Horde { Speed (3); Attack (10); Strength (0); }
+        Courier { Speed (7); Attack (40); Weapon (Sword); Shield (Leather); Strength (1); Formation (Line); }
+        Snail { Speed (1); Attack (10); }
+        Comet { Speed (200); Attack (10); }
+        Bowman {
+            Speed (5); Attack (100); Weapon (Bow); Shield (Leather); Range (3); Position (fpBack);
+            Formation (Wedge); Emplacement { Timber.Tower; Timber.Wall; }
+        }
+        Brute { Speed (5); Attack (100); Weapon (Sword); Shield (Plate); Strength (2); MaxUnits (2); Formation (Line); }
+        Unshod { Speed (5); Attack (100); Weapon (Sword); Shield (Bare); }
     }
     Diplomacy {)");
 }
 
 const char* const FieldSceneries = R"(
+    Formations {
+        Line { Slot (0, 0); Slot (-1, 0); Slot (1, 0); }
+        Wedge { Slot (0, -1); Slot (-1, 0); Slot (1, 0); Slot (-2, 1); Slot (2, 1); }
+    }
     Sceneries {
         Thicket {
             Bush : Obstacle (Bush) { Occurence (250); Strength (10); }

@@ -11,7 +11,16 @@
 // - Ram: Speed 1, Siege 80, no Attack;
 // - Runner: Speed 10, Attack 30, Siege 30, Digging 30;
 // - Statue: no Speed, Attack 10;
-// - Horde: Speed 3, Attack 10, Strength 0.
+// - Horde: Speed 3, Attack 10, Strength 0;
+// - Courier: Speed 7, Attack 40, a Sword against Leather, Strength 1, formation "Line";
+// - Snail: Speed 1, Attack 10; Comet: Speed 200, Attack 10 (neither has weapon or shield);
+// - Bowman: Speed 5, Attack 100, a Bow against Leather, Range 3, at the rear in a "Wedge",
+//   emplaced on towers and walls;
+// - Brute: Speed 5, Attack 100, a Sword against Plate, Strength 2, at most 2 battle units, "Line";
+// - Unshod: Speed 5, Attack 100, a Sword against the "Bare" shield of Strength 0.
+// The standard world's Knight carries a Sword (6 against Plate) and Plate (Strength 5); its Elite
+// has neither weapon nor shield. The formations: "Line" (0, 0), (-1, 0), (1, 0); "Wedge" (0, -1),
+// (-1, 0), (1, 0), (-2, 1), (2, 1).
 // Lands are made outside any map for open fields, or taken from the Vale (Ash) with a fortress of
 // a design given as blueprint text. Everything is torn down in reverse order.
 

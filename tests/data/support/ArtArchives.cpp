@@ -161,7 +161,7 @@ DecodedPicture DecodePicture(const std::vector<uint8_t>& bytes, const std::strin
 }
 
 ArtArchives::ArtArchives(const std::vector<std::filesystem::path>& archives)
-    : registry(std::make_unique<HeapDataBlockRegistry>())
+    : registry(DataBlockRegistry::Current() ? nullptr : std::make_unique<HeapDataBlockRegistry>())
 {
     files.BeginUpdate();
     for (const auto& archive : archives)

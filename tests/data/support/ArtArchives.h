@@ -66,7 +66,8 @@ struct ResolvedSet
 class ArtArchives
 {
 public:
-    // Mounts the archives (in the order given) into one union.
+    // Mounts the archives (in the order given) into one union. Blocks come from the current registry;
+    // without one the archives make their own.
     explicit ArtArchives(const std::vector<std::filesystem::path>& archives);
     ~ArtArchives();
 

@@ -53,7 +53,8 @@ TEST(OffscreenCanvas, EveryResizeGivesBlackPixelsAndAnEmptySizeNone)
     CountingRegistry registry;
     HeapCanvas heapCanvas;
     BlockCanvas blockCanvas;
-    for (OffscreenCanvas* canvas : {static_cast<OffscreenCanvas*>(&heapCanvas), static_cast<OffscreenCanvas*>(&blockCanvas)})
+    for (OffscreenCanvas* canvas :
+         {static_cast<OffscreenCanvas*>(&heapCanvas), static_cast<OffscreenCanvas*>(&blockCanvas)})
     {
         EXPECT_FALSE(canvas->HasPixels());
         EXPECT_TRUE(canvas->Resize(Size(30, 20)));

@@ -2,8 +2,8 @@
 #include "media/canvas/ScreenCanvas.h"
 #include "media/filters/InverseFilter.h"
 #include "media/pictures/PortableNG.h"
-#include "tests/media/support/PictureFiles.h"
 #include "tests/media/support/MemoryScreen.h"
+#include "tests/media/support/PictureFiles.h"
 #include "tests/media/support/PixelCanvas.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +39,8 @@ std::string Text(const Point& point)
 
 std::string Text(const Rect& rect)
 {
-    return std::to_string(rect.Left()) + "," + std::to_string(rect.Top()) + " " + std::to_string(rect.Width()) +
-           "x" + std::to_string(rect.Height());
+    return std::to_string(rect.Left()) + "," + std::to_string(rect.Top()) + " " +
+           std::to_string(rect.Width()) + "x" + std::to_string(rect.Height());
 }
 
 // A source whose every pixel differs from every other: 1 + its index.
@@ -116,8 +116,10 @@ TEST(ScreenCanvas, EveryLayoutPutsEachSurfacePixelWhereItsFrameBufferShowsIt)
                 wrong += screen->Frame(fx, fy) != source.At(x, y);
                 wrong += screen->GetPixel(x, y).ToRGB565() != Color::FromRGB565(source.At(x, y)).ToRGB565();
                 u16* here = screen->PixelAddress(x, y);
-                wrong += x + 1 < layout.width && screen->NextPixel(here) != screen->PixelAddress(i16(x + 1), y);
-                wrong += y + 1 < layout.height && screen->NextRow(here) != screen->PixelAddress(x, i16(y + 1));
+                wrong +=
+                    x + 1 < layout.width && screen->NextPixel(here) != screen->PixelAddress(i16(x + 1), y);
+                wrong +=
+                    y + 1 < layout.height && screen->NextRow(here) != screen->PixelAddress(x, i16(y + 1));
             }
         EXPECT_EQ(wrong, 0);
         screen->Unlock();
@@ -143,7 +145,8 @@ TEST(ScreenCanvas, ALandscapeSurfaceOnAPortraitFrameBufferMapsAsTheDeviceShowsIt
 // points map to.
 TEST(ScreenCanvas, MapRectCoversTheMappedPointsOfTheRectangle)
 {
-    const Rect frameRects[] = {Rect(0, 0, 1, 1), Rect(10, 300, 5, 8), Rect(3, 4, 20, 2), Rect(0, 0, 240, 320)};
+    const Rect frameRects[] = {Rect(0, 0, 1, 1), Rect(10, 300, 5, 8), Rect(3, 4, 20, 2),
+                               Rect(0, 0, 240, 320)};
     for (const Layout& layout : Layouts)
     {
         SCOPED_TRACE(layout.name);
@@ -160,7 +163,8 @@ TEST(ScreenCanvas, MapRectCoversTheMappedPointsOfTheRectangle)
                     right = std::max(right, point.x);
                     bottom = std::max(bottom, point.y);
                 }
-            EXPECT_EQ(Text(screen->MapRect(rect)), Text(Rect(left, top, i16(right - left + 1), i16(bottom - top + 1))));
+            EXPECT_EQ(Text(screen->MapRect(rect)),
+                      Text(Rect(left, top, i16(right - left + 1), i16(bottom - top + 1))));
         }
     }
 }
@@ -261,7 +265,6 @@ TEST(ScreenCanvas, ArrowKeysTurnWithAnyOrientationButPortrait)
     screen.SetOrientation(1);
     for (size_t i = 0; i < std::size(keys); ++i)
         EXPECT_EQ(screen.MapKey(keys[i]), turned[i]) << keys[i];
-
 }
 
 // The orientation alone decides, not whether the surface is turned against the frame buffer.
@@ -285,7 +288,14 @@ TEST(ScreenCanvas, BetweenDrawingPassesNothingIsDrawn)
     screen.Blit(source, Rect(0, 0, 24, 32), Point(0, 0));
     screen.Scroll(Rect(0, 0, 24, 16), Point(0, 16));
     PictureFiles files;
-    PngSpec white{2, 2, PNG_COLOR_TYPE_RGB, 8, false, {}, {}, {{255, 255, 255, 255, 255, 255}, {255, 255, 255, 255, 255, 255}}};
+    PngSpec white{2,
+                  2,
+                  PNG_COLOR_TYPE_RGB,
+                  8,
+                  false,
+                  {},
+                  {},
+                  {{255, 255, 255, 255, 255, 255}, {255, 255, 255, 255, 255, 255}}};
     PortableNG picture("White", files.Add("White.png", PngBytes(white)));
     ASSERT_TRUE(picture.Load());
     screen.MakeCurrent();

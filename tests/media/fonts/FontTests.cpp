@@ -18,7 +18,8 @@ namespace
 // A font made from a strip drawn as text (see TextPng), with the node's further entries.
 struct MadeFont
 {
-    MadeFont(const char* type, const std::vector<std::string>& rows, bool alpha, const std::string& entries = "")
+    MadeFont(const char* type, const std::vector<std::string>& rows, bool alpha,
+             const std::string& entries = "")
         : node(std::string("F: ") + type + " { Bitmap: PortableNG(\"Strip.png\"); " + entries + " }")
     {
         files.Add("Strip.png", TextPng(rows, alpha));
@@ -136,10 +137,12 @@ TEST(Font, SmoothGlyphsTakeAlphaOrTheMeanOfTheColour)
     const std::vector<std::string> rows = {"|#+.|", "|.#+|"};
     MadeFont grey("SmoothFont", rows, false);
     ASSERT_NE(grey.font, nullptr);
-    EXPECT_EQ(Coverage(static_cast<SmoothFont&>(*grey.font), 0), (std::vector<int>{255, 128, 0, 0, 255, 128}));
+    EXPECT_EQ(Coverage(static_cast<SmoothFont&>(*grey.font), 0),
+              (std::vector<int>{255, 128, 0, 0, 255, 128}));
     MadeFont alpha("SmoothFont", rows, true);
     ASSERT_NE(alpha.font, nullptr);
-    EXPECT_EQ(Coverage(static_cast<SmoothFont&>(*alpha.font), 0), (std::vector<int>{255, 128, 0, 0, 255, 128}));
+    EXPECT_EQ(Coverage(static_cast<SmoothFont&>(*alpha.font), 0),
+              (std::vector<int>{255, 128, 0, 0, 255, 128}));
 }
 
 TEST(Font, AFontWithoutAUsablePictureIsNoFont)
@@ -149,12 +152,12 @@ TEST(Font, AFontWithoutAUsablePictureIsNoFont)
     files.Add("Tall.png", TextPng(std::vector<std::string>(256, "|#|"), false));
     files.Add("Highest.png", TextPng(std::vector<std::string>(255, "|#|"), false));
     const char* refused[] = {
-        "F: CrownFont { Tracking(1); }",                          // no picture
+        "F: CrownFont { Tracking(1); }",                         // no picture
         "F: SmoothFont { Bitmap: Jpeg(\"Strip.png\"); }",        // no such reader
         "F: CrownFont { Bitmap: PortableNG(\"Missing.png\"); }", // no such file
         "F: SmoothFont { Bitmap: PortableNG(\"Tall.png\"); }",   // 256 rows do not fit the height
         "F: CrownFont { .Bitmap: PortableNG(\"Strip.png\"); }",  // a property is no picture child
-        "F: Font { Bitmap: PortableNG(\"Strip.png\"); }",         // no font type
+        "F: Font { Bitmap: PortableNG(\"Strip.png\"); }",        // no font type
     };
     for (const char* text : refused)
     {
@@ -221,7 +224,8 @@ TEST(Font, ARatioAboveOneHalfThinsGlyphsAndEnlargingRepeatsPixels)
 // its filter.
 TEST(Font, GlyphsDrawWithOriginClipAndOpacityButNoFilter)
 {
-    MadeFont crown("CrownFont", {"|##.#|" + std::string(40, '#') + "|", "|#..#|" + std::string(40, '#') + "|"}, false);
+    MadeFont crown("CrownFont",
+                   {"|##.#|" + std::string(40, '#') + "|", "|#..#|" + std::string(40, '#') + "|"}, false);
     MadeFont smooth("SmoothFont", {"|#+|", "|+#|"}, false);
     ASSERT_NE(crown.font, nullptr);
     ASSERT_NE(smooth.font, nullptr);

@@ -44,7 +44,8 @@ public:
     {
         std::string text;
         for (const Glyph& glyph : glyphs)
-            text += std::string(1, glyph.code) + "@" + std::to_string(glyph.x) + "," + std::to_string(glyph.y) + " ";
+            text += std::string(1, glyph.code) + "@" + std::to_string(glyph.x) + "," +
+                    std::to_string(glyph.y) + " ";
         return text;
     }
 
@@ -66,7 +67,8 @@ protected:
 
     std::string Measured(const char* text, i16 wrapWidth = 0)
     {
-        const Size size = wrapWidth > 0 ? MeasureWrappedText(&font, text, wrapWidth) : MeasureText(&font, text);
+        const Size size =
+            wrapWidth > 0 ? MeasureWrappedText(&font, text, wrapWidth) : MeasureText(&font, text);
         return std::to_string(size.width) + "x" + std::to_string(size.height);
     }
 
@@ -90,28 +92,30 @@ TEST_F(TextLayoutTest, MeasuringFollowsTheCharacterClasses)
         const char* size;
     };
     const Case cases[] = {
-        {"ab", 0, "9x5"},                 // 4 + tracking 1 + 4
-        {"   ab", 0, "9x5"},              // leading blanks count nothing
-        {"ab   ", 0, "9x5"},              // nor trailing ones
-        {"a b", 0, "11x5"},               // a space advance and the tracking
-        {"a  \t b", 0, "11x5"},           // a run of blanks is one space
-        {"a\n\nb", 0, "4x15"},            // 2 x height + spacing + leading
-        {"a\n", 0, "4x5"},                // a final line feed adds no line
-        {"\n", 0, "0x3"},                 // an empty line is the spacing
-        {"", 0, "0x0"},                   //
-        {"#FF0000a##b", 0, "9x5"},        // colour codes have no width
-        {"#ff00zza", 0, "36x5"},          // not six hex digits: "#", "f", ... are glyphs
-        {"#FF000", 0, "23x5"},            // five digits then the end of the text: glyphs
-        {"\\ua\\ub", 0, "9x5"},           // underline codes have no width
-        {"\\x", 0, "8x5"},                // a backslash not before "u" is a glyph
-        {"a\x01" "b\rc\x0c", 0, "14x5"},  // other control codes are ignored
-        {"\xc8", 0, "7x5"},               // code 200 takes its own advance
-        {"\x0c", 0, "0x3"},               // a caret alone draws no line
-        {"aa bb cc", 20, "9x19"},         // wraps after the first blank of the last run
-        {"aa   bb", 12, "9x12"},          // the next line starts after the blanks
-        {"abcdef", 10, "14x12"},          // no blank: the overflowing glyph stays on the line
-        {"abcdef", 0, "29x5"},            // width 0: no wrapping
-        {"a bcdefg", 12, "14x19"},        // the blank left 4 wide: the line ends after it
+        {"ab", 0, "9x5"},          // 4 + tracking 1 + 4
+        {"   ab", 0, "9x5"},       // leading blanks count nothing
+        {"ab   ", 0, "9x5"},       // nor trailing ones
+        {"a b", 0, "11x5"},        // a space advance and the tracking
+        {"a  \t b", 0, "11x5"},    // a run of blanks is one space
+        {"a\n\nb", 0, "4x15"},     // 2 x height + spacing + leading
+        {"a\n", 0, "4x5"},         // a final line feed adds no line
+        {"\n", 0, "0x3"},          // an empty line is the spacing
+        {"", 0, "0x0"},            //
+        {"#FF0000a##b", 0, "9x5"}, // colour codes have no width
+        {"#ff00zza", 0, "36x5"},   // not six hex digits: "#", "f", ... are glyphs
+        {"#FF000", 0, "23x5"},     // five digits then the end of the text: glyphs
+        {"\\ua\\ub", 0, "9x5"},    // underline codes have no width
+        {"\\x", 0, "8x5"},         // a backslash not before "u" is a glyph
+        {"a\x01"
+         "b\rc\x0c",
+         0, "14x5"},               // other control codes are ignored
+        {"\xc8", 0, "7x5"},        // code 200 takes its own advance
+        {"\x0c", 0, "0x3"},        // a caret alone draws no line
+        {"aa bb cc", 20, "9x19"},  // wraps after the first blank of the last run
+        {"aa   bb", 12, "9x12"},   // the next line starts after the blanks
+        {"abcdef", 10, "14x12"},   // no blank: the overflowing glyph stays on the line
+        {"abcdef", 0, "29x5"},     // width 0: no wrapping
+        {"a bcdefg", 12, "14x19"}, // the blank left 4 wide: the line ends after it
     };
     for (const Case& c : cases)
         EXPECT_EQ(Measured(c.text, c.wrapWidth), c.size) << "\"" << c.text << "\" in " << c.wrapWidth;

@@ -28,9 +28,9 @@
 
 namespace
 {
-const char* const FilterClasses[] = {"NullFilter",  "GrayFilter",  "CompositeFilter", "BackFilter", "LightFilter",
-                                     "ShadeFilter", "AddFilter",   "SubFilter",       "ScaleFilter", "GlassFilter",
-                                     "AlphaFilter", "BlendFilter", "InverseFilter"};
+const char* const FilterClasses[] = {
+    "NullFilter", "GrayFilter",  "CompositeFilter", "BackFilter",  "LightFilter", "ShadeFilter",  "AddFilter",
+    "SubFilter",  "ScaleFilter", "GlassFilter",     "AlphaFilter", "BlendFilter", "InverseFilter"};
 
 std::vector<u8> Png(int width, int height)
 {
@@ -238,7 +238,8 @@ TEST_F(PictureSetTest, TheFirstDefinedOfARepeatedNameIsFound)
 TEST_F(PictureSetTest, AFolderThatIsNotThereGivesEmptySets)
 {
     Read("G(\"Nowhere\") { Units(\"Units\") { .Bitmaps; Knight: PortableNG; } }");
-    Read("G(\"Sets\") { Lost(\"Lost\") { .Bitmaps; Knight: PortableNG; } Found(\"Units\") { Knight: PortableNG; } }");
+    Read("G(\"Sets\") { Lost(\"Lost\") { .Bitmaps; Knight: PortableNG; } Found(\"Units\") { Knight: "
+         "PortableNG; } }");
     ASSERT_EQ(manager.PictureSets().Count(), 3);
     for (u16 i = 0; i < 2; ++i)
     {

@@ -89,9 +89,10 @@ TEST_F(IconFamilyTest, CellsAreScaledByTheBitmapsRatioTimesThePictureRatio)
 {
     GraphicsManager manager;
     manager.SetPictureRatio(Ratio(50, 100));
-    EXPECT_EQ(CellsOf("F: IconFamily(ipHorizontal, 32) { .Bitmap: PortableNG(\"Wide.png\") { .NoScale; } A; B; C; "
-                      "D; }"),
-              "A 0,0 16x16; B 16,0 16x16; C 32,0 16x16; D 48,0 16x16; ")
+    EXPECT_EQ(
+        CellsOf("F: IconFamily(ipHorizontal, 32) { .Bitmap: PortableNG(\"Wide.png\") { .NoScale; } A; B; C; "
+                "D; }"),
+        "A 0,0 16x16; B 16,0 16x16; C 32,0 16x16; D 48,0 16x16; ")
         << "a 64 x 16 bitmap is 128 x 32 design units";
 
     // The world's case: pictures halved as they load, the picture ratio 100/100.
@@ -141,7 +142,8 @@ TEST_F(IconFamilyTest, CopiedNamesOutliveTheDefinition)
 {
     std::unique_ptr<IconFamily> family;
     {
-        NodeText node("Plan: IconFamily { .Bitmap: PortableNG(\"Wide.png\"); Foundation; Partial; Complete; }");
+        NodeText node(
+            "Plan: IconFamily { .Bitmap: PortableNG(\"Wide.png\"); Foundation; Partial; Complete; }");
         family.reset(CreateIconFamily(node.First(), files.files.Root()));
         ASSERT_NE(family, nullptr);
         family->CopyNames();

@@ -4,13 +4,12 @@
 #include "foundation/datatree/TextTable.h"
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
-#include "foundation/files/UnionFileSystem.h"
-#include "foundation/files/WadFileSystem.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
 #include "foundation/text/String.h"
-#include "platform/host/files/HostFile.h"
+#include "platform/host/files/HostFileSystem.h"
 #include "tests/world/support/GameData.h"
 #include "world/battlefield/Animation.h"
+#include "world/battlefield/Formation.h"
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/economy/Product.h"
@@ -32,6 +31,7 @@
 #include "world/records/WorldText.h"
 #include "world/rules/World.h"
 #include "world/rules/WorldInfo.h"
+#include "world/startup/GameLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -61,44 +61,6 @@ std::filesystem::path ArchiveFolder()
     return {};
 #endif
 }
-
-// Every "*.wad" of the folder, in name order; none when the folder does not exist.
-std::vector<std::filesystem::path> ArchivesIn(const std::filesystem::path& folder)
-{
-    std::vector<std::filesystem::path> archives;
-    std::error_code error;
-    if (folder.empty() || !std::filesystem::is_directory(folder, error))
-        return archives;
-    for (const auto& item : std::filesystem::directory_iterator(folder, error))
-        if (item.is_regular_file() && item.path().extension() == ".wad")
-            archives.push_back(item.path());
-    std::sort(archives.begin(), archives.end());
-    return archives;
-}
-
-// The archives mounted into one union in a single update, as the program mounts them at start.
-// The members are declared first so that the union, which does not own them, goes first.
-struct MountedArchives
-{
-    std::vector<std::unique_ptr<WadFileSystem>> members;
-    UnionFileSystem files;
-    std::vector<std::string> unreadable;
-
-    explicit MountedArchives(const std::vector<std::filesystem::path>& archives)
-    {
-        files.BeginUpdate();
-        for (const auto& archive : archives)
-        {
-            HostFile* stream = HostFile::Open(archive.string().c_str(), HostFile::Mode::Read, false);
-            auto member = std::make_unique<WadFileSystem>(stream);
-            if (!stream || !member->Root() || !member->IsComplete())
-                unreadable.push_back(archive.filename().string());
-            files.AddMember(member.get());
-            members.push_back(std::move(member));
-        }
-        files.EndUpdate();
-    }
-};
 
 // Where a record lies: the document's path and the names down to the record.
 struct Place
@@ -322,7 +284,7 @@ struct Lookups
     Kind animation;
     Kind scenery;
 
-    explicit Lookups(World& world, const Node* battleField)
+    explicit Lookups(World& world)
         : resource{"resource", [&world](const char* id) { return world.FindResource(id) != nullptr; }},
           product{"product", [&world](const char* id) { return world.FindProduct(id) != nullptr; }},
           shield{"shield", [&world](const char* id) { return world.FindShield(id) != nullptr; }},
@@ -333,61 +295,47 @@ struct Lookups
           blueprint{"blueprint", [&world](const char* id) { return world.FindBlueprint(id) != nullptr; }},
           architecture{"architecture",
                        [&world](const char* id) { return world.FindArchitecture(id) != nullptr; }},
-          formation{"formation", SectionLookup(battleField, "Formations")},
+          formation{"formation", [&world](const char* id) { return world.FindFormation(id) != nullptr; }},
           animation{"animation", [&world](const char* id) { return world.FindAnimation(id) != nullptr; }},
           scenery{"scenery", [&world](const char* id) { return world.FindScenery(id) != nullptr; }}
     {
     }
-
-    // The battle field's formations are found by the battle layer; until then an identifier is
-    // known when the section has a child of that name.
-    static std::function<bool(const char*)> SectionLookup(const Node* battleField, const char* section)
-    {
-        const Node* node = battleField ? battleField->FindChild(section) : nullptr;
-        return [node](const char* id) { return HasChildNamed(node, id); };
-    }
 };
 
+// The packed archives loaded by the program's own loader, one world at a time, with the same
+// library, preferences and texts the program would have.
 class WorldSweepTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        std::vector<std::filesystem::path> archives = ArchivesIn(ArchiveFolder());
-        if (archives.empty())
+        std::filesystem::path folder = ArchiveFolder();
+        std::error_code error;
+        if (folder.empty() || !std::filesystem::is_directory(folder, error))
             GTEST_SKIP() << "the data archives were not built";
-        mounted = std::make_unique<MountedArchives>(archives);
-        for (const std::string& name : mounted->unreadable)
-        {
-            ADD_FAILURE() << name << " does not read whole";
-        }
-        root = mounted->files.Root();
-        ASSERT_NE(root, nullptr) << "no archive gave a file tree";
-        World::CollectFiles(root->FindFolder("Worlds", false), "World.dat", worlds);
-        ASSERT_GT(worlds.Count(), 0) << "no World.dat below Worlds";
+        programFolder = std::make_unique<HostFileSystem>(folder.string().c_str());
+        GameData first;
+        ASSERT_TRUE(first.LoadArchives(programFolder->Root(), 0))
+            << "no archive, or no World.dat below Worlds";
+        worldCount = first.loader().WorldCount();
     }
-
-    void TearDown() override { mounted.reset(); }
 
     // Loads each world in turn as the program loads the first one, and hands it to the check.
     void ForEachWorld(const std::function<void(GameData&, Directory*)>& check)
     {
-        for (FileEntry* worldFile : worlds)
+        for (unsigned index = 0; index < worldCount; index++)
         {
-            String path;
-            worldFile->Path(path);
-            SCOPED_TRACE(path.CStr());
             GameData data;
-            data.AddDocuments(root->FindFolder("Data", false));
-            EXPECT_TRUE(data.ApplyPreferences()) << "the \"Scale\" record's \"Design\" ratio is refused";
-            data.LoadWorld(worldFile);
-            check(data, worldFile->GetDirectory());
+            ASSERT_TRUE(data.LoadArchives(programFolder->Root(), index));
+            String path;
+            data.info().GetFolder()->Path(path);
+            SCOPED_TRACE(path.CStr());
+            check(data, data.info().GetFolder());
         }
     }
 
-    std::unique_ptr<MountedArchives> mounted;
-    Directory* root = nullptr;
-    FileList worlds;
+    std::unique_ptr<HostFileSystem> programFolder;
+    unsigned worldCount = 0;
 };
 
 // The place of a top-level record: its document's path and its name.
@@ -486,6 +434,13 @@ void SweepTroops(GameData& data, const Node* entities, const Lookups& lookups)
         ExpectKeyNames(node, "Weapon", lookups.weapon, here, true);
         ExpectKeyNames(node, "Formation", lookups.formation, here, false);
         const UnitType* type = world.GetUnitTypes().At(i);
+        // Every battle unit of a branch has a slot of its own; units beyond the slots would all be
+        // placed at the group's centre and pushed apart one by one.
+        if (const Formation* formation = type->GetFormation())
+        {
+            EXPECT_GE(formation->GetSlotCount(), type->GetMaxUnits())
+                << here.text << ": the formation " << formation->GetName() << " has fewer slots than MaxUnits";
+        }
         // The battle's latency divides by the speed; a type without one cannot take part.
         EXPECT_GE(type->GetSpeed(), 1) << here.text << ": no Speed";
         EXPECT_GE(type->GetMaxNumber(), 1) << here.text << ": no MaxNumber, so no army can hold one";
@@ -965,9 +920,16 @@ TEST_F(WorldSweepTest, TheArchivesLoadAsTheProgramLoadsThem)
     ForEachWorld(
         [&](GameData& data, Directory* folder)
         {
-            for (const GameData::LoadedDocument& loaded : data.Documents())
+            // Every archive reads whole and every document without a parse warning.
+            GameLoader& loader = data.loader();
+            for (u16 i = 0; i < loader.Warnings().Count(); i++)
             {
-                EXPECT_GT(loaded.document->ChildCount(), 0) << loaded.path << ": no records";
+                ADD_FAILURE() << loader.Warnings().At(i)->CStr();
+            }
+            EXPECT_GT(loader.DocumentCount(), 0);
+            for (u16 i = 0; i < loader.DocumentCount(); i++)
+            {
+                EXPECT_GT(loader.DocumentAt(i)->ChildCount(), 0) << loader.DocumentPath(i) << ": no records";
             }
             NodeRefList preferences;
             data.library().Collect(preferences, "Preferences", false);
@@ -1034,7 +996,7 @@ TEST_F(WorldSweepTest, EveryRuleNamesWhatTheWorldDefines)
         {
             const Node* entities = TopRecord(data, "Entities");
             ASSERT_NE(entities, nullptr) << "no Entities record";
-            Lookups lookups(data.world(), TopRecord(data, "BattleField"));
+            Lookups lookups(data.world());
             SweepSupplies(data, entities, lookups);
             SweepTroops(data, entities, lookups);
             SweepPeople(data, entities, lookups);
@@ -1066,7 +1028,7 @@ TEST_F(WorldSweepTest, EveryMapLoadsWhole)
     ForEachWorld(
         [&](GameData& data, Directory*)
         {
-            Lookups lookups(data.world(), TopRecord(data, "BattleField"));
+            Lookups lookups(data.world());
             for (Map* map : data.world().GetMaps())
                 SweepMap(map, lookups);
         });

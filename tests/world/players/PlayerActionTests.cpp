@@ -382,3 +382,15 @@ TEST(PlayerActionTest, TradingSellsThenBuysAtTheMarketsPrices)
     EXPECT_EQ(market.GetGoods().Get(1), 20);
     EXPECT_EQ(market.GetGoods().Get(3), 228);
 }
+
+// Actions belong to the current player's open turn; anything else is a fault of the caller.
+TEST(PlayerActionDeathTest, ActionsOutsideTheOwnTurnStop)
+{
+    Rivals rivals;
+    EXPECT_DEATH(rivals.carl->MoveArmyTo(rivals.game.land("Cedar")),
+                 "PlayerActions\\.cpp:[0-9]+: broken contract");
+    rivals.anna->EndTurn();
+    EXPECT_DEATH(rivals.anna->Disband(), "PlayerActions\\.cpp:[0-9]+: broken contract");
+    EXPECT_DEATH(rivals.anna->Attack(rivals.game.land("Cedar")),
+                 "PlayerActions\\.cpp:[0-9]+: broken contract");
+}

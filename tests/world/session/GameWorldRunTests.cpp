@@ -1,6 +1,5 @@
 #include "foundation/files/Directory.h"
 #include "foundation/persistence/ObjectStore.h"
-#include "foundation/persistence/PersistentClass.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
 #include "foundation/streams/MemoryStream.h"
 #include "tests/world/support/HeadlessDriver.h"
@@ -11,9 +10,9 @@
 #include "world/map/Land.h"
 #include "world/map/Map.h"
 #include "world/people/Nation.h"
-#include "world/records/Record.h"
 #include "world/rules/World.h"
 #include "world/session/SingleSession.h"
+#include "world/startup/GameLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -39,10 +38,7 @@ TEST(GameWorldRunTest, SessionsRunOnTheGamesMaps)
     MemoryInstalledSettings& settings = staged.settings();
     settings.SetBoolean("FastMoves", true);
     auto store = std::make_unique<ObjectStore>();
-    ASSERT_TRUE(Session::RegisterClasses(*store));
-    ASSERT_TRUE(Record::RegisterClasses(*store));
-    ASSERT_TRUE(store->AddClass(new PersistentClassOf<Land>("Land")));
-    ASSERT_TRUE(store->AddClass(new PersistentClassOf<Fortress>("Fortress")));
+    ASSERT_TRUE(GameLoader::RegisterClasses(*store));
 
     DifficultyLevel* level = nullptr;
     for (DifficultyLevel* candidate : world->GetDifficultyLevels())

@@ -1,27 +1,25 @@
 #include "tests/world/support/GameData.h"
 
-#include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
-#include "foundation/datatree/NodeLists.h"
+#include "foundation/datatree/Node.h"
 #include "foundation/datatree/TextTable.h"
 #include "foundation/files/Directory.h"
-#include "foundation/files/FileEntry.h"
-#include "foundation/geometry/Ratio.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
-#include "foundation/text/String.h"
 #include "world/rules/World.h"
 #include "world/rules/WorldInfo.h"
+#include "world/startup/GameLoader.h"
 
 GameData::GameData()
     : registry(std::make_unique<HeapDataBlockRegistry>()), store(std::make_unique<MemoryInstalledSettings>()),
-      lib(std::make_unique<Library>())
+      lib(std::make_unique<Library>()), table(std::make_unique<TextTable>()),
+      load(std::make_unique<GameLoader>(*lib, *table))
 {
 }
 
 GameData::~GameData()
 {
-    built.reset();
+    load.reset();
     header.reset();
     table.reset();
     lib.reset();
@@ -29,57 +27,51 @@ GameData::~GameData()
     registry.reset();
 }
 
-void GameData::AddDocuments(Directory* folder)
+bool GameData::LoadArchives(Directory* programFolder, unsigned worldIndex)
 {
-    if (!folder)
-        return;
-    FileList files;
-    folder->FindFiles("*.dat", files, false);
-    for (FileEntry* file : files)
-    {
-        Document* document = Document::FromFile(*file);
-        String path;
-        file->Path(path);
-        documents.push_back({path.CStr() ? path.CStr() : "", document});
-        lib->AddDocument(document);
-    }
+    if (!load->MountArchives(programFolder))
+        return false;
+    (void)LoadShared(load->Root());
+    return LoadWorld(worldIndex);
 }
 
-bool GameData::ApplyPreferences()
+bool GameData::LoadShared(Directory* root)
 {
-    NodeRefList preferences;
-    lib->Collect(preferences, "Preferences", false);
-    for (u16 i = 0; i < preferences.Count(); i++)
-        Settings::LoadTyped(*preferences.At(i));
-    const Node* design = lib->FindNode("Scale")->FindChild("Design");
-    if (!design)
-        return true;
-    return lib->SetScale(
-        Ratio(static_cast<u16>(design->GetInteger(0, 100)), static_cast<u16>(design->GetInteger(1, 100))));
+    load->UseFiles(root);
+    load->LoadDocuments();
+    return load->ApplyPreferences();
 }
 
-void GameData::LoadWorld(FileEntry* worldFile)
+bool GameData::LoadWorld(unsigned worldIndex)
 {
-    Directory* folder = worldFile ? worldFile->GetDirectory() : nullptr;
-    header = std::make_unique<WorldInfo>(folder, worldFile);
-    AddDocuments(folder ? folder->FindFolder("Data", false) : nullptr);
-    built = std::make_unique<World>(header.get());
-    built->LoadBlueprints(folder ? folder->FindFolder("Blueprints", false) : nullptr);
-    built->LoadMaps(folder ? folder->FindFolder("Maps", false) : nullptr);
+    if (load->WorldCount() == 0)
+        load->CollectWorlds();
+    loaded = worldIndex < load->WorldCount() ? load->WorldAt(static_cast<u16>(worldIndex)) : nullptr;
+    if (!loaded)
+        return false;
+    load->AddWorldDocuments(*loaded);
+    load->BuildWorld(*loaded, nullptr);
+    load->Localize();
+    return true;
+}
 
-    table = std::make_unique<TextTable>();
-    NodeRefList sections;
-    lib->Collect(sections, "Strings", false);
-    for (u16 i = 0; i < sections.Count(); i++)
-        table->AddSection(sections.At(i));
-    lib->LocalizeAll('@');
+void GameData::LoadWorldFolder(Directory* folder)
+{
+    load->UseFiles(folder);
+    header = std::make_unique<WorldInfo>(folder, folder ? folder->FindFile("World.dat", false) : nullptr);
+    loaded = header.get();
+    load->AddWorldDocuments(*loaded);
+    load->BuildWorld(*loaded, nullptr);
+    load->Localize();
+}
+
+World& GameData::world()
+{
+    return *load->GetWorld();
 }
 
 std::string GameData::DocumentOf(const Node* record) const
 {
-    for (const LoadedDocument& loaded : documents)
-        for (u16 i = 0; loaded.document && i < loaded.document->ChildCount(); i++)
-            if (loaded.document->Child(i) == record)
-                return loaded.path;
-    return "?";
+    const char* path = load->SourceOf(record);
+    return path ? path : "?";
 }

@@ -1,20 +1,16 @@
 #pragma once
 
-// The game's data loaded the way the program loads it: the documents of the top-level "Data"
-// folder in the Library, the "Preferences" records written into an installed preference store and
-// the design ratio set from "Scale"; then one world: its header, its own "Data" documents, the
-// World built on them, its blueprints and maps; last the "Strings" records in the text table and
-// the data's "@" texts replaced, which the program does only after the World is built.
+// The game's data loaded by the program's own loader (GameLoader), with what the application
+// would otherwise provide: a block registry, a preference store, the Library and the text table.
+// Tests read the loaded world, the documents and the loader's warnings through it.
 //
 // Everything is torn down in reverse order, so that no framework buffer outlives the object.
 
 #include <memory>
 #include <string>
-#include <vector>
 
 class Directory;
-class Document;
-class FileEntry;
+class GameLoader;
 class HeapDataBlockRegistry;
 class Library;
 class MemoryInstalledSettings;
@@ -26,36 +22,35 @@ class WorldInfo;
 class GameData
 {
 public:
-    // Installs a preference store and a block registry and makes the Library; nothing is read.
+    // Installs a preference store and a block registry and makes the Library, the text table and
+    // the loader; nothing is read.
     GameData();
     ~GameData();
 
     GameData(const GameData&) = delete;
     GameData& operator=(const GameData&) = delete;
 
-    // Parses every "*.dat" file of the folder (not below it) into the Library, in the folder's order.
-    // A null folder adds nothing.
-    void AddDocuments(Directory* folder);
-    // Writes every record of type "Preferences" into the installed store and sets the Library's
-    // design ratio from the "Design" entry of "Scale" (when there is one). False when the ratio is
-    // refused.
-    bool ApplyPreferences();
-    // Loads the world of that "World.dat": its header, the documents of its folder's "Data", the
-    // World, the blueprints below "Blueprints" and the maps below "Maps"; then the string tables.
-    void LoadWorld(FileEntry* worldFile);
+    // The program's start-up over the archives of the folder, loading the world found at that
+    // place in the list (steps 1 to 7 of GameLoader). False when no archive mounted or there is no
+    // such world.
+    bool LoadArchives(Directory* programFolder, unsigned worldIndex);
+    // The same in two halves, for tests that put the application's own steps between them (as the
+    // program does): the shared documents of a tree the caller mounted, the preferences and the
+    // design ratio (steps 2 and 3; false when the ratio is refused); then the world found at that
+    // place (steps 4 to 7; the worlds are collected once; false when there is no such world).
+    bool LoadShared(Directory* root);
+    bool LoadWorld(unsigned worldIndex);
+    // One world's folder on its own (a staged world: "World.dat" at its root): its documents, the
+    // World with its blueprints and maps, then the string tables.
+    void LoadWorldFolder(Directory* folder);
 
-    World& world() { return *built; }
-    WorldInfo& info() { return *header; }
+    GameLoader& loader() { return *load; }
+    World& world();
+    WorldInfo& info() { return *loaded; }
     Library& library() { return *lib; }
     TextTable& texts() { return *table; }
     MemoryInstalledSettings& settings() { return *store; }
 
-    struct LoadedDocument
-    {
-        std::string path;
-        Document* document;
-    };
-    const std::vector<LoadedDocument>& Documents() const { return documents; }
     // The path of the loaded document of which the record is a top-level entry; "?" for none.
     std::string DocumentOf(const Node* record) const;
 
@@ -65,6 +60,6 @@ private:
     std::unique_ptr<Library> lib;
     std::unique_ptr<TextTable> table;
     std::unique_ptr<WorldInfo> header;
-    std::unique_ptr<World> built;
-    std::vector<LoadedDocument> documents;
+    std::unique_ptr<GameLoader> load;
+    WorldInfo* loaded = nullptr;
 };

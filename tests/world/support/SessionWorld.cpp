@@ -1,13 +1,12 @@
 #include "tests/world/support/SessionWorld.h"
 
 #include "foundation/files/Directory.h"
-#include "foundation/persistence/PersistentClass.h"
 #include "tests/world/support/MapFixture.h"
 #include "tests/world/support/OutlineWriter.h"
 #include "world/fortress/Fortress.h"
 #include "world/map/Land.h"
-#include "world/records/Record.h"
 #include "world/session/Session.h"
+#include "world/startup/GameLoader.h"
 
 namespace
 {
@@ -79,10 +78,7 @@ SessionWorld::SessionWorld(u16 lands, u16 columns)
       worldHolder(std::make_unique<TestWorld>(std::vector<std::string>{FortressBattleField, StandardWorld})),
       objectStore(std::make_unique<ObjectStore>())
 {
-    (void)Session::RegisterClasses(*objectStore);
-    (void)Record::RegisterClasses(*objectStore);
-    (void)objectStore->AddClass(new PersistentClassOf<Land>("Land"));
-    (void)objectStore->AddClass(new PersistentClassOf<Fortress>("Fortress"));
+    (void)GameLoader::RegisterClasses(*objectStore);
     preferences->SetBoolean("FastMoves", true);
     AddFile("Blueprints/Keep/Blueprint.dat", KeepBlueprint);
     AddFile("Blueprints/Watchtower/Blueprint.dat", WatchtowerBlueprint);

@@ -27,7 +27,7 @@ StagedWorld::StagedWorld(const std::filesystem::path& folder) : fileSystem(folde
     if (!fileSystem.IsComplete() || !fileSystem.Root() || !fileSystem.Root()->FindFolder("Data", false))
         return;
     data = std::make_unique<GameData>();
-    data->LoadWorld(fileSystem.Root()->FindFile("World.dat", false));
+    data->LoadWorldFolder(fileSystem.Root());
 }
 
 StagedWorld::~StagedWorld()

@@ -20,8 +20,8 @@ std::filesystem::path StagedWorldFolder();
 bool IsStagedWorld(const std::filesystem::path& folder);
 
 // The staged world read through the host file system and loaded as the program loads a world
-// (GameData): its "Data" documents in a library, the World with its blueprints and maps. Torn down
-// in reverse order.
+// (GameData over GameLoader): its "Data" documents in a library, the World with its blueprints and
+// maps, the string tables. Torn down in reverse order.
 class StagedWorld
 {
 public:

@@ -1,0 +1,69 @@
+#pragma once
+
+// Timing an operation beside a plain baseline of the same work in the same run: the counter
+// "x_baseline" is the operation's processor time over the baseline's (2.0 = half as fast).
+// Processor time of the thread, not the clock, so that a busy machine does not skew it.
+
+#include "foundation/Types.h"
+
+#include <benchmark/benchmark.h>
+#include <png.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <vector>
+
+inline double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// The shortest of several timed runs of the baseline, in seconds of processor time.
+inline double BaselineSeconds(const std::function<void()>& baseline)
+{
+    double best = 1e9;
+    for (int round = 0; round < 5; ++round)
+    {
+        const int repeats = 20;
+        const double start = ThreadSeconds();
+        for (int i = 0; i < repeats; ++i)
+            baseline();
+        const double seconds = (ThreadSeconds() - start) / repeats;
+        best = seconds < best ? seconds : best;
+    }
+    return best;
+}
+
+// Runs the operation as the benchmark's loop and reports items (pixels, characters) per second and
+// the ratio to the baseline.
+inline void Measure(benchmark::State& state, i64 pixels, const std::function<void()>& operation,
+                    const std::function<void()>& baseline)
+{
+    const double baselineSeconds = BaselineSeconds(baseline);
+    const double start = ThreadSeconds();
+    i64 runs = 0;
+    for (auto _ : state)
+    {
+        operation();
+        ++runs;
+    }
+    const double seconds = (ThreadSeconds() - start) / double(runs);
+    state.SetItemsProcessed(runs * pixels);
+    state.counters["x_baseline"] = seconds / baselineSeconds;
+}
+
+// libpng's own decode of a PNG file to RGBA: the baseline of reading and cutting pictures.
+inline void PlainPngDecode(const std::vector<u8>& file, std::vector<u8>& pixels)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
+        std::abort();
+    image.format = PNG_FORMAT_RGBA;
+    pixels.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+        std::abort();
+}

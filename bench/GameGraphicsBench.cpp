@@ -1,0 +1,55 @@
+// The heap the game's graphics take on the device: the framework heap's peak and what stays in
+// use while the program's picture sets, the world's "Graphics" sets and the world itself are loaded
+// from the built archives, as on a 240x320 screen, against the device's 8 MB. The archives are held
+// in memory streams here, where the device reads its files: their bytes ("archives_KB") are taken
+// off both figures. Pixels are read through the resource cache on demand and are not part of them
+// (its budget is 3 MB apart).
+
+#include "foundation/memory/MallocHeap.h"
+#include "tests/data/support/ArtArchives.h"
+#include "tests/data/support/GameGraphics.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+constexpr double DeviceHeap = 8.0 * 1024 * 1024;
+
+void GraphicsHeapPeak(benchmark::State& state)
+{
+    const std::vector<std::filesystem::path> archives = ArchivesIn(ArchiveFolder());
+    if (archives.empty())
+    {
+        state.SkipWithError("the data archives were not built");
+        return;
+    }
+    i64 archived = 0;
+    i64 peak = 0;
+    i64 loaded = 0;
+    for (auto _ : state)
+    {
+        Heap* outer = Heap::Current();
+        {
+            MallocHeap probe;
+            {
+                GameGraphics game(archives);
+                archived = i64(probe.BytesInUse());
+                if (!game.Load().empty())
+                {
+                    state.SkipWithError("the game's graphics do not load");
+                    break;
+                }
+                loaded = i64(probe.BytesInUse()) - archived;
+            }
+            peak = i64(probe.PeakBytes()) - archived;
+        }
+        outer->MakeCurrent();
+    }
+    state.counters["archives_KB"] = double(archived) / 1024;
+    state.counters["peak_KB"] = double(peak) / 1024;
+    state.counters["loaded_KB"] = double(loaded) / 1024;
+    state.counters["of_8MB_pct"] = 100.0 * double(peak) / DeviceHeap;
+}
+} // namespace
+
+BENCHMARK(GraphicsHeapPeak)->Iterations(1)->Unit(benchmark::kMillisecond);

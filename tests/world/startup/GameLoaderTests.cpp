@@ -1,0 +1,274 @@
+#include "foundation/datatree/Document.h"
+#include "foundation/datatree/Library.h"
+#include "foundation/datatree/Node.h"
+#include "foundation/datatree/TextTable.h"
+#include "foundation/files/Directory.h"
+#include "foundation/files/MemoryFileSystem.h"
+#include "foundation/geometry/Ratio.h"
+#include "foundation/persistence/ObjectStore.h"
+#include "foundation/settings/MemoryInstalledSettings.h"
+#include "foundation/streams/MemoryStream.h"
+#include "foundation/text/String.h"
+#include "tests/world/support/GameData.h"
+#include "tests/world/support/MapFixture.h"
+#include "tests/world/support/TestWorld.h"
+#include "tools/common/WadWriter.h"
+#include "world/map/Map.h"
+#include "world/rules/World.h"
+#include "world/rules/WorldInfo.h"
+#include "world/session/HallOfFame.h"
+#include "world/startup/GameLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// A program folder on a memory tree, with archives made from (path, contents) pairs.
+struct ProgramFolder
+{
+    MemoryFileSystem files;
+
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+
+    // Packs the entries into one archive, as the build's packer does.
+    void AddArchive(const std::string& name, const Entries& entries, u32 priority = 0)
+    {
+        MemoryFileSystem tree;
+        for (const auto& [path, contents] : entries)
+            ASSERT_NE(tree.AddFile(path.c_str(), contents.data(), static_cast<u32>(contents.size())),
+                      nullptr);
+        tree.Root()->Sort(true);
+        MemoryStream archive;
+        WadWriter writer(archive, priority, 0);
+        ASSERT_TRUE(writer.Write(*tree.Root())) << writer.Error();
+        AddRaw(name, std::string(reinterpret_cast<const char*>(archive.Data()), archive.Size()));
+    }
+    void AddRaw(const std::string& name, const std::string& bytes)
+    {
+        ASSERT_NE(files.AddFile(name.c_str(), bytes.data(), static_cast<u32>(bytes.size())), nullptr);
+    }
+    Directory* Root() { return files.Root(); }
+};
+
+// The shared documents: preferences, a design ratio (in a subfolder of "Data") and a string table.
+const ProgramFolder::Entries CommonArchive = {
+    {"Data/Preferences.dat", "Options: Preferences { Rounds: Integer (7); Language: String (\"en\"); }\n"},
+    {"Data/Layout/Scale.dat", "Scale { Design (3, 4); }\n"},
+    {"Data/Strings.dat", "Common: Strings { Greeting (\"Hail\"); }\n"},
+};
+
+// The world "Vale": its header, its rules with a value to localise, one blueprint and one map. The
+// fortress battle field comes first, so that it wins over the standard world's plain one.
+ProgramFolder::Entries ValeArchive()
+{
+    return {
+        {"Worlds/Vale/World.dat", "Vale { Name (\"The Vale\"); }\n"},
+        {"Worlds/Vale/Data/Rules.dat", std::string(FortressBattleField) + StandardWorld +
+                                           "Banner { Text (\"@Common.Greeting\", \"@Missing\"); }\n"},
+        {"Worlds/Vale/Blueprints/Keep/Blueprint.dat", KeepBlueprint},
+        {"Worlds/Vale/Maps/Vale/Map.dat", ValeMap},
+        {"Worlds/Vale/Maps/Vale/Lands.dat", ValeLands},
+        {"Worlds/Vale/Maps/Vale/Lands.out", ValeOutline()},
+    };
+}
+
+std::vector<std::string> Lines(const StringList& list)
+{
+    std::vector<std::string> lines;
+    for (u16 i = 0; i < list.Count(); i++)
+        lines.push_back(list.At(i)->CStr());
+    return lines;
+}
+
+} // namespace
+
+// The whole start over two archives, in the program's order: the shared documents (subfolders
+// searched), the preferences and the design ratio, the world with its documents after the shared
+// ones, its blueprints and maps and hall of fame, then the string tables and the "@" values.
+TEST(GameLoaderTest, LoadsTheGameAsTheProgramStartsIt)
+{
+    ProgramFolder program;
+    program.AddArchive("Common.wad", CommonArchive);
+    program.AddArchive("Vale.wad", ValeArchive(), 1);
+    program.AddRaw("ReadMe.txt", "not an archive, and not named like one");
+    Directory* storage = program.Root()->CreateFolder("Storage");
+
+    GameData data;
+    GameLoader& loader = data.loader();
+    ASSERT_TRUE(loader.Load(program.Root(), storage));
+    EXPECT_EQ(Lines(loader.Warnings()), std::vector<std::string>{});
+
+    EXPECT_EQ(data.settings().GetInteger("Rounds", 0), 7);
+    EXPECT_TRUE(data.library().GetScale().Equals(Ratio(3, 4)));
+
+    std::vector<std::string> paths;
+    for (u16 i = 0; i < loader.DocumentCount(); i++)
+        paths.push_back(loader.DocumentPath(i));
+    EXPECT_EQ(paths, (std::vector<std::string>{"/Data/Preferences.dat", "/Data/Strings.dat",
+                                               "/Data/Layout/Scale.dat", "/Worlds/Vale/Data/Rules.dat"}));
+    EXPECT_STREQ(loader.SourceOf(data.library().FindNodeOrNull("Banner")), "/Worlds/Vale/Data/Rules.dat");
+    EXPECT_EQ(loader.SourceOf(data.library().EmptyNode()), nullptr);
+
+    ASSERT_EQ(loader.WorldCount(), 1);
+    EXPECT_STREQ(loader.WorldAt(0)->GetId().CStr(), "Vale");
+    World* world = loader.GetWorld();
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(World::Current(), world);
+    EXPECT_TRUE(world->IsUsable()) << world->GetLoadError().CStr();
+    EXPECT_EQ(world->GetBlueprints().Count(), 1);
+    ASSERT_EQ(world->GetMaps().Count(), 1);
+    EXPECT_TRUE(world->GetMaps().At(0)->Load());
+    world->GetMaps().At(0)->Unload();
+    EXPECT_EQ(HallOfFame::Current(), loader.GetHallOfFame());
+    EXPECT_NE(loader.GetHallOfFame(), nullptr);
+
+    EXPECT_STREQ(data.texts().Lookup("Common", "Greeting", nullptr), "Hail");
+    const Node* banner = data.library().FindNode("Banner")->FindChild("Text");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_STREQ(banner->GetText(0), "Hail");
+    EXPECT_STREQ(banner->GetText(1), "@Missing") << "a text that names nothing keeps its value";
+}
+
+// Without storage there is no hall of fame; without archives nothing starts, and a tree the caller
+// keeps (a staged world) loads without any archive.
+TEST(GameLoaderTest, StartsOnlyWithAnArchiveOrATreeOfItsOwn)
+{
+    ProgramFolder empty;
+    empty.AddRaw("Marchfeud.exe", "MZ");
+    {
+        GameData data;
+        EXPECT_FALSE(data.loader().Load(empty.Root(), nullptr));
+        EXPECT_EQ(data.loader().Root(), nullptr);
+        EXPECT_FALSE(data.loader().MountArchives(nullptr));
+    }
+    ProgramFolder broken;
+    broken.AddRaw("Broken.wad", "not an archive at all");
+    {
+        GameData data;
+        EXPECT_FALSE(data.loader().Load(broken.Root(), nullptr));
+        EXPECT_EQ(Lines(data.loader().Warnings()),
+                  std::vector<std::string>{"/Broken.wad: not a readable archive; it is left out"});
+    }
+    ProgramFolder unpacked;
+    for (const auto& [path, contents] : ValeArchive())
+        unpacked.AddRaw(path, contents);
+    {
+        GameData data;
+        EXPECT_TRUE(data.loader().LoadFrom(unpacked.Root(), nullptr));
+        EXPECT_NE(data.loader().GetWorld(), nullptr);
+        EXPECT_EQ(data.loader().GetHallOfFame(), nullptr);
+        EXPECT_EQ(HallOfFame::Current(), nullptr);
+    }
+    // The loader deleted its world and hall of fame with itself.
+    EXPECT_EQ(World::Current(), nullptr);
+}
+
+// A document in two archives is loaded once, from the archive the union keeps: the higher priority
+// among equal times.
+TEST(GameLoaderTest, ADocumentInTwoArchivesIsLoadedOnceFromTheOneThatWins)
+{
+    ProgramFolder program;
+    program.AddArchive("A.wad", {{"Data/Same.dat", "Which (\"low\");\n"}}, 1);
+    program.AddArchive("B.wad", {{"Data/Same.dat", "Which (\"high\");\n"}}, 2);
+    program.AddArchive("C.wad", {{"Data/Same.dat", "Which (\"lowest\");\n"}}, 0);
+    GameData data;
+    ASSERT_TRUE(data.loader().MountArchives(program.Root()));
+    data.loader().LoadDocuments();
+    EXPECT_EQ(data.loader().DocumentCount(), 1);
+    EXPECT_STREQ(data.library().FindNode("Which")->GetText(0), "high");
+}
+
+// A "World.dat" deep below "Worlds" belongs to the world whose folder lies directly below
+// "Worlds"; two of them in one world make two entries with the same folder. The worlds come in the
+// archive's (sorted) order.
+TEST(GameLoaderTest, AWorldIsTheFolderDirectlyBelowWorlds)
+{
+    ProgramFolder program;
+    program.AddArchive("Worlds.wad", {{"Worlds/Vale/Deep/Deeper/World.dat", "Vale { }\n"},
+                                      {"Worlds/Vale/World.dat", "ValeToo { }\n"},
+                                      {"Worlds/Moor/World.dat", "Moor { }\n"},
+                                      {"Elsewhere/World.dat", "Nowhere { }\n"}});
+    GameData data;
+    GameLoader& loader = data.loader();
+    ASSERT_TRUE(loader.MountArchives(program.Root()));
+    loader.CollectWorlds();
+    ASSERT_EQ(loader.WorldCount(), 3);
+    std::vector<std::string> found;
+    for (u16 i = 0; i < loader.WorldCount(); i++)
+    {
+        String folder;
+        loader.WorldAt(i)->GetFolder()->Path(folder);
+        found.push_back(std::string(loader.WorldAt(i)->GetId().CStr()) + " in " + folder.CStr());
+    }
+    EXPECT_EQ(found, (std::vector<std::string>{"Moor in /Worlds/Moor", "ValeToo in /Worlds/Vale",
+                                               "Vale in /Worlds/Vale"}));
+}
+
+// What an author can mend is named with its file, and its line where there is one; the start goes
+// on with what could be read.
+TEST(GameLoaderTest, ProblemsWithTheDataAreNamedWithFileAndLine)
+{
+    ProgramFolder program;
+    program.AddArchive("Common.wad", {{"Data/Broken.dat", "Fine { A (1); }\nOpen { B (1, 2;\n}\n"},
+                                      {"Data/Scale.dat", "Scale { Design (1, 0); }\n"}});
+    program.AddRaw("Damaged.wad", "LumWAD");
+    GameData data;
+    GameLoader& loader = data.loader();
+    ASSERT_TRUE(loader.MountArchives(program.Root()));
+    loader.LoadDocuments();
+    EXPECT_FALSE(loader.ApplyPreferences());
+    EXPECT_EQ(data.library().Scale(100), 100) << "a refused ratio leaves the design unscaled";
+    EXPECT_NE(data.library().FindNodeOrNull("Fine"), nullptr) << "what precedes a problem is read";
+
+    std::vector<std::string> warnings = Lines(loader.Warnings());
+    // The broken document gives a warning for each thing the parser found, each with its line.
+    ASSERT_GE(warnings.size(), 3u);
+    EXPECT_EQ(warnings.front(), "/Damaged.wad: not a readable archive; it is left out");
+    EXPECT_EQ(warnings.back(), "Scale: the \"Design\" ratio has a zero part and is left at 100/100");
+    for (size_t i = 1; i + 1 < warnings.size(); i++)
+    {
+        EXPECT_TRUE(warnings[i].rfind("/Data/Broken.dat:2: ", 0) == 0 ||
+                    warnings[i].rfind("/Data/Broken.dat:3: ", 0) == 0)
+            << warnings[i];
+    }
+    EXPECT_EQ(warnings[1].rfind("/Data/Broken.dat:2: ", 0), 0u) << warnings[1];
+}
+
+// One place registers every persistent class of the world, so that any image of a game loads.
+TEST(GameLoaderTest, RegistersEveryPersistentClassOfTheWorld)
+{
+    ObjectStore store;
+    ASSERT_TRUE(GameLoader::RegisterClasses(store));
+    for (const char* name : {"SingleSession",
+                             "HotseatSession",
+                             "HumanPlayer",
+                             "CPUPlayer",
+                             "Relation",
+                             "Land",
+                             "Fortress",
+                             "IncidentRecord",
+                             "StockRecord",
+                             "RobberyRecord",
+                             "BattleRecord",
+                             "CaptureRecord",
+                             "VanishRecord",
+                             "ProposeAllianceRecord",
+                             "BreakupRecord",
+                             "ProposePeaceRecord",
+                             "WarRecord",
+                             "GiftRecord",
+                             "DemandRecord",
+                             "AcceptAllianceRecord",
+                             "RejectAllianceRecord",
+                             "AcceptPeaceRecord",
+                             "RejectPeaceRecord",
+                             "AcceptDemandRecord",
+                             "RejectDemandRecord"})
+    {
+        EXPECT_NE(store.FindClass(name), nullptr) << name;
+    }
+}

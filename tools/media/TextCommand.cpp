@@ -1,0 +1,122 @@
+#include "tools/media/TextCommand.h"
+
+#include "media/fonts/Font.h"
+#include "media/fonts/TextLayout.h"
+#include "media/graphics/GraphicsManager.h"
+#include "tools/common/TreeTool.h"
+#include "tools/media/ImageCanvas.h"
+#include "tools/media/MediaFiles.h"
+#include "tools/media/SetDocument.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace
+{
+const char* Usage = "usage: media text DOC FONT TEXT OUT.png [--width W] [--align left|right|center] "
+                    "[--color R,G,B] [--scale N/D] [--measure]";
+
+int Fail(const std::string& message)
+{
+    return TreeTool::Fail("media", message);
+}
+
+// The text drawn on black and on white, as colour and coverage: where both agree the pixel is
+// covered whole; the more the white shows through, the less it is covered.
+MediaFiles::Image Unblend(const Canvas& onBlack, const Canvas& onWhite)
+{
+    MediaFiles::Image image;
+    image.width = u32(onBlack.Width());
+    image.height = u32(onBlack.Height());
+    for (i16 y = 0; y < onBlack.Height(); ++y)
+        for (i16 x = 0; x < onBlack.Width(); ++x)
+        {
+            const u16 black = *onBlack.PixelAddress(x, y);
+            const u16 white = *onWhite.PixelAddress(x, y);
+            const int through = Color::GreenOf(white) - Color::GreenOf(black);
+            const int alpha = through <= 0 ? 255 : through >= 252 ? 0 : 255 - through * 255 / 252;
+            auto channel = [alpha](u8 value)
+            { return u8(alpha == 0 ? 0 : std::min(255, value * 255 / alpha)); };
+            image.rgba.insert(image.rgba.end(), {channel(Color::RedOf(black)), channel(Color::GreenOf(black)),
+                                                 channel(Color::BlueOf(black)), u8(alpha)});
+        }
+    return image;
+}
+} // namespace
+
+int TextCommand::Run(int argc, char** argv)
+{
+    if (argc < 5)
+        return Fail(Usage);
+    const std::string document = argv[2];
+    const std::string fontName = argv[3];
+    const char* text = argv[4];
+    const char* output = nullptr;
+    long width = 0;
+    TextAlignment alignment = taLeft;
+    Color color(255, 255, 255);
+    Ratio scale;
+    bool measure = false;
+    for (int i = 5; i < argc; ++i)
+    {
+        const std::string option = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        const std::string text = value ? value : "";
+        std::vector<unsigned long> numbers;
+        if (option == "--measure")
+            measure = true;
+        else if (option == "--width" && MediaFiles::ParseNumbers(value, ',', 1, 32767, numbers) &&
+                 numbers[0] > 0)
+            width = long(numbers[0]), ++i;
+        else if (option == "--align" && (text == "left" || text == "right" || text == "center"))
+            alignment = text == "left" ? taLeft : text == "right" ? taRight : taCenter, ++i;
+        else if (option == "--color" && MediaFiles::ParseNumbers(value, ',', 3, 255, numbers))
+            color.Set(u8(numbers[0]), u8(numbers[1]), u8(numbers[2])), ++i;
+        else if (option == "--scale" && MediaFiles::ParseNumbers(value, '/', 2, 65535, numbers) &&
+                 numbers[0] > 0 && numbers[1] > 0)
+            scale = Ratio(u16(numbers[0]), u16(numbers[1])), ++i;
+        else if (option.rfind("--", 0) != 0 && !output && i == 5)
+            output = argv[i];
+        else
+            return Fail("bad option " + option + " (" + Usage + ")");
+    }
+    if (!output && !measure)
+        return Fail(Usage);
+    if (output && !MediaFiles::EndsWith(output, ".png"))
+        return Fail(std::string(output) + ": the output must be a .png file");
+
+    GraphicsManager manager;
+    manager.SetDisplayRatio(scale);
+    SetDocument sets;
+    std::string error;
+    if (!sets.Read(document, manager, error))
+        return Fail(error);
+    Font* font = manager.FindFont(fontName.c_str());
+    if (!font)
+        return Fail(fontName + ": no such font in " + document);
+    const bool wrap = width > 0;
+    const Size size = wrap ? MeasureWrappedText(font, text, i16(width)) : MeasureText(font, text);
+    if (measure)
+        std::printf("%d %d\n", size.width, size.height);
+    if (output)
+    {
+        const i16 canvasWidth = wrap ? i16(width) : size.width;
+        if (canvasWidth < 1 || size.height < 1)
+            return Fail("the text draws nothing");
+        ImageCanvas onBlack(canvasWidth, size.height, 0x0000);
+        ImageCanvas onWhite(canvasWidth, size.height, 0xFFFF);
+        for (Canvas* canvas : {static_cast<Canvas*>(&onBlack), static_cast<Canvas*>(&onWhite)})
+        {
+            canvas->MakeCurrent();
+            canvas->SetTextColor(color);
+            DrawTextInRect(font, Rect(0, 0, canvasWidth, 0), text, alignment, wrap);
+        }
+        std::vector<u8> encoded;
+        if (!MediaFiles::EncodePng(Unblend(onBlack, onWhite), encoded))
+            return Fail(std::string("cannot encode ") + output);
+        if (!MediaFiles::WriteOutput(output, encoded))
+            return Fail(std::string("cannot write ") + output);
+    }
+    return std::fflush(stdout) == 0 ? 0 : Fail("cannot write the size");
+}

@@ -1,0 +1,239 @@
+#include "world/startup/GameLoader.h"
+
+#include "foundation/datatree/Document.h"
+#include "foundation/datatree/Library.h"
+#include "foundation/datatree/NodeLists.h"
+#include "foundation/datatree/TextTable.h"
+#include "foundation/files/Directory.h"
+#include "foundation/files/FileEntry.h"
+#include "foundation/files/FileList.h"
+#include "foundation/files/WadFileSystem.h"
+#include "foundation/geometry/Ratio.h"
+#include "foundation/persistence/ObjectStore.h"
+#include "foundation/persistence/PersistentClass.h"
+#include "foundation/settings/Settings.h"
+#include "foundation/text/String.h"
+#include "world/fortress/Fortress.h"
+#include "world/map/Land.h"
+#include "world/records/Record.h"
+#include "world/rules/World.h"
+#include "world/rules/WorldInfo.h"
+#include "world/session/HallOfFame.h"
+#include "world/session/Session.h"
+
+namespace
+{
+
+// The path of a file or folder in its tree, for the warnings; "?" when it cannot be made.
+String PathOf(const FileEntry& file)
+{
+    String path;
+    file.Path(path);
+    if (!path.CStr())
+        path = "?";
+    return path;
+}
+
+// The folder directly below "Worlds" on the way up from the file's folder; null when the file does
+// not lie below it.
+Directory* WorldFolderOf(const FileEntry& file, const Directory* worldsFolder)
+{
+    Directory* folder = file.GetDirectory();
+    while (folder && folder->GetParent() != worldsFolder)
+        folder = folder->GetParent();
+    return folder;
+}
+
+} // namespace
+
+GameLoader::GameLoader(Library& library, TextTable& texts) : library(library), texts(texts) {}
+
+GameLoader::~GameLoader()
+{
+    delete hallOfFame;
+    delete world;
+    worlds.DeleteAll();
+    // The union does not own its members; it lets go of them before they are deleted.
+    archiveSet.ClearMembers();
+    archives.DeleteAll();
+}
+
+bool GameLoader::RegisterClasses(ObjectStore& store)
+{
+    bool ok = Session::RegisterClasses(store);
+    ok = store.AddClass(new PersistentClassOf<Land>("Land")) && ok;
+    ok = store.AddClass(new PersistentClassOf<Fortress>("Fortress")) && ok;
+    return Record::RegisterClasses(store) && ok;
+}
+
+bool GameLoader::MountArchives(Directory* programFolder)
+{
+    root = nullptr;
+    if (!programFolder)
+        return false;
+    FileList found;
+    programFolder->FindFiles("*.wad", found, false);
+    bool mounted = false;
+    archiveSet.BeginUpdate();
+    for (FileEntry* file : found)
+    {
+        String path = PathOf(*file);
+        auto* archive = new WadFileSystem(file->OpenRead());
+        if (!archive->Root())
+        {
+            Warn(path.CStr(), "not a readable archive; it is left out");
+            delete archive;
+            continue;
+        }
+        if (!archive->IsComplete())
+            Warn(path.CStr(), "the archive does not read whole; what could not be read is left out");
+        if (!archives.Adopt(archive))
+        {
+            Warn(path.CStr(), "no room to mount the archive");
+            continue;
+        }
+        archiveSet.AddMember(archive);
+        mounted = true;
+    }
+    archiveSet.EndUpdate();
+    if (mounted)
+        root = archiveSet.Root();
+    return root != nullptr;
+}
+
+void GameLoader::UseFiles(Directory* files)
+{
+    root = files;
+}
+
+void GameLoader::AddDocuments(Directory* folder)
+{
+    if (!folder)
+        return;
+    FileList found;
+    folder->FindFiles("*.dat", found, true);
+    for (FileEntry* file : found)
+    {
+        String path = PathOf(*file);
+        StringList problems;
+        Document* document = Document::FromFile(*file, &problems, path.CStr());
+        for (u16 i = 0; i < problems.Count(); i++)
+            (void)warnings.Add(problems.At(i)->CStr());
+        library.AddDocument(document);
+        // Only the paths are kept here: the Library owns the document.
+        if (documents.Append(document) && !documentPaths.Add(path.CStr()))
+            documents.Remove(document);
+    }
+}
+
+void GameLoader::LoadDocuments()
+{
+    AddDocuments(root ? root->FindFolder("Data", false) : nullptr);
+}
+
+bool GameLoader::ApplyPreferences()
+{
+    NodeRefList preferences;
+    library.Collect(preferences, "Preferences", false);
+    for (u16 i = 0; i < preferences.Count(); i++)
+        Settings::LoadTyped(*preferences.At(i));
+    const Node* design = library.FindNode("Scale")->FindChild("Design");
+    if (!design)
+        return true;
+    Ratio ratio(static_cast<u16>(design->GetInteger(0, 100)), static_cast<u16>(design->GetInteger(1, 100)));
+    if (library.SetScale(ratio))
+        return true;
+    Warn("Scale", "the \"Design\" ratio has a zero part and is left at 100/100");
+    return false;
+}
+
+void GameLoader::CollectWorlds()
+{
+    worlds.DeleteAll();
+    Directory* worldsFolder = root ? root->FindFolder("Worlds", false) : nullptr;
+    if (!worldsFolder)
+        return;
+    FileList found;
+    worldsFolder->FindFiles("World.dat", found, true);
+    for (FileEntry* file : found)
+    {
+        Directory* folder = WorldFolderOf(*file, worldsFolder);
+        if (folder && !worlds.Adopt(new WorldInfo(folder, file)))
+            Warn(PathOf(*file).CStr(), "no room to list the world");
+    }
+}
+
+void GameLoader::AddWorldDocuments(WorldInfo& info)
+{
+    Directory* folder = info.GetFolder();
+    AddDocuments(folder ? folder->FindFolder("Data", false) : nullptr);
+}
+
+void GameLoader::BuildWorld(WorldInfo& info, Directory* storage)
+{
+    delete hallOfFame;
+    hallOfFame = nullptr;
+    delete world;
+    Directory* folder = info.GetFolder();
+    world = new World(&info);
+    world->LoadBlueprints(folder ? folder->FindFolder("Blueprints", false) : nullptr);
+    world->LoadMaps(folder ? folder->FindFolder("Maps", false) : nullptr);
+    if (storage)
+        hallOfFame = new HallOfFame(storage, info.GetId().CStr());
+}
+
+void GameLoader::Localize()
+{
+    NodeRefList sections;
+    library.Collect(sections, "Strings", false);
+    for (u16 i = 0; i < sections.Count(); i++)
+        texts.AddSection(sections.At(i));
+    library.LocalizeAll('@');
+}
+
+bool GameLoader::Load(Directory* programFolder, Directory* storage)
+{
+    if (!MountArchives(programFolder))
+        return false;
+    return LoadFrom(root, storage);
+}
+
+bool GameLoader::LoadFrom(Directory* files, Directory* storage)
+{
+    UseFiles(files);
+    LoadDocuments();
+    (void)ApplyPreferences();
+    CollectWorlds();
+    WorldInfo* first = worlds.At(0);
+    if (first)
+    {
+        AddWorldDocuments(*first);
+        BuildWorld(*first, storage);
+    }
+    Localize();
+    return first != nullptr;
+}
+
+const char* GameLoader::DocumentPath(u16 index) const
+{
+    String* path = documentPaths.At(index);
+    return path ? path->CStr() : nullptr;
+}
+
+const char* GameLoader::SourceOf(const Node* record) const
+{
+    for (u16 i = 0; record && i < documents.Count(); i++)
+        for (u16 j = 0; j < documents.At(i)->ChildCount(); j++)
+            if (documents.At(i)->Child(j) == record)
+                return DocumentPath(i);
+    return nullptr;
+}
+
+void GameLoader::Warn(const char* path, const char* what)
+{
+    String line;
+    line = path;
+    line.Append(": ");
+    line.Append(what);
+    (void)warnings.Add(line.CStr());
+}
