@@ -5,6 +5,7 @@
 #include "foundation/datatree/Node.h"
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
+#include "foundation/files/FileList.h"
 #include "foundation/text/String.h"
 #include "ui/app/Application.h"
 #include "ui/components/Frame.h"
@@ -75,6 +76,26 @@ const Node* FormViewer::AddDocument(const std::string& path, std::string& error)
     auto* document = new Document(*file);
     Library::Current()->AddDocument(document);
     return document;
+}
+
+std::vector<std::pair<std::string, const Node*>> FormViewer::AddArchiveDocuments(const char* folder)
+{
+    std::vector<std::pair<std::string, const Node*>> documents;
+    Directory* found = data.Root() ? data.Root()->FindFolder(folder, false) : nullptr;
+    if (!found)
+        return documents;
+    FileList files;
+    found->FindFiles("*.dat", files, true);
+    for (u16 i = 0; i < files.Count(); ++i)
+    {
+        String path;
+        files.At(i)->GetDirectory()->Path(path);
+        auto* document = new Document(*files.At(i));
+        Library::Current()->AddDocument(document);
+        documents.emplace_back(std::string(path.CStr() ? path.CStr() : "") + "/" + files.At(i)->GetName().CStr(),
+                               document);
+    }
+    return documents;
 }
 
 Form* FormViewer::ShowForm(const char* name)

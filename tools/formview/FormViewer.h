@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Application;
@@ -43,6 +44,9 @@ public:
     bool LoadProgram(const std::vector<std::string>& folders, std::string& error);
     // Parses the host file into a document of the Library; its root, or null with the reason.
     const Node* AddDocument(const std::string& path, std::string& error);
+    // Parses every "*.dat" file below the folder of the merged archives into the Library; each
+    // document's archive path ("/Gallery/Buttons.dat") and root, in the order found.
+    std::vector<std::pair<std::string, const Node*>> AddArchiveDocuments(const char* folder);
     // The form of the record of that name (any document), made, shown and painted; null when no
     // record of that name makes a form.
     Form* ShowForm(const char* name);
