@@ -2,4 +2,8 @@
 
 #include "media/canvas/ScreenCanvas.h"
 
-KeyEvent::KeyEvent(u32 key) : key(ScreenCanvas::Current() ? ScreenCanvas::Current()->MapKey(key) : key) {}
+KeyEvent::KeyEvent(u32 key) : key(key)
+{
+    if (ScreenCanvas* screen = ScreenCanvas::Current())
+        this->key = screen->MapKey(key);
+}

@@ -1,8 +1,7 @@
 #pragma once
 
-// A key pressed or released: the device's virtual-key code, turned with the screen. While the
-// screen canvas shows the game turned (ScreenCanvas::MapKey) the arrow keys turn with it, presses
-// and releases alike, so that a release always matches its press.
+// A key pressed or released: the device's virtual-key code, with the arrow keys turned as the screen
+// is turned (ScreenCanvas::MapKey), so that a press and its release always match.
 
 #include "foundation/Types.h"
 #include "ui/events/SystemEvent.h"
@@ -10,7 +9,6 @@
 class KeyEvent : public SystemEvent
 {
 public:
-    // The key passes through the current screen canvas's key mapping (unchanged without one).
     explicit KeyEvent(u32 key);
 
     u32 Key() const { return key; }
