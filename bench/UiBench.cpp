@@ -1,8 +1,9 @@
 // A button of the gallery's button dialog pressed and released over the program's archives, each
-// press and each release one update of the screen, beside copying a whole 240 x 320 screen with
-// memcpy in the same run: the update's time as a multiple of a full-screen copy, and the pixels
-// each update copies to the screen.
+// press and each release one update of the screen, against copying a whole 240 x 320 screen with
+// memcpy once per update in the same run (x_screen_memcpy), and the pixels each update copies to
+// the screen.
 
+#include "bench/BaselineRun.h"
 #include "tools/formview/FormViewer.h"
 #include "tools/formview/ViewerScript.h"
 #include "ui/app/Application.h"
@@ -14,20 +15,6 @@
 
 namespace
 {
-void ScreenCopyBaseline(benchmark::State& state)
-{
-    std::vector<u16> from(240 * 320, 0x1234);
-    std::vector<u16> to(240 * 320);
-    for (auto _ : state)
-    {
-        std::memcpy(to.data(), from.data(), from.size() * sizeof(u16));
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(ScreenCopyBaseline);
-
 void ButtonPressAndRelease(benchmark::State& state)
 {
     FormViewer viewer(240, 320, 0);
@@ -54,11 +41,21 @@ void ButtonPressAndRelease(benchmark::State& state)
     down.y = 117;
     ScriptStep up = down;
     up.kind = ScriptStep::Up;
-    for (auto _ : state)
-        viewer.Run({down, up});
+    // Two updates against two copies of a whole screen.
+    std::vector<u16> from(240 * 320, 0x1234);
+    std::vector<u16> to(240 * 320);
+    BaselineRun run(state, {{"x_screen_memcpy", [&] {
+                                 for (int i = 0; i < 2; ++i)
+                                 {
+                                     std::memcpy(to.data(), from.data(), from.size() * sizeof(u16));
+                                     benchmark::DoNotOptimize(to.data());
+                                     benchmark::ClobberMemory();
+                                 }
+                             }}});
+    run.Run([&] { viewer.Run({down, up}); });
     state.SetItemsProcessed(state.iterations() * 2);
-    state.counters["pixels per update"] =
+    state.counters["pixels_per_update"] =
         benchmark::Counter(double(pixels) / double(state.iterations() * 2), benchmark::Counter::kDefaults);
 }
-BENCHMARK(ButtonPressAndRelease);
+BENCHMARK(ButtonPressAndRelease)->UseManualTime();
 } // namespace
