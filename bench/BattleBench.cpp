@@ -11,6 +11,7 @@
 //   8 MB.
 
 #include "battle/field/BattleMap.h"
+#include "bench/CountedAllocation.h"
 #include "battle/field/FieldObject.h"
 #include "battle/field/ObstacleObject.h"
 #include "battle/units/BattleUnit.h"
@@ -29,60 +30,6 @@
 #include <new>
 #include <string>
 #include <vector>
-
-// The ordinary allocation, counted: every block carries its size in front of it.
-namespace
-{
-size_t liveBytes = 0;
-size_t peakBytes = 0;
-constexpr size_t Header = alignof(std::max_align_t);
-
-void* Counted(size_t size)
-{
-    void* block = std::malloc(size + Header);
-    if (!block)
-        throw std::bad_alloc();
-    *static_cast<size_t*>(block) = size;
-    liveBytes += size;
-    if (liveBytes > peakBytes)
-        peakBytes = liveBytes;
-    return static_cast<char*>(block) + Header;
-}
-
-void Uncounted(void* pointer)
-{
-    if (!pointer)
-        return;
-    void* block = static_cast<char*>(pointer) - Header;
-    liveBytes -= *static_cast<size_t*>(block);
-    std::free(block);
-}
-} // namespace
-
-void* operator new(size_t size)
-{
-    return Counted(size);
-}
-void* operator new[](size_t size)
-{
-    return Counted(size);
-}
-void operator delete(void* pointer) noexcept
-{
-    Uncounted(pointer);
-}
-void operator delete[](void* pointer) noexcept
-{
-    Uncounted(pointer);
-}
-void operator delete(void* pointer, size_t) noexcept
-{
-    Uncounted(pointer);
-}
-void operator delete[](void* pointer, size_t) noexcept
-{
-    Uncounted(pointer);
-}
 
 namespace
 {
