@@ -55,6 +55,16 @@ const BattleDriver::Troops FullInvader = {{"Militia", 200}, {"Archer", 80}, {"Pi
                                           {"Sapper", 20},   {"Ram", 6},     {"Elite", 1}};
 const BattleDriver::Troops FullDefender = {{"Militia", 300}, {"Archer", 100}, {"Pikeman", 60}, {"Knight", 12}};
 
+// The staged world's folder; empty, and the benchmark skipped, when the data is not staged.
+std::filesystem::path StagedRoot(benchmark::State& state)
+{
+    std::filesystem::path root = StagedWorldFolder();
+    if (IsStagedWorld(root))
+        return root;
+    state.SkipWithError("the world data is not staged");
+    return {};
+}
+
 void HeapCounters(benchmark::State& state, double framework, double objects)
 {
     state.counters["framework_KB"] = framework / 1024;
@@ -64,12 +74,9 @@ void HeapCounters(benchmark::State& state, double framework, double objects)
 
 void BM_AutomaticBattle(benchmark::State& state)
 {
-    std::filesystem::path root = StagedWorldFolder();
-    if (!IsStagedWorld(root))
-    {
-        state.SkipWithError("the world data is not staged");
+    std::filesystem::path root = StagedRoot(state);
+    if (root.empty())
         return;
-    }
     bool castle = state.range(0) != 0;
     Heap* outer = Heap::Current();
     double ticks = 0;
@@ -122,12 +129,9 @@ void BM_AutomaticBattle(benchmark::State& state)
 
 void BM_UnitTick(benchmark::State& state)
 {
-    std::filesystem::path root = StagedWorldFolder();
-    if (!IsStagedWorld(root))
-    {
-        state.SkipWithError("the world data is not staged");
+    std::filesystem::path root = StagedRoot(state);
+    if (root.empty())
         return;
-    }
     int units = int(state.range(0));
     StagedWorld staged(root);
     World& world = staged.world();
@@ -194,12 +198,9 @@ public:
 
 void BM_ComputerAttack(benchmark::State& state)
 {
-    std::filesystem::path root = StagedWorldFolder();
-    if (!IsStagedWorld(root))
-    {
-        state.SkipWithError("the world data is not staged");
+    std::filesystem::path root = StagedRoot(state);
+    if (root.empty())
         return;
-    }
     Heap* outer = Heap::Current();
     double ticks = 0;
     double wall = 0;
