@@ -7,14 +7,14 @@
 //   x_fill_node per node against per cell).
 // - The map's construction per size.
 // - The heap a battle map and its searches take: the framework heap's peak plus the objects made
-//   with the ordinary allocation (counted by this program's operator new), against the device's
-//   8 MB.
+//   with the ordinary allocation (counted by the benchmarks' operator new, ObjectCounter), against
+//   the device's 8 MB.
 
 #include "battle/field/BattleMap.h"
-#include "bench/CountedAllocation.h"
 #include "battle/field/FieldObject.h"
 #include "battle/field/ObstacleObject.h"
 #include "battle/units/BattleUnit.h"
+#include "bench/ObjectCounter.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/memory/Heap.h"
 #include "foundation/memory/MallocHeap.h"
@@ -27,7 +27,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -207,8 +206,8 @@ void BM_HeapPeak(benchmark::State& state)
     for (auto _ : state)
     {
         Heap* outer = Heap::Current();
-        size_t objectsBefore = liveBytes;
-        peakBytes = liveBytes;
+        u64 objectsBefore = ObjectCounter::Live();
+        ObjectCounter::RestartPeak();
         {
             MallocHeap probe;
             {
@@ -227,7 +226,7 @@ void BM_HeapPeak(benchmark::State& state)
             framework = i64(probe.PeakBytes());
         }
         outer->MakeCurrent();
-        objects = i64(peakBytes - objectsBefore);
+        objects = i64(ObjectCounter::Peak() - objectsBefore);
     }
     state.counters["framework_KB"] = double(framework) / 1024;
     state.counters["objects_KB"] = double(objects) / 1024;

@@ -19,9 +19,8 @@
 #include "battle/units/BattleSide.h"
 #include "battle/units/BattleUnit.h"
 #include "bench/BaselineMeasure.h"
-#include "bench/CountedAllocation.h"
-#include "foundation/memory/Heap.h"
-#include "foundation/memory/MallocHeap.h"
+#include "bench/BenchHeap.h"
+#include "bench/ObjectCounter.h"
 #include "tests/world/support/PlayerFixture.h"
 #include "tests/world/support/StagedWorld.h"
 #include "tools/battlesim/BattleDriver.h"
@@ -78,7 +77,7 @@ void BM_AutomaticBattle(benchmark::State& state)
     if (root.empty())
         return;
     bool castle = state.range(0) != 0;
-    Heap* outer = Heap::Current();
+    BenchHeap* heap = BenchHeap::Current();
     double ticks = 0;
     double wall = 0;
     double framework = 0;
@@ -87,7 +86,6 @@ void BM_AutomaticBattle(benchmark::State& state)
     for (auto _ : state)
     {
         {
-            MallocHeap probe;
             StagedWorld staged(root);
             BattleDriver driver(staged.world());
             BattleDriver::Setup setup;
@@ -106,17 +104,17 @@ void BM_AutomaticBattle(benchmark::State& state)
                 state.SkipWithError(error.c_str());
                 break;
             }
-            u32 before = probe.BytesInUse();
-            size_t objectsBefore = liveBytes;
-            peakBytes = liveBytes;
+            u64 before = heap->Live();
+            heap->RestartPeak();
+            u64 objectsBefore = ObjectCounter::Live();
+            ObjectCounter::RestartPeak();
             auto start = std::chrono::steady_clock::now();
             BattleDriver::Outcome outcome = driver.Fight();
             wall += Seconds(start);
             ticks += outcome.ticks;
-            framework = double(probe.PeakBytes() - before);
-            objects = double(peakBytes - objectsBefore);
+            framework = double(heap->Peak() - before);
+            objects = double(ObjectCounter::Peak() - objectsBefore);
         }
-        outer->MakeCurrent();
     }
     double runs = double(state.iterations());
     state.counters["ticks"] = ticks / runs;
@@ -201,7 +199,7 @@ void BM_ComputerAttack(benchmark::State& state)
     std::filesystem::path root = StagedRoot(state);
     if (root.empty())
         return;
-    Heap* outer = Heap::Current();
+    BenchHeap* heap = BenchHeap::Current();
     double ticks = 0;
     double wall = 0;
     double peak = 0;
@@ -213,7 +211,8 @@ void BM_ComputerAttack(benchmark::State& state)
     for (auto _ : state)
     {
         {
-            MallocHeap probe;
+            heap->RestartPeak();
+            u64 empty = heap->Live();
             StagedWorld staged(root);
             World& world = staged.world();
             Map* sixfold = world.FindMap("Sixfold");
@@ -259,9 +258,11 @@ void BM_ComputerAttack(benchmark::State& state)
                 CountingRunner runner;
                 BattleRunner::Install(&runner);
                 std::srand(seed);
-                u32 before = probe.BytesInUse();
-                size_t objectsBefore = liveBytes;
-                peakBytes = liveBytes;
+                u64 loadPeak = heap->Peak();
+                u64 before = heap->Live();
+                heap->RestartPeak();
+                u64 objectsBefore = ObjectCounter::Live();
+                ObjectCounter::RestartPeak();
                 auto start = std::chrono::steady_clock::now();
                 u32 attacked = attacker->Attack(target);
                 wall += Seconds(start);
@@ -272,13 +273,13 @@ void BM_ComputerAttack(benchmark::State& state)
                 }
                 ticks += runner.last.ticks;
                 won += target->GetOwner() == attacker ? 1 : 0;
-                peak = probe.PeakBytes();
-                added = double(probe.PeakBytes() - before);
-                objects = double(peakBytes - objectsBefore);
+                u64 attackPeak = heap->Peak();
+                peak = double((loadPeak > attackPeak ? loadPeak : attackPeak) - empty);
+                added = double(attackPeak - before);
+                objects = double(ObjectCounter::Peak() - objectsBefore);
             }
             sixfold->Unload();
         }
-        outer->MakeCurrent();
     }
     double runs = double(state.iterations());
     state.counters["ticks"] = ticks / runs;
