@@ -7,6 +7,7 @@
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/diplomacy/Relation.h"
 #include "world/economy/Market.h"
+#include "world/economy/Quantity.h"
 #include "world/fortress/Fortress.h"
 #include "world/map/Land.h"
 #include "world/map/Map.h"
@@ -182,9 +183,24 @@ Stock Player::SumStocks() const
 Stock Player::SumFortressStock() const
 {
     Stock missing;
+    // One fortress's need at a time, on the stack for a world's few resources.
+    constexpr u16 OnStack = 32;
+    u16 need[OnStack];
+    u16 count = missing.Count();
     for (Land* land : lands)
-        if (Fortress* fortress = land->GetFortress())
+    {
+        Fortress* fortress = land->GetFortress();
+        if (!fortress)
+            continue;
+        if (count > OnStack)
+        {
             missing.Add(fortress->GetMissingStock());
+            continue;
+        }
+        fortress->GetMissing(need, count);
+        for (u16 i = 0; i < count; i++)
+            missing.Set(i, AddQuantity(missing.Get(i), need[i]));
+    }
     return missing;
 }
 

@@ -1,0 +1,6 @@
+#include "ui/looks/Style.h"
+
+Look* Style::FindLook(const char*) const
+{
+    return nullptr;
+}
