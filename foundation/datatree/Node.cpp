@@ -5,6 +5,7 @@
 #include "foundation/datatree/NodeEnvironment.h"
 #include "foundation/datatree/NodeLists.h"
 #include "foundation/datatree/OwnedPairList.h"
+#include "foundation/datatree/StringPool.h"
 #include "foundation/memory/Heap.h"
 #include "foundation/text/Hex.h"
 #include "foundation/text/String.h"
@@ -425,6 +426,11 @@ Node* Node::CopyWithSubstitution(const Node& source, const OwnedPairList& table)
         FrameworkFree(copies);
     }
     return copy;
+}
+
+Node* Node::CopyInterned(const Node& source, const StringPool& pool)
+{
+    return CopyWithSubstitution(source, pool);
 }
 
 void Node::Parse(char*& cursor)

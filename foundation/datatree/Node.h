@@ -28,6 +28,7 @@ class OutStream;
 class String;
 class NodeRefList;
 class OwnedPairList;
+class StringPool;
 class ParseWarnings;
 class DataTreeParser;
 
@@ -113,6 +114,8 @@ public:
     // A new tree with name, type and values passed through the table; the copy points into the
     // source's and the table's texts. The caller owns the copy.
     static Node* CopyWithSubstitution(const Node& source, const OwnedPairList& table);
+    // The same with the texts passed through the pool's Intern: the tree of an included template.
+    static Node* CopyInterned(const Node& source, const StringPool& pool);
 
     // The text format. The text must end in NUL and stay alive as long as the nodes: the parser
     // writes into it and the nodes point into it. With warnings, the parser also reports where the
