@@ -141,8 +141,7 @@ int FormviewTool::Run(int argc, char** argv)
     if (!Parse(argc, argv, options))
         return 1;
     if (!options.check && !options.headless)
-        return Fail("a window needs the platform's display, which this build does not have yet; run with "
-                    "--headless --script SCRIPT");
+        return Fail("the viewer does not open a window yet; run it with --headless --script SCRIPT");
     ViewerScript script;
     if (!options.check)
     {

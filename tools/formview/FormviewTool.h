@@ -15,8 +15,8 @@
 // builds every form record of the documents and prints what would come to nothing, as
 // "FILE: RECORD/PATH: message", ending with 1 when it printed anything.
 //
-// A window on the desktop needs the platform's display, which is not built yet: until it is, the
-// viewer runs headless only and says so. Failures are one line on stderr, "formview: <message>",
+// The viewer does not open a window on the desktop yet: it runs headless only and says so when
+// started without --headless. Failures are one line on stderr, "formview: <message>",
 // and the exit code 1.
 
 class FormviewTool
