@@ -5,6 +5,15 @@
 
 #include <cstring>
 
+namespace
+{
+// Firings nest when an action fires another event. Records may connect events in a cycle (an
+// action "Show" on the event "Hide" and the other way round), which would nest for ever; beyond
+// this depth an event fires nothing.
+constexpr int MaxFiringDepth = 64;
+int firingDepth = 0;
+} // namespace
+
 Event::Event(const char* name) : name(name) {}
 
 Event::~Event()
@@ -55,12 +64,14 @@ void Event::DisconnectAll()
 bool Event::FireWith(void* argument)
 {
     Application* application = Application::Current();
-    if (suppressed > 0 || actions.IsEmpty() || !application)
+    if (suppressed > 0 || actions.IsEmpty() || !application || firingDepth >= MaxFiringDepth)
         return false;
     for (Action* action : actions)
         if (!action->IsDisabled())
             application->QueueCall(action, argument);
     // The calls may destroy this event; nothing of it is touched from here on.
+    ++firingDepth;
     application->RunPendingCalls();
+    --firingDepth;
     return true;
 }

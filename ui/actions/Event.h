@@ -11,7 +11,8 @@
 // same action may be connected more than once; it then runs once per connection.
 //
 // Without an Application (tests of the lower layers, and the Application's own teardown, when no
-// form may call back into it) firing queues and runs nothing and answers false.
+// form may call back into it) firing queues and runs nothing and answers false. So does an event
+// fired from within 64 nested firings: events connected in a cycle end there.
 //
 // The name is not owned: a literal or a text of the loaded documents.
 
@@ -50,8 +51,9 @@ public:
     void DisconnectAll();
 
     // Queues a call, with the argument, for every connected action that is not disabled, then runs
-    // the Application's queue. True unless the event is suppressed, unconnected or there is no
-    // Application (also when every action was disabled). A handler may destroy this event.
+    // the Application's queue. True unless the event is suppressed, unconnected, too deeply nested
+    // or there is no Application (also when every action was disabled). A handler may destroy this
+    // event.
     bool Fire() { return FireWith(nullptr); }
     bool FireWith(void* argument);
 

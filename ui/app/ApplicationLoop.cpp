@@ -166,6 +166,9 @@ bool Application::StylusDown(StylusEvent& event)
 {
     stylusDown = 1;
     reordered = 0;
+    // Forms that reopen each other as they close could restack for ever; the walk restarts at most
+    // once for every form there was.
+    i32 restarts = forms.Count();
     for (i32 i = i32(forms.Count()) - 1; i >= 0; --i)
     {
         if (i >= forms.Count())
@@ -205,7 +208,7 @@ bool Application::StylusDown(StylusEvent& event)
         // The form may close or delete itself here; it is not used afterwards.
         if (form->StylusOutside(event))
             return true;
-        if (reordered)
+        if (reordered && restarts-- > 0)
         {
             // Closing a popup restacked the forms: the walk starts again from the new top.
             reordered = 0;

@@ -314,3 +314,14 @@ TEST_F(ComponentTest, ScrollIntoViewScrollsTheFrameJustEnough)
     form->FindComponent("Panel.A")->ScrollIntoView();
     EXPECT_EQ(panel->ScrollOffset().y, 0);
 }
+
+TEST_F(ComponentTest, EventsConnectedInACycleStopAfterADeepNesting)
+{
+    Form* form = ui.ShowForm("Host:FlatDialog(0, 0, 100, 100) { Flip:FlatControl(1, 1, 5, 5) { "
+                             ".Connect(Show, Hide); .Connect(Hide, Show); } }");
+    Component* flip = form->FindComponent("Flip");
+    flip->Hide();
+    EXPECT_EQ(ui.App().PendingCallCount(), 0);
+    flip->Show();
+    EXPECT_EQ(ui.App().PendingCallCount(), 0);
+}

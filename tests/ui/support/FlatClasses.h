@@ -10,6 +10,10 @@
 // key, character and stylus call is logged as "Name.Call" (with the key or character code after a
 // space); events the component fires are not.
 //
+// A flat control fires its "Default" event when tapped, so records connect taps to actions.
+// ".Vanish" makes it delete itself when pressed, ".ReleaseForm" makes a tap release its form's
+// hold: handlers that destroy what dispatches them.
+//
 // RegisterFlatClasses registers "FlatControl", "FlatFrame" and the form classes "FlatScreen",
 // "FlatDialog", "FlatPassive" and "FlatPopup", one per layer.
 
@@ -50,6 +54,10 @@ public:
             transparent = true;
         else if (node.IsName("Passive"))
             takesStylus = false;
+        else if (node.IsName("Vanish"))
+            vanish = true;
+        else if (node.IsName("ReleaseForm"))
+            releaseForm = true;
         else if (node.IsName("Keys"))
             for (u8 i = 0; i < node.ValueCount(); ++i)
                 keys.push_back(u32(node.GetInteger(i, 0)));
@@ -85,10 +93,35 @@ public:
     bool KeyDown(KeyEvent& event) override { return Key("KeyDown", event.Key()) || Base::KeyDown(event); }
     bool KeyUp(KeyEvent& event) override { return Key("KeyUp", event.Key()) || Base::KeyUp(event); }
     bool Char(CharEvent& event) override { return Key("Char", u32(u8(event.Char()))) || Base::Char(event); }
-    bool StylusDown(StylusEvent& event) override { return Stylus("Down", [&] { return Base::StylusDown(event); }); }
+    bool StylusDown(StylusEvent& event) override
+    {
+        if constexpr (IsLeaf)
+            if (vanish)
+            {
+                LogCall(*this, "Vanish");
+                delete this;
+                return true;
+            }
+        return Stylus("Down", [&] { return Base::StylusDown(event); });
+    }
     bool StylusUp(StylusEvent& event) override { return Stylus("Up", [&] { return Base::StylusUp(event); }); }
     bool StylusMove(StylusEvent& event) override { return Stylus("Move", [&] { return Base::StylusMove(event); }); }
-    bool StylusTap(StylusEvent& event) override { return Stylus("Tap", [&] { return Base::StylusTap(event); }); }
+    bool StylusTap(StylusEvent& event) override
+    {
+        const bool taken = Stylus("Tap", [&] { return Base::StylusTap(event); });
+        if constexpr (IsLeaf)
+        {
+            // Either may destroy this control: nothing of it is used afterwards.
+            if (releaseForm)
+            {
+                if (Form* form = this->GetForm())
+                    form->Release();
+            }
+            else
+                this->FireDefault(this);
+        }
+        return taken;
+    }
     bool StylusDoubleTap(StylusEvent& event) override
     {
         return Stylus("DoubleTap", [&] { return Base::StylusDoubleTap(event); });
@@ -105,6 +138,8 @@ public:
     bool transparent = false;
     bool stripe = true;
     bool takesStylus = true;
+    bool vanish = false;
+    bool releaseForm = false;
     std::vector<u32> keys;
     u32 paints = 0;
 
