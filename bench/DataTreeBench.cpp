@@ -8,9 +8,6 @@
 #include "bench/GameArchives.h"
 #include "bench/HeapMeter.h"
 #include "foundation/datatree/Document.h"
-#include "foundation/files/Directory.h"
-#include "foundation/files/FileEntry.h"
-#include "foundation/files/FileList.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/MemoryStream.h"
@@ -55,30 +52,6 @@ const std::string& Generated()
         return out;
     }();
     return text;
-}
-
-// Every "*.dat" of the game's archives, in the union's order.
-const std::vector<std::string>& GameDocuments()
-{
-    static const std::vector<std::string> texts = []
-    {
-        std::vector<std::string> found;
-        GameArchives archives(GameArchives::Source::Memory);
-        if (!archives.IsMounted())
-            return found;
-        FileList files;
-        archives.Files().Root()->FindFiles("*.dat", files, true);
-        for (FileEntry* file : files)
-        {
-            std::string text(file->Size(), '\0');
-            InStream* in = file->OpenRead();
-            if (in && in->Read(text.data(), file->Size()) == file->Size())
-                found.push_back(text);
-            delete in;
-        }
-        return found;
-    }();
-    return texts;
 }
 
 u32 TotalSize(const std::vector<std::string>& texts)
@@ -175,7 +148,7 @@ void ParseGenerated(benchmark::State& state)
 
 void ParseGameDocuments(benchmark::State& state)
 {
-    Parse(state, GameDocuments());
+    Parse(state, GameArchives::DocumentTexts());
 }
 
 // The stored binary form of each document (its text, then the tree), read back from memory.
@@ -248,7 +221,7 @@ void LoadBinaryGenerated(benchmark::State& state)
 
 void LoadBinaryGameDocuments(benchmark::State& state)
 {
-    LoadBinary(state, GameDocuments());
+    LoadBinary(state, GameArchives::DocumentTexts());
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "bench/GameArchives.h"
 
+#include "foundation/files/Directory.h"
+#include "foundation/files/FileEntry.h"
+#include "foundation/files/FileList.h"
 #include "foundation/files/WadFileSystem.h"
 #include "foundation/streams/MemoryStream.h"
 #include "foundation/streams/WindowStream.h"
@@ -94,3 +97,26 @@ GameArchives::GameArchives(Source source)
 }
 
 GameArchives::~GameArchives() = default;
+
+const std::vector<std::string>& GameArchives::DocumentTexts()
+{
+    static const std::vector<std::string> texts = []
+    {
+        std::vector<std::string> found;
+        GameArchives archives(Source::Memory);
+        if (!archives.IsMounted())
+            return found;
+        FileList files;
+        archives.Files().Root()->FindFiles("*.dat", files, true);
+        for (FileEntry* file : files)
+        {
+            std::string text(file->Size(), '\0');
+            InStream* in = file->OpenRead();
+            if (in && in->Read(text.data(), file->Size()) == file->Size())
+                found.push_back(text);
+            delete in;
+        }
+        return found;
+    }();
+    return texts;
+}

@@ -41,6 +41,9 @@ public:
     static const std::vector<MemoryStream*>& Bytes();
     // The archives' size in all.
     static u32 TotalBytes();
+    // The text of every "*.dat" of the archives, in the union's order, read once; empty when the
+    // build made no archives.
+    static const std::vector<std::string>& DocumentTexts();
 
 private:
     // Declared before the union, which does not own them, so that the union goes first.

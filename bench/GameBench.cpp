@@ -11,9 +11,6 @@
 #include "bench/HeapMeter.h"
 #include "bench/LoadedGame.h"
 #include "foundation/datatree/Node.h"
-#include "foundation/files/Directory.h"
-#include "foundation/files/FileEntry.h"
-#include "foundation/files/FileList.h"
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/streams/MemoryStream.h"
 #include "tests/world/support/HeadlessDriver.h"
@@ -32,30 +29,12 @@ constexpr int Players = 6;
 constexpr u16 Rounds = 100;
 constexpr unsigned Seed = 5;
 
-// Every "*.dat" text of the game's archives.
-std::vector<std::string> DocumentTexts()
-{
-    std::vector<std::string> texts;
-    GameArchives archives(GameArchives::Source::Memory);
-    FileList files;
-    archives.Files().Root()->FindFiles("*.dat", files, true);
-    for (FileEntry* file : files)
-    {
-        std::string text(file->Size(), '\0');
-        InStream* in = file->OpenRead();
-        if (in && in->Read(text.data(), file->Size()) == file->Size())
-            texts.push_back(text);
-        delete in;
-    }
-    return texts;
-}
-
 void WorldLoad(benchmark::State& state)
 {
     const std::vector<MemoryStream*>& archives = GameArchives::Bytes();
     if (archives.empty())
         return state.SkipWithError("the game's archives are not built");
-    std::vector<std::string> texts = DocumentTexts();
+    const std::vector<std::string>& texts = GameArchives::DocumentTexts();
     std::vector<std::vector<char>> buffers;
     for (const std::string& text : texts)
         buffers.emplace_back(text.size() + 1);
@@ -110,23 +89,33 @@ bool PlayRounds(LoadedGame& game)
     return driver.Run(Rounds) && Session::Current();
 }
 
+// PlayRounds, then the game's image written into `image`; false when either failed.
+bool PlayAndSave(LoadedGame& game, MemoryStream& image)
+{
+    return PlayRounds(game) && game.Store().Save(image);
+}
+
+// memcpy of the image into `copy`, which holds as many bytes: the measure of the machine's speed
+// beside a save, a load or a turn. Both must outlive the run.
+Baseline CopyOf(const char* counter, const MemoryStream& image, std::vector<u8>& copy)
+{
+    return {counter, [&image, &copy]
+            {
+                std::memcpy(copy.data(), image.Data(), image.Size());
+                benchmark::DoNotOptimize(copy.data());
+            }};
+}
+
 void ImageSave(benchmark::State& state)
 {
     LoadedGame game;
-    if (!PlayRounds(game))
-        return state.SkipWithError("the game could not be played");
     MemoryStream image;
-    if (!game.Store().Save(image))
-        return state.SkipWithError("the image was not written");
+    if (!PlayAndSave(game, image))
+        return state.SkipWithError("the game could not be played and saved");
     std::vector<u8> copy(image.Size());
     MemoryStream again(image.Size());
     HeapMeter meter;
-    BaselineRun run(state, {{"x_memcpy",
-                             [&]
-                             {
-                                 std::memcpy(copy.data(), image.Data(), image.Size());
-                                 benchmark::DoNotOptimize(copy.data());
-                             }}});
+    BaselineRun run(state, {CopyOf("x_memcpy", image, copy)});
     bool saved = true;
     run.Run(
         [&]
@@ -144,19 +133,12 @@ void ImageSave(benchmark::State& state)
 void ImageLoad(benchmark::State& state, GameArchives::Source source)
 {
     LoadedGame game(source);
-    if (!PlayRounds(game))
-        return state.SkipWithError("the game could not be played");
     MemoryStream image;
-    if (!game.Store().Save(image))
-        return state.SkipWithError("the image was not written");
+    if (!PlayAndSave(game, image))
+        return state.SkipWithError("the game could not be played and saved");
     std::vector<u8> copy(image.Size());
     HeapMeter meter;
-    BaselineRun run(state, {{"x_memcpy",
-                             [&]
-                             {
-                                 std::memcpy(copy.data(), image.Data(), image.Size());
-                                 benchmark::DoNotOptimize(copy.data());
-                             }}});
+    BaselineRun run(state, {CopyOf("x_memcpy", image, copy)});
     bool loaded = true;
     run.Run(
         [&]
@@ -187,23 +169,16 @@ void ImageLoadFromFiles(benchmark::State& state)
 void SixfoldTurn(benchmark::State& state)
 {
     LoadedGame game;
-    if (!PlayRounds(game))
-        return state.SkipWithError("the game could not be played");
     MemoryStream image;
-    if (!game.Store().Save(image))
-        return state.SkipWithError("the image was not written");
+    if (!PlayAndSave(game, image))
+        return state.SkipWithError("the game could not be played and saved");
     std::vector<u8> copy(image.Size());
     HeadlessDriver driver;
     // A round first, so that every buffer a turn keeps has grown to its steady size.
     if (!driver.Run(Rounds + 1))
         return state.SkipWithError("a turn did not end");
     HeapMeter meter;
-    BaselineRun run(state, {{"x_memcpy_image",
-                             [&]
-                             {
-                                 std::memcpy(copy.data(), image.Data(), image.Size());
-                                 benchmark::DoNotOptimize(copy.data());
-                             }}});
+    BaselineRun run(state, {CopyOf("x_memcpy_image", image, copy)});
     u32 turns = 0;
     run.Run(
         [&]

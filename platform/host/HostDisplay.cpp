@@ -1,6 +1,7 @@
 #include "platform/host/HostDisplay.h"
 
 #include "platform/host/HostBackend.h"
+#include "platform/host/HostOutputFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -203,8 +204,8 @@ bool HostDisplay::WriteScreenshot(const std::string& path)
     Flush();
     if (screen.empty())
         Measure();
-    std::string temporary = path + ".part";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    HostOutputFile output(path);
+    std::FILE* file = output.File();
     if (!file)
         return false;
     std::fprintf(file, "P6\n%d %d\n255\n", width, height);
@@ -220,12 +221,5 @@ bool HostDisplay::WriteScreenshot(const std::string& path)
         }
         std::fwrite(row.data(), 1, row.size(), file);
     }
-    bool written = std::ferror(file) == 0;
-    written = std::fclose(file) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0)
-    {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return output.Commit();
 }

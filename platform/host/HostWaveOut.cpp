@@ -1,6 +1,7 @@
 #include "platform/host/HostWaveOut.h"
 
 #include "platform/host/HostBackend.h"
+#include "platform/host/HostOutputFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -465,8 +466,8 @@ std::vector<std::int16_t> HostWaveOut::Captured() const
 bool HostWaveOut::WriteCapture(const std::string& path) const
 {
     std::vector<std::int16_t> samples = Captured();
-    std::string temporary = path + ".part";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    HostOutputFile output(path);
+    std::FILE* file = output.File();
     if (!file)
         return false;
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
@@ -484,12 +485,5 @@ bool HostWaveOut::WriteCapture(const std::string& path) const
     PutU32(file, dataBytes);
     for (std::int16_t sample : samples)
         PutU16(file, static_cast<std::uint16_t>(sample));
-    bool written = std::ferror(file) == 0;
-    written = std::fclose(file) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0)
-    {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return output.Commit();
 }

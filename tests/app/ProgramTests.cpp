@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
@@ -364,10 +365,10 @@ TEST_F(ProgramTest, BadOptionsAndScriptsAreRefusedWithExitCodeTwo)
 
 TEST_F(ProgramTest, ASecondStartOfEitherProgramBringsTheFirstForwardAndEnds)
 {
-    // The first program runs in a window until its script closes it.
+    // The first program runs in a window until it is asked to end (SIGTERM closes the window), however
+    // long the second takes to start.
     std::string first = scratch / "first.txt";
-    std::vector<std::string> arguments = {ProgramPath("marchfeud"), "--script", Script("3000 close\n"), "--quit-after",
-                                          "30"};
+    std::vector<std::string> arguments = {ProgramPath("marchfeud"), "--quit-after", "60"};
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
@@ -386,6 +387,7 @@ TEST_F(ProgramTest, ASecondStartOfEitherProgramBringsTheFirstForwardAndEnds)
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_EQ(second.out, "") << "no check ran in the second start";
 
+    kill(child, SIGTERM);
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);

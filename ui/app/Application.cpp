@@ -9,8 +9,10 @@
 #include "ui/actions/ActionCall.h"
 #include "ui/actions/MethodAction.h"
 #include "ui/components/ControlClass.h"
+#include "ui/controls/Button.h"
 #include "ui/components/Frame.h"
 #include "ui/events/SystemEvent.h"
+#include "ui/forms/Dialog.h"
 #include "ui/forms/Form.h"
 #include "ui/forms/FormClass.h"
 #include "ui/looks/LookClass.h"
@@ -40,6 +42,8 @@ Application::Application()
     holdTimer = new MethodTimer<Application>(HoldPeriod, true, this, &Application::OnHoldTimer);
     ScreenChanged();
     // The standard classes, in the order of their table; each joins as it is built.
+    RegisterFormClass(new FormClassOf<Dialog>("Dialog"));
+    RegisterControlClass(new ControlClassOf<Button>("Button"));
     RegisterControlClass(new ControlClassOf<Frame>("Frame"));
 }
 

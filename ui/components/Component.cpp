@@ -344,8 +344,10 @@ void Component::SetForm(Form* newForm)
 
 void Component::DrawLook()
 {
-    if (look)
-        look->Draw(*this);
+    if (!look)
+        return;
+    look->Apply(*this);
+    look->Draw(*this);
 }
 
 bool Component::KeyDown(KeyEvent&)

@@ -3,6 +3,9 @@
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
+#include "world/console/CouncilConsole.h"
+#include "world/console/PlayerConsole.h"
+#include "world/council/Council.h"
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/diplomacy/Relation.h"
@@ -32,7 +35,7 @@ Player::Player(const char* className, Character* character, DifficultyLevel* dif
     : Persistent(className), character(character),
       // A copy of the character's levels; only a player without a character draws levels of its own.
       skills(character ? Skills(character->GetSkills()) : Skills()), difficulty(difficulty),
-      market(new Market(this))
+      market(new Market(this)), council(new Council(this)), console(new PlayerConsole(this))
 {
     if (difficulty)
         stock.Assign(difficulty->GetStock());
@@ -47,10 +50,15 @@ Player::Player(const char* className, Character* character, DifficultyLevel* dif
     options.SetString(ReportFilterOption, "All");
 }
 
-Player::Player(u32 id, LoadTag tag) : Persistent(id, tag), market(new Market(this)) {}
+Player::Player(u32 id, LoadTag tag)
+    : Persistent(id, tag), market(new Market(this)), council(new Council(this)), console(new PlayerConsole(this))
+{
+}
 
 Player::~Player()
 {
+    delete console;
+    delete council;
     delete market;
 }
 
@@ -60,6 +68,9 @@ void Player::Load(InStream& stream)
     String name;
     stream.ReadString(name);
     character = world ? world->FindCharacter(name.CStr()) : nullptr;
+    // The console services are named after the character, known only now.
+    console->Rename();
+    council->GetConsole()->Rename();
     human = stream.ReadU8();
     vanished = stream.ReadU8();
     cheatFlag = stream.ReadU8();

@@ -38,6 +38,7 @@ class Map;
 class ObjectStore;
 class Player;
 class Relation;
+class SessionConsole;
 
 class Session : public Persistent, public PlayerSession
 {
@@ -124,6 +125,9 @@ protected:
     Player* ReadOwnPlayer(InStream& stream);
 
 private:
+    // The "session" console service, made with the session.
+    SessionConsole* console;
+
     // The free colours become the map's colour list again.
     void RefillColors();
     void TakeColor(Player* player);

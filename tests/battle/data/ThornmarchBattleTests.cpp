@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 // Battles of the game's own world, fought by the battle driver on the Sixfold coast's first land:
 // whatever fights whatever, the battle ends under the cap.
@@ -58,9 +59,10 @@ TEST(ThornmarchBattleTest, EveryPairOfUnitTypesFightsToAnEndOnOpenGround)
         }
 }
 
-// Mixed armies storm each blueprint, whole and half fallen: nobody starts on the other side's
-// fortress, a fortress of integrity 75 or more is manned, and every battle ends.
-TEST(ThornmarchBattleTest, MixedArmiesFightToAnEndAtEveryBlueprint)
+// Mixed armies fight on open ground and storm each blueprint, whole and fallen below 75 and below
+// 50: nobody starts on the other side's fortress, a fortress of integrity 75 or more is manned,
+// and every battle ends.
+TEST(ThornmarchBattleTest, MixedArmiesFightToAnEndInTheOpenAndAtEveryBlueprint)
 {
     std::filesystem::path root = StagedWorldFolder();
     if (!IsStagedWorld(root))
@@ -70,12 +72,16 @@ TEST(ThornmarchBattleTest, MixedArmiesFightToAnEndAtEveryBlueprint)
     World& world = staged.world();
     ASSERT_GT(world.GetBlueprints().Count(), 0);
     BattleDriver driver(world);
+    std::vector<const char*> designs = {nullptr};
     for (Blueprint* blueprint : world.GetBlueprints())
+        designs.push_back(blueprint->GetId());
+    for (const char* design : designs)
         for (u32 integrity : {100u, 74u, 30u})
         {
             BattleDriver::Setup setup;
             setup.map = "Sixfold";
-            setup.blueprint = blueprint->GetId();
+            setup.noFortress = !design;
+            setup.blueprint = design ? design : "";
             setup.integrity = integrity;
             setup.invader = {{"Militia", 20}, {"Archer", 10}, {"Pikeman", 10}, {"Knight", 10},
                              {"Sapper", 8},   {"Ram", 3},     {"Elite", 1}};
@@ -85,7 +91,10 @@ TEST(ThornmarchBattleTest, MixedArmiesFightToAnEndAtEveryBlueprint)
             setup.seed = integrity;
             std::string error;
             ASSERT_TRUE(driver.Prepare(setup, error)) << error;
-            ASSERT_GE(driver.GetIntegrityBefore(), integrity) << Describe(setup);
+            if (design)
+            {
+                ASSERT_GE(driver.GetIntegrityBefore(), integrity) << Describe(setup);
+            }
 
             driver.Build();
             Battle* battle = driver.GetBattle();

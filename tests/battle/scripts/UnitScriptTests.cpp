@@ -286,3 +286,29 @@ TEST(UnitScriptTest, AbortedScriptsLiveUntilTheNextUpdate)
     EXPECT_EQ(chase->GetUnit(), knight);
     skirmish.Run(1);
 }
+
+// A walkable cell whose piece would not take the unit as a post is still walked over: a defender
+// steps into its own gate, which it could not be stationed in.
+TEST(UnitScriptTest, DefendersWalkThroughTheirGates)
+{
+    FieldFixture fixture;
+    Land* land = fixture.FortressLand("Gate (2, 2, 1, 3, stNorth);", "", false);
+    ASSERT_NE(land, nullptr);
+    Skirmish skirmish(fixture, land);
+    PieceObject* gate = land->GetFortress()->GetParts().At(0)->GetObjects().At(0);
+    FieldObject* gateCell = skirmish.map().GetCell(gate->GetX(), gate->GetY());
+    BattleUnit* knight = skirmish.Add(skirmish.defenders(), "Knight", 5);
+    for (u32 direction = 0; direction < 8 && !knight->IsPlaced(); direction++)
+    {
+        const i32 dx[] = {0, 1, 1, 1, 0, -1, -1, -1};
+        const i32 dy[] = {-1, -1, 0, 1, 1, 1, 0, -1};
+        (void)knight->Occupy(gate->GetX() + dx[direction], gate->GetY() + dy[direction], 0);
+    }
+    ASSERT_TRUE(knight->IsPlaced());
+    ASSERT_TRUE(gateCell->IsWalkable(knight));
+    ASSERT_FALSE(gateCell->IsFree(knight));
+    MoveScript walk(knight, gate->GetX(), gate->GetY());
+    std::unique_ptr<UnitAction> step(walk.Next());
+    EXPECT_NE(dynamic_cast<MoveAction*>(step.get()), nullptr);
+    EXPECT_EQ(gateCell->GetOccupant(), knight);
+}
