@@ -153,23 +153,8 @@ void Session::NextTurn()
     if (GameScreens* screens = GameScreens::Current())
         screens->EnableMapScreen();
 
-    u8 liveHumans = CountLiveHumans();
-    if (liveHumans == 0)
-    {
-        EndInDefeat();
+    if (EndCheck())
         return;
-    }
-    if (liveHumans == 1 && CountLivePlayers() == 1)
-    {
-        // The winner is the one live human. That is the current player unless the current player
-        // has just left the game (a surrender in a game of two humans): the other human then wins.
-        Player* winner = nullptr;
-        for (Player* player : players)
-            if (player->IsHuman() && !player->IsVanished())
-                winner = player;
-        EndInVictory(winner);
-        return;
-    }
 
     u16 count = players.Count();
     i32 index = players.IndexOf(currentPlayer);
@@ -188,6 +173,28 @@ void Session::NextTurn()
         map->ResetTurnState();
     currentPlayer = next;
     next->StartTurn();
+}
+
+bool Session::EndCheck()
+{
+    u8 liveHumans = CountLiveHumans();
+    if (liveHumans == 0)
+    {
+        EndInDefeat();
+        return true;
+    }
+    if (liveHumans == 1 && CountLivePlayers() == 1)
+    {
+        // The winner is the one live human. That is the current player unless the current player
+        // has just left the game (a surrender in a game of two humans): the other human then wins.
+        Player* winner = nullptr;
+        for (Player* player : players)
+            if (player->IsHuman() && !player->IsVanished())
+                winner = player;
+        EndInVictory(winner);
+        return true;
+    }
+    return false;
 }
 
 void Session::EndInDefeat()
