@@ -7,13 +7,14 @@
 //   x_fill_node per node against per cell).
 // - The map's construction per size.
 // - The heap a battle map and its searches take: the framework heap's peak plus the objects made
-//   with the ordinary allocation (counted by this program's operator new), against the device's
-//   8 MB.
+//   with the ordinary allocation (counted by the benchmarks' operator new, ObjectCounter), against
+//   the device's 8 MB.
 
 #include "battle/field/BattleMap.h"
 #include "battle/field/FieldObject.h"
 #include "battle/field/ObstacleObject.h"
 #include "battle/units/BattleUnit.h"
+#include "bench/ObjectCounter.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/memory/Heap.h"
 #include "foundation/memory/MallocHeap.h"
@@ -26,63 +27,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
-
-// The ordinary allocation, counted: every block carries its size in front of it.
-namespace
-{
-size_t liveBytes = 0;
-size_t peakBytes = 0;
-constexpr size_t Header = alignof(std::max_align_t);
-
-void* Counted(size_t size)
-{
-    void* block = std::malloc(size + Header);
-    if (!block)
-        throw std::bad_alloc();
-    *static_cast<size_t*>(block) = size;
-    liveBytes += size;
-    if (liveBytes > peakBytes)
-        peakBytes = liveBytes;
-    return static_cast<char*>(block) + Header;
-}
-
-void Uncounted(void* pointer)
-{
-    if (!pointer)
-        return;
-    void* block = static_cast<char*>(pointer) - Header;
-    liveBytes -= *static_cast<size_t*>(block);
-    std::free(block);
-}
-} // namespace
-
-void* operator new(size_t size)
-{
-    return Counted(size);
-}
-void* operator new[](size_t size)
-{
-    return Counted(size);
-}
-void operator delete(void* pointer) noexcept
-{
-    Uncounted(pointer);
-}
-void operator delete[](void* pointer) noexcept
-{
-    Uncounted(pointer);
-}
-void operator delete(void* pointer, size_t) noexcept
-{
-    Uncounted(pointer);
-}
-void operator delete[](void* pointer, size_t) noexcept
-{
-    Uncounted(pointer);
-}
 
 namespace
 {
@@ -260,8 +206,8 @@ void BM_HeapPeak(benchmark::State& state)
     for (auto _ : state)
     {
         Heap* outer = Heap::Current();
-        size_t objectsBefore = liveBytes;
-        peakBytes = liveBytes;
+        u64 objectsBefore = ObjectCounter::Live();
+        ObjectCounter::RestartPeak();
         {
             MallocHeap probe;
             {
@@ -280,7 +226,7 @@ void BM_HeapPeak(benchmark::State& state)
             framework = i64(probe.PeakBytes());
         }
         outer->MakeCurrent();
-        objects = i64(peakBytes - objectsBefore);
+        objects = i64(ObjectCounter::Peak() - objectsBefore);
     }
     state.counters["framework_KB"] = double(framework) / 1024;
     state.counters["objects_KB"] = double(objects) / 1024;

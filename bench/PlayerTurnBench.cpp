@@ -1,3 +1,4 @@
+#include "bench/HeapMeter.h"
 #include "foundation/memory/Heap.h"
 #include "tests/world/support/MapFixture.h"
 #include "tests/world/support/OutlineWriter.h"
@@ -16,9 +17,6 @@
 namespace
 {
 
-constexpr int Columns = 5;
-constexpr int Rows = 4;
-constexpr int LandCount = Columns * Rows;
 
 // Incidents that change lands without taking them away, so that every turn plays all 20 lands.
 const char* const BenchIncidents = R"(
@@ -33,36 +31,33 @@ const char* const BenchIncidents = R"(
     }
 )";
 
-std::string LandId(int column, int row)
+// A grid of `columns` x `rows` square lands, each a neighbour of the lands beside it, each with a
+// keep, 10,000 people a land.
+void AddShire(MapFixture& maps, int columns, int rows)
 {
-    return "L" + std::to_string(row * Columns + column);
-}
-
-// A 5 x 4 grid of square lands, each a neighbour of the lands beside it, each with a keep.
-void AddShire(MapFixture& maps)
-{
-    maps.AddFile("Maps/Shire/Map.dat", R"(
-        Shire {
-            Name ("The Shire");
-            Size (200, 160);
-            LandsCount (20);
-            Population (200000);
-            MaxPopulation (400000);
-            Upsurge (3);
-            MaxPlayers (3);
-            Colors { Red (200, 40, 40); }
-            BlackMarket { Gold (300); Wood (40); Food (60); }
-            Outline ("Lands.out");
-            Lands ("Lands.dat");
-        }
-    )");
+    int count = columns * rows;
+    maps.AddFile("Maps/Shire/Map.dat", "Shire {\n"
+                                       "    Name (\"The Shire\");\n"
+                                       "    Size (" + std::to_string(columns * 40) + ", " +
+                                           std::to_string(rows * 40) + ");\n"
+                                       "    LandsCount (" + std::to_string(count) + ");\n"
+                                       "    Population (" + std::to_string(count * 10000) + ");\n"
+                                       "    MaxPopulation (" + std::to_string(count * 20000) + ");\n"
+                                       "    Upsurge (3);\n"
+                                       "    MaxPlayers (3);\n"
+                                       "    Colors { Red (200, 40, 40); }\n"
+                                       "    BlackMarket { Gold (300); Wood (40); Food (60); }\n"
+                                       "    Outline (\"Lands.out\");\n"
+                                       "    Lands (\"Lands.dat\");\n"
+                                       "}\n");
+    auto landId = [columns](int column, int row) { return "L" + std::to_string(row * columns + column); };
     std::string lands;
     std::vector<TestRegion> regions;
-    for (int row = 0; row < Rows; row++)
+    for (int row = 0; row < rows; row++)
     {
-        for (int column = 0; column < Columns; column++)
+        for (int column = 0; column < columns; column++)
         {
-            std::string id = LandId(column, row);
+            std::string id = landId(column, row);
             regions.push_back(SquareRegion(id, i16(column * 40), i16(row * 40), 20, true));
             lands += id + " { Name (\"" + id + "\"); Nation (North); Fortress (Keep); Production (Farm);";
             lands += " Guard { Knight (20); Archer (30); } Neighbors {";
@@ -71,8 +66,8 @@ void AddShire(MapFixture& maps)
             {
                 int c = column + step[0];
                 int r = row + step[1];
-                if (c >= 0 && c < Columns && r >= 0 && r < Rows)
-                    lands += " " + LandId(c, r) + ";";
+                if (c >= 0 && c < columns && r >= 0 && r < rows)
+                    lands += " " + landId(c, r) + ";";
             }
             lands += " } }\n";
         }
@@ -94,18 +89,24 @@ void Damage(Land* land)
                 object->SetHeight(0);
 }
 
-// One player's turn start and end over 20 lands with keeps: market, income, automatic trade,
-// upkeep, incidents, growth, supply of damaged keeps, the stock record, repair, distances and
-// records. Between turns (untimed) the treasury, garrisons and keeps are put back, so that every
-// turn does the same work.
+// One player's turn start and end over 4 to 120 lands with keeps: market, income, automatic
+// trade, upkeep, incidents, growth, supply of damaged keeps, the stock record, repair, distances
+// and records. Between turns (untimed) the treasury, garrisons and keeps are put back, so that
+// every turn does the same work.
 void PlayerTurn(benchmark::State& state)
 {
+    int landCount = static_cast<int>(state.range(0));
+    int columns = 1;
+    while (columns * columns < landCount)
+        columns++;
+    while (landCount % columns != 0)
+        columns++;
     Heap* heap = Heap::Current();
     MapFixture maps(false, WorldWithIncidents(BenchIncidents));
-    AddShire(maps);
+    AddShire(maps, columns, landCount / columns);
     maps.LoadWorldFiles();
     Map* shire = maps.world().FindMap("Shire");
-    if (!shire || !shire->Load() || !shire->LoadLands() || shire->GetLands().Count() != LandCount)
+    if (!shire || !shire->Load() || !shire->LoadLands() || shire->GetLands().Count() != landCount)
     {
         state.SkipWithError("the benchmark map did not load");
         return;
@@ -129,6 +130,7 @@ void PlayerTurn(benchmark::State& state)
         std::srand(1);
         u32 setupBytes = heap ? heap->BytesInUse() : 0;
         u32 incidents = 0;
+        HeapMeter meter;
 
         for (auto _ : state)
         {
@@ -151,11 +153,13 @@ void PlayerTurn(benchmark::State& state)
         state.counters["incidents_per_turn"] =
             benchmark::Counter(double(incidents), benchmark::Counter::kAvgIterations);
         state.counters["heap_setup_bytes"] = double(setupBytes);
-        state.counters["heap_peak_bytes"] = double(heap ? heap->PeakBytes() : 0);
+        state.counters["allocations_per_turn"] =
+            benchmark::Counter(double(meter.Allocations()), benchmark::Counter::kAvgIterations);
+        meter.Report(state);
     }
     shire->Unload();
 }
 
 } // namespace
 
-BENCHMARK(PlayerTurn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlayerTurn)->ArgName("lands")->Arg(4)->Arg(20)->Arg(60)->Arg(120)->Unit(benchmark::kMicrosecond);

@@ -1,4 +1,4 @@
-#include "foundation/memory/Heap.h"
+#include "bench/HeapMeter.h"
 #include "foundation/streams/MemoryStream.h"
 #include "tests/world/support/HeadlessDriver.h"
 #include "tests/world/support/SessionWorld.h"
@@ -27,7 +27,7 @@ SingleSession* NewGame(SessionWorld& env)
 // as soon as their economy has run) on 30 lands, 100 rounds, from the new game to its deletion.
 void SessionHundredRounds(benchmark::State& state)
 {
-    Heap* heap = Heap::Current();
+    HeapMeter meter;
     SessionWorld env(LandCount, Columns);
     u32 turns = 0;
     for (auto _ : state)
@@ -44,7 +44,7 @@ void SessionHundredRounds(benchmark::State& state)
     state.counters["turns"] = benchmark::Counter(double(turns), benchmark::Counter::kAvgIterations);
     state.counters["seconds_per_turn"] =
         benchmark::Counter(double(turns), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["heap_peak_bytes"] = double(heap ? heap->PeakBytes() : 0);
+    meter.Report(state);
 }
 BENCHMARK(SessionHundredRounds)->Unit(benchmark::kMillisecond);
 
@@ -62,6 +62,7 @@ void SessionImage(benchmark::State& state, bool load)
     MemoryStream image;
     if (!env.store().Save(image))
         state.SkipWithError("the image was not written");
+    HeapMeter meter;
     for (auto _ : state)
     {
         if (load)
@@ -81,6 +82,7 @@ void SessionImage(benchmark::State& state, bool load)
         }
     }
     state.counters["image_bytes"] = double(image.Size());
+    meter.Report(state);
     delete Session::Current();
 }
 BENCHMARK_CAPTURE(SessionImage, save, false)->Unit(benchmark::kMicrosecond);

@@ -14,7 +14,8 @@ else()
     set(art_command world)
 endif()
 file(MAKE_DIRECTORY ${target})
-file(COPY ${SOURCE}/ DESTINATION ${target})
+# Notes for data authors (README.md) stay out of the archives.
+file(COPY ${SOURCE}/ DESTINATION ${target} PATTERN "README.md" EXCLUDE)
 
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The start command: installs what is missing, builds everything (data archives too) and starts the
-# game. Until the game's screens exist, it runs what can run so far.
+# program in a window. Usage: scripts/run.sh [--ce3] [options]
+#   --ce3     start marchfeud-ce3 (the Windows CE 3.00 build) instead of marchfeud
+#   options   the host's options, such as --screen 480x640 or --headless (see README.md, or --help)
+# Until the game's screens exist, the program runs the platform check.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+program=marchfeud
+if [ "${1:-}" = "--ce3" ]; then
+    program=marchfeud-ce3
+    shift
+fi
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" "$root/build"
-if [ -x "$root/build/app/marchfeud" ]; then
-    cd "$root/build/app" && exec ./marchfeud
-fi
-echo "The game's screens do not exist yet, so there is no program to start."
-echo "Built so far: the foundation library, the game world and its turns (played headless by the"
-echo "tests), the data tools in build/tools/, and the data archives:"
-ls -l "$root"/build/app/*.wad
-echo "Run scripts/test.sh to build and run every test, including headless games on both maps."
+cd "$root/build/app"
+exec "./$program" "$@"

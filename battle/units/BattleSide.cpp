@@ -108,6 +108,11 @@ bool BattleSide::Adopt(BattleUnit* unit, UnitGroup* group)
     return true;
 }
 
+void BattleSide::Enlist(BattleUnit* unit)
+{
+    units.Adopt(unit);
+}
+
 u8 BattleSide::CountActive() const
 {
     u32 active = 0;

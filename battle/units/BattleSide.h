@@ -55,6 +55,10 @@ public:
     BattleSide(const BattleSide&) = delete;
     BattleSide& operator=(const BattleSide&) = delete;
 
+    // Takes a unit made on its own into the side, which owns it from then on (the tests and the
+    // tools make units one by one). A unit the list cannot take is deleted.
+    void Enlist(BattleUnit* unit);
+
     // The units with soldiers that stand on the field.
     u8 CountActive() const;
     bool IsDefeated() const;

@@ -1,6 +1,7 @@
 #include "foundation/datatree/DataTreeParser.h"
 
 #include "foundation/datatree/Node.h"
+#include "foundation/memory/Heap.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/text/String.h"
 
@@ -190,13 +191,40 @@ void DataTreeParser::SkipSpaceAndComments(char*& cursor, const char** openCommen
     cursor = p;
 }
 
+DataTreeParser::~DataTreeParser()
+{
+    if (children.items)
+        FrameworkFree(children.items);
+    if (properties.items)
+        FrameworkFree(properties.items);
+}
+
+bool DataTreeParser::Pending::Push(Node* node)
+{
+    if (count == capacity)
+    {
+        u64 grown = capacity < 64 ? 64 : u64(capacity) * 2;
+        if (grown * sizeof(Node*) > 0xFFFFFFFFu)
+            return false;
+        void* moved = FrameworkRealloc(items, static_cast<u32>(grown * sizeof(Node*)));
+        if (!moved)
+            return false;
+        items = static_cast<Node**>(moved);
+        capacity = static_cast<u32>(grown);
+    }
+    items[count++] = node;
+    return true;
+}
+
 void DataTreeParser::ParseEntry(Node& node, char*& cursor)
 {
+    arena = node.Arena();
     ParseEntryAt(node, cursor, 0);
 }
 
 void DataTreeParser::ParseBlock(Node& node, char*& cursor)
 {
+    arena = node.Arena();
     ParseBlockAt(node, cursor, 0, cursor);
 }
 
@@ -292,7 +320,7 @@ void DataTreeParser::ParseEntryAt(Node& node, char*& cursor, u8 depth)
             if (count == Node::MaxValues && d == ',')
                 Report(ParseProblem::TooManyValues, p - 1);
         }
-        node.SetValues(texts, count);
+        node.SetValues(texts, count, arena);
         Skip(p);
         d = TakeCharacter(p);
         delimiterOverwritten = false;
@@ -323,6 +351,8 @@ void DataTreeParser::ParseBlockAt(Node& owner, char*& cursor, u8 depth, const ch
     // Conditional lines hold only within this block; a nested block starts with the flag clear.
     bool skip = false;
     bool dropping = false;
+    u32 childrenBase = children.count;
+    u32 propertiesBase = properties.count;
     for (;;)
     {
         Skip(p);
@@ -353,19 +383,27 @@ void DataTreeParser::ParseBlockAt(Node& owner, char*& cursor, u8 depth, const ch
         }
         // Even a skipped entry is parsed in full, so that its block and values are stepped over.
         const char* start = p;
-        Node* node = new Node();
+        Node* node = Node::NewNode(arena);
         ParseEntryAt(*node, p, depth);
         if (skip)
         {
-            delete node;
+            Node::Destroy(node);
             continue;
         }
-        Adopt(owner, node, dropping, start);
+        Adopt(owner, node, dropping, start, childrenBase, propertiesBase);
     }
-    owner.CompactLists();
+    u32 pending = children.count - childrenBase + properties.count - propertiesBase;
+    u32 kept = owner.AppendNodes(false, children.items + childrenBase, children.count - childrenBase, arena);
+    children.count = childrenBase;
+    kept += owner.AppendNodes(true, properties.items + propertiesBase, properties.count - propertiesBase, arena);
+    properties.count = propertiesBase;
+    // Only a full heap loses entries here; the block's own count was kept to what a list holds.
+    if (kept < pending && !dropping)
+        Note(ParseProblem::TooManyEntries, openedAt, 0);
 }
 
-void DataTreeParser::Adopt(Node& owner, Node* node, bool& dropping, const char* at)
+void DataTreeParser::Adopt(Node& owner, Node* node, bool& dropping, const char* at, u32 childrenBase,
+                           u32 propertiesBase)
 {
     bool property = node->name && node->name[0] == '.';
     if (property)
@@ -375,12 +413,14 @@ void DataTreeParser::Adopt(Node& owner, Node* node, bool& dropping, const char* 
         if (typeIsName)
             node->type = node->name;
     }
-    u32 before = static_cast<u32>(owner.ChildCount()) + owner.PropertyCount();
-    if (property)
-        owner.AddProperty(node);
-    else
-        owner.AddChild(node);
-    if (static_cast<u32>(owner.ChildCount()) + owner.PropertyCount() == before && !dropping)
+    // The block's entries wait on the stack until it ends; a list holds at most 65,535 of them.
+    Pending& list = property ? properties : children;
+    u32 held = property ? owner.PropertyCount() + (list.count - propertiesBase)
+                        : owner.ChildCount() + (list.count - childrenBase);
+    if (held < 0xFFFFu && list.Push(node))
+        return;
+    Node::Destroy(node);
+    if (!dropping)
     {
         dropping = true;
         Note(ParseProblem::TooManyEntries, at, 0);

@@ -23,11 +23,16 @@
 #include "foundation/datatree/ParseWarnings.h"
 
 class Node;
+class NodeArena;
 
 class DataTreeParser
 {
 public:
     explicit DataTreeParser(ParseWarnings* warnings = nullptr) : warnings(warnings) {}
+    ~DataTreeParser();
+
+    DataTreeParser(const DataTreeParser&) = delete;
+    DataTreeParser& operator=(const DataTreeParser&) = delete;
 
     // Reads one token at the cursor (blanks are not skipped) and returns its text, or null for the
     // null token. The delimiter, the character that ended the token, is stored through delimiter
@@ -40,12 +45,26 @@ public:
     // openComment when given (and left alone otherwise).
     static void SkipSpaceAndComments(char*& cursor, const char** openComment = nullptr);
 
-    // One entry into node: name, optional type, values and block.
+    // One entry into node: name, optional type, values and block. The nodes made are cut from
+    // the node's arena.
     void ParseEntry(Node& node, char*& cursor);
     // A whole document (or a block body without its opening brace) into node.
     void ParseBlock(Node& node, char*& cursor);
 
 private:
+    // The entries of the blocks being read, in order; each block hands its own to its owner when
+    // it ends, so that every list is made once at its final size. Nested blocks stack theirs
+    // above those of the blocks around them.
+    struct Pending
+    {
+        Node** items = nullptr;
+        u32 count = 0;
+        u32 capacity = 0;
+
+        // False when the stack could not grow.
+        bool Push(Node* node);
+    };
+
     // depth counts the blocks opened around the entry or block being read; the document is 0.
     void ParseEntryAt(Node& node, char*& cursor, u8 depth);
     void ParseBlockAt(Node& node, char*& cursor, u8 depth, const char* openedAt);
@@ -53,7 +72,8 @@ private:
     void Skip(char*& cursor);
     // Adds the entry to the block's children or properties; a block that cannot take it (65,535
     // entries, or a full heap) drops it and the rest of the block, which is noted once.
-    void Adopt(Node& owner, Node* node, bool& dropping, const char* at);
+    // childrenBase and propertiesBase are where the block's own entries start on the stacks.
+    void Adopt(Node& owner, Node* node, bool& dropping, const char* at, u32 childrenBase, u32 propertiesBase);
     // Reads the rest of a "#" line; changes skip as the directive says.
     void ReadDirective(char*& cursor, bool& skip);
     // ReadToken that also reports a quoted text running to the end of the text.
@@ -65,4 +85,7 @@ private:
 
     ParseWarnings* warnings;
     bool reported = false;
+    NodeArena* arena = nullptr;
+    Pending children;
+    Pending properties;
 };

@@ -1,15 +1,19 @@
 #include "foundation/datatree/Node.h"
 
 #include "foundation/datatree/DataTreeParser.h"
+#include "foundation/datatree/NodeArena.h"
 #include "foundation/datatree/NodeEnvironment.h"
 #include "foundation/datatree/NodeLists.h"
 #include "foundation/datatree/OwnedPairList.h"
+#include "foundation/datatree/StringPool.h"
 #include "foundation/memory/Heap.h"
 #include "foundation/text/Hex.h"
 #include "foundation/text/String.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <new>
 
 namespace
 {
@@ -94,12 +98,64 @@ Node::~Node()
 void Node::Clear()
 {
     FreeValues();
-    delete children;
-    children = nullptr;
-    delete properties;
-    properties = nullptr;
+    // Children first, then properties, each list last node first, as the lists always went.
+    FreeList(children, childCount, ChildrenInArena);
+    FreeList(properties, propertyCount, PropertiesInArena);
+    // The nodes cut from the arena are gone now; their memory goes with it.
+    delete arena;
+    arena = nullptr;
     name = nullptr;
     type = nullptr;
+}
+
+void Node::FreeList(Node**& list, u16& count, u8 arenaFlag)
+{
+    while (count > 0)
+    {
+        Node* node = list[--count];
+        list[count] = nullptr;
+        Destroy(node);
+    }
+    if (list && !(arenaArrays & arenaFlag))
+        FrameworkFree(list);
+    list = nullptr;
+    arenaArrays = static_cast<u8>(arenaArrays & ~arenaFlag);
+}
+
+NodeArena* Node::Arena()
+{
+    if (!arena)
+        arena = new (std::nothrow) NodeArena();
+    return arena;
+}
+
+Node* Node::NewNode(NodeArena* arena)
+{
+    static_assert(alignof(Node) <= NodeArena::Alignment);
+    void* memory = arena ? arena->Allocate(sizeof(Node)) : nullptr;
+    if (!memory)
+        return new Node();
+    Node* node = new (memory) Node();
+    node->inArena = true;
+    return node;
+}
+
+void Node::Destroy(Node* node)
+{
+    if (!node)
+        return;
+    if (node->inArena)
+        node->~Node();
+    else
+        delete node;
+}
+
+void* Node::NewArray(NodeArena* arena, u32 count, bool& inArena)
+{
+    u32 bytes = count * static_cast<u32>(sizeof(void*));
+    void* memory = arena ? arena->Allocate(bytes) : nullptr;
+    inArena = memory != nullptr;
+    return memory ? memory : FrameworkAlloc(bytes);
 }
 
 bool Node::IsName(const char* text) const
@@ -119,12 +175,12 @@ i32 Node::NameAsInt() const
 
 u16 Node::ChildCount() const
 {
-    return children ? children->Count() : 0;
+    return childCount;
 }
 
 u16 Node::PropertyCount() const
 {
-    return properties ? properties->Count() : 0;
+    return propertyCount;
 }
 
 const char* Node::GetText(u8 i, const char* defaultValue) const
@@ -214,27 +270,26 @@ String Node::GetMultiLineText(u8 i) const
 
 Node* Node::FirstChild() const
 {
-    return children ? children->At(0) : nullptr;
+    return childCount > 0 ? children[0] : nullptr;
 }
 
 Node* Node::Child(u16 i) const
 {
-    return children ? children->At(i) : nullptr;
+    return i < childCount ? children[i] : nullptr;
 }
 
 Node* Node::FindChild(const char* childName, const char* childType, bool recursive) const
 {
-    u16 count = ChildCount();
-    for (u16 i = 0; i < count; ++i)
+    for (u16 i = 0; i < childCount; ++i)
     {
-        Node* child = children->At(i);
+        Node* child = children[i];
         if ((!childName || child->IsName(childName)) && (!childType || child->IsType(childType)))
             return child;
     }
     if (!recursive)
         return nullptr;
-    for (u16 i = 0; i < count; ++i)
-        if (Node* found = children->At(i)->FindChild(childName, childType, true))
+    for (u16 i = 0; i < childCount; ++i)
+        if (Node* found = children[i]->FindChild(childName, childType, true))
             return found;
     return nullptr;
 }
@@ -254,7 +309,7 @@ Node* Node::FindSortedChild(const char* childName) const
     while (low < high)
     {
         u16 middle = static_cast<u16>(low + (high - low) / 2);
-        Node* child = children->At(middle);
+        Node* child = children[middle];
         int order = CompareNames(childName, child->GetName());
         if (order == 0)
             return child;
@@ -268,23 +323,22 @@ Node* Node::FindSortedChild(const char* childName) const
 
 void Node::SortChildren()
 {
-    if (ChildCount() > 1)
-        std::qsort(children->Items().Items(), children->Count(), sizeof(Node*), CompareNodesByName);
+    if (childCount > 1)
+        std::qsort(children, childCount, sizeof(Node*), CompareNodesByName);
 }
 
 void Node::CollectChildren(NodeRefList& list, const char* childType, bool recursive) const
 {
-    u16 count = ChildCount();
-    for (u16 i = 0; i < count; ++i)
+    for (u16 i = 0; i < childCount; ++i)
     {
-        Node* child = children->At(i);
+        Node* child = children[i];
         if (!childType || child->IsType(childType))
             list.Append(child);
     }
     if (!recursive)
         return;
-    for (u16 i = 0; i < count; ++i)
-        children->At(i)->CollectChildren(list, childType, true);
+    for (u16 i = 0; i < childCount; ++i)
+        children[i]->CollectChildren(list, childType, true);
 }
 
 bool Node::ChildBoolean(const char* childName, bool defaultValue) const
@@ -297,17 +351,16 @@ bool Node::ChildBoolean(const char* childName, bool defaultValue) const
 
 Node* Node::Property(u16 i) const
 {
-    return properties ? properties->At(i) : nullptr;
+    return i < propertyCount ? properties[i] : nullptr;
 }
 
 Node* Node::FindProperty(const char* propertyName) const
 {
     if (!propertyName)
         return nullptr;
-    u16 count = PropertyCount();
-    for (u16 i = 0; i < count; ++i)
+    for (u16 i = 0; i < propertyCount; ++i)
     {
-        Node* property = properties->At(i);
+        Node* property = properties[i];
         if (property->IsName(propertyName))
             return property;
     }
@@ -322,9 +375,8 @@ Node* Node::FindPropertyOrEmpty(const char* propertyName) const
 
 void Node::CollectProperties(NodeRefList& list) const
 {
-    u16 count = PropertyCount();
-    for (u16 i = 0; i < count; ++i)
-        list.Append(properties->At(i));
+    for (u16 i = 0; i < propertyCount; ++i)
+        list.Append(properties[i]);
 }
 
 bool Node::PropertyBoolean(const char* propertyName, bool defaultValue) const
@@ -344,12 +396,10 @@ void Node::Localize(char prefix)
         if (value && value[0] == prefix)
             values[i] = environment->LookupDotted(value + 1, value);
     }
-    u16 count = ChildCount();
-    for (u16 i = 0; i < count; ++i)
-        children->At(i)->Localize(prefix);
-    count = PropertyCount();
-    for (u16 i = 0; i < count; ++i)
-        properties->At(i)->Localize(prefix);
+    for (u16 i = 0; i < childCount; ++i)
+        children[i]->Localize(prefix);
+    for (u16 i = 0; i < propertyCount; ++i)
+        properties[i]->Localize(prefix);
 }
 
 Node* Node::CopyWithSubstitution(const Node& source, const OwnedPairList& table)
@@ -360,19 +410,27 @@ Node* Node::CopyWithSubstitution(const Node& source, const OwnedPairList& table)
     if (source.valueCount > 0 && copy->SetValues(source.values, source.valueCount))
         for (u8 i = 0; i < copy->valueCount; ++i)
             copy->values[i] = table.Substitute(copy->values[i]);
-    if (source.properties)
+    for (bool toProperties : {true, false})
     {
-        copy->properties = new OwnedNodeList(source.properties->Count());
-        for (u16 i = 0; i < source.properties->Count(); ++i)
-            copy->AddProperty(CopyWithSubstitution(*source.properties->At(i), table));
-    }
-    if (source.children)
-    {
-        copy->children = new OwnedNodeList(source.children->Count());
-        for (u16 i = 0; i < source.children->Count(); ++i)
-            copy->AddChild(CopyWithSubstitution(*source.children->At(i), table));
+        u16 count = toProperties ? source.propertyCount : source.childCount;
+        Node* const* nodes = toProperties ? source.properties : source.children;
+        if (count == 0)
+            continue;
+        bool inArena;
+        auto** copies = static_cast<Node**>(NewArray(nullptr, count, inArena));
+        if (!copies)
+            continue;
+        for (u16 i = 0; i < count; ++i)
+            copies[i] = CopyWithSubstitution(*nodes[i], table);
+        copy->AppendNodes(toProperties, copies, count, nullptr);
+        FrameworkFree(copies);
     }
     return copy;
+}
+
+Node* Node::CopyInterned(const Node& source, const StringPool& pool)
+{
+    return CopyWithSubstitution(source, pool);
 }
 
 void Node::Parse(char*& cursor)
@@ -385,50 +443,54 @@ void Node::ParseBlock(char*& cursor, ParseWarnings* warnings)
     DataTreeParser(warnings).ParseBlock(*this, cursor);
 }
 
-void Node::AddTo(OwnedNodeList*& list, Node* node)
+u32 Node::AppendNodes(bool toProperties, Node* const* nodes, u32 count, NodeArena* nodeArena)
 {
-    if (!list)
-        list = new OwnedNodeList();
-    list->Adopt(node);
-}
-
-void Node::AddChild(Node* node)
-{
-    AddTo(children, node);
-}
-
-void Node::AddProperty(Node* node)
-{
-    AddTo(properties, node);
+    Node**& list = toProperties ? properties : children;
+    u16& listCount = toProperties ? propertyCount : childCount;
+    u8 flag = toProperties ? PropertiesInArena : ChildrenInArena;
+    u32 kept = count < 0xFFFFu - listCount ? count : 0xFFFFu - listCount;
+    bool inArena = false;
+    Node** grown = kept > 0 ? static_cast<Node**>(NewArray(nodeArena, listCount + kept, inArena)) : nullptr;
+    if (!grown)
+        kept = 0;
+    for (u32 i = kept; i < count; ++i)
+        Destroy(nodes[i]);
+    if (kept == 0)
+        return 0;
+    if (listCount > 0)
+        std::memcpy(grown, list, listCount * sizeof(Node*));
+    std::memcpy(grown + listCount, nodes, kept * sizeof(Node*));
+    if (list && !(arenaArrays & flag))
+        FrameworkFree(list);
+    list = grown;
+    listCount = static_cast<u16>(listCount + kept);
+    arenaArrays = static_cast<u8>(inArena ? arenaArrays | flag : arenaArrays & ~flag);
+    return kept;
 }
 
 // A node without values touches no heap, so empty nodes (the headless shared one among them) may
 // outlive the heap.
 void Node::FreeValues()
 {
-    if (values)
+    if (values && !(arenaArrays & ValuesInArena))
         FrameworkFree(values);
     values = nullptr;
     valueCount = 0;
+    arenaArrays = static_cast<u8>(arenaArrays & ~ValuesInArena);
 }
 
-bool Node::SetValues(const char* const* texts, u8 count)
+bool Node::SetValues(const char* const* texts, u8 count, NodeArena* nodeArena)
 {
     FreeValues();
     if (count == 0)
         return true;
-    values = static_cast<const char**>(FrameworkAlloc(count * static_cast<u32>(sizeof(const char*))));
+    bool inArena;
+    values = static_cast<const char**>(NewArray(nodeArena, count, inArena));
     if (!values)
         return false;
+    if (inArena)
+        arenaArrays = static_cast<u8>(arenaArrays | ValuesInArena);
     std::memcpy(values, texts, count * sizeof(const char*));
     valueCount = count;
     return true;
-}
-
-void Node::CompactLists()
-{
-    if (children)
-        children->Compact();
-    if (properties)
-        properties->Compact();
 }

@@ -7,6 +7,11 @@
 // It owns no text: names, types and values point into the text of a document (or, after
 // localisation, into the string-table documents), which must outlive the node.
 //
+// Memory: the nodes that the text parser and the binary reader make, and the arrays of values,
+// properties and children they fill, are cut from an arena (NodeArena) that the node the parse or
+// load started from owns and frees with its tree. Other nodes and arrays come from the heap one by
+// one. Either way a node's lists are made at their final size.
+//
 // Reading never fails: an absent value gives the caller's default, a failed lookup gives null or
 // the environment's shared empty node. A name or value written as the null token is a null
 // pointer: every reader treats such a value as absent (GetText without a default thus gives null),
@@ -18,11 +23,12 @@
 #include <cstddef>
 
 class InStream;
+class NodeArena;
 class OutStream;
 class String;
-class OwnedNodeList;
 class NodeRefList;
 class OwnedPairList;
+class StringPool;
 class ParseWarnings;
 class DataTreeParser;
 
@@ -108,6 +114,8 @@ public:
     // A new tree with name, type and values passed through the table; the copy points into the
     // source's and the table's texts. The caller owns the copy.
     static Node* CopyWithSubstitution(const Node& source, const OwnedPairList& table);
+    // The same with the texts passed through the pool's Intern: the tree of an included template.
+    static Node* CopyInterned(const Node& source, const StringPool& pool);
 
     // The text format. The text must end in NUL and stay alive as long as the nodes: the parser
     // writes into it and the nodes point into it. With warnings, the parser also reports where the
@@ -128,26 +136,52 @@ public:
     void Relocate(std::ptrdiff_t delta);
 
 protected:
-    // Empties the node: frees the values and deletes both lists with their nodes.
+    // Empties the node: frees the values, destroys both lists with their nodes and frees the arena
+    // the node owns.
     void Clear();
 
     const char* name = nullptr;
     const char* type = nullptr;
-    u8 valueCount = 0;
     const char** values = nullptr;
-    OwnedNodeList* properties = nullptr;
-    OwnedNodeList* children = nullptr;
+    Node** properties = nullptr;
+    Node** children = nullptr;
+    u16 propertyCount = 0;
+    u16 childCount = 0;
+    u8 valueCount = 0;
 
 private:
     friend class DataTreeParser;
 
-    // Append to a list, making it on first use; a node that cannot be added is deleted.
-    void AddChild(Node* node);
-    void AddProperty(Node* node);
-    static void AddTo(OwnedNodeList*& list, Node* node);
-    // Copies count pointers into a new value array; false (no values) when the heap failed.
-    bool SetValues(const char* const* texts, u8 count);
+    // Which of the arrays were cut from an arena (and so are never freed by themselves).
+    enum ArenaArrays : u8
+    {
+        ValuesInArena = 1,
+        PropertiesInArena = 2,
+        ChildrenInArena = 4,
+    };
+
+    // The arena this node owns for the trees built into it, made on first use; null when the heap
+    // could not make one (everything then comes from the heap).
+    NodeArena* Arena();
+    // A new empty node, from the arena when it has room (else from the heap).
+    static Node* NewNode(NodeArena* arena);
+    // Destroys a node of a list: arena nodes are destroyed in place, others deleted.
+    static void Destroy(Node* node);
+    // Room for count pointers, from the arena when it has room (else from the heap); inArena tells
+    // which. Null when neither could supply it.
+    static void* NewArray(NodeArena* arena, u32 count, bool& inArena);
+    // Copies count pointers into a new value array; false (no values) when no memory was left.
+    bool SetValues(const char* const* texts, u8 count, NodeArena* arena = nullptr);
     void FreeValues();
-    void CompactLists();
-    bool LoadBinaryAt(InStream& in, const char* base, u32 size, u8 depth);
+    // Appends the nodes to the children or the properties: one new array of the old and the new
+    // nodes. Nodes beyond the 65,535 a list holds, or all of them when no memory was left, are
+    // destroyed; returns how many were kept.
+    u32 AppendNodes(bool toProperties, Node* const* nodes, u32 count, NodeArena* arena);
+    void FreeList(Node**& list, u16& count, u8 arenaFlag);
+    bool LoadBinaryAt(InStream& in, const char* base, u32 size, u8 depth, NodeArena* arena);
+
+    u8 arenaArrays = 0;
+    // This node itself was cut from an arena: its owner destroys it but never deletes it.
+    bool inArena = false;
+    NodeArena* arena = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "foundation/datatree/Node.h"
 
-#include "foundation/datatree/NodeLists.h"
+#include "foundation/datatree/NodeArena.h"
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
 
@@ -64,14 +64,12 @@ void Node::SaveBinary(OutStream& out, const char* base) const
     out.WriteU8(valueCount);
     for (u8 i = 0; i < valueCount; ++i)
         out.WriteU32(OffsetOf(values[i], base));
-    u16 count = PropertyCount();
-    out.WriteU16(count);
-    for (u16 i = 0; i < count; ++i)
-        properties->At(i)->SaveBinary(out, base);
-    count = ChildCount();
-    out.WriteU16(count);
-    for (u16 i = 0; i < count; ++i)
-        children->At(i)->SaveBinary(out, base);
+    out.WriteU16(propertyCount);
+    for (u16 i = 0; i < propertyCount; ++i)
+        properties[i]->SaveBinary(out, base);
+    out.WriteU16(childCount);
+    for (u16 i = 0; i < childCount; ++i)
+        children[i]->SaveBinary(out, base);
 }
 
 bool Node::LoadBinary(InStream& in, const char* base, u32 size)
@@ -79,13 +77,13 @@ bool Node::LoadBinary(InStream& in, const char* base, u32 size)
     Clear();
     if (in.ReadFailed() || !base || size == 0 || base[size - 1] != 0)
         return false;
-    if (LoadBinaryAt(in, base, size, 0))
+    if (LoadBinaryAt(in, base, size, 0, Arena()))
         return true;
     Clear();
     return false;
 }
 
-bool Node::LoadBinaryAt(InStream& in, const char* base, u32 size, u8 depth)
+bool Node::LoadBinaryAt(InStream& in, const char* base, u32 size, u8 depth, NodeArena* nodeArena)
 {
     u32 nameOffset = in.ReadU32();
     u32 typeOffset = in.ReadU32();
@@ -98,10 +96,10 @@ bool Node::LoadBinaryAt(InStream& in, const char* base, u32 size, u8 depth)
     for (u8 i = 0; i < count; ++i)
         if (!TextAt(in.ReadU32(), base, size, texts[i]) || in.ReadFailed())
             return false;
-    if (!SetValues(texts, count))
+    if (!SetValues(texts, count, nodeArena))
         return false;
 
-    for (OwnedNodeList** list : {&properties, &children})
+    for (bool toProperties : {true, false})
     {
         u16 listCount = in.ReadU16();
         if (in.ReadFailed())
@@ -112,14 +110,21 @@ bool Node::LoadBinaryAt(InStream& in, const char* base, u32 size, u8 depth)
         // cannot hold is refused before anything is allocated for it.
         if (depth > MaxDepth || listCount > Remaining(in) / SmallestNodeSize)
             return false;
-        *list = new OwnedNodeList(listCount);
+        Node**& list = toProperties ? properties : children;
+        u16& filled = toProperties ? propertyCount : childCount;
+        u8 flag = toProperties ? PropertiesInArena : ChildrenInArena;
+        bool inArena;
+        list = static_cast<Node**>(NewArray(nodeArena, listCount, inArena));
+        if (!list)
+            return false;
+        if (inArena)
+            arenaArrays = static_cast<u8>(arenaArrays | flag);
         for (u16 i = 0; i < listCount; ++i)
         {
-            Node* node = new Node();
             // Owned by the list before it is read, so that a failure below frees it with the rest.
-            if (!(*list)->Adopt(node))
-                return false;
-            if (!node->LoadBinaryAt(in, base, size, static_cast<u8>(depth + 1)))
+            Node* node = NewNode(nodeArena);
+            list[filled++] = node;
+            if (!node->LoadBinaryAt(in, base, size, static_cast<u8>(depth + 1), nodeArena))
                 return false;
         }
     }
@@ -133,10 +138,8 @@ void Node::Relocate(std::ptrdiff_t delta)
     type = typeIsName ? name : Moved(type, delta);
     for (u8 i = 0; i < valueCount; ++i)
         values[i] = Moved(values[i], delta);
-    u16 count = PropertyCount();
-    for (u16 i = 0; i < count; ++i)
-        properties->At(i)->Relocate(delta);
-    count = ChildCount();
-    for (u16 i = 0; i < count; ++i)
-        children->At(i)->Relocate(delta);
+    for (u16 i = 0; i < propertyCount; ++i)
+        properties[i]->Relocate(delta);
+    for (u16 i = 0; i < childCount; ++i)
+        children[i]->Relocate(delta);
 }

@@ -29,3 +29,9 @@ IOStream* UnionFile::OpenReadWrite(bool)
 {
     return nullptr;
 }
+
+void UnionFile::Retarget(FileEntry* newTarget)
+{
+    target = newTarget;
+    SetSize(newTarget->Size());
+}

@@ -18,6 +18,8 @@ public:
     IOStream* OpenReadWrite(bool create) override;
 
     FileEntry* Target() const { return target; }
+    // Stands for another member's file of the same name from now on (a newer copy).
+    void Retarget(FileEntry* newTarget);
 
 private:
     FileEntry* target;

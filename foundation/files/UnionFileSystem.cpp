@@ -3,6 +3,7 @@
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/UnionFile.h"
 #include "foundation/files/UnionFolder.h"
+#include "foundation/files/WadEntryIndex.h"
 
 UnionFileSystem::UnionFileSystem()
 {
@@ -86,27 +87,37 @@ void UnionFileSystem::Rebuild()
 
     UnionFolder* root = new UnionFolder(this);
     SetRoot(root);
+    WadEntryIndex index;
     for (u16 i = 0; i < members.Count(); i++)
     {
         if (Directory* memberRoot = MemberAt(i)->Root())
-            Merge(memberRoot, root, 0);
+            Merge(memberRoot, root, 0, index);
     }
     root->Sort(true);
 }
 
-void UnionFileSystem::Merge(Directory* member, Directory* folder, u8 depth)
+void UnionFileSystem::Merge(Directory* member, Directory* folder, u8 depth, WadEntryIndex& index)
 {
     for (u16 i = 0; i < member->FileCount(); i++)
     {
         FileEntry* file = member->FileAt(i);
-        FileEntry* existing = folder->FileNamed(file->GetName().CStr());
+        const char* name = file->GetName().CStr();
+        // A name without text matches nothing, as the folder's own lookup has it.
+        FileEntry* existing = !name ? nullptr : index.IsUsable() ? index.FindFile(folder, name) : folder->FileNamed(name);
         // Members come in order of priority, so an equal time keeps the copy already there.
         if (existing && existing->Time() >= file->Time())
             continue;
-        delete existing;
+        // Every file of the union's tree stands for a member's file; the newer copy takes its place.
+        if (existing)
+        {
+            static_cast<UnionFile*>(existing)->Retarget(file);
+            continue;
+        }
         UnionFile* merged = new UnionFile(folder, file);
         if (!merged->IsInTree())
             delete merged;
+        else if (index.IsUsable())
+            index.AddFile(folder, merged);
     }
     // Member trees of outside data are bounded in depth by their readers; a tree made by code is
     // bounded here all the same.
@@ -115,16 +126,20 @@ void UnionFileSystem::Merge(Directory* member, Directory* folder, u8 depth)
     for (u16 i = 0; i < member->FolderCount(); i++)
     {
         Directory* memberFolder = member->FolderAt(i);
-        Directory* merged = folder->FolderNamed(memberFolder->GetName().CStr());
+        const char* name = memberFolder->GetName().CStr();
+        Directory* merged =
+            !name ? nullptr : index.IsUsable() ? index.FindFolder(folder, name) : folder->FolderNamed(name);
         if (!merged)
         {
-            merged = new UnionFolder(folder, memberFolder->GetName().CStr());
+            merged = new UnionFolder(folder, name);
             if (!merged->IsInTree())
             {
                 delete merged;
                 continue;
             }
+            if (index.IsUsable())
+                index.AddFolder(folder, merged);
         }
-        Merge(memberFolder, merged, static_cast<u8>(depth + 1));
+        Merge(memberFolder, merged, static_cast<u8>(depth + 1), index);
     }
 }

@@ -16,6 +16,7 @@
 #include "foundation/files/FileSystem.h"
 
 class Directory;
+class WadEntryIndex;
 
 class UnionFileSystem : public FileSystem
 {
@@ -38,7 +39,9 @@ public:
     FileSystem* MemberAt(u16 index) const { return static_cast<FileSystem*>(members.At(index)); }
 
 private:
-    void Merge(Directory* member, Directory* folder, u8 depth);
+    // The union's entries are found through the index while the tree is built, so that merging a
+    // folder of many files is not quadratic.
+    void Merge(Directory* member, Directory* folder, u8 depth, WadEntryIndex& index);
 
     PointerList members;
     u8 updateDepth = 0;

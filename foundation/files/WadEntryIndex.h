@@ -3,7 +3,8 @@
 // The entries of an archive being mounted, found by their folder and name in constant time on
 // average. The reader asks for every entry whether its folder already holds one of that name (a
 // later file replaces it, a later folder merges into it); asking the folder's lists instead would
-// make mounting quadratic in the entries of a folder, seconds for tens of thousands of them.
+// make mounting quadratic in the entries of a folder, seconds for tens of thousands of them. The
+// union file system builds its merged tree with one the same way.
 //
 // Names are keyed as the folder lookups compare them: a name without text counts as the empty name.
 // The first entry indexed under a key keeps it, as the folder lookups find the first match.

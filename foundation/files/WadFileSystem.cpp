@@ -3,6 +3,7 @@
 #include "foundation/files/WadDirectory.h"
 #include "foundation/files/WadEntryIndex.h"
 #include "foundation/files/WadFileEntry.h"
+#include "foundation/memory/Heap.h"
 #include "foundation/streams/InStream.h"
 
 #include <cstring>
@@ -11,22 +12,33 @@ namespace
 {
 constexpr u32 HeaderSize = 16;
 constexpr u8 FolderTag = 1;
+// The read-ahead of the mount: at least this much after a jump, up to its whole size while the
+// entries follow one another.
+constexpr u32 ReadAheadBytes = 4096;
+constexpr u32 SmallestReadAhead = 512;
 } // namespace
 
 WadFileSystem::WadFileSystem(InStream* archive) : archive(archive)
 {
-    if (!archive || !ReadHeader())
+    if (!archive)
         return;
-    WadEntryIndex entries;
-    index = &entries;
-    WadDirectory* root = new WadDirectory(this);
-    SetRoot(root);
-    bool reading = root->IsReadComplete();
-    while (reading && position < archiveSize)
-        reading = ReadEntries(root, 0);
-    index = nullptr;
-    complete = reading;
-    root->Sort(true);
+    readAhead = static_cast<u8*>(FrameworkAlloc(ReadAheadBytes));
+    if (ReadHeader())
+    {
+        WadEntryIndex entries;
+        index = &entries;
+        WadDirectory* root = new WadDirectory(this);
+        SetRoot(root);
+        bool reading = root->IsReadComplete();
+        while (reading && position < archiveSize)
+            reading = ReadEntries(root, 0);
+        index = nullptr;
+        complete = reading;
+        root->Sort(true);
+    }
+    if (readAhead)
+        FrameworkFree(readAhead);
+    readAhead = nullptr;
 }
 
 WadFileSystem::~WadFileSystem()
@@ -60,14 +72,57 @@ bool WadFileSystem::ReadBytes(void* buffer, u32 count)
 {
     if (count > archiveSize - position)
         return false;
-    if (needSeek)
+    u8* to = static_cast<u8*>(buffer);
+    while (count > 0)
     {
-        archive->Seek(static_cast<i32>(position), 0);
-        needSeek = false;
+        u32 offset = position - readAheadStart;
+        if (position >= readAheadStart && offset < readAheadFill)
+        {
+            u32 taken = readAheadFill - offset < count ? readAheadFill - offset : count;
+            std::memcpy(to, readAhead + offset, taken);
+            to += taken;
+            position += taken;
+            count -= taken;
+            continue;
+        }
+        if (readAhead && count < ReadAheadBytes)
+        {
+            if (!Refill(count))
+                return false;
+            continue;
+        }
+        // Without a read-ahead, or for a long run, straight from the archive.
+        if (streamPosition != position)
+            archive->Seek(static_cast<i32>(position), 0);
+        u32 got = archive->Read(to, count);
+        position += got;
+        streamPosition = position;
+        return got == count;
     }
-    u32 got = archive->Read(buffer, count);
-    position += got;
-    return got == count;
+    return true;
+}
+
+bool WadFileSystem::Refill(u32 wanted)
+{
+    bool following = readAheadFill > 0 && position == readAheadStart + readAheadFill;
+    readAheadSize = !following ? SmallestReadAhead : readAheadSize < ReadAheadBytes ? readAheadSize * 2 : ReadAheadBytes;
+    u32 size = readAheadSize > wanted ? readAheadSize : wanted;
+    if (size > archiveSize - position)
+        size = archiveSize - position;
+    if (streamPosition != position)
+        archive->Seek(static_cast<i32>(position), 0);
+    readAheadStart = position;
+    readAheadFill = 0;
+    // A stream may hand out fewer bytes than asked before its end.
+    while (readAheadFill < size)
+    {
+        u32 got = archive->Read(readAhead + readAheadFill, size - readAheadFill);
+        if (got == 0)
+            break;
+        readAheadFill += got;
+    }
+    streamPosition = position + readAheadFill;
+    return readAheadFill > 0;
 }
 
 bool WadFileSystem::ReadU32(u32& value)
@@ -106,6 +161,7 @@ bool WadFileSystem::ReadHeader()
         return false;
     archive->Seek(0, 0);
     position = 0;
+    streamPosition = 0;
     u8 header[HeaderSize];
     if (!ReadBytes(header, HeaderSize))
         return false;
@@ -178,7 +234,6 @@ bool WadFileSystem::ReadEntries(Directory* folder, u8 depth)
                 index->AddFile(folder, file);
         }
         position += size;
-        needSeek = true;
     }
 }
 

@@ -52,7 +52,11 @@ private:
     bool ReadHeader();
     // Reads entries into folder until its tag 0; false when the reading must stop.
     bool ReadEntries(Directory* folder, u8 depth);
+    // Count bytes at the reading position, through the read-ahead while the archive is read; false
+    // when the archive ends first.
     bool ReadBytes(void* buffer, u32 count);
+    // Reads the archive at the reading position into the read-ahead; false when nothing came.
+    bool Refill(u32 wanted);
     bool ReadName(String& out);
     bool ReadU32(u32& value);
     // The folder's subfolder or file of that name read so far; none for a name without text.
@@ -64,7 +68,17 @@ private:
     WadEntryIndex* index = nullptr;
     u32 priority = 0;
     u32 archiveSize = 0;
+    // Where the entries are read; past a file, its bytes are skipped without being read.
     u32 position = 0;
-    bool needSeek = false;
+    // The read-ahead while the constructor reads the archive (none when the heap had no room): the
+    // archive's bytes from readAheadStart on, so that the many small fields of the entries cost no
+    // call to the archive stream each. After a file's bytes are skipped it reads little, more as
+    // entries follow one another, so that small files are read through and large ones skipped.
+    u8* readAhead = nullptr;
+    u32 readAheadStart = 0;
+    u32 readAheadFill = 0;
+    u32 readAheadSize = 0;
+    // Where the archive stream stands, so that it is sought only when the reading moves elsewhere.
+    u32 streamPosition = 0;
     bool complete = false;
 };

@@ -25,7 +25,7 @@ u32 InStream::ReadAll(DataBlock& block)
     return ReadBlock(block, 0, block.Size());
 }
 
-bool InStream::ReadExact(void* buffer, u32 count)
+bool InStream::ReadExactThroughRead(void* buffer, u32 count)
 {
     u8* bytes = static_cast<u8*>(buffer);
     u32 done = 0;
@@ -44,29 +44,24 @@ bool InStream::ReadExact(void* buffer, u32 count)
     return false;
 }
 
-u8 InStream::ReadU8()
+u8 InStream::ReadU8ThroughRead()
 {
     u8 byte[1];
-    ReadExact(byte, 1);
+    ReadExactThroughRead(byte, 1);
     return byte[0];
 }
 
-i16 InStream::ReadI16()
-{
-    return static_cast<i16>(ReadU16());
-}
-
-u16 InStream::ReadU16()
+u16 InStream::ReadU16ThroughRead()
 {
     u8 bytes[2];
-    ReadExact(bytes, 2);
+    ReadExactThroughRead(bytes, 2);
     return static_cast<u16>(bytes[0] | bytes[1] << 8);
 }
 
-u32 InStream::ReadU32()
+u32 InStream::ReadU32ThroughRead()
 {
     u8 bytes[4];
-    ReadExact(bytes, 4);
+    ReadExactThroughRead(bytes, 4);
     return static_cast<u32>(bytes[0]) | static_cast<u32>(bytes[1]) << 8 | static_cast<u32>(bytes[2]) << 16 |
            static_cast<u32>(bytes[3]) << 24;
 }

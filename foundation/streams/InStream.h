@@ -10,6 +10,9 @@
 
 #include "foundation/Types.h"
 #include "foundation/streams/Stream.h"
+#include "foundation/streams/StreamBytes.h"
+
+#include <cstring>
 
 class DataBlock;
 class OutStream;
@@ -27,12 +30,46 @@ public:
     // Reads up to `count` bytes; returns how many were read, 0 at the end.
     virtual u32 Read(void* buffer, u32 count) = 0;
 
-    u8 ReadU8();
-    i16 ReadI16();
-    u16 ReadU16();
-    u32 ReadU32();
+    u8 ReadU8()
+    {
+        if (direct && direct->CanRead(1))
+            return direct->data[direct->position++];
+        return ReadU8ThroughRead();
+    }
+    i16 ReadI16() { return static_cast<i16>(ReadU16()); }
+    u16 ReadU16()
+    {
+        if (direct && direct->CanRead(2))
+        {
+            const u8* bytes = direct->data + direct->position;
+            direct->position += 2;
+            return static_cast<u16>(bytes[0] | bytes[1] << 8);
+        }
+        return ReadU16ThroughRead();
+    }
+    u32 ReadU32()
+    {
+        if (direct && direct->CanRead(4))
+        {
+            const u8* bytes = direct->data + direct->position;
+            direct->position += 4;
+            return static_cast<u32>(bytes[0]) | static_cast<u32>(bytes[1]) << 8 |
+                   static_cast<u32>(bytes[2]) << 16 | static_cast<u32>(bytes[3]) << 24;
+        }
+        return ReadU32ThroughRead();
+    }
     // Reads exactly `count` bytes or sets ReadFailed; true when all were read.
-    bool ReadExact(void* buffer, u32 count);
+    bool ReadExact(void* buffer, u32 count)
+    {
+        if (direct && direct->CanRead(count))
+        {
+            if (count > 0)
+                std::memcpy(buffer, direct->data + direct->position, count);
+            direct->position += count;
+            return true;
+        }
+        return ReadExactThroughRead(buffer, count);
+    }
 
     // Reads one stored String and assigns it to `out`; a stored form that the stream cuts short
     // sets ReadFailed and leaves `out` unchanged.
@@ -53,6 +90,17 @@ public:
     // stream too short or its data impossible.
     void MarkReadFailed() { readFailed = true; }
 
+protected:
+    // A stream whose bytes lie in memory lets the typed readers take them directly (see
+    // StreamBytes); its Read must then be exactly the copy from them, and final.
+    void ReadDirectlyFrom(StreamBytes* bytes) { direct = bytes; }
+
 private:
+    u8 ReadU8ThroughRead();
+    u16 ReadU16ThroughRead();
+    u32 ReadU32ThroughRead();
+    bool ReadExactThroughRead(void* buffer, u32 count);
+
+    StreamBytes* direct = nullptr;
     bool readFailed = false;
 };

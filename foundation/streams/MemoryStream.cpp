@@ -6,28 +6,30 @@
 
 MemoryStream::MemoryStream(u32 initialCapacity)
 {
+    ReadDirectlyFrom(&bytes);
+    WriteDirectlyTo(&bytes);
     if (initialCapacity == 0)
         return;
-    data = static_cast<u8*>(FrameworkAlloc(initialCapacity));
-    if (data)
-        capacity = initialCapacity;
+    bytes.data = static_cast<u8*>(FrameworkAlloc(initialCapacity));
+    if (bytes.data)
+        bytes.capacity = initialCapacity;
 }
 
 MemoryStream::~MemoryStream()
 {
-    FrameworkFree(data);
+    FrameworkFree(bytes.data);
 }
 
 u32 MemoryStream::Read(void* buffer, u32 count)
 {
-    if (position >= size)
+    if (bytes.position >= bytes.size)
         return 0;
-    if (count > size - position)
-        count = size - position;
+    if (count > bytes.size - bytes.position)
+        count = bytes.size - bytes.position;
     if (count == 0)
         return 0;
-    std::memcpy(buffer, data + position, count);
-    position += count;
+    std::memcpy(buffer, bytes.data + bytes.position, count);
+    bytes.position += count;
     return count;
 }
 
@@ -37,8 +39,8 @@ u32 MemoryStream::Write(const void* buffer, u32 count)
         return 0;
     // The end of the write and the growth reserve must stay within 32 bits; a seek far beyond the
     // end cannot be allowed to wrap the new capacity below the position.
-    u64 end = static_cast<u64>(position) + count;
-    if (end > capacity)
+    u64 end = static_cast<u64>(bytes.position) + count;
+    if (end > bytes.capacity)
     {
         u64 grown = end + 256;
         if (grown > 0xFFFFFFFFu)
@@ -46,84 +48,84 @@ u32 MemoryStream::Write(const void* buffer, u32 count)
             MarkWriteFailed();
             return 0;
         }
-        u8* bigger = static_cast<u8*>(FrameworkRealloc(data, static_cast<u32>(grown)));
+        u8* bigger = static_cast<u8*>(FrameworkRealloc(bytes.data, static_cast<u32>(grown)));
         if (!bigger)
         {
             MarkWriteFailed();
             return 0;
         }
-        data = bigger;
-        capacity = static_cast<u32>(grown);
+        bytes.data = bigger;
+        bytes.capacity = static_cast<u32>(grown);
     }
     // The gap left by a seek beyond the end holds zeros rather than stale heap bytes.
-    if (position > size)
-        std::memset(data + size, 0, position - size);
-    std::memcpy(data + position, buffer, count);
-    position += count;
-    if (position > size)
-        size = position;
+    if (bytes.position > bytes.size)
+        std::memset(bytes.data + bytes.size, 0, bytes.position - bytes.size);
+    std::memcpy(bytes.data + bytes.position, buffer, count);
+    bytes.position += count;
+    if (bytes.position > bytes.size)
+        bytes.size = bytes.position;
     return count;
 }
 
 void MemoryStream::Seek(i32 offset, int origin)
 {
     u32 target;
-    if (SeekTarget(offset, origin, position, size, target))
-        position = target;
+    if (SeekTarget(offset, origin, bytes.position, bytes.size, target))
+        bytes.position = target;
 }
 
 void MemoryStream::Truncate()
 {
-    if (SetCapacity(position))
+    if (SetCapacity(bytes.position))
         return;
     // The buffer could not be reallocated: at least the content ends at the position.
-    if (size > position)
-        size = position;
+    if (bytes.size > bytes.position)
+        bytes.size = bytes.position;
 }
 
 bool MemoryStream::SetCapacity(u32 newCapacity)
 {
-    if (newCapacity == capacity)
+    if (newCapacity == bytes.capacity)
     {
-        if (size > capacity)
-            size = capacity;
-        if (position > capacity)
-            position = capacity;
+        if (bytes.size > bytes.capacity)
+            bytes.size = bytes.capacity;
+        if (bytes.position > bytes.capacity)
+            bytes.position = bytes.capacity;
         return true;
     }
     if (newCapacity == 0)
     {
-        FrameworkFree(data);
-        data = nullptr;
+        FrameworkFree(bytes.data);
+        bytes.data = nullptr;
     }
     else
     {
-        u8* moved = static_cast<u8*>(FrameworkRealloc(data, newCapacity));
+        u8* moved = static_cast<u8*>(FrameworkRealloc(bytes.data, newCapacity));
         if (!moved)
             return false;
-        data = moved;
+        bytes.data = moved;
     }
-    capacity = newCapacity;
-    if (size > capacity)
-        size = capacity;
-    if (position > capacity)
-        position = capacity;
+    bytes.capacity = newCapacity;
+    if (bytes.size > bytes.capacity)
+        bytes.size = bytes.capacity;
+    if (bytes.position > bytes.capacity)
+        bytes.position = bytes.capacity;
     return true;
 }
 
 bool MemoryStream::Compact()
 {
-    return SetCapacity(size);
+    return SetCapacity(bytes.size);
 }
 
 void MemoryStream::SetSize(u32 newSize)
 {
-    size = newSize < capacity ? newSize : capacity;
+    bytes.size = newSize < bytes.capacity ? newSize : bytes.capacity;
 }
 
 void MemoryStream::Clear()
 {
-    FrameworkFree(data);
-    data = nullptr;
-    capacity = size = position = 0;
+    FrameworkFree(bytes.data);
+    bytes.data = nullptr;
+    bytes.capacity = bytes.size = bytes.position = 0;
 }

@@ -8,6 +8,9 @@
 // write would end beyond the 32-bit range, nothing is written, Write returns 0, WriteFailed is set
 // and the buffer, capacity and contents stay as they were. A write after a seek beyond the end
 // fills the gap with zeros, so no stale heap bytes reach an image.
+//
+// The typed readers and writers of its two sides work on its bytes directly (StreamBytes); Read
+// and Write are final so that they stay the same copies.
 
 #include "foundation/Types.h"
 #include "foundation/streams/IOStream.h"
@@ -20,11 +23,11 @@ public:
     explicit MemoryStream(u32 initialCapacity = 0);
     ~MemoryStream() override;
 
-    u32 Read(void* buffer, u32 count) override;
-    u32 Write(const void* buffer, u32 count) override;
+    u32 Read(void* buffer, u32 count) final;
+    u32 Write(const void* buffer, u32 count) final;
     void Seek(i32 offset, int origin) override;
-    u32 Size() const override { return size; }
-    u32 Tell() const override { return position; }
+    u32 Size() const override { return bytes.size; }
+    u32 Tell() const override { return bytes.position; }
     // Cuts the stream at the position: capacity and size become at most the position.
     void Truncate() override;
 
@@ -38,12 +41,9 @@ public:
     // Frees the buffer; the stream is empty at position 0.
     void Clear();
 
-    u8* Data() const { return data; }
-    u32 Capacity() const { return capacity; }
+    u8* Data() const { return bytes.data; }
+    u32 Capacity() const { return bytes.capacity; }
 
 private:
-    u8* data = nullptr;
-    u32 capacity = 0;
-    u32 size = 0;
-    u32 position = 0;
+    StreamBytes bytes;
 };

@@ -7,7 +7,7 @@
 
 void OutStream::Truncate() {}
 
-bool OutStream::WriteBytes(const void* buffer, u32 count)
+bool OutStream::WriteBytesThroughWrite(const void* buffer, u32 count)
 {
     if (count == 0)
         return true;
@@ -15,32 +15,6 @@ bool OutStream::WriteBytes(const void* buffer, u32 count)
         return true;
     writeFailed = true;
     return false;
-}
-
-OutStream& OutStream::WriteU8(u8 value)
-{
-    WriteBytes(&value, 1);
-    return *this;
-}
-
-OutStream& OutStream::WriteI16(i16 value)
-{
-    return WriteU16(static_cast<u16>(value));
-}
-
-OutStream& OutStream::WriteU16(u16 value)
-{
-    u8 bytes[2] = {static_cast<u8>(value), static_cast<u8>(value >> 8)};
-    WriteBytes(bytes, 2);
-    return *this;
-}
-
-OutStream& OutStream::WriteU32(u32 value)
-{
-    u8 bytes[4] = {static_cast<u8>(value), static_cast<u8>(value >> 8), static_cast<u8>(value >> 16),
-                   static_cast<u8>(value >> 24)};
-    WriteBytes(bytes, 4);
-    return *this;
 }
 
 OutStream& OutStream::WriteText(const char* text)

@@ -140,6 +140,11 @@ void StringList::Clear()
     list.Clear();
 }
 
+void StringList::DeleteAt(u16 index)
+{
+    delete static_cast<String*>(list.RemoveAt(index));
+}
+
 bool StringList::Assign(const StringList& other)
 {
     if (this == &other)

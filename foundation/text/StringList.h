@@ -43,6 +43,8 @@ public:
     bool Contains(const char* text) const;
     // Destroys every element; the storage stays.
     void Clear();
+    // Destroys the element at the index; the later ones move up. Nothing for an index past the end.
+    void DeleteAt(u16 index);
     // Makes this list a copy of the other (elements copied with their capacity and all their bytes).
     // False when the heap failed part way; the list then holds the elements copied so far.
     bool Assign(const StringList& other);

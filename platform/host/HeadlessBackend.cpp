@@ -2,7 +2,16 @@
 
 #include <algorithm>
 
-HeadlessBackend::HeadlessBackend(DWORD startTicks) : clock(startTicks) {}
+HeadlessBackend::HeadlessBackend(DWORD startTicks) : clock(startTicks)
+{
+    WaveOut().KeepPlayed(true);
+}
+
+void HeadlessBackend::ShowMessage(const std::string& title, const std::string& text)
+{
+    messages.push_back(title + ": " + text);
+    HostBackend::ShowMessage(title, text);
+}
 
 LPARAM HeadlessBackend::MakePoint(int x, int y)
 {

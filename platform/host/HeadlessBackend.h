@@ -9,6 +9,10 @@
 // Waiting moves the clock straight to the next timer or scheduled input, so a test runs as fast as
 // the program can compute. With no timer and no input left, GetMessageW answers WM_QUIT.
 //
+// Sound plays by the virtual clock and every played buffer is kept (HostWaveOut::KeepPlayed); the
+// display keeps its image for the tests to read. Message boxes are recorded (and written to the
+// standard error stream).
+//
 //     HeadlessBackend host(0xFFFFFF00);   // a clock that wraps soon
 //     HostBackend::Install(&host);
 //     host.InjectAt(500, WM_LBUTTONDOWN, 0, MakePoint(10, 20));
@@ -32,6 +36,8 @@ public:
     BYTE BatteryPercent() override { return battery; }
     void KeepAwake() override { ++keepAwakeCalls; }
     bool ModulePath(std::string& out) override;
+    std::uint64_t AvailableMemory() override { return availableMemory; }
+    void ShowMessage(const std::string& title, const std::string& text) override;
     RegistryFile* Registry() override { return &registry; }
     Claim ClaimInstance(const std::u16string& className) override;
     bool RaiseOther(const std::u16string& className) override;
@@ -56,6 +62,7 @@ public:
     // The knobs.
     void SetScreen(int width, int height);
     void SetBattery(BYTE percent) { battery = percent; }
+    void SetAvailableMemory(std::uint64_t bytes) { availableMemory = bytes; }
     // An empty path: the program file cannot be found.
     void SetModulePath(std::string path);
     void FailWindow(bool fail) { failWindow = fail; }
@@ -76,6 +83,8 @@ public:
     int RaisesRequested() const { return raisesRequested; }
     int KeepAwakeCalls() const { return keepAwakeCalls; }
     int Minimizations() const { return minimizations; }
+    // Every message box shown, as "title: text".
+    const std::vector<std::string>& Messages() const { return messages; }
 
 private:
     struct Scheduled
@@ -95,6 +104,8 @@ private:
     int screenWidth = 240;
     int screenHeight = 320;
     BYTE battery = 100;
+    std::uint64_t availableMemory = 64u << 20;
+    std::vector<std::string> messages;
     bool failWindow = false;
     bool failHeap = false;
     int allocationsLeft = -1;

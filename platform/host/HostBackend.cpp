@@ -5,10 +5,41 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <ctime>
 #include <unistd.h>
 
-HostBackend::HostBackend() = default;
+HostBackend::HostBackend() : display(*this), waveOut(*this)
+{
+    AddService(&waveOut);
+    AddService(&display);
+}
+
+void HostBackend::ShowScreen(const std::uint16_t*, int, int) {}
+
+std::uint64_t HostBackend::AvailableMemory()
+{
+    // MemAvailable of the kernel; the physical pages free when it is not there.
+    if (std::FILE* file = std::fopen("/proc/meminfo", "r"))
+    {
+        char line[128];
+        unsigned long long kilobytes = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, file))
+            found = std::sscanf(line, "MemAvailable: %llu kB", &kilobytes) == 1;
+        std::fclose(file);
+        if (found)
+            return static_cast<std::uint64_t>(kilobytes) * 1024u;
+    }
+    long pages = sysconf(_SC_AVPHYS_PAGES);
+    long pageSize = sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0 ? static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize) : 0;
+}
+
+void HostBackend::ShowMessage(const std::string& title, const std::string& text)
+{
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+}
 
 bool HostBackend::ModulePath(std::string& out)
 {

@@ -16,12 +16,18 @@
 // (headless, with no timer, service or scheduled input left) answers GetMessageW with WM_QUIT
 // addressed to its first window, so that a program never waits for ever.
 //
+// Display and sound. Every backend has one display (HostDisplay) and one wave output (HostWaveOut);
+// both are services of the pump. The backend shows the display's image (ShowScreen) where it has a
+// window.
+//
 // Single instance. FindWindowW of a class that no window of ours has asks the backend to claim the
 // class for this process; when another process holds it, the answer is a window handle that stands
 // for that process's window, and SetForegroundWindow on it asks that process to raise its window.
 
 #include "foundation/Hook.h"
+#include "platform/host/HostDisplay.h"
 #include "platform/host/HostService.h"
+#include "platform/host/HostWaveOut.h"
 #include "platform/host/HostWindow.h"
 #include "platform/host/MessageQueue.h"
 #include "platform/host/WinTypes.h"
@@ -54,6 +60,14 @@ public:
 
     virtual int ScreenWidth() const { return 240; }
     virtual int ScreenHeight() const { return 320; }
+    // Shows the display's image: width x height RGB565 pixels, rows of the width. Nothing in the
+    // base.
+    virtual void ShowScreen(const std::uint16_t* pixels, int width, int height);
+    // Physical memory available to programs, in bytes (GlobalMemoryStatus).
+    virtual std::uint64_t AvailableMemory();
+    // A system message box: the desktop shows one where it can and always writes the text to the
+    // standard error stream.
+    virtual void ShowMessage(const std::string& title, const std::string& text);
     virtual BYTE BatteryPercent() { return 100; }
     // A keystroke was injected to keep the device awake.
     virtual void KeepAwake() {}
@@ -117,6 +131,9 @@ public:
     void AddService(HostService* service);
     void RemoveService(HostService* service);
 
+    HostDisplay& Display() { return display; }
+    HostWaveOut& WaveOut() { return waveOut; }
+
 private:
     struct WindowClass
     {
@@ -134,4 +151,6 @@ private:
     std::vector<WindowClass> classes;
     std::vector<HostService*> services;
     HWND foreground = nullptr;
+    HostDisplay display;
+    HostWaveOut waveOut;
 };

@@ -101,3 +101,12 @@ void MessageQueue::ForgetWindow(HWND window)
             keptTimers.push_back(timer);
     timers.swap(keptTimers);
 }
+
+void MessageQueue::DropPosted(UINT message, WPARAM wParam)
+{
+    std::deque<MSG> kept;
+    for (const MSG& waiting : posted)
+        if (waiting.message != message || waiting.wParam != wParam)
+            kept.push_back(waiting);
+    posted.swap(kept);
+}

@@ -33,6 +33,9 @@ public:
     void DelayTimers(DWORD milliseconds);
     // Drops the messages and timers of a window that is going away.
     void ForgetWindow(HWND window);
+    // Drops the posted messages of this kind that carry this wParam (the completions of a wave
+    // device that is closed).
+    void DropPosted(UINT message, WPARAM wParam);
 
     std::size_t PostedCount() const { return posted.size(); }
     std::size_t TimerCount() const { return timers.size(); }

@@ -31,6 +31,10 @@ SdlBackend::SdlBackend(const Options& options) : options(options) {}
 SdlBackend::~SdlBackend()
 {
     instance.reset();
+    // The audio thread mixes into the wave output: it stops before anything goes.
+    if (audioDevice != 0)
+        SDL_CloseAudioDevice(audioDevice);
+    audioDevice = 0;
     if (started)
         SDL_Quit();
 }
@@ -89,7 +93,36 @@ bool SdlBackend::Start()
     else
         registry = RegistryFile(registryPath);
     SDL_StartTextInput();
+    if (options.audio)
+        OpenAudio();
     return true;
+}
+
+void SdlBackend::OpenAudio()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    {
+        std::fprintf(stderr, "marchfeud: no sound (%s); sounds play silently.\n", SDL_GetError());
+        return;
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = static_cast<int>(HostWaveOut::OutputRate);
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = 1024;
+    wanted.userdata = &WaveOut();
+    wanted.callback = [](void* userdata, Uint8* stream, int length)
+    { static_cast<HostWaveOut*>(userdata)->Mix(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / 4); };
+    SDL_AudioSpec obtained{};
+    // No changes allowed: SDL converts our format to the device's.
+    audioDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (audioDevice == 0)
+    {
+        std::fprintf(stderr, "marchfeud: no sound (%s); sounds play silently.\n", SDL_GetError());
+        return;
+    }
+    WaveOut().SetClock(HostWaveOut::Clock::Device);
+    SDL_PauseAudioDevice(audioDevice, 0);
 }
 
 DWORD SdlBackend::Now()
@@ -194,7 +227,55 @@ bool SdlBackend::OpenWindow(HostWindow& window)
         return false;
     }
     window.native = native;
+    // The display is shown in the first window.
+    if (texture)
+        return true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SDL_Renderer* drawer = SDL_CreateRenderer(native, -1, 0);
+    if (!drawer)
+        drawer = SDL_CreateRenderer(native, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Texture* image = drawer ? SDL_CreateTexture(drawer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                                                    window.width, window.height)
+                                : nullptr;
+    if (!image)
+        std::fprintf(stderr, "marchfeud: cannot draw into the window: %s\n", SDL_GetError());
+    if (drawer && !image)
+        SDL_DestroyRenderer(drawer);
+    if (image)
+    {
+        shownIn = &window;
+        renderer = drawer;
+        texture = image;
+        // A white window until the program draws, as the device's window class paints it.
+        SDL_SetRenderDrawColor(drawer, 255, 255, 255, 255);
+        SDL_RenderClear(drawer);
+        SDL_RenderPresent(drawer);
+    }
     return true;
+}
+
+void SdlBackend::ShowScreen(const std::uint16_t* pixels, int width, int height)
+{
+    if (!texture || !pixels)
+        return;
+    auto* image = static_cast<SDL_Texture*>(texture);
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(image, nullptr, nullptr, &textureWidth, &textureHeight);
+    if (textureWidth != width || textureHeight != height)
+        return;
+    SDL_UpdateTexture(image, nullptr, pixels, width * 2);
+    auto* drawer = static_cast<SDL_Renderer*>(renderer);
+    SDL_RenderCopy(drawer, image, nullptr, nullptr);
+    SDL_RenderPresent(drawer);
+}
+
+void SdlBackend::ShowMessage(const std::string& title, const std::string& text)
+{
+    HostBackend::ShowMessage(title, text);
+    if (started)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(),
+                                 MainWindow() ? static_cast<SDL_Window*>(MainWindow()->native) : nullptr);
 }
 
 void SdlBackend::CloseWindow(HostWindow& window)
@@ -202,6 +283,14 @@ void SdlBackend::CloseWindow(HostWindow& window)
     if (stylusDown)
         SDL_CaptureMouse(SDL_FALSE);
     stylusDown = false;
+    if (shownIn == &window)
+    {
+        SDL_DestroyTexture(static_cast<SDL_Texture*>(texture));
+        SDL_DestroyRenderer(static_cast<SDL_Renderer*>(renderer));
+        texture = nullptr;
+        renderer = nullptr;
+        shownIn = nullptr;
+    }
     SDL_DestroyWindow(static_cast<SDL_Window*>(window.native));
     window.native = nullptr;
 }
@@ -258,6 +347,7 @@ void SdlBackend::Translate(const SDL_Event& event)
             SetActive(false);
             break;
         case SDL_WINDOWEVENT_EXPOSED:
+            Display().Reshow();
             InvalidateAll();
             break;
         case SDL_WINDOWEVENT_RESTORED:

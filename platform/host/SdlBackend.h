@@ -10,6 +10,10 @@
 // Backspace, Tab, Return and Escape; the focus gives WM_ACTIVATE; closing the window, SIGINT and
 // SIGTERM give WM_CLOSE. When the program minimises its window on losing the focus, the desktop window
 // stays as it is unless minimizeOnDeactivate asks for the device's behaviour.
+//
+// The display's image is drawn into the window, each pixel a square of the zoom. Sound goes to the
+// desktop's audio device, whose thread mixes every wave device (HostWaveOut::Mix); without one the
+// wave output plays silently by the real clock.
 
 #include "platform/host/HostBackend.h"
 #include "platform/host/RegistryFile.h"
@@ -29,6 +33,8 @@ public:
         // 0: the largest whole zoom that fits the desktop.
         int zoom = 0;
         bool minimizeOnDeactivate = false;
+        // False: no audio device is opened, sound plays silently by the clock.
+        bool audio = true;
     };
 
     explicit SdlBackend(const Options& options);
@@ -44,6 +50,8 @@ public:
     void Wake() override;
     int ScreenWidth() const override { return options.width; }
     int ScreenHeight() const override { return options.height; }
+    void ShowScreen(const std::uint16_t* pixels, int width, int height) override;
+    void ShowMessage(const std::string& title, const std::string& text) override;
     BYTE BatteryPercent() override;
     RegistryFile* Registry() override { return &registry; }
     Claim ClaimInstance(const std::u16string& className) override;
@@ -54,6 +62,8 @@ public:
     void RaiseWindow(HostWindow& window) override;
 
     int Zoom() const { return zoom; }
+    // True when sound goes to an audio device of the desktop.
+    bool HasAudio() const { return audioDevice != 0; }
     // Requests of other starts to bring the window forward, so far.
     int RaiseRequests() const { return raiseRequests; }
 
@@ -65,6 +75,7 @@ private:
     void PostStylus(UINT message, int x, int y);
     void ReleaseStylus();
     void TakeRaiseRequests();
+    void OpenAudio();
 
     Options options;
     bool started = false;
@@ -76,4 +87,9 @@ private:
     int stylusX = 0;
     int stylusY = 0;
     int raiseRequests = 0;
+    std::uint32_t audioDevice = 0;
+    // The window that shows the display, with its renderer and the texture of the image.
+    HostWindow* shownIn = nullptr;
+    void* renderer = nullptr;
+    void* texture = nullptr;
 };

@@ -184,3 +184,15 @@ std::size_t HeapSize(HANDLE handle, DWORD, const void* block)
     BlockHeader* header = heap ? HeaderOf(heap, block) : nullptr;
     return header ? header->size : static_cast<std::size_t>(-1);
 }
+
+void GlobalMemoryStatus(MEMORYSTATUS* status)
+{
+    if (!status || status->dwLength < sizeof *status)
+        return;
+    HostBackend* backend = HostBackend::Current();
+    std::uint64_t available = backend ? backend->AvailableMemory() : 0;
+    DWORD length = status->dwLength;
+    *status = MEMORYSTATUS{};
+    status->dwLength = length;
+    status->dwAvailPhys = available > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<DWORD>(available);
+}

@@ -121,6 +121,11 @@ constexpr int WHITE_BRUSH = 0;
 constexpr UINT PM_NOREMOVE = 0x0000;
 constexpr UINT PM_REMOVE = 0x0001;
 
+// Message boxes.
+constexpr UINT MB_OK = 0x00000000;
+constexpr UINT MB_ICONSTOP = 0x00000010;
+constexpr int IDOK = 1;
+
 // Keys.
 constexpr BYTE VK_F24 = 0x87;
 constexpr DWORD KEYEVENTF_KEYUP = 0x0002;

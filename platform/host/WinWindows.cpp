@@ -5,6 +5,9 @@
 #include "platform/host/LastError.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdarg>
+#include <string>
 #include <ctime>
 
 namespace
@@ -302,4 +305,62 @@ DWORD GetModuleFileNameW(HINSTANCE, WCHAR* buffer, DWORD size)
 DWORD GetLastError()
 {
     return LastError::Get();
+}
+
+int MessageBoxW(HWND, const WCHAR* text, const WCHAR* caption, UINT)
+{
+    std::string narrowText;
+    std::string narrowCaption;
+    HostText::ToUtf8(text ? text : u"", narrowText);
+    HostText::ToUtf8(caption ? caption : u"", narrowCaption);
+    if (HostBackend* backend = HostBackend::Current())
+        backend->ShowMessage(narrowCaption, narrowText);
+    else
+        std::fprintf(stderr, "%s: %s\n", narrowCaption.c_str(), narrowText.c_str());
+    return IDOK;
+}
+
+int wsprintfW(WCHAR* buffer, const WCHAR* format, ...)
+{
+    constexpr std::size_t Limit = 1024;
+    if (!buffer)
+        return 0;
+    std::u16string out;
+    va_list arguments;
+    va_start(arguments, format);
+    for (const WCHAR* c = format ? format : u""; *c && out.size() < Limit - 1; ++c)
+    {
+        if (*c != u'%' || !c[1])
+        {
+            out.push_back(*c);
+            continue;
+        }
+        ++c;
+        if (*c == u'd' || *c == u'u')
+        {
+            std::string digits = *c == u'd' ? std::to_string(va_arg(arguments, int))
+                                             : std::to_string(va_arg(arguments, unsigned int));
+            out.append(digits.begin(), digits.end());
+        }
+        else if (*c == u's')
+        {
+            const WCHAR* text = va_arg(arguments, const WCHAR*);
+            out.append(text ? text : u"(null)");
+        }
+        else
+        {
+            out.push_back(*c);
+        }
+    }
+    va_end(arguments);
+    if (out.size() > Limit - 1)
+        out.resize(Limit - 1);
+    out.copy(buffer, out.size());
+    buffer[out.size()] = 0;
+    return static_cast<int>(out.size());
+}
+
+BOOL SHCloseApps(DWORD)
+{
+    return TRUE;
 }

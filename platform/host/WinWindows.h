@@ -35,6 +35,13 @@ BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 void keybd_event(BYTE key, BYTE scan, DWORD flags, ULONG_PTR extra);
 DWORD GetSystemPowerStatusEx2(SYSTEM_POWER_STATUS_EX2* status, DWORD length, BOOL update);
 
+// A system message box; answers IDOK.
+int MessageBoxW(HWND owner, const WCHAR* text, const WCHAR* caption, UINT type);
+// Formats into a buffer of at most 1024 characters: %d, %u, %s (a wide text) and %%.
+int wsprintfW(WCHAR* buffer, const WCHAR* format, ...);
+// The shell's request to other programs to free program memory; nothing to free here.
+BOOL SHCloseApps(DWORD bytes);
+
 DWORD GetTickCount();
 void Sleep(DWORD milliseconds);
 DWORD GetModuleFileNameW(HINSTANCE module, WCHAR* buffer, DWORD size);

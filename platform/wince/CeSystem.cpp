@@ -4,8 +4,12 @@
 #include "foundation/geometry/Rect.h"
 #include "platform/host/WinWindows.h"
 #include "platform/wince/CeBlockRegistry.h"
+#include "media/canvas/ScreenCanvas.h"
 #include "platform/wince/CeFileSystem.h"
+#include "platform/wince/CeGraphics.h"
 #include "platform/wince/CeRegistry.h"
+#include "platform/wince/CeSound.h"
+#include "platform/wince/CeSoundChannel.h"
 #include "ui/events/CharEvent.h"
 #include "ui/events/CloseEvent.h"
 #include "ui/events/KeyDownEvent.h"
@@ -43,7 +47,9 @@ CeSystem::CeSystem(const WCHAR* title, HINSTANCE instance) : title(title), insta
     lastTick = Ticks();
     SetTimer(window, TimerId, TimerPeriod, nullptr);
     blockRegistry = new CeBlockRegistry;
+    sound = new CeSound;
     settings = new CeRegistry(title);
+    graphics = new CeGraphics;
 }
 
 CeSystem::~CeSystem()
@@ -51,6 +57,8 @@ CeSystem::~CeSystem()
     delete pending;
     pending = nullptr;
     pendingPaint = nullptr;
+    delete graphics;
+    delete sound;
     delete settings;
     delete blockRegistry;
     if (window)
@@ -369,16 +377,33 @@ u32 CeSystem::MapKey(u32 key)
 
 Rect CeSystem::ScreenRect(const Rect& rect) const
 {
-    return rect;
+    ScreenCanvas* screen = ScreenCanvas::Current();
+    return screen ? screen->MapRect(rect) : rect;
 }
 
 Point CeSystem::ScreenPoint(const Point& point) const
 {
-    return point;
+    ScreenCanvas* screen = ScreenCanvas::Current();
+    return screen ? screen->MapPoint(point) : point;
 }
 
-void CeSystem::SuspendScreen() {}
+void CeSystem::SuspendScreen()
+{
+    if (ScreenCanvas* screen = ScreenCanvas::Current())
+        screen->Suspend();
+}
 
-void CeSystem::ResumeScreen() {}
+void CeSystem::ResumeScreen()
+{
+    if (ScreenCanvas* screen = ScreenCanvas::Current())
+        screen->Resume();
+}
 
-void CeSystem::WaveDone(LPARAM) {}
+void CeSystem::WaveDone(LPARAM lParam)
+{
+    // The message may come from anywhere: only a buffer the device has handed back is refilled.
+    CeSound* sounds = CeSound::Current();
+    CeSoundChannel* channel = sounds ? sounds->ChannelOf(reinterpret_cast<const void*>(lParam)) : nullptr;
+    if (channel)
+        channel->Refill(reinterpret_cast<WAVEHDR*>(lParam));
+}

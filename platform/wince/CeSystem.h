@@ -3,7 +3,8 @@
 // The system object of the device: the framework's System over Windows CE.
 //
 // It owns the program's one full-screen window and its 10 ms timer, makes the other platform
-// singletons at start-up (the block registry and the registry settings), and turns window messages
+// singletons at start-up (the block registry, the sound system, the registry settings, and the
+// graphics manager with the display), and turns window messages
 // into the toolkit's queued events: the main loop asks WaitEvent for the next one whenever its own
 // queue is empty. One thread does everything; sound buffers come back as window messages too.
 //
@@ -20,7 +21,9 @@
 #include "platform/host/WinTypes.h"
 
 class CeBlockRegistry;
+class CeGraphics;
 class CeRegistry;
+class CeSound;
 class PaintEvent;
 class Point;
 class Rect;
@@ -78,12 +81,12 @@ private:
     bool CreateMainWindow();
     void SetPending(SystemEvent* event);
     // Window coordinates turned into the screen's surface, and the screen suspended while the window
-    // is in the background. Until the display exists the surface is the window itself.
+    // is in the background. Without a screen canvas the surface is the window itself.
     Rect ScreenRect(const Rect& rect) const;
     Point ScreenPoint(const Point& point) const;
     void SuspendScreen();
     void ResumeScreen();
-    // A sound buffer the device has played comes back; nothing plays until the wave output exists.
+    // A sound buffer the device has played comes back to its channel.
     void WaveDone(LPARAM header);
 
     const WCHAR* title;
@@ -94,7 +97,9 @@ private:
     // The pending event when it is a paint.
     PaintEvent* pendingPaint = nullptr;
     CeBlockRegistry* blockRegistry = nullptr;
+    CeSound* sound = nullptr;
     CeRegistry* settings = nullptr;
+    CeGraphics* graphics = nullptr;
 
     static CeSystem* current;
 };

@@ -1,5 +1,7 @@
+#include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
+#include "foundation/files/Directory.h"
 #include "media/fonts/CrownFont.h"
 #include "media/fonts/SmoothFont.h"
 #include "media/graphics/GraphicsManager.h"
@@ -35,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -44,8 +48,9 @@
 // icon and font of every set reads; every icon lies inside its bitmap as loaded; every font has
 // ink for the printable codes; and every graphics name the world's data gives resolves: the
 // definitions' icons and pictures, the world's name tables and messages, the battle field's
-// animations, fortress pieces and sceneries, and the maps' and blueprints' own pictures. Once with
-// the archives of the small screen, once with the wide screen's archive installed beside them.
+// animations, fortress pieces and sceneries, the maps' and blueprints' own pictures, and any other
+// dotted graphics name a document anywhere holds. Once with the archives of the small screen, once
+// with the wide screen's archive installed beside them.
 
 namespace
 {
@@ -283,6 +288,55 @@ void SweepWorld(World& world, Library& library, const GraphicsManager& manager)
     EXPECT_GT(world.GetMaps().Count(), 0);
 }
 
+// A value that reads as a dotted graphics name: two or three words joined by dots, the first a
+// picture set of the manager, and no file name (the last word no file extension).
+bool IsGraphicsName(const GraphicsManager& manager, const std::string& text)
+{
+    if (text.empty() || text.find_first_of(" \t\n/\\") != std::string::npos)
+        return false;
+    const size_t dot = text.find('.');
+    if (dot == std::string::npos || std::count(text.begin(), text.end(), '.') > 2)
+        return false;
+    std::string last = text.substr(text.rfind('.') + 1);
+    std::transform(last.begin(), last.end(), last.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    for (const char* extension : {"png", "bmp", "tga", "wav", "ogg", "dat", "out"})
+        if (last == extension)
+            return false;
+    return manager.FindPictureSet(text.substr(0, dot).c_str()) != nullptr;
+}
+
+void ExpectGraphicsNames(const GraphicsManager& manager, const Node& node, const std::string& where,
+                         size_t& names)
+{
+    const std::string here = where + "." + Name(node.GetName());
+    for (u8 i = 0; i < node.ValueCount(); ++i)
+    {
+        const char* text = node.GetText(i);
+        if (!text || !IsGraphicsName(manager, text))
+            continue;
+        ++names;
+        EXPECT_TRUE(manager.FindGraphic(text) || manager.FindIconFamily(text) || manager.FindFont(text))
+            << here << ": " << text << " does not resolve";
+    }
+    for (u16 i = 0; i < node.PropertyCount(); ++i)
+        ExpectGraphicsNames(manager, *node.Property(i), here, names);
+    for (u16 i = 0; i < node.ChildCount(); ++i)
+        ExpectGraphicsNames(manager, *node.Child(i), here, names);
+}
+
+// Every dotted graphics name anywhere in the data (the program's documents and every world's,
+// maps and blueprints included) is found by the manager, whichever record gives it and whether or
+// not the world keeps what it names.
+void SweepDottedNames(GameGraphics& game)
+{
+    Directory* root = game.mounted.Root();
+    size_t names = 0;
+    for (const char* folder : {"Data", "Worlds"})
+        for (const Document* document : game.mounted.Documents(root->FindFolder(folder, false)))
+            ExpectGraphicsNames(game.manager, *document, folder, names);
+    EXPECT_GT(names, 100u) << "the data names hardly any graphics";
+}
+
 void Sweep(const std::vector<std::filesystem::path>& archives)
 {
     GameGraphics game(archives);
@@ -296,6 +350,7 @@ void Sweep(const std::vector<std::filesystem::path>& archives)
     EXPECT_GT(game.manager.PictureSets().Count(), 4);
     SweepWorld(game.data.world(), game.data.library(), game.manager);
     SweepSets(game.manager);
+    SweepDottedNames(game);
 }
 } // namespace
 

@@ -50,13 +50,20 @@ Image Panel(int width, int height, float border, float radius, Rgba inside)
 
 // A button strip: rows up, down and disabled, each height high; the caps at both ends are
 // side wide and the middle tiles.
-Image ButtonStrip(int width, int height, Rgba face, Rgba rim)
+Image ButtonStrip(int width, int height, Rgba face, Rgba rim, float roundness = 0.3f, bool masked = false)
 {
-    Image image(width, height * 3);
+    Image image(width, height * (masked ? 4 : 3));
+    if (masked)
+    {
+        // The hit mask below the three state rows: white where the button is, black around it.
+        float top = 3 * height + 0.5f, bottom = 4 * height - 0.5f;
+        Fill(image, Box(0, 3.0f * height, static_cast<float>(width), 4.0f * height, 0), Rgb8(0, 0, 0));
+        Fill(image, Box(0.5f, top, width - 0.5f, bottom, height * roundness), Rgb8(255, 255, 255));
+    }
     for (int row = 0; row < 3; ++row)
     {
         float top = row * height + 0.5f, bottom = (row + 1) * height - 0.5f;
-        Shape body = Box(0.5f, top, width - 0.5f, bottom, height * 0.3f);
+        Shape body = Box(0.5f, top, width - 0.5f, bottom, height * roundness);
         Rgba colour = row == 2 ? Rgb8(150, 140, 126) : face;
         Fill(image, body, Ink);
         Shape inner = Grow(body, -1.5f);
@@ -184,6 +191,8 @@ void AddControlPictures(PictureSet& system)
     // Buttons: Height 40, Side 16.
     system.AddPicture("Button", ButtonStrip(64, 40, Rgb8(150, 104, 60), Brass), PngForm::Rgba);
     system.AddPicture("ButtonDefault", ButtonStrip(64, 40, Rgb8(160, 44, 36), Brass), PngForm::Rgba);
+    // Round buttons: ends of half the height and a fourth row, the hit mask ("Mask" looks).
+    system.AddPicture("RoundButton", ButtonStrip(64, 40, Rgb8(70, 96, 120), Brass, 0.5f, true), PngForm::Rgba);
     system.AddPicture("CheckBox", CheckBoxStrip(32), PngForm::Rgba);
     // Scroll bars: Size 30; buttons are BitmapButton strips with a disabled frame.
     system.AddPicture("ScrollUp", ArrowButton(30, 0), PngForm::Rgba);

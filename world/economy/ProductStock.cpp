@@ -9,24 +9,32 @@ ProductStock::ProductStock()
     World* world = World::Current();
     if (!world)
         return;
+    ReserveEntries(world->GetProducts().Count());
     for (Product* product : world->GetProducts())
         entries.Adopt(new ProductEntry(product, 0));
 }
 
 ProductStock::ProductStock(const ProductStock& other) : StockList()
 {
+    ReserveEntries(other.Count());
     for (StockEntry* entry : other.entries)
         entries.Adopt(new ProductEntry(static_cast<Product*>(entry->GetSupply()), entry->GetQuantity()));
 }
 
 ProductStock& ProductStock::operator=(const ProductStock& other)
 {
-    if (this != &other)
+    if (this == &other)
+        return *this;
+    if (HasSameSupplies(other))
     {
-        entries.DeleteAll();
-        for (StockEntry* entry : other.entries)
-            entries.Adopt(new ProductEntry(static_cast<Product*>(entry->GetSupply()), entry->GetQuantity()));
+        for (u16 i = 0; i < Count(); i++)
+            entries.At(i)->SetQuantity(other.Get(i));
+        return *this;
     }
+    entries.DeleteAll();
+    ReserveEntries(other.Count());
+    for (StockEntry* entry : other.entries)
+        entries.Adopt(new ProductEntry(static_cast<Product*>(entry->GetSupply()), entry->GetQuantity()));
     return *this;
 }
 

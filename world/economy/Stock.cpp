@@ -12,6 +12,7 @@ Stock::Stock()
     World* world = World::Current();
     if (!world)
         return;
+    ReserveEntries(world->GetResources().Count());
     for (Resource* resource : world->GetResources())
         entries.Adopt(new StockEntry(resource, 0));
 }
@@ -23,16 +24,23 @@ Stock::Stock(const Stock& other) : StockList()
 
 Stock& Stock::operator=(const Stock& other)
 {
-    if (this != &other)
+    if (this == &other)
+        return *this;
+    // Stocks of one world hold the same entries; only the quantities need copying then.
+    if (HasSameSupplies(other))
     {
-        entries.DeleteAll();
-        CopyEntries(other);
+        for (u16 i = 0; i < Count(); i++)
+            entries.At(i)->SetQuantity(other.Get(i));
+        return *this;
     }
+    entries.DeleteAll();
+    CopyEntries(other);
     return *this;
 }
 
 void Stock::CopyEntries(const Stock& other)
 {
+    ReserveEntries(other.Count());
     for (StockEntry* entry : other.entries)
         entries.Adopt(new StockEntry(entry->GetSupply(), entry->GetQuantity()));
 }

@@ -32,6 +32,22 @@ void StockList::Set(u16 index, u16 quantity)
         entry->SetQuantity(quantity);
 }
 
+void StockList::ReserveEntries(u16 n)
+{
+    if (entries.Capacity() < n)
+        (void)entries.Reserve(n);
+}
+
+bool StockList::HasSameSupplies(const StockList& other) const
+{
+    if (Count() != other.Count())
+        return false;
+    for (u16 i = 0; i < Count(); i++)
+        if (!At(i) || !other.At(i) || At(i)->GetSupply() != other.At(i)->GetSupply())
+            return false;
+    return true;
+}
+
 void StockList::Clear()
 {
     for (StockEntry* entry : entries)

@@ -46,5 +46,12 @@ public:
     void ReadNode(const Node* node);
 
 protected:
+    // Makes room for n entries in one step, so that a list made at its final size takes one block
+    // from the heap; when the heap refuses, the appends grow the list as usual.
+    void ReserveEntries(u16 n);
+    // True when the other list holds the same supplies at the same places, so that copying it is
+    // copying its quantities.
+    bool HasSameSupplies(const StockList& other) const;
+
     ObjectList<StockEntry> entries;
 };

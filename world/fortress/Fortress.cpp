@@ -6,6 +6,7 @@
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Material.h"
 #include "world/fortress/PlacedPiece.h"
+#include "world/economy/Quantity.h"
 #include "world/rules/World.h"
 
 #include <cstdlib>
@@ -178,6 +179,59 @@ Stock Fortress::GetMissingStock() const
     Stock missing = GetRequiredStock();
     missing.Subtract(stock);
     return missing;
+}
+
+namespace
+{
+// Whether the list holds the reference's supplies at the same indexes, so that pairing by index is
+// what the Stock operations' pairing by supply gives. Past the list's end its quantities read 0.
+bool SameSupplies(const StockList& list, const StockList& reference)
+{
+    if (list.Count() > reference.Count())
+        return false;
+    for (u16 i = 0; i < list.Count(); i++)
+        if (list.At(i)->GetSupply() != reference.At(i)->GetSupply())
+            return false;
+    return true;
+}
+} // namespace
+
+bool Fortress::GetRequired(u16* required, u16 count) const
+{
+    for (FortressPart* part : parts)
+    {
+        MaterialEntry* entry = part->GetEntry();
+        if (!SameSupplies(part->GetPiece()->GetInputs(), stock) || (entry && !SameSupplies(entry->GetInputs(), stock)))
+            return false;
+    }
+    for (u16 i = 0; i < count; i++)
+        required[i] = 0;
+    for (FortressPart* part : parts)
+    {
+        const Stock& inputs = part->GetPiece()->GetInputs();
+        MaterialEntry* entry = part->GetEntry();
+        // The level count as the Stock scaling takes it, a signed 16-bit factor.
+        i16 levels = static_cast<i16>(CurrentLevels(part));
+        for (u16 i = 0; i < count && i < stock.Count(); i++)
+        {
+            u16 used = entry ? MultiplyQuantity(entry->GetInputs().Get(i), levels) : 0;
+            required[i] = AddQuantity(required[i], SubtractQuantity(inputs.Get(i), used));
+        }
+    }
+    return true;
+}
+
+void Fortress::GetMissing(u16* missing, u16 count) const
+{
+    if (!GetRequired(missing, count))
+    {
+        Stock slow = GetMissingStock();
+        for (u16 i = 0; i < count; i++)
+            missing[i] = slow.Get(i);
+        return;
+    }
+    for (u16 i = 0; i < count; i++)
+        missing[i] = SubtractQuantity(missing[i], stock.Get(i));
 }
 
 Stock Fortress::GetSalvageStock() const

@@ -51,6 +51,9 @@ public:
     Stock GetRequiredStock() const;
     // GetRequiredStock less what is already allocated.
     Stock GetMissingStock() const;
+    // GetMissingStock into the caller's storage: missing[i] for i below count, 0 past the stock's
+    // entries. It makes no Stock, so that a turn's supply allocates nothing.
+    void GetMissing(u16* missing, u16 count) const;
     // What razing the fortress gives back for the levels that stand.
     Stock GetSalvageStock() const;
     // Raises up to `levels` levels, paid from the allocated stock, lowest integrity first.
@@ -83,6 +86,10 @@ private:
     u16 RepairPart(FortressPart* part, u16 share);
     // Whether the allocated stock pays one more level of the part.
     bool CanPay(const FortressPart* part) const;
+    // GetRequiredStock into the caller's storage, entry by entry in the order of the allocated
+    // stock; false (storage untouched) when some stock involved does not hold the same supplies in
+    // the same order, which only the Stock operations, matching entries by supply, handle.
+    bool GetRequired(u16* required, u16 count) const;
 
     Blueprint* blueprint = nullptr;
     ObjectList<FortressPart> parts;

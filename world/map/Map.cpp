@@ -1,6 +1,7 @@
 #include "world/map/Map.h"
 
 #include "foundation/containers/PointerList.h"
+#include "world/console/MapConsole.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/files/Directory.h"
@@ -143,6 +144,7 @@ bool Map::Load()
     }
     current = this;
     loaded = true;
+    console = new MapConsole();
     bitmap.Read(record->FindChild("Bitmap"), folder);
     const Node* canvasNode = record->FindChild("Canvas");
     if (canvasNode)
@@ -246,6 +248,8 @@ void Map::SpreadGuards(const Node* guardNode)
 
 void Map::Unload()
 {
+    delete console;
+    console = nullptr;
     lands.DeleteAll();
     delete outline;
     outline = nullptr;

@@ -32,6 +32,7 @@
 class Directory;
 class Document;
 class FileEntry;
+class MapConsole;
 class Nation;
 class Node;
 
@@ -145,6 +146,8 @@ private:
     ObjectList<Land> lands;
     RegionSet* outline = nullptr;
     bool loaded = false;
+    // The "map" console service while the map is loaded.
+    MapConsole* console = nullptr;
 
     static Map* current;
 };

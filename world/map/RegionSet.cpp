@@ -2,6 +2,7 @@
 
 #include "foundation/files/FileEntry.h"
 #include "foundation/streams/InStream.h"
+#include "foundation/streams/MemoryStream.h"
 
 RegionSet::RegionSet() = default;
 
@@ -10,6 +11,26 @@ RegionSet::RegionSet(FileEntry* entry)
     InStream* stream = entry ? entry->OpenRead() : nullptr;
     if (!stream)
         return;
+    // The whole file in one read, so that its many small fields cost no call to the file each (an
+    // archive member's stream seeks the archive before every read). A file too large to be held
+    // at once is read from its stream as it stands.
+    u32 size = stream->Remaining();
+    MemoryStream bytes;
+    if (size > 0 && bytes.SetCapacity(size))
+    {
+        u32 got = 0;
+        while (got < size)
+        {
+            u32 read = stream->Read(bytes.Data() + got, size - got);
+            if (read == 0)
+                break;
+            got += read;
+        }
+        bytes.SetSize(got);
+        delete stream;
+        Read(bytes);
+        return;
+    }
     Read(*stream);
     delete stream;
 }

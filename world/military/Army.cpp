@@ -29,6 +29,8 @@ Army::Army()
     World* world = World::Current();
     if (!world)
         return;
+    if (entries.Capacity() < world->GetUnitTypes().Count())
+        (void)entries.Reserve(world->GetUnitTypes().Count());
     for (UnitType* unitType : world->GetUnitTypes())
         entries.Adopt(new ArmyEntry(unitType, 0));
 }
@@ -51,7 +53,20 @@ void Army::CopyFrom(const Army& other)
 {
     if (this == &other)
         return;
+    // Armies of one world hold the same entries; only the counts need copying then.
+    bool sameTypes = entries.Count() == other.entries.Count();
+    for (u16 i = 0; sameTypes && i < entries.Count(); i++)
+        sameTypes = entries.At(i) && other.entries.At(i) &&
+                    entries.At(i)->GetUnitType() == other.entries.At(i)->GetUnitType();
+    if (sameTypes)
+    {
+        for (u16 i = 0; i < entries.Count(); i++)
+            entries.At(i)->SetCount(other.entries.At(i)->GetCount());
+        return;
+    }
     entries.DeleteAll();
+    if (entries.Capacity() < other.entries.Count())
+        (void)entries.Reserve(other.entries.Count());
     for (ArmyEntry* entry : other.entries)
         entries.Adopt(new ArmyEntry(entry->GetUnitType(), entry->GetCount()));
 }
@@ -229,10 +244,12 @@ u16 Army::DefenseSum() const
 template <class Price> Stock Army::PriceSum(Price price) const
 {
     Stock sum;
+    // One stock for every unit type's share, which takes each price's quantities in place.
+    Stock part;
     for (ArmyEntry* entry : entries)
         if (entry->GetCount() != 0)
         {
-            Stock part(price(entry->GetUnitType()));
+            part = price(entry->GetUnitType());
             part.Multiply(entry->GetCount());
             sum.Add(part);
         }

@@ -2,6 +2,8 @@
 
 #include "foundation/settings/Settings.h"
 #include "foundation/settings/System.h"
+#include "world/council/Council.h"
+#include "world/council/DiplomacyAdvisor.h"
 #include "world/rules/GameScreens.h"
 #include "world/rules/World.h"
 
@@ -28,7 +30,11 @@ u8 CPUPlayer::Defend(Land*)
 void CPUPlayer::StartTurn()
 {
     Player::StartTurn();
-    EndTurn();
+    // The council plays the turn. Its final proposal ends the turn when it acts; a turn that is
+    // still open (nothing final drawn, or the action refused) ends here, once.
+    (void)GetCouncil().Deliberate();
+    if (!GetTurnDone())
+        EndTurn();
 }
 
 void CPUPlayer::EndTurn()
@@ -45,8 +51,17 @@ void CPUPlayer::EndTurn()
     Player::EndTurn();
 }
 
-void CPUPlayer::ConsiderAlliance(ProposeAllianceRecord&) {}
+void CPUPlayer::ConsiderAlliance(ProposeAllianceRecord& offer)
+{
+    GetCouncil().GetDiplomacy()->ConsiderAlliance(offer);
+}
 
-void CPUPlayer::ConsiderPeace(ProposePeaceRecord&) {}
+void CPUPlayer::ConsiderPeace(ProposePeaceRecord& offer)
+{
+    GetCouncil().GetDiplomacy()->ConsiderPeace(offer);
+}
 
-void CPUPlayer::ConsiderDemand(DemandRecord&) {}
+void CPUPlayer::ConsiderDemand(DemandRecord& demand)
+{
+    GetCouncil().GetDiplomacy()->ConsiderDemand(demand);
+}

@@ -1,12 +1,12 @@
 #pragma once
 
-// A computer player. Its whole turn runs inside its turn start; until it has advisors to play for
-// it, the turn ends as soon as the economy of the turn has run. A computer always fights for an
-// attacked land.
+// A computer player. Its whole turn runs inside its turn start: after the economy of the turn its
+// council deliberates and acts for it, and a turn the council left open ends there. A computer
+// always fights for an attacked land.
 //
 // Offers and demands that reach a computer are weighed at its turn start by its council's
-// diplomacy advisor, through the three Consider operations. Until the council exists they accept
-// nothing, so every offer answers itself with a rejection when the computer's turn ends.
+// diplomacy advisor, through the three Consider operations; an offer it does not accept answers
+// itself with a rejection when the computer's turn ends.
 
 #include "world/players/Player.h"
 
@@ -30,8 +30,8 @@ public:
     // follow the computer's moves; then ends the turn.
     void EndTurn() override;
 
-    // Weigh an offer or a demand for this player and accept it (the record's Accept) when the
-    // council agrees.
+    // Weigh an offer or a demand for this player (the council's diplomacy advisor) and accept it
+    // (the record's Accept) when the advisor agrees.
     void ConsiderAlliance(ProposeAllianceRecord& offer);
     void ConsiderPeace(ProposePeaceRecord& offer);
     void ConsiderDemand(DemandRecord& demand);

@@ -3,10 +3,14 @@
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
+#include "world/console/CouncilConsole.h"
+#include "world/console/PlayerConsole.h"
+#include "world/council/Council.h"
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/diplomacy/Relation.h"
 #include "world/economy/Market.h"
+#include "world/economy/Quantity.h"
 #include "world/fortress/Fortress.h"
 #include "world/map/Land.h"
 #include "world/map/Map.h"
@@ -31,7 +35,7 @@ Player::Player(const char* className, Character* character, DifficultyLevel* dif
     : Persistent(className), character(character),
       // A copy of the character's levels; only a player without a character draws levels of its own.
       skills(character ? Skills(character->GetSkills()) : Skills()), difficulty(difficulty),
-      market(new Market(this))
+      market(new Market(this)), council(new Council(this)), console(new PlayerConsole(this))
 {
     if (difficulty)
         stock.Assign(difficulty->GetStock());
@@ -46,10 +50,15 @@ Player::Player(const char* className, Character* character, DifficultyLevel* dif
     options.SetString(ReportFilterOption, "All");
 }
 
-Player::Player(u32 id, LoadTag tag) : Persistent(id, tag), market(new Market(this)) {}
+Player::Player(u32 id, LoadTag tag)
+    : Persistent(id, tag), market(new Market(this)), council(new Council(this)), console(new PlayerConsole(this))
+{
+}
 
 Player::~Player()
 {
+    delete console;
+    delete council;
     delete market;
 }
 
@@ -59,6 +68,9 @@ void Player::Load(InStream& stream)
     String name;
     stream.ReadString(name);
     character = world ? world->FindCharacter(name.CStr()) : nullptr;
+    // The console services are named after the character, known only now.
+    console->Rename();
+    council->GetConsole()->Rename();
     human = stream.ReadU8();
     vanished = stream.ReadU8();
     cheatFlag = stream.ReadU8();
@@ -182,9 +194,24 @@ Stock Player::SumStocks() const
 Stock Player::SumFortressStock() const
 {
     Stock missing;
+    // One fortress's need at a time, on the stack for a world's few resources.
+    constexpr u16 OnStack = 32;
+    u16 need[OnStack];
+    u16 count = missing.Count();
     for (Land* land : lands)
-        if (Fortress* fortress = land->GetFortress())
+    {
+        Fortress* fortress = land->GetFortress();
+        if (!fortress)
+            continue;
+        if (count > OnStack)
+        {
             missing.Add(fortress->GetMissingStock());
+            continue;
+        }
+        fortress->GetMissing(need, count);
+        for (u16 i = 0; i < count; i++)
+            missing.Set(i, AddQuantity(missing.Get(i), need[i]));
+    }
     return missing;
 }
 

@@ -35,6 +35,8 @@
 #include "world/records/Record.h"
 
 class Character;
+class Council;
+class PlayerConsole;
 class DifficultyLevel;
 class DiplomacyLevel;
 class Fortress;
@@ -213,6 +215,10 @@ public:
     const ObjectList<Record>& GetRecords() const { return records; }
     MemorySettings& GetOptions() { return options; }
     i16 GetCouncilRating() const { return councilRating; }
+    // The advisors that play for a computer player; every player has them (they are not saved).
+    Council& GetCouncil() const { return *council; }
+    // The player's debug-console service, named after its character.
+    PlayerConsole& GetConsole() const { return *console; }
     void SetCouncilRating(i16 value) { councilRating = value; }
 
 protected:
@@ -262,4 +268,6 @@ private:
     ObjectList<Record> records;
     MemorySettings options;
     i16 councilRating = 0;
+    Council* council;
+    PlayerConsole* console;
 };

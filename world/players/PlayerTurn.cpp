@@ -275,10 +275,26 @@ void Player::SupplyFortresses(u8 priority)
     u16 count = stock.Count();
     if (count == 0)
         return;
-    // The outstanding needs of this priority class, summed in 32 bits.
-    u32* totals = static_cast<u32*>(FrameworkAlloc(u32(count) * sizeof(u32)));
-    if (!totals)
-        return;
+    // The outstanding needs of this priority class, summed in 32 bits, the treasury as it stood
+    // before the class took anything, and one fortress's need. A world's few resources fit the
+    // storage on the stack; only a world of very many takes it from the heap.
+    constexpr u16 OnStack = 32;
+    u32 totalsOnStack[OnStack];
+    u16 snapshotOnStack[OnStack];
+    u16 needOnStack[OnStack];
+    u32* totals = totalsOnStack;
+    u16* snapshot = snapshotOnStack;
+    u16* need = needOnStack;
+    void* onHeap = nullptr;
+    if (count > OnStack)
+    {
+        onHeap = FrameworkAlloc(u32(count) * (sizeof(u32) + 2 * sizeof(u16)));
+        if (!onHeap)
+            return;
+        totals = static_cast<u32*>(onHeap);
+        snapshot = reinterpret_cast<u16*>(totals + count);
+        need = snapshot + count;
+    }
     for (u16 i = 0; i < count; i++)
         totals[i] = 0;
     auto takes = [priority](const Fortress* fortress)
@@ -287,25 +303,26 @@ void Player::SupplyFortresses(u8 priority)
     {
         if (!takes(land->GetFortress()))
             continue;
-        Stock need = land->GetFortress()->GetMissingStock();
+        land->GetFortress()->GetMissing(need, count);
         for (u16 i = 0; i < count; i++)
-            totals[i] += need.Get(i);
+            totals[i] += need[i];
     }
 
-    Stock snapshot = stock;
+    for (u16 i = 0; i < count; i++)
+        snapshot[i] = stock.Get(i);
     for (Land* land : lands)
     {
         Fortress* fortress = land->GetFortress();
         if (!takes(fortress))
             continue;
-        Stock need = fortress->GetMissingStock();
-        for (u16 i = 0; i < count && i < need.Count(); i++)
+        fortress->GetMissing(need, count);
+        for (u16 i = 0; i < count; i++)
         {
-            u16 wanted = need.Get(i);
+            u16 wanted = need[i];
             u16 left = stock.Get(i);
             if (wanted == 0 || left == 0 || totals[i] == 0)
                 continue;
-            u32 share = u32(snapshot.Get(i)) * wanted / totals[i];
+            u32 share = u32(snapshot[i]) * wanted / totals[i];
             u32 give = share < wanted ? share : wanted;
             if (give == 0)
                 give = 1;
@@ -315,7 +332,8 @@ void Player::SupplyFortresses(u8 priority)
             stock.Set(i, u16(left - give));
         }
     }
-    FrameworkFree(totals);
+    if (onHeap)
+        FrameworkFree(onHeap);
 }
 
 u8 Player::SetGarrison(const Army& army)

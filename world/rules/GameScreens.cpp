@@ -49,3 +49,5 @@ void GameScreens::ShowBattleResult(bool, Land*, const Army&, const Army&) {}
 void GameScreens::ReturnFromBattle() {}
 
 void GameScreens::Update() {}
+
+void GameScreens::OpenSystemDialog() {}

@@ -69,4 +69,6 @@ public:
 
     // Repaints the screen once, so that it is current before a pause (a computer's end of turn).
     virtual void Update();
+    // Opens the system dialog with the memory figures (the console's "memory").
+    virtual void OpenSystemDialog();
 };

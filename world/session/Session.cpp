@@ -1,3 +1,4 @@
+#include "world/console/SessionConsole.h"
 #include "world/session/Session.h"
 
 #include "foundation/Verify.h"
@@ -53,7 +54,8 @@ void DropNullsAndRepeats(PointerList& items)
 
 } // namespace
 
-Session::Session(const char* className, Map* playedMap) : Persistent(className), map(playedMap)
+Session::Session(const char* className, Map* playedMap)
+    : Persistent(className), console(new SessionConsole(this)), map(playedMap)
 {
     // A new game while another runs is a fault of the caller, who deletes the running session first.
     Verify(current == nullptr);
@@ -70,7 +72,7 @@ Session::Session(const char* className, Map* playedMap) : Persistent(className),
     RefillColors();
 }
 
-Session::Session(u32 id, LoadTag tag) : Persistent(id, tag)
+Session::Session(u32 id, LoadTag tag) : Persistent(id, tag), console(new SessionConsole(this))
 {
     // An image may hold a second session (damaged or forged); only the first becomes the current
     // one, and the second refuses the image when it reads its links (LoadReferences).
@@ -82,6 +84,7 @@ Session::Session(u32 id, LoadTag tag) : Persistent(id, tag)
 
 Session::~Session()
 {
+    delete console;
     // The players' destructors may still ask the session about each other, and lands about their
     // owners: the players and relations go while the lands exist and the session is installed.
     strayRelations.DeleteAll();
@@ -108,7 +111,7 @@ bool Session::RegisterClasses(ObjectStore& store)
 void Session::SaveSession()
 {
     if (SessionHost* host = SessionHost::Current())
-        host->SaveSession();
+        (void)host->SaveSession();
 }
 
 bool Session::IsUsable() const
@@ -150,23 +153,8 @@ void Session::NextTurn()
     if (GameScreens* screens = GameScreens::Current())
         screens->EnableMapScreen();
 
-    u8 liveHumans = CountLiveHumans();
-    if (liveHumans == 0)
-    {
-        EndInDefeat();
+    if (EndCheck())
         return;
-    }
-    if (liveHumans == 1 && CountLivePlayers() == 1)
-    {
-        // The winner is the one live human. That is the current player unless the current player
-        // has just left the game (a surrender in a game of two humans): the other human then wins.
-        Player* winner = nullptr;
-        for (Player* player : players)
-            if (player->IsHuman() && !player->IsVanished())
-                winner = player;
-        EndInVictory(winner);
-        return;
-    }
 
     u16 count = players.Count();
     i32 index = players.IndexOf(currentPlayer);
@@ -185,6 +173,28 @@ void Session::NextTurn()
         map->ResetTurnState();
     currentPlayer = next;
     next->StartTurn();
+}
+
+bool Session::EndCheck()
+{
+    u8 liveHumans = CountLiveHumans();
+    if (liveHumans == 0)
+    {
+        EndInDefeat();
+        return true;
+    }
+    if (liveHumans == 1 && CountLivePlayers() == 1)
+    {
+        // The winner is the one live human. That is the current player unless the current player
+        // has just left the game (a surrender in a game of two humans): the other human then wins.
+        Player* winner = nullptr;
+        for (Player* player : players)
+            if (player->IsHuman() && !player->IsVanished())
+                winner = player;
+        EndInVictory(winner);
+        return true;
+    }
+    return false;
 }
 
 void Session::EndInDefeat()

@@ -38,6 +38,7 @@ class Map;
 class ObjectStore;
 class Player;
 class Relation;
+class SessionConsole;
 
 class Session : public Persistent, public PlayerSession
 {
@@ -117,6 +118,10 @@ public:
     u16 FreeColorCount() const { return freeColors.Count(); }
 
 protected:
+    // Whether the game is over, checked by NextTurn before it hands the turn on; true ends the
+    // turn cycle there. A game of people ends in defeat when none of them is alive and in victory
+    // when one is and nobody else (both delete the session).
+    virtual bool EndCheck();
     // Called by RemovePlayer before the player is deleted, so that a subclass drops its own link.
     virtual void ForgetPlayer(const Player* player);
     // Reads a link to one of the session's players; null (with the stream marked failed) when it
@@ -124,6 +129,9 @@ protected:
     Player* ReadOwnPlayer(InStream& stream);
 
 private:
+    // The "session" console service, made with the session.
+    SessionConsole* console;
+
     // The free colours become the map's colour list again.
     void RefillColors();
     void TakeColor(Player* player);

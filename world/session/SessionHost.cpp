@@ -7,7 +7,10 @@ void SessionHost::ShowMainScreen() {}
 void SessionHost::ShowMainFrame(const char*, ScoreEntry*) {}
 void SessionHost::OpenMainScreen() {}
 void SessionHost::PlaySound(const char*) {}
-void SessionHost::SaveSession() {}
+bool SessionHost::SaveSession()
+{
+    return false;
+}
 void SessionHost::DeleteSave() {}
 void SessionHost::DeleteUndo() {}
 

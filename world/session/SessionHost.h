@@ -31,9 +31,9 @@ public:
     virtual void ShowMainFrame(const char* frameName, ScoreEntry* fame);
     virtual void OpenMainScreen();
     virtual void PlaySound(const char* name);
-    // The save files: write the running session (the previous save becomes the undo file);
-    // delete the save and the undo file.
-    virtual void SaveSession();
+    // The save files: write the running session (the previous save becomes the undo file), true
+    // when it was written (headless nothing is); delete the save and the undo file.
+    virtual bool SaveSession();
     virtual void DeleteSave();
     virtual void DeleteUndo();
     // Resolves a colour named by a map's colour list; false when the name is unknown.

@@ -176,10 +176,11 @@ std::vector<u8> TextPng(const std::vector<std::string>& rows, bool alpha)
     return PngBytes(spec);
 }
 
-std::vector<u8> PictureFixture(const std::string& name)
+namespace
+{
+std::vector<u8> FileBytes(const std::string& path)
 {
     std::vector<u8> bytes;
-    const std::string path = std::string(MARCHFEUD_MEDIA_FIXTURES) + "/" + name;
     if (std::FILE* file = std::fopen(path.c_str(), "rb"))
     {
         int c;
@@ -188,6 +189,38 @@ std::vector<u8> PictureFixture(const std::string& name)
         std::fclose(file);
     }
     return bytes;
+}
+} // namespace
+
+std::vector<u8> PictureFixture(const std::string& name)
+{
+    return FileBytes(std::string(MARCHFEUD_MEDIA_FIXTURES) + "/" + name);
+}
+
+std::vector<int> DecodedPng::At(u32 x, u32 y) const
+{
+    const u8* p = &rgba[(size_t(y) * width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+DecodedPng ReadPngFile(const std::string& path)
+{
+    const std::vector<u8> bytes = FileBytes(path);
+    DecodedPng decoded;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        return decoded;
+    image.format = PNG_FORMAT_RGBA;
+    decoded.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, decoded.rgba.data(), 0, nullptr))
+    {
+        decoded.width = image.width;
+        decoded.height = image.height;
+    }
+    else
+        decoded.rgba.clear();
+    return decoded;
 }
 
 PictureFiles::PictureFiles()

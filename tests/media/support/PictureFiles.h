@@ -72,6 +72,19 @@ std::vector<u8> PngBytes(const PngSpec& spec);
 // the others opaque. It draws font strips: glyphs between '|' columns.
 std::vector<u8> TextPng(const std::vector<std::string>& rows, bool alpha);
 
+// A PNG file as libpng decodes it to RGBA, rows top first; 0 x 0 when it does not read.
+struct DecodedPng
+{
+    u32 width = 0;
+    u32 height = 0;
+    std::vector<u8> rgba;
+
+    // Red, green, blue and alpha of a pixel.
+    std::vector<int> At(u32 x, u32 y) const;
+};
+
+DecodedPng ReadPngFile(const std::string& path);
+
 // The bytes of a file of the committed fixtures (tests/media/fixtures).
 std::vector<u8> PictureFixture(const std::string& name);
 

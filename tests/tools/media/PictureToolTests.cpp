@@ -2,9 +2,9 @@
 #include "media/color/Color.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/foundation/support/ToolRun.h"
+#include "tests/media/support/PictureFiles.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <filesystem>
 #include <string>
@@ -19,37 +19,6 @@ ToolOutcome RunMedia(const TempFolder& scratch, const std::vector<std::string>& 
     std::vector<std::string> all = {"picture"};
     all.insert(all.end(), arguments.begin(), arguments.end());
     return RunTool(MARCHFEUD_MEDIA_TOOL, scratch, all);
-}
-
-struct Decoded
-{
-    u32 width = 0;
-    u32 height = 0;
-    std::vector<u8> rgba;
-
-    std::vector<int> At(u32 x, u32 y) const
-    {
-        const u8* p = &rgba[(size_t(y) * width + x) * 4];
-        return {p[0], p[1], p[2], p[3]};
-    }
-};
-
-Decoded ReadPng(const std::string& path)
-{
-    const std::string bytes = TempFolder::Read(path);
-    Decoded decoded;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
-        return decoded;
-    image.format = PNG_FORMAT_RGBA;
-    decoded.rgba.resize(PNG_IMAGE_SIZE(image));
-    if (png_image_finish_read(&image, nullptr, decoded.rgba.data(), 0, nullptr))
-    {
-        decoded.width = image.width;
-        decoded.height = image.height;
-    }
-    return decoded;
 }
 
 std::vector<int> Packed(int red, int green, int blue, int alpha)
@@ -91,14 +60,14 @@ TEST(PictureToolTest, WritesEveryPixelAsTheGameReadsIt)
         RunMedia(temp, {Fixtures + "/Transparent.bmp", temp / "bmp.png", "--alpha-entries", "1"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.error;
     EXPECT_EQ(outcome.out, "");
-    Decoded bmp = ReadPng(temp / "bmp.png");
+    DecodedPng bmp = ReadPngFile(temp / "bmp.png");
     ASSERT_EQ(bmp.width, 5u);
     EXPECT_EQ(bmp.At(0, 0), Packed(255, 0, 255, 0)) << "entry 0 transparent";
     EXPECT_EQ(bmp.At(1, 0), Packed(255, 0, 0, 255));
     EXPECT_EQ(bmp.At(4, 1), Packed(0, 0, 255, 255));
 
     ASSERT_EQ(RunMedia(temp, {Fixtures + "/Rgba.png", temp / "rgba.png"}).exitCode, 0);
-    Decoded rgba = ReadPng(temp / "rgba.png");
+    DecodedPng rgba = ReadPngFile(temp / "rgba.png");
     ASSERT_EQ(rgba.height, 3u);
     for (u32 y = 0; y < 3; ++y)
         for (u32 x = 0; x < 4; ++x)
@@ -120,7 +89,7 @@ TEST(PictureToolTest, DrawsOverAColourAtAnOpacity)
     ToolOutcome outcome =
         RunMedia(temp, {Fixtures + "/Rgba.png", temp / "over.png", "--over", "0,0,255", "--opacity", "128"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.error;
-    Decoded over = ReadPng(temp / "over.png");
+    DecodedPng over = ReadPngFile(temp / "over.png");
     ASSERT_EQ(over.width, 4u);
     for (u32 y = 0; y < 3; ++y)
         for (u32 x = 0; x < 4; ++x)

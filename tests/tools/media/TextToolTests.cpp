@@ -4,7 +4,6 @@
 #include "tests/media/support/PictureFiles.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <string>
 #include <vector>
@@ -51,36 +50,6 @@ protected:
     TempFolder temp;
 };
 
-struct Rgba8
-{
-    u32 width = 0;
-    u32 height = 0;
-    std::vector<u8> pixels;
-
-    std::vector<int> At(u32 x, u32 y) const
-    {
-        const u8* p = &pixels[(size_t(y) * width + x) * 4];
-        return {p[0], p[1], p[2], p[3]};
-    }
-};
-
-Rgba8 ReadPng(const std::string& path)
-{
-    const std::string bytes = TempFolder::Read(path);
-    Rgba8 decoded;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
-        return decoded;
-    image.format = PNG_FORMAT_RGBA;
-    decoded.pixels.resize(PNG_IMAGE_SIZE(image));
-    if (png_image_finish_read(&image, nullptr, decoded.pixels.data(), 0, nullptr))
-    {
-        decoded.width = image.width;
-        decoded.height = image.height;
-    }
-    return decoded;
-}
 } // namespace
 
 TEST_F(TextToolTest, MeasuresAsTheGameLaysOut)
@@ -111,7 +80,7 @@ TEST_F(TextToolTest, DrawsColourWhereTheGlyphsInkAndNothingElsewhere)
     ToolOutcome drawn = Text({"Letters", "a b", temp / "Text.png", "--color", "255,0,0"});
     ASSERT_EQ(drawn.exitCode, 0) << drawn.error;
     EXPECT_EQ(drawn.out, "");
-    Rgba8 image = ReadPng(temp / "Text.png");
+    DecodedPng image = ReadPngFile(temp / "Text.png");
     ASSERT_EQ(image.width, 9u);
     ASSERT_EQ(image.height, 4u);
     EXPECT_EQ(image.At(0, 0), (std::vector<int>{248, 0, 0, 255}));
@@ -122,7 +91,7 @@ TEST_F(TextToolTest, DrawsColourWhereTheGlyphsInkAndNothingElsewhere)
 
     // Aligned within the width: "ab" (6) at the right of 20.
     ASSERT_EQ(Text({"Letters", "ab", temp / "Right.png", "--width", "20", "--align", "right"}).exitCode, 0);
-    Rgba8 right = ReadPng(temp / "Right.png");
+    DecodedPng right = ReadPngFile(temp / "Right.png");
     ASSERT_EQ(right.width, 20u);
     EXPECT_EQ(right.At(13, 0)[3], 0);
     EXPECT_EQ(right.At(14, 0), (std::vector<int>{248, 252, 248, 255}));

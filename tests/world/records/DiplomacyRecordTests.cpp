@@ -155,6 +155,10 @@ TEST(DiplomacyRecordTest, AnUnansweredOfferIsRejectedWhenTheTurnEnds)
                                ? game.session().Add(new CPUPlayer(game.world().FindCharacter("South.Carl")))
                                : game.AddPlayer("South.Carl");
             carl->PostRecord(c.make(anna));
+            // At war with the only other player a computer without land or army has nothing to
+            // do, so its turn posts nothing besides the answer.
+            if (computer)
+                game.SetLevel(anna, carl, "War");
             // A computer's whole turn runs inside its turn start.
             OpenTurn(game, carl);
             if (!computer)

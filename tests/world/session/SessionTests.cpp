@@ -54,7 +54,11 @@ public:
     }
     void OpenMainScreen() override { calls.push_back("OpenMainScreen"); }
     void PlaySound(const char* name) override { calls.push_back(std::string("Sound ") + name); }
-    void SaveSession() override { ++saves; }
+    bool SaveSession() override
+    {
+        ++saves;
+        return true;
+    }
     void DeleteSave() override { calls.push_back("DeleteSave"); }
     void DeleteUndo() override { calls.push_back("DeleteUndo"); }
 

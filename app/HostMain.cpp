@@ -1,0 +1,14 @@
+// The programs on the host: the options choose how the device is stood in for, then the device's
+// entry point runs (see platform/host/HostLauncher.h).
+
+#include "app/WinMain.h"
+#include "platform/host/HostLauncher.h"
+#include "platform/host/WinWindows.h"
+
+int main(int argc, char** argv)
+{
+    HostLauncher launcher;
+    if (!launcher.Start(argc, argv))
+        return launcher.ExitCode();
+    return launcher.Finish(WinMain(nullptr, nullptr, nullptr, SW_SHOW));
+}

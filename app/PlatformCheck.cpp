@@ -1,0 +1,506 @@
+#include "app/PlatformCheck.h"
+
+#include "foundation/cache/ResourceCache.h"
+#include "foundation/files/Directory.h"
+#include "foundation/files/FileEntry.h"
+#include "foundation/files/FileList.h"
+#include "foundation/files/MemoryFileSystem.h"
+#include "foundation/files/UnionFileSystem.h"
+#include "foundation/files/WadFileSystem.h"
+#include "foundation/memory/Heap.h"
+#include "foundation/settings/Settings.h"
+#include "foundation/settings/System.h"
+#include "media/canvas/BlockCanvas.h"
+#include "media/canvas/ScreenCanvas.h"
+#include "media/color/Color.h"
+#include "media/graphics/GraphicsManager.h"
+#include "media/sound/SoundSystem.h"
+#include "media/sound/WaveSound.h"
+#include "platform/wince/CeDisplay.h"
+#include "ui/events/KeyEvent.h"
+#include "ui/events/StylusEvent.h"
+#include "ui/events/SystemEvent.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+constexpr u32 KeyReturn = 13;
+constexpr u32 KeyEscape = 27;
+constexpr i16 CornerSide = 8;
+constexpr i16 QuitSide = 16;
+constexpr u32 ToneRate = 22050;
+// Long enough for every buffer of a stopped sound to come back.
+constexpr int ToneStopSteps = 200;
+
+const Color Black(0, 0, 0);
+const Color White(255, 255, 255);
+const Color Red(255, 0, 0);
+const Color Green(0, 255, 0);
+const Color Yellow(255, 255, 0);
+const Color Blue(0, 0, 255);
+const Color Grey(128, 128, 128);
+const Color Cyan(0, 255, 255);
+const Color Magenta(255, 0, 255);
+
+[[maybe_unused]] u32 Degrees(u32 orientation)
+{
+    switch (orientation)
+    {
+    case 1:
+        return 90;
+    case 2:
+        return 180;
+    case 4:
+        return 270;
+    default:
+        return 0;
+    }
+}
+
+void PutU16(std::vector<u8>& out, u32 value)
+{
+    out.push_back(static_cast<u8>(value & 0xFF));
+    out.push_back(static_cast<u8>((value >> 8) & 0xFF));
+}
+
+void PutU32(std::vector<u8>& out, u32 value)
+{
+    PutU16(out, value & 0xFFFF);
+    PutU16(out, value >> 16);
+}
+
+void Print(const char* format, const std::string& text)
+{
+    std::printf(format, text.c_str());
+    std::fflush(stdout);
+}
+} // namespace
+
+PlatformCheck::PlatformCheck() : cache(std::make_unique<ResourceCache>())
+{
+    cache->SetBudget(CacheBudget);
+    SystemEventTarget::Install(this);
+}
+
+PlatformCheck::~PlatformCheck()
+{
+    // The union goes before its members, the members before the folder their archives are in.
+    tone.reset();
+    toneFiles.reset();
+    archives.reset();
+    members.clear();
+    folder.reset();
+    surface.reset();
+    cache.reset();
+}
+
+Rect PlatformCheck::QuitBox(i16 surfaceWidth)
+{
+    return Rect(static_cast<i16>((surfaceWidth - QuitSide) / 2), 2, QuitSide, QuitSide);
+}
+
+std::vector<u8> PlatformCheck::ToneImage(u32 frequency, u32 milliseconds)
+{
+    const u32 frames = ToneRate * milliseconds / 1000;
+    std::vector<u8> image;
+    image.reserve(44 + frames * 2);
+    image.insert(image.end(), {'R', 'I', 'F', 'F'});
+    PutU32(image, 36 + frames * 2);
+    image.insert(image.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutU32(image, 16);
+    PutU16(image, 1);
+    PutU16(image, 1);
+    PutU32(image, ToneRate);
+    PutU32(image, ToneRate * 2);
+    PutU16(image, 2);
+    PutU16(image, 16);
+    image.insert(image.end(), {'d', 'a', 't', 'a'});
+    PutU32(image, frames * 2);
+    const double step = 2.0 * 3.14159265358979323846 * frequency / ToneRate;
+    for (u32 i = 0; i < frames; ++i)
+        PutU16(image, static_cast<u16>(static_cast<i16>(std::lround(8000.0 * std::sin(step * i)))));
+    return image;
+}
+
+void PlatformCheck::Fail(const char* step, const std::string& why)
+{
+    std::string line = std::string(step) + ": " + why;
+    Print("%s\n", "failed, " + line);
+    if (failure.empty())
+        failure = line;
+}
+
+bool PlatformCheck::Run()
+{
+    CheckDisplay();
+    CheckRegistry();
+    TakeOrientation();
+    MountArchives();
+    DrawPattern();
+    PlayTone();
+    System* system = System::Current();
+    while (!done && system)
+    {
+        SystemEvent* event = system->WaitEvent();
+        if (!event)
+            break;
+        event->Execute();
+        delete event;
+    }
+    StopTone();
+    if (Heap* heap = Heap::Current())
+        std::printf("heap: peak %u KB of %u KB\n", heap->PeakBytes() / 1024, heap->Capacity() / 1024);
+    if (failure.empty())
+        std::printf("platform check passed\n");
+    else
+        std::printf("platform check failed: %s\n", failure.c_str());
+    std::fflush(stdout);
+    return failure.empty();
+}
+
+void PlatformCheck::CheckDisplay()
+{
+    screen = ScreenCanvas::Current();
+    if (!screen)
+    {
+        Fail("display", "there is no screen");
+        return;
+    }
+    CeDisplay* display = CeDisplay::Current();
+    if (!display)
+    {
+        Fail("display", "the screen is not the device's display");
+        return;
+    }
+    const char* mode = display->IsRawMode() ? "raw frame buffer" : display->IsHalfSize() ? "GAPI at half size" : "GAPI";
+    std::printf("display: %s on a %d x %d screen, frame buffer laid out %s\n", mode, display->ScreenWidth(),
+                display->ScreenHeight(), display->IsLandscape() ? "landscape" : "portrait");
+#ifdef MARCHFEUD_CE3
+    std::printf("display: orientation not asked (Windows CE 3.00)\n");
+#else
+    std::printf("display: orientation %u degrees%s\n", Degrees(display->SavedOrientation()),
+                display->SavedOrientation() != 0 ? ", turned back to 0" : "");
+#endif
+    std::fflush(stdout);
+}
+
+void PlatformCheck::CheckRegistry()
+{
+    Settings* settings = Settings::Current();
+    if (!settings)
+    {
+        Fail("registry", "there are no settings");
+        return;
+    }
+    i32 runs = settings->GetInteger("PlatformCheckRuns", 0);
+    if (runs < 0 || runs == INT_MAX)
+        runs = 0;
+    settings->SetInteger("PlatformCheckRuns", runs + 1);
+    if (settings->GetInteger("PlatformCheckRuns", -1) != runs + 1)
+    {
+        Fail("registry", "\"PlatformCheckRuns\" did not keep its new value");
+        return;
+    }
+    Print("%s\n", "registry: run " + std::to_string(runs + 1));
+}
+
+void PlatformCheck::TakeOrientation()
+{
+    if (!screen)
+        return;
+    Settings* settings = Settings::Current();
+    bool landscape = screen->IsLandscape();
+    if (settings)
+        landscape = settings->GetBoolean("Landscape", landscape);
+    screen->SetOrientation(landscape ? ScreenCanvas::Landscape : ScreenCanvas::Portrait);
+    std::printf("surface: %d x %d, %s\n", screen->Width(), screen->Height(),
+                screen->Orientation() != 0 ? "landscape" : "portrait");
+    std::fflush(stdout);
+}
+
+void PlatformCheck::MountArchives()
+{
+    System* system = System::Current();
+    folder.reset(system ? system->ProgramDirectory(0) : nullptr);
+    if (!folder || !folder->Root())
+    {
+        Fail("archives", "the program's folder cannot be read");
+        return;
+    }
+    FileList found;
+    folder->Root()->FindFiles("*.wad", found, false);
+    archives = std::make_unique<UnionFileSystem>();
+    archives->BeginUpdate();
+    std::string names;
+    for (u16 i = 0; i < found.Count(); ++i)
+    {
+        FileEntry* entry = found.At(i);
+        std::string name = entry->GetName().CStr() ? entry->GetName().CStr() : "?";
+        InStream* stream = entry->OpenRead();
+        if (!stream)
+        {
+            Fail("archives", name + " cannot be opened");
+            continue;
+        }
+        auto archive = std::make_unique<WadFileSystem>(stream);
+        if (!archive->IsComplete())
+            Fail("archives", name + " is damaged");
+        archives->AddMember(archive.get());
+        members.push_back(std::move(archive));
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    archives->EndUpdate();
+    if (members.empty())
+    {
+        Fail("archives", "there is none in the program's folder");
+        return;
+    }
+    Print("%s\n", "archives: " + std::to_string(members.size()) + " mounted (" + names + ")");
+}
+
+void PlatformCheck::DrawPattern()
+{
+    if (!screen)
+        return;
+    if (!surface)
+    {
+        // The forms' kind of surface, made by the graphics manager.
+        GraphicsManager* graphics = GraphicsManager::Current();
+        surface.reset(graphics ? graphics->CreateCanvas() : new BlockCanvas);
+    }
+    const i16 width = screen->Width();
+    const i16 height = screen->Height();
+    if (!surface->Resize(screen->SizeRef()) || width < 1 || height < 1)
+    {
+        Fail("drawing", "no surface of " + std::to_string(width) + " x " + std::to_string(height) + " to be had");
+        return;
+    }
+    surface->Lock();
+    surface->SetFillColor(Black);
+    surface->FillRect(Rect(0, 0, width, height));
+    surface->SetPenColor(White);
+    surface->FrameRect(Rect(0, 0, width, height));
+    const struct
+    {
+        i16 x;
+        i16 y;
+        const Color& color;
+    } corners[] = {
+        {1, 1, Red},
+        {static_cast<i16>(width - 1 - CornerSide), 1, Green},
+        {static_cast<i16>(width - 1 - CornerSide), static_cast<i16>(height - 1 - CornerSide), Yellow},
+        {1, static_cast<i16>(height - 1 - CornerSide), Blue},
+    };
+    for (const auto& corner : corners)
+    {
+        surface->SetFillColor(corner.color);
+        surface->FillRect(Rect(corner.x, corner.y, CornerSide, CornerSide));
+    }
+    Rect box = QuitBox(width);
+    surface->SetFillColor(Grey);
+    surface->FillRect(box);
+    surface->SetPenColor(White);
+    surface->FrameRect(box);
+    const i16 left = static_cast<i16>(box.Left() + 3);
+    const i16 top = static_cast<i16>(box.Top() + 3);
+    const i16 right = static_cast<i16>(box.Left() + box.Width() - 4);
+    const i16 bottom = static_cast<i16>(box.Top() + box.Height() - 4);
+    surface->Line(left, top, right, bottom);
+    surface->Line(right, top, left, bottom);
+    surface->Unlock();
+
+    // Onto the screen, and back: the frame buffer holds what was drawn.
+    screen->Lock();
+    if (!screen->HasPixels())
+    {
+        screen->Unlock();
+        Fail("drawing", "the display gave no frame buffer");
+        return;
+    }
+    surface->CopyToScreen(Rect(0, 0, width, height), Point(0, 0));
+    const Point probes[] = {
+        Point(0, 0),
+        Point(1, 1),
+        Point(static_cast<i16>(width - 2), 1),
+        Point(static_cast<i16>(width - 2), static_cast<i16>(height - 2)),
+        Point(1, static_cast<i16>(height - 2)),
+        Point(static_cast<i16>(box.Left() + box.Width() / 2), static_cast<i16>(box.Top() + box.Height() / 2)),
+    };
+    std::string missing;
+    for (const Point& probe : probes)
+        if (*screen->PixelAt(probe) != *surface->PixelAt(probe))
+            missing = std::to_string(probe.x) + "," + std::to_string(probe.y);
+    screen->Unlock();
+    if (!missing.empty())
+    {
+        Fail("drawing", "the pixel at " + missing + " did not reach the frame buffer");
+        return;
+    }
+    std::printf("drawing: the test pattern is on the screen\n");
+    std::fflush(stdout);
+}
+
+void PlatformCheck::PlayTone()
+{
+    SoundSystem* sounds = SoundSystem::Current();
+    if (!sounds)
+    {
+        Fail("sound", "there is no sound system");
+        return;
+    }
+    std::vector<u8> image = ToneImage(440, 1000);
+    toneFiles = std::make_unique<MemoryFileSystem>();
+    FileEntry* file = toneFiles->AddFile("Tone.wav", image.data(), static_cast<u32>(image.size()));
+    if (!file)
+    {
+        Fail("sound", "no memory for the tone");
+        return;
+    }
+    tone = std::make_unique<WaveSound>("Tone", file);
+    sounds->Play(tone.get(), false);
+    // A playing sound is locked by its stream.
+    if (!tone->IsLocked())
+    {
+        Fail("sound", "the tone did not start: no wave device took it");
+        return;
+    }
+    toneStarted = System::Current() ? System::Current()->Ticks() : 0;
+    tonePlaying = true;
+    std::printf("sound: a tone of 440 Hz for one second\n");
+    std::fflush(stdout);
+}
+
+void PlatformCheck::StopTone()
+{
+    if (!tone || !tone->IsLocked())
+        return;
+    StopSound(tone.get());
+    System* system = System::Current();
+    for (int step = 0; step < ToneStopSteps && tone->IsLocked() && system; ++step)
+        system->Delay(10);
+    // A channel that never gave its buffers back still holds the sound: it must outlive it.
+    if (tone->IsLocked())
+        tone.release();
+}
+
+void PlatformCheck::OnTick(TickEvent&)
+{
+    if (tone && tonePlaying && !tone->IsLocked())
+    {
+        tonePlaying = false;
+        u32 now = System::Current() ? System::Current()->Ticks() : toneStarted;
+        Print("%s\n", "sound: the tone ended after " + std::to_string(now - toneStarted) + " ms");
+    }
+}
+
+void PlatformCheck::Show(const Rect& rect)
+{
+    if (!surface || !screen || screen->IsSuspended())
+        return;
+    screen->Lock();
+    if (screen->HasPixels())
+        surface->CopyToScreen(rect, Point(rect.Left(), rect.Top()));
+    screen->Unlock();
+}
+
+void PlatformCheck::AddDirtyRect(const Rect& rect)
+{
+    Show(rect);
+}
+
+void PlatformCheck::Mark(const Point& point)
+{
+    if (!surface)
+        return;
+    surface->SetPenColor(Cyan);
+    surface->HLine(static_cast<i16>(point.x - 2), point.y, 5);
+    surface->VLine(point.x, static_cast<i16>(point.y - 2), 5);
+    Show(Rect(static_cast<i16>(point.x - 2), static_cast<i16>(point.y - 2), 5, 5));
+}
+
+void PlatformCheck::DragTo(const Point& point)
+{
+    if (!surface)
+        return;
+    surface->SetPenColor(Magenta);
+    surface->LineTo(lastPoint, point);
+    const i16 left = point.x < lastPoint.x ? point.x : lastPoint.x;
+    const i16 top = point.y < lastPoint.y ? point.y : lastPoint.y;
+    const i16 right = point.x > lastPoint.x ? point.x : lastPoint.x;
+    const i16 bottom = point.y > lastPoint.y ? point.y : lastPoint.y;
+    Show(Rect(left, top, static_cast<i16>(right - left + 1), static_cast<i16>(bottom - top + 1)));
+    lastPoint = point;
+}
+
+bool PlatformCheck::StylusDown(StylusEvent& event)
+{
+    const Point& point = event.Position();
+    if (screen && event.IsInside(QuitBox(screen->Width())))
+    {
+        Print("%s\n", "stylus: the quit box");
+        done = true;
+        return true;
+    }
+    Print("%s\n", "stylus: press at " + std::to_string(point.x) + "," + std::to_string(point.y));
+    Mark(point);
+    dragging = true;
+    lastPoint = point;
+    return true;
+}
+
+bool PlatformCheck::StylusMove(StylusEvent& event)
+{
+    if (dragging)
+        DragTo(event.Position());
+    return true;
+}
+
+bool PlatformCheck::StylusUp(StylusEvent&)
+{
+    dragging = false;
+    return true;
+}
+
+bool PlatformCheck::KeyDown(KeyEvent& event)
+{
+    if (event.Key() == KeyEscape)
+    {
+        Print("%s\n", "keys: Escape");
+        done = true;
+        return true;
+    }
+    if (event.Key() == KeyReturn)
+    {
+        Turn();
+        return true;
+    }
+    return false;
+}
+
+void PlatformCheck::Turn()
+{
+    if (!screen)
+        return;
+    if (!screen->CanRotate())
+    {
+        Print("%s\n", "orientation: a square screen does not turn");
+        return;
+    }
+    const u32 next = screen->Orientation() != 0 ? ScreenCanvas::Portrait : ScreenCanvas::Landscape;
+    screen->SetOrientation(next);
+    if (Settings* settings = Settings::Current())
+        settings->SetBoolean("Landscape", next == ScreenCanvas::Landscape);
+    std::printf("orientation: turned to %s, surface %d x %d\n", next ? "landscape" : "portrait", screen->Width(),
+                screen->Height());
+    std::fflush(stdout);
+    DrawPattern();
+}
+
+void PlatformCheck::ShutDown()
+{
+    Print("%s\n", "close: requested");
+    done = true;
+}

@@ -1,0 +1,59 @@
+#include "app/WinMain.h"
+
+#include "app/PlatformCheck.h"
+#include "platform/host/WinMemory.h"
+#include "platform/host/WinWindows.h"
+#include "platform/wince/CeDisplay.h"
+#include "platform/wince/CeHeap.h"
+#include "platform/wince/CeSystem.h"
+
+namespace
+{
+// Asked of the shell, the private heap's size, and what the memory message requires.
+constexpr u32 ProgramMemory = 0x800000;
+constexpr WCHAR Title[] = u"Marchfeud";
+constexpr WCHAR MemoryTitle[] = u"Insufficient Memory";
+constexpr WCHAR MemoryMessage[] = u"Marchfeud requires at least %d Mb of free program memory. However, only %d Mb "
+                                  u"are currently available.\n\nPlease allocate more program memory and try again.";
+
+void ShowMemoryMessage()
+{
+    MEMORYSTATUS status{};
+    status.dwLength = sizeof status;
+    GlobalMemoryStatus(&status);
+    WCHAR text[512];
+    wsprintfW(text, MemoryMessage, static_cast<int>(ProgramMemory >> 20), static_cast<int>(status.dwAvailPhys >> 20));
+    MessageBoxW(nullptr, text, MemoryTitle, MB_OK | MB_ICONSTOP);
+}
+} // namespace
+
+int WinMain(HINSTANCE instance, HINSTANCE, WCHAR*, int)
+{
+    SHCloseApps(ProgramMemory);
+    CeHeap heap(ProgramMemory);
+    // Without its heap the program cannot hand out a single buffer: it says so and ends, however much
+    // memory the device reports.
+    if (heap.Capacity() == 0)
+    {
+        ShowMemoryMessage();
+        return 0;
+    }
+    auto* system = new CeSystem(Title, instance);
+    if (!system->Window())
+    {
+        delete system;
+        return 0;
+    }
+    SetForegroundWindow(system->Window());
+#ifdef MARCHFEUD_CE3
+    if (CeDisplay* display = CeDisplay::Current())
+        display->SetLowRes();
+#endif
+    system->Init();
+    {
+        PlatformCheck check;
+        check.Run();
+    }
+    delete System::Current();
+    return 0;
+}

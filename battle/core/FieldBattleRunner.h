@@ -1,0 +1,53 @@
+#pragma once
+
+// The battle runner of the battle layer: fights an attack's battle on the land's battle map.
+//
+// Fight makes the battle map of the attacked land and the battle of the attacker's campaign army
+// against the land's garrison, sets the speed of the presentation (200 ticks per second for an
+// automatic battle, 50 in the battle dialog, 10 on the battle screen) and starts it. With a
+// BattleHost installed the screens show it (the automatic battle with its long-battle reminder)
+// and run the application's loop until it ends or the application quits. Without one the runner
+// ticks the battle itself, at most `tickBound` ticks: a battle still undecided then is broken off,
+// its invader giving up.
+//
+// Every tick feeds the runner's StalemateWatch with whether a casualty fell or a fortress piece lost
+// a level; when the watch says so the invader withdraws and the battle ends.
+//
+// The battle and its map stay until EndBattle, which deletes the battle first, then the map. A
+// second Fight before EndBattle is a fault of the caller. The installer installs and owns the
+// runner (see Hook).
+
+#include "foundation/Types.h"
+#include "world/players/BattleRunner.h"
+#include "world/players/StalemateWatch.h"
+
+class Battle;
+class BattleMap;
+
+class FieldBattleRunner : public BattleRunner
+{
+public:
+    // Headless ticks before a battle is broken off: ten minutes of an automatic battle. The stalemate
+    // rule ends a battle in which nothing happens much sooner; this bounds one that creeps along.
+    static constexpr u32 DefaultTickBound = 120000;
+
+    FieldBattleRunner() = default;
+    // A battle still open is ended.
+    ~FieldBattleRunner() override;
+
+    Outcome Fight(Player& attacker, Land& target, Presentation presentation) override;
+    void EndBattle() override;
+
+    void SetTickBound(u32 ticks) { tickBound = ticks; }
+    // The battle of the last Fight until EndBattle; none otherwise.
+    Battle* GetBattle() const { return battle; }
+
+    // The speed a presentation runs at.
+    static u8 SpeedOf(Presentation presentation);
+
+private:
+    BattleMap* map = nullptr;
+    Battle* battle = nullptr;
+    StalemateWatch watch;
+    u32 tickBound = DefaultTickBound;
+};

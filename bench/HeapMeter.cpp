@@ -1,0 +1,46 @@
+#include "bench/HeapMeter.h"
+
+#include "bench/BenchHeap.h"
+#include "bench/ObjectCounter.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+u64 AllAllocations()
+{
+    BenchHeap* heap = BenchHeap::Current();
+    return (heap ? heap->Allocations() : 0) + ObjectCounter::Allocations();
+}
+} // namespace
+
+HeapMeter::HeapMeter()
+{
+    if (BenchHeap* heap = BenchHeap::Current())
+    {
+        heap->RestartPeak();
+        heapStart = heap->Live();
+    }
+    ObjectCounter::RestartPeak();
+    objectStart = ObjectCounter::Live();
+    allocationsStart = AllAllocations();
+}
+
+void HeapMeter::RestartCount()
+{
+    allocationsStart = AllAllocations();
+}
+
+u64 HeapMeter::Allocations() const
+{
+    return AllAllocations() - allocationsStart;
+}
+
+void HeapMeter::Report(benchmark::State& state) const
+{
+    BenchHeap* heap = BenchHeap::Current();
+    u64 heapPeak = heap && heap->Peak() > heapStart ? heap->Peak() - heapStart : 0;
+    u64 objectPeak = ObjectCounter::Peak() > objectStart ? ObjectCounter::Peak() - objectStart : 0;
+    state.counters["heap_peak_bytes"] = double(heapPeak);
+    state.counters["new_peak_bytes"] = double(objectPeak);
+}

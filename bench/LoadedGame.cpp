@@ -1,0 +1,65 @@
+#include "bench/LoadedGame.h"
+
+#include "foundation/persistence/ObjectStore.h"
+#include "foundation/settings/MemoryInstalledSettings.h"
+#include "tests/world/support/GameData.h"
+#include "world/diplomacy/DifficultyLevel.h"
+#include "world/map/Map.h"
+#include "world/people/Nation.h"
+#include "world/rules/World.h"
+#include "world/session/SingleSession.h"
+#include "world/startup/GameLoader.h"
+
+#include <cstdlib>
+
+LoadedGame::LoadedGame(GameArchives::Source source) : archives(source)
+{
+    if (!archives.IsMounted())
+        return;
+    data = std::make_unique<GameData>();
+    if (!data->LoadShared(archives.Files().Root()) || !data->LoadWorld(0))
+        return;
+    store = std::make_unique<ObjectStore>();
+    loaded = data->world().IsUsable() && GameLoader::RegisterClasses(*store);
+}
+
+LoadedGame::~LoadedGame()
+{
+    delete Session::Current();
+    store.reset();
+    data.reset();
+}
+
+World& LoadedGame::GetWorld()
+{
+    return data->world();
+}
+
+Map* LoadedGame::FindMap(const char* id)
+{
+    return loaded ? GetWorld().FindMap(id) : nullptr;
+}
+
+SingleSession* LoadedGame::NewGame(const char* mapId, int players, unsigned seed)
+{
+    Map* map = FindMap(mapId);
+    if (!map)
+        return nullptr;
+    World& world = GetWorld();
+    DifficultyLevel* level = nullptr;
+    for (DifficultyLevel* candidate : world.GetDifficultyLevels())
+        if (!level && !candidate->GetKey().Equals("CPU"))
+            level = candidate;
+    if (!level || world.GetNations().Count() == 0)
+        return nullptr;
+    Character* character = world.GetNations().At(0)->GetCharacters().At(0);
+    data->settings().SetInteger("PlayersNumber", players);
+    std::srand(seed);
+    auto* session = new SingleSession(map, character, level);
+    if (!session->IsUsable())
+    {
+        delete session;
+        return nullptr;
+    }
+    return session;
+}

@@ -1,0 +1,61 @@
+// A button of the gallery's button dialog pressed and released over the program's archives, each
+// press and each release one update of the screen, against copying a whole 240 x 320 screen with
+// memcpy once per update in the same run (x_screen_memcpy), and the pixels each update copies to
+// the screen.
+
+#include "bench/BaselineRun.h"
+#include "tools/formview/FormViewer.h"
+#include "tools/formview/ViewerScript.h"
+#include "ui/app/Application.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+namespace
+{
+void ButtonPressAndRelease(benchmark::State& state)
+{
+    FormViewer viewer(240, 320, 0);
+    std::string error;
+    if (!viewer.LoadProgram({MARCHFEUD_ARCHIVE_FOLDER}, error))
+    {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    viewer.AddArchiveDocuments("Gallery");
+    if (!viewer.ShowForm("Backdrop") || !viewer.ShowForm("Buttons"))
+    {
+        state.SkipWithError("no gallery");
+        return;
+    }
+    u64 pixels = 0;
+    viewer.screen.onCopy = [&pixels](const Rect& rect, const Point&) {
+        pixels += u64(rect.Width() > 0 ? rect.Width() : 0) * u64(rect.Height() > 0 ? rect.Height() : 0);
+    };
+    // The normal button of the dialog centred on the 240 x 320 screen.
+    ScriptStep down;
+    down.kind = ScriptStep::Down;
+    down.x = 70;
+    down.y = 117;
+    ScriptStep up = down;
+    up.kind = ScriptStep::Up;
+    // Two updates against two copies of a whole screen.
+    std::vector<u16> from(240 * 320, 0x1234);
+    std::vector<u16> to(240 * 320);
+    BaselineRun run(state, {{"x_screen_memcpy", [&] {
+                                 for (int i = 0; i < 2; ++i)
+                                 {
+                                     std::memcpy(to.data(), from.data(), from.size() * sizeof(u16));
+                                     benchmark::DoNotOptimize(to.data());
+                                     benchmark::ClobberMemory();
+                                 }
+                             }}});
+    run.Run([&] { viewer.Run({down, up}); });
+    state.SetItemsProcessed(state.iterations() * 2);
+    state.counters["pixels_per_update"] =
+        benchmark::Counter(double(pixels) / double(state.iterations() * 2), benchmark::Counter::kDefaults);
+}
+BENCHMARK(ButtonPressAndRelease)->UseManualTime();
+} // namespace

@@ -1,0 +1,58 @@
+// Builds forms from arbitrary data-tree text over the registered classes (the flat test classes and
+// the standard ones built so far): every top-level record whose type names a form class is made,
+// shown, painted, fed the input events encoded in the bytes after the text's first NUL byte, and
+// deleted. Nothing may crash, hang or read freed memory, no action call may be left pending, every
+// run must have ended, and once the Application is gone the framework heap is back where it started.
+
+#include "foundation/datatree/Document.h"
+#include "foundation/datatree/Library.h"
+#include "foundation/memory/MallocHeap.h"
+#include "fuzz/UiFuzzInput.h"
+#include "tests/ui/support/UiHarness.h"
+#include "ui/app/Application.h"
+#include "ui/forms/Form.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size > 1 << 16)
+        return 0;
+    static MallocHeap heap;
+    const u32 startBlocks = heap.LiveBlocks();
+    const u32 startBytes = heap.BytesInUse();
+    {
+        const std::uint8_t* end = static_cast<const std::uint8_t*>(std::memchr(data, 0, size));
+        const std::size_t textSize = end ? std::size_t(end - data) : size;
+        const std::string text(reinterpret_cast<const char*>(data), textSize);
+        const std::uint8_t* events = end ? end + 1 : data + size;
+        const std::size_t eventSize = end ? size - textSize - 1 : 0;
+
+        UiHarness ui;
+        Application& application = ui.App();
+        ui.Load(text.c_str());
+        const Document* document = Library::Current()->GetDocument(0);
+        for (u16 i = 0; document && i < document->ChildCount(); ++i)
+        {
+            const Node* record = document->Child(i);
+            Form* form = application.CreateForm(*record);
+            if (!form)
+                continue;
+            form->Show();
+            application.Update();
+            ScriptEvents(ui.system, events, eventSize, 64);
+            application.Run();
+            if (application.RunDepth() != 0 || application.PendingCallCount() != 0)
+                std::abort();
+            if (application.Forms().Contains(form))
+                delete form;
+            application.Update();
+        }
+    }
+    if (heap.LiveBlocks() != startBlocks || heap.BytesInUse() != startBytes)
+        std::abort();
+    return 0;
+}

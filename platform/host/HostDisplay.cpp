@@ -1,0 +1,225 @@
+#include "platform/host/HostDisplay.h"
+
+#include "platform/host/HostBackend.h"
+#include "platform/host/HostOutputFile.h"
+
+#include <algorithm>
+#include <cstdio>
+
+HostDisplay::HostDisplay(HostBackend& backend) : backend(backend) {}
+
+void HostDisplay::Measure()
+{
+    int newWidth = backend.ScreenWidth() > 0 ? backend.ScreenWidth() : 0;
+    int newHeight = backend.ScreenHeight() > 0 ? backend.ScreenHeight() : 0;
+    if (newWidth == width && newHeight == height && !screen.empty())
+        return;
+    width = newWidth;
+    height = newHeight;
+    screen.assign(static_cast<std::size_t>(width) * height, 0);
+    gapi.assign(static_cast<std::size_t>(GapiWidth()) * GapiHeight(), 0);
+    raw.clear();
+}
+
+bool HostDisplay::Open(HWND window)
+{
+    if (open || !backend.IsWindow(window))
+        return false;
+    Measure();
+    open = true;
+    suspended = false;
+    drawing = false;
+    return true;
+}
+
+bool HostDisplay::Close()
+{
+    if (!open)
+        return false;
+    Flush();
+    open = false;
+    drawing = false;
+    return true;
+}
+
+GXDisplayProperties HostDisplay::Properties() const
+{
+    const int screenWidth = open ? width : backend.ScreenWidth();
+    const int screenHeight = open ? height : backend.ScreenHeight();
+    const int half = screenWidth == 480 ? 1 : 0;
+    const int gapiWidth = screenWidth >> half;
+    const int gapiHeight = screenHeight >> half;
+    GXDisplayProperties properties{static_cast<DWORD>(gapiWidth), static_cast<DWORD>(gapiHeight), 2, gapiWidth * 2, 16,
+                                   kfDirect | kfDirect565};
+    if (layout != Layout::Portrait)
+    {
+        properties.ffFormat |= kfLandscape;
+        properties.cbxPitch = gapiHeight * 2;
+        properties.cbyPitch = layout == Layout::LandscapeReversed ? -2 : 2;
+    }
+    return properties;
+}
+
+void* HostDisplay::BeginDraw()
+{
+    if (!open || suspended || failBeginDraw || gapi.empty())
+        return nullptr;
+    drawing = true;
+    std::uint16_t* start = gapi.data();
+    return layout == Layout::LandscapeReversed ? start + GapiHeight() : start;
+}
+
+bool HostDisplay::EndDraw()
+{
+    if (!drawing)
+        return false;
+    drawing = false;
+    PresentGapi();
+    return true;
+}
+
+bool HostDisplay::Suspend()
+{
+    if (!open)
+        return false;
+    suspended = true;
+    return true;
+}
+
+bool HostDisplay::Resume()
+{
+    if (!open)
+        return false;
+    suspended = false;
+    return true;
+}
+
+void HostDisplay::SetRawStrides(int x, int y)
+{
+    rawStrideX = x;
+    rawStrideY = y;
+}
+
+bool HostDisplay::RawFrame(RawFrameBufferInfo& info)
+{
+    Measure();
+    if (!HalfSize() || failRawFrame)
+        return false;
+    if (raw.empty())
+        raw.assign(static_cast<std::size_t>(width) * height, 0);
+    info.wFormat = FORMAT_565;
+    info.wBPP = 16;
+    info.pFramePointer = raw.data();
+    info.cxStride = rawStrideX ? rawStrideX : 2;
+    info.cyStride = rawStrideY ? rawStrideY : width * 2;
+    info.cxPixels = width;
+    info.cyPixels = height;
+    rawPending = true;
+    return true;
+}
+
+DWORD HostDisplay::DueIn(DWORD now)
+{
+    if (!rawPending)
+        return NoDeadline;
+    DWORD since = now - lastRawPresent;
+    if (!rawShownOnce || since >= RawPresentInterval)
+        return 0;
+    return RawPresentInterval - since;
+}
+
+void HostDisplay::Run(DWORD now)
+{
+    if (!rawPending)
+        return;
+    PresentRaw();
+    rawShownOnce = true;
+    lastRawPresent = now;
+}
+
+void HostDisplay::PresentGapi()
+{
+    const int gapiWidth = GapiWidth();
+    const int gapiHeight = GapiHeight();
+    const bool half = HalfSize();
+    for (int y = 0; y < height; ++y)
+    {
+        std::uint16_t* out = screen.data() + static_cast<std::size_t>(y) * width;
+        const int gy = half ? y / 2 : y;
+        if (layout == Layout::Portrait)
+        {
+            const std::uint16_t* row = gapi.data() + static_cast<std::size_t>(gy) * gapiWidth;
+            if (!half)
+            {
+                std::copy(row, row + width, out);
+                continue;
+            }
+            for (int x = 0; x < width; ++x)
+                out[x] = row[x / 2];
+            continue;
+        }
+        // Landscape memory: a screen row is a column of it, read from its far end.
+        const std::uint16_t* column = gapi.data() + (gapiHeight - 1 - gy);
+        for (int x = 0; x < width; ++x)
+            out[x] = column[static_cast<std::size_t>(half ? x / 2 : x) * gapiHeight];
+    }
+    Show();
+}
+
+void HostDisplay::PresentRaw()
+{
+    rawPending = false;
+    if (raw.size() == screen.size())
+        screen = raw;
+    Show();
+}
+
+void HostDisplay::Show()
+{
+    ++presents;
+    backend.ShowScreen(screen.data(), width, height);
+}
+
+void HostDisplay::Reshow()
+{
+    if (!screen.empty())
+        backend.ShowScreen(screen.data(), width, height);
+}
+
+void HostDisplay::Flush()
+{
+    if (rawPending)
+        PresentRaw();
+}
+
+std::uint16_t HostDisplay::ScreenPixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return 0;
+    return screen[static_cast<std::size_t>(y) * width + x];
+}
+
+bool HostDisplay::WriteScreenshot(const std::string& path)
+{
+    Flush();
+    if (screen.empty())
+        Measure();
+    HostOutputFile output(path);
+    std::FILE* file = output.File();
+    if (!file)
+        return false;
+    std::fprintf(file, "P6\n%d %d\n255\n", width, height);
+    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
+    for (int y = 0; y < height; ++y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            std::uint16_t pixel = screen[static_cast<std::size_t>(y) * width + x];
+            row[x * 3] = static_cast<unsigned char>((pixel >> 11) << 3);
+            row[x * 3 + 1] = static_cast<unsigned char>(((pixel >> 5) & 0x3F) << 2);
+            row[x * 3 + 2] = static_cast<unsigned char>((pixel & 0x1F) << 3);
+        }
+        std::fwrite(row.data(), 1, row.size(), file);
+    }
+    return output.Commit();
+}

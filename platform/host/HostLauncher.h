@@ -1,0 +1,49 @@
+#pragma once
+
+// What the programs' main does around WinMain on the host: reads the options (HostOptions.h),
+// makes and installs the backend they ask for, plays the script and the quit timer through the
+// pump, and at the end writes the screenshot and the sound capture.
+//
+//     HostLauncher launcher;
+//     if (!launcher.Start(argc, argv))
+//         return launcher.ExitCode();
+//     return launcher.Finish(WinMain(...));
+//
+// Exit codes: 2 for a bad option or script (with the reason and the usage on the standard error
+// stream), 1 when the host cannot start or an output file cannot be written, 0 after --help, else
+// the program's.
+
+#include "platform/host/HostOptions.h"
+#include "platform/host/HostScript.h"
+
+#include <memory>
+
+class HostBackend;
+class HostService;
+
+class HostLauncher
+{
+public:
+    HostLauncher();
+    ~HostLauncher();
+
+    HostLauncher(const HostLauncher&) = delete;
+    HostLauncher& operator=(const HostLauncher&) = delete;
+
+    // True when the backend is installed and the program may run; otherwise ExitCode tells how the
+    // program ends.
+    bool Start(int argc, const char* const* argv);
+    int ExitCode() const { return exitCode; }
+    // Writes what the options ask for; the exit code.
+    int Finish(int programCode);
+
+    const HostOptions& Options() const { return options; }
+    HostBackend* Backend() const { return backend.get(); }
+
+private:
+    HostOptions options;
+    int exitCode = 0;
+    std::unique_ptr<HostBackend> backend;
+    HostScript script;
+    std::unique_ptr<HostService> quitTimer;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+// The command line of the programs on the host: how the device is stood in for. The programs
+// themselves read no command line; these options only choose the host's screen, window, sound and
+// input.
+//
+//     --screen WxH                 the device's screen, 240x320 by default; each side 96 to 1024
+//     --zoom N                     each screen pixel a square of N window pixels (1 to 16);
+//                                  by default the largest that fits the desktop
+//     --memory-layout L            GAPI's frame-buffer layout: portrait (default), landscape or
+//                                  landscape-reversed
+//     --display-rotated            the display starts turned by 90 degrees
+//     --minimize-on-deactivate     the window is minimised when it loses the focus, as on the device
+//     --headless                   no window and no sound; a virtual clock that runs as fast as the
+//                                  program computes
+//     --quit-after S               the window is asked to close after S seconds (fractions allowed)
+//     --script FILE                input played at given times (see HostScript.h)
+//     --screenshot FILE            the screen as it was at the end, as a binary PPM
+//     --audio-capture FILE.wav     everything the program played, mixed, as a 16-bit stereo WAV
+//     --help                       these lines
+//
+// A value may follow its option as the next word or after "=".
+
+#include "platform/host/HostDisplay.h"
+#include "platform/host/WinTypes.h"
+
+#include <string>
+
+struct HostOptions
+{
+    int width = 240;
+    int height = 320;
+    int zoom = 0;
+    HostDisplay::Layout layout = HostDisplay::Layout::Portrait;
+    bool displayRotated = false;
+    bool minimizeOnDeactivate = false;
+    bool headless = false;
+    bool quitAfter = false;
+    DWORD quitAfterMilliseconds = 0;
+    std::string script;
+    std::string screenshot;
+    std::string audioCapture;
+    bool help = false;
+
+    static constexpr int MinSide = 96;
+    static constexpr int MaxSide = 1024;
+    static constexpr int MaxZoom = 16;
+
+    // Reads the options after the program's name; false with the reason in `error`.
+    bool Parse(int argc, const char* const* argv, std::string& error);
+    static const char* Usage();
+};

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Rewrites the golden pictures (tests/goldens/*.png) from what the build draws now. Review the
+# changed pictures (git diff shows which; open them beside the old ones) before committing them.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" "$root/build"
+MARCHFEUD_UPDATE_GOLDENS=1 "$root/build/tests/tools/formview/form_tests" --gtest_filter='GoldenTest.*'
+git -C "$root" status --short tests/goldens

@@ -1,0 +1,395 @@
+// The built programs, run as the user runs them: headless on every screen size, in a window under
+// SDL's dummy drivers, with scripts, screenshots and sound captures.
+
+#include "tests/foundation/support/TempFolder.h"
+#include "tests/foundation/support/ToolRun.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+const std::string Programs[] = {"marchfeud", "marchfeud-ce3"};
+
+std::string ProgramPath(const std::string& name)
+{
+    return std::string(MARCHFEUD_PROGRAM_DIR) + "/" + name;
+}
+
+struct Rgb
+{
+    int r;
+    int g;
+    int b;
+    bool operator==(const Rgb& other) const { return r == other.r && g == other.g && b == other.b; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgb& colour)
+{
+    return out << "(" << colour.r << "," << colour.g << "," << colour.b << ")";
+}
+
+// The colours of the pattern as the screenshot gives them: each component shifted left, unfilled.
+const Rgb White{248, 252, 248};
+const Rgb Red{248, 0, 0};
+const Rgb Green{0, 252, 0};
+const Rgb Yellow{248, 252, 0};
+const Rgb Blue{0, 0, 248};
+const Rgb Grey{128, 128, 128};
+const Rgb Cyan{0, 252, 248};
+const Rgb Magenta{248, 0, 248};
+const Rgb Black{0, 0, 0};
+
+struct Picture
+{
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> bytes;
+
+    Rgb At(int x, int y) const
+    {
+        std::size_t at = (static_cast<std::size_t>(y) * width + x) * 3;
+        return Rgb{bytes[at], bytes[at + 1], bytes[at + 2]};
+    }
+};
+
+Picture ReadPpm(const std::string& path)
+{
+    Picture picture;
+    std::ifstream file(path, std::ios::binary);
+    std::string magic;
+    int maximum = 0;
+    file >> magic >> picture.width >> picture.height >> maximum;
+    file.get();
+    EXPECT_EQ(magic, "P6");
+    EXPECT_EQ(maximum, 255);
+    picture.bytes.resize(static_cast<std::size_t>(picture.width) * picture.height * 3);
+    file.read(reinterpret_cast<char*>(picture.bytes.data()), static_cast<std::streamsize>(picture.bytes.size()));
+    EXPECT_TRUE(file) << path;
+    return picture;
+}
+
+// The left channel of a 16-bit stereo capture.
+std::vector<std::int16_t> ReadCapture(const std::string& path, int& rate)
+{
+    std::string bytes = TempFolder::Read(path);
+    std::vector<std::int16_t> left;
+    if (bytes.size() < 44)
+        return left;
+    rate = static_cast<unsigned char>(bytes[24]) | (static_cast<unsigned char>(bytes[25]) << 8) |
+           (static_cast<unsigned char>(bytes[26]) << 16);
+    for (std::size_t at = 44; at + 4 <= bytes.size(); at += 4)
+        left.push_back(static_cast<std::int16_t>(static_cast<unsigned char>(bytes[at]) |
+                                                 (static_cast<unsigned char>(bytes[at + 1]) << 8)));
+    return left;
+}
+
+class ProgramTest : public ::testing::Test
+{
+protected:
+    ProgramTest()
+    {
+        Set("XDG_CONFIG_HOME", scratch / "config");
+        Set("XDG_RUNTIME_DIR", scratch.Path().string());
+        Set("SDL_VIDEODRIVER", "dummy");
+        Set("SDL_AUDIODRIVER", "dummy");
+    }
+
+    ~ProgramTest() override
+    {
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it)
+        {
+            if (it->had)
+                setenv(it->name.c_str(), it->value.c_str(), 1);
+            else
+                unsetenv(it->name.c_str());
+        }
+    }
+
+    void Set(const char* name, const std::string& value)
+    {
+        const char* old = std::getenv(name);
+        saved.push_back({name, old != nullptr, old ? old : ""});
+        setenv(name, value.c_str(), 1);
+    }
+
+    std::string Script(const std::string& lines)
+    {
+        std::string name = "script" + std::to_string(++scripts) + ".txt";
+        scratch.Write(name, lines);
+        return scratch / name;
+    }
+
+    ToolOutcome Run(const std::string& program, std::vector<std::string> arguments)
+    {
+        return RunTool(ProgramPath(program).c_str(), scratch, arguments);
+    }
+
+    // The screen point that shows the surface point (x, y): the surface is upright, halved on a
+    // 480-wide screen in marchfeud-ce3.
+    static void ExpectPattern(const Picture& shot, int surfaceWidth, int surfaceHeight, int zoom, const std::string& what)
+    {
+        auto at = [&](int x, int y) { return shot.At(x * zoom, y * zoom); };
+        EXPECT_EQ(at(0, 0), White) << what;
+        EXPECT_EQ(at(surfaceWidth - 1, surfaceHeight - 1), White) << what;
+        EXPECT_EQ(at(2, 2), Red) << what;
+        EXPECT_EQ(at(surfaceWidth - 3, 2), Green) << what;
+        EXPECT_EQ(at(surfaceWidth - 3, surfaceHeight - 3), Yellow) << what;
+        EXPECT_EQ(at(2, surfaceHeight - 3), Blue) << what;
+        EXPECT_EQ(at(surfaceWidth / 2, surfaceHeight / 2), Black) << what;
+        // The quit box: framed in white, grey inside beside its cross.
+        const int left = (surfaceWidth - 16) / 2;
+        EXPECT_EQ(at(left, 2), White) << what;
+        EXPECT_EQ(at(left + 1, 7), Grey) << what;
+        EXPECT_EQ(at(left + 3, 5), White) << what;
+    }
+
+    TempFolder scratch;
+
+private:
+    struct Saved
+    {
+        std::string name;
+        bool had;
+        std::string value;
+    };
+    std::vector<Saved> saved;
+    int scripts = 0;
+};
+} // namespace
+
+TEST_F(ProgramTest, TheCheckPassesHeadlessOnEveryScreenInBothPrograms)
+{
+    struct Case
+    {
+        int width;
+        int height;
+    };
+    const Case screens[] = {{240, 320}, {320, 240}, {480, 640}, {480, 480}};
+    std::string script = Script("# a press, a drag, and the close\n"
+                                "100 tap 40 60\n"
+                                "200 down 100 100\n"
+                                "210 move 110 100\n"
+                                "220 up 110 100\n"
+                                "1500 close\n");
+    for (const std::string& program : Programs)
+    {
+        for (const Case& screen : screens)
+        {
+            std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+            std::string what = program + " " + size;
+            std::string shot = scratch / "shot.ppm";
+            std::string sound = scratch / "sound.wav";
+            ToolOutcome outcome = Run(program, {"--headless", "--screen", size, "--script", script, "--quit-after", "10",
+                                                "--screenshot", shot, "--audio-capture", sound});
+            EXPECT_EQ(outcome.exitCode, 0) << what << "\n" << outcome.error;
+            EXPECT_NE(outcome.out.find("platform check passed"), std::string::npos) << what << "\n" << outcome.out;
+            EXPECT_NE(outcome.out.find(" mounted ("), std::string::npos) << what;
+            const bool half = program == "marchfeud-ce3" && screen.width == 480;
+            // The press as the surface sees it: halved on a half-size surface.
+            EXPECT_NE(outcome.out.find(half ? "stylus: press at 20,30" : "stylus: press at 40,60"), std::string::npos)
+                << what;
+            EXPECT_NE(outcome.out.find("sound: the tone ended after 1000 ms"), std::string::npos) << what;
+
+            EXPECT_NE(outcome.out.find(half ? "GAPI at half size" : screen.width == 480 ? "raw frame buffer" : "display: GAPI on"),
+                      std::string::npos)
+                << what;
+            Picture picture = ReadPpm(shot);
+            ASSERT_EQ(picture.width, screen.width) << what;
+            ASSERT_EQ(picture.height, screen.height) << what;
+            const int zoom = half ? 2 : 1;
+            ExpectPattern(picture, screen.width / zoom, screen.height / zoom, zoom, what);
+            // The marks: a cross where the stylus pressed, a line where it dragged.
+            EXPECT_EQ(picture.At(40, 60), Cyan) << what;
+            EXPECT_EQ(picture.At(40 - 2 * zoom, 60), Cyan) << what;
+            EXPECT_EQ(picture.At(105, 100), Magenta) << what;
+
+            // A second of 440 Hz from the start: 880 zero crossings, then silence until the close.
+            int rate = 0;
+            std::vector<std::int16_t> left = ReadCapture(sound, rate);
+            ASSERT_EQ(rate, 44100) << what;
+            EXPECT_NEAR(static_cast<double>(left.size()), 1.5 * 44100, 441) << what;
+            int crossings = 0;
+            for (std::size_t i = 1; i < 44100 && i < left.size(); ++i)
+                crossings += (left[i - 1] < 0) != (left[i] < 0);
+            EXPECT_NEAR(crossings, 880, 4) << what;
+            int loud = 0;
+            for (std::size_t i = 44100 + 441; i < left.size(); ++i)
+                loud += left[i] != 0;
+            EXPECT_EQ(loud, 0) << what;
+        }
+    }
+}
+
+TEST_F(ProgramTest, TheCheckPassesInAWindowUnderSdlsDummyDrivers)
+{
+    // The tone plays on SDL's dummy audio device, whose thread takes the sound in real time; with an
+    // audio driver that does not exist it plays silently by the clock. The close comes long after the
+    // tone's second, so that a slow start (a busy machine, the sanitizers) still plays it whole.
+    std::string script = Script("100 tap 40 60\n5000 close\n");
+    for (const char* audio : {"dummy", "none-such"})
+    {
+        Set("SDL_AUDIODRIVER", audio);
+        for (const std::string& program : Programs)
+        {
+            std::string what = program + " with audio " + audio;
+            std::string shot = scratch / "window.ppm";
+            std::string sound = scratch / "window.wav";
+            ToolOutcome outcome = Run(program, {"--zoom", "2", "--script", script, "--quit-after", "20", "--screenshot",
+                                                shot, "--audio-capture", sound});
+            EXPECT_EQ(outcome.exitCode, 0) << what << "\n" << outcome.error;
+            EXPECT_NE(outcome.out.find("platform check passed"), std::string::npos) << what << "\n" << outcome.out;
+            EXPECT_NE(outcome.out.find("stylus: press at 40,60"), std::string::npos) << what;
+            EXPECT_NE(outcome.out.find("sound: the tone ended after"), std::string::npos) << what;
+            EXPECT_NE(outcome.out.find("close: requested"), std::string::npos) << what;
+            EXPECT_EQ(outcome.error.find("no sound") != std::string::npos, std::string(audio) != "dummy") << what;
+            Picture picture = ReadPpm(shot);
+            ASSERT_EQ(picture.width, 240);
+            ExpectPattern(picture, 240, 320, 1, what);
+            EXPECT_EQ(picture.At(40, 60), Cyan) << what;
+            int rate = 0;
+            std::vector<std::int16_t> left = ReadCapture(sound, rate);
+            int loud = 0;
+            for (std::int16_t sample : left)
+                loud += sample != 0;
+            EXPECT_GT(loud, 30000) << what << ": the tone was heard";
+        }
+    }
+}
+
+TEST_F(ProgramTest, ReturnTurnsTheSurfaceAndTheRegistryRemembersIt)
+{
+    std::string turn = Script("100 key 13\n300 close\n");
+    ToolOutcome first = Run("marchfeud", {"--headless", "--script", turn, "--screenshot", scratch / "turned.ppm"});
+    EXPECT_NE(first.out.find("registry: run 1\n"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("surface: 240 x 320, portrait"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("orientation: turned to landscape, surface 320 x 240"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("platform check passed"), std::string::npos) << first.out;
+    // The landscape surface lies turned on the portrait screen: its top left is the screen's bottom
+    // left, its top right the screen's top left.
+    Picture turned = ReadPpm(scratch / "turned.ppm");
+    EXPECT_EQ(turned.At(2, 317), Red);
+    EXPECT_EQ(turned.At(2, 2), Green);
+    EXPECT_EQ(turned.At(237, 2), Yellow);
+    EXPECT_EQ(turned.At(237, 317), Blue);
+
+    // Both programs share the registry: the other one starts turned and counts on.
+    std::string close = Script("100 close\n");
+    ToolOutcome second = Run("marchfeud-ce3", {"--headless", "--script", close});
+    EXPECT_NE(second.out.find("registry: run 2\n"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("surface: 320 x 240, landscape"), std::string::npos) << second.out;
+    std::string registry = TempFolder::Read(scratch / "config/marchfeud/registry");
+    EXPECT_NE(registry.find("PlatformCheckRuns"), std::string::npos) << registry;
+    EXPECT_NE(registry.find("Landscape"), std::string::npos) << registry;
+}
+
+TEST_F(ProgramTest, EscapeAndTheQuitBoxEndTheCheck)
+{
+    ToolOutcome escape = Run("marchfeud", {"--headless", "--script", Script("50 key 27\n"), "--quit-after", "10"});
+    EXPECT_NE(escape.out.find("keys: Escape\n"), std::string::npos) << escape.out;
+    EXPECT_NE(escape.out.find("platform check passed"), std::string::npos);
+    ToolOutcome box = Run("marchfeud", {"--headless", "--script", Script("50 tap 120 10\n"), "--quit-after", "10"});
+    EXPECT_NE(box.out.find("stylus: the quit box\n"), std::string::npos) << box.out;
+    EXPECT_NE(box.out.find("platform check passed"), std::string::npos);
+}
+
+TEST_F(ProgramTest, AFailedStepIsNamed)
+{
+    // A 480-wide screen with landscape memory: the raw frame buffer is portrait, so marchfeud does
+    // not draw into it at all.
+    ToolOutcome outcome =
+        Run("marchfeud", {"--headless", "--screen", "480x640", "--memory-layout", "landscape", "--quit-after", "0.5"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_NE(outcome.out.find("platform check failed: drawing: the display gave no frame buffer"), std::string::npos)
+        << outcome.out;
+    ToolOutcome ce3 =
+        Run("marchfeud-ce3", {"--headless", "--screen", "480x640", "--memory-layout", "landscape", "--quit-after", "0.5"});
+    EXPECT_NE(ce3.out.find("platform check passed"), std::string::npos) << ce3.out;
+}
+
+TEST_F(ProgramTest, ARotatedDisplayIsTurnedBackByMarchfeudOnly)
+{
+    ToolOutcome outcome = Run("marchfeud", {"--headless", "--display-rotated", "--quit-after", "0.2"});
+    EXPECT_NE(outcome.out.find("display: orientation 90 degrees, turned back to 0"), std::string::npos) << outcome.out;
+    ToolOutcome ce3 = Run("marchfeud-ce3", {"--headless", "--display-rotated", "--quit-after", "0.2"});
+    EXPECT_NE(ce3.out.find("display: orientation not asked"), std::string::npos) << ce3.out;
+}
+
+TEST_F(ProgramTest, BadOptionsAndScriptsAreRefusedWithExitCodeTwo)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"--screen", "95x320"},
+        {"--screen", "240x1025"},
+        {"--screen", "240"},
+        {"--zoom", "0"},
+        {"--zoom", "17"},
+        {"--memory-layout", "diagonal"},
+        {"--quit-after", "soon"},
+        {"--quit-after"},
+        {"--headless=yes"},
+        {"--bogus"},
+        {"--script", scratch / "missing.txt"},
+        {"--script", Script("10 tap 1 1\n20 tap 2 2\n15 close\n")},
+        {"--script", Script("10 tap 1 1\n\n30 hover 2 2\n")},
+        {"--script", Script("10 tap 240 1\n")},
+        {"--script", Script("10 key 256\n")},
+        {"--script", Script("10 close now\n")},
+    };
+    for (const std::vector<std::string>& arguments : cases)
+    {
+        std::string what = arguments[0] + (arguments.size() > 1 ? " " + arguments[1] : "");
+        ToolOutcome outcome = Run("marchfeud", arguments);
+        EXPECT_EQ(outcome.exitCode, 2) << what;
+        EXPECT_NE(outcome.error.find("marchfeud: "), std::string::npos) << what;
+        EXPECT_EQ(outcome.out, "") << what;
+    }
+    ToolOutcome bad = Run("marchfeud", {"--script", Script("10 tap 1 1\n\n30 hover 2 2\n")});
+    EXPECT_NE(bad.error.find("line 3: unknown input \"hover\""), std::string::npos) << bad.error;
+    ToolOutcome help = Run("marchfeud-ce3", {"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--memory-layout"), std::string::npos);
+}
+
+TEST_F(ProgramTest, ASecondStartOfEitherProgramBringsTheFirstForwardAndEnds)
+{
+    // The first program runs in a window until it is asked to end (SIGTERM closes the window), however
+    // long the second takes to start.
+    std::string first = scratch / "first.txt";
+    std::vector<std::string> arguments = {ProgramPath("marchfeud"), "--quit-after", "60"};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, first.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t child;
+    ASSERT_EQ(posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    for (int wait = 0; wait < 200 && TempFolder::Read(first).find("display:") == std::string::npos; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_NE(TempFolder::Read(first).find("display:"), std::string::npos) << "the first program did not start";
+
+    ToolOutcome second = Run("marchfeud-ce3", {"--quit-after", "30"});
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(second.out, "") << "no check ran in the second start";
+
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_NE(TempFolder::Read(first).find("platform check passed"), std::string::npos) << TempFolder::Read(first);
+}

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+struct Result
+{
+    int code = -1;
+    std::string output;
+};
+
+// Runs formview with the arguments; its exit code and what it printed on both streams.
+Result Formview(const std::string& arguments, const fs::path& folder)
+{
+    const fs::path output = folder / "output.txt";
+    const std::string command = std::string(MARCHFEUD_FORMVIEW_TOOL) + " " + arguments + " >" + output.string() + " 2>&1";
+    Result result;
+    const int status = std::system(command.c_str());
+    result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(output);
+    std::ostringstream text;
+    text << in.rdbuf();
+    result.output = text.str();
+    return result;
+}
+
+void Write(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path) << text;
+}
+
+class FormviewToolTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("formview-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    fs::path folder;
+};
+} // namespace
+
+TEST_F(FormviewToolTest, RunsAScriptHeadlessAndWritesTheScreen)
+{
+    const std::string buttons = std::string(MARCHFEUD_SOURCE_DATA) + "/Gallery/Buttons.dat";
+    const fs::path picture = folder / "shot.png";
+    Write(folder / "script.txt", "down 70 117\nwait 20\npng " + picture.string() + "\nup 70 117\n");
+    const Result run = Formview(buttons + " --form Buttons --headless --script " + (folder / "script.txt").string() +
+                                    " --log --layout",
+                                folder);
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_TRUE(fs::exists(picture));
+    EXPECT_NE(run.output.find("0 ms: down 70 117"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("20 ms: up 70 117"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Buttons.Normal 24, 107, 92 x 20"), std::string::npos) << run.output;
+
+    const Result windowed = Formview(buttons + " --form Buttons", folder);
+    EXPECT_EQ(windowed.code, 1);
+    EXPECT_EQ(windowed.output.rfind("formview: ", 0), 0u) << windowed.output;
+
+    Write(folder / "bad.txt", "down 1\n");
+    const Result badScript =
+        Formview(buttons + " --form Buttons --headless --script " + (folder / "bad.txt").string(), folder);
+    EXPECT_EQ(badScript.code, 1);
+    EXPECT_NE(badScript.output.find("line 1: wrong values for \"down\""), std::string::npos) << badScript.output;
+
+    const Result noForm = Formview(buttons + " --form Missing --headless --script " + (folder / "script.txt").string(),
+                                   folder);
+    EXPECT_EQ(noForm.code, 1);
+    EXPECT_NE(noForm.output.find("no record \"Missing\" makes a form"), std::string::npos) << noForm.output;
+}
+
+TEST_F(FormviewToolTest, CheckPrintsWhatComesToNothingAndFailsThen)
+{
+    const std::string gallery = std::string(MARCHFEUD_SOURCE_DATA) + "/Gallery/";
+    const Result clean = Formview("check " + gallery + "Buttons.dat " + gallery + "Gallery.dat", folder);
+    EXPECT_EQ(clean.code, 0) << clean.output;
+    EXPECT_EQ(clean.output, "");
+
+    const fs::path broken = folder / "Broken.dat";
+    Write(broken, "Broken : Dialog (100, 80, \"Broken\") { .Style(System); Ok : Button (0, 0, 40, 20) "
+                  "{ .Connect(Form.Clse); } }\n");
+    const Result warned = Formview("check " + broken.string(), folder);
+    EXPECT_EQ(warned.code, 1);
+    EXPECT_EQ(warned.output, broken.string() + ": Broken/Ok: \"Form.Clse\" resolves to nothing\n");
+}

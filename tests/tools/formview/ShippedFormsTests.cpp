@@ -1,0 +1,63 @@
+#include "foundation/datatree/Document.h"
+#include "foundation/datatree/Library.h"
+#include "foundation/datatree/Node.h"
+#include "tools/formview/FormCheck.h"
+#include "ui/app/Application.h"
+#include "tools/formview/FormViewer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+struct Screen
+{
+    i16 width;
+    i16 height;
+    u32 orientation;
+    bool wide;
+};
+} // namespace
+
+// Every form record of the program's data, the world's and the gallery's, built, shown, painted,
+// closed and deleted on each screen, as the game mounts the archives.
+TEST(ShippedFormsTest, EveryFormRecordBuildsWithoutWarningsOnEveryScreen)
+{
+    const Screen screens[] = {{240, 320, 0, false}, {240, 320, 1, false}, {480, 640, 0, true}};
+    for (const Screen& screen : screens)
+    {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + " turned " +
+                     std::to_string(screen.orientation));
+        FormViewer viewer(screen.width, screen.height, screen.orientation);
+        std::vector<std::string> folders = {MARCHFEUD_ARCHIVE_FOLDER};
+        if (screen.wide)
+            folders.push_back(std::string(MARCHFEUD_ARCHIVE_FOLDER) + "/wide");
+        std::string error;
+        ASSERT_TRUE(viewer.LoadProgram(folders, error)) << error;
+        ASSERT_NE(viewer.data.SystemStyle(), nullptr);
+        ASSERT_NE(viewer.data.WorldFolder(), nullptr);
+        const auto gallery = viewer.AddArchiveDocuments("Gallery");
+        ASSERT_GE(gallery.size(), 2u);
+
+        std::vector<std::string> warnings;
+        Library& library = *Library::Current();
+        u16 forms = 0;
+        for (u16 i = 0; i < library.DocumentCount(); ++i)
+        {
+            std::string name = "document " + std::to_string(i);
+            for (const auto& [path, root] : gallery)
+                if (root == library.GetDocument(i))
+                    name = path;
+            const Node& document = *library.GetDocument(i);
+            for (u16 j = 0; j < document.ChildCount(); ++j)
+                forms = u16(forms + (viewer.App().FindFormClass(document.Child(j)->GetType()) ? 1 : 0));
+            FormCheck::CheckDocument(name, document, warnings);
+        }
+        EXPECT_GE(forms, 3u);
+        for (const std::string& warning : warnings)
+            ADD_FAILURE() << warning;
+        EXPECT_EQ(viewer.App().FormCount(), 0u);
+    }
+}

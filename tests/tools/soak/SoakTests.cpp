@@ -1,0 +1,127 @@
+#include "tools/soak/Soak.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// soak on the game's data as the build packs it; skipped when the archives were not built.
+
+namespace
+{
+
+std::string ArchiveFolder()
+{
+#ifdef MARCHFEUD_ARCHIVE_FOLDER
+    return MARCHFEUD_ARCHIVE_FOLDER;
+#else
+    return {};
+#endif
+}
+
+bool ArchivesBuilt()
+{
+    std::error_code error;
+    return !ArchiveFolder().empty() && std::filesystem::exists(ArchiveFolder() + "/Thornmarch.wad", error);
+}
+
+struct Result
+{
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Result Soak(std::vector<std::string> args)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    int status = RunSoak(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> On(const char* map, std::vector<std::string> rest)
+{
+    std::vector<std::string> args = {"--data", ArchiveFolder(), "--map", map};
+    args.insert(args.end(), rest.begin(), rest.end());
+    return args;
+}
+
+} // namespace
+
+TEST(SoakTest, BadInputIsRefusedWithOneLine)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"--map", "Sixfold"},
+        {"--data", "/nonexistent-folder", "--map", "Sixfold"},
+        {"--data", ".", "--map", "Sixfold", "--turns", "-3"},
+        {"--data", ".", "--map", "Sixfold", "--players", "99"},
+        {"--data", ".", "--map", "Sixfold", "--frobnicate"},
+        {"--data", ".", "--map", "Sixfold", "--seed"},
+    };
+    for (const auto& args : cases)
+    {
+        Result result = Soak(args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_TRUE(result.out.empty());
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    }
+    if (!ArchivesBuilt())
+        return;
+    EXPECT_EQ(Soak(On("Nowhere", {})).status, 2);
+}
+
+TEST(SoakTest, ComputerGamesOnBothMapsPassEveryCheck)
+{
+    if (!ArchivesBuilt())
+        GTEST_SKIP() << "the archives are not built";
+    for (const char* map : {"Sixfold", "Fenreach"})
+        for (const char* seed : {"1", "2"})
+        {
+            Result result = Soak(On(map, {"--seed", seed, "--turns", "12"}));
+            EXPECT_EQ(result.status, 0) << map << " " << seed << ": " << result.err;
+            EXPECT_NE(result.out.find("round 12"), std::string::npos) << result.out;
+            // The same arguments give the same bytes.
+            EXPECT_EQ(Soak(On(map, {"--seed", seed, "--turns", "12"})).out, result.out);
+        }
+}
+
+TEST(SoakTest, AGameSavedAndLoadedPlaysOnAsTheStraightOne)
+{
+    if (!ArchivesBuilt())
+        GTEST_SKIP() << "the archives are not built";
+    std::string file = (std::filesystem::temp_directory_path() / "soak-test-round.img").string();
+    Result straight = Soak(On("Sixfold", {"--seed", "5", "--turns", "10", "--save-at", "4", file, "--check-images"}));
+    ASSERT_EQ(straight.status, 0) << straight.err;
+    Result loaded = Soak(On("Sixfold", {"--turns", "10", "--seed", "5", "--load", file}));
+    ASSERT_EQ(loaded.status, 0) << loaded.err;
+    std::filesystem::remove(file);
+    size_t from = straight.out.find("round 5\n");
+    size_t to = straight.out.find("result ");
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_EQ(loaded.out.rfind("round 5\n", 0), 0u) << loaded.out.substr(0, 200);
+    EXPECT_EQ(loaded.out.substr(0, loaded.out.find("result ")), straight.out.substr(from, to - from));
+}
+
+TEST(SoakTest, ConsoleLinesAreTypedAfterTheirRoundAndAnswered)
+{
+    if (!ArchivesBuilt())
+        GTEST_SKIP() << "the archives are not built";
+    std::string file = (std::filesystem::temp_directory_path() / "soak-test-console.txt").string();
+    {
+        std::ofstream lines(file);
+        lines << "2 session turn\n2 map frob\n";
+    }
+    Result result = Soak(On("Sixfold", {"--turns", "3", "--console", file, "--json"}));
+    std::filesystem::remove(file);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("{\"round\":2,\"console\":\"session turn\",\"answer\":\"2\"}"), std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("\"answer\":\"command not recognized\""), std::string::npos);
+    EXPECT_NE(result.out.find("{\"result\":"), std::string::npos);
+}

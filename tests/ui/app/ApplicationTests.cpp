@@ -1,0 +1,154 @@
+#include "foundation/datatree/Node.h"
+#include "foundation/memory/HeapDataBlockRegistry.h"
+#include "foundation/persistence/ObjectStore.h"
+#include "tests/ui/support/RecordingScreen.h"
+#include "tests/ui/support/ScriptedSystem.h"
+#include "tests/ui/support/UiHarness.h"
+#include "ui/actions/Action.h"
+#include "ui/app/Application.h"
+#include "ui/app/ApplicationHooks.h"
+#include "ui/components/ControlClass.h"
+#include "ui/forms/Form.h"
+#include "ui/forms/FormClass.h"
+#include "ui/looks/LookClass.h"
+#include "ui/looks/StyleManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+class NamedLookClass : public LookClass
+{
+public:
+    using LookClass::LookClass;
+    LookClass* Derive(const char* newName) const override { return new NamedLookClass(newName); }
+};
+
+// A control class that must never be used: the first registration of a name wins.
+class Shadow : public FlatControl
+{
+public:
+    using FlatControl::FlatControl;
+};
+
+class ApplicationTest : public ::testing::Test
+{
+protected:
+    UiHarness ui;
+};
+} // namespace
+
+TEST_F(ApplicationTest, TheFirstRegistrationOfANameWins)
+{
+    ControlClass* first = ui.App().FindControlClass("FlatControl");
+    ui.App().RegisterControlClass(new ControlClassOf<Shadow>("FlatControl"));
+    EXPECT_EQ(ui.App().FindControlClass("FlatControl"), first);
+    EXPECT_EQ(ui.App().FindControlClass(nullptr), nullptr);
+    EXPECT_EQ(ui.App().FindFormClass("FlatControl"), nullptr);
+    EXPECT_NE(ui.App().FindControlClass("Frame"), nullptr) << "the standard classes built so far";
+    Form* form = ui.MakeForm("Host:FlatDialog(0, 0, 10, 10) { Child:FlatControl(1, 1); }");
+    EXPECT_EQ(dynamic_cast<Shadow*>(form->ChildAt(0)), nullptr);
+    EXPECT_EQ(ui.App().CreateForm(*ui.Load("Nothing:NoSuchForm;")), nullptr);
+}
+
+TEST_F(ApplicationTest, AliasesDeriveControlAndLookClasses)
+{
+    StyleManager::Current()->AddLookClass(new NamedLookClass("FlatControl"));
+    ui.App().RegisterAliases(*ui.Load("Classes { BigButton:FlatControl; Popup2:FlatDialog; Wild:Nothing; }"));
+    ASSERT_NE(ui.App().FindControlClass("BigButton"), nullptr);
+    EXPECT_EQ(ui.App().FindControlClass("Popup2"), nullptr) << "form classes have no aliases";
+    EXPECT_EQ(ui.App().FindFormClass("Popup2"), nullptr);
+    EXPECT_EQ(ui.App().FindControlClass("Wild"), nullptr);
+    ASSERT_NE(StyleManager::Current()->FindLookClass("BigButton"), nullptr);
+    EXPECT_EQ(StyleManager::Current()->FindLookClass("Popup2"), nullptr);
+    Form* form = ui.MakeForm("Host:FlatDialog(0, 0, 10, 10) { Big:BigButton(1, 1); }");
+    ASSERT_EQ(form->ChildCount(), 1);
+    EXPECT_NE(dynamic_cast<FlatControl*>(form->ChildAt(0)), nullptr);
+}
+
+TEST_F(ApplicationTest, FormsAreFoundByNameClassAndPath)
+{
+    ui.App().CreateForms(*ui.Load("Forms { First:FlatDialog(0, 0, 10, 10) { Panel:FlatFrame(5, 5) { "
+                                  "Button:FlatControl(1, 1); } } Second:FlatScreen; Ignored:Unknown; }"));
+    EXPECT_EQ(ui.App().FormCount(), 2);
+    Form* first = ui.App().FindForm("First");
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->IsOpen()) << "closed forms are found too";
+    EXPECT_EQ(ui.App().FindForm("First", "FlatDialog"), first);
+    EXPECT_EQ(ui.App().FindForm("First", "FlatScreen"), nullptr);
+    EXPECT_EQ(ui.App().FindByPath("First.Panel.Button"), first->FindComponent("Panel.Button"));
+    EXPECT_EQ(ui.App().FindByPath("First"), first);
+    EXPECT_EQ(ui.App().FindByPath("Nobody.Panel"), nullptr);
+    EXPECT_EQ(ui.App().FindByPath(nullptr), nullptr);
+}
+
+TEST_F(ApplicationTest, ClosingAndDeletingForms)
+{
+    Form* screen = ui.ShowForm("Screen:FlatScreen;");
+    Form* popup = ui.ShowForm("Menu:FlatPopup(0, 0, 20, 20);");
+    ui.ShowForm("Other:FlatPopup(30, 0, 20, 20);");
+    ui.App().ClosePopups();
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_TRUE(screen->IsOpen());
+    ui.App().CloseAllForms();
+    EXPECT_FALSE(screen->IsOpen());
+    ui.App().DeleteAllForms();
+    EXPECT_EQ(ui.App().FormCount(), 0);
+}
+
+TEST_F(ApplicationTest, ShutDownActionSetsTheQuitFlag)
+{
+    ui.App().ShutDownAction()->ExecuteNoArg();
+    EXPECT_TRUE(ui.App().IsQuitting());
+    ui.system.KeyDown(1);
+    EXPECT_EQ(ui.App().Run(), 0);
+}
+
+namespace
+{
+class CountingStore : public ObjectStore
+{
+public:
+    void OnQuit() override { ++quits; }
+    int quits = 0;
+};
+} // namespace
+
+TEST(ApplicationStartUpTest, TheStoreMakesRunsAndDeletesTheApplication)
+{
+    HeapDataBlockRegistry blocks;
+    RecordingScreen screen(240, 320);
+    ScriptedSystem system;
+    EXPECT_EQ(Application::Current(), nullptr);
+    {
+        ApplicationHooks hooks;
+        auto* store = new CountingStore();
+        Application* application = Application::Current();
+        ASSERT_NE(application, nullptr);
+        EXPECT_EQ(application->ScreenWidth(), 240);
+        EXPECT_EQ(application->ScreenHeight(), 320);
+        EXPECT_NE(StyleManager::Current(), nullptr);
+
+        RegisterFlatClasses(*application);
+        // Forms still open when the store goes are deleted with the Application, calling nothing
+        // back into it.
+        Form* form = new FlatForm(FormLayer::Dialog, i16(0), i16(0), i16(100), i16(100));
+        form->Show();
+        new FlatControl(form, i16(0), i16(0), i16(10), i16(10));
+        system.Close().Close();
+        store->RunApplication();
+        EXPECT_EQ(store->quits, 1) << "the first shut-down saves, later ones change nothing";
+        EXPECT_TRUE(application->IsQuitting());
+
+        // The turned screen lays the forms out again.
+        screen.SetOrientation(ScreenCanvas::Landscape);
+        EXPECT_EQ(application->ScreenWidth(), 320);
+        delete store;
+        EXPECT_EQ(Application::Current(), nullptr);
+        EXPECT_EQ(StyleManager::Current(), nullptr);
+    }
+    EXPECT_EQ(ScreenApplication::Current(), nullptr);
+    EXPECT_EQ(SystemEventTarget::Current(), nullptr);
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+// Fights any armies on any land of a loaded world without screens: for tests, benchmarks, fuzz
+// targets and data authors (the battlesim tool).
+//
+// Prepare loads the map with the lands of a new game, takes the land and gives it the fortress
+// asked for (a blueprint's, raised to an integrity, or none), the garrison asked for (or keeps the
+// land's own) and a computer player of a character with the invading campaign army. The seed is
+// set before the map is loaded and again where the program reseeds from the clock (after the
+// battle map is built), so that the same seed fights the same battle.
+//
+// Fight builds the battle map and the battle, starts it at the automatic speed and ticks it until
+// it ends or the tick cap is reached; the battle and the map then stay for inspection until the
+// next Prepare or the driver's end. Build only builds the map and deploys, for looking at the grid
+// and for path searches.
+
+#include "foundation/Types.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class Battle;
+class BattleMap;
+class Blueprint;
+class Land;
+class Map;
+class Player;
+class UnitType;
+class World;
+
+class BattleDriver
+{
+public:
+    // A count of soldiers of a unit type, by the type's id.
+    using Troops = std::vector<std::pair<std::string, u32>>;
+
+    struct Setup
+    {
+        // Ids; an empty map or land takes the world's first map, the map's first land.
+        std::string map;
+        std::string land;
+        // A blueprint's id to build on the land; empty keeps the land's own fortress.
+        std::string blueprint;
+        bool noFortress = false;
+        // The fortress's integrity in percent (the levels raised up to it); above 100: complete.
+        u32 integrity = 101;
+        Troops invader;
+        // The garrison; the land's own when not given.
+        Troops defender;
+        bool defenderGiven = false;
+        // "Nation.Character" of the invading computer player; empty: the world's first character.
+        std::string character;
+        u32 seed = 1;
+        u32 maxTicks = 20000;
+    };
+
+    struct Outcome
+    {
+        u32 ticks = 0;
+        bool ended = false;
+        // "invader", "defender", or "none" (not ended, or both sides wiped out).
+        std::string winner;
+        u32 nodes = 0;
+        // A hash of every unit's and every cell's state after the battle.
+        uint64_t digest = 0;
+    };
+
+    // The world must stay loaded while the driver lives.
+    explicit BattleDriver(World& world);
+    ~BattleDriver();
+
+    BattleDriver(const BattleDriver&) = delete;
+    BattleDriver& operator=(const BattleDriver&) = delete;
+
+    // False with one line of reason when a name is unknown, a count does not fit or the land
+    // cannot take the fortress.
+    bool Prepare(const Setup& setup, std::string& error);
+    // Builds the battle map and the battle, deployed and paused (what Fight starts with).
+    void Build();
+    // Fights the battle to its end or the cap; `trace` runs after every tick.
+    Outcome Fight(const std::function<void(const Battle&)>& trace = nullptr);
+
+    Land* GetLand() const { return land; }
+    Map* GetMap() const { return map; }
+    Player* GetInvader() const { return invader.get(); }
+    Battle* GetBattle() const { return battle.get(); }
+    BattleMap* GetBattleMap() const { return battleMap.get(); }
+    const Setup& GetSetup() const { return setup; }
+    // The fortress's integrity before the battle; 0 without a fortress.
+    u32 GetIntegrityBefore() const { return integrityBefore; }
+
+    // Parses "T=N,T=N"; false for an empty name, a count that is not a number up to 65535, or an
+    // empty list item.
+    static bool ParseTroops(const std::string& text, Troops& troops);
+    // The digest of the current battle map and battle.
+    static uint64_t Digest();
+
+private:
+    // Deletes the battle, then its map.
+    void TearDown();
+    bool FillArmy(const Troops& troops, bool invading, std::string& error);
+    bool SetFortress(std::string& error);
+
+    World& world;
+    Setup setup;
+    Map* map = nullptr;
+    Land* land = nullptr;
+    std::unique_ptr<Player> invader;
+    std::unique_ptr<BattleMap> battleMap;
+    std::unique_ptr<Battle> battle;
+    u32 integrityBefore = 0;
+};

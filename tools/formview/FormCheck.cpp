@@ -1,0 +1,100 @@
+#include "tools/formview/FormCheck.h"
+
+#include "foundation/containers/PointerArray.h"
+#include "foundation/datatree/Node.h"
+#include "foundation/text/String.h"
+#include "ui/app/Application.h"
+#include "ui/app/LoadWarnings.h"
+#include "ui/components/ComponentWatch.h"
+#include "ui/controls/Button.h"
+#include "ui/forms/Dialog.h"
+#include "ui/forms/Form.h"
+#include "ui/looks/Look.h"
+#include "ui/looks/Style.h"
+
+#include <algorithm>
+
+namespace
+{
+// A record path with slashes: "Buttons/Ok".
+std::string Slashed(const char* path)
+{
+    std::string text = path ? path : "";
+    std::replace(text.begin(), text.end(), '.', '/');
+    return text;
+}
+
+std::string PathOf(const Component& component)
+{
+    String path;
+    component.AppendPath(path);
+    return Slashed(path.CStr());
+}
+
+std::string Quoted(const char* text)
+{
+    return std::string("\"") + (text ? text : "null") + "\"";
+}
+} // namespace
+
+void FormCheck::CheckDocument(const std::string& file, const Node& document, std::vector<std::string>& out)
+{
+    Application* application = Application::Current();
+    for (u16 i = 0; application && i < document.ChildCount(); ++i)
+    {
+        const Node* record = document.Child(i);
+        if (application->FindFormClass(record->GetType()))
+            CheckRecord(file, *record, out);
+    }
+}
+
+void FormCheck::CheckRecord(const std::string& file, const Node& record, std::vector<std::string>& out)
+{
+    Application* application = Application::Current();
+    if (!application)
+        return;
+    const std::string where = file + ": ";
+    LoadWarnings warnings;
+    LoadWarnings* previous = application->Warnings();
+    application->SetLoadWarnings(&warnings);
+    Form* form = application->CreateForm(record);
+    application->SetLoadWarnings(previous);
+    for (u16 i = 0; i < warnings.Count(); ++i)
+    {
+        const bool unknown = warnings.Problem(i) == LoadProblem::UnknownClass;
+        out.push_back(where + Slashed(warnings.Path(i)) + ": " + Quoted(warnings.Text(i)) +
+                      (unknown ? " is no control class" : " resolves to nothing"));
+    }
+    if (!form)
+    {
+        out.push_back(where + Slashed(record.GetName()) + ": the record makes no form");
+        return;
+    }
+    const std::string name = PathOf(*form);
+    if (!form->GetStyle())
+        out.push_back(where + name + ": the form has no style");
+    else if (!form->GetLook())
+        out.push_back(where + name + ": the style " + Quoted(form->GetStyle()->Name()) + " has no look for " +
+                      Quoted(form->ClassName()));
+
+    ComponentWatch watch(form);
+    form->Show();
+    application->Update();
+    if (!watch)
+        return;
+    if (dynamic_cast<Dialog*>(form) && form->Extent().IsEmpty())
+        out.push_back(where + name + ": the dialog has no size");
+    PointerArray<Component> components;
+    form->CollectChildren(components, nullptr, true);
+    for (u16 i = 0; i < components.Count(); ++i)
+    {
+        const auto* button = dynamic_cast<const Button*>(components.At(i));
+        if (button && button->GetLook() && !button->GetButtonLook())
+            out.push_back(where + PathOf(*button) + ": the look " + Quoted(button->GetLook()->GetName()) +
+                          " is no button look");
+    }
+    form->Close();
+    application->Update();
+    if (watch)
+        delete form;
+}

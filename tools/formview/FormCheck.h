@@ -1,0 +1,23 @@
+#pragma once
+
+// The check of form records that the test of every shipped form and `formview check` share: each
+// top-level record whose type is a registered form class is built (with the Application's load
+// warnings collected), shown, painted, closed and deleted, and every place where the record asks
+// for something that comes to nothing is reported as "FILE: RECORD/PATH: message":
+//   - a child whose type names no control class, a connection or path that resolves to nothing;
+//   - a form without a style, or whose style has no look for the form's class;
+//   - a dialog without a size once it is shown;
+//   - a button whose look is not a button look.
+
+#include <string>
+#include <vector>
+
+class Node;
+
+class FormCheck
+{
+public:
+    // The records of the document; `file` names it in the messages.
+    static void CheckDocument(const std::string& file, const Node& document, std::vector<std::string>& out);
+    static void CheckRecord(const std::string& file, const Node& record, std::vector<std::string>& out);
+};

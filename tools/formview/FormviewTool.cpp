@@ -1,0 +1,202 @@
+#include "tools/formview/FormviewTool.h"
+
+#include "foundation/datatree/Node.h"
+#include "tools/formview/FormCheck.h"
+#include "tools/formview/FormViewer.h"
+#include "tools/formview/ScreenImage.h"
+#include "tools/formview/ViewerScript.h"
+#include "ui/forms/Form.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+const char* const Usage =
+    "usage: formview FILE... --form NAME [--screen WxH] [--orientation 1] [--archives DIR]...\n"
+    "                --headless --script SCRIPT [--log] [--layout] [--trace]\n"
+    "       formview check FILE... [--screen WxH] [--orientation 1] [--archives DIR]...\n";
+
+int Fail(const std::string& message)
+{
+    std::fprintf(stderr, "formview: %s\n", message.c_str());
+    return 1;
+}
+
+struct Options
+{
+    bool check = false;
+    std::vector<std::string> files;
+    std::string form;
+    int width = 240;
+    int height = 320;
+    unsigned orientation = 0;
+    std::vector<std::string> archives;
+    bool headless = false;
+    std::string script;
+    bool log = false;
+    bool layout = false;
+    bool trace = false;
+};
+
+bool ParseScreen(const std::string& text, int& width, int& height)
+{
+    const size_t x = text.find('x');
+    if (x == std::string::npos)
+        return false;
+    char* end = nullptr;
+    const long w = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() + x)
+        return false;
+    const long h = std::strtol(text.c_str() + x + 1, &end, 10);
+    if (*end || w < 16 || h < 16 || w > 1024 || h > 1024)
+        return false;
+    width = int(w);
+    height = int(h);
+    return true;
+}
+
+// False after printing what is wrong.
+bool Parse(int argc, char** argv, Options& options)
+{
+    int first = 1;
+    if (argc > 1 && std::strcmp(argv[1], "check") == 0)
+    {
+        options.check = true;
+        first = 2;
+    }
+    for (int i = first; i < argc; ++i)
+    {
+        const std::string argument = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (argument == "--form" && hasValue)
+            options.form = argv[++i];
+        else if (argument == "--screen" && hasValue)
+        {
+            if (!ParseScreen(argv[++i], options.width, options.height))
+                return Fail(std::string("--screen takes WxH (16 to 1024 each), not \"") + argv[i] + "\"") == 0;
+        }
+        else if (argument == "--orientation" && hasValue)
+        {
+            const std::string value = argv[++i];
+            if (value != "0" && value != "1")
+                return Fail("--orientation takes 0 or 1") == 0;
+            options.orientation = value == "1" ? 1 : 0;
+        }
+        else if (argument == "--archives" && hasValue)
+            options.archives.push_back(argv[++i]);
+        else if (argument == "--script" && hasValue)
+            options.script = argv[++i];
+        else if (argument == "--headless")
+            options.headless = true;
+        else if (argument == "--log")
+            options.log = true;
+        else if (argument == "--layout")
+            options.layout = true;
+        else if (argument == "--trace")
+            options.trace = true;
+        else if (!argument.empty() && argument[0] == '-')
+        {
+            std::fputs(Usage, stderr);
+            return Fail("unknown option or missing value: " + argument) == 0;
+        }
+        else
+            options.files.push_back(argument);
+    }
+    if (options.files.empty() || (!options.check && options.form.empty()))
+    {
+        std::fputs(Usage, stderr);
+        return false;
+    }
+    if (options.archives.empty())
+    {
+        options.archives.push_back(MARCHFEUD_ARCHIVE_FOLDER);
+        if ((options.width < options.height ? options.width : options.height) == 480)
+            options.archives.push_back(std::string(MARCHFEUD_ARCHIVE_FOLDER) + "/wide");
+    }
+    return true;
+}
+
+bool ReadText(const std::string& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    text = bytes.str();
+    return true;
+}
+} // namespace
+
+int FormviewTool::Run(int argc, char** argv)
+{
+    Options options;
+    if (!Parse(argc, argv, options))
+        return 1;
+    if (!options.check && !options.headless)
+        return Fail("the viewer does not open a window yet; run it with --headless --script SCRIPT");
+    ViewerScript script;
+    if (!options.check)
+    {
+        std::string text;
+        if (options.script.empty())
+            return Fail("--headless needs --script SCRIPT");
+        if (!ReadText(options.script, text))
+            return Fail(options.script + ": cannot be read");
+        std::string error;
+        if (!script.Parse(text, error))
+            return Fail(options.script + ": " + error);
+    }
+
+    FormViewer viewer(i16(options.width), i16(options.height), options.orientation);
+    std::string error;
+    if (!viewer.LoadProgram(options.archives, error))
+        return Fail(error);
+    std::vector<const Node*> documents;
+    for (const std::string& file : options.files)
+    {
+        const Node* document = viewer.AddDocument(file, error);
+        if (!document)
+            return Fail(error);
+        documents.push_back(document);
+    }
+
+    if (options.check)
+    {
+        std::vector<std::string> warnings;
+        for (size_t i = 0; i < documents.size(); ++i)
+            FormCheck::CheckDocument(options.files[i], *documents[i], warnings);
+        for (const std::string& warning : warnings)
+            std::printf("%s\n", warning.c_str());
+        return warnings.empty() ? 0 : 1;
+    }
+
+    if (options.trace)
+        viewer.screen.onCopy = [&viewer](const Rect& rect, const Point& to) {
+            std::printf("%u ms: copy %d, %d, %d x %d to %d, %d\n", unsigned(viewer.system.Clock()), rect.Left(),
+                        rect.Top(), rect.Width(), rect.Height(), to.x, to.y);
+        };
+    if (options.log)
+        viewer.system.onLog = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+    bool written = true;
+    viewer.system.onPng = [&viewer, &written](const std::string& file) {
+        if (!ScreenImage::Capture(viewer.screen).WritePng(file))
+        {
+            written = false;
+            Fail(file + ": cannot be written");
+        }
+    };
+    if (!viewer.ShowForm(options.form.c_str()))
+        return Fail("no record \"" + options.form + "\" makes a form");
+    viewer.Run(script.steps);
+    if (options.layout)
+        std::fputs(viewer.Layout().c_str(), stdout);
+    return written ? 0 : 1;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// The form viewer, for authors and reviewers of form records:
+//
+//   formview FILE... --form NAME [--screen WxH] [--orientation 1] [--archives DIR]...
+//            --headless --script SCRIPT [--log] [--layout] [--trace]
+//   formview check FILE... [--screen WxH] [--orientation 1] [--archives DIR]...
+//
+// The documents join the program's data, read from the archives of DIR (by default the folder the
+// build packs the program's archives into; for a screen whose shorter side is 480 also its "wide"
+// folder, as a 480-wide device installs it). The form of the record NAME is shown on a screen of
+// WxH (240x320 by default), turned to landscape with --orientation 1, and the script (see
+// ViewerScript.h) runs on the virtual clock. --log prints each step with its time, --layout every
+// component's path and screen rectangle at the end, --trace every copy onto the screen. `check`
+// builds every form record of the documents and prints what would come to nothing, as
+// "FILE: RECORD/PATH: message", ending with 1 when it printed anything.
+//
+// The viewer does not open a window on the desktop yet: it runs headless only and says so when
+// started without --headless. Failures are one line on stderr, "formview: <message>",
+// and the exit code 1.
+
+class FormviewTool
+{
+public:
+    static int Run(int argc, char** argv);
+};

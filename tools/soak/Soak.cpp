@@ -1,0 +1,623 @@
+#include "tools/soak/Soak.h"
+
+#include "battle/core/FieldBattleRunner.h"
+#include "foundation/console/ServiceClient.h"
+#include "foundation/console/ServiceManager.h"
+#include "foundation/persistence/ObjectStore.h"
+#include "foundation/persistence/PersistentClass.h"
+#include "foundation/settings/MemoryInstalledSettings.h"
+#include "foundation/streams/MemoryStream.h"
+#include "platform/host/files/HostFileSystem.h"
+#include "tests/world/support/GameData.h"
+#include "tests/world/support/SessionChecks.h"
+#include "tools/soak/SoakSession.h"
+#include "world/diplomacy/DiplomacyLevel.h"
+#include "world/fortress/Fortress.h"
+#include "world/map/Land.h"
+#include "world/map/Map.h"
+#include "world/military/Army.h"
+#include "world/people/Character.h"
+#include "world/players/Player.h"
+#include "world/records/Record.h"
+#include "world/rules/GameScreens.h"
+#include "world/rules/World.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+namespace
+{
+
+struct Arguments
+{
+    std::string map;
+    std::string data;
+    long players = -1;
+    long turns = 300;
+    unsigned long seed = 1;
+    bool checkImages = false;
+    long saveAt = -1;
+    std::string saveFile;
+    std::string loadFile;
+    std::string consoleFile;
+    bool json = false;
+};
+
+bool ParseNumber(const std::string& text, long low, long high, long& value)
+{
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    value = std::strtol(text.c_str(), nullptr, 10);
+    return value >= low && value <= high;
+}
+
+bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string& error)
+{
+    for (size_t i = 0; i < args.size(); i++)
+    {
+        const std::string& option = args[i];
+        auto value = [&](std::string& into) -> bool
+        {
+            if (i + 1 >= args.size())
+            {
+                error = option + " needs a value";
+                return false;
+            }
+            into = args[++i];
+            return true;
+        };
+        auto number = [&](long low, long high, long& into) -> bool
+        {
+            std::string text;
+            if (!value(text))
+                return false;
+            if (!ParseNumber(text, low, high, into))
+            {
+                error = option + " takes a number from " + std::to_string(low) + " to " + std::to_string(high);
+                return false;
+            }
+            return true;
+        };
+        long seed = 0;
+        if (option == "--map" ? !value(parsed.map)
+            : option == "--data" ? !value(parsed.data)
+            : option == "--players" ? !number(2, 16, parsed.players)
+            : option == "--turns" ? !number(1, 60000, parsed.turns)
+            : option == "--seed" ? !number(0, 999999999, seed)
+            : option == "--load" ? !value(parsed.loadFile)
+            : option == "--console" ? !value(parsed.consoleFile)
+            : false)
+            return false;
+        if (option == "--seed")
+            parsed.seed = static_cast<unsigned long>(seed);
+        else if (option == "--check-images")
+            parsed.checkImages = true;
+        else if (option == "--json")
+            parsed.json = true;
+        else if (option == "--save-at")
+        {
+            if (!number(1, 60000, parsed.saveAt) || !value(parsed.saveFile))
+                return false;
+        }
+        else if (option.rfind("--", 0) != 0 ||
+                 (option != "--map" && option != "--data" && option != "--players" && option != "--turns" &&
+                  option != "--seed" && option != "--load" && option != "--console"))
+        {
+            error = "unknown argument \"" + option + "\"";
+            return false;
+        }
+    }
+    if (parsed.map.empty() || parsed.data.empty())
+    {
+        error = "usage: soak --map ID --data DIR [--players N] [--turns T] [--seed S] [--check-images] "
+                "[--save-at K FILE] [--load FILE] [--console FILE] [--json]";
+        return false;
+    }
+    return true;
+}
+
+// The screens of a game nobody watches: they count turn starts and ends and note attacks.
+class SoakScreens : public GameScreens
+{
+public:
+    SoakScreens() { GameScreens::Install(this); }
+    void BeginTurn() override { starts++; }
+    void DisableMapScreen() override { ends++; }
+    void FlashCapture(Land* land, Player* newOwner) override
+    {
+        // The attack's march onto the land flashes it in the attacker's colours.
+        if (land && newOwner)
+            attacks.push_back(land->GetId().CStr());
+    }
+
+    unsigned starts = 0;
+    unsigned ends = 0;
+    std::vector<std::string> attacks;
+};
+
+// The battle layer's runner, counting the battles it fights.
+class CountingRunner : public FieldBattleRunner
+{
+public:
+    CountingRunner() { BattleRunner::Install(this); }
+    Outcome Fight(Player& attacker, Land& target, Presentation presentation) override
+    {
+        Outcome outcome = FieldBattleRunner::Fight(attacker, target, presentation);
+        battles.push_back(std::string(target.GetId().CStr()) + (outcome.won ? " won" : " lost"));
+        return outcome;
+    }
+    std::vector<std::string> battles;
+};
+
+class ConsoleTypist : public ServiceClient
+{
+public:
+    ConsoleTypist() : ServiceClient("soak") {}
+    void Print(const char* line) override { answers.push_back(line); }
+    std::vector<std::string> answers;
+};
+
+std::string Escape(const std::string& text)
+{
+    std::string escaped;
+    for (char c : text)
+    {
+        if (c == '"' || c == '\\')
+            escaped += '\\';
+        if (c == '\n')
+        {
+            escaped += "\\n";
+            continue;
+        }
+        if (static_cast<unsigned char>(c) < 0x20)
+            continue;
+        escaped += c;
+    }
+    return escaped;
+}
+
+const char* NameOf(const Player* player)
+{
+    Character* character = player ? player->GetCharacter() : nullptr;
+    return character && character->GetId() ? character->GetId() : "?";
+}
+
+u32 Mix(u32 seed, u32 round, u32 place)
+{
+    u32 h = seed * 2654435761u ^ (round + 0x9E3779B9u + (seed << 6) + (seed >> 2));
+    h ^= place * 40503u + (h << 6) + (h >> 2);
+    return h;
+}
+
+struct Totals
+{
+    std::map<std::string, unsigned> events;
+    unsigned twoAllyPlayers = 0;
+};
+
+// What a player's turn changed, as event lines: attacks, battles, captures, records that arrived,
+// scouting reports, vanished players.
+class TurnWatch
+{
+public:
+    TurnWatch(const Session& session) { Take(session, before); }
+
+    void Events(const Session& session, SoakScreens& screens, CountingRunner& runner, std::vector<std::string>& out,
+                Totals& totals)
+    {
+        State after;
+        Take(session, after);
+        const char* who = NameOf(session.GetCurrentPlayer());
+        for (const std::string& land : screens.attacks)
+            Add(out, totals, "attack", std::string(who) + " attacks " + land);
+        for (const std::string& battle : runner.battles)
+            Add(out, totals, "battle", std::string(who) + " battles for " + battle);
+        for (const auto& [land, owner] : after.owners)
+            if (before.owners[land] != owner)
+                Add(out, totals, "capture", owner + " takes " + land);
+        for (const auto& [key, count] : after.records)
+            for (unsigned i = before.records[key]; i < count; i++)
+                Add(out, totals, key.substr(key.find(' ') + 1), key.substr(0, key.find(' ')) + " receives " +
+                                                                 key.substr(key.find(' ') + 1));
+        for (const auto& [name, seen] : after.seen)
+            if (seen > before.seen[name])
+                Add(out, totals, "scout", name + " scouts");
+        for (const auto& [name, vanished] : after.vanished)
+            if (vanished && !before.vanished[name])
+                Add(out, totals, "vanish", name + " vanishes");
+        screens.attacks.clear();
+        runner.battles.clear();
+    }
+
+private:
+    struct State
+    {
+        std::map<std::string, std::string> owners;
+        std::map<std::string, unsigned> records;
+        std::map<std::string, unsigned> seen;
+        std::map<std::string, bool> vanished;
+    };
+
+    static void Take(const Session& session, State& state)
+    {
+        if (Map* map = session.GetMap())
+            for (Land* land : map->GetLands())
+                state.owners[land->GetId().CStr()] = NameOf(Player::OwnerOf(land));
+        for (Player* player : session.GetPlayers())
+        {
+            std::string name = NameOf(player);
+            for (Record* record : player->GetRecords())
+                state.records[name + " " + record->ClassName()]++;
+            unsigned fresh = 0;
+            for (u16 i = 0; i < player->GetIntelligence().Count(); i++)
+                if (player->GetIntelligence().At(i)->GetTurn() == session.GetTurnCounter())
+                    fresh++;
+            state.seen[name] = fresh;
+            state.vanished[name] = player->IsVanished();
+        }
+    }
+
+    static void Add(std::vector<std::string>& out, Totals& totals, const std::string& kind, const std::string& line)
+    {
+        out.push_back(line);
+        totals.events[kind]++;
+    }
+
+    State before;
+};
+
+bool ReadFile(const std::string& path, MemoryStream& stream)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return stream.Write(bytes.data(), u32(bytes.size())) == bytes.size();
+}
+
+bool WriteFile(const std::string& path, const MemoryStream& stream)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(stream.Data()), stream.Size());
+    return bool(file);
+}
+
+// The console lines of the file by round.
+bool ReadConsole(const std::string& path, std::multimap<long, std::string>& lines, std::string& error)
+{
+    std::ifstream file(path);
+    if (!file)
+    {
+        error = "cannot read \"" + path + "\"";
+        return false;
+    }
+    std::string line;
+    while (std::getline(file, line))
+    {
+        if (line.empty())
+            continue;
+        size_t space = line.find(' ');
+        long round = 0;
+        if (space == std::string::npos || !ParseNumber(line.substr(0, space), 0, 60000, round))
+        {
+            error = "console line \"" + line + "\" is not ROUND TEXT";
+            return false;
+        }
+        lines.emplace(round, line.substr(space + 1));
+    }
+    return true;
+}
+
+class Game
+{
+public:
+    Game(const Arguments& arguments, std::ostream& out, std::ostream& err) : args(arguments), out(out), err(err) {}
+
+    int Run(World& world, MemoryInstalledSettings& settings);
+
+private:
+    bool RegisterClasses();
+    SoakSession* Current() { return static_cast<SoakSession*>(Session::Current()); }
+    void Seed(Session& session)
+    {
+        i32 place = session.GetPlayers().IndexOf(session.GetCurrentPlayer());
+        std::srand(Mix(u32(args.seed), session.GetTurnCounter(), u32(place + 1)));
+    }
+    int Broken(const Session& session, const std::string& what)
+    {
+        err << "soak: round " << session.GetTurnCounter() << " player " << NameOf(session.GetCurrentPlayer()) << ": "
+            << what << "\n";
+        return 1;
+    }
+    bool CheckImages(std::string& problem);
+    void PrintRound(const Session& session, u16 round, const std::vector<std::string>& events);
+    void TypeConsole(long round);
+    // Whether the current player is the last live one in turn order.
+    static bool RoundEnds(const Session& session)
+    {
+        i32 index = session.GetPlayers().IndexOf(session.GetCurrentPlayer());
+        for (u16 i = u16(index + 1); i < session.GetPlayers().Count(); i++)
+            if (!session.GetPlayers().At(i)->IsVanished())
+                return false;
+        return true;
+    }
+
+    const Arguments& args;
+    std::ostream& out;
+    std::ostream& err;
+    ObjectStore store;
+    ServiceManager services;
+    std::multimap<long, std::string> consoleLines;
+    Totals totals;
+};
+
+bool Game::RegisterClasses()
+{
+    return Session::RegisterClasses(store) && Record::RegisterClasses(store) &&
+           store.AddClass(new PersistentClassOf<Land>("Land")) &&
+           store.AddClass(new PersistentClassOf<Fortress>("Fortress")) &&
+           store.AddClass(new PersistentClassOf<SoakSession>(SoakSession::ClassNameText));
+}
+
+bool Game::CheckImages(std::string& problem)
+{
+    MemoryStream first;
+    if (!store.Save(first))
+    {
+        problem = "the game does not save";
+        return false;
+    }
+    delete Session::Current();
+    first.Rewind();
+    if (!store.Load(first) || !Session::Current())
+    {
+        problem = "the saved game does not load";
+        return false;
+    }
+    MemoryStream second;
+    if (!store.Save(second) || first.Size() != second.Size() ||
+        std::memcmp(first.Data(), second.Data(), first.Size()) != 0)
+    {
+        problem = "the loaded game saves to another image";
+        return false;
+    }
+    return true;
+}
+
+void Game::PrintRound(const Session& session, u16 round, const std::vector<std::string>& events)
+{
+    std::ostringstream line;
+    if (args.json)
+        line << "{\"round\":" << round << ",\"players\":[";
+    else
+        line << "round " << round << "\n";
+    bool first = true;
+    for (Player* player : session.GetPlayers())
+    {
+        Player* ally = Player::FindAlly(player);
+        unsigned allies = 0;
+        for (Player* other : session.GetPlayers())
+            if (other != player && !other->IsVanished() && ally &&
+                Player::GetRelationLevel(player, other) == Player::GetRelationLevel(player, ally))
+                allies++;
+        if (allies >= 2)
+            totals.twoAllyPlayers++;
+        unsigned troops = player->GetForces().TotalCount();
+        if (args.json)
+            line << (first ? "" : ",") << "{\"name\":\"" << Escape(NameOf(player)) << "\",\"lands\":"
+                 << player->GetLands().Count() << ",\"troops\":" << troops
+                 << ",\"money\":" << player->GetStock().GetMoney() << ",\"ally\":\""
+                 << (ally ? Escape(NameOf(ally)) : "") << "\",\"cheat\":" << int(player->GetCheatFlag())
+                 << ",\"vanished\":" << (player->IsVanished() ? "true" : "false") << "}";
+        else if (!player->IsVanished())
+            line << "  " << NameOf(player) << " lands " << player->GetLands().Count() << " troops " << troops
+                 << " money " << player->GetStock().GetMoney() << " ally " << (ally ? NameOf(ally) : "-")
+                 << " cheat " << int(player->GetCheatFlag()) << "\n";
+        first = false;
+    }
+    if (args.json)
+    {
+        line << "],\"events\":[";
+        for (size_t i = 0; i < events.size(); i++)
+            line << (i ? "," : "") << "\"" << Escape(events[i]) << "\"";
+        line << "]}\n";
+    }
+    else
+        for (const std::string& event : events)
+            line << "  * " << event << "\n";
+    out << line.str();
+}
+
+void Game::TypeConsole(long round)
+{
+    auto range = consoleLines.equal_range(round);
+    for (auto at = range.first; at != range.second; ++at)
+    {
+        ConsoleTypist typist;
+        // Each line is typed by a fresh console; "connect NAME;COMMAND" is not needed: a line
+        // "NAME COMMAND" connects to NAME first.
+        const std::string& text = at->second;
+        size_t space = text.find(' ');
+        typist.HandleLine(("connect " + text.substr(0, space)).c_str());
+        if (space != std::string::npos)
+            typist.HandleLine(text.substr(space + 1).c_str());
+        services.DeliverAllOutput();
+        for (const std::string& answer : typist.answers)
+        {
+            if (args.json)
+                out << "{\"round\":" << round << ",\"console\":\"" << Escape(text) << "\",\"answer\":\""
+                    << Escape(answer) << "\"}\n";
+            else
+                out << "  > " << text << "\n  " << answer << "\n";
+        }
+    }
+}
+
+int Game::Run(World& world, MemoryInstalledSettings& settings)
+{
+    std::string error;
+    if (!args.consoleFile.empty() && !ReadConsole(args.consoleFile, consoleLines, error))
+    {
+        err << "soak: " << error << "\n";
+        return 2;
+    }
+    Map* map = world.FindMap(args.map.c_str());
+    if (!map)
+    {
+        err << "soak: no map \"" << args.map << "\"\n";
+        return 2;
+    }
+    if (!RegisterClasses())
+    {
+        err << "soak: the classes of a game do not register\n";
+        return 2;
+    }
+    settings.SetBoolean("FastMoves", true);
+    settings.SetInteger("PlayersNumber", args.players > 0 ? args.players : map->GetMaxPlayers());
+
+    SoakScreens screens;
+    CountingRunner runner;
+    std::vector<std::string> firstEvents;
+    if (!args.loadFile.empty())
+    {
+        MemoryStream image;
+        if (!ReadFile(args.loadFile, image) || (image.Rewind(), !store.Load(image)) || !Current())
+        {
+            err << "soak: \"" << args.loadFile << "\" holds no game\n";
+            return 2;
+        }
+        Current()->Resume();
+    }
+    else
+    {
+        std::srand(Mix(u32(args.seed), 0, 0));
+        auto* session = new SoakSession(map);
+        if (!session->IsUsable())
+        {
+            delete session;
+            err << "soak: the map \"" << args.map << "\" cannot be played\n";
+            return 2;
+        }
+        Seed(*session);
+        TurnWatch watch(*session);
+        session->Start();
+        if (!session->IsTurnEnded())
+            return Broken(*session, "the turn did not end");
+        watch.Events(*session, screens, runner, firstEvents, totals);
+    }
+
+    // A round ends after the turn of its last live player; a loaded game was saved at such an
+    // end, which its straight twin has printed already.
+    bool roundPrinted = !args.loadFile.empty();
+    std::vector<std::string> events = firstEvents;
+    for (;;)
+    {
+        SoakSession* session = Current();
+        u16 round = session->GetTurnCounter();
+        if (!roundPrinted && RoundEnds(*session))
+        {
+            PrintRound(*session, round, events);
+            events.clear();
+            TypeConsole(round);
+            if (round == args.saveAt)
+            {
+                MemoryStream image;
+                if (!store.Save(image) || !WriteFile(args.saveFile, image))
+                {
+                    err << "soak: cannot write \"" << args.saveFile << "\"\n";
+                    return 2;
+                }
+            }
+            if (round >= args.turns)
+                break;
+        }
+        roundPrinted = false;
+        screens.starts = screens.ends = 0;
+        Seed(*session);
+        TurnWatch watch(*session);
+        session->NextTurn();
+        if (session->IsFinished())
+        {
+            PrintRound(*session, session->GetTurnCounter(), events);
+            break;
+        }
+        if (!session->IsTurnEnded())
+            return Broken(*session, "the turn did not end");
+        if (screens.starts != 1 || screens.ends != 1)
+            return Broken(*session, "the turn started " + std::to_string(screens.starts) + " and ended " +
+                                        std::to_string(screens.ends) + " times");
+        watch.Events(*session, screens, runner, events, totals);
+        std::vector<std::string> broken = CheckInvariants(*session);
+        if (!broken.empty())
+            return Broken(*session, broken.front());
+        if (args.checkImages)
+        {
+            std::string problem;
+            if (!CheckImages(problem))
+                return Broken(*session, problem);
+        }
+    }
+
+    SoakSession* session = Current();
+    Player* winner = nullptr;
+    for (Player* player : session->GetPlayers())
+        if (!player->IsVanished())
+            winner = session->CountLivePlayers() == 1 ? player : nullptr;
+    if (args.json)
+    {
+        out << "{\"result\":\"" << (winner ? std::string("won by ") + Escape(NameOf(winner)) : std::string("unfinished"))
+            << "\",\"rounds\":" << session->GetTurnCounter()
+            << ",\"twoAllyRounds\":" << totals.twoAllyPlayers << ",\"events\":{";
+        bool first = true;
+        for (const auto& [kind, count] : totals.events)
+        {
+            out << (first ? "" : ",") << "\"" << Escape(kind) << "\":" << count;
+            first = false;
+        }
+        out << "}}\n";
+    }
+    else
+    {
+        out << "result " << (winner ? std::string("won by ") + NameOf(winner) : std::string("unfinished"))
+            << " after " << session->GetTurnCounter() << " rounds\n";
+        for (const auto& [kind, count] : totals.events)
+            out << "  " << kind << " " << count << "\n";
+        out << "  two-ally player rounds " << totals.twoAllyPlayers << "\n";
+    }
+    delete session;
+    return 0;
+}
+
+} // namespace
+
+int RunSoak(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    Arguments parsed;
+    std::string error;
+    if (!Parse(args, parsed, error))
+    {
+        err << "soak: " << error << "\n";
+        return 2;
+    }
+    std::error_code code;
+    if (!std::filesystem::is_directory(parsed.data, code))
+    {
+        err << "soak: no folder \"" << parsed.data << "\"\n";
+        return 2;
+    }
+    HostFileSystem folder(parsed.data.c_str());
+    GameData data;
+    if (!folder.Root() || !data.LoadArchives(folder.Root(), 0))
+    {
+        err << "soak: no world in the archives of \"" << parsed.data << "\"\n";
+        return 2;
+    }
+    Game game(parsed, out, err);
+    return game.Run(data.world(), data.settings());
+}

@@ -1,0 +1,46 @@
+#include "ui/actions/Action.h"
+
+#include "ui/actions/Event.h"
+#include "ui/app/Application.h"
+
+#include <cstring>
+
+Action::Action(const char* name) : name(name) {}
+
+Action::~Action()
+{
+    for (Event* event : events)
+        event->actions.Remove(this);
+    events.Clear();
+    if (Application* application = Application::Current())
+        application->ForgetObject(this);
+}
+
+bool Action::RefersTo(const void* object) const
+{
+    return object == this;
+}
+
+void Action::Execute(void*)
+{
+    ExecuteNoArg();
+}
+
+void Action::ExecuteNoArg() {}
+
+bool Action::IsNamed(const char* text) const
+{
+    return name && text && (name == text || std::strcmp(name, text) == 0);
+}
+
+void Action::Disable()
+{
+    if (disabled < 0xFF)
+        ++disabled;
+}
+
+void Action::Enable()
+{
+    if (disabled > 0)
+        --disabled;
+}

@@ -1,0 +1,620 @@
+#include "ui/forms/Form.h"
+
+#include "foundation/datatree/Node.h"
+#include "media/canvas/BlockCanvas.h"
+#include "media/canvas/ScreenCanvas.h"
+#include "ui/actions/MethodAction.h"
+#include "ui/app/Application.h"
+#include "ui/components/ComponentWatch.h"
+#include "ui/events/CharEvent.h"
+#include "ui/events/KeyEvent.h"
+#include "ui/forms/PaintRequest.h"
+#include "ui/looks/StyleManager.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr i8 TabCharacter = 9;
+
+bool IsText(const char* text, const char* literal)
+{
+    return text && std::strcmp(text, literal) == 0;
+}
+
+// Offers the key to the focused component, then to every visible key button in the order they were
+// added, until one takes it. The handlers may close or delete the form.
+template <class Handler> bool OfferKey(Form& form, Handler handle)
+{
+    ComponentWatch self(&form);
+    if (Component* focused = form.Focused())
+        if (handle(*focused))
+            return true;
+    for (u16 i = 0; self && i < form.KeyButtonCount(); ++i)
+    {
+        Component* button = form.KeyButtonAt(i);
+        if (button->IsVisible(true) && handle(*button))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+Form::Form(FormLayer layer, Alignment align) : Frame(nullptr, align)
+{
+    Construct(layer);
+}
+
+Form::Form(FormLayer layer, i16 width, i16 height, Alignment align) : Frame(nullptr, width, height, align)
+{
+    Construct(layer);
+}
+
+Form::Form(FormLayer layer, i16 x, i16 y, i16 width, i16 height) : Frame(nullptr, x, y, width, height)
+{
+    Construct(layer);
+}
+
+Form::Form(FormLayer layer, const Node& node) : Frame(nullptr, node)
+{
+    Construct(layer);
+}
+
+void Form::Construct(FormLayer formLayer)
+{
+    layer = formLayer;
+    form = this;
+    visible = 0;
+    surface = new BlockCanvas();
+    if (Application* application = Application::Current())
+    {
+        application->AddForm(this);
+        application->ResortForms();
+        area = application->ClientRect();
+    }
+}
+
+Form::~Form()
+{
+    if (Application* application = Application::Current())
+    {
+        // Whatever CanClose says: a deleted form must not stay open, active or listed.
+        if (open)
+            Hide();
+        application->RemoveForm(this);
+    }
+    delete surface;
+    surface = nullptr;
+    for (Component* child : Children())
+        child->form = nullptr;
+    pendingPaints.DeleteAll();
+    keyButtons.Clear();
+}
+
+void Form::Layout(Rect& remaining)
+{
+    ComponentWatch self(this);
+    if (layer == FormLayer::Screen)
+    {
+        Rect copy = remaining;
+        Component::Layout(copy);
+    }
+    else
+        Component::Layout(remaining);
+    if (!self)
+        return;
+    if (visible)
+    {
+        // A form's top-left is its place on the screen; an alNone form keeps the one it was given.
+        if (align != alNone)
+            topLeft = origin;
+        visibleRect = Rect(size);
+    }
+    origin = Point();
+    Relayout();
+}
+
+void Form::RequestLayout()
+{
+    Application* application = Application::Current();
+    ComponentWatch self(this);
+    if (IsDockedOrFrame() && application)
+        application->SortForms(this);
+    else
+    {
+        Rect own = area;
+        Layout(own);
+    }
+    if (self && application)
+        application->ComputeVisibleRegions();
+}
+
+void Form::SetBounds(const Point& newTopLeft, const Size& newSize)
+{
+    if (newSize.width < 0 || newSize.height < 0)
+    {
+        SetBounds(newTopLeft, Size(0, 0));
+        return;
+    }
+    if (newTopLeft.Equals(topLeft) && newSize.Equals(size))
+        return;
+    if (!visible)
+    {
+        topLeft = newTopLeft;
+        size = newSize;
+        RequestLayout();
+        return;
+    }
+    ComponentWatch self(this);
+    const Rect oldScreen(topLeft, size);
+    const bool resized = !newSize.Equals(size);
+    topLeft = newTopLeft;
+    size = newSize;
+    if (resized)
+    {
+        FireEvent("Resize");
+        if (!self)
+            return;
+        OnResize();
+        if (!self)
+            return;
+    }
+    const Region before(visibleRegion);
+    RequestLayout();
+    if (!self)
+        return;
+    const Region uncovered = before.Subtracted(visibleRegion);
+    if (IsTransparent() || resized)
+        Invalidate();
+    if (!self)
+        return;
+    RefreshTransparentAbove(oldScreen);
+    if (Application* application = Application::Current())
+    {
+        application->AddDirtyRegion(visibleRegion);
+        application->AddDirtyRegion(uncovered);
+    }
+}
+
+void Form::Show()
+{
+    Application* application = Application::Current();
+    if (open)
+    {
+        Activate();
+        return;
+    }
+    ComponentWatch self(this);
+    open = 1;
+    surface->Resize(size);
+    Activate();
+    if (!self)
+        return;
+    Lock();
+    Component::Show();
+    if (!self)
+        return;
+    // Lowered without presenting: what was painted reaches the screen at the next update.
+    if (presentLock > 0)
+        --presentLock;
+    if (IsDockedToEdge())
+    {
+        Invalidate();
+        if (application)
+            application->AddDirtyRect(area);
+    }
+    if (!modal || !application || !self)
+        return;
+    Hold();
+    application->AddModal(this);
+    application->Run();
+    while (self && IsVisible() && !application->IsQuitting() && !application->starved)
+        application->ProcessEvents();
+    if (!self)
+        return;
+    application->RemoveModal(this);
+    Release();
+}
+
+void Form::Hide()
+{
+    if (!open)
+        return;
+    Application* application = Application::Current();
+    ComponentWatch self(this);
+    open = 0;
+    Component::Hide();
+    if (!self)
+        return;
+    if (application)
+    {
+        if (IsDockedToEdge())
+            application->AddDirtyRect(area);
+        if (application->pressedForm == this)
+            application->pressedForm = nullptr;
+        application->ComputeVisibleRegions();
+        if (active)
+            application->ActivateForm(nullptr);
+    }
+    if (self)
+        surface->Clear();
+}
+
+void Form::Redraw()
+{
+    if (visible)
+    {
+        InvalidateRect(Rect(size));
+        return;
+    }
+    ComponentWatch self(this);
+    RefreshTransparentAbove(Rect(topLeft, size));
+    Application* application = Application::Current();
+    if (self && application)
+        application->AddDirtyRegion(visibleRegion);
+}
+
+Action* Form::CreateAction(const char* actionName)
+{
+    if (Action* action = Frame::CreateAction(actionName))
+        return action;
+    if (IsText(actionName, "Open"))
+        return AddAction(new MethodAction<Form>("Open", this, &Form::Open));
+    if (IsText(actionName, "Close"))
+        return AddAction(new MethodAction<Form>("Close", this, &Form::Close));
+    return nullptr;
+}
+
+bool Form::ReadProperty(const Node& node)
+{
+    if (Frame::ReadProperty(node))
+        return true;
+    if (node.IsName("Modal"))
+    {
+        modal = node.GetBoolean(0, true) ? 1 : 0;
+        return true;
+    }
+    if (node.IsName("Style"))
+    {
+        StyleManager* styles = StyleManager::Current();
+        SetStyle(styles ? styles->FindStyle(node.GetText(0)) : nullptr);
+        return true;
+    }
+    return false;
+}
+
+void Form::DrawLook()
+{
+    if (IsTransparent())
+        DrawBackground();
+    Component::DrawLook();
+}
+
+void Form::LookChanged()
+{
+    ComponentWatch self(this);
+    Frame::LookChanged();
+    if (self)
+        Invalidate();
+}
+
+void Form::OnResize()
+{
+    if (!open)
+        return;
+    surface->Resize(size);
+    Invalidate();
+}
+
+bool Form::KeyDown(KeyEvent& event)
+{
+    return OfferKey(*this, [&event](Component& component) { return component.KeyDown(event); });
+}
+
+bool Form::KeyUp(KeyEvent& event)
+{
+    return OfferKey(*this, [&event](Component& component) { return component.KeyUp(event); });
+}
+
+bool Form::Char(CharEvent& event)
+{
+    if (event.Char() == TabCharacter)
+    {
+        FocusNext();
+        return true;
+    }
+    return OfferKey(*this, [&event](Component& component) { return component.Char(event); });
+}
+
+bool Form::StylusDown(StylusEvent& event)
+{
+    if (!enabled)
+        return false;
+    ComponentWatch self(this);
+    Activate();
+    return self && Frame::StylusDown(event);
+}
+
+void Form::RemoveChild(Component* component)
+{
+    Frame::RemoveChild(component);
+    if (component && Focused() == component)
+        focusGroup.ForgetSelected();
+    DeletePendingPaintsOf(component);
+}
+
+bool Form::CanClose()
+{
+    return true;
+}
+
+bool Form::StylusOutside(StylusEvent&)
+{
+    if (layer == FormLayer::Popup)
+    {
+        Close();
+        return false;
+    }
+    return modal != 0;
+}
+
+void Form::Hold()
+{
+    if (holdCount < 0xFF)
+        ++holdCount;
+}
+
+void Form::Release()
+{
+    if (holdCount > 0 && --holdCount == 0)
+        delete this;
+}
+
+void Form::Close()
+{
+    if (open && CanClose())
+        Hide();
+}
+
+void Form::Activate()
+{
+    if (Application* application = Application::Current())
+        application->ActivateForm(this);
+}
+
+void Form::SetStyle(Style* newStyle)
+{
+    style = newStyle;
+    LookChanged();
+}
+
+Component* Form::Focused() const
+{
+    SelectionMember* member = focusGroup.Selected();
+    return member ? member->AsComponent() : nullptr;
+}
+
+void Form::AddKeyButton(Component* button)
+{
+    if (button && !keyButtons.Contains(button))
+        keyButtons.Append(button);
+}
+
+void Form::RemoveKeyButton(Component* button)
+{
+    keyButtons.Remove(button);
+}
+
+void Form::MoveFocus(bool forward)
+{
+    PointerArray<Component> all;
+    CollectChildren(all, nullptr, true);
+    const i32 count = all.Count();
+    if (count == 0)
+        return;
+    Component* focused = Focused();
+    const i32 at = focused ? all.IndexOf(focused) : -1;
+    for (i32 step = 1; step <= count; ++step)
+    {
+        i32 index;
+        if (at < 0)
+            index = forward ? step - 1 : count - step;
+        else
+            index = forward ? (at + step) % count : ((at - step) % count + count) % count;
+        Component* candidate = all.At(u16(index));
+        if (candidate == focused)
+            return;
+        if (candidate->Group() == &focusGroup && candidate->IsVisible(true) && candidate->IsEnabled())
+        {
+            focusGroup.Set(candidate);
+            return;
+        }
+    }
+}
+
+Rect Form::ScreenRectOf(const Component* component, const Rect& rect) const
+{
+    Rect onSurface = rect.OffsetBy(component->Origin());
+    onSurface.Intersect(Rect(component->Origin(), component->Extent()));
+    return onSurface.OffsetBy(topLeft);
+}
+
+void Form::AddPaintRequest(Component* component, const Rect& rect)
+{
+    if (!visible || !component || rect.IsEmpty())
+        return;
+    PaintRequest* request = new PaintRequest(component, rect);
+    for (PaintRequest* pending : pendingPaints)
+        if (PaintRequest::Covers(*pending, *request))
+        {
+            delete request;
+            return;
+        }
+    for (u16 i = pendingPaints.Count(); i-- > 0;)
+        if (PaintRequest::Covers(*request, *pendingPaints.At(i)))
+            delete pendingPaints.RemoveAt(i);
+    if (!pendingPaints.Adopt(request))
+        return;
+    RefreshTransparentAbove(ScreenRectOf(component, rect));
+}
+
+void Form::PaintPending()
+{
+    if (pendingPaints.IsEmpty())
+        return;
+    ComponentWatch self(this);
+    surface->Lock();
+    // Requests made while painting wait for the next update.
+    for (u16 budget = pendingPaints.Count(); self && budget > 0 && !pendingPaints.IsEmpty(); --budget)
+    {
+        PaintRequest* request = pendingPaints.RemoveAt(0);
+        request->Execute();
+        delete request;
+    }
+    if (self)
+        surface->Unlock();
+}
+
+void Form::PaintPendingOf(const Component* component)
+{
+    if (pendingPaints.IsEmpty())
+        return;
+    ComponentWatch self(this);
+    surface->Lock();
+    u16 budget = pendingPaints.Count();
+    for (u16 i = 0; self && budget > 0 && i < pendingPaints.Count();)
+    {
+        PaintRequest* request = pendingPaints.At(i);
+        if (!PaintRequest::Concerns(*request, component))
+        {
+            ++i;
+            continue;
+        }
+        pendingPaints.RemoveAt(i);
+        --budget;
+        request->Execute();
+        delete request;
+    }
+    if (self)
+        surface->Unlock();
+}
+
+void Form::DropPaintRequests()
+{
+    pendingPaints.DeleteAll();
+}
+
+void Form::DeletePendingPaintsOf(const Component* component)
+{
+    for (u16 i = pendingPaints.Count(); i-- > 0;)
+        if (pendingPaints.At(i)->GetComponent() == component)
+            delete pendingPaints.RemoveAt(i);
+}
+
+void Form::PaintComponent(Component* component, const Rect& rect)
+{
+    if (!visible || !component)
+        return;
+    Rect target = rect.OffsetBy(component->Origin());
+    target.Intersect(component->VisibleRect());
+    if (target.IsEmpty())
+        return;
+    ComponentWatch self(this);
+    BlockCanvas* canvas = surface;
+    canvas->Lock();
+    canvas->MakeCurrent();
+    canvas->SetClip(target);
+    canvas->SetOrigin(component->Origin());
+    component->DrawLook();
+    if (!self)
+        return;
+    canvas->SetFilter(nullptr);
+    canvas->SetOpacity(255);
+    if (presentLock == 0)
+        Present(target);
+    canvas->Unlock();
+}
+
+void Form::Lock()
+{
+    if (presentLock < 0xFF)
+        ++presentLock;
+}
+
+void Form::Unlock()
+{
+    if (presentLock > 0)
+        --presentLock;
+}
+
+void Form::Repaint(const Rect& rect, bool force)
+{
+    Unlock();
+    if (presentLock == 0 || force)
+        Present(rect);
+}
+
+void Form::Present(const Rect& rect)
+{
+    ScreenCanvas* screen = ScreenCanvas::Current();
+    if (!visible || !screen || screen->IsSuspended() || rect.IsEmpty())
+        return;
+    surface->MakeCurrent();
+    screen->Lock();
+    for (u16 i = 0; i < visibleRegion.Count(); ++i)
+    {
+        Rect part = visibleRegion.Get(i)->OffsetBack(topLeft);
+        part.Intersect(rect);
+        if (!part.IsEmpty())
+            surface->CopyToScreen(part, part.Origin().Plus(topLeft));
+    }
+    screen->Unlock();
+    screen->SetFilter(nullptr);
+}
+
+void Form::DrawBackground()
+{
+    Canvas* canvas = Canvas::Current();
+    Application* application = Application::Current();
+    if (!canvas || !application)
+        return;
+    const Rect clip = canvas->ClipRef();
+    const i32 self = application->Forms().IndexOf(this);
+    for (i32 i = 0; i < self; ++i)
+    {
+        Form* below = application->Forms().At(u16(i));
+        if (!below->IsVisible() || &below->Surface() == canvas)
+            continue;
+        const Rect source = clip.OffsetBy(topLeft.Minus(below->TopLeft()));
+        canvas->Blit(below->Surface(), source, clip.Origin());
+    }
+}
+
+void Form::RefreshTransparentAbove(const Rect& screenRect)
+{
+    Application* application = Application::Current();
+    if (!application || screenRect.IsEmpty())
+        return;
+    const i32 self = application->Forms().IndexOf(this);
+    if (self < 0)
+        return;
+    for (i32 i = self + 1; i < application->FormCount(); ++i)
+    {
+        Form* above = application->Forms().At(u16(i));
+        if (above->IsVisible() && above->IsTransparent())
+            above->InvalidateRect(screenRect.OffsetBack(above->TopLeft()));
+    }
+}
+
+void Form::ClipVisible(Region& covering)
+{
+    if (!visible)
+    {
+        visibleRegion.Clear();
+        return;
+    }
+    const Rect screen(topLeft, size);
+    visibleRegion.Assign(covering);
+    visibleRegion.Intersect(screen);
+    covering.Subtract(screen);
+}

@@ -1,0 +1,7 @@
+#include "ui/timers/RefCounted.h"
+
+void RefCounted::Release()
+{
+    if (--references == 0)
+        delete this;
+}

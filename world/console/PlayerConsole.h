@@ -1,0 +1,32 @@
+#pragma once
+
+// The console service of a player, named after its character: its location, treasury, income,
+// shortage, market, campaign army, garrisons, recruits, forces, reach and score, and changes to its
+// treasury and campaign army. Looking at another player's affairs while a player is current
+// ("peeking") sets the current player's cheat flag; every change sets it, whoever's service made it.
+
+#include "foundation/console/Service.h"
+
+class ConsoleLine;
+class Player;
+
+class PlayerConsole : public Service
+{
+public:
+    explicit PlayerConsole(Player* player);
+    ~PlayerConsole() override;
+
+    void HandleLine(ServiceSession& session, const char* line) override;
+    // Takes the name and prompt of the player's character again (a loaded player learns its
+    // character after its services were made).
+    void Rename();
+
+private:
+    void Peek();
+    static void MarkChange();
+    void StockCommand(ServiceSession& session, const ConsoleLine& line);
+    void CampaignCommand(ServiceSession& session, const ConsoleLine& line);
+    void ReachableCommand(ServiceSession& session, const ConsoleLine& line);
+
+    Player* player;
+};
