@@ -175,7 +175,9 @@ void PlatformCheck::CheckDisplay()
         Fail("display", "the screen is not the device's display");
         return;
     }
-    const char* mode = display->IsRawMode() ? "raw frame buffer" : display->IsHalfSize() ? "GAPI at half size" : "GAPI";
+    const char* mode = display->IsRawMode()    ? "raw frame buffer"
+                       : display->IsHalfSize() ? "GAPI at half size"
+                                               : "GAPI";
     std::printf("display: %s on a %d x %d screen, frame buffer laid out %s\n", mode, display->ScreenWidth(),
                 display->ScreenHeight(), display->IsLandscape() ? "landscape" : "portrait");
 #ifdef MARCHFEUD_CE3
@@ -275,7 +277,8 @@ void PlatformCheck::DrawPattern()
     const i16 height = screen->Height();
     if (!surface->Resize(screen->SizeRef()) || width < 1 || height < 1)
     {
-        Fail("drawing", "no surface of " + std::to_string(width) + " x " + std::to_string(height) + " to be had");
+        Fail("drawing",
+             "no surface of " + std::to_string(width) + " x " + std::to_string(height) + " to be had");
         return;
     }
     surface->Lock();
@@ -493,8 +496,8 @@ void PlatformCheck::Turn()
     screen->SetOrientation(next);
     if (Settings* settings = Settings::Current())
         settings->SetBoolean("Landscape", next == ScreenCanvas::Landscape);
-    std::printf("orientation: turned to %s, surface %d x %d\n", next ? "landscape" : "portrait", screen->Width(),
-                screen->Height());
+    std::printf("orientation: turned to %s, surface %d x %d\n", next ? "landscape" : "portrait",
+                screen->Width(), screen->Height());
     std::fflush(stdout);
     DrawPattern();
 }

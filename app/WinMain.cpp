@@ -13,8 +13,9 @@ namespace
 constexpr u32 ProgramMemory = 0x800000;
 constexpr WCHAR Title[] = u"Marchfeud";
 constexpr WCHAR MemoryTitle[] = u"Insufficient Memory";
-constexpr WCHAR MemoryMessage[] = u"Marchfeud requires at least %d Mb of free program memory. However, only %d Mb "
-                                  u"are currently available.\n\nPlease allocate more program memory and try again.";
+constexpr WCHAR MemoryMessage[] =
+    u"Marchfeud requires at least %d Mb of free program memory. However, only %d Mb "
+    u"are currently available.\n\nPlease allocate more program memory and try again.";
 
 void ShowMemoryMessage()
 {
@@ -22,7 +23,8 @@ void ShowMemoryMessage()
     status.dwLength = sizeof status;
     GlobalMemoryStatus(&status);
     WCHAR text[512];
-    wsprintfW(text, MemoryMessage, static_cast<int>(ProgramMemory >> 20), static_cast<int>(status.dwAvailPhys >> 20));
+    wsprintfW(text, MemoryMessage, static_cast<int>(ProgramMemory >> 20),
+              static_cast<int>(status.dwAvailPhys >> 20));
     MessageBoxW(nullptr, text, MemoryTitle, MB_OK | MB_ICONSTOP);
 }
 } // namespace

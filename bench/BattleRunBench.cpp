@@ -52,7 +52,8 @@ double Seconds(std::chrono::steady_clock::time_point since)
 
 const BattleDriver::Troops FullInvader = {{"Militia", 200}, {"Archer", 80}, {"Pikeman", 60}, {"Knight", 40},
                                           {"Sapper", 20},   {"Ram", 6},     {"Elite", 1}};
-const BattleDriver::Troops FullDefender = {{"Militia", 300}, {"Archer", 100}, {"Pikeman", 60}, {"Knight", 12}};
+const BattleDriver::Troops FullDefender = {
+    {"Militia", 300}, {"Archer", 100}, {"Pikeman", 60}, {"Knight", 12}};
 
 // The staged world's folder; empty, and the benchmark skipped, when the data is not staged.
 std::filesystem::path StagedRoot(benchmark::State& state)
@@ -173,10 +174,12 @@ void BM_UnitTick(benchmark::State& state)
     }
     std::vector<char> from(1024, 1);
     std::vector<char> to(1024);
-    double copy = BaselineSeconds([&] {
-        std::memcpy(to.data(), from.data(), from.size());
-        benchmark::DoNotOptimize(to.data());
-    });
+    double copy = BaselineSeconds(
+        [&]
+        {
+            std::memcpy(to.data(), from.data(), from.size());
+            benchmark::DoNotOptimize(to.data());
+        });
     double perUnitTick = seconds / unitTicks;
     state.counters["ns_unit_tick"] = 1e9 * perUnitTick;
     state.counters["x_memcpy_1KB"] = perUnitTick / copy;
@@ -240,7 +243,8 @@ void BM_ComputerAttack(benchmark::State& state)
             }
             {
                 TestSession session;
-                Player* attacker = session.Add(new CPUPlayer(world.GetNations().At(0)->GetCharacters().At(0)));
+                Player* attacker =
+                    session.Add(new CPUPlayer(world.GetNations().At(0)->GetCharacters().At(0)));
                 Player* owner = session.Add(new CPUPlayer(world.GetNations().At(1)->GetCharacters().At(0)));
                 session.current = owner;
                 owner->AddLand(target);

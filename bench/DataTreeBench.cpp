@@ -111,8 +111,7 @@ void Parse(benchmark::State& state, const std::vector<std::string>& texts)
                                  for (const std::string& text : texts)
                                      benchmark::DoNotOptimize(ByteScan(text.c_str()));
                              }},
-                            {"x_memchr",
-                             [&]
+                            {"x_memchr", [&]
                              {
                                  for (const std::string& text : texts)
                                      benchmark::DoNotOptimize(std::memchr(text.c_str(), 0, text.size() + 1));
@@ -176,8 +175,7 @@ void LoadBinary(benchmark::State& state, const std::vector<std::string>& texts)
     std::vector<std::unique_ptr<Document>> documents(texts.size());
     std::vector<u8> copy(imageBytes);
     HeapMeter meter;
-    BaselineRun run(state, {{"x_memcpy",
-                             [&]
+    BaselineRun run(state, {{"x_memcpy", [&]
                              {
                                  u8* to = copy.data();
                                  for (const auto& image : images)

@@ -17,7 +17,6 @@
 namespace
 {
 
-
 // Incidents that change lands without taking them away, so that every turn plays all 20 lands.
 const char* const BenchIncidents = R"(
     Incidents {
@@ -38,18 +37,25 @@ void AddShire(MapFixture& maps, int columns, int rows)
     int count = columns * rows;
     maps.AddFile("Maps/Shire/Map.dat", "Shire {\n"
                                        "    Name (\"The Shire\");\n"
-                                       "    Size (" + std::to_string(columns * 40) + ", " +
-                                           std::to_string(rows * 40) + ");\n"
-                                       "    LandsCount (" + std::to_string(count) + ");\n"
-                                       "    Population (" + std::to_string(count * 10000) + ");\n"
-                                       "    MaxPopulation (" + std::to_string(count * 20000) + ");\n"
-                                       "    Upsurge (3);\n"
-                                       "    MaxPlayers (3);\n"
-                                       "    Colors { Red (200, 40, 40); }\n"
-                                       "    BlackMarket { Gold (300); Wood (40); Food (60); }\n"
-                                       "    Outline (\"Lands.out\");\n"
-                                       "    Lands (\"Lands.dat\");\n"
-                                       "}\n");
+                                       "    Size (" +
+                                           std::to_string(columns * 40) + ", " + std::to_string(rows * 40) +
+                                           ");\n"
+                                           "    LandsCount (" +
+                                           std::to_string(count) +
+                                           ");\n"
+                                           "    Population (" +
+                                           std::to_string(count * 10000) +
+                                           ");\n"
+                                           "    MaxPopulation (" +
+                                           std::to_string(count * 20000) +
+                                           ");\n"
+                                           "    Upsurge (3);\n"
+                                           "    MaxPlayers (3);\n"
+                                           "    Colors { Red (200, 40, 40); }\n"
+                                           "    BlackMarket { Gold (300); Wood (40); Food (60); }\n"
+                                           "    Outline (\"Lands.out\");\n"
+                                           "    Lands (\"Lands.dat\");\n"
+                                           "}\n");
     auto landId = [columns](int column, int row) { return "L" + std::to_string(row * columns + column); };
     std::string lands;
     std::vector<TestRegion> regions;

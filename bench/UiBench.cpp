@@ -31,9 +31,8 @@ void ButtonPressAndRelease(benchmark::State& state)
         return;
     }
     u64 pixels = 0;
-    viewer.screen.onCopy = [&pixels](const Rect& rect, const Point&) {
-        pixels += u64(rect.Width() > 0 ? rect.Width() : 0) * u64(rect.Height() > 0 ? rect.Height() : 0);
-    };
+    viewer.screen.onCopy = [&pixels](const Rect& rect, const Point&)
+    { pixels += u64(rect.Width() > 0 ? rect.Width() : 0) * u64(rect.Height() > 0 ? rect.Height() : 0); };
     // The normal button of the dialog centred on the 240 x 320 screen.
     ScriptStep down;
     down.kind = ScriptStep::Down;
@@ -44,7 +43,8 @@ void ButtonPressAndRelease(benchmark::State& state)
     // Two updates against two copies of a whole screen.
     std::vector<u16> from(240 * 320, 0x1234);
     std::vector<u16> to(240 * 320);
-    BaselineRun run(state, {{"x_screen_memcpy", [&] {
+    BaselineRun run(state, {{"x_screen_memcpy", [&]
+                             {
                                  for (int i = 0; i < 2; ++i)
                                  {
                                      std::memcpy(to.data(), from.data(), from.size() * sizeof(u16));

@@ -55,16 +55,17 @@ struct Scene
 {
     explicit Scene(i16 width, i16 height) : ui(width, height)
     {
-        const std::string screenRecord = "Screen:FlatScreen { .Color(0, 0, 255); Panel:FlatFrame(alClient) { .Border(4); "
-                                         "Top:FlatControl(20, 30, alTop); Left:FlatControl(50, 50, alLeft); } }";
+        const std::string screenRecord =
+            "Screen:FlatScreen { .Color(0, 0, 255); Panel:FlatFrame(alClient) { .Border(4); "
+            "Top:FlatControl(20, 30, alTop); Left:FlatControl(50, 50, alLeft); } }";
         screen = ui.ShowForm(screenRecord.c_str());
         Frame* panel = static_cast<Frame*>(screen->FindComponent("Panel"));
         for (i16 i = 0; i < 10; ++i)
-            new Quiet(panel, i16(60 + (i % 5) * (width / 6)), i16(40 + (i / 5) * (height / 4)), i16(width / 8),
-                      i16(height / 10));
+            new Quiet(panel, i16(60 + (i % 5) * (width / 6)), i16(40 + (i / 5) * (height / 4)),
+                      i16(width / 8), i16(height / 10));
         const std::string dialogRecord = "Dialog:FlatDialog(" + std::to_string(width / 8) + ", " +
-                                         std::to_string(height / 8) + ", " + std::to_string(width * 3 / 4) + ", " +
-                                         std::to_string(height / 2) + ") { .Color(255, 0, 0); }";
+                                         std::to_string(height / 8) + ", " + std::to_string(width * 3 / 4) +
+                                         ", " + std::to_string(height / 2) + ") { .Color(255, 0, 0); }";
         dialog = ui.ShowForm(dialogRecord.c_str());
         for (i16 i = 0; i < 6; ++i)
             new Quiet(dialog, i16(10 + (i % 3) * 50), i16(10 + (i / 3) * 40), 40, 20);

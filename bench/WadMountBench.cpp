@@ -64,8 +64,8 @@ const std::string& GeneratedFile(int count)
     std::string& path = paths[count];
     if (!path.empty())
         return path;
-    path = (std::filesystem::temp_directory_path() / ("marchfeud-bench-" + std::to_string(getpid()) + "-" +
-                                                      std::to_string(count) + ".wad"))
+    path = (std::filesystem::temp_directory_path() /
+            ("marchfeud-bench-" + std::to_string(getpid()) + "-" + std::to_string(count) + ".wad"))
                .string();
     MemoryStream& bytes = Generated(count);
     HostFile* file = HostFile::Open(path.c_str(), HostFile::Mode::Write, true);
@@ -128,8 +128,7 @@ void FromMemory(benchmark::State& state, const std::vector<MemoryStream*>& archi
     u8 buffer[Chunk];
     bool complete = true;
     HeapMeter meter;
-    BaselineRun run(state, {{"x_memcpy",
-                             [&]
+    BaselineRun run(state, {{"x_memcpy", [&]
                              {
                                  u8* to = copy.data();
                                  for (MemoryStream* archive : archives)
@@ -174,8 +173,7 @@ void FromFiles(benchmark::State& state, const std::vector<std::string>& paths)
     for (const std::string& path : paths)
         bytes += PlainRead(path, buffer);
     HeapMeter meter;
-    BaselineRun run(state, {{"x_read4k",
-                             [&]
+    BaselineRun run(state, {{"x_read4k", [&]
                              {
                                  for (const std::string& path : paths)
                                      benchmark::DoNotOptimize(PlainRead(path, buffer));
@@ -240,8 +238,7 @@ void MountAFullFolder(benchmark::State& state)
     MemoryStream& archive = FullFolderArchive();
     bool mounted = true;
     HeapMeter meter;
-    BaselineRun run(state, {{"x_bytescan",
-                             [&]
+    BaselineRun run(state, {{"x_bytescan", [&]
                              {
                                  u32 sum = 0;
                                  for (u32 i = 0; i < archive.Size(); i++)

@@ -147,7 +147,11 @@ void Session(benchmark::State& state)
         std::vector<DWORD> delays = player.host.WaveOut().RefillDelays();
         std::sort(delays.begin(), delays.end());
         auto percentile = [&](double p)
-        { return delays.empty() ? 0.0 : static_cast<double>(delays[static_cast<std::size_t>(p * (delays.size() - 1))]); };
+        {
+            return delays.empty()
+                       ? 0.0
+                       : static_cast<double>(delays[static_cast<std::size_t>(p * (delays.size() - 1))]);
+        };
         state.counters["refills"] = static_cast<double>(delays.size());
         state.counters["delay_p50_ms"] = percentile(0.50);
         state.counters["delay_p99_ms"] = percentile(0.99);

@@ -99,17 +99,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     Army invaderBefore = driver.GetInvader()->GetCampaign();
     Army defenderBefore = driver.GetLand()->GetGuard();
-    BattleDriver::Outcome outcome = driver.Fight([](const Battle& battle) {
-        BattleMap* map = BattleMap::Current();
-        for (BattleUnit* unit : battle.GetUnits())
+    BattleDriver::Outcome outcome = driver.Fight(
+        [](const Battle& battle)
         {
-            if (!unit->IsPlaced())
-                continue;
-            Check(unit->GetX() < map->GetSize() && unit->GetY() < map->GetSize());
-            if (unit->GetSoldiers() > 0)
-                Check(unit->GetCell() && unit->GetCell()->GetOccupant() == unit);
-        }
-    });
+            BattleMap* map = BattleMap::Current();
+            for (BattleUnit* unit : battle.GetUnits())
+            {
+                if (!unit->IsPlaced())
+                    continue;
+                Check(unit->GetX() < map->GetSize() && unit->GetY() < map->GetSize());
+                if (unit->GetSoldiers() > 0)
+                    Check(unit->GetCell() && unit->GetCell()->GetOccupant() == unit);
+            }
+        });
     Check(outcome.ticks <= 500);
     for (u16 i = 0; i < invaderBefore.Count(); i++)
         Check(driver.GetInvader()->GetCampaign().Get(i) <= invaderBefore.Get(i));

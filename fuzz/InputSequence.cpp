@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         application.Update();
         ScriptEvents(ui.system, data, size, 1024);
         application.Run();
-        if (application.RunDepth() != 0 || application.PendingCallCount() != 0 || application.ModalCount() != 0)
+        if (application.RunDepth() != 0 || application.PendingCallCount() != 0 ||
+            application.ModalCount() != 0)
             std::abort();
     }
     if (heap.LiveBlocks() != startBlocks || heap.BytesInUse() != startBytes)

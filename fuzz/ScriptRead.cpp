@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
     HostScript again;
-    if (!again.Parse(Write(script.Steps()), screen[0], screen[1], error) || Write(again.Steps()) != Write(script.Steps()))
+    if (!again.Parse(Write(script.Steps()), screen[0], screen[1], error) ||
+        Write(again.Steps()) != Write(script.Steps()))
         std::abort();
     return 0;
 }

@@ -9,7 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
-inline void ScriptEvents(ScriptedSystem& system, const std::uint8_t* data, std::size_t size, std::size_t limit)
+inline void ScriptEvents(ScriptedSystem& system, const std::uint8_t* data, std::size_t size,
+                         std::size_t limit)
 {
     std::size_t position = 0;
     auto next = [&]() -> std::uint8_t { return position < size ? data[position++] : 0; };

@@ -24,7 +24,8 @@ constexpr int MaxRounds = 64;
 class FuzzStream : public SoundStream
 {
 public:
-    FuzzStream(const std::uint8_t* pcm, u32 bytes, u8 channelCount, u8 bitCount, u32 frequency, bool dryAfterRewind)
+    FuzzStream(const std::uint8_t* pcm, u32 bytes, u8 channelCount, u8 bitCount, u32 frequency,
+               bool dryAfterRewind)
         : SoundStream(nullptr), pcm(pcm), dryAfterRewind(dryAfterRewind)
     {
         size = bytes;
@@ -104,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const u8 channels = data[0] % 4;
     const u8 bitChoices[] = {8, 16, 12, 0};
     const u8 bits = bitChoices[data[1] % 4];
-    u32 rate = static_cast<u32>(data[2]) | (static_cast<u32>(data[3]) << 8) | (static_cast<u32>(data[4]) << 16);
+    u32 rate =
+        static_cast<u32>(data[2]) | (static_cast<u32>(data[3]) << 8) | (static_cast<u32>(data[4]) << 16);
     // Mostly rates the output takes, now and then any at all.
     if (data[5] & 0x80)
         rate = 1000 + rate % 191001;

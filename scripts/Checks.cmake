@@ -3,7 +3,10 @@
 
 # The layers, in the order they stand, and what each may include. When a layer arrives or a
 # library moves, change this table and docs/ARCHITECTURE.md together.
-set(layer_libraries foundation world battle media ui host_files platform_host platform_wince app)
+# The app folder holds the application library and the programs' entry points beside it; the
+# check reads the folder against the entry points' library, which links the application and the
+# platform.
+set(layer_libraries foundation world battle media ui host_files platform_host platform_wince marchfeud_main)
 set(layer_of_foundation foundation)
 set(layer_of_world world)
 set(layer_of_battle battle)
@@ -13,6 +16,8 @@ set(layer_of_host_files platform)
 set(layer_of_platform_host platform)
 set(layer_of_platform_wince platform)
 set(layer_of_app app)
+set(layer_of_marchfeud_main app)
+set(folder_of_marchfeud_main app)
 set(folder_of_host_files platform/host/files)
 set(folder_of_platform_host platform/host)
 set(folder_of_platform_wince platform/wince)

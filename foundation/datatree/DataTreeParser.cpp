@@ -395,7 +395,8 @@ void DataTreeParser::ParseBlockAt(Node& owner, char*& cursor, u8 depth, const ch
     u32 pending = children.count - childrenBase + properties.count - propertiesBase;
     u32 kept = owner.AppendNodes(false, children.items + childrenBase, children.count - childrenBase, arena);
     children.count = childrenBase;
-    kept += owner.AppendNodes(true, properties.items + propertiesBase, properties.count - propertiesBase, arena);
+    kept +=
+        owner.AppendNodes(true, properties.items + propertiesBase, properties.count - propertiesBase, arena);
     properties.count = propertiesBase;
     // Only a full heap loses entries here; the block's own count was kept to what a list holds.
     if (kept < pending && !dropping)

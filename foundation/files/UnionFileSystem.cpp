@@ -103,7 +103,9 @@ void UnionFileSystem::Merge(Directory* member, Directory* folder, u8 depth, WadE
         FileEntry* file = member->FileAt(i);
         const char* name = file->GetName().CStr();
         // A name without text matches nothing, as the folder's own lookup has it.
-        FileEntry* existing = !name ? nullptr : index.IsUsable() ? index.FindFile(folder, name) : folder->FileNamed(name);
+        FileEntry* existing = !name              ? nullptr
+                              : index.IsUsable() ? index.FindFile(folder, name)
+                                                 : folder->FileNamed(name);
         // Members come in order of priority, so an equal time keeps the copy already there.
         if (existing && existing->Time() >= file->Time())
             continue;
@@ -127,8 +129,9 @@ void UnionFileSystem::Merge(Directory* member, Directory* folder, u8 depth, WadE
     {
         Directory* memberFolder = member->FolderAt(i);
         const char* name = memberFolder->GetName().CStr();
-        Directory* merged =
-            !name ? nullptr : index.IsUsable() ? index.FindFolder(folder, name) : folder->FolderNamed(name);
+        Directory* merged = !name              ? nullptr
+                            : index.IsUsable() ? index.FindFolder(folder, name)
+                                               : folder->FolderNamed(name);
         if (!merged)
         {
             merged = new UnionFolder(folder, name);

@@ -105,7 +105,9 @@ bool WadFileSystem::ReadBytes(void* buffer, u32 count)
 bool WadFileSystem::Refill(u32 wanted)
 {
     bool following = readAheadFill > 0 && position == readAheadStart + readAheadFill;
-    readAheadSize = !following ? SmallestReadAhead : readAheadSize < ReadAheadBytes ? readAheadSize * 2 : ReadAheadBytes;
+    readAheadSize = !following                       ? SmallestReadAhead
+                    : readAheadSize < ReadAheadBytes ? readAheadSize * 2
+                                                     : ReadAheadBytes;
     u32 size = readAheadSize > wanted ? readAheadSize : wanted;
     if (size > archiveSize - position)
         size = archiveSize - position;

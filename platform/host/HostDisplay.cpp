@@ -49,8 +49,9 @@ GXDisplayProperties HostDisplay::Properties() const
     const int half = screenWidth == 480 ? 1 : 0;
     const int gapiWidth = screenWidth >> half;
     const int gapiHeight = screenHeight >> half;
-    GXDisplayProperties properties{static_cast<DWORD>(gapiWidth), static_cast<DWORD>(gapiHeight), 2, gapiWidth * 2, 16,
-                                   kfDirect | kfDirect565};
+    GXDisplayProperties properties{
+        static_cast<DWORD>(gapiWidth), static_cast<DWORD>(gapiHeight), 2, gapiWidth * 2, 16,
+        kfDirect | kfDirect565};
     if (layout != Layout::Portrait)
     {
         properties.ffFormat |= kfLandscape;

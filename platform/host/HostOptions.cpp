@@ -28,8 +28,8 @@ bool Size(const std::string& text, int& width, int& height)
     if (cross == std::string::npos)
         return false;
     return WholeNumber(text.substr(0, cross), HostOptions::MaxSide, width) &&
-           WholeNumber(text.substr(cross + 1), HostOptions::MaxSide, height) && width >= HostOptions::MinSide &&
-           height >= HostOptions::MinSide;
+           WholeNumber(text.substr(cross + 1), HostOptions::MaxSide, height) &&
+           width >= HostOptions::MinSide && height >= HostOptions::MinSide;
 }
 
 // Seconds with up to three decimals, at most a week.
@@ -55,7 +55,8 @@ const char* HostOptions::Usage()
 {
     return "options:\n"
            "  --screen WxH              the device's screen (240x320; each side 96 to 1024)\n"
-           "  --zoom N                  window pixels per screen pixel (1 to 16; default: the largest that fits)\n"
+           "  --zoom N                  window pixels per screen pixel (1 to 16; default: the largest that "
+           "fits)\n"
            "  --memory-layout L         portrait, landscape or landscape-reversed frame buffer\n"
            "  --display-rotated         the display starts turned by 90 degrees\n"
            "  --minimize-on-deactivate  minimise the window when it loses the focus\n"

@@ -74,7 +74,7 @@ bool ParseLine(const std::vector<std::string>& words, int width, int height, Hos
     std::size_t wanted;
     if (verb == "tap" || verb == "down" || verb == "move" || verb == "up")
     {
-        step.verb = verb == "tap" ? HostScript::Verb::Tap
+        step.verb = verb == "tap"    ? HostScript::Verb::Tap
                     : verb == "down" ? HostScript::Verb::Down
                     : verb == "move" ? HostScript::Verb::Move
                                      : HostScript::Verb::Up;
@@ -152,7 +152,8 @@ bool HostScript::Parse(const std::string& text, int screenWidth, int screenHeigh
             continue;
         Step step{0, Verb::Close, 0, 0, 0};
         std::string why;
-        if (ParseLine(words, screenWidth, screenHeight, step, why) && !steps.empty() && step.time < steps.back().time)
+        if (ParseLine(words, screenWidth, screenHeight, step, why) && !steps.empty() &&
+            step.time < steps.back().time)
             why = "the time goes back (" + words[0] + " after " + std::to_string(steps.back().time) + ")";
         if (!why.empty())
         {
@@ -188,8 +189,8 @@ void HostScript::Run(DWORD now)
 
 void HostScript::Post(const Step& step)
 {
-    const LPARAM point = static_cast<LPARAM>((static_cast<std::uint32_t>(step.y) << 16) |
-                                             static_cast<std::uint32_t>(step.x));
+    const LPARAM point =
+        static_cast<LPARAM>((static_cast<std::uint32_t>(step.y) << 16) | static_cast<std::uint32_t>(step.x));
     const LPARAM keyDown = 1;
     const LPARAM keyUp = 1 | (LPARAM(1) << 30) | (LPARAM(1) << 31);
     switch (step.verb)

@@ -149,7 +149,8 @@ MMRESULT HostWaveOut::Close(HWAVEOUT handle)
         if (!device->queue.empty())
             return WAVERR_STILLPLAYING;
         devices.erase(std::find_if(devices.begin(), devices.end(),
-                                   [&](const std::unique_ptr<Device>& known) { return known.get() == device; }));
+                                   [&](const std::unique_ptr<Device>& known)
+                                   { return known.get() == device; }));
     }
     // Completions already posted name headers that the program frees once the device is closed.
     backend.Queue().DropPosted(MM_WOM_DONE, reinterpret_cast<WPARAM>(handle));
@@ -198,7 +199,8 @@ MMRESULT HostWaveOut::Write(HWAVEOUT handle, WAVEHDR* header, UINT size)
         return WAVERR_STILLPLAYING;
     Buffer buffer{header, {}, header->dwBufferLength / device->frameBytes};
     // A part frame at the end cannot be played and is left out.
-    buffer.bytes.assign(header->lpData, header->lpData + static_cast<std::size_t>(buffer.frames) * device->frameBytes);
+    buffer.bytes.assign(header->lpData,
+                        header->lpData + static_cast<std::size_t>(buffer.frames) * device->frameBytes);
     header->dwFlags = (header->dwFlags | WHDR_INQUEUE) & ~WHDR_DONE;
     if (!device->finishedAt.empty())
     {
@@ -336,7 +338,8 @@ void HostWaveOut::Advance(DWORD now)
     std::vector<std::int16_t> chunk;
     while (mixedFrames < target)
     {
-        std::size_t frames = static_cast<std::size_t>(std::min<std::uint64_t>(target - mixedFrames, MixChunk));
+        std::size_t frames =
+            static_cast<std::size_t>(std::min<std::uint64_t>(target - mixedFrames, MixChunk));
         if (capture)
         {
             chunk.resize(frames * 2);
@@ -394,8 +397,8 @@ void HostWaveOut::PostCompletions()
     for (auto& [device, header] : ready)
     {
         header->dwFlags = (header->dwFlags & ~WHDR_INQUEUE) | WHDR_DONE;
-        backend.Queue().Post(
-            MSG{device->window, MM_WOM_DONE, reinterpret_cast<WPARAM>(device->Handle()), reinterpret_cast<LPARAM>(header)});
+        backend.Queue().Post(MSG{device->window, MM_WOM_DONE, reinterpret_cast<WPARAM>(device->Handle()),
+                                 reinterpret_cast<LPARAM>(header)});
     }
 }
 

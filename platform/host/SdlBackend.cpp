@@ -112,7 +112,10 @@ void SdlBackend::OpenAudio()
     wanted.samples = 1024;
     wanted.userdata = &WaveOut();
     wanted.callback = [](void* userdata, Uint8* stream, int length)
-    { static_cast<HostWaveOut*>(userdata)->Mix(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / 4); };
+    {
+        static_cast<HostWaveOut*>(userdata)->Mix(reinterpret_cast<std::int16_t*>(stream),
+                                                 static_cast<std::size_t>(length) / 4);
+    };
     SDL_AudioSpec obtained{};
     // No changes allowed: SDL converts our format to the device's.
     audioDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
@@ -234,8 +237,8 @@ bool SdlBackend::OpenWindow(HostWindow& window)
     SDL_Renderer* drawer = SDL_CreateRenderer(native, -1, 0);
     if (!drawer)
         drawer = SDL_CreateRenderer(native, -1, SDL_RENDERER_SOFTWARE);
-    SDL_Texture* image = drawer ? SDL_CreateTexture(drawer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
-                                                    window.width, window.height)
+    SDL_Texture* image = drawer ? SDL_CreateTexture(drawer, SDL_PIXELFORMAT_RGB565,
+                                                    SDL_TEXTUREACCESS_STREAMING, window.width, window.height)
                                 : nullptr;
     if (!image)
         std::fprintf(stderr, "marchfeud: cannot draw into the window: %s\n", SDL_GetError());

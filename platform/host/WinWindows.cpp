@@ -5,10 +5,10 @@
 #include "platform/host/LastError.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdarg>
-#include <string>
+#include <cstdio>
 #include <ctime>
+#include <string>
 
 namespace
 {
@@ -339,7 +339,7 @@ int wsprintfW(WCHAR* buffer, const WCHAR* format, ...)
         if (*c == u'd' || *c == u'u')
         {
             std::string digits = *c == u'd' ? std::to_string(va_arg(arguments, int))
-                                             : std::to_string(va_arg(arguments, unsigned int));
+                                            : std::to_string(va_arg(arguments, unsigned int));
             out.append(digits.begin(), digits.end());
         }
         else if (*c == u's')

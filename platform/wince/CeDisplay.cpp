@@ -21,7 +21,8 @@ CeDisplay::CeDisplay()
     SetLandscape(landscape ? 1 : 0);
     // A buffer whose rows run backwards is handed out at its far end: a frame of GAPI's height
     // before it. GAPI's height is the screen's except on a 480-wide screen, where it is half.
-    frameOffset = landscape && properties.cbyPitch == -2 ? static_cast<i16>(-static_cast<i32>(properties.cyHeight)) : 0;
+    frameOffset =
+        landscape && properties.cbyPitch == -2 ? static_cast<i16>(-static_cast<i32>(properties.cyHeight)) : 0;
     drawNesting = 0;
     rawMode = is480Wide;
     SetSize(Size(screenWidth, screenHeight));
@@ -56,8 +57,8 @@ u16* CeDisplay::RawFrame() const
     if (!context)
         return nullptr;
     RawFrameBufferInfo info{};
-    const int answer =
-        ExtEscape(context, GETRAWFRAMEBUFFER, 0, nullptr, static_cast<int>(sizeof info), reinterpret_cast<char*>(&info));
+    const int answer = ExtEscape(context, GETRAWFRAMEBUFFER, 0, nullptr, static_cast<int>(sizeof info),
+                                 reinterpret_cast<char*>(&info));
     ReleaseDC(nullptr, context);
     // The canvas steps two bytes a pixel along rows of the screen's width: any other layout would
     // put its pixels somewhere else in memory, so it gets none.
@@ -129,9 +130,10 @@ Rect CeDisplay::MapRect(const Rect& rect) const
     const i32 width = right - left;
     const i32 height = bottom - top;
     if (Orientation() != Portrait)
-        return Rect(static_cast<i16>(Width() - top - height), static_cast<i16>(left), static_cast<i16>(height),
-                    static_cast<i16>(width));
-    return Rect(static_cast<i16>(left), static_cast<i16>(top), static_cast<i16>(width), static_cast<i16>(height));
+        return Rect(static_cast<i16>(Width() - top - height), static_cast<i16>(left),
+                    static_cast<i16>(height), static_cast<i16>(width));
+    return Rect(static_cast<i16>(left), static_cast<i16>(top), static_cast<i16>(width),
+                static_cast<i16>(height));
 }
 
 void CeDisplay::ResetSize()

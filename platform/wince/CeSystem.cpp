@@ -2,9 +2,9 @@
 
 #include "foundation/geometry/Point.h"
 #include "foundation/geometry/Rect.h"
+#include "media/canvas/ScreenCanvas.h"
 #include "platform/host/WinWindows.h"
 #include "platform/wince/CeBlockRegistry.h"
-#include "media/canvas/ScreenCanvas.h"
 #include "platform/wince/CeFileSystem.h"
 #include "platform/wince/CeGraphics.h"
 #include "platform/wince/CeRegistry.h"

@@ -77,7 +77,8 @@ Picture ReadPpm(const std::string& path)
     EXPECT_EQ(magic, "P6");
     EXPECT_EQ(maximum, 255);
     picture.bytes.resize(static_cast<std::size_t>(picture.width) * picture.height * 3);
-    file.read(reinterpret_cast<char*>(picture.bytes.data()), static_cast<std::streamsize>(picture.bytes.size()));
+    file.read(reinterpret_cast<char*>(picture.bytes.data()),
+              static_cast<std::streamsize>(picture.bytes.size()));
     EXPECT_TRUE(file) << path;
     return picture;
 }
@@ -140,7 +141,8 @@ protected:
 
     // The screen point that shows the surface point (x, y): the surface is upright, halved on a
     // 480-wide screen in marchfeud-ce3.
-    static void ExpectPattern(const Picture& shot, int surfaceWidth, int surfaceHeight, int zoom, const std::string& what)
+    static void ExpectPattern(const Picture& shot, int surfaceWidth, int surfaceHeight, int zoom,
+                              const std::string& what)
     {
         auto at = [&](int x, int y) { return shot.At(x * zoom, y * zoom); };
         EXPECT_EQ(at(0, 0), White) << what;
@@ -193,18 +195,23 @@ TEST_F(ProgramTest, TheCheckPassesHeadlessOnEveryScreenInBothPrograms)
             std::string what = program + " " + size;
             std::string shot = scratch / "shot.ppm";
             std::string sound = scratch / "sound.wav";
-            ToolOutcome outcome = Run(program, {"--headless", "--screen", size, "--script", script, "--quit-after", "10",
-                                                "--screenshot", shot, "--audio-capture", sound});
+            ToolOutcome outcome =
+                Run(program, {"--headless", "--screen", size, "--script", script, "--quit-after", "10",
+                              "--screenshot", shot, "--audio-capture", sound});
             EXPECT_EQ(outcome.exitCode, 0) << what << "\n" << outcome.error;
-            EXPECT_NE(outcome.out.find("platform check passed"), std::string::npos) << what << "\n" << outcome.out;
+            EXPECT_NE(outcome.out.find("platform check passed"), std::string::npos) << what << "\n"
+                                                                                    << outcome.out;
             EXPECT_NE(outcome.out.find(" mounted ("), std::string::npos) << what;
             const bool half = program == "marchfeud-ce3" && screen.width == 480;
             // The press as the surface sees it: halved on a half-size surface.
-            EXPECT_NE(outcome.out.find(half ? "stylus: press at 20,30" : "stylus: press at 40,60"), std::string::npos)
+            EXPECT_NE(outcome.out.find(half ? "stylus: press at 20,30" : "stylus: press at 40,60"),
+                      std::string::npos)
                 << what;
             EXPECT_NE(outcome.out.find("sound: the tone ended after 1000 ms"), std::string::npos) << what;
 
-            EXPECT_NE(outcome.out.find(half ? "GAPI at half size" : screen.width == 480 ? "raw frame buffer" : "display: GAPI on"),
+            EXPECT_NE(outcome.out.find(half                  ? "GAPI at half size"
+                                       : screen.width == 480 ? "raw frame buffer"
+                                                             : "display: GAPI on"),
                       std::string::npos)
                 << what;
             Picture picture = ReadPpm(shot);
@@ -248,14 +255,16 @@ TEST_F(ProgramTest, TheCheckPassesInAWindowUnderSdlsDummyDrivers)
             std::string what = program + " with audio " + audio;
             std::string shot = scratch / "window.ppm";
             std::string sound = scratch / "window.wav";
-            ToolOutcome outcome = Run(program, {"--zoom", "2", "--script", script, "--quit-after", "20", "--screenshot",
-                                                shot, "--audio-capture", sound});
+            ToolOutcome outcome = Run(program, {"--zoom", "2", "--script", script, "--quit-after", "20",
+                                                "--screenshot", shot, "--audio-capture", sound});
             EXPECT_EQ(outcome.exitCode, 0) << what << "\n" << outcome.error;
-            EXPECT_NE(outcome.out.find("platform check passed"), std::string::npos) << what << "\n" << outcome.out;
+            EXPECT_NE(outcome.out.find("platform check passed"), std::string::npos) << what << "\n"
+                                                                                    << outcome.out;
             EXPECT_NE(outcome.out.find("stylus: press at 40,60"), std::string::npos) << what;
             EXPECT_NE(outcome.out.find("sound: the tone ended after"), std::string::npos) << what;
             EXPECT_NE(outcome.out.find("close: requested"), std::string::npos) << what;
-            EXPECT_EQ(outcome.error.find("no sound") != std::string::npos, std::string(audio) != "dummy") << what;
+            EXPECT_EQ(outcome.error.find("no sound") != std::string::npos, std::string(audio) != "dummy")
+                << what;
             Picture picture = ReadPpm(shot);
             ASSERT_EQ(picture.width, 240);
             ExpectPattern(picture, 240, 320, 1, what);
@@ -273,10 +282,12 @@ TEST_F(ProgramTest, TheCheckPassesInAWindowUnderSdlsDummyDrivers)
 TEST_F(ProgramTest, ReturnTurnsTheSurfaceAndTheRegistryRemembersIt)
 {
     std::string turn = Script("100 key 13\n300 close\n");
-    ToolOutcome first = Run("marchfeud", {"--headless", "--script", turn, "--screenshot", scratch / "turned.ppm"});
+    ToolOutcome first =
+        Run("marchfeud", {"--headless", "--script", turn, "--screenshot", scratch / "turned.ppm"});
     EXPECT_NE(first.out.find("registry: run 1\n"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("surface: 240 x 320, portrait"), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("orientation: turned to landscape, surface 320 x 240"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("orientation: turned to landscape, surface 320 x 240"), std::string::npos)
+        << first.out;
     EXPECT_NE(first.out.find("platform check passed"), std::string::npos) << first.out;
     // The landscape surface lies turned on the portrait screen: its top left is the screen's bottom
     // left, its top right the screen's top left.
@@ -298,10 +309,12 @@ TEST_F(ProgramTest, ReturnTurnsTheSurfaceAndTheRegistryRemembersIt)
 
 TEST_F(ProgramTest, EscapeAndTheQuitBoxEndTheCheck)
 {
-    ToolOutcome escape = Run("marchfeud", {"--headless", "--script", Script("50 key 27\n"), "--quit-after", "10"});
+    ToolOutcome escape =
+        Run("marchfeud", {"--headless", "--script", Script("50 key 27\n"), "--quit-after", "10"});
     EXPECT_NE(escape.out.find("keys: Escape\n"), std::string::npos) << escape.out;
     EXPECT_NE(escape.out.find("platform check passed"), std::string::npos);
-    ToolOutcome box = Run("marchfeud", {"--headless", "--script", Script("50 tap 120 10\n"), "--quit-after", "10"});
+    ToolOutcome box =
+        Run("marchfeud", {"--headless", "--script", Script("50 tap 120 10\n"), "--quit-after", "10"});
     EXPECT_NE(box.out.find("stylus: the quit box\n"), std::string::npos) << box.out;
     EXPECT_NE(box.out.find("platform check passed"), std::string::npos);
 }
@@ -310,20 +323,22 @@ TEST_F(ProgramTest, AFailedStepIsNamed)
 {
     // A 480-wide screen with landscape memory: the raw frame buffer is portrait, so marchfeud does
     // not draw into it at all.
-    ToolOutcome outcome =
-        Run("marchfeud", {"--headless", "--screen", "480x640", "--memory-layout", "landscape", "--quit-after", "0.5"});
+    ToolOutcome outcome = Run("marchfeud", {"--headless", "--screen", "480x640", "--memory-layout",
+                                            "landscape", "--quit-after", "0.5"});
     EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_NE(outcome.out.find("platform check failed: drawing: the display gave no frame buffer"), std::string::npos)
+    EXPECT_NE(outcome.out.find("platform check failed: drawing: the display gave no frame buffer"),
+              std::string::npos)
         << outcome.out;
-    ToolOutcome ce3 =
-        Run("marchfeud-ce3", {"--headless", "--screen", "480x640", "--memory-layout", "landscape", "--quit-after", "0.5"});
+    ToolOutcome ce3 = Run("marchfeud-ce3", {"--headless", "--screen", "480x640", "--memory-layout",
+                                            "landscape", "--quit-after", "0.5"});
     EXPECT_NE(ce3.out.find("platform check passed"), std::string::npos) << ce3.out;
 }
 
 TEST_F(ProgramTest, ARotatedDisplayIsTurnedBackByMarchfeudOnly)
 {
     ToolOutcome outcome = Run("marchfeud", {"--headless", "--display-rotated", "--quit-after", "0.2"});
-    EXPECT_NE(outcome.out.find("display: orientation 90 degrees, turned back to 0"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("display: orientation 90 degrees, turned back to 0"), std::string::npos)
+        << outcome.out;
     ToolOutcome ce3 = Run("marchfeud-ce3", {"--headless", "--display-rotated", "--quit-after", "0.2"});
     EXPECT_NE(ce3.out.find("display: orientation not asked"), std::string::npos) << ce3.out;
 }
@@ -381,7 +396,8 @@ TEST_F(ProgramTest, ASecondStartOfEitherProgramBringsTheFirstForwardAndEnds)
     posix_spawn_file_actions_destroy(&actions);
     for (int wait = 0; wait < 200 && TempFolder::Read(first).find("display:") == std::string::npos; ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_NE(TempFolder::Read(first).find("display:"), std::string::npos) << "the first program did not start";
+    ASSERT_NE(TempFolder::Read(first).find("display:"), std::string::npos)
+        << "the first program did not start";
 
     ToolOutcome second = Run("marchfeud-ce3", {"--quit-after", "30"});
     EXPECT_EQ(second.exitCode, 0);
@@ -391,5 +407,6 @@ TEST_F(ProgramTest, ASecondStartOfEitherProgramBringsTheFirstForwardAndEnds)
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_NE(TempFolder::Read(first).find("platform check passed"), std::string::npos) << TempFolder::Read(first);
+    EXPECT_NE(TempFolder::Read(first).find("platform check passed"), std::string::npos)
+        << TempFolder::Read(first);
 }

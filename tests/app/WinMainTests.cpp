@@ -2,9 +2,9 @@
 
 #include "app/WinMain.h"
 #include "platform/host/WinWindows.h"
+#include "tests/foundation/support/TempFolder.h"
 #include "tests/platform/support/HeadlessHost.h"
 #include "tests/support/HeapCheck.h"
-#include "tests/foundation/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -36,11 +36,13 @@ TEST_F(WinMainTest, WithoutItsHeapTheProgramSaysHowMuchMemoryItNeedsAndEnds)
         host.SetAvailableMemory(test.available);
         EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, SW_SHOW), 0);
         ASSERT_EQ(host.Messages().size(), ++shown);
-        EXPECT_EQ(host.Messages().back(),
-                  std::string("Insufficient Memory: Marchfeud requires at least 8 Mb of free program memory. However, "
-                              "only ") +
-                      test.megabytes +
-                      " Mb are currently available.\n\nPlease allocate more program memory and try again.");
+        EXPECT_EQ(
+            host.Messages().back(),
+            std::string(
+                "Insufficient Memory: Marchfeud requires at least 8 Mb of free program memory. However, "
+                "only ") +
+                test.megabytes +
+                " Mb are currently available.\n\nPlease allocate more program memory and try again.");
         EXPECT_EQ(host.Queue().TimerCount(), 0u) << "no window was made";
     }
 }
@@ -64,7 +66,8 @@ TEST_F(WinMainTest, WithoutArchivesTheProgramShowsItsWindowAndEndsNormally)
     testing::internal::CaptureStdout();
     EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, SW_SHOW), 0);
     std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("platform check failed: archives: there is none in the program's folder"), std::string::npos)
+    EXPECT_NE(out.find("platform check failed: archives: there is none in the program's folder"),
+              std::string::npos)
         << out;
     EXPECT_NE(out.find("drawing: the test pattern is on the screen"), std::string::npos) << out;
     EXPECT_EQ(host.MainWindow(), nullptr);

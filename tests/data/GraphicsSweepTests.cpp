@@ -298,7 +298,8 @@ bool IsGraphicsName(const GraphicsManager& manager, const std::string& text)
     if (dot == std::string::npos || std::count(text.begin(), text.end(), '.') > 2)
         return false;
     std::string last = text.substr(text.rfind('.') + 1);
-    std::transform(last.begin(), last.end(), last.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(last.begin(), last.end(), last.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     for (const char* extension : {"png", "bmp", "tga", "wav", "ogg", "dat", "out"})
         if (last == extension)
             return false;

@@ -192,7 +192,8 @@ void AddControlPictures(PictureSet& system)
     system.AddPicture("Button", ButtonStrip(64, 40, Rgb8(150, 104, 60), Brass), PngForm::Rgba);
     system.AddPicture("ButtonDefault", ButtonStrip(64, 40, Rgb8(160, 44, 36), Brass), PngForm::Rgba);
     // Round buttons: ends of half the height and a fourth row, the hit mask ("Mask" looks).
-    system.AddPicture("RoundButton", ButtonStrip(64, 40, Rgb8(70, 96, 120), Brass, 0.5f, true), PngForm::Rgba);
+    system.AddPicture("RoundButton", ButtonStrip(64, 40, Rgb8(70, 96, 120), Brass, 0.5f, true),
+                      PngForm::Rgba);
     system.AddPicture("CheckBox", CheckBoxStrip(32), PngForm::Rgba);
     // Scroll bars: Size 30; buttons are BitmapButton strips with a disabled frame.
     system.AddPicture("ScrollUp", ArrowButton(30, 0), PngForm::Rgba);

@@ -13,9 +13,9 @@
 #include "world/map/Map.h"
 #include "world/military/Army.h"
 #include "world/military/UnitType.h"
-#include "world/players/CPUPlayer.h"
 #include "world/people/Character.h"
 #include "world/people/Nation.h"
+#include "world/players/CPUPlayer.h"
 #include "world/rules/World.h"
 
 #include <cstdlib>
@@ -255,7 +255,9 @@ BattleDriver::Outcome BattleDriver::Fight(const std::function<void(const Battle&
     outcome.ended = battle->HasEnded();
     bool invaderDown = battle->GetInvaderSide()->IsDefeated();
     bool defenderDown = battle->GetDefenderSide()->IsDefeated();
-    outcome.winner = !outcome.ended || invaderDown == defenderDown ? "none" : invaderDown ? "defender" : "invader";
+    outcome.winner = !outcome.ended || invaderDown == defenderDown ? "none"
+                     : invaderDown                                 ? "defender"
+                                                                   : "invader";
     outcome.nodes = BattleMap::GetSearchCount() - nodesBefore;
     outcome.digest = Digest();
     return outcome;

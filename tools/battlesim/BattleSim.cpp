@@ -206,7 +206,8 @@ std::string ArmyJson(const Army& army)
         ArmyEntry* entry = army.At(i);
         if (!entry || entry->GetCount() == 0 || !entry->GetUnitType())
             continue;
-        json += (first ? "" : ",") + Quoted(entry->GetUnitType()->GetId()) + ":" + std::to_string(entry->GetCount());
+        json += (first ? "" : ",") + Quoted(entry->GetUnitType()->GetId()) + ":" +
+                std::to_string(entry->GetCount());
         first = false;
     }
     return json + "}";
@@ -247,11 +248,13 @@ void WriteField(BattleDriver& driver, std::ostream& out)
             FieldObject* cell = map.GetCell(x, y);
             out << (x ? "," : "") << "{\"kind\":\"" << KindOf(cell) << "\"";
             if (auto* obstacle = dynamic_cast<ObstacleObject*>(cell))
-                out << ",\"obstacle\":" << (obstacle->GetObstacle() ? Quoted(obstacle->GetObstacle()->GetName()) : "null");
+                out << ",\"obstacle\":"
+                    << (obstacle->GetObstacle() ? Quoted(obstacle->GetObstacle()->GetName()) : "null");
             out << ",\"height\":" << int(cell->GetRawHeight());
             if (BattleUnit* unit = cell->GetOccupant())
-                out << ",\"occupant\":{\"side\":\"" << SideName(battle, unit) << "\",\"type\":"
-                    << Quoted(unit->GetType()->GetId()) << ",\"soldiers\":" << unit->GetSoldiers() << "}";
+                out << ",\"occupant\":{\"side\":\"" << SideName(battle, unit)
+                    << "\",\"type\":" << Quoted(unit->GetType()->GetId())
+                    << ",\"soldiers\":" << unit->GetSoldiers() << "}";
             out << "}";
         }
         out << "]";
@@ -280,7 +283,8 @@ int WritePath(BattleDriver& driver, const Arguments& args, std::ostream& out, st
         start->SetOccupant(nullptr);
     if (!probe.Occupy(args.fromX, args.fromY, args.facing))
     {
-        err << "battlesim: the cell " << args.fromX << "," << args.fromY << " does not take a " << args.type << "\n";
+        err << "battlesim: the cell " << args.fromX << "," << args.fromY << " does not take a " << args.type
+            << "\n";
         return 2;
     }
     ReferenceList<FieldObject> path;
@@ -304,7 +308,8 @@ void WriteRun(BattleDriver& driver, bool trace, std::ostream& out)
     Army invaderBefore = driver.GetInvader()->GetCampaign();
     Army defenderBefore = driver.GetLand()->GetGuard();
     u32 nodes = BattleMap::GetSearchCount();
-    auto line = [&](const Battle& battle) {
+    auto line = [&](const Battle& battle)
+    {
         out << "{\"tick\":" << battle.GetTickCount();
         const BattleSide* sides[] = {battle.GetInvaderSide(), battle.GetDefenderSide()};
         const char* names[] = {"invader", "defender"};
@@ -313,8 +318,8 @@ void WriteRun(BattleDriver& driver, bool trace, std::ostream& out)
             u32 soldiers = 0;
             for (BattleUnit* unit : sides[s]->GetUnits())
                 soldiers += unit->GetSoldiers();
-            out << ",\"" << names[s] << "\":{\"soldiers\":" << soldiers << ",\"active\":" << int(sides[s]->CountActive())
-                << "}";
+            out << ",\"" << names[s] << "\":{\"soldiers\":" << soldiers
+                << ",\"active\":" << int(sides[s]->CountActive()) << "}";
         }
         out << ",\"nodes\":" << BattleMap::GetSearchCount() - nodes << "}\n";
     };
@@ -323,11 +328,12 @@ void WriteRun(BattleDriver& driver, bool trace, std::ostream& out)
     char digest[20];
     std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(outcome.digest));
     out << "{\"seed\":" << driver.GetSetup().seed << ",\"land\":" << Quoted(driver.GetLand()->GetId().CStr())
-        << ",\"size\":" << int(driver.GetBattleMap()->GetSize()) << ",\"fortress\":"
-        << (fortress ? Quoted(fortress->GetBlueprint()->GetId()) : "null")
+        << ",\"size\":" << int(driver.GetBattleMap()->GetSize())
+        << ",\"fortress\":" << (fortress ? Quoted(fortress->GetBlueprint()->GetId()) : "null")
         << ",\"integrityBefore\":" << driver.GetIntegrityBefore()
-        << ",\"integrityAfter\":" << (fortress ? int(fortress->GetIntegrity()) : 0) << ",\"ticks\":" << outcome.ticks
-        << ",\"ended\":" << (outcome.ended ? "true" : "false") << ",\"winner\":\"" << outcome.winner << "\""
+        << ",\"integrityAfter\":" << (fortress ? int(fortress->GetIntegrity()) : 0)
+        << ",\"ticks\":" << outcome.ticks << ",\"ended\":" << (outcome.ended ? "true" : "false")
+        << ",\"winner\":\"" << outcome.winner << "\""
         << ",\"invaderBefore\":" << ArmyJson(invaderBefore)
         << ",\"invaderAfter\":" << ArmyJson(driver.GetInvader()->GetCampaign())
         << ",\"defenderBefore\":" << ArmyJson(defenderBefore)

@@ -65,7 +65,8 @@ const Node* FormViewer::AddDocument(const std::string& path, std::string& error)
         error = path + ": no such file";
         return nullptr;
     }
-    folders.push_back(std::make_unique<HostFileSystem>(host.parent_path().empty() ? "." : host.parent_path().c_str()));
+    folders.push_back(
+        std::make_unique<HostFileSystem>(host.parent_path().empty() ? "." : host.parent_path().c_str()));
     Directory* root = folders.back()->Root();
     const FileEntry* file = root ? root->FileNamed(host.filename().c_str()) : nullptr;
     if (!file)
@@ -92,8 +93,8 @@ std::vector<std::pair<std::string, const Node*>> FormViewer::AddArchiveDocuments
         files.At(i)->GetDirectory()->Path(path);
         auto* document = new Document(*files.At(i));
         Library::Current()->AddDocument(document);
-        documents.emplace_back(std::string(path.CStr() ? path.CStr() : "") + "/" + files.At(i)->GetName().CStr(),
-                               document);
+        documents.emplace_back(
+            std::string(path.CStr() ? path.CStr() : "") + "/" + files.At(i)->GetName().CStr(), document);
     }
     return documents;
 }
@@ -118,7 +119,8 @@ void FormViewer::Run(const std::vector<ScriptStep>& steps)
 std::string FormViewer::Layout() const
 {
     std::string text;
-    std::function<void(const Component&)> add = [&](const Component& component) {
+    std::function<void(const Component&)> add = [&](const Component& component)
+    {
         String path;
         component.AppendPath(path);
         const Rect rect = component.ScreenRect();

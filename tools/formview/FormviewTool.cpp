@@ -80,7 +80,8 @@ bool Parse(int argc, char** argv, Options& options)
         else if (argument == "--screen" && hasValue)
         {
             if (!ParseScreen(argv[++i], options.width, options.height))
-                return Fail(std::string("--screen takes WxH (16 to 1024 each), not \"") + argv[i] + "\"") == 0;
+                return Fail(std::string("--screen takes WxH (16 to 1024 each), not \"") + argv[i] + "\"") ==
+                       0;
         }
         else if (argument == "--orientation" && hasValue)
         {
@@ -179,14 +180,16 @@ int FormviewTool::Run(int argc, char** argv)
     }
 
     if (options.trace)
-        viewer.screen.onCopy = [&viewer](const Rect& rect, const Point& to) {
-            std::printf("%u ms: copy %d, %d, %d x %d to %d, %d\n", unsigned(viewer.system.Clock()), rect.Left(),
-                        rect.Top(), rect.Width(), rect.Height(), to.x, to.y);
+        viewer.screen.onCopy = [&viewer](const Rect& rect, const Point& to)
+        {
+            std::printf("%u ms: copy %d, %d, %d x %d to %d, %d\n", unsigned(viewer.system.Clock()),
+                        rect.Left(), rect.Top(), rect.Width(), rect.Height(), to.x, to.y);
         };
     if (options.log)
         viewer.system.onLog = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
     bool written = true;
-    viewer.system.onPng = [&viewer, &written](const std::string& file) {
+    viewer.system.onPng = [&viewer, &written](const std::string& file)
+    {
         if (!ScreenImage::Capture(viewer.screen).WritePng(file))
         {
             written = false;

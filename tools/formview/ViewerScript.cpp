@@ -52,7 +52,8 @@ bool ViewerScript::Parse(const std::string& text, std::string& error)
             step.kind = command.kind;
             const i32 most = command.kind == ScriptStep::Wait ? 3600000 : command.numbers == 2 ? 32767 : 255;
             const i32 least = command.numbers == 2 ? -32768 : 0;
-            good = ReadNumber(in, least, most, step.x) && (command.numbers < 2 || ReadNumber(in, least, most, step.y));
+            good = ReadNumber(in, least, most, step.x) &&
+                   (command.numbers < 2 || ReadNumber(in, least, most, step.y));
         }
         if (word == "char")
         {

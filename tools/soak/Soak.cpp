@@ -79,20 +79,21 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
                 return false;
             if (!ParseNumber(text, low, high, into))
             {
-                error = option + " takes a number from " + std::to_string(low) + " to " + std::to_string(high);
+                error =
+                    option + " takes a number from " + std::to_string(low) + " to " + std::to_string(high);
                 return false;
             }
             return true;
         };
         long seed = 0;
-        if (option == "--map" ? !value(parsed.map)
-            : option == "--data" ? !value(parsed.data)
+        if (option == "--map"       ? !value(parsed.map)
+            : option == "--data"    ? !value(parsed.data)
             : option == "--players" ? !number(2, 16, parsed.players)
-            : option == "--turns" ? !number(1, 60000, parsed.turns)
-            : option == "--seed" ? !number(0, 999999999, seed)
-            : option == "--load" ? !value(parsed.loadFile)
+            : option == "--turns"   ? !number(1, 60000, parsed.turns)
+            : option == "--seed"    ? !number(0, 999999999, seed)
+            : option == "--load"    ? !value(parsed.loadFile)
             : option == "--console" ? !value(parsed.consoleFile)
-            : false)
+                                    : false)
             return false;
         if (option == "--seed")
             parsed.seed = static_cast<unsigned long>(seed);
@@ -208,8 +209,8 @@ class TurnWatch
 public:
     TurnWatch(const Session& session) { Take(session, before); }
 
-    void Events(const Session& session, SoakScreens& screens, CountingRunner& runner, std::vector<std::string>& out,
-                Totals& totals)
+    void Events(const Session& session, SoakScreens& screens, CountingRunner& runner,
+                std::vector<std::string>& out, Totals& totals)
     {
         State after;
         Take(session, after);
@@ -223,8 +224,8 @@ public:
                 Add(out, totals, "capture", owner + " takes " + land);
         for (const auto& [key, count] : after.records)
             for (unsigned i = before.records[key]; i < count; i++)
-                Add(out, totals, key.substr(key.find(' ') + 1), key.substr(0, key.find(' ')) + " receives " +
-                                                                 key.substr(key.find(' ') + 1));
+                Add(out, totals, key.substr(key.find(' ') + 1),
+                    key.substr(0, key.find(' ')) + " receives " + key.substr(key.find(' ') + 1));
         for (const auto& [name, seen] : after.seen)
             if (seen > before.seen[name])
                 Add(out, totals, "scout", name + " scouts");
@@ -263,7 +264,8 @@ private:
         }
     }
 
-    static void Add(std::vector<std::string>& out, Totals& totals, const std::string& kind, const std::string& line)
+    static void Add(std::vector<std::string>& out, Totals& totals, const std::string& kind,
+                    const std::string& line)
     {
         out.push_back(line);
         totals.events[kind]++;
@@ -317,7 +319,10 @@ bool ReadConsole(const std::string& path, std::multimap<long, std::string>& line
 class Game
 {
 public:
-    Game(const Arguments& arguments, std::ostream& out, std::ostream& err) : args(arguments), out(out), err(err) {}
+    Game(const Arguments& arguments, std::ostream& out, std::ostream& err)
+        : args(arguments), out(out), err(err)
+    {
+    }
 
     int Run(World& world, MemoryInstalledSettings& settings);
 
@@ -331,8 +336,8 @@ private:
     }
     int Broken(const Session& session, const std::string& what)
     {
-        err << "soak: round " << session.GetTurnCounter() << " player " << NameOf(session.GetCurrentPlayer()) << ": "
-            << what << "\n";
+        err << "soak: round " << session.GetTurnCounter() << " player " << NameOf(session.GetCurrentPlayer())
+            << ": " << what << "\n";
         return 1;
     }
     bool CheckImages(std::string& problem);
@@ -410,8 +415,8 @@ void Game::PrintRound(const Session& session, u16 round, const std::vector<std::
             totals.twoAllyPlayers++;
         unsigned troops = player->GetForces().TotalCount();
         if (args.json)
-            line << (first ? "" : ",") << "{\"name\":\"" << Escape(NameOf(player)) << "\",\"lands\":"
-                 << player->GetLands().Count() << ",\"troops\":" << troops
+            line << (first ? "" : ",") << "{\"name\":\"" << Escape(NameOf(player))
+                 << "\",\"lands\":" << player->GetLands().Count() << ",\"troops\":" << troops
                  << ",\"money\":" << player->GetStock().GetMoney() << ",\"ally\":\""
                  << (ally ? Escape(NameOf(ally)) : "") << "\",\"cheat\":" << int(player->GetCheatFlag())
                  << ",\"vanished\":" << (player->IsVanished() ? "true" : "false") << "}";
@@ -571,9 +576,10 @@ int Game::Run(World& world, MemoryInstalledSettings& settings)
             winner = session->CountLivePlayers() == 1 ? player : nullptr;
     if (args.json)
     {
-        out << "{\"result\":\"" << (winner ? std::string("won by ") + Escape(NameOf(winner)) : std::string("unfinished"))
-            << "\",\"rounds\":" << session->GetTurnCounter()
-            << ",\"twoAllyRounds\":" << totals.twoAllyPlayers << ",\"events\":{";
+        out << "{\"result\":\""
+            << (winner ? std::string("won by ") + Escape(NameOf(winner)) : std::string("unfinished"))
+            << "\",\"rounds\":" << session->GetTurnCounter() << ",\"twoAllyRounds\":" << totals.twoAllyPlayers
+            << ",\"events\":{";
         bool first = true;
         for (const auto& [kind, count] : totals.events)
         {

@@ -72,7 +72,8 @@ void Component::LoadBody(const Node& node)
 void Component::LoadDefinition(const char* definitionName)
 {
     Library* library = Library::Current();
-    if (const Node* node = library ? library->FindNodeOrNull(definitionName ? definitionName : name) : nullptr)
+    if (const Node* node =
+            library ? library->FindNodeOrNull(definitionName ? definitionName : name) : nullptr)
         LoadBody(*node);
 }
 

@@ -52,7 +52,9 @@ int CompareLayoutOrder(const void* a, const void* b)
 
 Frame::Frame(Frame* parent, Alignment align) : Component(parent, align) {}
 
-Frame::Frame(Frame* parent, i16 width, i16 height, Alignment align) : Component(parent, width, height, align) {}
+Frame::Frame(Frame* parent, i16 width, i16 height, Alignment align) : Component(parent, width, height, align)
+{
+}
 
 Frame::Frame(Frame* parent, i16 x, i16 y, i16 width, i16 height) : Component(parent, x, y, width, height) {}
 

@@ -18,8 +18,9 @@ Appearance::Appearance() : foreColor(255, 255, 255), textColor(255, 255, 255) {}
 
 Appearance::Appearance(const Appearance& other)
     : foreColor(other.foreColor), backColor(other.backColor), textColor(other.textColor),
-      filter(other.filter ? other.filter->Clone() : nullptr), opacity(other.opacity), textAlign(other.textAlign),
-      transparent(other.transparent), bitmap(other.bitmap), icon(other.icon), font(other.font)
+      filter(other.filter ? other.filter->Clone() : nullptr), opacity(other.opacity),
+      textAlign(other.textAlign), transparent(other.transparent), bitmap(other.bitmap), icon(other.icon),
+      font(other.font)
 {
 }
 
@@ -74,7 +75,8 @@ bool Appearance::ReadProperty(const Node& node)
     else if (node.IsName("Bitmap"))
     {
         // The graphics manager's pictures are bitmaps; icons are named by "Icon".
-        ::Bitmap* found = Graphics() ? dynamic_cast<::Bitmap*>(Graphics()->FindPicture(node.GetText(0))) : nullptr;
+        ::Bitmap* found =
+            Graphics() ? dynamic_cast<::Bitmap*>(Graphics()->FindPicture(node.GetText(0))) : nullptr;
         bitmap = found;
         if (found && !transparent)
             transparent = found->HasAlpha() ? 1 : 0;

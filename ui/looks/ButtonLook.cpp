@@ -33,8 +33,8 @@ ButtonLook::ButtonLook(const Appearance& parent, const Node& node) : Look(parent
 
 ButtonLook::ButtonLook(const ButtonLook& other)
     : Look(other), height(other.height), side(other.side), iconSpace(other.iconSpace), offset(other.offset),
-      shift(other.shift), mask(other.mask), soundName(other.soundName), sound(other.sound), normal(CopyOf(other.normal)),
-      defaultAppearance(CopyOf(other.defaultAppearance))
+      shift(other.shift), mask(other.mask), soundName(other.soundName), sound(other.sound),
+      normal(CopyOf(other.normal)), defaultAppearance(CopyOf(other.defaultAppearance))
 {
 }
 

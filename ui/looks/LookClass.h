@@ -65,7 +65,10 @@ public:
         return copy;
     }
 
-    Look* CopyWith(const Look& look, const Node& node) const override { return Loaded(CopyAsKind(look), node); }
+    Look* CopyWith(const Look& look, const Node& node) const override
+    {
+        return Loaded(CopyAsKind(look), node);
+    }
 
     Look* Create(const Style& style, const Node& node) const override;
 

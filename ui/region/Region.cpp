@@ -36,7 +36,8 @@ Rect Bounding(const Rect& a, const Rect& b)
     const Edges eb(b);
     const i32 left = std::min(ea.left, eb.left);
     const i32 top = std::min(ea.top, eb.top);
-    return MakeRect(left, top, std::max(ea.right, eb.right) - left + 1, std::max(ea.bottom, eb.bottom) - top + 1);
+    return MakeRect(left, top, std::max(ea.right, eb.right) - left + 1,
+                    std::max(ea.bottom, eb.bottom) - top + 1);
 }
 
 int CompareArea(const void* a, const void* b)
@@ -275,7 +276,8 @@ i64 Region::MergeGain(i32 cost, const Rect& a, const Rect& b, Region* target)
     const i64 overlap = AreaOf(i);
 
     // Replacing both by their bounding rectangle, when that gains anything.
-    auto byBox = [&]() -> i64 {
+    auto byBox = [&]() -> i64
+    {
         if (box <= 0)
             return 0;
         if (target)

@@ -39,8 +39,9 @@ void SystemConsole::HandleLine(ServiceSession& session, const char* text)
             screens->OpenSystemDialog();
         Heap* heap = Heap::Current();
         String counts;
-        (void)counts.Format("records: %u\nallocated: %u\npeak size: %u", heap ? unsigned(heap->LiveBlocks()) : 0u,
-                            heap ? unsigned(heap->BytesInUse()) : 0u, heap ? unsigned(heap->PeakBytes()) : 0u);
+        (void)counts.Format(
+            "records: %u\nallocated: %u\npeak size: %u", heap ? unsigned(heap->LiveBlocks()) : 0u,
+            heap ? unsigned(heap->BytesInUse()) : 0u, heap ? unsigned(heap->PeakBytes()) : 0u);
         Broadcast(counts.CStr());
         if (ServiceManager* manager = ServiceManager::Current())
             manager->DeliverOutput();

@@ -1,6 +1,7 @@
 #include "world/council/Council.h"
 
 #include "foundation/Verify.h"
+#include "world/console/CouncilConsole.h"
 #include "world/council/CouncilSummary.h"
 #include "world/council/DefenseAdvisor.h"
 #include "world/council/DiplomacyAdvisor.h"
@@ -10,7 +11,6 @@
 #include "world/council/Proposal.h"
 #include "world/council/SecurityAdvisor.h"
 #include "world/council/SupplyAdvisor.h"
-#include "world/console/CouncilConsole.h"
 #include "world/economy/Stock.h"
 #include "world/map/Land.h"
 #include "world/players/Player.h"
@@ -261,7 +261,7 @@ u32 Council::Deliberate()
             if (final.At(i)->IsMandatory())
                 i++;
             else
-                (void)final.RemoveAt(i);
+                (void) final.RemoveAt(i);
         }
     for (Advisor* advisor : advisors)
         TrimToAllowance(final, advisor, advisor->GetAllowance());

@@ -8,7 +8,8 @@
 #include "world/players/PlayerSession.h"
 
 // The key keeps its historic spelling: the console finds this advisor only under it.
-IntelligenceAdvisor::IntelligenceAdvisor(Council& council) : Advisor(council, "Intellignece", "IntelligenceAdvisor")
+IntelligenceAdvisor::IntelligenceAdvisor(Council& council)
+    : Advisor(council, "Intellignece", "IntelligenceAdvisor")
 {
     allowance = 5;
 }

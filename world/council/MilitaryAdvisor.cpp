@@ -46,7 +46,8 @@ void MilitaryAdvisor::Assess(const CouncilSummary& summary)
         if (type == world->GetEliteType())
             continue;
         upkeep.Add(type->GetUpkeep());
-        if (market.PurchaseCost(upkeep) >= market.SaleValue(reserve) || market.PurchaseCost(needs) >= budget / 2)
+        if (market.PurchaseCost(upkeep) >= market.SaleValue(reserve) ||
+            market.PurchaseCost(needs) >= budget / 2)
             break;
         if (type->GetCost().IsWithin(available))
         {

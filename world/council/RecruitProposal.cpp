@@ -3,7 +3,8 @@
 #include "world/council/Advisor.h"
 #include "world/players/Player.h"
 
-RecruitProposal::RecruitProposal(Advisor* advisor, const Army& army) : Proposal(advisor, nullptr, 1), army(army)
+RecruitProposal::RecruitProposal(Advisor* advisor, const Army& army)
+    : Proposal(advisor, nullptr, 1), army(army)
 {
     (void)title.Format("Recruit %d units", int(army.TotalCount()));
     (void)description.Assign(NoInformation);

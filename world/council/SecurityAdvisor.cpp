@@ -77,7 +77,8 @@ u32 SecurityAdvisor::Act()
         if (CouncilConsole* console = council.GetConsole())
         {
             String line;
-            (void)line.Format("set %d soldiers to guard %s", int(land->GetGuard().TotalCount()), land->GetName().CStr());
+            (void)line.Format("set %d soldiers to guard %s", int(land->GetGuard().TotalCount()),
+                              land->GetName().CStr());
             console->Broadcast(line.CStr());
         }
     }

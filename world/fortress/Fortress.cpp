@@ -3,10 +3,10 @@
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
 #include "foundation/text/String.h"
+#include "world/economy/Quantity.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Material.h"
 #include "world/fortress/PlacedPiece.h"
-#include "world/economy/Quantity.h"
 #include "world/rules/World.h"
 
 #include <cstdlib>
@@ -201,7 +201,8 @@ bool Fortress::GetRequired(u16* required, u16 count) const
     for (FortressPart* part : parts)
     {
         MaterialEntry* entry = part->GetEntry();
-        if (!SameSupplies(part->GetPiece()->GetInputs(), stock) || (entry && !SameSupplies(entry->GetInputs(), stock)))
+        if (!SameSupplies(part->GetPiece()->GetInputs(), stock) ||
+            (entry && !SameSupplies(entry->GetInputs(), stock)))
             return false;
     }
     for (u16 i = 0; i < count; i++)

@@ -1,12 +1,12 @@
 #include "world/map/Map.h"
 
 #include "foundation/containers/PointerList.h"
-#include "world/console/MapConsole.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/settings/Settings.h"
+#include "world/console/MapConsole.h"
 #include "world/economy/StockEntry.h"
 #include "world/military/UnitType.h"
 #include "world/rules/NodeValues.h"

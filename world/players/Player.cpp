@@ -51,7 +51,8 @@ Player::Player(const char* className, Character* character, DifficultyLevel* dif
 }
 
 Player::Player(u32 id, LoadTag tag)
-    : Persistent(id, tag), market(new Market(this)), council(new Council(this)), console(new PlayerConsole(this))
+    : Persistent(id, tag), market(new Market(this)), council(new Council(this)),
+      console(new PlayerConsole(this))
 {
 }
 

@@ -1,5 +1,5 @@
-#include "world/console/SessionConsole.h"
 #include "world/session/Session.h"
+#include "world/console/SessionConsole.h"
 
 #include "foundation/Verify.h"
 #include "foundation/datatree/TextTable.h"

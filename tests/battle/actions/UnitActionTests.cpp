@@ -65,7 +65,7 @@ TEST(UnitActionTest, MovesClaimTheCellAtOnceAndTakeTheirTime)
     };
     const Case cases[] = {
         {"Runner", false, 10, 10}, {"Runner", true, 7, 15}, {"Courier", true, 4, 25},
-        {"Snail", false, 1, 100},  {"Snail", true, 1, 100},  {"Comet", false, 100, 1},
+        {"Snail", false, 1, 100},  {"Snail", true, 1, 100}, {"Comet", false, 100, 1},
     };
     for (const Case& c : cases)
     {

@@ -121,7 +121,8 @@ TEST(FieldBattleRunnerTest, AFortressIsStormed)
     front.ash()->GetGuard().Set(0, 4);
     front.game.session().current = front.carl;
     front.carl->GetCampaign().Set(0, 40);
-    BattleRunner::Outcome outcome = runner.Fight(*front.carl, *front.ash(), BattleRunner::Presentation::Automatic);
+    BattleRunner::Outcome outcome =
+        runner.Fight(*front.carl, *front.ash(), BattleRunner::Presentation::Automatic);
     ASSERT_NE(runner.GetBattle(), nullptr);
     EXPECT_TRUE(runner.GetBattle()->GetDefenderSide()->HoldsFortress());
     EXPECT_TRUE(runner.GetBattle()->HasEnded());
@@ -147,7 +148,8 @@ TEST(FieldBattleRunnerTest, AHeadlessBattleIsBrokenOffAtTheBound)
     runner.SetTickBound(3);
     front.anna->GetCampaign().Set(0, 10);
     front.birch()->GetGuard().Set(2, 10);
-    BattleRunner::Outcome outcome = runner.Fight(*front.anna, *front.birch(), BattleRunner::Presentation::Automatic);
+    BattleRunner::Outcome outcome =
+        runner.Fight(*front.anna, *front.birch(), BattleRunner::Presentation::Automatic);
     EXPECT_EQ(outcome.brokenOff, 1);
     EXPECT_EQ(outcome.won, 0);
     EXPECT_EQ(outcome.ticks, 3u);

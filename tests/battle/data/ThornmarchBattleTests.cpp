@@ -107,7 +107,8 @@ TEST(ThornmarchBattleTest, MixedArmiesFightToAnEndInTheOpenAndAtEveryBlueprint)
                 if (invading && unit->GetCell())
                 {
                     EXPECT_EQ(unit->GetCell()->GetFortressFlag(), 0)
-                        << Describe(setup) << ": an invader starts at " << int(unit->GetX()) << "," << int(unit->GetY());
+                        << Describe(setup) << ": an invader starts at " << int(unit->GetX()) << ","
+                        << int(unit->GetY());
                 }
             }
 

@@ -88,9 +88,9 @@ TEST_F(HostScriptTest, EachInputIsPostedWhenItsTimeComes)
                        std::to_string(message.wParam) + "," + std::to_string(message.lParam & 0xFFFFFFFF));
     host.RemoveService(&script);
     const std::vector<std::string> expected = {
-        "10:513,1,393221", "10:514,0,393221",                            // down and up at (5, 6)
-        "30:256,13,1",     "30:258,13,1",     "30:257,13,3221225473",    // Return with its character
-        "30:256,65,1",     "30:257,65,3221225473", "50:16,0,0",          // A without one, then the close
+        "10:513,1,393221", "10:514,0,393221",                              // down and up at (5, 6)
+        "30:256,13,1",     "30:258,13,1",          "30:257,13,3221225473", // Return with its character
+        "30:256,65,1",     "30:257,65,3221225473", "50:16,0,0",            // A without one, then the close
     };
     EXPECT_EQ(seen, expected);
     EXPECT_TRUE(script.Done());
@@ -98,11 +98,21 @@ TEST_F(HostScriptTest, EachInputIsPostedWhenItsTimeComes)
 
 TEST(HostOptions, ReadsEveryOptionInBothForms)
 {
-    const char* argv[] = {"marchfeud",        "--screen=480x640",  "--zoom",        "3",
-                          "--memory-layout",  "landscape-reversed", "--display-rotated",
-                          "--minimize-on-deactivate", "--headless", "--quit-after=2.25",
-                          "--script",         "input.txt",         "--screenshot=shot.ppm",
-                          "--audio-capture",  "sound.wav"};
+    const char* argv[] = {"marchfeud",
+                          "--screen=480x640",
+                          "--zoom",
+                          "3",
+                          "--memory-layout",
+                          "landscape-reversed",
+                          "--display-rotated",
+                          "--minimize-on-deactivate",
+                          "--headless",
+                          "--quit-after=2.25",
+                          "--script",
+                          "input.txt",
+                          "--screenshot=shot.ppm",
+                          "--audio-capture",
+                          "sound.wav"};
     HostOptions options;
     std::string error;
     ASSERT_TRUE(options.Parse(static_cast<int>(std::size(argv)), argv, error)) << error;
@@ -110,7 +120,8 @@ TEST(HostOptions, ReadsEveryOptionInBothForms)
     EXPECT_EQ(options.height, 640);
     EXPECT_EQ(options.zoom, 3);
     EXPECT_EQ(options.layout, HostDisplay::Layout::LandscapeReversed);
-    EXPECT_TRUE(options.displayRotated && options.minimizeOnDeactivate && options.headless && options.quitAfter);
+    EXPECT_TRUE(options.displayRotated && options.minimizeOnDeactivate && options.headless &&
+                options.quitAfter);
     EXPECT_EQ(options.quitAfterMilliseconds, 2250u);
     EXPECT_EQ(options.script, "input.txt");
     EXPECT_EQ(options.screenshot, "shot.ppm");

@@ -65,7 +65,8 @@ protected:
         windowClass.lpszClassName = u"Sound";
         RegisterClassW(&windowClass);
         // Not shown, so that no paint comes between the completions.
-        window = CreateWindowExW(0, u"Sound", u"Sound", 0, 0, 0, 240, 320, nullptr, nullptr, nullptr, nullptr);
+        window =
+            CreateWindowExW(0, u"Sound", u"Sound", 0, 0, 0, 240, 320, nullptr, nullptr, nullptr, nullptr);
     }
 
     HWAVEOUT Open(const WAVEFORMATEX& format)
@@ -157,8 +158,9 @@ TEST_F(WaveOutTest, OpeningRefusesFormatsAndDevicesItCannotServe)
     std::vector<HWAVEOUT> open;
     for (int i = 0; i < HostWaveOut::MaxDevices; ++i)
         open.push_back(Open(format));
-    EXPECT_EQ(waveOutOpen(&device, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(window), 0, CALLBACK_WINDOW),
-              MMSYSERR_ALLOCATED)
+    EXPECT_EQ(
+        waveOutOpen(&device, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(window), 0, CALLBACK_WINDOW),
+        MMSYSERR_ALLOCATED)
         << "a seventeenth device";
     for (HWAVEOUT each : open)
         EXPECT_EQ(waveOutClose(each), MMSYSERR_NOERROR);

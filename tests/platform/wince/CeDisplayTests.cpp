@@ -30,7 +30,9 @@ using Layout = HostDisplay::Layout;
 
 const char* LayoutName(Layout layout)
 {
-    return layout == Layout::Portrait ? "portrait" : layout == Layout::Landscape ? "landscape" : "landscape-reversed";
+    return layout == Layout::Portrait    ? "portrait"
+           : layout == Layout::Landscape ? "landscape"
+                                         : "landscape-reversed";
 }
 
 class CeDisplayTest : public HeadlessHost
@@ -59,13 +61,19 @@ protected:
         return recorder.last;
     }
 
-    static std::string Text(const Point& point) { return std::to_string(point.x) + "," + std::to_string(point.y); }
+    static std::string Text(const Point& point)
+    {
+        return std::to_string(point.x) + "," + std::to_string(point.y);
+    }
     static std::string Text(const Rect& rect)
     {
-        return std::to_string(rect.Left()) + "," + std::to_string(rect.Top()) + "," + std::to_string(rect.Width()) +
-               "," + std::to_string(rect.Height());
+        return std::to_string(rect.Left()) + "," + std::to_string(rect.Top()) + "," +
+               std::to_string(rect.Width()) + "," + std::to_string(rect.Height());
     }
-    static std::string Text(const Size& size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+    static std::string Text(const Size& size)
+    {
+        return std::to_string(size.width) + "x" + std::to_string(size.height);
+    }
 
     EventRecorder recorder;
     std::unique_ptr<CeSystem> system;
@@ -98,7 +106,8 @@ TEST_F(CeDisplayTest, TheScreenLayoutAndModeDecideTheSurface)
     for (const Case& test : cases)
     {
         CeDisplay& display = Start(test.width, test.height, test.layout);
-        std::string what = std::to_string(test.width) + "x" + std::to_string(test.height) + " " + LayoutName(test.layout);
+        std::string what =
+            std::to_string(test.width) + "x" + std::to_string(test.height) + " " + LayoutName(test.layout);
         EXPECT_EQ(ScreenCanvas::Current(), &display) << what;
         EXPECT_EQ(GraphicsManager::Current(), CeGraphics::Current()) << what;
         EXPECT_EQ(display.IsRawMode(), test.raw) << what;
@@ -152,14 +161,21 @@ TEST_F(CeDisplayTest, PointsAndPaintsMapByTheOrientationAndTheMode)
         const char* mappedPaint;
     };
     const Case cases[] = {
-        {240, 320, Layout::Portrait, false, 0, "240x320", Point(10, 300), "10,300", Rect(0, 0, 240, 320), "0,0,240,320"},
-        {240, 320, Layout::Portrait, false, 1, "320x240", Point(10, 300), "19,10", Rect(10, 300, 20, 5), "15,10,5,20"},
-        {480, 640, Layout::Portrait, false, 0, "480x640", Point(100, 201), "100,201", Rect(1, 1, 3, 3), "1,1,3,3"},
-        {480, 640, Layout::Portrait, true, 0, "240x320", Point(100, 201), "50,100", Rect(1, 1, 3, 3), "0,0,2,2"},
-        {480, 640, Layout::Portrait, true, 1, "320x240", Point(100, 201), "219,50", Rect(0, 0, 480, 640), "0,0,320,240"},
+        {240, 320, Layout::Portrait, false, 0, "240x320", Point(10, 300), "10,300", Rect(0, 0, 240, 320),
+         "0,0,240,320"},
+        {240, 320, Layout::Portrait, false, 1, "320x240", Point(10, 300), "19,10", Rect(10, 300, 20, 5),
+         "15,10,5,20"},
+        {480, 640, Layout::Portrait, false, 0, "480x640", Point(100, 201), "100,201", Rect(1, 1, 3, 3),
+         "1,1,3,3"},
+        {480, 640, Layout::Portrait, true, 0, "240x320", Point(100, 201), "50,100", Rect(1, 1, 3, 3),
+         "0,0,2,2"},
+        {480, 640, Layout::Portrait, true, 1, "320x240", Point(100, 201), "219,50", Rect(0, 0, 480, 640),
+         "0,0,320,240"},
         // A landscape frame buffer: the window's rectangles are the surface's, as its points are.
-        {240, 320, Layout::Landscape, false, 0, "240x320", Point(10, 300), "10,300", Rect(0, 0, 240, 320), "0,0,240,320"},
-        {320, 240, Layout::LandscapeReversed, false, 0, "320x240", Point(300, 10), "300,10", Rect(5, 6, 7, 8), "5,6,7,8"},
+        {240, 320, Layout::Landscape, false, 0, "240x320", Point(10, 300), "10,300", Rect(0, 0, 240, 320),
+         "0,0,240,320"},
+        {320, 240, Layout::LandscapeReversed, false, 0, "320x240", Point(300, 10), "300,10", Rect(5, 6, 7, 8),
+         "5,6,7,8"},
     };
     for (const Case& test : cases)
     {
@@ -168,7 +184,8 @@ TEST_F(CeDisplayTest, PointsAndPaintsMapByTheOrientationAndTheMode)
             display.SetLowRes();
         display.SetOrientation(test.orientation);
         std::string what = std::to_string(test.width) + "x" + std::to_string(test.height) + " " +
-                           LayoutName(test.layout) + (test.lowRes ? " low" : "") + " o" + std::to_string(test.orientation);
+                           LayoutName(test.layout) + (test.lowRes ? " low" : "") + " o" +
+                           std::to_string(test.orientation);
         EXPECT_EQ(Text(display.SizeRef()), test.surface) << what;
         EXPECT_EQ(Text(display.MapPoint(test.point)), test.mappedPoint) << what;
         EXPECT_EQ(Text(display.MapRect(test.paint)), test.mappedPaint) << what;
@@ -218,10 +235,10 @@ TEST_F(CeDisplayTest, EveryScreenPixelShowsTheSurfacePixelItsPointMapsTo)
         bool lowRes;
     };
     const Case cases[] = {
-        {240, 320, Layout::Portrait, false},       {320, 240, Layout::Portrait, false},
-        {240, 320, Layout::Landscape, false},      {240, 320, Layout::LandscapeReversed, false},
+        {240, 320, Layout::Portrait, false},          {320, 240, Layout::Portrait, false},
+        {240, 320, Layout::Landscape, false},         {240, 320, Layout::LandscapeReversed, false},
         {320, 240, Layout::LandscapeReversed, false}, {480, 640, Layout::Portrait, false},
-        {480, 640, Layout::Portrait, true},        {480, 480, Layout::Portrait, true},
+        {480, 640, Layout::Portrait, true},           {480, 480, Layout::Portrait, true},
         {480, 640, Layout::LandscapeReversed, true},
     };
     for (const Case& test : cases)
@@ -275,8 +292,10 @@ TEST_F(CeDisplayTest, WithoutAFrameBufferNothingIsDrawn)
     const Case cases[] = {
         {"GAPI refuses to begin", 240, 320, Layout::Portrait, [](HostDisplay& d) { d.FailBeginDraw(true); }},
         {"the raw escape fails", 480, 640, Layout::Portrait, [](HostDisplay& d) { d.FailRawFrame(true); }},
-        {"raw rows of another length", 480, 640, Layout::Portrait, [](HostDisplay& d) { d.SetRawStrides(2, 1024); }},
-        {"raw pixels of another size", 480, 640, Layout::Portrait, [](HostDisplay& d) { d.SetRawStrides(4, 1920); }},
+        {"raw rows of another length", 480, 640, Layout::Portrait,
+         [](HostDisplay& d) { d.SetRawStrides(2, 1024); }},
+        {"raw pixels of another size", 480, 640, Layout::Portrait,
+         [](HostDisplay& d) { d.SetRawStrides(4, 1920); }},
         // The raw buffer is portrait, the canvas would address it as landscape memory.
         {"raw with a landscape layout", 480, 640, Layout::Landscape, [](HostDisplay&) {}},
     };

@@ -8,10 +8,10 @@
 #include "platform/wince/CeSound.h"
 #include "platform/wince/CeSoundChannel.h"
 #include "platform/wince/CeSystem.h"
-#include "ui/events/SystemEvent.h"
 #include "tests/media/support/SoundFixture.h"
 #include "tests/platform/support/HeadlessHost.h"
 #include "tests/support/HeapCheck.h"
+#include "ui/events/SystemEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,8 @@ protected:
     CeSound& Sounds() { return *CeSound::Current(); }
     CeSoundChannel* Channel(u16 index = 0)
     {
-        return index < Sounds().ChannelCount() ? static_cast<CeSoundChannel*>(Sounds().ChannelAt(index)) : nullptr;
+        return index < Sounds().ChannelCount() ? static_cast<CeSoundChannel*>(Sounds().ChannelAt(index))
+                                               : nullptr;
     }
 
     // Runs the program's loop for that long: every completion reaches its channel.
@@ -62,7 +63,10 @@ protected:
             delete system->WaitEvent();
     }
 
-    std::vector<std::uint8_t> Played(HWAVEOUT device) { return host.WaveOut().Played(host.WaveOut().Serial(device)); }
+    std::vector<std::uint8_t> Played(HWAVEOUT device)
+    {
+        return host.WaveOut().Played(host.WaveOut().Serial(device));
+    }
 
     // Destroyed last: the test-wide heap is the current one again.
     struct RestoreTestHeap
@@ -140,7 +144,8 @@ TEST_F(CeSoundTest, BuffersHoldTwoHundredMillisecondsOfWholeFrames)
         Sound* sound = Add("Tone.wav", test.channels, test.rate, test.bits, Samples(200000));
         PlaySound(sound, false);
         ASSERT_NE(Channel(), nullptr);
-        EXPECT_EQ(Channel()->BufferBytes(), test.expected) << test.channels << " x " << test.bits << " at " << test.rate;
+        EXPECT_EQ(Channel()->BufferBytes(), test.expected)
+            << test.channels << " x " << test.bits << " at " << test.rate;
         EXPECT_EQ(Channel()->InFlight(), CeSoundChannel::MaxQueued);
         StopSound(sound);
         RunFor(20);

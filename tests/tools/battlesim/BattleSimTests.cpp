@@ -119,9 +119,12 @@ TEST(BattleSimTest, BadArgumentsAreRefusedInOneLine)
         return;
     // Names the data does not know.
     const std::vector<std::vector<std::string>> unknown = {
-        On("run", {"--land", "Atlantis"}),        On("run", {"--map", "Nowhere"}),
-        On("run", {"--blueprint", "Pyramid"}),    On("run", {"--invader", "Dragon=3"}),
-        On("run", {"--defender", "Knight=3,Wyvern=1"}), On("run", {"--character", "North.Nobody"}),
+        On("run", {"--land", "Atlantis"}),
+        On("run", {"--map", "Nowhere"}),
+        On("run", {"--blueprint", "Pyramid"}),
+        On("run", {"--invader", "Dragon=3"}),
+        On("run", {"--defender", "Knight=3,Wyvern=1"}),
+        On("run", {"--character", "North.Nobody"}),
         On("path", {"--type", "Dragon", "--from", "1,1", "--to", "2,2"}),
     };
     for (const auto& args : unknown)
@@ -169,7 +172,8 @@ TEST(BattleSimTest, TracesEveryTickUpToTheCap)
 {
     if (!ArchivesBuilt())
         GTEST_SKIP() << "the data archives were not built";
-    Result result = Sim(On("run", {"--invader", "Knight=10", "--no-fortress", "--trace", "--max-ticks", "7"}));
+    Result result =
+        Sim(On("run", {"--invader", "Knight=10", "--no-fortress", "--trace", "--max-ticks", "7"}));
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(Count(result.out, "\n"), 8u);
     EXPECT_EQ(Count(result.out, "{\"tick\":"), 7u);
@@ -218,8 +222,8 @@ TEST(BattleSimTest, SearchesPaths)
     EXPECT_NE(cells.find("[9,3]],"), std::string::npos) << cells;
     EXPECT_NE(Field(found.out, "nodes"), "0");
 
-    Result here = Sim(On("path", {"--no-fortress", "--defender", "", "--type", "Knight", "--from", "4,4", "--to",
-                                  "4,4"}));
+    Result here = Sim(
+        On("path", {"--no-fortress", "--defender", "", "--type", "Knight", "--from", "4,4", "--to", "4,4"}));
     ASSERT_EQ(here.status, 0) << here.err;
     EXPECT_NE(here.out.find("{\"result\":\"none\",\"cells\":[],"), std::string::npos) << here.out;
 }

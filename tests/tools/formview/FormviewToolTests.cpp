@@ -22,7 +22,8 @@ struct Result
 Result Formview(const std::string& arguments, const fs::path& folder)
 {
     const fs::path output = folder / "output.txt";
-    const std::string command = std::string(MARCHFEUD_FORMVIEW_TOOL) + " " + arguments + " >" + output.string() + " 2>&1";
+    const std::string command =
+        std::string(MARCHFEUD_FORMVIEW_TOOL) + " " + arguments + " >" + output.string() + " 2>&1";
     Result result;
     const int status = std::system(command.c_str());
     result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -56,8 +57,8 @@ TEST_F(FormviewToolTest, RunsAScriptHeadlessAndWritesTheScreen)
     const std::string buttons = std::string(MARCHFEUD_SOURCE_DATA) + "/Gallery/Buttons.dat";
     const fs::path picture = folder / "shot.png";
     Write(folder / "script.txt", "down 70 117\nwait 20\npng " + picture.string() + "\nup 70 117\n");
-    const Result run = Formview(buttons + " --form Buttons --headless --script " + (folder / "script.txt").string() +
-                                    " --log --layout",
+    const Result run = Formview(buttons + " --form Buttons --headless --script " +
+                                    (folder / "script.txt").string() + " --log --layout",
                                 folder);
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_TRUE(fs::exists(picture));
@@ -73,10 +74,11 @@ TEST_F(FormviewToolTest, RunsAScriptHeadlessAndWritesTheScreen)
     const Result badScript =
         Formview(buttons + " --form Buttons --headless --script " + (folder / "bad.txt").string(), folder);
     EXPECT_EQ(badScript.code, 1);
-    EXPECT_NE(badScript.output.find("line 1: wrong values for \"down\""), std::string::npos) << badScript.output;
+    EXPECT_NE(badScript.output.find("line 1: wrong values for \"down\""), std::string::npos)
+        << badScript.output;
 
-    const Result noForm = Formview(buttons + " --form Missing --headless --script " + (folder / "script.txt").string(),
-                                   folder);
+    const Result noForm =
+        Formview(buttons + " --form Missing --headless --script " + (folder / "script.txt").string(), folder);
     EXPECT_EQ(noForm.code, 1);
     EXPECT_NE(noForm.output.find("no record \"Missing\" makes a form"), std::string::npos) << noForm.output;
 }

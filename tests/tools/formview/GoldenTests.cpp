@@ -32,7 +32,11 @@ const GoldenCase Cases[] = {
     {"gallery-320x240", 240, 320, 1, {"Backdrop", "Buttons", "Notice"}, ""},
     {"gallery-480x640", 480, 640, 0, {"Backdrop", "Buttons", "Notice"}, ""},
     // The toggle switched on, the normal button held down, the dialog dragged by its title bar.
-    {"buttons-pressed-240x320", 240, 320, 0, {"Backdrop", "Buttons"},
+    {"buttons-pressed-240x320",
+     240,
+     320,
+     0,
+     {"Backdrop", "Buttons"},
      "down 170 117\nup 170 117\nwait 300\ndown 120 80\nmove 110 70\nmove 100 60\nup 100 60\nwait 300\n"
      "down 50 97\nwait 100\n"},
 };

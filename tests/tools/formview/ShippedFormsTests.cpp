@@ -2,8 +2,8 @@
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "tools/formview/FormCheck.h"
-#include "ui/app/Application.h"
 #include "tools/formview/FormViewer.h"
+#include "ui/app/Application.h"
 
 #include <gtest/gtest.h>
 

@@ -27,14 +27,10 @@ TEST(ViewerScriptTest, ReadsEveryStepAndRefusesWhatItDoesNotKnow)
         const char* text;
         const char* error;
     } refused[] = {
-        {"tap 1 2", "line 1: unknown step \"tap\""},
-        {"down 1", "line 1: wrong values for \"down\""},
-        {"wait\n", "line 1: wrong values for \"wait\""},
-        {"\nwait -5", "line 2: wrong values for \"wait\""},
-        {"key 300", "line 1: wrong values for \"key\""},
-        {"up 1 2 3", "line 1: wrong values for \"up\""},
-        {"move 1 x", "line 1: wrong values for \"move\""},
-        {"png", "line 1: wrong values for \"png\""},
+        {"tap 1 2", "line 1: unknown step \"tap\""},       {"down 1", "line 1: wrong values for \"down\""},
+        {"wait\n", "line 1: wrong values for \"wait\""},   {"\nwait -5", "line 2: wrong values for \"wait\""},
+        {"key 300", "line 1: wrong values for \"key\""},   {"up 1 2 3", "line 1: wrong values for \"up\""},
+        {"move 1 x", "line 1: wrong values for \"move\""}, {"png", "line 1: wrong values for \"png\""},
         {"char ab", "line 1: wrong values for \"char\""},
     };
     for (const auto& c : refused)

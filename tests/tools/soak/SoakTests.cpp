@@ -96,7 +96,8 @@ TEST(SoakTest, AGameSavedAndLoadedPlaysOnAsTheStraightOne)
     if (!ArchivesBuilt())
         GTEST_SKIP() << "the archives are not built";
     std::string file = (std::filesystem::temp_directory_path() / "soak-test-round.img").string();
-    Result straight = Soak(On("Sixfold", {"--seed", "5", "--turns", "10", "--save-at", "4", file, "--check-images"}));
+    Result straight =
+        Soak(On("Sixfold", {"--seed", "5", "--turns", "10", "--save-at", "4", file, "--check-images"}));
     ASSERT_EQ(straight.status, 0) << straight.err;
     Result loaded = Soak(On("Sixfold", {"--turns", "10", "--seed", "5", "--load", file}));
     ASSERT_EQ(loaded.status, 0) << loaded.err;
@@ -120,7 +121,8 @@ TEST(SoakTest, ConsoleLinesAreTypedAfterTheirRoundAndAnswered)
     Result result = Soak(On("Sixfold", {"--turns", "3", "--console", file, "--json"}));
     std::filesystem::remove(file);
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_NE(result.out.find("{\"round\":2,\"console\":\"session turn\",\"answer\":\"2\"}"), std::string::npos)
+    EXPECT_NE(result.out.find("{\"round\":2,\"console\":\"session turn\",\"answer\":\"2\"}"),
+              std::string::npos)
         << result.out;
     EXPECT_NE(result.out.find("\"answer\":\"command not recognized\""), std::string::npos);
     EXPECT_NE(result.out.find("{\"result\":"), std::string::npos);

@@ -128,10 +128,12 @@ TEST_F(EventTest, DestroyingAComponentDropsTheCallsQueuedForIt)
     doomed->SetName("Doomed");
     std::vector<std::string> shown;
     Event event("E");
-    Note killer("Killer", log, [&] {
-        delete doomed;
-        doomed = nullptr;
-    });
+    Note killer("Killer", log,
+                [&]
+                {
+                    delete doomed;
+                    doomed = nullptr;
+                });
     Note after("After", log);
     event.Connect(&killer);
     event.Connect(doomed->FindAction("Show"));

@@ -22,7 +22,8 @@ protected:
 class KeyHook : public FlatControl
 {
 public:
-    KeyHook(Frame* parent, std::function<void()> body) : FlatControl(parent, i16(0), i16(0), i16(1), i16(1)), body(body)
+    KeyHook(Frame* parent, std::function<void()> body)
+        : FlatControl(parent, i16(0), i16(0), i16(1), i16(1)), body(body)
     {
         SetName("Hook");
     }
@@ -45,24 +46,30 @@ TEST_F(MainLoopTest, StylusGestures)
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"quick tap", [](ScriptedSystem& s) { s.Press(10, 10).Wait(100).Lift(10, 10).Wait(1000); },
+        {"quick tap",
+         [](ScriptedSystem& s) { s.Press(10, 10).Wait(100).Lift(10, 10).Wait(1000); },
          {"Down", "Up", "Tap", "End"}},
-        {"held still", [](ScriptedSystem& s) { s.Press(10, 10).Wait(1000).Lift(10, 10); },
+        {"held still",
+         [](ScriptedSystem& s) { s.Press(10, 10).Wait(1000).Lift(10, 10); },
          {"Down", "Tap", "Hold", "Up", "End"}},
         {"double tap",
-         [](ScriptedSystem& s) { s.Press(10, 10).Wait(50).Lift(10, 10).Wait(50).Press(12, 12).Lift(12, 12).Wait(1000); },
+         [](ScriptedSystem& s)
+         { s.Press(10, 10).Wait(50).Lift(10, 10).Wait(50).Press(12, 12).Lift(12, 12).Wait(1000); },
          {"Down", "Up", "Down", "DoubleTap", "Up", "End"}},
         {"a second press at a squared distance of exactly 25 is a new press",
-         [](ScriptedSystem& s) { s.Press(10, 10).Lift(10, 10).Wait(50).Press(13, 14).Lift(13, 14).Wait(1000); },
+         [](ScriptedSystem& s)
+         { s.Press(10, 10).Lift(10, 10).Wait(50).Press(13, 14).Lift(13, 14).Wait(1000); },
          {"Down", "Up", "Down", "Up", "Tap", "End"}},
         {"drag",
-         [](ScriptedSystem& s) { s.Press(10, 10).Wait(50).Move(20, 20).Move(30, 30).Lift(30, 30).Wait(1000); },
+         [](ScriptedSystem& s)
+         { s.Press(10, 10).Wait(50).Move(20, 20).Move(30, 30).Lift(30, 30).Wait(1000); },
          {"Down", "Drag", "Move", "Drag", "Move", "Up", "End"}},
         {"a move at exactly 25 is no drag",
          [](ScriptedSystem& s) { s.Press(10, 10).Move(13, 14).Lift(13, 14).Wait(1000); },
          {"Down", "Move", "Up", "Tap", "End"}},
         {"a second press after the tap is a new press",
-         [](ScriptedSystem& s) { s.Press(10, 10).Lift(10, 10).Wait(300).Press(10, 10).Lift(10, 10).Wait(300); },
+         [](ScriptedSystem& s)
+         { s.Press(10, 10).Lift(10, 10).Wait(300).Press(10, 10).Lift(10, 10).Wait(300); },
          {"Down", "Up", "Tap", "End", "Down", "Up", "Tap", "End"}},
     };
     Form* form = ui.ShowForm("Host:FlatDialog(0, 0, 100, 100);");
@@ -99,20 +106,22 @@ TEST_F(MainLoopTest, RunBlocksForEventsAndHandlesPostedOnesInTheSamePass)
 {
     Form* form = ui.ShowForm("Host:FlatDialog(0, 0, 100, 100);");
     int posted = 0;
-    auto* hook = new KeyHook(form, [&] {
-        if (posted++ == 0)
-        {
-            ui.App().PostEvent(new KeyDownEvent(2));
-            ui.App().PostEvent(new KeyDownEvent(3));
-        }
-    });
+    auto* hook = new KeyHook(form,
+                             [&]
+                             {
+                                 if (posted++ == 0)
+                                 {
+                                     ui.App().PostEvent(new KeyDownEvent(2));
+                                     ui.App().PostEvent(new KeyDownEvent(3));
+                                 }
+                             });
     hook->SetGroup(&form->FocusGroup());
     form->FocusNext();
     const u32 passes = ui.screen.Passes();
     ui.system.KeyDown(1);
     EXPECT_TRUE(ui.App().ProcessEvents() == false);
-    EXPECT_EQ(UiLog(), (std::vector<std::string>{"Host.KeyDown 1", "Hook.KeyDown 1", "Host.KeyDown 2", "Hook.KeyDown 2",
-                                                 "Host.KeyDown 3", "Hook.KeyDown 3"}));
+    EXPECT_EQ(UiLog(), (std::vector<std::string>{"Host.KeyDown 1", "Hook.KeyDown 1", "Host.KeyDown 2",
+                                                 "Hook.KeyDown 2", "Host.KeyDown 3", "Hook.KeyDown 3"}));
     EXPECT_EQ(ui.screen.Passes() - passes, 3u) << "one repaint after each event";
     EXPECT_EQ(ui.App().QueuedEventCount(), 0);
     EXPECT_EQ(ui.system.Remaining(), 0u);
@@ -125,10 +134,12 @@ TEST_F(MainLoopTest, QuittingInsideANestedRunEndsEveryRun)
     Form* form = ui.ShowForm("Host:FlatDialog(0, 0, 100, 100);");
     Form* dialog = ui.MakeForm("Modal:FlatDialog(10, 10, 50, 50) { .Modal; }");
     u16 depthInside = 0;
-    auto* hook = new KeyHook(form, [&] {
-        dialog->Show();
-        depthInside = 1;
-    });
+    auto* hook = new KeyHook(form,
+                             [&]
+                             {
+                                 dialog->Show();
+                                 depthInside = 1;
+                             });
     hook->SetGroup(&form->FocusGroup());
     form->FocusNext();
     ui.system.KeyDown(1).Add(new KeyDownEvent(5)).Close().KeyDown(9);

@@ -147,11 +147,12 @@ TEST_F(ComponentTest, ConnectResolvesOnceWhenRead)
 {
     LoadWarnings warnings;
     ui.App().SetLoadWarnings(&warnings);
-    Form* form = ui.MakeForm("Host:FlatDialog(0, 0, 200, 200) {"
-                             "  Early:FlatControl(1, 1) { .Connect(Frame.Late.Hide); }"
-                             "  Late:FlatControl(1, 1) { .Connect(Frame.Early.Hide); .Connect(Show, Form.Close); }"
-                             "  Odd:FlatControl(1, 1) { .Connect(a, b, c); .Connect(Nowhere.Event, Show); }"
-                             "}");
+    Form* form =
+        ui.MakeForm("Host:FlatDialog(0, 0, 200, 200) {"
+                    "  Early:FlatControl(1, 1) { .Connect(Frame.Late.Hide); }"
+                    "  Late:FlatControl(1, 1) { .Connect(Frame.Early.Hide); .Connect(Show, Form.Close); }"
+                    "  Odd:FlatControl(1, 1) { .Connect(a, b, c); .Connect(Nowhere.Event, Show); }"
+                    "}");
     ui.App().SetLoadWarnings(nullptr);
     Component* early = form->FindComponent("Early");
     Component* late = form->FindComponent("Late");
@@ -265,7 +266,8 @@ TEST_F(ComponentTest, ARepaintIsRecordedWhereTheAreaCanBeRepaintedAlone)
                              "    Clear:FlatControl(60, 0, 10, 10) { .Transparent; }"
                              "  }"
                              "}");
-    auto paints = [&](const char* path) { return static_cast<FlatControl*>(form->FindComponent(path))->paints; };
+    auto paints = [&](const char* path)
+    { return static_cast<FlatControl*>(form->FindComponent(path))->paints; };
     struct Case
     {
         const char* invalidated;

@@ -15,8 +15,8 @@ namespace
 std::string Place(const Component& component)
 {
     const Rect& rect = component.VisibleRect();
-    return std::to_string(rect.Left()) + "," + std::to_string(rect.Top()) + " " + std::to_string(rect.Width()) + "x" +
-           std::to_string(rect.Height());
+    return std::to_string(rect.Left()) + "," + std::to_string(rect.Top()) + " " +
+           std::to_string(rect.Width()) + "x" + std::to_string(rect.Height());
 }
 
 std::vector<std::string> Places(const Frame& frame)
@@ -49,11 +49,15 @@ TEST_F(FrameTest, DockedItemsTakeStripsInTheOrderTheyWereMade)
         std::vector<std::string> places;
     };
     const Case cases[] = {
-        {"top, left, top", "A:FlatControl(10, 10, alTop); B:FlatControl(20, 20, alLeft); C:FlatControl(5, 5, alTop);",
+        {"top, left, top",
+         "A:FlatControl(10, 10, alTop); B:FlatControl(20, 20, alLeft); C:FlatControl(5, 5, alTop);",
          {"0,0 100x10", "0,10 20x90", "20,10 80x5"}},
-        {"a spacer between two top items", "A:FlatControl(10, 10, alTop); Gap:Space(4, alTop); B:FlatControl(10, 10, alTop);",
+        {"a spacer between two top items",
+         "A:FlatControl(10, 10, alTop); Gap:Space(4, alTop); B:FlatControl(10, 10, alTop);",
          {"0,0 100x10", "0,14 100x10"}},
-        {"a spacer without alignment takes nothing", "Gap:Space(4); B:FlatControl(10, 10, alTop);", {"0,0 100x10"}},
+        {"a spacer without alignment takes nothing",
+         "Gap:Space(4); B:FlatControl(10, 10, alTop);",
+         {"0,0 100x10"}},
         {"a left spacer", "Gap:Space(4, alLeft); B:FlatControl(10, 10, alLeft);", {"4,0 10x100"}},
         {"client fills what remains, the frame item all of the inside",
          "Whole:FlatControl(alFrame); A:FlatControl(10, 10, alBottom); Rest:FlatControl(alClient);",
@@ -84,7 +88,8 @@ TEST_F(FrameTest, TheBorderAndAlFrame)
 
 TEST_F(FrameTest, HidingADockedChildGivesItsStripToTheItemsAfterIt)
 {
-    Form* form = Host("A:FlatControl(10, 10, alTop); B:FlatControl(10, 10, alTop); Free:FlatControl(5, 50, 10, 10);");
+    Form* form =
+        Host("A:FlatControl(10, 10, alTop); B:FlatControl(10, 10, alTop); Free:FlatControl(5, 50, 10, 10);");
     form->ChildAt(0)->Hide();
     EXPECT_EQ(Place(*form->ChildAt(1)), "0,0 100x10");
     EXPECT_EQ(Place(*form->ChildAt(0)), "0,0 0x0");
@@ -197,7 +202,8 @@ TEST_F(FrameTest, ChildrenOfAnUnregisteredClassAreSkippedAndNoted)
 {
     LoadWarnings warnings;
     ui.App().SetLoadWarnings(&warnings);
-    Form* form = Host("Known:FlatControl(1, 1); Mystery:Gizmo(1, 1); Panel:FlatFrame(5, 5) { Inner:Widget; }");
+    Form* form =
+        Host("Known:FlatControl(1, 1); Mystery:Gizmo(1, 1); Panel:FlatFrame(5, 5) { Inner:Widget; }");
     ui.App().SetLoadWarnings(nullptr);
     EXPECT_EQ(form->ChildCount(), 2);
     ASSERT_EQ(warnings.Count(), 2);

@@ -88,8 +88,9 @@ TEST_F(SelectionTest, AFormDestroysItsFocusGroupBeforeItsChildren)
 
 TEST_F(SelectionTest, APressSelectsAnEnabledUnselectedMember)
 {
-    Form* form = ui.ShowForm("Host:FlatDialog(0, 0, 100, 100) { A:Frame(0, 0, 50, 50); B:Frame(50, 0, 50, 50) "
-                             "{ .Disabled; } }");
+    Form* form =
+        ui.ShowForm("Host:FlatDialog(0, 0, 100, 100) { A:Frame(0, 0, 50, 50); B:Frame(50, 0, 50, 50) "
+                    "{ .Disabled; } }");
     SelectionGroup group;
     form->ChildAt(0)->SetGroup(&group);
     form->ChildAt(1)->SetGroup(&group);

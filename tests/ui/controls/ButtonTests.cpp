@@ -55,8 +55,8 @@ const char* const ButtonStyle = R"(Buttons: Style
 
 // The strip rows, 2 high, of caps 2 wide and a middle of 2: up red, down green, disabled blue, then
 // the mask, black in the first and last column and in the second middle column.
-const std::vector<std::string> Strip = {"rrrrrr", "rrrrrr", "gggggg", "gggggg", "bbbbbb",
-                                        "bbbbbb", ".##.#.", ".##.#."};
+const std::vector<std::string> Strip = {"rrrrrr", "rrrrrr", "gggggg", "gggggg",
+                                        "bbbbbb", "bbbbbb", ".##.#.", ".##.#."};
 
 class ButtonTest : public ::testing::Test
 {
@@ -97,7 +97,8 @@ protected:
     ClickLog* log = nullptr;
 
 private:
-    bool added = [this] {
+    bool added = [this]
+    {
         const std::string wave = WaveImage(1, 8000, 8, Samples(64));
         files.AddFile("Click.wav", wave.data(), u32(wave.size()));
         return true;
@@ -251,7 +252,7 @@ TEST_F(ButtonTest, AMaskedStripIsHitWhereItsMaskRowIsNotBlack)
     };
     // Columns 0 and 9 are black caps; the whole middle reads the first middle column, which is lit;
     // rows beyond the strip's mask row miss although they lie inside the button.
-    const Case cases[] = {{0, 0, false}, {1, 0, true}, {2, 1, true}, {5, 0, true}, {8, 1, true},
+    const Case cases[] = {{0, 0, false}, {1, 0, true},  {2, 1, true},   {5, 0, true},  {8, 1, true},
                           {9, 0, false}, {4, 3, false}, {10, 0, false}, {-1, 0, false}};
     for (const Case& c : cases)
     {
@@ -266,7 +267,8 @@ TEST_F(ButtonTest, AMaskedStripIsHitWhereItsMaskRowIsNotBlack)
 
 TEST_F(ButtonTest, TheStripRowAndTheDarkenedFillShowTheState)
 {
-    Button* strip = Make(R"(Striped: Button(10, 10, 10, 2) { .Look { .Bitmap(Kit.Strip); .Side(2); .Height(2); } })");
+    Button* strip =
+        Make(R"(Striped: Button(10, 10, 10, 2) { .Look { .Bitmap(Kit.Strip); .Side(2); .Height(2); } })");
     Button* plain = Make("Plain: Button(10, 40, 20, 10);");
     const u16 red = Color(248, 0, 0).ToRGB565();
     EXPECT_EQ(ui.screen.Pixel(15, 10), red);

@@ -128,7 +128,8 @@ TEST_F(DialogTest, TheDialogsLookGivesTheBorderAndNamesTheTitleBarsLook)
     EXPECT_EQ(pane->GetTitleBar()->Height(), 16);
 
     // A title look of another kind gives the bar no height of its own: it keeps what it has.
-    Dialog* odd = Show(R"(OddOne: Dialog(100, 60) { .Style(Dialogs); .Class(Plain); TitleBar { .Height(12); } })");
+    Dialog* odd =
+        Show(R"(OddOne: Dialog(100, 60) { .Style(Dialogs); .Class(Plain); TitleBar { .Height(12); } })");
     EXPECT_STREQ(odd->GetTitleBar()->ClassName(), "Odd");
     EXPECT_EQ(odd->GetTitleBar()->Height(), 12);
 

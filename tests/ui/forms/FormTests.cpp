@@ -64,19 +64,23 @@ TEST_F(FormTest, ModalRunsNestAndEachShowReturnsOnlyWhenItsFormClosed)
     outer->Hold();
     inner->Hold();
     std::vector<std::string> steps;
-    new TapHook(screen, 200, 0, [&] {
-        outer->Show();
-        steps.push_back("outer returned with depth " + std::to_string(ui.App().RunDepth()));
-    });
-    new TapHook(outer, 0, 0, [&] {
-        inner->Show();
-        steps.push_back("inner returned");
-    });
+    new TapHook(screen, 200, 0,
+                [&]
+                {
+                    outer->Show();
+                    steps.push_back("outer returned with depth " + std::to_string(ui.App().RunDepth()));
+                });
+    new TapHook(outer, 0, 0,
+                [&]
+                {
+                    inner->Show();
+                    steps.push_back("inner returned");
+                });
     new TapHook(inner, 0, 0, [&] { outer->Close(); });
     auto* closer = new TapHook(inner, 40, 0, [&] { inner->Close(); });
     closer->SetName("Closer");
-    ui.system.Press(205, 5).Lift(205, 5).Wait(300);   // opens the outer dialog
-    ui.system.Press(5, 5).Lift(5, 5).Wait(300);       // opens the inner dialog
+    ui.system.Press(205, 5).Lift(205, 5).Wait(300);     // opens the outer dialog
+    ui.system.Press(5, 5).Lift(5, 5).Wait(300);         // opens the inner dialog
     ui.system.Press(105, 105).Lift(105, 105).Wait(300); // closes the outer one first
     ui.system.Press(145, 105).Lift(145, 105).Wait(300); // then the inner one
     EXPECT_EQ(ui.App().Run(), 0);
@@ -94,21 +98,24 @@ TEST_F(FormTest, AModalFormClosedByItsOwnButtonIsReleasedAndDeleted)
     Form* screen = ui.ShowForm("Screen:FlatScreen;");
     bool deleted = false;
     bool returned = false;
-    new TapHook(screen, 0, 0, [&] {
-        auto* dialog = new Stubborn(&deleted);
-        dialog->allowClose = true;
-        dialog->SetModal(true);
-        auto* button = new TapHook(dialog, 10, 10, [] {});
-        button->ConnectDefault(dialog->FindAction("Close"));
-        // The button gives up the maker's hold and closes the form: the run ends and releases the
-        // last hold.
-        button->body = [button, dialog] {
-            dialog->Release();
-            button->FireDefault(nullptr);
-        };
-        dialog->Show();
-        returned = true;
-    });
+    new TapHook(screen, 0, 0,
+                [&]
+                {
+                    auto* dialog = new Stubborn(&deleted);
+                    dialog->allowClose = true;
+                    dialog->SetModal(true);
+                    auto* button = new TapHook(dialog, 10, 10, [] {});
+                    button->ConnectDefault(dialog->FindAction("Close"));
+                    // The button gives up the maker's hold and closes the form: the run ends and releases the
+                    // last hold.
+                    button->body = [button, dialog]
+                    {
+                        dialog->Release();
+                        button->FireDefault(nullptr);
+                    };
+                    dialog->Show();
+                    returned = true;
+                });
     ui.system.Press(5, 5).Lift(5, 5).Wait(300).Press(15, 15).Lift(15, 15).Wait(300);
     ui.Run();
     EXPECT_TRUE(returned);
@@ -152,9 +159,10 @@ TEST_F(FormTest, AnOpenFormThatRefusesToCloseIsHiddenWhenDeleted)
 
 TEST_F(FormTest, TabMovesTheFocusOverVisibleEnabledMembersOfTheFormsGroup)
 {
-    Form* form = ui.ShowForm("Host:FlatDialog(0, 0, 100, 100) { A:FlatControl(1, 1); Panel:FlatFrame(10, 10) { "
-                             "B:FlatControl(1, 1); Hidden:FlatControl(1, 1) { .Hidden; } Off:FlatControl(1, 1) { "
-                             ".Disabled; } } Stranger:FlatControl(1, 1); C:FlatControl(1, 1); }");
+    Form* form =
+        ui.ShowForm("Host:FlatDialog(0, 0, 100, 100) { A:FlatControl(1, 1); Panel:FlatFrame(10, 10) { "
+                    "B:FlatControl(1, 1); Hidden:FlatControl(1, 1) { .Hidden; } Off:FlatControl(1, 1) { "
+                    ".Disabled; } } Stranger:FlatControl(1, 1); C:FlatControl(1, 1); }");
     SelectionGroup other;
     for (const char* path : {"A", "Panel.B", "Panel.Hidden", "Panel.Off", "C"})
         form->FindComponent(path)->SetGroup(&form->FocusGroup());
@@ -176,9 +184,10 @@ TEST_F(FormTest, TabMovesTheFocusOverVisibleEnabledMembersOfTheFormsGroup)
 
 TEST_F(FormTest, KeysTheFocusedComponentLeavesGoToTheVisibleKeyButtonsInOrder)
 {
-    Form* form = ui.ShowForm("Host:FlatDialog(0, 0, 100, 100) { Field:FlatControl(1, 1) { .Keys(65); } "
-                             "Cancel:FlatControl(1, 1) { .Keys(27, 13); } Ok:FlatControl(1, 1) { .Keys(13); } "
-                             "Gone:FlatControl(1, 1) { .Keys(13, 27, 40); .Hidden; } }");
+    Form* form =
+        ui.ShowForm("Host:FlatDialog(0, 0, 100, 100) { Field:FlatControl(1, 1) { .Keys(65); } "
+                    "Cancel:FlatControl(1, 1) { .Keys(27, 13); } Ok:FlatControl(1, 1) { .Keys(13); } "
+                    "Gone:FlatControl(1, 1) { .Keys(13, 27, 40); .Hidden; } }");
     form->FindComponent("Field")->SetGroup(&form->FocusGroup());
     form->FocusNext();
     form->AddKeyButton(form->FindComponent("Gone"));

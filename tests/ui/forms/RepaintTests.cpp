@@ -38,8 +38,9 @@ TEST_F(RepaintTest, FormsAreStackedByLayerDockingAndAge)
     ui.MakeForm("Keyboard:FlatPassive(10, 10, alBottom);");
     ui.MakeForm("LaterTopDialog:FlatDialog(10, 10, alTop);");
     ui.MakeForm("LaterFree:FlatDialog(0, 0, 10, 10);");
-    EXPECT_EQ(Order(ui.App()), (std::vector<std::string>{"Screen", "TopDialog", "LaterTopDialog", "ClientDialog",
-                                                         "FreeDialog", "LaterFree", "Keyboard", "Popup"}));
+    EXPECT_EQ(Order(ui.App()),
+              (std::vector<std::string>{"Screen", "TopDialog", "LaterTopDialog", "ClientDialog", "FreeDialog",
+                                        "LaterFree", "Keyboard", "Popup"}));
 }
 
 TEST_F(RepaintTest, DockedFormsNarrowTheFormsAboveThemExceptScreens)
@@ -107,7 +108,8 @@ TEST_F(RepaintTest, RequestsCoveredByOthersAreDropped)
 
 TEST_F(RepaintTest, AHiddenFormQueuesNothingAndIsPaintedWholeWhenShown)
 {
-    Form* form = ui.MakeForm("Host:FlatDialog(0, 0, 50, 50) { .Color(255, 0, 0); Child:FlatControl(5, 5, 5, 5); }");
+    Form* form =
+        ui.MakeForm("Host:FlatDialog(0, 0, 50, 50) { .Color(255, 0, 0); Child:FlatControl(5, 5, 5, 5); }");
     form->FindComponent("Child")->Invalidate();
     EXPECT_EQ(form->PendingPaintCount(), 0);
     form->Show();

@@ -158,8 +158,9 @@ TEST_F(LookTest, AStyleMakesOneLookPerEntryOfTheClassItsTypeNames)
     std::vector<std::string> names;
     for (Look* look : style->Looks())
         names.push_back(std::string(look->GetName()) + ":" + look->Kind());
-    EXPECT_EQ(names, (std::vector<std::string>{"Button:Button", "Wide:Button", "Plain:Window", "Picture:Window",
-                                               "Dialog:Dialog", "Blue:Dialog", "Button:Button"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Button:Button", "Wide:Button", "Plain:Window", "Picture:Window",
+                                        "Dialog:Dialog", "Blue:Dialog", "Button:Button"}));
 
     // Every look starts from "Window", takes its class's defaults, then its own entries; the first
     // look of a name is found.
@@ -185,11 +186,11 @@ TEST_F(LookTest, TheStandardLookClassesInTheirOrder)
     std::vector<std::string> names;
     for (LookClass* lookClass : Styles().LookClasses())
         names.push_back(lookClass->Name().Get());
-    EXPECT_EQ(names, (std::vector<std::string>{"Window", "Frame", "Button", "ComboBox", "CheckBox", "Dialog",
-                                               "DropDownItem", "DropDownList", "EditBox", "Hint", "Label",
-                                               "ListItem", "ListBox", "MenuBarItem", "MenuBar", "PageTab",
-                                               "Panel", "PopupMenuItem", "PopupMenu", "ProgressBar",
-                                               "ScrollBar", "Console", "TitleBar"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "Window",       "Frame",        "Button",    "ComboBox", "CheckBox", "Dialog",
+                         "DropDownItem", "DropDownList", "EditBox",   "Hint",     "Label",    "ListItem",
+                         "ListBox",      "MenuBarItem",  "MenuBar",   "PageTab",  "Panel",    "PopupMenuItem",
+                         "PopupMenu",    "ProgressBar",  "ScrollBar", "Console",  "TitleBar"}));
     // Each makes looks of its own kind, which its copies keep.
     NodeText node("Entry { .ForeColor(1, 2, 3); }");
     Style style("Empty");
@@ -238,7 +239,8 @@ TEST_F(LookTest, LooksAreCopiedByKindWhateverTheirClassNameLaterBecame)
 {
     // "Late" is read while "Huge" names no look class: a plain look. The alias registered afterwards
     // makes "Huge" a button class, which must copy it as the plain look it is.
-    Style* early = kit.AddStyle(ui, "Early: Style { Late: Huge { .Bevel(2); .Disabled { .ForeColor(1, 1, 1); } } }");
+    Style* early =
+        kit.AddStyle(ui, "Early: Style { Late: Huge { .Bevel(2); .Disabled { .ForeColor(1, 1, 1); } } }");
     const Node* classes = ui.Load("Classes { Huge: Button; }");
     ui.App().RegisterAliases(*classes);
     Style* later = kit.AddStyle(ui, "Later: Style { Large: Huge { .Side(7); } }");

@@ -10,8 +10,8 @@ namespace
 {
 std::string Describe(const Rect& rect)
 {
-    return std::to_string(rect.Left()) + "," + std::to_string(rect.Top()) + " " + std::to_string(rect.Width()) + "x" +
-           std::to_string(rect.Height());
+    return std::to_string(rect.Left()) + "," + std::to_string(rect.Top()) + " " +
+           std::to_string(rect.Width()) + "x" + std::to_string(rect.Height());
 }
 
 std::vector<std::string> Rects(const Region& region)
@@ -53,7 +53,8 @@ TEST(RegionTest, SubtractCutsPiecesInOrderAboveLeftRightBelow)
 {
     Region region(Rect(0, 0, 100, 100));
     region.Subtract(Rect(40, 30, 20, 10));
-    EXPECT_EQ(Rects(region), (std::vector<std::string>{"0,0 100x30", "0,30 40x10", "60,30 40x10", "0,40 100x60"}));
+    EXPECT_EQ(Rects(region),
+              (std::vector<std::string>{"0,0 100x30", "0,30 40x10", "60,30 40x10", "0,40 100x60"}));
     EXPECT_EQ(region.Area(), 100 * 100 - 20 * 10);
 
     // Only the rectangles present at the start are cut; a cut that holds a rectangle removes it.
@@ -92,13 +93,27 @@ TEST(RegionTest, MergeGainsOfTheKindsOfPairs)
         std::vector<std::string> replacement;
     };
     const Case cases[] = {
-        {"side by side: their bounding rectangle adds no area", Rect(0, 0, 10, 10), Rect(10, 0, 10, 10), 1,
+        {"side by side: their bounding rectangle adds no area",
+         Rect(0, 0, 10, 10),
+         Rect(10, 0, 10, 10),
+         1,
          {"0,0 20x10"}},
         {"far apart: nothing", Rect(0, 0, 10, 10), Rect(50, 0, 10, 10), 0, {}},
         {"one inside the other", Rect(0, 0, 20, 20), Rect(5, 5, 5, 5), 26, {"0,0 20x20"}},
-        {"corner overlap: split", Rect(0, 0, 10, 10), Rect(5, 5, 10, 10), 24, {"0,0 10x10", "10,5 5x5", "5,10 10x5"}},
-        {"sticks out above: re-cut", Rect(0, 10, 20, 20), Rect(0, 0, 10, 20), 100, {"0,10 20x20", "0,0 10x10"}},
-        {"re-cut with the other rectangle whole", Rect(0, 0, 10, 20), Rect(0, 10, 20, 20), 100,
+        {"corner overlap: split",
+         Rect(0, 0, 10, 10),
+         Rect(5, 5, 10, 10),
+         24,
+         {"0,0 10x10", "10,5 5x5", "5,10 10x5"}},
+        {"sticks out above: re-cut",
+         Rect(0, 10, 20, 20),
+         Rect(0, 0, 10, 20),
+         100,
+         {"0,10 20x20", "0,0 10x10"}},
+        {"re-cut with the other rectangle whole",
+         Rect(0, 0, 10, 20),
+         Rect(0, 10, 20, 20),
+         100,
          {"0,10 20x20", "0,0 10x10"}},
         {"cross", Rect(10, 0, 10, 40), Rect(0, 10, 40, 10), 99, {"10,0 10x40", "0,10 10x10", "20,10 20x10"}},
     };

@@ -40,7 +40,8 @@ void LogCall(const Component& component, const std::string& call);
 template <class Base> class Flat : public Base
 {
 public:
-    template <class... Arguments> explicit Flat(Arguments&&... arguments) : Base(std::forward<Arguments>(arguments)...)
+    template <class... Arguments>
+    explicit Flat(Arguments&&... arguments) : Base(std::forward<Arguments>(arguments)...)
     {
     }
 
@@ -104,8 +105,14 @@ public:
             }
         return Stylus("Down", [&] { return Base::StylusDown(event); });
     }
-    bool StylusUp(StylusEvent& event) override { return Stylus("Up", [&] { return Base::StylusUp(event); }); }
-    bool StylusMove(StylusEvent& event) override { return Stylus("Move", [&] { return Base::StylusMove(event); }); }
+    bool StylusUp(StylusEvent& event) override
+    {
+        return Stylus("Up", [&] { return Base::StylusUp(event); });
+    }
+    bool StylusMove(StylusEvent& event) override
+    {
+        return Stylus("Move", [&] { return Base::StylusMove(event); });
+    }
     bool StylusTap(StylusEvent& event) override
     {
         const bool taken = Stylus("Tap", [&] { return Base::StylusTap(event); });
@@ -126,8 +133,14 @@ public:
     {
         return Stylus("DoubleTap", [&] { return Base::StylusDoubleTap(event); });
     }
-    bool StylusHold(StylusEvent& event) override { return Stylus("Hold", [&] { return Base::StylusHold(event); }); }
-    bool StylusDrag(StylusEvent& event) override { return Stylus("Drag", [&] { return Base::StylusDrag(event); }); }
+    bool StylusHold(StylusEvent& event) override
+    {
+        return Stylus("Hold", [&] { return Base::StylusHold(event); });
+    }
+    bool StylusDrag(StylusEvent& event) override
+    {
+        return Stylus("Drag", [&] { return Base::StylusDrag(event); });
+    }
     void StylusEnd() override
     {
         LogCall(*this, "End");

@@ -142,7 +142,8 @@ TEST_F(TimerTest, ACallbackMayStopOrReleaseItsOwnTimer)
 
     bool deleted = false;
     auto* releasing = new CountingTimer(10, true, &deleted);
-    releasing->body = [&] {
+    releasing->body = [&]
+    {
         releasing->Release();
         EXPECT_FALSE(deleted) << "the tick still holds it";
     };
@@ -158,7 +159,8 @@ TEST_F(TimerTest, ACallbackMayReleaseAnotherTimerOrMakeANewOne)
     auto* other = new CountingTimer(10, true, &otherDeleted);
     auto* first = new CountingTimer(10, true);
     CountingTimer* made = nullptr;
-    first->body = [&] {
+    first->body = [&]
+    {
         if (other)
         {
             other->Release();

@@ -59,7 +59,8 @@ TEST(AdvisorTest, AttackVotesFollowTheOdds)
     EXPECT_EQ(AttackProposal(offense, dune).Vote(*offense), 20);
     // A free land of the own nation: the chance that it does not resist.
     i32 own = 100 - resistance - 40;
-    EXPECT_EQ(AttackProposal(offense, ash).Vote(*offense), i8(own > 0 ? (own + 10 > 100 ? 100 : own + 10) : own));
+    EXPECT_EQ(AttackProposal(offense, ash).Vote(*offense),
+              i8(own > 0 ? (own + 10 > 100 ? 100 : own + 10) : own));
     // A known garrison without strength: odds 100.
     Army nothing;
     (void)c.anna->GetIntelligence().Record(cedar, nothing, 1);

@@ -76,7 +76,8 @@ TEST(CouncilConsoleTest, ListsProposalsByIdAndShowsThem)
                   int(first->GetRating()), first->GetTitle().CStr());
     EXPECT_EQ(list[1 + council.GetPrior().Count() + 1], expected);
 
-    std::vector<std::string> info = typist.Type(("info " + std::to_string(council.GetProposals().IndexOf(first))).c_str());
+    std::vector<std::string> info =
+        typist.Type(("info " + std::to_string(council.GetProposals().IndexOf(first))).c_str());
     ASSERT_EQ(info.size(), 4u);
     EXPECT_EQ(info[0], first->GetTitle().CStr());
     EXPECT_EQ(info[2], "rating: " + std::to_string(first->GetRating()) + "%");

@@ -48,7 +48,8 @@ struct CouncilGame
 TEST(CouncilTest, HoldsTheSevenAdvisorsInOrderUnderTheirKeys)
 {
     CouncilGame g;
-    const char* keys[] = {"Defense", "Diplomacy", "Intellignece", "Military", "Offense", "Security", "Supply"};
+    const char* keys[] = {"Defense", "Diplomacy", "Intellignece", "Military",
+                          "Offense", "Security",  "Supply"};
     ASSERT_EQ(g.council().GetAdvisors().Count(), 7);
     for (u16 i = 0; i < 7; i++)
     {
@@ -198,7 +199,8 @@ TEST(CouncilTest, ProposingGivesSharesInPercentOfTheirKindHighestFirst)
         EXPECT_GT(priors, 100 - council.GetPrior().Count());
     }
     for (u16 i = 1; i < council.GetProposals().Count(); i++)
-        EXPECT_GE(council.GetProposals().At(u16(i - 1))->GetRating(), council.GetProposals().At(i)->GetRating());
+        EXPECT_GE(council.GetProposals().At(u16(i - 1))->GetRating(),
+                  council.GetProposals().At(i)->GetRating());
     EXPECT_EQ(council.GetFinal().Count() + council.GetPrior().Count(), council.GetProposals().Count());
 }
 

@@ -1,12 +1,12 @@
 #include "tests/world/support/PlayerFixture.h"
 #include "world/council/Advisor.h"
-#include "world/diplomacy/DifficultyLevel.h"
 #include "world/council/AttackProposal.h"
 #include "world/council/Council.h"
 #include "world/council/RecruitProposal.h"
 #include "world/council/RelationshipProposal.h"
 #include "world/council/ScoutProposal.h"
 #include "world/council/TradeProposal.h"
+#include "world/diplomacy/DifficultyLevel.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/map/Land.h"
 #include "world/map/Map.h"
@@ -39,7 +39,10 @@ struct Neighbours
         anna->UpdateMarket();
     }
     Advisor* advisor(const char* key) { return anna->GetCouncil().FindAdvisor(key); }
-    u16 GuardsOnOwnLands() { return u16(game.land("Ash")->GetGuard().TotalCount() + game.land("Birch")->GetGuard().TotalCount()); }
+    u16 GuardsOnOwnLands()
+    {
+        return u16(game.land("Ash")->GetGuard().TotalCount() + game.land("Birch")->GetGuard().TotalCount());
+    }
 
     PlayerFixture game;
     Player* anna;
@@ -58,16 +61,20 @@ TEST(ProposalTest, TitlesAndDescriptionsOfTheKinds)
     Stock none;
     EXPECT_STREQ(TradeProposal(n.advisor("Supply"), sell, none).GetDescription().CStr(), "Sell:\nWood=4");
     EXPECT_STREQ(TradeProposal(n.advisor("Supply"), none, buy).GetDescription().CStr(), "Buy:\nFood=7");
-    EXPECT_STREQ(TradeProposal(n.advisor("Supply"), sell, buy).GetDescription().CStr(), "Sell:\nWood=4\nBuy:\nFood=7");
+    EXPECT_STREQ(TradeProposal(n.advisor("Supply"), sell, buy).GetDescription().CStr(),
+                 "Sell:\nWood=4\nBuy:\nFood=7");
     EXPECT_STREQ(TradeProposal(n.advisor("Supply"), sell, buy).GetTitle().CStr(), "Trade goods");
     AttackProposal attack(n.advisor("Offense"), n.game.land("Cedar"));
     EXPECT_STREQ(attack.GetTitle().CStr(), "Attack Cedar");
     EXPECT_STREQ(attack.GetDescription().CStr(), "No additional information");
     EXPECT_EQ(attack.IsFinal(), 1);
     EXPECT_EQ(ScoutProposal(n.advisor("Intellignece"), n.game.land("Cedar")).IsFinal(), 0);
-    EXPECT_STREQ(RelationshipProposal(n.advisor("Diplomacy"), n.carl, 0).GetTitle().CStr(), "Recess relationship with Carl");
-    EXPECT_STREQ(RelationshipProposal(n.advisor("Diplomacy"), n.carl, 1).GetTitle().CStr(), "Advance relationship with Carl");
-    EXPECT_STREQ(RecruitProposal(n.advisor("Military"), n.anna->GetCampaign()).GetTitle().CStr(), "Recruit 10 units");
+    EXPECT_STREQ(RelationshipProposal(n.advisor("Diplomacy"), n.carl, 0).GetTitle().CStr(),
+                 "Recess relationship with Carl");
+    EXPECT_STREQ(RelationshipProposal(n.advisor("Diplomacy"), n.carl, 1).GetTitle().CStr(),
+                 "Advance relationship with Carl");
+    EXPECT_STREQ(RecruitProposal(n.advisor("Military"), n.anna->GetCampaign()).GetTitle().CStr(),
+                 "Recruit 10 units");
 }
 
 TEST(ProposalTest, AnAttackLeavesGuardsBehindOnlyAgainstAKnownWeakDefence)
@@ -114,8 +121,8 @@ TEST(ProposalTest, RelationshipMovesByLevel)
         bool acts;
     };
     const Case cases[] = {
-        {"War", 0, false}, {"Alliance", 0, true}, {"Hostile", 0, true}, {"Friendly", 0, true},
-        {"Alliance", 1, false}, {"War", 1, true},
+        {"War", 0, false},     {"Alliance", 0, true},  {"Hostile", 0, true},
+        {"Friendly", 0, true}, {"Alliance", 1, false}, {"War", 1, true},
     };
     for (const Case& c : cases)
     {
