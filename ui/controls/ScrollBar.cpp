@@ -111,8 +111,9 @@ void ScrollBar::ApplyLook()
     if (!self)
         return;
     ScrollBarLook::Pictures none;
-    const ScrollBarLook::Pictures& pictures =
-        !barLook ? none : orientation == sbHorizontal ? barLook->Horizontal() : barLook->Vertical();
+    const ScrollBarLook::Pictures& pictures = !barLook                      ? none
+                                              : orientation == sbHorizontal ? barLook->Horizontal()
+                                                                            : barLook->Vertical();
     const bool isHorizontal = orientation == sbHorizontal;
     decButton = MakeButton(pictures.decButton, isHorizontal ? alLeft : alTop, "DecPosition");
     incButton = MakeButton(pictures.incButton, isHorizontal ? alRight : alBottom, "IncPosition");

@@ -23,7 +23,8 @@ ScrollFrame::ScrollFrame(Frame* parent) : Frame(parent, alClient)
     Construct();
 }
 
-ScrollFrame::ScrollFrame(Frame* parent, i16 x, i16 y, i16 width, i16 height) : Frame(parent, x, y, width, height)
+ScrollFrame::ScrollFrame(Frame* parent, i16 x, i16 y, i16 width, i16 height)
+    : Frame(parent, x, y, width, height)
 {
     Construct();
 }
@@ -149,7 +150,8 @@ void ScrollFrame::UpdateScrollBar()
     const bool vertical = orientation == stVertical;
     const i32 u = unit < 1 ? 1 : unit;
     const i32 scrolled = vertical ? ScrollOffset().y : ScrollOffset().x;
-    const i32 avail = vertical ? i32(size.height) - Border().Vertical() : i32(size.width) - Border().Horizontal();
+    const i32 avail =
+        vertical ? i32(size.height) - Border().Vertical() : i32(size.width) - Border().Horizontal();
     const i32 content = ContentLength();
     const i32 maximum = (content + u - 1) / u;
     const i32 page = maximum - (content - avail + u - 1) / u;

@@ -69,7 +69,8 @@ void ScrollBarLook::Draw(Component& component)
     const i16 thickness = bar->Side();
     if (!pictures.slider)
     {
-        const Rect slider = isHorizontal ? Rect(start, 0, length, thickness) : Rect(0, start, thickness, length);
+        const Rect slider =
+            isHorizontal ? Rect(start, 0, length, thickness) : Rect(0, start, thickness, length);
         canvas->SetFillColor(Current().ForeColor());
         canvas->FillRect(slider);
         canvas->FrameRect(slider);

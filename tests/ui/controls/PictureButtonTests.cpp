@@ -39,7 +39,8 @@ protected:
         // Six rows: up, down and a mask lit in its first two columns; alpha.
         kit.AddPicture("Masked", {"rrr", "rrr", "ggg", "ggg", "##.", "##."}, true);
         // Cells of 3 x 2: Normal, Pressed, Disabled and a Mask lit in the middle column.
-        kit.AddFamily("Icons", {"rrrgggbbb.#.", "rrrgggbbb.#."}, false, {"Normal", "Pressed", "Disabled", "Mask"});
+        kit.AddFamily("Icons", {"rrrgggbbb.#.", "rrrgggbbb.#."}, false,
+                      {"Normal", "Pressed", "Disabled", "Mask"});
         // No "Pressed" and no "Mask".
         kit.AddFamily("Sparse", {"rrrbbb", "rrrbbb"}, true, {"Normal", "Disabled"});
         kit.AddStyle(ui, R"(Pictures: Style

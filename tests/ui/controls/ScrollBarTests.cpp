@@ -178,11 +178,12 @@ TEST_F(ScrollBarTest, TheLookMakesPictureButtonsAndTheSliderFollowsThePosition)
         i16 maximum, page, position, length, start;
     };
     // Track 100 from y = 10; the slider is at least a side long.
-    const Case cases[] = {{100, 10, 0, 10, 10},   {100, 10, 90, 10, 100},  {100, 50, 25, 50, 35},
+    const Case cases[] = {{100, 10, 0, 10, 10},    {100, 10, 90, 10, 100}, {100, 50, 25, 50, 35},
                           {1000, 10, 495, 10, 55}, {100, 100, 0, 100, 10}, {200, 100, 100, 50, 60}};
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(std::to_string(c.maximum) + " " + std::to_string(c.page) + " " + std::to_string(c.position));
+        SCOPED_TRACE(std::to_string(c.maximum) + " " + std::to_string(c.page) + " " +
+                     std::to_string(c.position));
         bar->SetRange(c.maximum, c.page);
         bar->SetPosition(c.position);
         EXPECT_EQ(bar->Position(), c.position);
@@ -292,8 +293,10 @@ TEST_F(ScrollBarTest, TheAlignGivesTheOrientationAndPlainButtonsWithoutPictures)
         const char* record;
         ScrollBarOrientation orientation;
     };
-    const Case cases[] = {{"Bar: ScrollBar(alBottom);", sbHorizontal}, {"Bar: ScrollBar(alTop);", sbHorizontal},
-                          {"Bar: ScrollBar(alLeft);", sbVertical},     {"Bar: ScrollBar(alNone);", sbVertical},
+    const Case cases[] = {{"Bar: ScrollBar(alBottom);", sbHorizontal},
+                          {"Bar: ScrollBar(alTop);", sbHorizontal},
+                          {"Bar: ScrollBar(alLeft);", sbVertical},
+                          {"Bar: ScrollBar(alNone);", sbVertical},
                           {"Bar: ScrollBar;", sbVertical}};
     for (const Case& c : cases)
     {

@@ -27,8 +27,8 @@ std::string Rows(int count, int height, const char* align = "alTop")
     std::string text;
     for (int i = 0; i < count; ++i)
     {
-        const std::string size = std::string(align) == "alLeft" ? std::to_string(height) + ", 0"
-                                                                : "0, " + std::to_string(height);
+        const std::string size =
+            std::string(align) == "alLeft" ? std::to_string(height) + ", 0" : "0, " + std::to_string(height);
         text += "R" + std::to_string(i) + ": FlatControl(" + size + ", " + align + ");\n";
     }
     return text;
@@ -47,8 +47,9 @@ protected:
 
     ScrollFrame* Make(const std::string& frameBody, const char* frameHeader = "")
     {
-        const std::string text = "Box: FlatFrame(0, 0, 110, 100) { Bar: ScrollBar(alRight); List: ScrollFrame" +
-                                 std::string(frameHeader) + " { .ScrollBar(Frame.Bar); " + frameBody + " } }";
+        const std::string text =
+            "Box: FlatFrame(0, 0, 110, 100) { Bar: ScrollBar(alRight); List: ScrollFrame" +
+            std::string(frameHeader) + " { .ScrollBar(Frame.Bar); " + frameBody + " } }";
         box = dynamic_cast<Frame*>(ui.App().CreateControl(screen, *ui.Load(text.c_str())));
         EXPECT_NE(box, nullptr);
         if (!box)
@@ -87,8 +88,9 @@ TEST_F(ScrollFrameTest, TheRangeCountsTheColumnInScrollUnits)
     // below counts as 1.
     const std::string ten = Rows(10, 20);
     const std::string spaced = Rows(4, 20) + "Space(30, alTop); Space(50, alBottom);";
-    const std::string others = Rows(4, 30) + "Side: FlatControl(50, 50, alLeft); Bottom: FlatControl(0, 50, alBottom);"
-                                             "Rest: FlatControl(0, 0, alClient); Free: FlatControl(0, 0, 10, 500);";
+    const std::string others = Rows(4, 30) +
+                               "Side: FlatControl(50, 50, alLeft); Bottom: FlatControl(0, 50, alBottom);"
+                               "Rest: FlatControl(0, 0, alClient); Free: FlatControl(0, 0, 10, 500);";
     const std::string cases[][3] = {{ten, "", "200 100"},
                                     {ten + ".Step(20);", "", "10 5"},
                                     {ten + ".Step(30);", "", "7 3"},
