@@ -46,7 +46,8 @@ const GoldenCase Cases[] = {
      320,
      0,
      {"Backdrop", "Scrolling"},
-     "down 217 220\nup 217 220\nwait 100\ndown 217 270\nwait 360\nup 217 270\nwait 100\ndown 47 52\nwait 100\n"},
+     "down 217 220\nup 217 220\nwait 100\ndown 217 270\nwait 360\nup 217 270\nwait 100\ndown 47 52\nwait "
+     "100\n"},
     {"scrolling-480x640", 480, 640, 0, {"Backdrop", "Scrolling"}, ""},
 };
 
