@@ -30,6 +30,8 @@ void ViewerScreen::Blit(const Canvas& source, const Rect& rect, const Point& to)
     if (onCopy)
         onCopy(rect, to);
     ScreenCanvas::Blit(source, rect, to);
+    if (onCopied)
+        onCopied();
 }
 
 u16 ViewerScreen::Pixel(i16 x, i16 y)

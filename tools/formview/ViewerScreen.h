@@ -24,6 +24,8 @@ public:
     u16 Pixel(i16 x, i16 y);
     // Called with the source rectangle and destination of every copy onto the screen.
     std::function<void(const Rect&, const Point&)> onCopy;
+    // Called after every copy onto the screen (the benchmarks time the copies between the two).
+    std::function<void()> onCopied;
 
 private:
     std::vector<u16> frame;
