@@ -1,7 +1,8 @@
 // Reads a fuzzed style record: every entry becomes a look of the class its type names (all 23
 // standard classes and unknown ones), every look is copied and derived with every entry of the
-// record, and a gallery dialog (title bar, buttons of each kind, a frame of every look class) is
-// shown, painted and pressed in the style.
+// record, and a gallery dialog (title bar, buttons of each kind, picture buttons, scroll bars of
+// both orientations with their scroll frames, a frame of every look class) is shown, painted,
+// pressed and dragged in the style.
 
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Node.h"
@@ -34,6 +35,20 @@ const char* const Gallery = R"(Gallery: Dialog(200, 200, "Gallery")
     Bar: Frame(60, 90, 20, 20) { .Class(TitleBar); }
     Panel: Frame(80, 90, 20, 20) { .Class(Panel); .Selected; }
     Menu: Frame(100, 90, 20, 20) { .Class(PopupMenuItem); .Disabled; }
+    Pictures: Frame(0, 120, 200, 20)
+    {
+        Arrow: BitmapButton(0, 0, Kit.Strip, true, false) { .Type(btRepeat); }
+        Masked: BitmapButton(10, 0, Kit.Strip, false, true);
+        Icon: IconButton(20, 0, Kit.Icons);
+        Sparse: IconButton(30, 0, Kit.Sparse) { .Disabled; }
+    }
+    Scroller: Frame(0, 140, 200, 60)
+    {
+        Bar: ScrollBar(alRight) { .Step(2); }
+        Across: ScrollBar(alBottom) { .AutoShow(false); }
+        List: ScrollFrame { .ScrollBar(Frame.Bar); .Step(3); R1: Frame(0, 30, alTop); Space(5, alTop); R2: Frame(0, 40, alTop); }
+        Row: ScrollFrame(0, 10, alTop) { .ScrollBar(Frame.Across); C1: Frame(150, 0, alLeft); C2: Frame(150, 0, alLeft); }
+    }
 })";
 
 struct Environment
@@ -42,6 +57,8 @@ struct Environment
     {
         kit.AddPicture("Strip", {"rrgg", "ggbb", "bb##", "#..#"}, true);
         kit.AddPicture("Solid", {"##", "##"}, false);
+        kit.AddFamily("Icons", {"rg#.", "gb#."}, true, {"Normal", "Pressed", "Disabled", "Mask"});
+        kit.AddFamily("Sparse", {"r.", "rb"}, false, {"Normal", "Null"});
         kit.ReadSet();
         gallery = ui.Load(Gallery);
     }
@@ -77,6 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     form->Show();
     environment.ui.Update();
     environment.ui.system.Press(5, 5).Move(150, 150).Lift(150, 150).Press(30, 120).Lift(30, 120).Wait(100);
+    // The picture buttons, the bar's arrows, its track and a drag of its slider.
+    environment.ui.system.Press(2, 121).Wait(400).Lift(2, 121).Press(195, 142).Wait(100).Lift(195, 142);
+    environment.ui.system.Press(195, 170).Move(195, 150).Move(195, 300).Lift(195, 300).Wait(100);
     environment.ui.Run();
     delete form;
     return 0;
