@@ -11,6 +11,9 @@
 #include "ui/components/ControlClass.h"
 #include "ui/components/Frame.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
 #include "ui/events/SystemEvent.h"
 #include "ui/forms/Dialog.h"
 #include "ui/forms/Form.h"
@@ -44,7 +47,10 @@ Application::Application()
     // The standard classes, in the order of their table; each joins as it is built.
     RegisterFormClass(new FormClassOf<Dialog>("Dialog"));
     RegisterControlClass(new ControlClassOf<Button>("Button"));
+    RegisterControlClass(new ControlClassOf<CheckBox>("CheckBox"));
     RegisterControlClass(new ControlClassOf<Frame>("Frame"));
+    RegisterControlClass(new ControlClassOf<Image>("Image"));
+    RegisterControlClass(new ControlClassOf<Label>("Label"));
 }
 
 Application::~Application()
