@@ -1,7 +1,7 @@
 // Reads a fuzzed style record: every entry becomes a look of the class its type names (all 23
 // standard classes and unknown ones), every look is copied and derived with every entry of the
-// record, and a gallery dialog (title bar, buttons of each kind, a frame of every look class) is
-// shown, painted and pressed in the style.
+// record, and a gallery dialog (title bar, buttons of each kind, a frame of every look class,
+// labels, check boxes and an image, one with a hint) is shown, painted and pressed in the style.
 
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Node.h"
@@ -34,6 +34,11 @@ const char* const Gallery = R"(Gallery: Dialog(200, 200, "Gallery")
     Bar: Frame(60, 90, 20, 20) { .Class(TitleBar); }
     Panel: Frame(80, 90, 20, 20) { .Class(Panel); .Selected; }
     Menu: Frame(100, 90, 20, 20) { .Class(PopupMenuItem); .Disabled; }
+    Text: Label(0, 115, 0, 0, "Text %d") { .Hint("A hint long enough to wrap somewhere"); .WordWrap; }
+    Outlined: Label(40, 115, "Out") { .Class(Outline); .Align(alBottom); }
+    Check: CheckBox(0, 140, "Check", true);
+    Boxless: CheckBox(0, 160, "Boxless") { .Class(Boxless); }
+    Picture: Image(60, 140, "Kit.Strip") { .FrameWidth(2); .Hint("Picture"); .Disabled; }
 })";
 
 struct Environment
@@ -77,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     form->Show();
     environment.ui.Update();
     environment.ui.system.Press(5, 5).Move(150, 150).Lift(150, 150).Press(30, 120).Lift(30, 120).Wait(100);
+    environment.ui.system.Press(2, 117).Lift(2, 117).Press(2, 142).Move(90, 190).Lift(2, 142).Wait(5700);
     environment.ui.Run();
     delete form;
     return 0;

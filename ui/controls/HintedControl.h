@@ -10,7 +10,8 @@
 // A press with a hint that does not wait for a hold shows the hint; a press on a control with a
 // hint is taken either way, since the hold that shows a waiting hint reaches only the control that
 // took the press. A hold on a control whose hint waits for it shows the hint and is not taken, so
-// the hold goes on to other handlers. Destroying the control closes the hint popup it opened, when that is still showing.
+// the hold goes on to other handlers. Destroying the control closes the hint popup it opened, when that is
+// still showing.
 
 #include "ui/components/Component.h"
 

@@ -110,8 +110,8 @@ void Image::DrawLook()
         if (picture)
         {
             // Where DrawCenteredIn puts the picture, grown by the frame.
-            framed = Rect(i16((size.width - picture->Width()) / 2), i16((size.height - picture->Height()) / 2),
-                          picture->Width(), picture->Height())
+            framed = Rect(i16((size.width - picture->Width()) / 2),
+                          i16((size.height - picture->Height()) / 2), picture->Width(), picture->Height())
                          .Inflated(frameWidth);
         }
         canvas->FrameRectMargins(framed, Margins(frameWidth));

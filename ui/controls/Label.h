@@ -41,8 +41,7 @@ public:
     // arguments; then the label sizes itself and repaints. With no argument after the text the
     // caption setter above runs; FormatCaption formats with none.
     template <class... Arguments>
-        requires(sizeof...(Arguments) > 0)
-    void SetCaption(const char* format, Arguments... arguments)
+    requires(sizeof...(Arguments) > 0) void SetCaption(const char* format, Arguments... arguments)
     {
         FormatCaption(format, arguments...);
     }

@@ -16,7 +16,8 @@ const char* const CheckBoxStyle = R"(Boxes: Style
     Lines : CheckBox { .Border(2); .ForeColor(248, 0, 0); .Height(12); }
 })";
 
-const std::vector<std::string> Rows = {"##", "##", "rr", "rr", "gg", "gg", "bb", "bb", "yy", "yy", "..", ".."};
+const std::vector<std::string> Rows = {"##", "##", "rr", "rr", "gg", "gg",
+                                       "bb", "bb", "yy", "yy", "..", ".."};
 
 u16 Pixel(u8 red, u8 green, u8 blue)
 {

@@ -93,12 +93,12 @@ TEST_F(HintTest, AHintIsPlacedBelowElseAboveAndKeptOnTheScreen)
         Point expected;
     };
     const Case cases[] = {
-        {Rect(10, 10, 50, 20), Point(10, 30)},                                    // below
-        {Rect(10, 310, 50, 10), Point(10, i16(310 - height))},                    // at the bottom: above
-        {Rect(230, 10, 10, 10), Point(i16(240 - width), 20)},                     // at the right edge
-        {Rect(-20, -30, 10, 10), Point(0, 0)},                                    // never negative
-        {Rect(10, 330, 10, 10), Point(10, i16(320 - height))},                    // below the screen
-        {Rect(235, 315, 5, 5), Point(i16(240 - width), i16(315 - height))},       // the corner
+        {Rect(10, 10, 50, 20), Point(10, 30)},                              // below
+        {Rect(10, 310, 50, 10), Point(10, i16(310 - height))},              // at the bottom: above
+        {Rect(230, 10, 10, 10), Point(i16(240 - width), 20)},               // at the right edge
+        {Rect(-20, -30, 10, 10), Point(0, 0)},                              // never negative
+        {Rect(10, 330, 10, 10), Point(10, i16(320 - height))},              // below the screen
+        {Rect(235, 315, 5, 5), Point(i16(240 - width), i16(315 - height))}, // the corner
     };
     for (const Case& c : cases)
     {

@@ -86,8 +86,8 @@ TEST_F(LabelTest, SizingKeepsTheSidesItsDockingFixes)
         bool widthFollows;
         bool heightFollows;
     };
-    const Case cases[] = {{"alNone", true, true},   {"alTop", false, true},   {"alBottom", false, true},
-                          {"alLeft", true, false},  {"alRight", true, false}, {"alClient", false, false}};
+    const Case cases[] = {{"alNone", true, true},  {"alTop", false, true},   {"alBottom", false, true},
+                          {"alLeft", true, false}, {"alRight", true, false}, {"alClient", false, false}};
     const i16 textWidth = TextWidth(font, "Hello");
     const i16 textHeight = TextHeight(font, "Hello");
     for (const Case& c : cases)
