@@ -144,6 +144,35 @@ Image ArrowButton(int size, float degrees)
     return image;
 }
 
+// One state of a round close button: a disc with a cross, lit from above; pressed darker, disabled
+// grey. The mask is the disc, white on black, so the corners beside it do not take presses.
+Image CloseIcon(int size, int state)
+{
+    Image image(size, size);
+    const float centre = size / 2.0f, radius = size / 2.0f - 1;
+    Shape disc = Circle(centre, centre, radius);
+    if (state == 3)
+    {
+        Fill(image, Box(0, 0, static_cast<float>(size), static_cast<float>(size)), Rgb8(0, 0, 0));
+        Fill(image, disc, Rgb8(255, 255, 255));
+        return image;
+    }
+    Fill(image, disc, Ink);
+    const Rgba face = state == 2   ? Rgb8(140, 130, 118)
+                      : state == 1 ? Scaled(Rgb8(160, 44, 36), 0.75f)
+                                   : Rgb8(160, 44, 36);
+    FillLit(image, Grow(disc, -1.5f), state == 2 ? Rgb8(120, 112, 100) : Brass, 2);
+    FillLit(image, Grow(disc, -4), face, size * 0.12f);
+    const float arm = size * 0.2f, shift = state == 1 ? 1.0f : 0.0f;
+    Shape cross = Union(Segment(centre - arm + shift, centre - arm + shift, centre + arm + shift,
+                                centre + arm + shift, size * 0.06f),
+                        Segment(centre - arm + shift, centre + arm + shift, centre + arm + shift,
+                                centre - arm + shift, size * 0.06f));
+    Fill(image, Grow(cross, 1), Ink);
+    Fill(image, cross, state == 2 ? Rgb8(100, 94, 86) : Paper);
+    return image;
+}
+
 Image Track(int width, int height, bool vertical)
 {
     Image image(width, height);
@@ -218,6 +247,13 @@ void AddControlPictures(PictureSet& system)
     system.AddPicture("PaneHorizontal", Track(64, 30, false), PngForm::Rgb);
     system.AddPicture("SliderVertical", Slider(30, 48), PngForm::Rgba);
     system.AddPicture("SliderHorizontal", Slider(48, 30), PngForm::Rgba);
+    // Icon buttons: a family of the states "Normal", "Pressed", "Disabled" and the hit "Mask".
+    system.AddFamily("CloseButton",
+                     {{"Normal", CloseIcon(40, 0)},
+                      {"Pressed", CloseIcon(40, 1)},
+                      {"Disabled", CloseIcon(40, 2)},
+                      {"Mask", CloseIcon(40, 3)}},
+                     PngForm::Rgba);
 }
 
 void AddStartUpPictures(PictureSet& maker, PictureSet& framework, PictureSet& service)
