@@ -2,7 +2,8 @@
 // standard classes and unknown ones), every look is copied and derived with every entry of the
 // record, and a gallery dialog (title bar, buttons of each kind, picture buttons, scroll bars of
 // both orientations with their scroll frames, a frame of every look class) is shown, painted,
-// pressed and dragged in the style.
+// pressed and dragged in the style; then a second dialog of labels, check boxes and images, where a
+// hint is opened and left to fade.
 
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Node.h"
@@ -51,6 +52,15 @@ const char* const Gallery = R"(Gallery: Dialog(200, 200, "Gallery")
     }
 })";
 
+const char* const Texts = R"(Texts: Dialog(0, 200, 240, 120, "Texts")
+{
+    Text: Label(0, 0, 0, 0, "Text %d") { .Hint("A hint long enough to wrap somewhere"); .WordWrap; }
+    Outlined: Label(100, 0, "Out") { .Class(Outline); .Align(alBottom); }
+    Check: CheckBox(0, 30, "Check", true);
+    Boxless: CheckBox(0, 50, "Boxless") { .Class(Boxless); }
+    Picture: Image(100, 30, "Kit.Strip") { .FrameWidth(2); .Hint("Picture"); .Disabled; }
+})";
+
 struct Environment
 {
     Environment()
@@ -61,10 +71,12 @@ struct Environment
         kit.AddFamily("Sparse", {"r.", "rb"}, false, {"Normal", "Null"});
         kit.ReadSet();
         gallery = ui.Load(Gallery);
+        texts = ui.Load(Texts);
     }
     UiHarness ui;
     StyleKit kit;
     const Node* gallery = nullptr;
+    const Node* texts = nullptr;
 };
 } // namespace
 
@@ -99,5 +111,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     environment.ui.system.Press(195, 170).Move(195, 150).Move(195, 300).Lift(195, 300).Wait(100);
     environment.ui.Run();
     delete form;
+
+    Form* texts = environment.ui.App().CreateForm(*environment.texts);
+    if (!texts)
+        return 0;
+    texts->SetStyle(&style);
+    texts->Show();
+    environment.ui.Update();
+    environment.ui.system.Press(2, 235).Lift(2, 235).Press(2, 262).Move(90, 190).Lift(2, 262).Wait(5700);
+    environment.ui.Run();
+    delete texts;
     return 0;
 }

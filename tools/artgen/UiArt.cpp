@@ -104,6 +104,18 @@ Image CheckBoxStrip(int size)
     return image;
 }
 
+// The hint's slip: a thin ink edge around pale parchment, the whole slip slightly see-through so
+// that what lies beneath shows faintly (a bitmap with alpha makes the hint's look see-through, and
+// such a hint fades out at the end of its time).
+Image HintSlip(int size, float border)
+{
+    Image image = Panel(size, size, border, 3, Rgb8(250, 242, 214));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            image.At(x, y).a *= 0.9f;
+    return image;
+}
+
 // A scroll button strip (normal, pressed, disabled, one below the other) with an arrow
 // pointing to the side given in degrees (0 up, 90 right, 180 down, 270 left).
 Image ArrowButton(int size, float degrees)
@@ -224,6 +236,8 @@ void AddControlPictures(PictureSet& system)
     system.AddPicture("RoundButton", ButtonStrip(64, 40, Rgb8(70, 96, 120), Brass, 0.5f, true),
                       PngForm::Rgba);
     system.AddPicture("CheckBox", CheckBoxStrip(32), PngForm::Rgba);
+    // The hint popup's nine-part frame, cut by a Bevel of 8.
+    system.AddPicture("HintFrame", HintSlip(24, 4), PngForm::Rgba);
     // Scroll bars: Size 30; buttons are BitmapButton strips with a disabled frame.
     system.AddPicture("ScrollUp", ArrowButton(30, 0), PngForm::Rgba);
     system.AddPicture("ScrollDown", ArrowButton(30, 180), PngForm::Rgba);
