@@ -24,6 +24,7 @@
 #include "bench/HeapMeter.h"
 #include "tools/formview/FormViewer.h"
 #include "ui/app/Application.h"
+#include "ui/app/ApplicationMonitor.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ScrollBar.h"
 #include "ui/events/KeyDownEvent.h"
@@ -45,7 +46,26 @@ namespace
 {
 using Clock = std::chrono::steady_clock;
 
-// The gallery's forms shown on a screen of that size, with the pixels copied to the screen counted.
+// Counts the pixels the forms copy onto the screen and the time the copies take.
+class CopyMeter : public ApplicationMonitor
+{
+public:
+    CopyMeter() { ApplicationMonitor::Install(this); }
+    void ScreenCopied(const Rect& part, const Point&) override
+    {
+        pixels += u64(part.Width() > 0 ? part.Width() : 0) * u64(part.Height() > 0 ? part.Height() : 0);
+        start = Clock::now();
+    }
+    void ScreenCopyDone() override { seconds += std::chrono::duration<double>(Clock::now() - start).count(); }
+
+    u64 pixels = 0;
+    double seconds = 0;
+
+private:
+    Clock::time_point start;
+};
+
+// The gallery's forms shown on a screen of that size, with the copies to the screen measured.
 struct Gallery
 {
     Gallery(i16 width, i16 height, std::initializer_list<const char*> forms) : viewer(width, height, 0)
@@ -62,21 +82,8 @@ struct Gallery
                 error = std::string("no gallery form ") + name;
                 return;
             }
-        viewer.screen.onCopy = [this](const Rect& rect, const Point&)
-        {
-            pixels += u64(rect.Width() > 0 ? rect.Width() : 0) * u64(rect.Height() > 0 ? rect.Height() : 0);
-            copyStart = Clock::now();
-        };
-        viewer.screen.onCopied = [this]
-        { copySeconds += std::chrono::duration<double>(Clock::now() - copyStart).count(); };
         frame.assign(size_t(width) * size_t(height), 0x1234);
         copy.assign(frame.size(), 0);
-    }
-
-    ~Gallery()
-    {
-        viewer.screen.onCopy = nullptr;
-        viewer.screen.onCopied = nullptr;
     }
 
     Component* Find(const char* path) const { return viewer.App().FindByPath(path); }
@@ -91,10 +98,7 @@ struct Gallery
 
     std::string error;
     FormViewer viewer;
-    u64 pixels = 0;
-    // The time spent copying onto the screen so far, and the start of the copy under way.
-    double copySeconds = 0;
-    Clock::time_point copyStart;
+    CopyMeter copies;
     std::vector<u16> frame;
     std::vector<u16> copy;
 };
@@ -113,13 +117,13 @@ struct Phases
     void Update(Gallery& gallery)
     {
         Application& application = gallery.viewer.App();
-        gallery.copySeconds = 0;
+        gallery.copies.seconds = 0;
         const auto start = Clock::now();
         for (Form* form : application.Forms())
             if (form->IsVisible())
                 form->PaintPending();
         const auto painted = Clock::now();
-        const double copiedWhilePainting = gallery.copySeconds;
+        const double copiedWhilePainting = gallery.copies.seconds;
         Region merged(application.DirtyRegion());
         if (merged.Count() < Application::DirtyMergeLimit)
         {
@@ -181,11 +185,11 @@ void GalleryFullRepaint(benchmark::State& state)
             for (Form* form : application.Forms())
                 if (form->IsVisible())
                     form->Invalidate();
-            gallery.pixels = 0;
+            gallery.copies.pixels = 0;
         },
         [&] { phases.Update(gallery); });
     phases.Report(state, "x_memcpy");
-    state.counters["pixels_per_update"] = double(gallery.pixels);
+    state.counters["pixels_per_update"] = double(gallery.copies.pixels);
     state.SetItemsProcessed(state.iterations() * width * height);
 }
 BENCHMARK(GalleryFullRepaint)
@@ -241,10 +245,10 @@ void GalleryDirtyRepaint(benchmark::State& state)
     // The pixels of one update, for the baseline.
     Phases phases;
     Flush(gallery);
-    gallery.pixels = 0;
+    gallery.copies.pixels = 0;
     change();
     phases.Update(gallery);
-    const size_t updatePixels = size_t(gallery.pixels);
+    const size_t updatePixels = size_t(gallery.copies.pixels);
     phases = Phases();
     BaselineRun run(state, {{"x_pixels_memcpy", [&] { gallery.CopyPixels(updatePixels); }}});
     run.Run(
@@ -252,7 +256,7 @@ void GalleryDirtyRepaint(benchmark::State& state)
         {
             Flush(gallery);
             change();
-            gallery.pixels = 0;
+            gallery.copies.pixels = 0;
         },
         [&] { phases.Update(gallery); });
     phases.Report(state, "x_pixels_memcpy");

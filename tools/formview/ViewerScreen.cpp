@@ -25,15 +25,6 @@ void ViewerScreen::ResetSize()
     SetSize(upright ? Size(frameWidth, frameHeight) : Size(frameHeight, frameWidth));
 }
 
-void ViewerScreen::Blit(const Canvas& source, const Rect& rect, const Point& to)
-{
-    if (onCopy)
-        onCopy(rect, to);
-    ScreenCanvas::Blit(source, rect, to);
-    if (onCopied)
-        onCopied();
-}
-
 u16 ViewerScreen::Pixel(i16 x, i16 y)
 {
     if (x < 0 || y < 0 || x >= Width() || y >= Height())
