@@ -86,6 +86,8 @@ TEST(SoakTest, ComputerGamesOnBothMapsPassEveryCheck)
             Result result = Soak(On(map, {"--seed", seed, "--turns", "12"}));
             EXPECT_EQ(result.status, 0) << map << " " << seed << ": " << result.err;
             EXPECT_NE(result.out.find("round 12"), std::string::npos) << result.out;
+            // The council's trades at the market are events.
+            EXPECT_NE(result.out.find(" sells "), std::string::npos);
             // The same arguments give the same bytes.
             EXPECT_EQ(Soak(On(map, {"--seed", seed, "--turns", "12"})).out, result.out);
         }

@@ -1,6 +1,6 @@
 #include "foundation/console/Service.h"
-#include "foundation/console/ServiceClient.h"
 #include "foundation/console/ServiceManager.h"
+#include "tests/foundation/support/ConsoleTypist.h"
 #include "tests/world/support/PlayerFixture.h"
 #include "world/council/Council.h"
 #include "world/council/Proposal.h"
@@ -16,21 +16,7 @@
 namespace
 {
 
-class Typist : public ServiceClient
-{
-public:
-    Typist() : ServiceClient("test") {}
-    void Print(const char* line) override { lines.push_back(line); }
-    // Types the line and returns every answer.
-    std::vector<std::string> Type(const char* line)
-    {
-        lines.clear();
-        HandleLine(line);
-        ServiceManager::Current()->DeliverAllOutput();
-        return lines;
-    }
-    std::vector<std::string> lines;
-};
+using Typist = ConsoleTypist;
 
 struct ConsoleGame
 {

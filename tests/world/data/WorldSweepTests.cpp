@@ -489,6 +489,13 @@ void SweepPeople(GameData& data, const Node* entities, const Lookups& lookups)
         EXPECT_GT(nation->GetCharacters().Count(), 0)
             << "the nation " << Quoted(nation->GetId()) << " has no characters";
     }
+    // A character's identifier alone names its player's console services, so no two characters
+    // of the world and its maps share one, whatever their nations.
+    std::set<std::string> characterIds;
+    for (const Nation* nation : world.GetNations())
+        for (const Character* character : nation->GetCharacters())
+            EXPECT_TRUE(characterIds.insert(character->GetId() ? character->GetId() : "").second)
+                << "the identifier " << Quoted(character->GetId()) << " names two characters";
     const Node* characters = entities->FindChildOrEmpty("Characters");
     for (u16 i = 0; i < characters->ChildCount(); i++)
     {
