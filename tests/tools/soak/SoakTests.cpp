@@ -1,5 +1,7 @@
 #include "tools/soak/Soak.h"
 
+#include "tests/tools/BuiltArchives.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,34 +16,11 @@
 namespace
 {
 
-std::string ArchiveFolder()
-{
-#ifdef MARCHFEUD_ARCHIVE_FOLDER
-    return MARCHFEUD_ARCHIVE_FOLDER;
-#else
-    return {};
-#endif
-}
-
-bool ArchivesBuilt()
-{
-    std::error_code error;
-    return !ArchiveFolder().empty() && std::filesystem::exists(ArchiveFolder() + "/Thornmarch.wad", error);
-}
-
-struct Result
-{
-    int status;
-    std::string out;
-    std::string err;
-};
+using Result = ToolResult;
 
 Result Soak(std::vector<std::string> args)
 {
-    std::ostringstream out;
-    std::ostringstream err;
-    int status = RunSoak(args, out, err);
-    return {status, out.str(), err.str()};
+    return RunInProcess(RunSoak, args);
 }
 
 std::vector<std::string> On(const char* map, std::vector<std::string> rest)
