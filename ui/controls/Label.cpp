@@ -142,6 +142,14 @@ void Label::ReadAlign(const Node& node)
     FitText();
 }
 
+bool Label::ReadProperty(const Node& node)
+{
+    if (!node.IsName("Caption"))
+        return HintedControl::ReadProperty(node);
+    SetCaption(node.GetText(0));
+    return true;
+}
+
 void Label::FitText()
 {
     if (!look)
@@ -190,12 +198,7 @@ void Label::OnResize()
 
 bool Label::StylusDown(StylusEvent& event)
 {
-    ComponentWatch self(this);
-    const bool shown = HintedControl::StylusDown(event);
-    if (!self)
-        return true;
-    const bool fired = FireEvent(nullptr);
-    return shown || fired;
+    return PressAndFire(event);
 }
 
 void Label::SetIcon(Picture* picture)
