@@ -12,6 +12,11 @@
 //   layer's runner, as a game does; time, battle ticks and the heap (the framework heap's peak over
 //   the whole run including the loaded world, the part added by the attack, and the ordinary
 //   allocation's peak during it).
+// - BM_SixfoldGame: six computer players play a game of the Sixfold coast with real battles, as the
+//   soak tool plays it, to victory or 300 rounds: wall seconds, rounds, battles, whether it was won,
+//   the framework heap's peak over the whole run (the loaded world included) against the device's
+//   8 MB, the size of the game's save image at the end, and the wall time over a memcpy of that
+//   image timed in the same run.
 
 #include "battle/core/Battle.h"
 #include "battle/core/FieldBattleRunner.h"
@@ -21,9 +26,14 @@
 #include "bench/BaselineMeasure.h"
 #include "bench/BenchHeap.h"
 #include "bench/ObjectCounter.h"
+#include "foundation/persistence/ObjectStore.h"
+#include "foundation/persistence/PersistentClass.h"
+#include "foundation/settings/MemoryInstalledSettings.h"
+#include "foundation/streams/MemoryStream.h"
 #include "tests/world/support/PlayerFixture.h"
 #include "tests/world/support/StagedWorld.h"
 #include "tools/battlesim/BattleDriver.h"
+#include "tools/soak/SoakSession.h"
 #include "world/diplomacy/Relation.h"
 #include "world/fortress/Fortress.h"
 #include "world/map/Land.h"
@@ -32,6 +42,7 @@
 #include "world/people/Nation.h"
 #include "world/players/CPUPlayer.h"
 #include "world/rules/World.h"
+#include "world/startup/GameLoader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -192,9 +203,11 @@ public:
     Outcome Fight(Player& attacker, Land& target, Presentation presentation) override
     {
         last = FieldBattleRunner::Fight(attacker, target, presentation);
+        ++fought;
         return last;
     }
     Outcome last;
+    u32 fought = 0;
 };
 
 void BM_ComputerAttack(benchmark::State& state)
@@ -296,8 +309,86 @@ void BM_ComputerAttack(benchmark::State& state)
     state.counters["objects_KB"] = objects / 1024;
     state.counters["of_8MB_pct"] = 100.0 * (peak + objects) / DeviceHeap;
 }
+void BM_SixfoldGame(benchmark::State& state)
+{
+    constexpr u16 MaxRounds = 300;
+    std::filesystem::path root = StagedRoot(state);
+    if (root.empty())
+        return;
+    BenchHeap* heap = BenchHeap::Current();
+    double wall = 0;
+    double rounds = 0;
+    double battles = 0;
+    double won = 0;
+    double peak = 0;
+    double saved = 0;
+    double copy = 0;
+    unsigned seed = unsigned(state.range(0));
+    for (auto _ : state)
+    {
+        heap->RestartPeak();
+        u64 empty = heap->Live();
+        StagedWorld staged(root);
+        Map* sixfold = staged.world().FindMap("Sixfold");
+        ObjectStore store;
+        if (!sixfold || !GameLoader::RegisterClasses(store) ||
+            !store.AddClass(new PersistentClassOf<SoakSession>(SoakSession::ClassNameText)))
+        {
+            state.SkipWithError("Sixfold does not load");
+            break;
+        }
+        staged.settings().SetBoolean("FastMoves", true);
+        staged.settings().SetInteger("PlayersNumber", 6);
+        CountingRunner runner;
+        BattleRunner::Install(&runner);
+        std::srand(seed);
+        auto start = std::chrono::steady_clock::now();
+        auto* session = new SoakSession(sixfold);
+        if (!session->IsUsable())
+        {
+            delete session;
+            state.SkipWithError("Sixfold cannot be played");
+            break;
+        }
+        session->Start();
+        while (!session->IsFinished() && session->IsTurnEnded() && session->GetTurnCounter() <= MaxRounds)
+            session->NextTurn();
+        wall += Seconds(start);
+        bool ended = session->IsFinished() || session->GetTurnCounter() > MaxRounds;
+        rounds += session->GetTurnCounter() > MaxRounds ? MaxRounds : session->GetTurnCounter();
+        battles += runner.fought;
+        won += session->IsFinished() ? 1 : 0;
+        MemoryStream image;
+        bool written = store.Save(image);
+        saved = double(image.Size());
+        std::vector<u8> bytes(image.Size());
+        copy += BaselineSeconds(
+            [&]
+            {
+                std::memcpy(bytes.data(), image.Data(), image.Size());
+                benchmark::DoNotOptimize(bytes.data());
+            });
+        delete session;
+        peak = double(heap->Peak() - empty);
+        if (!ended || !written)
+        {
+            state.SkipWithError(ended ? "the game was not saved" : "a turn did not end");
+            break;
+        }
+    }
+    double runs = double(state.iterations());
+    state.counters["wall_s"] = wall / runs;
+    state.counters["rounds"] = rounds / runs;
+    state.counters["battles"] = battles / runs;
+    state.counters["won"] = won / runs;
+    state.counters["framework_peak_KB"] = peak / 1024;
+    state.counters["of_8MB_pct"] = 100.0 * peak / DeviceHeap;
+    state.counters["save_bytes"] = saved;
+    state.counters["x_memcpy_image"] = copy > 0 ? wall / copy : 0;
+}
 } // namespace
 
 BENCHMARK(BM_AutomaticBattle)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnitTick)->Arg(8)->Arg(16)->Arg(32)->Arg(64)->Arg(128)->Iterations(3);
 BENCHMARK(BM_ComputerAttack)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SixfoldGame)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -4,9 +4,12 @@
 // the screen.
 
 #include "bench/BaselineRun.h"
+#include "foundation/geometry/Point.h"
+#include "foundation/geometry/Rect.h"
 #include "tools/formview/FormViewer.h"
 #include "tools/formview/ViewerScript.h"
 #include "ui/app/Application.h"
+#include "ui/app/ApplicationMonitor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +18,18 @@
 
 namespace
 {
+// Counts the pixels the forms copy onto the screen.
+class CopiedPixels : public ApplicationMonitor
+{
+public:
+    CopiedPixels() { ApplicationMonitor::Install(this); }
+    void ScreenCopied(const Rect& part, const Point&) override
+    {
+        pixels += u64(part.Width() > 0 ? part.Width() : 0) * u64(part.Height() > 0 ? part.Height() : 0);
+    }
+    u64 pixels = 0;
+};
+
 void ButtonPressAndRelease(benchmark::State& state)
 {
     FormViewer viewer(240, 320, 0);
@@ -30,9 +45,7 @@ void ButtonPressAndRelease(benchmark::State& state)
         state.SkipWithError("no gallery");
         return;
     }
-    u64 pixels = 0;
-    viewer.screen.onCopy = [&pixels](const Rect& rect, const Point&)
-    { pixels += u64(rect.Width() > 0 ? rect.Width() : 0) * u64(rect.Height() > 0 ? rect.Height() : 0); };
+    CopiedPixels copied;
     // The normal button of the dialog centred on the 240 x 320 screen.
     ScriptStep down;
     down.kind = ScriptStep::Down;
@@ -54,8 +67,8 @@ void ButtonPressAndRelease(benchmark::State& state)
                              }}});
     run.Run([&] { viewer.Run({down, up}); });
     state.SetItemsProcessed(state.iterations() * 2);
-    state.counters["pixels_per_update"] =
-        benchmark::Counter(double(pixels) / double(state.iterations() * 2), benchmark::Counter::kDefaults);
+    state.counters["pixels_per_update"] = benchmark::Counter(
+        double(copied.pixels) / double(state.iterations() * 2), benchmark::Counter::kDefaults);
 }
 BENCHMARK(ButtonPressAndRelease)->UseManualTime();
 } // namespace

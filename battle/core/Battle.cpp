@@ -1,5 +1,6 @@
 #include "battle/core/Battle.h"
 
+#include "battle/console/BattleConsole.h"
 #include "battle/core/BattleHost.h"
 #include "battle/field/BattleMap.h"
 #include "battle/units/BattleSide.h"
@@ -81,6 +82,7 @@ Battle::~Battle()
 {
     for (BattleUnit* unit : units)
         unit->ClearOrders();
+    delete console;
     if (current == this)
         current = nullptr;
     delete invaderSide;
@@ -95,6 +97,7 @@ void Battle::StartTimer()
     // One battle at a time.
     Verify(!current);
     current = this;
+    console = new BattleConsole;
     if (BattleHost* host = BattleHost::Current())
     {
         host->StartTimer(0);
@@ -163,7 +166,7 @@ void Battle::SetSpeed(u8 ticksPerSecond)
     lastSecond = Now();
     if (timing)
         if (BattleHost* host = BattleHost::Current())
-            host->SetTimerPeriod(1000u / speed);
+            host->SetTimerPeriod(GetTimerPeriod());
 }
 
 void Battle::Start()

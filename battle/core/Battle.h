@@ -21,9 +21,9 @@
 // at the end of the same tick, while the invaders the defenders kill still act once more in the
 // next tick before they fall.
 //
-// The battle owns its two sides (the invader's is none in the fortress view). It keeps a
-// non-owning list of every unit in creation order: each unit appends itself when it is made and
-// takes itself out when it is deleted; an index into the list is the unit's number.
+// The battle owns its console service ("battle") and its two sides (the invader's is none in the fortress
+// view). It keeps a non-owning list of every unit in creation order: each unit appends itself when it is made
+// and takes itself out when it is deleted; an index into the list is the unit's number.
 //
 // Sounds queued in a tick wait in `soundsNow`; each tick ages them into the previous and the older
 // list, and a sound found in any of the three is not queued again, so one sound starts at most once
@@ -37,6 +37,7 @@
 #include "foundation/containers/PointerList.h"
 #include "foundation/containers/ReferenceList.h"
 
+class BattleConsole;
 class BattleHost;
 class BattleSide;
 class BattleUnit;
@@ -104,6 +105,8 @@ public:
     // A side is defeated, or the fortress view began: the battle never resumes fighting.
     void End() { ended = 1; }
     u8 GetSpeed() const { return speed; }
+    // The period in milliseconds of the timer that ticks the battle at its speed.
+    u32 GetTimerPeriod() const { return 1000u / speed; }
     u8 GetFrames() const { return frames; }
     u8 GetFps() const { return fps; }
     // The ticks that ran unpaused since the battle was made.
@@ -160,6 +163,7 @@ private:
     template <class Notice> void Notify(const BattleSide* only, Notice notice);
     bool IsDecided() const;
 
+    BattleConsole* console = nullptr;
     Player* invader = nullptr;
     Player* defender = nullptr;
     BattleSide* invaderSide = nullptr;

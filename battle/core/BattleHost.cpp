@@ -42,6 +42,10 @@ Point BattleHost::GetScrollPosition()
 
 void BattleHost::SetScrollPosition(i16, i16) {}
 
+void BattleHost::SetDebugOverlay(u8) {}
+
+void BattleHost::SetGrid(u8) {}
+
 void BattleHost::PlaySound(Sound*) {}
 
 void BattleHost::FollowView(const Point&) {}

@@ -57,6 +57,10 @@ public:
     // The view's scroll position, and scrolling it (the shake after a fortress piece fell).
     virtual Point GetScrollPosition();
     virtual void SetScrollPosition(i16 x, i16 y);
+    // The battle view's debug overlay (the selected units and their orders) and its grid, switched
+    // on or off by the battle's console.
+    virtual void SetDebugOverlay(u8 on);
+    virtual void SetGrid(u8 on);
     // Plays the sound once on the battle screen.
     virtual void PlaySound(Sound* sound);
     // Moves the view a step toward the point, or centres it there (picture coordinates).

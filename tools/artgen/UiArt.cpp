@@ -104,6 +104,18 @@ Image CheckBoxStrip(int size)
     return image;
 }
 
+// The hint's slip: a thin ink edge around pale parchment, the whole slip slightly see-through so
+// that what lies beneath shows faintly (a bitmap with alpha makes the hint's look see-through, and
+// such a hint fades out at the end of its time).
+Image HintSlip(int size, float border)
+{
+    Image image = Panel(size, size, border, 3, Rgb8(250, 242, 214));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            image.At(x, y).a *= 0.9f;
+    return image;
+}
+
 // A scroll button strip (normal, pressed, disabled, one below the other) with an arrow
 // pointing to the side given in degrees (0 up, 90 right, 180 down, 270 left).
 Image ArrowButton(int size, float degrees)
@@ -129,6 +141,35 @@ Image ArrowButton(int size, float degrees)
         Fill(image, Grow(arrow, 1), Ink);
         Fill(image, arrow, row == 2 ? Rgb8(100, 94, 86) : Brass);
     }
+    return image;
+}
+
+// One state of a round close button: a disc with a cross, lit from above; pressed darker, disabled
+// grey. The mask is the disc, white on black, so the corners beside it do not take presses.
+Image CloseIcon(int size, int state)
+{
+    Image image(size, size);
+    const float centre = size / 2.0f, radius = size / 2.0f - 1;
+    Shape disc = Circle(centre, centre, radius);
+    if (state == 3)
+    {
+        Fill(image, Box(0, 0, static_cast<float>(size), static_cast<float>(size)), Rgb8(0, 0, 0));
+        Fill(image, disc, Rgb8(255, 255, 255));
+        return image;
+    }
+    Fill(image, disc, Ink);
+    const Rgba face = state == 2   ? Rgb8(140, 130, 118)
+                      : state == 1 ? Scaled(Rgb8(160, 44, 36), 0.75f)
+                                   : Rgb8(160, 44, 36);
+    FillLit(image, Grow(disc, -1.5f), state == 2 ? Rgb8(120, 112, 100) : Brass, 2);
+    FillLit(image, Grow(disc, -4), face, size * 0.12f);
+    const float arm = size * 0.2f, shift = state == 1 ? 1.0f : 0.0f;
+    Shape cross = Union(Segment(centre - arm + shift, centre - arm + shift, centre + arm + shift,
+                                centre + arm + shift, size * 0.06f),
+                        Segment(centre - arm + shift, centre + arm + shift, centre + arm + shift,
+                                centre - arm + shift, size * 0.06f));
+    Fill(image, Grow(cross, 1), Ink);
+    Fill(image, cross, state == 2 ? Rgb8(100, 94, 86) : Paper);
     return image;
 }
 
@@ -195,6 +236,8 @@ void AddControlPictures(PictureSet& system)
     system.AddPicture("RoundButton", ButtonStrip(64, 40, Rgb8(70, 96, 120), Brass, 0.5f, true),
                       PngForm::Rgba);
     system.AddPicture("CheckBox", CheckBoxStrip(32), PngForm::Rgba);
+    // The hint popup's nine-part frame, cut by a Bevel of 8.
+    system.AddPicture("HintFrame", HintSlip(24, 4), PngForm::Rgba);
     // Scroll bars: Size 30; buttons are BitmapButton strips with a disabled frame.
     system.AddPicture("ScrollUp", ArrowButton(30, 0), PngForm::Rgba);
     system.AddPicture("ScrollDown", ArrowButton(30, 180), PngForm::Rgba);
@@ -204,6 +247,13 @@ void AddControlPictures(PictureSet& system)
     system.AddPicture("PaneHorizontal", Track(64, 30, false), PngForm::Rgb);
     system.AddPicture("SliderVertical", Slider(30, 48), PngForm::Rgba);
     system.AddPicture("SliderHorizontal", Slider(48, 30), PngForm::Rgba);
+    // Icon buttons: a family of the states "Normal", "Pressed", "Disabled" and the hit "Mask".
+    system.AddFamily("CloseButton",
+                     {{"Normal", CloseIcon(40, 0)},
+                      {"Pressed", CloseIcon(40, 1)},
+                      {"Disabled", CloseIcon(40, 2)},
+                      {"Mask", CloseIcon(40, 3)}},
+                     PngForm::Rgba);
 }
 
 void AddStartUpPictures(PictureSet& maker, PictureSet& framework, PictureSet& service)

@@ -4,6 +4,7 @@
 #include "tools/formview/FormCheck.h"
 #include "tools/formview/FormViewer.h"
 #include "tools/formview/ScreenImage.h"
+#include "tools/formview/ViewerMonitor.h"
 #include "tools/formview/ViewerScript.h"
 #include "ui/forms/Form.h"
 
@@ -179,14 +180,11 @@ int FormviewTool::Run(int argc, char** argv)
         return warnings.empty() ? 0 : 1;
     }
 
-    if (options.trace)
-        viewer.screen.onCopy = [&viewer](const Rect& rect, const Point& to)
-        {
-            std::printf("%u ms: copy %d, %d, %d x %d to %d, %d\n", unsigned(viewer.system.Clock()),
-                        rect.Left(), rect.Top(), rect.Width(), rect.Height(), to.x, to.y);
-        };
+    const auto print = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+    ViewerMonitor monitor(
+        options.log, options.trace, [&viewer] { return viewer.system.Clock(); }, print);
     if (options.log)
-        viewer.system.onLog = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+        viewer.system.onLog = print;
     bool written = true;
     viewer.system.onPng = [&viewer, &written](const std::string& file)
     {

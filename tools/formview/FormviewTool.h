@@ -10,8 +10,9 @@
 // build packs the program's archives into; for a screen whose shorter side is 480 also its "wide"
 // folder, as a 480-wide device installs it). The form of the record NAME is shown on a screen of
 // WxH (240x320 by default), turned to landscape with --orientation 1, and the script (see
-// ViewerScript.h) runs on the virtual clock. --log prints each step with its time, --layout every
-// component's path and screen rectangle at the end, --trace every copy onto the screen. `check`
+// ViewerScript.h) runs on the virtual clock. --log prints each step and each action run with its
+// time, --layout every component's path and screen rectangle at the end, --trace each update's
+// dirty rectangles before and after merging and every copy onto the screen. `check`
 // builds every form record of the documents and prints what would come to nothing, as
 // "FILE: RECORD/PATH: message", ending with 1 when it printed anything.
 //

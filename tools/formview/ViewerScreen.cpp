@@ -25,13 +25,6 @@ void ViewerScreen::ResetSize()
     SetSize(upright ? Size(frameWidth, frameHeight) : Size(frameHeight, frameWidth));
 }
 
-void ViewerScreen::Blit(const Canvas& source, const Rect& rect, const Point& to)
-{
-    if (onCopy)
-        onCopy(rect, to);
-    ScreenCanvas::Blit(source, rect, to);
-}
-
 u16 ViewerScreen::Pixel(i16 x, i16 y)
 {
     if (x < 0 || y < 0 || x >= Width() || y >= Height())

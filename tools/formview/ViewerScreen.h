@@ -2,12 +2,10 @@
 
 // The screen of the form viewer's headless runs and of the golden-picture tests: a screen canvas
 // over a frame buffer in memory, `width` x `height` in the frame buffer's own rows (landscape when
-// wider than high), turned by the orientation as the device's display is. Every copy onto the
-// screen can be reported (the viewer's --trace).
+// wider than high), turned by the orientation as the device's display is.
 
 #include "media/canvas/ScreenCanvas.h"
 
-#include <functional>
 #include <vector>
 
 class ViewerScreen : public ScreenCanvas
@@ -18,12 +16,9 @@ public:
     void Lock() override;
     void Unlock() override;
     void ResetSize() override;
-    void Blit(const Canvas& source, const Rect& rect, const Point& to) override;
 
     // The pixel at (x, y) in the current orientation; 0 outside.
     u16 Pixel(i16 x, i16 y);
-    // Called with the source rectangle and destination of every copy onto the screen.
-    std::function<void(const Rect&, const Point&)> onCopy;
 
 private:
     std::vector<u16> frame;

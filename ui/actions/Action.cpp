@@ -28,6 +28,11 @@ void Action::Execute(void*)
 
 void Action::ExecuteNoArg() {}
 
+const Component* Action::Owner() const
+{
+    return nullptr;
+}
+
 bool Action::IsNamed(const char* text) const
 {
     return name && text && (name == text || std::strcmp(name, text) == 0);

@@ -14,6 +14,7 @@
 #include "foundation/Types.h"
 #include "foundation/containers/ReferenceList.h"
 
+class Component;
 class Event;
 
 class Action
@@ -32,6 +33,8 @@ public:
     virtual void Execute(void* argument);
     // Nothing in the base.
     virtual void ExecuteNoArg();
+    // The component whose operation this is; null in the base.
+    virtual const Component* Owner() const;
 
     const char* Name() const { return name; }
     // Same pointer or equal text; false when either is null.

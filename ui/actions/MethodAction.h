@@ -41,6 +41,14 @@ public:
             (target->*member)();
     }
 
+    const Component* Owner() const override
+    {
+        if constexpr (std::is_base_of_v<Component, T>)
+            return target;
+        else
+            return nullptr;
+    }
+
     T* Target() const { return target; }
 
 private:

@@ -10,7 +10,14 @@
 #include "ui/actions/MethodAction.h"
 #include "ui/components/ControlClass.h"
 #include "ui/components/Frame.h"
+#include "ui/controls/BitmapButton.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/IconButton.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/ScrollBar.h"
+#include "ui/controls/ScrollFrame.h"
 #include "ui/events/SystemEvent.h"
 #include "ui/forms/Dialog.h"
 #include "ui/forms/Form.h"
@@ -43,8 +50,15 @@ Application::Application()
     ScreenChanged();
     // The standard classes, in the order of their table; each joins as it is built.
     RegisterFormClass(new FormClassOf<Dialog>("Dialog"));
+    RegisterControlClass(new ControlClassOf<BitmapButton>("BitmapButton"));
     RegisterControlClass(new ControlClassOf<Button>("Button"));
+    RegisterControlClass(new ControlClassOf<CheckBox>("CheckBox"));
     RegisterControlClass(new ControlClassOf<Frame>("Frame"));
+    RegisterControlClass(new ControlClassOf<IconButton>("IconButton"));
+    RegisterControlClass(new ControlClassOf<Image>("Image"));
+    RegisterControlClass(new ControlClassOf<Label>("Label"));
+    RegisterControlClass(new ControlClassOf<ScrollBar>("ScrollBar"));
+    RegisterControlClass(new ControlClassOf<ScrollFrame>("ScrollFrame"));
 }
 
 Application::~Application()

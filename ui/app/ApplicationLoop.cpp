@@ -5,6 +5,7 @@
 #include "foundation/settings/System.h"
 #include "ui/actions/ActionCall.h"
 #include "ui/app/Application.h"
+#include "ui/app/ApplicationMonitor.h"
 #include "ui/components/ComponentWatch.h"
 #include "ui/events/CharEvent.h"
 #include "ui/events/KeyEvent.h"
@@ -104,6 +105,8 @@ void Application::RunPendingCalls()
     while (!pendingCalls.IsEmpty())
     {
         ActionCall* call = pendingCalls.RemoveAt(0);
+        if (ApplicationMonitor* monitor = ApplicationMonitor::Current())
+            monitor->ActionRun(*call->GetAction());
         call->Invoke();
         delete call;
     }

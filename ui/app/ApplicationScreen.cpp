@@ -2,6 +2,7 @@
 
 #include "media/canvas/ScreenCanvas.h"
 #include "ui/app/Application.h"
+#include "ui/app/ApplicationMonitor.h"
 #include "ui/components/ComponentWatch.h"
 #include "ui/forms/Form.h"
 
@@ -208,6 +209,8 @@ void Application::Update()
         if (form->IsVisible())
             form->PaintPending();
     }
+    ApplicationMonitor* monitor = ApplicationMonitor::Current();
+    const Region marked(monitor ? dirty : Region());
     if (dirty.Count() < DirtyMergeLimit)
     {
         dirty.Optimize(1);
@@ -215,6 +218,8 @@ void Application::Update()
     }
     else
         dirty.Set(dirty.Bounds());
+    if (monitor && !dirty.IsEmpty())
+        monitor->DirtyMerged(marked, dirty);
     while (!dirty.IsEmpty())
     {
         const Rect rect(*dirty.Get(0));

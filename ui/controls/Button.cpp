@@ -204,13 +204,21 @@ bool Button::StylusUp(StylusEvent&)
     return true;
 }
 
-bool Button::HitTest(const Point& point)
+bool Button::ToLocal(const Point& point, Point& local) const
 {
     if (!form)
         return false;
-    Point local = point;
+    local = point;
     local.Subtract(form->TopLeft());
     local.Subtract(origin);
+    return true;
+}
+
+bool Button::HitTest(const Point& point)
+{
+    Point local;
+    if (!ToLocal(point, local))
+        return false;
     const ButtonLook* buttonLook = GetButtonLook();
     if (!buttonLook || !buttonLook->HasMask())
         return ScreenRect().Contains(point);

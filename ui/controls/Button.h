@@ -87,6 +87,11 @@ public:
     // The look as a ButtonLook; null without a look or with a look of another kind.
     const ButtonLook* GetButtonLook() const;
 
+protected:
+    // The screen point in the button's own coordinates (less its form's corner and its place on the
+    // form); false when the button has no form.
+    bool ToLocal(const Point& point, Point& local) const;
+
 private:
     void ReadType(const Node& node);
     // Joins or leaves the form's key buttons after a change of the default or cancel flag.

@@ -5,6 +5,7 @@
 #include "media/canvas/ScreenCanvas.h"
 #include "ui/actions/MethodAction.h"
 #include "ui/app/Application.h"
+#include "ui/app/ApplicationMonitor.h"
 #include "ui/components/ComponentWatch.h"
 #include "ui/events/CharEvent.h"
 #include "ui/events/KeyEvent.h"
@@ -565,8 +566,14 @@ void Form::Present(const Rect& rect)
     {
         Rect part = visibleRegion.Get(i)->OffsetBack(topLeft);
         part.Intersect(rect);
-        if (!part.IsEmpty())
-            surface->CopyToScreen(part, part.Origin().Plus(topLeft));
+        if (part.IsEmpty())
+            continue;
+        ApplicationMonitor* monitor = ApplicationMonitor::Current();
+        if (monitor)
+            monitor->ScreenCopied(part, part.Origin().Plus(topLeft));
+        surface->CopyToScreen(part, part.Origin().Plus(topLeft));
+        if (monitor)
+            monitor->ScreenCopyDone();
     }
     screen->Unlock();
     screen->SetFilter(nullptr);

@@ -83,6 +83,27 @@ TEST_F(FormviewToolTest, RunsAScriptHeadlessAndWritesTheScreen)
     EXPECT_NE(noForm.output.find("no record \"Missing\" makes a form"), std::string::npos) << noForm.output;
 }
 
+// --log prints the actions run among the steps, --trace the dirty areas and the copies.
+TEST_F(FormviewToolTest, LogsTheActionsRunAndTracesTheUpdates)
+{
+    const std::string buttons = std::string(MARCHFEUD_SOURCE_DATA) + "/Gallery/Buttons.dat";
+    Write(folder / "escape.txt", "wait 30\nkey 27\nkeyup 27\nwait 10\n");
+    const Result run = Formview(buttons + " --form Buttons --headless --script " +
+                                    (folder / "escape.txt").string() + " --log --trace",
+                                folder);
+    EXPECT_EQ(run.code, 0) << run.output;
+    const size_t key = run.output.find("30 ms: key 27\n");
+    const size_t action = run.output.find("30 ms: action Buttons.Close\n");
+    EXPECT_NE(key, std::string::npos) << run.output;
+    ASSERT_NE(action, std::string::npos) << run.output;
+    EXPECT_LT(key, action);
+    // The dialog closed: what it covered is copied again, from no form.
+    const size_t dirty = run.output.find("30 ms: dirty ", action);
+    EXPECT_NE(dirty, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("30 ms: merged ", dirty), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("0 ms: copy 0, 0, "), std::string::npos) << "the first paint: " << run.output;
+}
+
 TEST_F(FormviewToolTest, CheckPrintsWhatComesToNothingAndFailsThen)
 {
     const std::string gallery = std::string(MARCHFEUD_SOURCE_DATA) + "/Gallery/";

@@ -39,6 +39,26 @@ const GoldenCase Cases[] = {
      {"Backdrop", "Buttons"},
      "down 170 117\nup 170 117\nwait 300\ndown 120 80\nmove 110 70\nmove 100 60\nup 100 60\nwait 300\n"
      "down 50 97\nwait 100\n"},
+    // Picture buttons and a scroll frame: the track below the slider pressed (one page of rows),
+    // the down arrow held for three steps more, then the repeating picture button held down.
+    {"scrolling-240x320",
+     240,
+     320,
+     0,
+     {"Backdrop", "Scrolling"},
+     "down 217 220\nup 217 220\nwait 100\ndown 217 270\nwait 360\nup 217 270\nwait 100\ndown 47 52\nwait "
+     "100\n"},
+    {"scrolling-480x640", 480, 640, 0, {"Backdrop", "Scrolling"}, ""},
+    // Labels, check boxes, images and hints (Controls.dat). The check boxes are shown with the
+    // stylus held on the unchecked box, then on the checked one, so that all six strip rows show.
+    {"labels-240x320", 240, 320, 0, {"Backdrop", "Labels"}, ""},
+    {"labels-480x640", 480, 640, 0, {"Backdrop", "Labels"}, ""},
+    {"checkboxes-240x320", 240, 320, 0, {"Backdrop", "CheckBoxes"}, "down 30 130\nwait 100\n"},
+    {"checkboxes-480x640", 480, 640, 0, {"Backdrop", "CheckBoxes"}, "down 60 305\nwait 100\n"},
+    {"images-240x320", 240, 320, 0, {"Backdrop", "Images"}, ""},
+    // The corner label's hint above it, moved left; the long hint wrapped and two fade steps on.
+    {"hints-240x320", 240, 320, 0, {"Backdrop", "Hints"}, "down 200 303\nup 200 303\nwait 300\n"},
+    {"hints-480x640", 480, 640, 0, {"Backdrop", "Hints"}, "down 230 510\nup 230 510\nwait 5100\n"},
 };
 
 bool Updating()

@@ -1,5 +1,7 @@
 #include "tools/soak/Soak.h"
 
+#include "tests/tools/BuiltArchives.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,34 +16,11 @@
 namespace
 {
 
-std::string ArchiveFolder()
-{
-#ifdef MARCHFEUD_ARCHIVE_FOLDER
-    return MARCHFEUD_ARCHIVE_FOLDER;
-#else
-    return {};
-#endif
-}
-
-bool ArchivesBuilt()
-{
-    std::error_code error;
-    return !ArchiveFolder().empty() && std::filesystem::exists(ArchiveFolder() + "/Thornmarch.wad", error);
-}
-
-struct Result
-{
-    int status;
-    std::string out;
-    std::string err;
-};
+using Result = ToolResult;
 
 Result Soak(std::vector<std::string> args)
 {
-    std::ostringstream out;
-    std::ostringstream err;
-    int status = RunSoak(args, out, err);
-    return {status, out.str(), err.str()};
+    return RunInProcess(RunSoak, args);
 }
 
 std::vector<std::string> On(const char* map, std::vector<std::string> rest)
@@ -86,6 +65,8 @@ TEST(SoakTest, ComputerGamesOnBothMapsPassEveryCheck)
             Result result = Soak(On(map, {"--seed", seed, "--turns", "12"}));
             EXPECT_EQ(result.status, 0) << map << " " << seed << ": " << result.err;
             EXPECT_NE(result.out.find("round 12"), std::string::npos) << result.out;
+            // The council's trades at the market are events.
+            EXPECT_NE(result.out.find(" sells "), std::string::npos);
             // The same arguments give the same bytes.
             EXPECT_EQ(Soak(On(map, {"--seed", seed, "--turns", "12"})).out, result.out);
         }

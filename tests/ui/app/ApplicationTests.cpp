@@ -1,21 +1,25 @@
 #include "foundation/datatree/Node.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/persistence/ObjectStore.h"
+#include "foundation/text/String.h"
 #include "tests/ui/support/RecordingScreen.h"
 #include "tests/ui/support/ScriptedSystem.h"
 #include "tests/ui/support/UiHarness.h"
 #include "ui/actions/Action.h"
 #include "ui/app/Application.h"
 #include "ui/app/ApplicationHooks.h"
+#include "ui/app/ApplicationMonitor.h"
 #include "ui/components/ControlClass.h"
 #include "ui/forms/Form.h"
 #include "ui/forms/FormClass.h"
 #include "ui/looks/LookClass.h"
 #include "ui/looks/StyleManager.h"
+#include "ui/region/Region.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -104,6 +108,79 @@ TEST_F(ApplicationTest, ShutDownActionSetsTheQuitFlag)
     EXPECT_TRUE(ui.App().IsQuitting());
     ui.system.KeyDown(1);
     EXPECT_EQ(ui.App().Run(), 0);
+}
+
+namespace
+{
+// Writes down what the Application tells its monitor, one line each.
+class MonitorLog : public ApplicationMonitor
+{
+public:
+    MonitorLog() { ApplicationMonitor::Install(this); }
+
+    void ActionRun(const Action& action) override
+    {
+        String path;
+        if (action.Owner())
+            action.Owner()->AppendPath(path);
+        lines.push_back(std::string("run ") + (path.CStr() ? path.CStr() : "-") + " " + action.Name());
+    }
+    void DirtyMerged(const Region& marked, const Region& merged) override
+    {
+        lines.push_back("update " + std::to_string(marked.Count()) + " -> " + Text(merged.Bounds()));
+    }
+    void ScreenCopied(const Rect& part, const Point& to) override
+    {
+        lines.push_back("copy " + Text(part) + " to " + std::to_string(to.x) + "," + std::to_string(to.y));
+    }
+
+    static std::string Text(const Rect& rect)
+    {
+        return std::to_string(rect.Left()) + "," + std::to_string(rect.Top()) + " " +
+               std::to_string(rect.Width()) + "x" + std::to_string(rect.Height());
+    }
+
+    std::vector<std::string> lines;
+};
+} // namespace
+
+TEST_F(ApplicationTest, AMonitorHearsEveryActionRunAndEveryCopyToTheScreen)
+{
+    Form* form = ui.ShowForm("Box:FlatDialog(10, 20, 40, 30);");
+    MonitorLog log;
+    struct Named : Action
+    {
+        Named() : Action("Count") {}
+    } free;
+    form->Connect("Resize", &free);
+    form->Connect("Resize", form->FindAction("Hide"));
+    form->Resize(50, 30);
+    ui.Update();
+    const std::vector<std::string> expected = {
+        "run - Count",
+        "run Box Hide",
+        // Hidden while it grew: the area it covered is dirty, but no form shows there to copy.
+        "update 1 -> 10,20 40x30",
+    };
+    EXPECT_EQ(log.lines, expected);
+
+    log.lines.clear();
+    form->Show();
+    ui.Update();
+    // A form shown copies itself at once.
+    const std::vector<std::string> shown = {"copy 0,0 50x30 to 10,20"};
+    EXPECT_EQ(log.lines, shown);
+
+    // Moved a little: the area it left and the one it covers now, merged into one copy.
+    log.lines.clear();
+    form->SetPosition(Point(14, 20));
+    ui.Update();
+    const std::vector<std::string> moved = {"update 2 -> 10,20 54x30", "copy 0,0 50x30 to 14,20"};
+    EXPECT_EQ(log.lines, moved);
+
+    log.lines.clear();
+    ui.Update();
+    EXPECT_TRUE(log.lines.empty()) << "an update with nothing dirty tells nothing";
 }
 
 namespace

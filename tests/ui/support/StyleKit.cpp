@@ -72,6 +72,16 @@ void StyleKit::AddPicture(const std::string& name, const std::vector<std::string
     pictureNames.push_back(name);
 }
 
+void StyleKit::AddFamily(const std::string& name, const std::vector<std::string>& rows, bool alpha,
+                         const std::vector<std::string>& iconNames)
+{
+    files.Add((name + ".png").c_str(), ColourPng(rows, alpha));
+    std::string entry = "    " + name + ": IconFamily { .Bitmap: PortableNG(\"" + name + ".png\");";
+    for (const std::string& icon : iconNames)
+        entry += " " + icon + ";";
+    familyEntries.push_back(entry + " }\n");
+}
+
 void StyleKit::ReadSet()
 {
     if (record)
@@ -79,6 +89,8 @@ void StyleKit::ReadSet()
     std::string text = "Graphics { Kit {\n";
     for (const std::string& name : pictureNames)
         text += "    " + name + ": PortableNG;\n";
+    for (const std::string& entry : familyEntries)
+        text += entry;
     text += "    Blocks: CrownFont { Bitmap: PortableNG(\"Blocks.png\"); }\n} }\n";
     record = std::make_unique<NodeText>(text);
     graphics.ReadPictureSets(record->First(), files.files.Root());

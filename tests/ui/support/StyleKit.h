@@ -34,6 +34,10 @@ public:
     // A picture "Kit.<name>" of the rows: '#' white, '.' black (transparent with alpha), and the
     // colours of the letters 'r' red, 'g' green, 'b' blue, 'y' yellow.
     void AddPicture(const std::string& name, const std::vector<std::string>& rows, bool alpha);
+    // An icon family "Kit.<name>" of the rows, its cells side by side, one per icon name, each as wide
+    // as the rows divided by the count of names ("Null" leaves a cell unnamed).
+    void AddFamily(const std::string& name, const std::vector<std::string>& rows, bool alpha,
+                   const std::vector<std::string>& iconNames);
     // Reads the set with every picture added so far (once).
     void ReadSet();
     // The first record of the text as a style, added to the style manager.
@@ -44,5 +48,6 @@ public:
 
 private:
     std::vector<std::string> pictureNames;
+    std::vector<std::string> familyEntries;
     std::unique_ptr<NodeText> record;
 };

@@ -1,5 +1,5 @@
-#include "foundation/console/ServiceClient.h"
 #include "foundation/console/ServiceManager.h"
+#include "tests/foundation/support/ConsoleTypist.h"
 #include "tests/world/support/PlayerFixture.h"
 #include "tests/world/support/SessionWorld.h"
 #include "world/map/Land.h"
@@ -19,24 +19,7 @@ namespace
 
 using Lines = std::vector<std::string>;
 
-class Typist : public ServiceClient
-{
-public:
-    explicit Typist(const char* service) : ServiceClient("test")
-    {
-        std::string line = std::string("connect ") + service;
-        HandleLine(line.c_str());
-    }
-    void Print(const char* line) override { lines.push_back(line); }
-    Lines Type(const char* line)
-    {
-        lines.clear();
-        HandleLine(line);
-        ServiceManager::Current()->DeliverAllOutput();
-        return lines;
-    }
-    Lines lines;
-};
+using Typist = ConsoleTypist;
 
 // Anna (current) and Carl; Anna owns Ash and stands on it with 10 knights, Carl owns Cedar.
 struct ConsoleGame

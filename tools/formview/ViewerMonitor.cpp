@@ -1,0 +1,66 @@
+#include "tools/formview/ViewerMonitor.h"
+
+#include "foundation/geometry/Point.h"
+#include "foundation/geometry/Rect.h"
+#include "foundation/text/String.h"
+#include "ui/actions/Action.h"
+#include "ui/components/Component.h"
+#include "ui/region/Region.h"
+
+#include <utility>
+
+namespace
+{
+std::string Text(const Rect& rect)
+{
+    return std::to_string(rect.Left()) + ", " + std::to_string(rect.Top()) + ", " +
+           std::to_string(rect.Width()) + " x " + std::to_string(rect.Height());
+}
+
+std::string Text(const Region& region)
+{
+    std::string text;
+    for (u16 i = 0; i < region.Count(); ++i)
+        text += (i ? "; " : "") + Text(*region.Get(i));
+    return text;
+}
+} // namespace
+
+ViewerMonitor::ViewerMonitor(bool log, bool trace, std::function<u32()> clock,
+                             std::function<void(const std::string&)> print)
+    : log(log), trace(trace), clock(std::move(clock)), print(std::move(print))
+{
+    ApplicationMonitor::Install(this);
+}
+
+void ViewerMonitor::ActionRun(const Action& action)
+{
+    if (!log)
+        return;
+    String path;
+    if (action.Owner())
+    {
+        action.Owner()->AppendPath(path);
+        path.AppendChar('.');
+    }
+    Print(std::string("action ") + (path.CStr() ? path.CStr() : "") + (action.Name() ? action.Name() : ""));
+}
+
+void ViewerMonitor::DirtyMerged(const Region& marked, const Region& merged)
+{
+    if (!trace)
+        return;
+    Print("dirty " + Text(marked));
+    Print("merged " + Text(merged));
+}
+
+void ViewerMonitor::ScreenCopied(const Rect& part, const Point& to)
+{
+    if (trace)
+        Print("copy " + Text(part) + " to " + std::to_string(to.x) + ", " + std::to_string(to.y));
+}
+
+void ViewerMonitor::Print(const std::string& text) const
+{
+    print(std::to_string(clock()) + " ms: " + text);
+}
