@@ -40,11 +40,11 @@ SystemEvent* ViewerSystem::WaitEvent()
         {
             std::string line = std::to_string(clock) + " ms: " + StepNames[step.kind];
             if (step.kind == ScriptStep::Png)
-                line += " " + step.file;
+                line.append(" ").append(step.file);
             else
-                line += " " + std::to_string(step.x);
+                line.append(" ").append(std::to_string(step.x));
             if (step.kind <= ScriptStep::Up)
-                line += " " + std::to_string(step.y);
+                line.append(" ").append(std::to_string(step.y));
             onLog(line);
         }
         const Point point(i16(step.x), i16(step.y));
