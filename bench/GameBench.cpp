@@ -27,7 +27,9 @@ namespace
 {
 constexpr int Players = 6;
 constexpr u16 Rounds = 100;
-constexpr unsigned Seed = 5;
+// A seed whose game goes on past the rounds played (with seed 5 the person at the device, who ends
+// every turn at once, is defeated in the 62nd round since the computers attack).
+constexpr unsigned Seed = 2;
 
 void WorldLoad(benchmark::State& state)
 {
@@ -140,13 +142,19 @@ void ImageLoad(benchmark::State& state, GameArchives::Source source)
     HeapMeter meter;
     BaselineRun run(state, {CopyOf("x_memcpy", image, copy)});
     bool loaded = true;
+    u32 loads = 0;
     run.Run(
         [&]
         {
             delete Session::Current();
             image.Rewind();
         },
-        [&] { loaded = game.Store().Load(image) && loaded; });
+        [&]
+        {
+            loaded = game.Store().Load(image) && loaded;
+            ++loads;
+        });
+    state.counters["allocations_per_load"] = double(meter.Allocations()) / double(loads ? loads : 1);
     MemoryStream again;
     if (!loaded || !game.Store().Save(again) || again.Size() != image.Size() ||
         std::memcmp(again.Data(), image.Data(), image.Size()) != 0)

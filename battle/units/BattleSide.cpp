@@ -214,7 +214,7 @@ void BattleSide::PlaceGroups(const ReferenceList<UnitGroup>& placed, u8 x, u8 y,
 
 bool BattleSide::ProbeCell(FortressPart* part, BattleUnit* unit)
 {
-    const ObjectList<PieceObject>& pieces = part->GetObjects();
+    const EntryBlock<PieceObject>& pieces = part->GetObjects();
     u16 n = pieces.Count();
     // A part without pieces has nowhere to station anybody (and nothing to draw from).
     if (n == 0 || !part->Accepts(unit->GetType()))

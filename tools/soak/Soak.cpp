@@ -1,23 +1,27 @@
 #include "tools/soak/Soak.h"
 
 #include "battle/core/FieldBattleRunner.h"
-#include "foundation/console/ServiceClient.h"
 #include "foundation/console/ServiceManager.h"
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/persistence/PersistentClass.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
 #include "foundation/streams/MemoryStream.h"
 #include "platform/host/files/HostFileSystem.h"
+#include "tests/foundation/support/ConsoleTypist.h"
 #include "tests/world/support/GameData.h"
 #include "tests/world/support/SessionChecks.h"
 #include "tools/soak/SoakSession.h"
 #include "world/diplomacy/DiplomacyLevel.h"
+#include "world/economy/Market.h"
+#include "world/economy/StockEntry.h"
+#include "world/economy/Supply.h"
 #include "world/fortress/Fortress.h"
 #include "world/map/Land.h"
 #include "world/map/Map.h"
 #include "world/military/Army.h"
 #include "world/people/Character.h"
 #include "world/players/Player.h"
+#include "world/records/IncidentRecord.h"
 #include "world/records/Record.h"
 #include "world/rules/GameScreens.h"
 #include "world/rules/World.h"
@@ -123,13 +127,16 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
     return true;
 }
 
-// The screens of a game nobody watches: they count turn starts and ends and note attacks.
+class TurnWatch;
+
+// The screens of a game nobody watches: they count turn starts and ends, tell the turn's watch
+// when the player's start of turn is done and when its turn ends, and note attacks.
 class SoakScreens : public GameScreens
 {
 public:
     SoakScreens() { GameScreens::Install(this); }
-    void BeginTurn() override { starts++; }
-    void DisableMapScreen() override { ends++; }
+    void BeginTurn() override;
+    void DisableMapScreen() override;
     void FlashCapture(Land* land, Player* newOwner) override
     {
         // The attack's march onto the land flashes it in the attacker's colours.
@@ -140,6 +147,7 @@ public:
     unsigned starts = 0;
     unsigned ends = 0;
     std::vector<std::string> attacks;
+    TurnWatch* watch = nullptr;
 };
 
 // The battle layer's runner, counting the battles it fights.
@@ -154,14 +162,6 @@ public:
         return outcome;
     }
     std::vector<std::string> battles;
-};
-
-class ConsoleTypist : public ServiceClient
-{
-public:
-    ConsoleTypist() : ServiceClient("soak") {}
-    void Print(const char* line) override { answers.push_back(line); }
-    std::vector<std::string> answers;
 };
 
 std::string Escape(const std::string& text)
@@ -203,11 +203,93 @@ struct Totals
 };
 
 // What a player's turn changed, as event lines: attacks, battles, captures, records that arrived,
-// scouting reports, vanished players.
+// scouting reports, trades, vanished players; and what it broke of the rules of troops, goods and
+// money.
+//
+// The turn is seen at three moments: before the hand-over, when its start is done (the screens'
+// BeginTurn: income, upkeep, incidents, the market's rebuild) and when it ends (DisableMapScreen).
+// - The start: a land's troops (its garrison, and the player's campaign army on its location) rise
+//   only where an incident of this turn struck, as the player's records of it show.
+// - The actions, from the start's end to the turn's end: all troops rise at most by the turn's
+//   recruits; every good, summed over all treasuries and the player's market, never rises (goods
+//   only move between treasury and market or are spent); all players' money rises at most by what
+//   the goods the market took in fetch at its selling prices. What the market gave and took is a
+//   trade of the player's.
 class TurnWatch
 {
 public:
-    TurnWatch(const Session& session) { Take(session, before); }
+    TurnWatch(const Session& session, SoakScreens& screens) : screens(screens)
+    {
+        Take(session, before);
+        screens.watch = this;
+    }
+    ~TurnWatch() { screens.watch = nullptr; }
+
+    void Begun(const Session& session)
+    {
+        Player* player = session.GetCurrentPlayer();
+        Land* location = player ? player->GetLocation() : nullptr;
+        std::map<Land*, bool> struck;
+        if (player)
+            for (Record* record : player->GetRecords())
+                if (auto* incident = dynamic_cast<IncidentRecord*>(record))
+                    struck[incident->GetLand()] = true;
+        if (Map* map = session.GetMap())
+            for (Land* land : map->GetLands())
+            {
+                u32 troops = land->GetGuard().TotalCount() +
+                             (land == location ? player->GetCampaign().TotalCount() : 0u);
+                if (troops > before.troops[land] && !struck[land])
+                    broken.push_back("troops rose from " + std::to_string(before.troops[land]) + " to " +
+                                     std::to_string(troops) + " in " + land->GetId().CStr() +
+                                     " without an incident");
+            }
+        begun = Ledger(session);
+    }
+
+    void Ended(const Session& session)
+    {
+        Ledger ended = Ledger(session);
+        if (ended.troops > begun.troops + ended.recruited)
+            broken.push_back("troops rose from " + std::to_string(begun.troops) + " to " +
+                             std::to_string(ended.troops) + " with " + std::to_string(ended.recruited) +
+                             " recruits");
+        Player* player = session.GetCurrentPlayer();
+        if (!player || begun.goods.size() != ended.goods.size())
+            return;
+        const Market& market = player->GetMarket();
+        Stock sold;
+        Stock bought;
+        u32 sales = 0;
+        for (size_t i = 1; i < ended.goods.size() && i < sold.Count(); i++)
+        {
+            if (ended.treasuries[i] + ended.goods[i] > begun.treasuries[i] + begun.goods[i])
+                broken.push_back(std::string(sold.At(u16(i))->GetSupply()->GetId()) + " rose from " +
+                                 std::to_string(begun.treasuries[i] + begun.goods[i]) + " to " +
+                                 std::to_string(ended.treasuries[i] + ended.goods[i]));
+            if (ended.goods[i] > begun.goods[i])
+            {
+                u32 taken = ended.goods[i] - begun.goods[i];
+                sold.Set(u16(i), u16(taken));
+                PriceEntry* price = market.FindPrice(sold.At(u16(i))->GetResource());
+                sales += taken * (price ? price->GetSellPrice() : 0);
+            }
+            else
+                bought.Set(u16(i), u16(begun.goods[i] - ended.goods[i]));
+        }
+        if (ended.treasuries[0] > begun.treasuries[0] + sales)
+            broken.push_back("money rose from " + std::to_string(begun.treasuries[0]) + " to " +
+                             std::to_string(ended.treasuries[0]) + " with sales of " + std::to_string(sales));
+        std::string trade = Inline(sold.ToText());
+        if (!trade.empty())
+            trades.push_back(std::string(NameOf(player)) + " sells " + trade);
+        trade = Inline(bought.ToText());
+        if (!trade.empty())
+            trades.push_back(std::string(NameOf(player)) + " buys " + trade);
+    }
+
+    // The rules the turn broke, one line each.
+    const std::vector<std::string>& Broken() const { return broken; }
 
     void Events(const Session& session, SoakScreens& screens, CountingRunner& runner,
                 std::vector<std::string>& out, Totals& totals)
@@ -229,6 +311,8 @@ public:
         for (const auto& [name, seen] : after.seen)
             if (seen > before.seen[name])
                 Add(out, totals, "scout", name + " scouts");
+        for (const std::string& trade : trades)
+            Add(out, totals, "trade", trade);
         for (const auto& [name, vanished] : after.vanished)
             if (vanished && !before.vanished[name])
                 Add(out, totals, "vanish", name + " vanishes");
@@ -243,13 +327,63 @@ private:
         std::map<std::string, unsigned> records;
         std::map<std::string, unsigned> seen;
         std::map<std::string, bool> vanished;
+        // Between turns every campaign army stands in its location's garrison.
+        std::map<Land*, u32> troops;
     };
+
+    // All troops (the garrisons and the current player's campaign army, which its start of turn
+    // took out of its garrison), the turn's recruits, every supply summed over all treasuries, and
+    // the current player's market goods.
+    struct Ledger
+    {
+        Ledger() = default;
+        explicit Ledger(const Session& session)
+        {
+            Player* current = session.GetCurrentPlayer();
+            if (Map* map = session.GetMap())
+                for (Land* land : map->GetLands())
+                {
+                    troops += land->GetGuard().TotalCount();
+                    recruited += land->GetRecruited();
+                }
+            if (current && !current->GetTurnDone())
+                troops += current->GetCampaign().TotalCount();
+            for (Player* player : session.GetPlayers())
+            {
+                const Stock& stock = player->GetStock();
+                treasuries.resize(stock.Count());
+                for (u16 i = 0; i < stock.Count(); i++)
+                    treasuries[i] += stock.Get(i);
+            }
+            if (current)
+                for (u16 i = 0; i < current->GetMarket().GetGoods().Count(); i++)
+                    goods.push_back(current->GetMarket().GetGoods().Get(i));
+            goods.resize(treasuries.size());
+        }
+
+        u32 troops = 0;
+        u32 recruited = 0;
+        std::vector<u32> treasuries;
+        std::vector<u32> goods;
+    };
+
+    static std::string Inline(const String& text)
+    {
+        std::string line = text.CStr() ? text.CStr() : "";
+        for (char& c : line)
+            if (c == '\n')
+                c = ' ';
+        return line;
+    }
 
     static void Take(const Session& session, State& state)
     {
         if (Map* map = session.GetMap())
             for (Land* land : map->GetLands())
+            {
                 state.owners[land->GetId().CStr()] = NameOf(Player::OwnerOf(land));
+                state.troops[land] = land->GetGuard().TotalCount();
+            }
         for (Player* player : session.GetPlayers())
         {
             std::string name = NameOf(player);
@@ -271,8 +405,26 @@ private:
         totals.events[kind]++;
     }
 
+    SoakScreens& screens;
     State before;
+    Ledger begun;
+    std::vector<std::string> trades;
+    std::vector<std::string> broken;
 };
+
+void SoakScreens::BeginTurn()
+{
+    starts++;
+    if (watch && Session::Current())
+        watch->Begun(*Session::Current());
+}
+
+void SoakScreens::DisableMapScreen()
+{
+    ends++;
+    if (watch && Session::Current())
+        watch->Ended(*Session::Current());
+}
 
 bool ReadFile(const std::string& path, MemoryStream& stream)
 {
@@ -449,11 +601,11 @@ void Game::TypeConsole(long round)
         // "NAME COMMAND" connects to NAME first.
         const std::string& text = at->second;
         size_t space = text.find(' ');
-        typist.HandleLine(("connect " + text.substr(0, space)).c_str());
+        ConsoleTypist::Lines answers = typist.Type(("connect " + text.substr(0, space)).c_str());
         if (space != std::string::npos)
-            typist.HandleLine(text.substr(space + 1).c_str());
-        services.DeliverAllOutput();
-        for (const std::string& answer : typist.answers)
+            for (const std::string& answer : typist.Type(text.substr(space + 1).c_str()))
+                answers.push_back(answer);
+        for (const std::string& answer : answers)
         {
             if (args.json)
                 out << "{\"round\":" << round << ",\"console\":\"" << Escape(text) << "\",\"answer\":\""
@@ -510,11 +662,13 @@ int Game::Run(World& world, MemoryInstalledSettings& settings)
             return 2;
         }
         Seed(*session);
-        TurnWatch watch(*session);
+        TurnWatch watch(*session, screens);
         session->Start();
         if (!session->IsTurnEnded())
             return Broken(*session, "the turn did not end");
         watch.Events(*session, screens, runner, firstEvents, totals);
+        if (!watch.Broken().empty())
+            return Broken(*session, watch.Broken().front());
     }
 
     // A round ends after the turn of its last live player; a loaded game was saved at such an
@@ -545,7 +699,7 @@ int Game::Run(World& world, MemoryInstalledSettings& settings)
         roundPrinted = false;
         screens.starts = screens.ends = 0;
         Seed(*session);
-        TurnWatch watch(*session);
+        TurnWatch watch(*session, screens);
         session->NextTurn();
         if (session->IsFinished())
         {
@@ -558,7 +712,9 @@ int Game::Run(World& world, MemoryInstalledSettings& settings)
             return Broken(*session, "the turn started " + std::to_string(screens.starts) + " and ended " +
                                         std::to_string(screens.ends) + " times");
         watch.Events(*session, screens, runner, events, totals);
-        std::vector<std::string> broken = CheckInvariants(*session);
+        std::vector<std::string> broken = watch.Broken();
+        for (const std::string& line : CheckInvariants(*session))
+            broken.push_back(line);
         if (!broken.empty())
             return Broken(*session, broken.front());
         if (args.checkImages)

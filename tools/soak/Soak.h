@@ -13,12 +13,15 @@
 // game played straight through.
 //
 // Printed: per round one line per player (lands, troops, money, ally, cheat flag) and the round's
-// events; at the end the result and the totals. --json prints the same as one JSON object per
+// events (attacks, battles, captures, records that arrived, scouting, trades, vanishes); at the end
+// the result and the totals. --json prints the same as one JSON object per
 // line. --console FILE types its lines "ROUND TEXT" into a console client after that round and
 // prints the answers.
 //
 // After every turn: the turn ended once; lands and owners agree; one relation per pair, each in the
-// band of its rating; troops rose only by recruits; --check-images: the game saved, loaded and saved
+// band of its rating; troops rose only by recruits and where an incident struck; in the turn's
+// actions goods only moved between treasury and market or were spent, and all players' money rose
+// at most by the sales at the market's prices; --check-images: the game saved, loaded and saved
 // again gives the same image. A broken check, or a turn that does not end, names the round and the
 // player and ends with status 1; bad arguments or data end with one line and status 2.
 

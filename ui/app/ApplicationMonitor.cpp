@@ -5,3 +5,5 @@ void ApplicationMonitor::ActionRun(const Action&) {}
 void ApplicationMonitor::DirtyMerged(const Region&, const Region&) {}
 
 void ApplicationMonitor::ScreenCopied(const Rect&, const Point&) {}
+
+void ApplicationMonitor::ScreenCopyDone() {}

@@ -21,4 +21,6 @@ public:
     virtual void DirtyMerged(const Region& marked, const Region& merged);
     // A form copies that part of its surface (in the form's frame) to the screen at `to`.
     virtual void ScreenCopied(const Rect& part, const Point& to);
+    // The copy ScreenCopied announced is done (the benchmark times copies between the two).
+    virtual void ScreenCopyDone();
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/datatree/Node.h"
 #include "ui/app/Application.h"
+#include "ui/components/ComponentWatch.h"
 #include "ui/forms/Form.h"
 #include "ui/forms/Hint.h"
 
@@ -53,6 +54,16 @@ bool HintedControl::StylusHold(StylusEvent&)
     if (hint && holdHint)
         ShowHint();
     return false;
+}
+
+bool HintedControl::PressAndFire(StylusEvent& event)
+{
+    ComponentWatch self(this);
+    const bool taken = HintedControl::StylusDown(event);
+    if (!self)
+        return true;
+    const bool fired = FireEvent(nullptr);
+    return taken || fired;
 }
 
 void HintedControl::ShowHint()

@@ -37,6 +37,11 @@ public:
     bool HoldsHint() const { return holdHint != 0; }
     void SetHoldHint(bool flag) { holdHint = flag ? 1 : 0; }
 
+protected:
+    // How labels and images answer a press: the hinted press, then "Default" in every case. Taken
+    // when the hinted press was, else when the event ran an action.
+    bool PressAndFire(StylusEvent& event);
+
 private:
     const char* hint = nullptr;
     u8 holdHint = 0;

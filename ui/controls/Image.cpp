@@ -123,10 +123,5 @@ void Image::DrawLook()
 
 bool Image::StylusDown(StylusEvent& event)
 {
-    ComponentWatch self(this);
-    const bool shown = HintedControl::StylusDown(event);
-    if (!self)
-        return true;
-    const bool fired = FireEvent(nullptr);
-    return shown || fired;
+    return PressAndFire(event);
 }

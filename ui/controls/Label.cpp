@@ -190,12 +190,7 @@ void Label::OnResize()
 
 bool Label::StylusDown(StylusEvent& event)
 {
-    ComponentWatch self(this);
-    const bool shown = HintedControl::StylusDown(event);
-    if (!self)
-        return true;
-    const bool fired = FireEvent(nullptr);
-    return shown || fired;
+    return PressAndFire(event);
 }
 
 void Label::SetIcon(Picture* picture)

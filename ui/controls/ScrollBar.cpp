@@ -27,6 +27,7 @@ i16 Clamp16(i32 value)
 
 ScrollBar::ScrollBar(Frame* parent, Alignment align) : Frame(parent, align)
 {
+    className = "ScrollBar";
     Construct();
 }
 
@@ -56,7 +57,6 @@ ScrollBar::~ScrollBar()
 
 void ScrollBar::Construct()
 {
-    className = "ScrollBar";
     orientation = OrientationOf(align);
     AddAction(new MethodAction<ScrollBar>("DecPosition", this, &ScrollBar::StepBack));
     AddAction(new MethodAction<ScrollBar>("IncPosition", this, &ScrollBar::StepForward));

@@ -20,12 +20,14 @@ i16 Clamp16(i32 value)
 
 ScrollFrame::ScrollFrame(Frame* parent) : Frame(parent, alClient)
 {
+    className = "ScrollFrame";
     Construct();
 }
 
 ScrollFrame::ScrollFrame(Frame* parent, i16 x, i16 y, i16 width, i16 height)
     : Frame(parent, x, y, width, height)
 {
+    className = "ScrollFrame";
     Construct();
 }
 
@@ -43,7 +45,6 @@ ScrollFrame::~ScrollFrame()
 
 void ScrollFrame::Construct()
 {
-    className = "ScrollFrame";
     AddAction(new MethodAction<ScrollFrame>("ScrollBack", this, &ScrollFrame::ScrollBack));
     AddAction(new MethodAction<ScrollFrame>("ScrollForward", this, &ScrollFrame::ScrollForward));
     syncAction = AddAction(new MethodAction<ScrollFrame>("SyncScroll", this, &ScrollFrame::SyncScroll));
@@ -126,7 +127,7 @@ void ScrollFrame::SyncScroll()
     if (!bar)
         return;
     const i16 offset = Clamp16(i32(unit) * bar->Position());
-    ScrollTo(orientation == stVertical ? Point(ScrollOffset().x, offset) : Point(offset, ScrollOffset().y));
+    ScrollTo(orientation == stVertical ? Point(0, offset) : Point(offset, 0));
 }
 
 i32 ScrollFrame::ContentLength() const
@@ -174,7 +175,7 @@ void ScrollFrame::UpdateScrollBar()
         if (avail + scrolled > content)
         {
             const i16 end = Clamp16(content - avail);
-            ScrollTo(vertical ? Point(ScrollOffset().x, end) : Point(end, ScrollOffset().y));
+            ScrollTo(vertical ? Point(0, end) : Point(end, 0));
         }
     }
     else

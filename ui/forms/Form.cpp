@@ -568,9 +568,12 @@ void Form::Present(const Rect& rect)
         part.Intersect(rect);
         if (part.IsEmpty())
             continue;
-        if (ApplicationMonitor* monitor = ApplicationMonitor::Current())
+        ApplicationMonitor* monitor = ApplicationMonitor::Current();
+        if (monitor)
             monitor->ScreenCopied(part, part.Origin().Plus(topLeft));
         surface->CopyToScreen(part, part.Origin().Plus(topLeft));
+        if (monitor)
+            monitor->ScreenCopyDone();
     }
     screen->Unlock();
     screen->SetFilter(nullptr);

@@ -9,16 +9,16 @@ ProductStock::ProductStock()
     World* world = World::Current();
     if (!world)
         return;
-    ReserveEntries(world->GetProducts().Count());
+    MakeRoom(world->GetProducts().Count());
     for (Product* product : world->GetProducts())
-        entries.Adopt(new ProductEntry(product, 0));
+        entries.Emplace<ProductEntry>(product, u16(0));
 }
 
 ProductStock::ProductStock(const ProductStock& other) : StockList()
 {
-    ReserveEntries(other.Count());
+    MakeRoom(other.Count());
     for (StockEntry* entry : other.entries)
-        entries.Adopt(new ProductEntry(static_cast<Product*>(entry->GetSupply()), entry->GetQuantity()));
+        entries.Emplace<ProductEntry>(static_cast<Product*>(entry->GetSupply()), entry->GetQuantity());
 }
 
 ProductStock& ProductStock::operator=(const ProductStock& other)
@@ -31,10 +31,9 @@ ProductStock& ProductStock::operator=(const ProductStock& other)
             entries.At(i)->SetQuantity(other.Get(i));
         return *this;
     }
-    entries.DeleteAll();
-    ReserveEntries(other.Count());
+    MakeRoom(other.Count());
     for (StockEntry* entry : other.entries)
-        entries.Adopt(new ProductEntry(static_cast<Product*>(entry->GetSupply()), entry->GetQuantity()));
+        entries.Emplace<ProductEntry>(static_cast<Product*>(entry->GetSupply()), entry->GetQuantity());
     return *this;
 }
 

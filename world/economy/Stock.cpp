@@ -12,9 +12,9 @@ Stock::Stock()
     World* world = World::Current();
     if (!world)
         return;
-    ReserveEntries(world->GetResources().Count());
+    MakeRoom(world->GetResources().Count());
     for (Resource* resource : world->GetResources())
-        entries.Adopt(new StockEntry(resource, 0));
+        entries.Emplace(resource, u16(0));
 }
 
 Stock::Stock(const Stock& other) : StockList()
@@ -33,16 +33,15 @@ Stock& Stock::operator=(const Stock& other)
             entries.At(i)->SetQuantity(other.Get(i));
         return *this;
     }
-    entries.DeleteAll();
     CopyEntries(other);
     return *this;
 }
 
 void Stock::CopyEntries(const Stock& other)
 {
-    ReserveEntries(other.Count());
+    MakeRoom(other.Count());
     for (StockEntry* entry : other.entries)
-        entries.Adopt(new StockEntry(entry->GetSupply(), entry->GetQuantity()));
+        entries.Emplace(entry->GetSupply(), entry->GetQuantity());
 }
 
 // The entry of the same supply as the given one; stocks of one world hold their supplies at the

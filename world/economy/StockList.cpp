@@ -32,10 +32,9 @@ void StockList::Set(u16 index, u16 quantity)
         entry->SetQuantity(quantity);
 }
 
-void StockList::ReserveEntries(u16 n)
+void StockList::MakeRoom(u16 n)
 {
-    if (entries.Capacity() < n)
-        (void)entries.Reserve(n);
+    (void)entries.Reset(n);
 }
 
 bool StockList::HasSameSupplies(const StockList& other) const

@@ -1,14 +1,15 @@
 #pragma once
 
-// The common base of Stock and ProductStock: an owning list of entries, one per supply of the
-// loaded world in the world's order, so that two lists of one world pair their entries by index.
+// The common base of Stock and ProductStock: the entries, one per supply of the loaded world in the
+// world's order, so that two lists of one world pair their entries by index. The entries are made
+// together in one block at the list's final size.
 //
 // Stored form: u16 number of entries, then each entry's u16 quantity. No identifiers are written;
 // the entries are matched by position to the loaded world. A stored count that differs from the
 // world's number of supplies means the save was made under other rules: Load refuses it, leaves
 // every quantity as it was and consumes the stored quantities so that the stream stays in step.
 
-#include "foundation/containers/ObjectList.h"
+#include "foundation/containers/EntryBlock.h"
 #include "world/economy/StockEntry.h"
 
 class Node;
@@ -46,12 +47,12 @@ public:
     void ReadNode(const Node* node);
 
 protected:
-    // Makes room for n entries in one step, so that a list made at its final size takes one block
-    // from the heap; when the heap refuses, the appends grow the list as usual.
-    void ReserveEntries(u16 n);
+    // Deletes the entries and makes room for n new ones (StockEntry or ProductEntry, made with
+    // entries.Emplace) in one block; when the heap refuses, the list stays without entries.
+    void MakeRoom(u16 n);
     // True when the other list holds the same supplies at the same places, so that copying it is
     // copying its quantities.
     bool HasSameSupplies(const StockList& other) const;
 
-    ObjectList<StockEntry> entries;
+    EntryBlock<StockEntry> entries;
 };

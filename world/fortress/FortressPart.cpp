@@ -9,9 +9,9 @@ FortressPart::FortressPart(PlacedPiece* piece) : piece(piece) {}
 
 FortressPart::~FortressPart() = default;
 
-void FortressPart::Adopt(PieceObject* object)
+PieceKind* FortressPart::KindOfPiece() const
 {
-    objects.Adopt(object);
+    return piece ? piece->GetKind() : nullptr;
 }
 
 void FortressPart::Load(InStream& stream)
@@ -100,8 +100,7 @@ CourtPart::CourtPart(CourtPiece* piece) : FortressPart(piece)
 {
     const Rect& area = piece->GetArea();
     i32 cells = static_cast<i32>(area.Width()) * area.Height();
-    for (i32 i = 0; i < cells; ++i)
-        Adopt(new CourtObject(this, piece->GetKind()));
+    MakeObjects<CourtObject>(cells > 0 ? static_cast<u32>(cells) : 0);
 }
 
 void CourtPart::Place(i16 xOffset, i16 yOffset)
@@ -125,13 +124,12 @@ bool CourtPart::Accepts(const UnitType*) const
 
 TowerPart::TowerPart(TowerPiece* piece) : FortressPart(piece)
 {
-    Adopt(new TowerObject(this, piece->GetKind()));
+    MakeObjects<TowerObject>(1);
 }
 
 WallPart::WallPart(WallPiece* piece) : FortressPart(piece)
 {
-    for (u16 i = 0; i < piece->GetLength(); ++i)
-        Adopt(new WallObject(this, piece->GetKind()));
+    MakeObjects<WallObject>(piece->GetLength());
 }
 
 void WallPart::Place(i16 xOffset, i16 yOffset)
@@ -144,11 +142,16 @@ void WallPart::Place(i16 xOffset, i16 yOffset)
 
 GatePart::GatePart(GatePiece* piece) : FortressPart(piece)
 {
-    Adopt(new GateObject(this, piece->GetKind()));
+    MakeObjects<GateObject>(1);
 }
 
 MoatPart::MoatPart(MoatPiece* piece) : FortressPart(piece)
 {
+    u32 cells = 0;
+    for (MoatSegment* segment : piece->GetSegments())
+        cells += segment->GetLength();
+    if (cells == 0 || cells > 0xFFFF || !objects.Reset<MoatObject>(static_cast<u16>(cells)))
+        return;
     for (MoatSegment* segment : piece->GetSegments())
     {
         u8 dx = segment->RunsEast() ? 1 : 0;
@@ -159,7 +162,7 @@ MoatPart::MoatPart(MoatPiece* piece) : FortressPart(piece)
             u8 cellX = static_cast<u8>(segment->GetX() + dx * i);
             u8 cellY = static_cast<u8>(segment->GetY() + dy * i);
             u8 bridge = straight && piece->HasBridgeAt(cellX, cellY) ? 1 : 0;
-            Adopt(new MoatObject(this, piece->GetKind(), segment->GetShape(), bridge));
+            objects.Emplace<MoatObject>(this, piece->GetKind(), segment->GetShape(), bridge);
         }
     }
 }

@@ -3,10 +3,11 @@
 // The parts of a fortress: one per placed piece of its blueprint, plus one for the moat. Each part
 // makes and owns the piece objects of its piece's cells (PieceObject.h) and answers for them as a
 // whole: how many levels are built of how many, whether it is complete, which units may stand on
-// it, and where its objects lie on the battle field.
+// it, and where its objects lie on the battle field. A part's objects, all of one class, are made
+// together in one block when the part is made; when the heap refuses the block the part has none.
 
 #include "foundation/Types.h"
-#include "foundation/containers/ObjectList.h"
+#include "foundation/containers/EntryBlock.h"
 #include "world/fortress/PieceObject.h"
 
 class InStream;
@@ -48,16 +49,23 @@ public:
     PlacedPiece* GetPiece() const { return piece; }
     // The piece kind's material entry; none when the world lacks it.
     MaterialEntry* GetEntry() const;
-    const ObjectList<PieceObject>& GetObjects() const { return objects; }
+    const EntryBlock<PieceObject>& GetObjects() const { return objects; }
 
 protected:
-    // Appends the object; one that cannot be kept is deleted.
-    void Adopt(PieceObject* object);
+    // Makes n objects of the class, each made with the part, its piece's kind and `args`.
+    template <class Object, class... Args> void MakeObjects(u32 n, const Args&... args)
+    {
+        if (n > 0xFFFF || !objects.template Reset<Object>(static_cast<u16>(n)))
+            return;
+        for (u32 i = 0; i < n; ++i)
+            objects.template Emplace<Object>(this, KindOfPiece(), args...);
+    }
+    PieceKind* KindOfPiece() const;
     // Lays the objects out one after the other from (x, y), moving (dx, dy) per object.
     void PlaceInLine(i32 cellX, i32 cellY, u8 dx, u8 dy);
 
     PlacedPiece* piece;
-    ObjectList<PieceObject> objects;
+    EntryBlock<PieceObject> objects;
 };
 
 class CourtPiece;

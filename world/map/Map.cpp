@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 Map* Map::current = nullptr;
+Map* Map::lastLoaded = nullptr;
 
 namespace
 {
@@ -116,6 +117,7 @@ Map::Map(FileEntry* file) : file(file)
 Map::~Map()
 {
     Unload();
+    ReleaseKept();
     delete keptDocument;
 }
 
@@ -130,18 +132,47 @@ Document* Map::OpenDocument(const Node*& record) const
     return document;
 }
 
+const Node* Map::LoadRecord()
+{
+    if (lastLoaded != this)
+    {
+        if (lastLoaded)
+            lastLoaded->ReleaseKept();
+        lastLoaded = this;
+    }
+    if (keptDocument && keptDocument->ChildCount() > 0)
+        return keptDocument->FirstChild();
+    const Node* record = nullptr;
+    if (loadDocument)
+        return loadDocument->FirstChild();
+    loadDocument = OpenDocument(record);
+    // A document that could not be read is tried again on the next load.
+    if (!record)
+    {
+        delete loadDocument;
+        loadDocument = nullptr;
+    }
+    return record;
+}
+
+void Map::ReleaseKept()
+{
+    delete loadDocument;
+    loadDocument = nullptr;
+    delete keptOutline;
+    keptOutline = nullptr;
+    if (lastLoaded == this)
+        lastLoaded = nullptr;
+}
+
 bool Map::Load()
 {
     Unload();
     if (landsCount == 0 || population / landsCount == 0)
         return false;
-    const Node* record = nullptr;
-    Document* document = OpenDocument(record);
+    const Node* record = LoadRecord();
     if (!record)
-    {
-        delete document;
         return false;
-    }
     current = this;
     loaded = true;
     console = new MapConsole();
@@ -149,10 +180,17 @@ bool Map::Load()
     const Node* canvasNode = record->FindChild("Canvas");
     if (canvasNode)
         canvas.Read(canvasNode, folder);
-    const char* outlineName = ChildText(record, "Outline");
-    FileEntry* outlineFile = (folder && outlineName) ? folder->FindFile(outlineName, false) : nullptr;
-    outline = new RegionSet(outlineFile);
-    delete document;
+    if (lastLoaded == this && keptOutline)
+    {
+        outline = keptOutline;
+        keptOutline = nullptr;
+    }
+    else
+    {
+        const char* outlineName = ChildText(record, "Outline");
+        FileEntry* outlineFile = (folder && outlineName) ? folder->FindFile(outlineName, false) : nullptr;
+        outline = new RegionSet(outlineFile);
+    }
     return true;
 }
 
@@ -160,16 +198,12 @@ bool Map::LoadLands()
 {
     if (!loaded || current != this || !folder)
         return false;
-    const Node* record = nullptr;
-    Document* document = OpenDocument(record);
+    const Node* record = LoadRecord();
     const char* landsName = record ? ChildText(record, "Lands") : nullptr;
     FileEntry* landsFile = landsName ? folder->FindFile(landsName, false) : nullptr;
     Document* landsDocument = landsFile ? Document::FromFile(*landsFile) : nullptr;
     if (!landsDocument)
-    {
-        delete document;
         return false;
-    }
 
     u16 recordCount = landsDocument->ChildCount();
     for (u16 i = 0; i < recordCount; ++i)
@@ -189,7 +223,6 @@ bool Map::LoadLands()
     SpreadGuards(record->FindChild("Guard"));
 
     delete landsDocument;
-    delete document;
     return true;
 }
 
@@ -251,7 +284,11 @@ void Map::Unload()
     delete console;
     console = nullptr;
     lands.DeleteAll();
-    delete outline;
+    // The outline stays with the map loaded last, for its next load (see Map.h).
+    if (outline && lastLoaded == this && !keptOutline)
+        keptOutline = outline;
+    else
+        delete outline;
     outline = nullptr;
     bitmap.Clear();
     canvas.Clear();

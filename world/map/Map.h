@@ -8,9 +8,14 @@
 // restored game gets its lands from the save image and links them through Read). Map::Unload
 // deletes what Load and LoadLands made. The map owns its lands.
 //
-// The map document is parsed for each step and released after it. Nations and characters a map
-// adds to the world keep pointers into the document's text, so a map that adds any keeps its header
-// document for as long as it lives (the world deletes its maps after its nations).
+// The header is read from a parse of the map document that is released after it. Nations and
+// characters a map adds to the world keep pointers into the document's text, so a map that adds any
+// keeps its header document for as long as it lives (the world deletes its maps after its nations).
+// Loading a game parses the document and reads the outline file again only for a map other than the
+// last one loaded: the last map loaded keeps its parsed document and its outline after Unload (a
+// few kilobytes of nodes and the outline's regions, some tens of kilobytes for a large map), so
+// that restoring a game or starting another on the same map reads neither file again. Loading
+// another map, or deleting the map, releases them; at most one map holds them at a time.
 //
 // Incomes and area shares divide by the land count and by the population per land, so Load refuses
 // a map whose "LandsCount" is 0 or whose "Population" does not give each land at least one person.
@@ -121,6 +126,12 @@ public:
 private:
     // A new parse of the map document and its first record; null when it cannot be read.
     Document* OpenDocument(const Node*& record) const;
+    // The first record of the document that Load and LoadLands read: the header document the map
+    // keeps, else the document kept from the last load, parsed now when there is none. Null when
+    // the document cannot be read.
+    const Node* LoadRecord();
+    // Deletes the document and outline kept from the last load.
+    void ReleaseKept();
     void SpreadProduction(const Node* productionNode);
     void SpreadGuards(const Node* guardNode);
 
@@ -145,9 +156,13 @@ private:
     MapPicture canvas;
     ObjectList<Land> lands;
     RegionSet* outline = nullptr;
+    // What the last load read, kept after Unload (see above); only on the map lastLoaded.
+    Document* loadDocument = nullptr;
+    RegionSet* keptOutline = nullptr;
     bool loaded = false;
     // The "map" console service while the map is loaded.
     MapConsole* console = nullptr;
 
     static Map* current;
+    static Map* lastLoaded;
 };

@@ -29,10 +29,10 @@ Army::Army()
     World* world = World::Current();
     if (!world)
         return;
-    if (entries.Capacity() < world->GetUnitTypes().Count())
-        (void)entries.Reserve(world->GetUnitTypes().Count());
-    for (UnitType* unitType : world->GetUnitTypes())
-        entries.Adopt(new ArmyEntry(unitType, 0));
+    // One block holds every entry; when the heap refuses it the army has none.
+    if (entries.Reset(world->GetUnitTypes().Count()))
+        for (UnitType* unitType : world->GetUnitTypes())
+            entries.Emplace(unitType, u16(0));
 }
 
 Army::Army(const Army& other)
@@ -64,11 +64,10 @@ void Army::CopyFrom(const Army& other)
             entries.At(i)->SetCount(other.entries.At(i)->GetCount());
         return;
     }
-    entries.DeleteAll();
-    if (entries.Capacity() < other.entries.Count())
-        (void)entries.Reserve(other.entries.Count());
+    if (!entries.Reset(other.entries.Count()))
+        return;
     for (ArmyEntry* entry : other.entries)
-        entries.Adopt(new ArmyEntry(entry->GetUnitType(), entry->GetCount()));
+        entries.Emplace(entry->GetUnitType(), entry->GetCount());
 }
 
 bool Army::Load(InStream& stream)

@@ -9,7 +9,7 @@
 // Load leaves every count as it was and consumes the stored counts.
 
 #include "foundation/Types.h"
-#include "foundation/containers/ObjectList.h"
+#include "foundation/containers/EntryBlock.h"
 #include "foundation/text/String.h"
 
 class InStream;
@@ -89,5 +89,5 @@ private:
     template <class Value> u16 SumOf(Value value) const;
     template <class Price> Stock PriceSum(Price price) const;
 
-    ObjectList<ArmyEntry> entries;
+    EntryBlock<ArmyEntry> entries;
 };

@@ -1,6 +1,8 @@
 #include "tools/battlesim/BattleDriver.h"
 #include "tools/battlesim/BattleSim.h"
 
+#include "tests/tools/BuiltArchives.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,34 +14,11 @@
 
 namespace
 {
-std::string ArchiveFolder()
-{
-#ifdef MARCHFEUD_ARCHIVE_FOLDER
-    return MARCHFEUD_ARCHIVE_FOLDER;
-#else
-    return {};
-#endif
-}
-
-bool ArchivesBuilt()
-{
-    std::error_code error;
-    return !ArchiveFolder().empty() && std::filesystem::exists(ArchiveFolder() + "/Thornmarch.wad", error);
-}
-
-struct Result
-{
-    int status;
-    std::string out;
-    std::string err;
-};
+using Result = ToolResult;
 
 Result Sim(std::vector<std::string> args)
 {
-    std::ostringstream out;
-    std::ostringstream err;
-    int status = RunBattleSim(args, out, err);
-    return {status, out.str(), err.str()};
+    return RunInProcess(RunBattleSim, args);
 }
 
 // The argument list of a command on the built data.

@@ -1,5 +1,7 @@
 #include "tools/soak/Soak.h"
 
+#include "tests/tools/BuiltArchives.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,34 +16,11 @@
 namespace
 {
 
-std::string ArchiveFolder()
-{
-#ifdef MARCHFEUD_ARCHIVE_FOLDER
-    return MARCHFEUD_ARCHIVE_FOLDER;
-#else
-    return {};
-#endif
-}
-
-bool ArchivesBuilt()
-{
-    std::error_code error;
-    return !ArchiveFolder().empty() && std::filesystem::exists(ArchiveFolder() + "/Thornmarch.wad", error);
-}
-
-struct Result
-{
-    int status;
-    std::string out;
-    std::string err;
-};
+using Result = ToolResult;
 
 Result Soak(std::vector<std::string> args)
 {
-    std::ostringstream out;
-    std::ostringstream err;
-    int status = RunSoak(args, out, err);
-    return {status, out.str(), err.str()};
+    return RunInProcess(RunSoak, args);
 }
 
 std::vector<std::string> On(const char* map, std::vector<std::string> rest)
@@ -86,6 +65,8 @@ TEST(SoakTest, ComputerGamesOnBothMapsPassEveryCheck)
             Result result = Soak(On(map, {"--seed", seed, "--turns", "12"}));
             EXPECT_EQ(result.status, 0) << map << " " << seed << ": " << result.err;
             EXPECT_NE(result.out.find("round 12"), std::string::npos) << result.out;
+            // The council's trades at the market are events.
+            EXPECT_NE(result.out.find(" sells "), std::string::npos);
             // The same arguments give the same bytes.
             EXPECT_EQ(Soak(On(map, {"--seed", seed, "--turns", "12"})).out, result.out);
         }
@@ -107,6 +88,38 @@ TEST(SoakTest, AGameSavedAndLoadedPlaysOnAsTheStraightOne)
     ASSERT_NE(from, std::string::npos);
     ASSERT_EQ(loaded.out.rfind("round 5\n", 0), 0u) << loaded.out.substr(0, 200);
     EXPECT_EQ(loaded.out.substr(0, loaded.out.find("result ")), straight.out.substr(from, to - from));
+}
+
+// Games played to their victory on both maps pass every check, images included, and a game saved
+// halfway and loaded ends as the game played straight through: the same rounds and the same winner.
+TEST(SoakTest, GamesOnBothMapsEndAndALoadedGameEndsAsTheStraightOne)
+{
+    if (!ArchivesBuilt())
+        GTEST_SKIP() << "the archives are not built";
+    struct Case
+    {
+        const char* map;
+        const char* seed;
+        const char* saveAt;
+    };
+    for (const Case& c : {Case{"Fenreach", "14", "17"}, Case{"Sixfold", "2", "41"}})
+    {
+        std::string file = (std::filesystem::temp_directory_path() / "soak-test-end.img").string();
+        Result straight = Soak(On(c.map, {"--seed", c.seed, "--save-at", c.saveAt, file, "--check-images"}));
+        ASSERT_EQ(straight.status, 0) << c.map << ": " << straight.err;
+        size_t result = straight.out.find("result won by ");
+        ASSERT_NE(result, std::string::npos) << c.map << " did not end";
+        Result loaded = Soak(On(c.map, {"--seed", c.seed, "--load", file}));
+        std::filesystem::remove(file);
+        ASSERT_EQ(loaded.status, 0) << c.map << ": " << loaded.err;
+        std::string next = std::string("round ") + std::to_string(std::stoi(c.saveAt) + 1) + "\n";
+        size_t from = straight.out.find(next);
+        ASSERT_NE(from, std::string::npos);
+        std::string ending = straight.out.substr(result, straight.out.find('\n', result) - result);
+        EXPECT_EQ(loaded.out.substr(0, loaded.out.find("result ")), straight.out.substr(from, result - from))
+            << c.map;
+        EXPECT_EQ(loaded.out.substr(loaded.out.find("result "), ending.size()), ending) << c.map;
+    }
 }
 
 TEST(SoakTest, ConsoleLinesAreTypedAfterTheirRoundAndAnswered)

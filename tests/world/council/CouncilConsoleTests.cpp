@@ -1,7 +1,7 @@
 #include "foundation/console/Service.h"
 #include "foundation/console/ServiceManager.h"
 #include "tests/foundation/support/ConsoleTypist.h"
-#include "tests/world/support/PlayerFixture.h"
+#include "tests/world/council/Neighbours.h"
 #include "world/council/Council.h"
 #include "world/council/Proposal.h"
 #include "world/map/Land.h"
@@ -18,28 +18,16 @@ namespace
 
 using Typist = ConsoleTypist;
 
-struct ConsoleGame
+// The services must be there before the players, whose consoles find them when they are made.
+struct Services
 {
-    ConsoleGame()
-    {
-        anna = game.AddPlayer("North.Anna");
-        carl = game.AddPlayer("South.Carl");
-        for (Land* land : game.vale()->GetLands())
-            land->GetGuard().Clear();
-        anna->AddLand(game.land("Ash"));
-        anna->AddLand(game.land("Birch"));
-        carl->AddLand(game.land("Cedar"));
-        game.session().current = anna;
-        anna->SetLocation(game.land("Ash"));
-        anna->GetCampaign().Set(0, 10);
-        anna->UpdateMarket();
-        game.SetLevel(anna, carl, "War");
-    }
-
     ServiceManager manager;
-    PlayerFixture game;
-    Player* anna;
-    Player* carl;
+};
+
+// Anna at war with Carl.
+struct ConsoleGame : Services, Neighbours
+{
+    ConsoleGame() { game.SetLevel(anna, carl, "War"); }
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "tests/world/support/PlayerFixture.h"
+#include "tests/world/council/Neighbours.h"
 #include "world/council/Advisor.h"
 #include "world/council/AttackProposal.h"
 #include "world/council/Council.h"
@@ -16,40 +16,6 @@
 
 #include <cstdlib>
 #include <cstring>
-
-namespace
-{
-
-// Anna owns Ash (a fortress) and Birch and stands on Ash with 10 knights; Carl owns Cedar, next to
-// Birch. Anna's turn is open.
-struct Neighbours
-{
-    Neighbours()
-    {
-        anna = game.AddPlayer("North.Anna");
-        carl = game.AddPlayer("South.Carl");
-        for (Land* land : game.vale()->GetLands())
-            land->GetGuard().Clear();
-        anna->AddLand(game.land("Ash"));
-        anna->AddLand(game.land("Birch"));
-        carl->AddLand(game.land("Cedar"));
-        game.session().current = anna;
-        anna->SetLocation(game.land("Ash"));
-        anna->GetCampaign().Set(0, 10);
-        anna->UpdateMarket();
-    }
-    Advisor* advisor(const char* key) { return anna->GetCouncil().FindAdvisor(key); }
-    u16 GuardsOnOwnLands()
-    {
-        return u16(game.land("Ash")->GetGuard().TotalCount() + game.land("Birch")->GetGuard().TotalCount());
-    }
-
-    PlayerFixture game;
-    Player* anna;
-    Player* carl;
-};
-
-} // namespace
 
 TEST(ProposalTest, TitlesAndDescriptionsOfTheKinds)
 {

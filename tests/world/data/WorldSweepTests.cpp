@@ -489,6 +489,13 @@ void SweepPeople(GameData& data, const Node* entities, const Lookups& lookups)
         EXPECT_GT(nation->GetCharacters().Count(), 0)
             << "the nation " << Quoted(nation->GetId()) << " has no characters";
     }
+    // A character's identifier alone names its player's console services, so no two characters
+    // of the world and its maps share one, whatever their nations.
+    std::set<std::string> characterIds;
+    for (const Nation* nation : world.GetNations())
+        for (const Character* character : nation->GetCharacters())
+            EXPECT_TRUE(characterIds.insert(character->GetId() ? character->GetId() : "").second)
+                << "the identifier " << Quoted(character->GetId()) << " names two characters";
     const Node* characters = entities->FindChildOrEmpty("Characters");
     for (u16 i = 0; i < characters->ChildCount(); i++)
     {
@@ -518,8 +525,11 @@ void SweepStanding(GameData& data, const Node* entities, const Lookups& lookups)
     World& world = data.world();
     Place at = PlaceOf(data, entities);
     const Node* diplomacy = entities->FindChildOrEmpty("Diplomacy");
-    // The bands rise in document order and cover every rating from 0 to 100 once.
+    // The bands rise in document order and together cover every rating from 0 to 100. Bands next
+    // to each other may overlap: a relation keeps its level while the rating stays in its band, so
+    // a friendly relation can reach the alliance's minimum, where the diplomacy advisor offers one.
     i32 next = 0;
+    i32 previous = -1;
     for (u16 i = 0; i < diplomacy->ChildCount(); i++)
     {
         const Node* node = diplomacy->Child(i);
@@ -534,9 +544,12 @@ void SweepStanding(GameData& data, const Node* entities, const Lookups& lookups)
             }
         const DiplomacyLevel* level = world.FindDiplomacyLevel(node->GetName());
         ASSERT_NE(level, nullptr) << here.text;
-        EXPECT_EQ(level->GetMinimum(), next) << here.text << ": the band does not follow the one before";
+        EXPECT_GT(level->GetMinimum(), previous)
+            << here.text << ": the band does not rise above the one before";
+        EXPECT_LE(level->GetMinimum(), next) << here.text << ": a gap lies before the band";
         EXPECT_LE(level->GetMinimum(), level->GetMaximum()) << here.text << ": the band is empty";
-        next = level->GetMaximum() + 1;
+        previous = level->GetMinimum();
+        next = level->GetMaximum() + 1 > next ? level->GetMaximum() + 1 : next;
     }
     EXPECT_EQ(next, 101) << (at / "Diplomacy").text << ": the bands do not reach 100";
 

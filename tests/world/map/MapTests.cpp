@@ -229,6 +229,39 @@ TEST(MapTest, AMissingOutlineLeavesEveryLandAnAverageOne)
     vale->Unload();
 }
 
+TEST(MapTest, TheLastMapLoadedKeepsItsOutlineUntilAnotherLoads)
+{
+    MapFixture fixture(false);
+    std::string glen = ValeMap;
+    glen.replace(glen.find("Vale {"), 6, "Glen {");
+    fixture.AddFile("Maps/Glen/Map.dat", glen);
+    fixture.LoadWorldFiles();
+    Map* vale = fixture.Vale();
+    Map* other = fixture.world().FindMap("Glen");
+    ASSERT_TRUE(vale && other);
+    ASSERT_TRUE(vale->Load());
+    ASSERT_TRUE(vale->LoadLands());
+    vale->Unload();
+    EXPECT_EQ(vale->GetOutline(), nullptr);
+
+    // An outline file without regions from now on: the Vale's next load does not read it again...
+    const char noRegions[2] = {0, 0};
+    fixture.AddFile("Maps/Vale/Lands.out", std::string(noRegions, 2));
+    ASSERT_TRUE(vale->Load());
+    ASSERT_NE(vale->GetOutline(), nullptr);
+    EXPECT_EQ(vale->GetOutline()->Count(), 3);
+    ASSERT_TRUE(vale->LoadLands());
+    EXPECT_EQ(vale->FindLand("Ash")->GetOutline(), vale->GetOutline()->Find("Ash"));
+    vale->Unload();
+
+    // ...until another map has been loaded, which releases what the Vale kept.
+    ASSERT_TRUE(other->Load());
+    other->Unload();
+    ASSERT_TRUE(vale->Load());
+    EXPECT_EQ(vale->GetOutline()->Count(), 0);
+    vale->Unload();
+}
+
 TEST(MapTest, GuardsAreSharedByPopulation)
 {
     MapFixture fixture(false);

@@ -1,0 +1,341 @@
+// The toolkit on the form gallery over the program's archives (the System style, its pictures and
+// fonts), against the device's budgets. Speeds are ratios to memcpy measured in the same run
+// (BaselineRun):
+//
+// - GalleryFullRepaint: the backdrop under two dialogs, every form repainted and the whole screen
+//   copied, at 240x320 and 480x640, beside memcpy of the frame (x_memcpy);
+// - GalleryDirtyRepaint: the updates that typical changes cause (a button going down or up, one
+//   step of the scroll frame), beside memcpy of the pixels each update copies (x_pixels_memcpy),
+//   with those pixels per update;
+// - GalleryEvents: events through the main loop (ProcessEvents, each event followed by its
+//   update): keys nobody takes, and presses and lifts of the scroll bar's arrows, each press
+//   scrolling the frame; items_per_second counts events;
+// - GalleryHeap: the framework heap's peak with the System style, the backdrop, two dialogs open
+//   and painted, against the device's 8 MB heap (heap_of_8mb).
+//
+// Each repaint is split into the three phases of Application::Update (paint: every visible form
+// draws what is pending into its surface; merge: the dirty rectangles are merged; present: they
+// are copied from the forms to the screen), timed one by one as Update runs them; the counters
+// paint_x_memcpy, merge_x_memcpy and present_x_memcpy give each phase's share of the update's
+// ratio. The change that causes a dirty repaint (the button's press, the bar's step) is made
+// before the timed update.
+
+#include "bench/BaselineRun.h"
+#include "bench/HeapMeter.h"
+#include "media/canvas/ScreenCanvas.h"
+#include "tools/formview/FormViewer.h"
+#include "ui/app/Application.h"
+#include "ui/app/ApplicationMonitor.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/ScrollBar.h"
+#include "ui/events/KeyDownEvent.h"
+#include "ui/events/KeyUpEvent.h"
+#include "ui/events/StylusDownEvent.h"
+#include "ui/events/StylusUpEvent.h"
+#include "ui/forms/Form.h"
+#include "ui/region/Region.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+// Counts the pixels the forms copy onto the screen and the time the copies take.
+class CopyMeter : public ApplicationMonitor
+{
+public:
+    CopyMeter() { ApplicationMonitor::Install(this); }
+    void ScreenCopied(const Rect& part, const Point&) override
+    {
+        pixels += u64(part.Width() > 0 ? part.Width() : 0) * u64(part.Height() > 0 ? part.Height() : 0);
+        start = Clock::now();
+    }
+    void ScreenCopyDone() override { seconds += std::chrono::duration<double>(Clock::now() - start).count(); }
+
+    u64 pixels = 0;
+    double seconds = 0;
+
+private:
+    Clock::time_point start;
+};
+
+// The gallery's forms shown on a screen of that size, with the copies to the screen measured.
+struct Gallery
+{
+    Gallery(i16 width, i16 height, std::initializer_list<const char*> forms) : viewer(width, height, 0)
+    {
+        std::vector<std::string> folders = {MARCHFEUD_ARCHIVE_FOLDER};
+        if (width == 480)
+            folders.push_back(std::string(MARCHFEUD_ARCHIVE_FOLDER) + "/wide");
+        if (!viewer.LoadProgram(folders, error))
+            return;
+        viewer.AddArchiveDocuments("Gallery");
+        for (const char* name : forms)
+            if (!viewer.ShowForm(name))
+            {
+                error = std::string("no gallery form ") + name;
+                return;
+            }
+        frame.assign(size_t(width) * size_t(height), 0x1234);
+        copy.assign(frame.size(), 0);
+    }
+
+    Component* Find(const char* path) const { return viewer.App().FindByPath(path); }
+
+    void CopyFrame() { CopyPixels(frame.size()); }
+    void CopyPixels(size_t count)
+    {
+        std::memcpy(copy.data(), frame.data(), count * sizeof(u16));
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+
+    std::string error;
+    FormViewer viewer;
+    CopyMeter copies;
+    std::vector<u16> frame;
+    std::vector<u16> copy;
+};
+
+// The phases of the updates timed so far, in seconds.
+struct Phases
+{
+    double paint = 0;
+    double merge = 0;
+    double present = 0;
+
+    // Application::Update, phase by phase: the visible forms paint (each painted component is
+    // copied to the screen at once, which counts as presenting), the dirty region is merged as
+    // Update merges it, and its rectangles are copied to the screen. What Update would still find
+    // dirty afterwards is presented again by Flush, outside the timing.
+    void Update(Gallery& gallery)
+    {
+        Application& application = gallery.viewer.App();
+        gallery.copies.seconds = 0;
+        const auto start = Clock::now();
+        for (Form* form : application.Forms())
+            if (form->IsVisible())
+                form->PaintPending();
+        const auto painted = Clock::now();
+        const double copiedWhilePainting = gallery.copies.seconds;
+        Region merged(application.DirtyRegion());
+        if (merged.Count() < Application::DirtyMergeLimit)
+        {
+            merged.Optimize(1);
+            merged.Sort();
+        }
+        else
+            merged.Set(merged.Bounds());
+        const auto mergedAt = Clock::now();
+        ScreenCanvas* screen = ScreenCanvas::Current();
+        if (screen)
+            screen->Lock();
+        for (u16 i = 0; i < merged.Count(); ++i)
+            application.PresentRect(*merged.Get(i));
+        if (screen)
+            screen->Unlock();
+        const auto presented = Clock::now();
+        paint += std::chrono::duration<double>(painted - start).count() - copiedWhilePainting;
+        merge += std::chrono::duration<double>(mergedAt - painted).count();
+        present += std::chrono::duration<double>(presented - mergedAt).count() + copiedWhilePainting;
+    }
+
+    // Each phase's share of the ratio BaselineRun gave the whole update.
+    void Report(benchmark::State& state, const char* ratio) const
+    {
+        const double total = paint + merge + present;
+        const double whole = state.counters[ratio];
+        if (total <= 0)
+            return;
+        state.counters["paint_x_memcpy"] = whole * paint / total;
+        state.counters["merge_x_memcpy"] = whole * merge / total;
+        state.counters["present_x_memcpy"] = whole * present / total;
+    }
+};
+
+// Forgets the dirty areas left by the timed update by presenting them (untimed).
+void Flush(Gallery& gallery)
+{
+    gallery.viewer.App().Update();
+}
+
+void GalleryFullRepaint(benchmark::State& state)
+{
+    const i16 width = i16(state.range(0));
+    const i16 height = i16(state.range(1));
+    Gallery gallery(width, height, {"Backdrop", "Buttons", "Scrolling"});
+    if (!gallery.error.empty())
+    {
+        state.SkipWithError(gallery.error.c_str());
+        return;
+    }
+    Application& application = gallery.viewer.App();
+    Phases phases;
+    BaselineRun run(state, {{"x_memcpy", [&] { gallery.CopyFrame(); }}});
+    run.Run(
+        [&]
+        {
+            Flush(gallery);
+            for (Form* form : application.Forms())
+                if (form->IsVisible())
+                    form->Invalidate();
+            gallery.copies.pixels = 0;
+        },
+        [&] { phases.Update(gallery); });
+    phases.Report(state, "x_memcpy");
+    state.counters["pixels_per_update"] = double(gallery.copies.pixels);
+    state.SetItemsProcessed(state.iterations() * width * height);
+}
+BENCHMARK(GalleryFullRepaint)
+    ->Args({240, 320})
+    ->Args({480, 640})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// What one dirty repaint changes before it is timed.
+enum DirtyCase
+{
+    ButtonDownUp = 0,
+    ScrollStep = 1,
+};
+
+void GalleryDirtyRepaint(benchmark::State& state)
+{
+    const auto kind = DirtyCase(state.range(0));
+    Gallery gallery(240, 320, {"Backdrop", kind == ButtonDownUp ? "Buttons" : "Scrolling"});
+    if (!gallery.error.empty())
+    {
+        state.SkipWithError(gallery.error.c_str());
+        return;
+    }
+    auto* button = dynamic_cast<Button*>(gallery.Find("Buttons.Normal"));
+    auto* bar = dynamic_cast<ScrollBar*>(gallery.Find("Scrolling.Bar"));
+    if (kind == ButtonDownUp ? !button : !bar)
+    {
+        state.SkipWithError("the gallery has no such control");
+        return;
+    }
+    // Down and up in turn; the bar steps forward to its end and back.
+    bool forward = true;
+    auto change = [&]
+    {
+        if (kind == ButtonDownUp)
+        {
+            if (button->IsDown())
+                button->Release();
+            else
+                button->Press();
+            return;
+        }
+        if (forward && bar->IsAtEnd())
+            forward = false;
+        else if (!forward && bar->IsAtStart())
+            forward = true;
+        if (forward)
+            bar->StepForward();
+        else
+            bar->StepBack();
+    };
+    // The pixels of one update, for the baseline.
+    Phases phases;
+    Flush(gallery);
+    gallery.copies.pixels = 0;
+    change();
+    phases.Update(gallery);
+    const size_t updatePixels = size_t(gallery.copies.pixels);
+    phases = Phases();
+    BaselineRun run(state, {{"x_pixels_memcpy", [&] { gallery.CopyPixels(updatePixels); }}});
+    run.Run(
+        [&]
+        {
+            Flush(gallery);
+            change();
+            gallery.copies.pixels = 0;
+        },
+        [&] { phases.Update(gallery); });
+    phases.Report(state, "x_pixels_memcpy");
+    state.counters["pixels_per_update"] = double(updatePixels);
+    state.SetLabel(kind == ButtonDownUp ? "button down/up" : "scroll frame step");
+}
+BENCHMARK(GalleryDirtyRepaint)
+    ->Arg(ButtonDownUp)
+    ->Arg(ScrollStep)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void GalleryEvents(benchmark::State& state)
+{
+    const bool scrolling = state.range(0) != 0;
+    Gallery gallery(240, 320, {"Backdrop", "Scrolling"});
+    if (!gallery.error.empty())
+    {
+        state.SkipWithError(gallery.error.c_str());
+        return;
+    }
+    auto* bar = dynamic_cast<ScrollBar*>(gallery.Find("Scrolling.Bar"));
+    if (!bar || !bar->DecButton() || !bar->IncButton())
+    {
+        state.SkipWithError("the gallery has no scroll bar");
+        return;
+    }
+    const Point up = bar->DecButton()->ScreenRect().Center();
+    const Point down = bar->IncButton()->ScreenRect().Center();
+    Application& application = gallery.viewer.App();
+    constexpr int PerRun = 100;
+    bool forward = true;
+    BaselineRun run(state, {{"x_memcpy", [&] { gallery.CopyFrame(); }}});
+    run.Run(
+        [&]
+        {
+            for (int i = 0; i < PerRun / 2; ++i)
+            {
+                if (!scrolling)
+                {
+                    application.PostEvent(new KeyDownEvent(65));
+                    application.PostEvent(new KeyUpEvent(65));
+                    continue;
+                }
+                if (forward && bar->IsAtEnd())
+                    forward = false;
+                else if (!forward && bar->IsAtStart())
+                    forward = true;
+                const Point& arrow = forward ? down : up;
+                application.PostEvent(new StylusDownEvent(arrow));
+                application.PostEvent(new StylusUpEvent(arrow));
+            }
+            application.ProcessEvents();
+        });
+    state.SetItemsProcessed(state.iterations() * PerRun);
+    state.SetLabel(scrolling ? "arrow presses, each scrolling" : "keys nobody takes");
+}
+BENCHMARK(GalleryEvents)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void GalleryHeap(benchmark::State& state)
+{
+    const i16 width = i16(state.range(0));
+    const i16 height = i16(state.range(1));
+    for (auto _ : state)
+    {
+        HeapMeter meter;
+        {
+            Gallery gallery(width, height, {"Backdrop", "Buttons", "Scrolling"});
+            if (!gallery.error.empty())
+            {
+                state.SkipWithError(gallery.error.c_str());
+                return;
+            }
+            gallery.viewer.App().Update();
+        }
+        meter.Report(state);
+    }
+    state.counters["heap_of_8mb"] = state.counters["heap_peak_bytes"] / double(8 * 1024 * 1024);
+}
+BENCHMARK(GalleryHeap)->Args({240, 320})->Args({480, 640})->Iterations(1)->Unit(benchmark::kMillisecond);
+} // namespace

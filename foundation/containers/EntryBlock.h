@@ -1,0 +1,104 @@
+#pragma once
+
+// Small objects of one class made in place, side by side, in one block of the framework heap: the
+// entries of a value that holds one object per item of the world (a stock's supplies, an army's
+// unit types) or per cell of a fortress part. One allocation holds them all, where an ObjectList
+// takes one per object besides its own.
+//
+// Reset fixes the capacity, and the class of the objects, before any is made; the block never
+// grows past it, so every object keeps its address for the life of the block (or until the next
+// Reset or Clear). The objects are of T or of one class derived from it; Emplace makes them at the
+// end. The block destroys its objects, last first, in Reset, Clear and when it is destroyed.
+// Iteration and At hand out T*, as the pointer lists do. Copying is refused.
+
+#include "foundation/Types.h"
+#include "foundation/memory/Heap.h"
+
+#include <new>
+#include <type_traits>
+#include <utility>
+
+template <class T> class EntryBlock
+{
+public:
+    class Iterator
+    {
+    public:
+        Iterator(unsigned char* at, u32 stride) : at(at), stride(stride) {}
+        T* operator*() const { return std::launder(reinterpret_cast<T*>(at)); }
+        Iterator& operator++()
+        {
+            at += stride;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return at == other.at; }
+
+    private:
+        unsigned char* at;
+        u32 stride;
+    };
+
+    EntryBlock() = default;
+    ~EntryBlock() { Clear(); }
+    EntryBlock(const EntryBlock&) = delete;
+    EntryBlock& operator=(const EntryBlock&) = delete;
+
+    u16 Count() const { return count; }
+    u16 Capacity() const { return capacity; }
+    // Object i, or none past the end.
+    T* At(u16 index) const { return index < count ? Slot(index) : nullptr; }
+    Iterator begin() const { return Iterator(block, stride); }
+    Iterator end() const { return Iterator(block + u32(count) * stride, stride); }
+
+    // Destroys every object and makes room for n objects of Item; false, with no room, when the
+    // heap refuses (or n is 0).
+    template <class Item = T> [[nodiscard]] bool Reset(u16 n)
+    {
+        static_assert(std::is_base_of_v<T, Item> && std::has_virtual_destructor_v<T>,
+                      "an entry block holds its own element type or one derived from it");
+        static_assert(alignof(Item) <= alignof(std::max_align_t), "the heap's blocks align for any object");
+        Clear();
+        if (n == 0)
+            return false;
+        block = static_cast<unsigned char*>(FrameworkAlloc(u32(n) * sizeof(Item)));
+        if (!block)
+            return false;
+        capacity = n;
+        stride = sizeof(Item);
+        return true;
+    }
+
+    // Makes an object of Item (the class Reset was given) at the end; null when the block is full.
+    template <class Item = T, class... Args> Item* Emplace(Args&&... args)
+    {
+        static_assert(std::is_base_of_v<T, Item>, "an entry block holds its own element type");
+        if (count >= capacity || sizeof(Item) != stride)
+            return nullptr;
+        Item* item =
+            ::new (static_cast<void*>(block + u32(count) * stride)) Item(std::forward<Args>(args)...);
+        ++count;
+        return item;
+    }
+
+    // Destroys every object, last first, and frees the block.
+    void Clear()
+    {
+        while (count > 0)
+        {
+            --count;
+            Slot(count)->~T();
+        }
+        FrameworkFree(block);
+        block = nullptr;
+        capacity = 0;
+        stride = 0;
+    }
+
+private:
+    T* Slot(u16 index) const { return std::launder(reinterpret_cast<T*>(block + u32(index) * stride)); }
+
+    unsigned char* block = nullptr;
+    u16 count = 0;
+    u16 capacity = 0;
+    u32 stride = 0;
+};

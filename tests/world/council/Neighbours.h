@@ -1,0 +1,39 @@
+#pragma once
+
+// The council tests' small game on the Vale: two neighbours, Anna at her turn and Carl.
+
+#include "tests/world/support/PlayerFixture.h"
+#include "world/council/Advisor.h"
+#include "world/council/Council.h"
+#include "world/map/Land.h"
+#include "world/map/Map.h"
+#include "world/military/Army.h"
+
+// Anna owns Ash (a fortress) and Birch and stands on Ash with 10 knights; Carl owns Cedar, next to
+// Birch. Anna's turn is open.
+struct Neighbours
+{
+    Neighbours()
+    {
+        anna = game.AddPlayer("North.Anna");
+        carl = game.AddPlayer("South.Carl");
+        for (Land* land : game.vale()->GetLands())
+            land->GetGuard().Clear();
+        anna->AddLand(game.land("Ash"));
+        anna->AddLand(game.land("Birch"));
+        carl->AddLand(game.land("Cedar"));
+        game.session().current = anna;
+        anna->SetLocation(game.land("Ash"));
+        anna->GetCampaign().Set(0, 10);
+        anna->UpdateMarket();
+    }
+    Advisor* advisor(const char* key) { return anna->GetCouncil().FindAdvisor(key); }
+    u16 GuardsOnOwnLands()
+    {
+        return u16(game.land("Ash")->GetGuard().TotalCount() + game.land("Birch")->GetGuard().TotalCount());
+    }
+
+    PlayerFixture game;
+    Player* anna;
+    Player* carl;
+};
