@@ -100,11 +100,11 @@ void ScriptPlayer::Post(const ScriptStep& step)
     {
         std::string line = std::to_string(Clock()) + " ms: " + StepNames[step.kind];
         if (step.kind == ScriptStep::Png)
-            line += " " + step.file;
+            line.append(" ").append(step.file);
         else
-            line += " " + std::to_string(step.x);
+            line.append(" ").append(std::to_string(step.x));
         if (step.kind <= ScriptStep::Up)
-            line += " " + std::to_string(step.y);
+            line.append(" ").append(std::to_string(step.y));
         onLog(line);
     }
     switch (step.kind)

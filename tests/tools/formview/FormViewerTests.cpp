@@ -47,7 +47,7 @@ TEST_F(FormViewerTest, TheStylusLandsWhereTheScriptSaysOnEveryOrientation)
         const Rect rect = toggle->ScreenRect();
         const std::string at = std::to_string(rect.Left() + rect.Width() / 2) + " " +
                                std::to_string(rect.Top() + rect.Height() / 2);
-        viewer.Run(Script("down " + at + "\nup " + at + "\n"));
+        viewer.Run(Script(std::string("down ").append(at).append("\nup ").append(at).append("\n")));
         EXPECT_TRUE(toggle->IsDown());
     }
 }

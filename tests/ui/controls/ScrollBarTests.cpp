@@ -2,6 +2,7 @@
 #include "tests/ui/support/UiHarness.h"
 #include "ui/actions/Action.h"
 #include "ui/app/Application.h"
+#include "ui/app/LoadWarnings.h"
 #include "ui/controls/BitmapButton.h"
 #include "ui/controls/ScrollBar.h"
 #include "ui/controls/ScrollFrame.h"
@@ -329,7 +330,18 @@ TEST_F(ScrollBarTest, ABarFindsOnlyAScrollFrameWrittenBeforeIt)
     EXPECT_EQ(list->GetScrollBar(), bar);
     delete bar->Parent();
 
-    ASSERT_NE(MakeBar("Bar: ScrollBar(alRight) { .ScrollFrame(List); } List: ScrollFrame;"), nullptr);
+    // The author is told of a path that finds nothing, the bar's and the frame's alike.
+    LoadWarnings warnings;
+    ui.App().SetLoadWarnings(&warnings);
+    ASSERT_NE(
+        MakeBar(
+            "Bar: ScrollBar(alRight) { .ScrollFrame(List); } List: ScrollFrame { .ScrollBar(Frame.Nil); }"),
+        nullptr);
+    ui.App().SetLoadWarnings(nullptr);
+    ASSERT_EQ(warnings.Count(), 2u);
+    EXPECT_EQ(warnings.Problem(0), LoadProblem::UnresolvedPath);
+    EXPECT_STREQ(warnings.Text(0), "List");
+    EXPECT_STREQ(warnings.Text(1), "Frame.Nil");
     list = dynamic_cast<ScrollFrame*>(bar->Parent()->FindChild("List"));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetScrollBar(), nullptr);
