@@ -86,7 +86,7 @@ TEST(GoldenTest, TheGalleryLooksAsCommitted)
         ASSERT_TRUE(script.Parse(golden.script, error)) << error;
         viewer.Run(script.steps);
 
-        const ScreenImage actual = ScreenImage::Capture(viewer.screen);
+        const ScreenImage actual = ScreenImage::Capture(viewer.Screen());
         const std::string file = std::string(golden.name) + ".png";
         const std::filesystem::path expectedPath = std::filesystem::path(MARCHFEUD_GOLDEN_FOLDER) / file;
         if (Updating())
