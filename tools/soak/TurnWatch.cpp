@@ -96,8 +96,8 @@ void TurnWatch::Ended(const Session& session)
         trades.push_back(std::string(NameOf(player)) + " buys " + trade);
 }
 
-void TurnWatch::Events(const Session& session, SoakScreens& screens, CountingRunner& runner,
-                       std::vector<std::string>& out, SoakTotals& totals)
+void TurnWatch::Events(const Session& session, CountingRunner& runner, std::vector<std::string>& out,
+                       SoakTotals& totals)
 {
     State after;
     Take(session, after);

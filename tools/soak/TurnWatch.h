@@ -53,8 +53,8 @@ public:
     const std::vector<std::string>& Broken() const { return broken; }
     // Appends the turn's events to `out` and counts them; the screens' attacks and the runner's
     // battles are taken.
-    void Events(const Session& session, SoakScreens& screens, CountingRunner& runner,
-                std::vector<std::string>& out, SoakTotals& totals);
+    void Events(const Session& session, CountingRunner& runner, std::vector<std::string>& out,
+                SoakTotals& totals);
 
     // The player's name in events: its character's identifier, or "?".
     static const char* NameOf(const Player* player);

@@ -67,7 +67,7 @@ TEST(TurnWatchTest, ATradeIsAnEventAndBreaksNothing)
     g.anna->EndTurn();
     Lines events;
     SoakTotals totals;
-    watch.Events(*g.session, g.screens, g.runner, events, totals);
+    watch.Events(*g.session, g.runner, events, totals);
     EXPECT_TRUE(watch.Broken().empty()) << watch.Broken().front();
     EXPECT_EQ(std::count(events.begin(), events.end(), "Anna sells Wood=5"), 1)
         << ::testing::PrintToString(events);
