@@ -46,7 +46,7 @@ const GoldenCase Cases[] = {
      320,
      0,
      {"Backdrop", "Scrolling"},
-     "down 217 220\nup 217 220\nwait 100\ndown 217 270\nwait 360\nup 217 270\nwait 100\ndown 47 52\nwait "
+     "down 217 200\nup 217 200\nwait 100\ndown 217 246\nwait 360\nup 217 246\nwait 100\ndown 47 78\nwait "
      "100\n"},
     {"scrolling-480x640", 480, 640, 0, {"Backdrop", "Scrolling"}, ""},
     // Labels, check boxes, images and hints (Controls.dat). The check boxes are shown with the
