@@ -23,6 +23,7 @@
 
 #include "bench/BaselineRun.h"
 #include "bench/HeapMeter.h"
+#include "media/canvas/ScreenCanvas.h"
 #include "tools/formview/FormViewer.h"
 #include "ui/app/Application.h"
 #include "ui/app/ApplicationMonitor.h"
