@@ -4,6 +4,8 @@
 //
 // - GalleryFullRepaint: the backdrop under two dialogs, every form repainted and the whole screen
 //   copied, at 240x320 and 480x640, beside memcpy of the frame (x_memcpy);
+// - GalleryFullPresent: the same screen with nothing to paint, the whole of it marked dirty: a
+//   full frame's present alone, beside memcpy of the frame;
 // - GalleryDirtyRepaint: the updates that typical changes cause (a button going down or up, a
 //   label's caption filled from its template, one step of the scroll frame, one fade step of a
 //   hint), beside memcpy of the pixels each update copies (x_pixels_memcpy), with those pixels
@@ -20,7 +22,9 @@
 // are copied from the forms to the screen), timed one by one as Update runs them; the counters
 // paint_x_memcpy, merge_x_memcpy and present_x_memcpy give each phase's share of the update's
 // ratio. The change that causes a dirty repaint (the button's press, the bar's step) is timed with
-// it and counts as painting.
+// it and counts as painting. Like Update, the phases run in one drawing pass of the display (one
+// Lock and Unlock of the screen); the end of that pass (on the host's display, the whole frame
+// buffer made the shown image) counts as presenting, and pass_x_memcpy gives its share alone.
 
 #include "bench/BaselineRun.h"
 #include "bench/HeapMeter.h"
@@ -115,18 +119,23 @@ struct Phases
     double paint = 0;
     double merge = 0;
     double present = 0;
+    double pass = 0;
 
     // The change (which may paint at once, as a fading hint does), then Application::Update phase
-    // by phase: the visible forms paint (each painted component is copied to the screen at once,
-    // which counts as presenting), the dirty region is merged as Update merges it, and its
-    // rectangles are copied to the screen. The change counts as painting. What Update would still
-    // find dirty afterwards is presented again by Flush, outside the timing.
+    // by phase in one drawing pass of the screen: the visible forms paint (each painted component
+    // is copied to the screen at once, which counts as presenting), the dirty region is merged as
+    // Update merges it, its rectangles are copied to the screen, and the pass ends. The change
+    // counts as painting; like an event of the main loop, it runs before the pass begins. What
+    // Update would still find dirty afterwards is presented again by Flush, outside the timing.
     template <class Change> void Update(Gallery& gallery, Change change)
     {
         Application& application = gallery.viewer.App();
+        ScreenCanvas* screen = ScreenCanvas::Current();
         gallery.copies.seconds = 0;
         const auto start = Clock::now();
         change();
+        if (screen)
+            screen->Lock();
         for (Form* form : application.Forms())
             if (form->IsVisible())
                 form->PaintPending();
@@ -141,17 +150,16 @@ struct Phases
         else
             merged.Set(merged.Bounds());
         const auto mergedAt = Clock::now();
-        ScreenCanvas* screen = ScreenCanvas::Current();
-        if (screen)
-            screen->Lock();
         for (u16 i = 0; i < merged.Count(); ++i)
             application.PresentRect(*merged.Get(i));
+        const auto copied = Clock::now();
         if (screen)
             screen->Unlock();
         const auto presented = Clock::now();
         paint += std::chrono::duration<double>(painted - start).count() - copiedWhilePainting;
         merge += std::chrono::duration<double>(mergedAt - painted).count();
         present += std::chrono::duration<double>(presented - mergedAt).count() + copiedWhilePainting;
+        pass += std::chrono::duration<double>(presented - copied).count();
     }
 
     void Update(Gallery& gallery)
@@ -169,6 +177,7 @@ struct Phases
         state.counters["paint_x_memcpy"] = whole * paint / total;
         state.counters["merge_x_memcpy"] = whole * merge / total;
         state.counters["present_x_memcpy"] = whole * present / total;
+        state.counters["pass_x_memcpy"] = whole * pass / total;
     }
 };
 
@@ -178,7 +187,9 @@ void Flush(Gallery& gallery)
     gallery.viewer.App().Update();
 }
 
-void GalleryFullRepaint(benchmark::State& state)
+// The backdrop under two dialogs, the whole screen updated: every form repainted first, or (a
+// full frame's present alone) nothing painted and the whole screen marked dirty.
+void FullFrame(benchmark::State& state, bool repaint)
 {
     const i16 width = i16(state.range(0));
     const i16 height = i16(state.range(1));
@@ -195,9 +206,12 @@ void GalleryFullRepaint(benchmark::State& state)
         [&]
         {
             Flush(gallery);
-            for (Form* form : application.Forms())
-                if (form->IsVisible())
-                    form->Invalidate();
+            if (!repaint)
+                application.InvalidateScreen();
+            else
+                for (Form* form : application.Forms())
+                    if (form->IsVisible())
+                        form->Invalidate();
             gallery.copies.pixels = 0;
         },
         [&] { phases.Update(gallery); });
@@ -205,7 +219,22 @@ void GalleryFullRepaint(benchmark::State& state)
     state.counters["pixels_per_update"] = double(gallery.copies.pixels);
     state.SetItemsProcessed(state.iterations() * width * height);
 }
+
+void GalleryFullRepaint(benchmark::State& state)
+{
+    FullFrame(state, true);
+}
 BENCHMARK(GalleryFullRepaint)
+    ->Args({240, 320})
+    ->Args({480, 640})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void GalleryFullPresent(benchmark::State& state)
+{
+    FullFrame(state, false);
+}
+BENCHMARK(GalleryFullPresent)
     ->Args({240, 320})
     ->Args({480, 640})
     ->UseManualTime()

@@ -337,6 +337,12 @@ void Canvas::Blit(const Canvas& source, const Rect& rect, const Point& to)
     u16* destination = PixelAddress(at.x, at.y);
     const u16* from = source.PixelAddress(area.Left(), area.Top());
     const i32 width = area.Width();
+    if (!filter && width == pitch && width == source.pitch)
+    {
+        // Whole rows of both: one block.
+        std::memmove(destination, from, size_t(width) * size_t(area.Height()) * 2);
+        return;
+    }
     for (i32 y = 0; y < area.Height(); ++y, destination += pitch, from += source.pitch)
     {
         if (!filter)

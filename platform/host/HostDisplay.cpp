@@ -143,6 +143,13 @@ void HostDisplay::PresentGapi()
     const int gapiWidth = GapiWidth();
     const int gapiHeight = GapiHeight();
     const bool half = HalfSize();
+    if (layout == Layout::Portrait && !half)
+    {
+        // The buffer is the image row for row.
+        std::copy(gapi.begin(), gapi.end(), screen.begin());
+        Show();
+        return;
+    }
     for (int y = 0; y < height; ++y)
     {
         std::uint16_t* out = screen.data() + static_cast<std::size_t>(y) * width;

@@ -282,6 +282,48 @@ TEST(Canvas, BlitCopiesOnlyWhatLiesInsideBothCanvases)
     EXPECT_EQ(filtered.At(0, 0), add.TransformPixel(1)) << "each pixel through TransformPixel";
 }
 
+TEST(Canvas, BlitOfWholeRowsCopiesThoseRowsAndNoOthers)
+{
+    // Source and destination both as wide as their rows: the rows are copied as one block.
+    PixelCanvas source(4, 4);
+    for (i16 y = 0; y < 4; ++y)
+        for (i16 x = 0; x < 4; ++x)
+            source.At(x, y) = u16(1 + y * 4 + x);
+    struct Case
+    {
+        Rect rect;
+        Point to;
+        Rect clip;
+        std::vector<std::string> expected;
+    };
+    const Rect all(0, 0, 4, 6);
+    const Case cases[] = {
+        {Rect(0, 1, 4, 2), Point(0, 3), all, {"....", "....", "....", "5678", "9abc", "...."}},
+        {Rect(0, 0, 4, 4), Point(0, -2), all, {"9abc", "defg", "....", "....", "....", "...."}},
+        {Rect(0, 0, 4, 9), Point(0, 4), all, {"....", "....", "....", "....", "1234", "5678"}},
+        {Rect(-2, 0, 6, 4), Point(-2, 0), all, {"1234", "5678", "9abc", "defg", "....", "...."}},
+        // The clip leaves whole rows, or only parts of them.
+        {Rect(0, 0, 4, 4), Point(0, 1), Rect(0, 2, 4, 2), {"....", "....", "5678", "9abc", "....", "...."}},
+        {Rect(0, 0, 4, 4), Point(0, 0), Rect(1, 1, 2, 2), {"....", ".67.", ".ab.", "....", "....", "...."}},
+    };
+    for (const Case& c : cases)
+    {
+        PixelCanvas canvas(4, 6);
+        canvas.SetClip(c.clip);
+        canvas.Blit(source, c.rect, c.to);
+        std::vector<std::string> rows;
+        for (i16 y = 0; y < 6; ++y)
+        {
+            std::string row;
+            for (i16 x = 0; x < 4; ++x)
+                row += canvas.At(x, y) == 0 ? '.' : "0123456789abcdefg"[canvas.At(x, y)];
+            rows.push_back(row);
+        }
+        EXPECT_EQ(rows, c.expected) << c.rect.Left() << "," << c.rect.Top() << " to " << c.to.x << ","
+                                    << c.to.y;
+    }
+}
+
 TEST(Canvas, ScrollMovesRowsWithoutOverwritingThemFirst)
 {
     struct Case
