@@ -4,34 +4,40 @@
 //
 // - GalleryFullRepaint: the backdrop under two dialogs, every form repainted and the whole screen
 //   copied, at 240x320 and 480x640, beside memcpy of the frame (x_memcpy);
-// - GalleryDirtyRepaint: the updates that typical changes cause (a button going down or up, one
-//   step of the scroll frame), beside memcpy of the pixels each update copies (x_pixels_memcpy),
-//   with those pixels per update;
+// - GalleryDirtyRepaint: the updates that typical changes cause (a button going down or up, a
+//   label's caption filled from its template, one step of the scroll frame, one fade step of a
+//   hint), beside memcpy of the pixels each update copies (x_pixels_memcpy), with those pixels
+//   per update;
 // - GalleryEvents: events through the main loop (ProcessEvents, each event followed by its
 //   update): keys nobody takes, and presses and lifts of the scroll bar's arrows, each press
 //   scrolling the frame; items_per_second counts events;
-// - GalleryHeap: the framework heap's peak with the System style, the backdrop, two dialogs open
-//   and painted, against the device's 8 MB heap (heap_of_8mb).
+// - GalleryHeap: the framework heap's peak with the System style, the backdrop, two dialogs and a
+//   hint open and painted, with the data blocks (surfaces, pictures) in use then, against the
+//   device's 8 MB heap (heap_of_8mb).
 //
 // Each repaint is split into the three phases of Application::Update (paint: every visible form
 // draws what is pending into its surface; merge: the dirty rectangles are merged; present: they
 // are copied from the forms to the screen), timed one by one as Update runs them; the counters
 // paint_x_memcpy, merge_x_memcpy and present_x_memcpy give each phase's share of the update's
-// ratio. The change that causes a dirty repaint (the button's press, the bar's step) is made
-// before the timed update.
+// ratio. The change that causes a dirty repaint (the button's press, the bar's step) is timed with
+// it and counts as painting.
 
 #include "bench/BaselineRun.h"
 #include "bench/HeapMeter.h"
+#include "foundation/memory/DataBlockRegistry.h"
+#include "media/canvas/ScreenCanvas.h"
 #include "tools/formview/FormViewer.h"
 #include "ui/app/Application.h"
 #include "ui/app/ApplicationMonitor.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
 #include "ui/controls/ScrollBar.h"
 #include "ui/events/KeyDownEvent.h"
 #include "ui/events/KeyUpEvent.h"
 #include "ui/events/StylusDownEvent.h"
 #include "ui/events/StylusUpEvent.h"
 #include "ui/forms/Form.h"
+#include "ui/forms/Hint.h"
 #include "ui/region/Region.h"
 
 #include <benchmark/benchmark.h>
@@ -110,15 +116,17 @@ struct Phases
     double merge = 0;
     double present = 0;
 
-    // Application::Update, phase by phase: the visible forms paint (each painted component is
-    // copied to the screen at once, which counts as presenting), the dirty region is merged as
-    // Update merges it, and its rectangles are copied to the screen. What Update would still find
-    // dirty afterwards is presented again by Flush, outside the timing.
-    void Update(Gallery& gallery)
+    // The change (which may paint at once, as a fading hint does), then Application::Update phase
+    // by phase: the visible forms paint (each painted component is copied to the screen at once,
+    // which counts as presenting), the dirty region is merged as Update merges it, and its
+    // rectangles are copied to the screen. The change counts as painting. What Update would still
+    // find dirty afterwards is presented again by Flush, outside the timing.
+    template <class Change> void Update(Gallery& gallery, Change change)
     {
         Application& application = gallery.viewer.App();
         gallery.copies.seconds = 0;
         const auto start = Clock::now();
+        change();
         for (Form* form : application.Forms())
             if (form->IsVisible())
                 form->PaintPending();
@@ -144,6 +152,11 @@ struct Phases
         paint += std::chrono::duration<double>(painted - start).count() - copiedWhilePainting;
         merge += std::chrono::duration<double>(mergedAt - painted).count();
         present += std::chrono::duration<double>(presented - mergedAt).count() + copiedWhilePainting;
+    }
+
+    void Update(Gallery& gallery)
+    {
+        Update(gallery, [] {});
     }
 
     // Each phase's share of the ratio BaselineRun gave the whole update.
@@ -198,74 +211,100 @@ BENCHMARK(GalleryFullRepaint)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// What one dirty repaint changes before it is timed.
+// The change each dirty repaint shows.
 enum DirtyCase
 {
     ButtonDownUp = 0,
-    ScrollStep = 1,
+    LabelCaption = 1,
+    ScrollStep = 2,
+    HintFade = 3,
 };
 
 void GalleryDirtyRepaint(benchmark::State& state)
 {
     const auto kind = DirtyCase(state.range(0));
-    Gallery gallery(240, 320, {"Backdrop", kind == ButtonDownUp ? "Buttons" : "Scrolling"});
+    const char* const dialogs[] = {"Buttons", "Labels", "Scrolling", "Hints"};
+    Gallery gallery(240, 320, {"Backdrop", dialogs[kind]});
     if (!gallery.error.empty())
     {
         state.SkipWithError(gallery.error.c_str());
         return;
     }
     auto* button = dynamic_cast<Button*>(gallery.Find("Buttons.Normal"));
+    auto* label = dynamic_cast<Label*>(gallery.Find(kind == HintFade ? "Hints.Long" : "Labels.Template"));
     auto* bar = dynamic_cast<ScrollBar*>(gallery.Find("Scrolling.Bar"));
-    if (kind == ButtonDownUp ? !button : !bar)
+    if ((kind == ButtonDownUp && !button) || ((kind == LabelCaption || kind == HintFade) && !label) ||
+        (kind == ScrollStep && !bar))
     {
         state.SkipWithError("the gallery has no such control");
         return;
     }
-    // Down and up in turn; the bar steps forward to its end and back.
+    // Down and up in turn; the turn counted up in the template; the bar stepping to its end and
+    // back; the hint's fade timer firing, a new hint shown before the one whose last step is due.
     bool forward = true;
+    int turn = 1;
+    auto prepare = [&]
+    {
+        if (kind != HintFade || (Hint::Current() && Hint::Current()->Opacity() > 20))
+            return;
+        Hint::ShowAt(label->ScreenRect(), "A hint that fades step by step, twenty a step.",
+                     label->GetForm()->GetStyle());
+    };
     auto change = [&]
     {
-        if (kind == ButtonDownUp)
+        switch (kind)
         {
+        case ButtonDownUp:
             if (button->IsDown())
                 button->Release();
             else
                 button->Press();
-            return;
+            break;
+        case LabelCaption:
+            label->SetCaption("Turn %d/%d", turn++ % 200, 200);
+            break;
+        case ScrollStep:
+            if (forward && bar->IsAtEnd())
+                forward = false;
+            else if (!forward && bar->IsAtStart())
+                forward = true;
+            if (forward)
+                bar->StepForward();
+            else
+                bar->StepBack();
+            break;
+        case HintFade:
+            Hint::Current()->OnTimer();
+            break;
         }
-        if (forward && bar->IsAtEnd())
-            forward = false;
-        else if (!forward && bar->IsAtStart())
-            forward = true;
-        if (forward)
-            bar->StepForward();
-        else
-            bar->StepBack();
     };
     // The pixels of one update, for the baseline.
     Phases phases;
+    prepare();
     Flush(gallery);
     gallery.copies.pixels = 0;
-    change();
-    phases.Update(gallery);
+    phases.Update(gallery, change);
     const size_t updatePixels = size_t(gallery.copies.pixels);
     phases = Phases();
     BaselineRun run(state, {{"x_pixels_memcpy", [&] { gallery.CopyPixels(updatePixels); }}});
     run.Run(
         [&]
         {
+            prepare();
             Flush(gallery);
-            change();
             gallery.copies.pixels = 0;
         },
-        [&] { phases.Update(gallery); });
+        [&] { phases.Update(gallery, change); });
     phases.Report(state, "x_pixels_memcpy");
     state.counters["pixels_per_update"] = double(updatePixels);
-    state.SetLabel(kind == ButtonDownUp ? "button down/up" : "scroll frame step");
+    const char* const labels[] = {"button down/up", "label caption", "scroll frame step", "hint fade step"};
+    state.SetLabel(labels[kind]);
 }
 BENCHMARK(GalleryDirtyRepaint)
     ->Arg(ButtonDownUp)
+    ->Arg(LabelCaption)
     ->Arg(ScrollStep)
+    ->Arg(HintFade)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
@@ -320,6 +359,7 @@ void GalleryHeap(benchmark::State& state)
 {
     const i16 width = i16(state.range(0));
     const i16 height = i16(state.range(1));
+    double blockBytes = 0;
     for (auto _ : state)
     {
         HeapMeter meter;
@@ -330,11 +370,29 @@ void GalleryHeap(benchmark::State& state)
                 state.SkipWithError(gallery.error.c_str());
                 return;
             }
+            // And a hint open over the dialogs.
+            Component* row = gallery.Find("Scrolling.Rows.Row3");
+            if (row)
+                Hint::ShowAt(row->ScreenRect(),
+                             "A hint open over the dialogs, as a tap on a label opens one.",
+                             row->GetForm()->GetStyle());
             gallery.viewer.App().Update();
+            if (!Hint::Current())
+            {
+                state.SkipWithError("no hint");
+                return;
+            }
+            // The data blocks (form surfaces, picture pixels) come from the platform's block
+            // registry, which the framework heap does not count here; on the device they are
+            // the private heap's too.
+            const DataBlockRegistry* blocks = DataBlockRegistry::Current();
+            blockBytes = blocks ? double(blocks->TotalSize()) : 0;
         }
         meter.Report(state);
     }
-    state.counters["heap_of_8mb"] = state.counters["heap_peak_bytes"] / double(8 * 1024 * 1024);
+    state.counters["block_bytes"] = blockBytes;
+    state.counters["heap_of_8mb"] =
+        (state.counters["heap_peak_bytes"] + blockBytes) / double(8 * 1024 * 1024);
 }
 BENCHMARK(GalleryHeap)->Args({240, 320})->Args({480, 640})->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace

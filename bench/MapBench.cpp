@@ -102,13 +102,13 @@ std::string LandsText()
             text += "    Fortress (Design" + std::to_string(i % BlueprintCount) + ");\n";
         text += "    Guard { Militia (" + std::to_string(10 + i) + "); }\n    Neighbors {";
         if (column > 0)
-            text += " " + LandName(i - 1) + ";";
+            text.append(" ").append(LandName(i - 1)).append(";");
         if (column < 9)
-            text += " " + LandName(i + 1) + ";";
+            text.append(" ").append(LandName(i + 1)).append(";");
         if (row > 0)
-            text += " " + LandName(i - 10) + ";";
+            text.append(" ").append(LandName(i - 10)).append(";");
         if (row < 5)
-            text += " " + LandName(i + 10) + ";";
+            text.append(" ").append(LandName(i + 10)).append(";");
         text += " }\n}\n";
     }
     return text;

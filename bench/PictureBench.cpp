@@ -317,7 +317,7 @@ void DrawThroughTheCache(benchmark::State& state)
             std::vector<std::unique_ptr<Targa>> pictures;
             for (int i = 0; i < 200; ++i)
             {
-                const std::string path = "p" + std::to_string(i) + ".tga";
+                const std::string path = std::string("p").append(std::to_string(i)).append(".tga");
                 pictures.push_back(
                     std::make_unique<Targa>("P", files->Root()->FindFile(path.c_str(), false)));
                 if (!pictures.back()->Load())

@@ -56,7 +56,8 @@ void AddShire(MapFixture& maps, int columns, int rows)
                                            "    Outline (\"Lands.out\");\n"
                                            "    Lands (\"Lands.dat\");\n"
                                            "}\n");
-    auto landId = [columns](int column, int row) { return "L" + std::to_string(row * columns + column); };
+    auto landId = [columns](int column, int row)
+    { return std::string("L").append(std::to_string(row * columns + column)); };
     std::string lands;
     std::vector<TestRegion> regions;
     for (int row = 0; row < rows; row++)
@@ -73,7 +74,7 @@ void AddShire(MapFixture& maps, int columns, int rows)
                 int c = column + step[0];
                 int r = row + step[1];
                 if (c >= 0 && c < columns && r >= 0 && r < rows)
-                    lands += " " + landId(c, r) + ";";
+                    lands.append(" ").append(landId(c, r)).append(";");
             }
             lands += " } }\n";
         }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds one build folder. Usage: scripts/build.sh [BUILD_DIR] [cmake options...]
+# BUILD_TYPE picks the build type (RelWithDebInfo unless given), JOBS the parallel jobs (every core).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="${1:-$root/build}"
@@ -12,4 +13,4 @@ fi
 # Warnings are errors in every scripted build (and so in CI); a plain configure leaves them warnings.
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DMARCHFEUD_WERROR=ON \
     "${launcher[@]}" "$@" >/dev/null
-cmake --build "$dir" --parallel "$(nproc)"
+cmake --build "$dir" --parallel "${JOBS:-$(nproc)}"

@@ -56,7 +56,7 @@ LONG RegCreateKeyExW(HKEY root, const WCHAR* subKey, DWORD, WCHAR*, DWORD, REGSA
         if (end == std::string::npos)
             end = sub.size();
         if (end > start)
-            path += "\\" + sub.substr(start, end - start);
+            path.append("\\").append(sub, start, end - start);
         start = end + 1;
     }
     auto* key = new HostKey{path};

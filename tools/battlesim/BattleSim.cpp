@@ -206,8 +206,11 @@ std::string ArmyJson(const Army& army)
         ArmyEntry* entry = army.At(i);
         if (!entry || entry->GetCount() == 0 || !entry->GetUnitType())
             continue;
-        json += (first ? "" : ",") + Quoted(entry->GetUnitType()->GetId()) + ":" +
-                std::to_string(entry->GetCount());
+        if (!first)
+            json += ',';
+        json.append(Quoted(entry->GetUnitType()->GetId()))
+            .append(":")
+            .append(std::to_string(entry->GetCount()));
         first = false;
     }
     return json + "}";

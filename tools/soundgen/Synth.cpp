@@ -71,10 +71,17 @@ std::vector<uint8_t> WaveBytes(const Buffer& buffer)
         out.push_back(static_cast<uint8_t>(v));
         out.push_back(static_cast<uint8_t>(v >> 8));
     };
+    auto tag = [&](const char* fourLetters)
+    {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<uint8_t>(fourLetters[i]));
+    };
     uint32_t data = static_cast<uint32_t>(buffer.size() * 2);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    out.reserve(44 + data);
+    tag("RIFF");
     u32(36 + data);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    tag("WAVE");
+    tag("fmt ");
     u32(16);
     u16(1);
     u16(1);
@@ -82,7 +89,7 @@ std::vector<uint8_t> WaveBytes(const Buffer& buffer)
     u32(SampleRate * 2);
     u16(2);
     u16(16);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    tag("data");
     u32(data);
     for (float x : buffer)
         u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(x, -1.0f, 1.0f) * 32000))));

@@ -30,6 +30,14 @@ void CheckBox::ReadAlign(const Node& node)
     checked = node.GetBoolean(3, false) ? 1 : 0;
 }
 
+bool CheckBox::ReadProperty(const Node& node)
+{
+    if (!node.IsName("Caption"))
+        return Component::ReadProperty(node);
+    SetCaption(node.GetText(0));
+    return true;
+}
+
 void CheckBox::CaptionChanged()
 {
     ComponentWatch self(this);

@@ -19,6 +19,8 @@ public:
     CheckBox(Frame* parent, const Node& node);
 
     void ReadAlign(const Node& node) override;
+    // ".Caption" goes through the caption setter, so that the width follows it.
+    bool ReadProperty(const Node& node) override;
     void CaptionChanged() override;
     void ApplyLook() override;
     bool StylusDown(StylusEvent& event) override;

@@ -142,6 +142,14 @@ void Label::ReadAlign(const Node& node)
     FitText();
 }
 
+bool Label::ReadProperty(const Node& node)
+{
+    if (!node.IsName("Caption"))
+        return HintedControl::ReadProperty(node);
+    SetCaption(node.GetText(0));
+    return true;
+}
+
 void Label::FitText()
 {
     if (!look)

@@ -49,6 +49,8 @@ public:
     // The shown text's unwrapped size in the look's font.
     Size GetSize() const override;
     void ReadAlign(const Node& node) override;
+    // ".Caption" goes through the caption setter, so that the label follows it.
+    bool ReadProperty(const Node& node) override;
     void CaptionChanged() override;
     void ApplyLook() override;
     void OnResize() override;

@@ -18,7 +18,7 @@ class Recorder : public ServiceClient
 {
 public:
     explicit Recorder(const char* name = "recorder") : ServiceClient(name) {}
-    void OnConnect() override { events.push_back("+" + std::string(Session() ? "session" : "none")); }
+    void OnConnect() override { events.push_back(Session() ? "+session" : "+none"); }
     void OnDisconnect() override { events.push_back("-"); }
     void Print(const char* line) override { events.push_back(line); }
     std::vector<std::string> events;

@@ -141,10 +141,10 @@ TEST(WadFileSystemTest, AFullFolderWithEveryNameRepeatedMountsWithTheLaterCopies
     archive.Folder("Big");
     for (int copy = 0; copy < 2; copy++)
         for (u32 i = 0; i < 0xFFFF; i++)
-            archive.File("F" + std::to_string(i), copy ? std::to_string(i) : "old", copy);
+            archive.File(std::string("F").append(std::to_string(i)), copy ? std::to_string(i) : "old", copy);
     archive.End();
     for (u32 i = 0; i < 1000; i++)
-        archive.Folder("Repeated").File("R" + std::to_string(i), "r").End();
+        archive.Folder("Repeated").File(std::string("R").append(std::to_string(i)), "r").End();
     archive.End();
     WadFileSystem wad(archive.Stream());
     ASSERT_TRUE(wad.IsComplete());

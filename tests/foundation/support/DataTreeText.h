@@ -47,30 +47,41 @@ inline std::string Joined(const Node& node, bool properties)
     std::string out;
     u16 count = properties ? node.PropertyCount() : node.ChildCount();
     for (u16 i = 0; i < count; ++i)
-        out += (i ? ";" : "") + Describe(properties ? *node.Property(i) : *node.Child(i));
+    {
+        if (i)
+            out += ';';
+        out += Describe(properties ? *node.Property(i) : *node.Child(i));
+    }
     return out;
 }
 
 inline std::string DescribeProperties(const Node& node)
 {
-    return node.PropertyCount() > 0 ? "[" + Joined(node, true) + "]" : "";
+    std::string out;
+    if (node.PropertyCount() > 0)
+        out.append("[").append(Joined(node, true)).append("]");
+    return out;
 }
 
 inline std::string Describe(const Node& node)
 {
     std::string out = Text(node.GetName());
     if (!node.HasOwnType())
-        out += ":" + Text(node.GetType());
+        out.append(":").append(Text(node.GetType()));
     if (node.ValueCount() > 0)
     {
         out += "(";
         for (u8 i = 0; i < node.ValueCount(); ++i)
-            out += (i ? "," : "") + Text(node.GetText(i));
+        {
+            if (i)
+                out += ',';
+            out += Text(node.GetText(i));
+        }
         out += ")";
     }
     out += DescribeProperties(node);
     if (node.ChildCount() > 0)
-        out += "{" + Joined(node, false) + "}";
+        out.append("{").append(Joined(node, false)).append("}");
     return out;
 }
 

@@ -98,7 +98,7 @@ TEST(Font, TheStripIsCutAtItsDividerColumns)
     EXPECT_EQ(Advances(*wideDivider.font, 3), (std::vector<int>{2, 2, 0}));
 
     // A glyph is at most 255 wide: the next one starts right after its 255th column.
-    std::string wide = "|" + std::string(300, '#') + "|#|";
+    std::string wide = std::string("|").append(300, '#').append("|#|");
     MadeFont capped("SmoothFont", {wide}, false);
     ASSERT_NE(capped.font, nullptr);
     EXPECT_EQ(Advances(*capped.font, 4), (std::vector<int>{255, 44, 1, 0}));

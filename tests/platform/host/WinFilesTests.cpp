@@ -42,7 +42,7 @@ protected:
             if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
                 name += "/";
             else
-                name += "=" + std::to_string(entry.nFileSizeLow);
+                name.append("=").append(std::to_string(entry.nFileSizeLow));
             names.push_back(name);
         } while (FindNextFileW(search, &entry));
         EXPECT_EQ(GetLastError(), ERROR_NO_MORE_FILES);

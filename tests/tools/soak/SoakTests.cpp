@@ -90,6 +90,41 @@ TEST(SoakTest, AGameSavedAndLoadedPlaysOnAsTheStraightOne)
     EXPECT_EQ(loaded.out.substr(0, loaded.out.find("result ")), straight.out.substr(from, to - from));
 }
 
+// Games played to their victory on both maps pass every check, images included, and a game saved
+// halfway and loaded ends as the game played straight through: the same rounds and the same winner.
+TEST(SoakTest, GamesOnBothMapsEndAndALoadedGameEndsAsTheStraightOne)
+{
+    if (!ArchivesBuilt())
+        GTEST_SKIP() << "the archives are not built";
+    struct Case
+    {
+        const char* map;
+        const char* seed;
+        const char* saveAt;
+    };
+    for (const Case& c : {Case{"Fenreach", "14", "17"}, Case{"Sixfold", "2", "41"}})
+    {
+        std::string file = (std::filesystem::temp_directory_path() / "soak-test-end.img").string();
+        Result straight = Soak(On(c.map, {"--seed", c.seed, "--save-at", c.saveAt, file, "--check-images"}));
+        ASSERT_EQ(straight.status, 0) << c.map << ": " << straight.err;
+        size_t result = straight.out.find("result won by ");
+        ASSERT_NE(result, std::string::npos) << c.map << " did not end";
+        // Both maps seat two rulers of one realm, who start friendly: each of these games sees an
+        // alliance offered (accepted on Fenreach, refused on Sixfold).
+        EXPECT_NE(straight.out.find(" receives ProposeAllianceRecord\n"), std::string::npos) << c.map;
+        Result loaded = Soak(On(c.map, {"--seed", c.seed, "--load", file}));
+        std::filesystem::remove(file);
+        ASSERT_EQ(loaded.status, 0) << c.map << ": " << loaded.err;
+        std::string next = std::string("round ") + std::to_string(std::stoi(c.saveAt) + 1) + "\n";
+        size_t from = straight.out.find(next);
+        ASSERT_NE(from, std::string::npos);
+        std::string ending = straight.out.substr(result, straight.out.find('\n', result) - result);
+        EXPECT_EQ(loaded.out.substr(0, loaded.out.find("result ")), straight.out.substr(from, result - from))
+            << c.map;
+        EXPECT_EQ(loaded.out.substr(loaded.out.find("result "), ending.size()), ending) << c.map;
+    }
+}
+
 TEST(SoakTest, ConsoleLinesAreTypedAfterTheirRoundAndAnswered)
 {
     if (!ArchivesBuilt())

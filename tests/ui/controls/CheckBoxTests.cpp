@@ -48,6 +48,9 @@ TEST_F(CheckBoxTest, TheHeaderAndTheLookGiveStateAndSize)
     box->SetCaption("Music and sound");
     EXPECT_EQ(box->Width(), 2 + 3 + TextWidth(kit.graphics.FindFont("Kit.Blocks"), "Music and sound"));
 
+    CheckBox* later = Make<CheckBox>("Later: CheckBox(5, 6) { .Caption(\"Later\"); }");
+    EXPECT_EQ(later->Width(), 2 + 3 + TextWidth(kit.graphics.FindFont("Kit.Blocks"), "Later"));
+
     CheckBox* plain = Make<CheckBox>("Plain: CheckBox(5, 20, \"x\") { .Class(Lines); }");
     EXPECT_FALSE(plain->IsChecked());
     EXPECT_EQ(plain->Height(), 12);

@@ -59,6 +59,8 @@ TEST_F(LabelTest, TheHeaderIsReadByItsNumberOfValues)
         {"L: Label(5, 6, 40, 12, \"\");", Point(5, 6), nullptr, taLeft, false, false, true},
         {"L: Label();", Point(0, 0), nullptr, taLeft, true, true, true},
         {"L: Label(\"Hi\") { .OwnsCaption; .WordWrap; }", Point(0, 0), "Hi", taLeft, true, true, true},
+        // A caption given as a property is copied (the header gave none) and sized to.
+        {"L: Label(5, 6, \"\") { .Caption(\"Later\"); }", Point(5, 6), "Later", taLeft, true, true, true},
     };
     for (const Case& c : cases)
     {

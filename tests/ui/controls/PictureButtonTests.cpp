@@ -1,9 +1,6 @@
 #include "media/graphics/GraphicsManager.h"
 #include "media/pictures/IconFamily.h"
-#include "tests/ui/support/StyleKit.h"
-#include "tests/ui/support/UiHarness.h"
-#include "ui/actions/Action.h"
-#include "ui/app/Application.h"
+#include "tests/ui/controls/ControlFixture.h"
 #include "ui/controls/BitmapButton.h"
 #include "ui/controls/IconButton.h"
 #include "ui/forms/Form.h"
@@ -16,20 +13,12 @@
 
 namespace
 {
-class Counter : public Action
-{
-public:
-    Counter() : Action("Count") {}
-    void ExecuteNoArg() override { ++count; }
-    int count = 0;
-};
-
 const u16 Red = Color(248, 0, 0).ToRGB565();
 const u16 Green = Color(0, 252, 0).ToRGB565();
 const u16 Blue = Color(0, 0, 248).ToRGB565();
 const u16 Ground = Color(0, 0, 128).ToRGB565();
 
-class PictureButtonTest : public ::testing::Test
+class PictureButtonTest : public ControlFixture
 {
 protected:
     void SetUp() override
@@ -43,31 +32,24 @@ protected:
                       {"Normal", "Pressed", "Disabled", "Mask"});
         // No "Pressed" and no "Mask".
         kit.AddFamily("Sparse", {"rrrbbb", "rrrbbb"}, true, {"Normal", "Disabled"});
-        kit.AddStyle(ui, R"(Pictures: Style
+        UseStyle(R"(Pictures: Style
 {
     Button { .BackColor(0, 128, 0); .Height(30); .Side(7); }
     BitmapButton: Button { .BackColor(128, 0, 0); }
-})");
-        screen = ui.ShowForm("Host: FlatScreen { .Style(Pictures); .Color(0, 0, 128); }");
+})",
+                 "Pictures");
     }
 
-    template <class T> T* Make(const char* text)
+    // A picture button made from the record, with a counter of its clicks.
+    template <class T> T* MakeCounted(const char* text)
     {
-        const Node* record = ui.Load(text);
-        auto* button = dynamic_cast<T*>(ui.App().CreateControl(screen, *record));
-        EXPECT_NE(button, nullptr) << text;
-        if (!button)
-            return nullptr;
-        counter = new Counter();
-        button->ConnectDefault(button->AddAction(counter));
-        ui.Update();
+        T* button = Make<T>(text);
+        if (button)
+            counter = &CountDefault(*button);
         return button;
     }
 
-    UiHarness ui;
-    StyleKit kit;
-    Form* screen = nullptr;
-    Counter* counter = nullptr;
+    CountingAction* counter = nullptr;
 };
 } // namespace
 
@@ -100,7 +82,7 @@ TEST_F(PictureButtonTest, AStripIsCutIntoFramesByItsFlags)
 TEST_F(PictureButtonTest, ABitmapButtonShowsTheFrameOfItsStateAndReadsItsMaskFromTheLastFrame)
 {
     // The header's extra values are no size: the button takes its frame's.
-    auto* button = Make<BitmapButton>("B: BitmapButton(10, 10, Kit.Frames, true, true, 90, 90);");
+    auto* button = MakeCounted<BitmapButton>("B: BitmapButton(10, 10, Kit.Frames, true, true, 90, 90);");
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->Extent().Equals(Size(3, 2)));
     EXPECT_TRUE(button->TopLeft().Equals(Point(10, 10)));
@@ -139,7 +121,7 @@ TEST_F(PictureButtonTest, ABitmapButtonShowsTheFrameOfItsStateAndReadsItsMaskFro
 
 TEST_F(PictureButtonTest, ABitmapButtonKeepsTheButtonsBehaviourAndItsLooksSoundOnly)
 {
-    auto* button = Make<BitmapButton>("R: BitmapButton(10, 10, Kit.Frames) { .Type(btRepeat); }");
+    auto* button = MakeCounted<BitmapButton>("R: BitmapButton(10, 10, Kit.Frames) { .Type(btRepeat); }");
     ASSERT_NE(button, nullptr);
     // Four rows each: the look's height and colours do not reach it.
     EXPECT_TRUE(button->Extent().Equals(Size(3, 4)));
@@ -157,7 +139,7 @@ TEST_F(PictureButtonTest, ABitmapButtonKeepsTheButtonsBehaviourAndItsLooksSoundO
 
 TEST_F(PictureButtonTest, AnIconButtonDrawsTheIconOfItsStateAndHitsWhereItsMaskIsLit)
 {
-    auto* button = Make<IconButton>("I: IconButton(20, 20, Kit.Icons, 50, 50);");
+    auto* button = MakeCounted<IconButton>("I: IconButton(20, 20, Kit.Icons, 50, 50);");
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->Extent().Equals(Size(3, 2)));
     EXPECT_EQ(ui.screen.Pixel(21, 21), Red);

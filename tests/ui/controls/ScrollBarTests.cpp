@@ -2,6 +2,7 @@
 #include "tests/ui/support/UiHarness.h"
 #include "ui/actions/Action.h"
 #include "ui/app/Application.h"
+#include "ui/app/LoadWarnings.h"
 #include "ui/controls/BitmapButton.h"
 #include "ui/controls/ScrollBar.h"
 #include "ui/controls/ScrollFrame.h"
@@ -63,6 +64,7 @@ protected:
         .Size(10);
         .Side(2);
         .BackColor(0, 0, 128);
+        .ForeColor(248, 252, 0);
         .Vertical { .DecButton(Kit.Up); .IncButton(Kit.Down); .Pane(Kit.Pane); .Slider(Kit.Knob); }
     }
 })");
@@ -314,6 +316,11 @@ TEST_F(ScrollBarTest, TheAlignGivesTheOrientationAndPlainButtonsWithoutPictures)
             EXPECT_EQ(bar->DecButton()->Align(), alLeft);
             EXPECT_EQ(bar->IncButton()->Align(), alRight);
             EXPECT_EQ(bar->IncButton()->Type(), btRepeat);
+            // No pane: the look's background; no slider picture: the slider in the fore colour.
+            ui.Update();
+            const i16 y = i16(bar->ScreenRect().Top() + 5);
+            EXPECT_EQ(ui.screen.Pixel(15, y), Yellow);
+            EXPECT_EQ(ui.screen.Pixel(50, y), Color(0, 0, 128).ToRGB565());
         }
         else
             EXPECT_EQ(bar->Width(), 10);
@@ -329,7 +336,18 @@ TEST_F(ScrollBarTest, ABarFindsOnlyAScrollFrameWrittenBeforeIt)
     EXPECT_EQ(list->GetScrollBar(), bar);
     delete bar->Parent();
 
-    ASSERT_NE(MakeBar("Bar: ScrollBar(alRight) { .ScrollFrame(List); } List: ScrollFrame;"), nullptr);
+    // The author is told of a path that finds nothing, the bar's and the frame's alike.
+    LoadWarnings warnings;
+    ui.App().SetLoadWarnings(&warnings);
+    ASSERT_NE(
+        MakeBar(
+            "Bar: ScrollBar(alRight) { .ScrollFrame(List); } List: ScrollFrame { .ScrollBar(Frame.Nil); }"),
+        nullptr);
+    ui.App().SetLoadWarnings(nullptr);
+    ASSERT_EQ(warnings.Count(), 2u);
+    EXPECT_EQ(warnings.Problem(0), LoadProblem::UnresolvedPath);
+    EXPECT_STREQ(warnings.Text(0), "List");
+    EXPECT_STREQ(warnings.Text(1), "Frame.Nil");
     list = dynamic_cast<ScrollFrame*>(bar->Parent()->FindChild("List"));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetScrollBar(), nullptr);

@@ -1,3 +1,4 @@
+#include "tests/ui/controls/ControlFixture.h"
 #include "tests/ui/support/StyleKit.h"
 #include "tests/ui/support/UiHarness.h"
 #include "ui/actions/Action.h"
@@ -12,14 +13,6 @@
 
 namespace
 {
-class Counter : public Action
-{
-public:
-    Counter() : Action("Count") {}
-    void ExecuteNoArg() override { ++count; }
-    int count = 0;
-};
-
 // A column of `count` rows `height` high docked alTop (or a row of them `height` wide docked
 // alLeft), named R0, R1, ...
 std::string Rows(int count, int height, const char* align = "alTop")
@@ -58,7 +51,7 @@ protected:
         list = dynamic_cast<ScrollFrame*>(box->FindChild("List"));
         EXPECT_NE(bar, nullptr);
         EXPECT_NE(list, nullptr);
-        fired = new Counter();
+        fired = new CountingAction();
         if (bar)
             bar->ConnectDefault(bar->AddAction(fired));
         ui.Update();
@@ -73,7 +66,7 @@ protected:
     Frame* box = nullptr;
     ScrollBar* bar = nullptr;
     ScrollFrame* list = nullptr;
-    Counter* fired = nullptr;
+    CountingAction* fired = nullptr;
 };
 } // namespace
 
@@ -154,7 +147,7 @@ TEST_F(ScrollFrameTest, HidingAChildAtTheEndScrollsBackSoTheLastRowEndsAtTheBott
 TEST_F(ScrollFrameTest, ScrollingAChildIntoViewMovesTheBarWithoutScrollingTwice)
 {
     ASSERT_NE(Make(Rows(10, 20)), nullptr);
-    Counter* syncs = new Counter();
+    CountingAction* syncs = new CountingAction();
     bar->ConnectDefault(list->AddAction(syncs));
     box->FindChild("R7")->ScrollIntoView();
     EXPECT_EQ(Scrolled(), 60);

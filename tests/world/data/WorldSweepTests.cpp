@@ -72,7 +72,7 @@ struct Place
 
 std::string Quoted(const char* text)
 {
-    return text ? "\"" + std::string(text) + "\"" : std::string("nothing");
+    return text ? std::string("\"").append(text).append("\"") : std::string("nothing");
 }
 
 // A kind of definition a record may name, with the test whether an identifier names one.

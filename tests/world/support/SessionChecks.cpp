@@ -15,7 +15,7 @@ std::string PlaceOf(const Session& session, const Persistent* player)
 {
     for (u16 i = 0; i < session.PlayerCount(); ++i)
         if (session.PlayerAt(i) == player)
-            return "P" + std::to_string(i);
+            return std::string("P").append(std::to_string(i));
     return player ? "P?" : "-";
 }
 
@@ -23,7 +23,11 @@ std::string ArmyText(const Army& army)
 {
     std::string text;
     for (u16 i = 0; i < army.Count(); ++i)
-        text += (i ? "," : "") + std::to_string(army.Get(i));
+    {
+        if (i)
+            text += ',';
+        text += std::to_string(army.Get(i));
+    }
     return text;
 }
 
@@ -31,7 +35,11 @@ std::string StockText(const Stock& stock)
 {
     std::string text;
     for (u16 i = 0; i < stock.Count(); ++i)
-        text += (i ? "," : "") + std::to_string(stock.Get(i));
+    {
+        if (i)
+            text += ',';
+        text += std::to_string(stock.Get(i));
+    }
     return text;
 }
 
@@ -45,7 +53,8 @@ std::string DumpSession(const Session& session)
     for (u16 i = 0; i < session.PlayerCount(); ++i)
     {
         const Player* player = session.PlayerAt(i);
-        text += "P" + std::to_string(i) + " " + player->ClassName() + " " +
+        text += 'P';
+        text += std::to_string(i) + " " + player->ClassName() + " " +
                 player->GetCharacter()->GetFullName().CStr() + " vanished " +
                 std::to_string(player->IsVanished()) + " color " + std::to_string(player->GetColor().red) +
                 "." + std::to_string(player->GetColor().green) + "." +
@@ -103,8 +112,8 @@ std::vector<std::string> CheckInvariants(const Session& session)
         const Player* player = session.PlayerAt(i);
         for (Land* land : player->GetLands())
             if (land->GetOwner() != player)
-                broken.push_back("P" + std::to_string(i) + " holds " + land->GetId().CStr() +
-                                 " owned by another");
+                broken.push_back(std::string("P").append(std::to_string(i)) + " holds " +
+                                 land->GetId().CStr() + " owned by another");
         if (player->IsVanished() && player->GetLands().Count() > 0)
             broken.push_back("vanished P" + std::to_string(i) + " owns lands");
         if (!player->IsVanished() && !player->GetLocation())

@@ -15,7 +15,7 @@ const char* const LandNations[] = {"North", "South", "East", "West", "Isles"};
 
 std::string LandName(u16 index)
 {
-    return "L" + std::to_string(index);
+    return std::string("L").append(std::to_string(index));
 }
 
 } // namespace
