@@ -111,6 +111,9 @@ TEST(SoakTest, GamesOnBothMapsEndAndALoadedGameEndsAsTheStraightOne)
         ASSERT_EQ(straight.status, 0) << c.map << ": " << straight.err;
         size_t result = straight.out.find("result won by ");
         ASSERT_NE(result, std::string::npos) << c.map << " did not end";
+        // Both maps seat two rulers of one realm, who start friendly: each of these games sees an
+        // alliance offered (accepted on Fenreach, refused on Sixfold).
+        EXPECT_NE(straight.out.find(" receives ProposeAllianceRecord\n"), std::string::npos) << c.map;
         Result loaded = Soak(On(c.map, {"--seed", c.seed, "--load", file}));
         ASSERT_EQ(loaded.status, 0) << c.map << ": " << loaded.err;
         std::string next = std::string("round ") + std::to_string(std::stoi(c.saveAt) + 1) + "\n";
