@@ -15,8 +15,8 @@
 // - BM_SixfoldGame: six computer players play a game of the Sixfold coast with real battles, as the
 //   soak tool plays it, to victory or 300 rounds: wall seconds, rounds, battles, whether it was won,
 //   the framework heap's peak over the whole run (the loaded world included) against the device's
-//   8 MB, the size of the game's save image at the end, and the wall time over a memcpy of that
-//   image timed in the same run.
+//   8 MB and the ordinary allocation's peak beside it, the size of the game's save image at the end,
+//   and the wall time over a memcpy of that image timed in the same run.
 
 #include "battle/core/Battle.h"
 #include "battle/core/FieldBattleRunner.h"
@@ -323,11 +323,14 @@ void BM_SixfoldGame(benchmark::State& state)
     double peak = 0;
     double saved = 0;
     double copy = 0;
+    double objects = 0;
     unsigned seed = unsigned(state.range(0));
     for (auto _ : state)
     {
         heap->RestartPeak();
         u64 empty = heap->Live();
+        ObjectCounter::RestartPeak();
+        u64 objectsEmpty = ObjectCounter::Live();
         StagedWorld staged(root);
         Map* sixfold = staged.world().FindMap("Sixfold");
         ObjectStore store;
@@ -370,6 +373,7 @@ void BM_SixfoldGame(benchmark::State& state)
             });
         delete session;
         peak = double(heap->Peak() - empty);
+        objects = double(ObjectCounter::Peak() - objectsEmpty);
         if (!ended || !written)
         {
             state.SkipWithError(ended ? "the game was not saved" : "a turn did not end");
@@ -383,6 +387,7 @@ void BM_SixfoldGame(benchmark::State& state)
     state.counters["won"] = won / runs;
     state.counters["framework_peak_KB"] = peak / 1024;
     state.counters["of_8MB_pct"] = 100.0 * peak / DeviceHeap;
+    state.counters["objects_KB"] = objects / 1024;
     state.counters["save_bytes"] = saved;
     state.counters["x_memcpy_image"] = copy > 0 ? wall / copy : 0;
 }

@@ -7,33 +7,100 @@
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/FileList.h"
 #include "foundation/text/String.h"
+#include "media/canvas/ScreenCanvas.h"
+#include "media/graphics/GraphicsManager.h"
+#include "media/sound/SoundSystem.h"
+#include "platform/host/HeadlessBackend.h"
+#include "platform/host/SdlBackend.h"
+#include "platform/host/WinWindows.h"
 #include "ui/app/Application.h"
 #include "ui/components/Frame.h"
 #include "ui/forms/Form.h"
 
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
-FormViewer::FormViewer(i16 width, i16 height, u32 orientation)
-    : screen(width, height), store(std::make_unique<ObjectStore>())
+namespace
 {
-    if (orientation)
-        screen.SetOrientation(orientation);
+// Names the window, its class (one viewer window per user) and the settings key.
+constexpr WCHAR Title[] = u"Formview";
+
+// True when SDL shows its windows nowhere: without a display it falls back to a driver that draws
+// into memory, which counts only when SDL_VIDEODRIVER asks for it.
+bool ShowsNothing()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || (wanted && std::strcmp(wanted, driver) == 0))
+        return !driver;
+    return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+std::unique_ptr<HostBackend> StartBackend(i16 width, i16 height, FormViewer::Host host, std::string& failure)
+{
+    if (host == FormViewer::Host::Headless)
+    {
+        auto headless = std::make_unique<HeadlessBackend>();
+        headless->SetScreen(width, height);
+        return headless;
+    }
+    SdlBackend::Options options;
+    options.width = width;
+    options.height = height;
+    auto desktop = std::make_unique<SdlBackend>(options);
+    if (!desktop->Start())
+    {
+        failure = "cannot open a window on the desktop";
+        return nullptr;
+    }
+    if (ShowsNothing())
+    {
+        failure = "there is no display to open a window on";
+        return nullptr;
+    }
+    return desktop;
+}
+} // namespace
+
+FormViewer::FormViewer(i16 width, i16 height, u32 orientation, Host host)
+    : backend(StartBackend(width, height, host, failure))
+{
+    if (!backend)
+        return;
+    HostBackend::Install(backend.get());
+    system = std::make_unique<CeSystem>(Title, nullptr);
+    if (!system->Window())
+    {
+        failure = "another viewer's window is open; it was brought to the front";
+        return;
+    }
+    SetForegroundWindow(system->Window());
+    system->Init();
+    if (orientation && ScreenCanvas::Current())
+        ScreenCanvas::Current()->SetOrientation(orientation);
+    player = std::make_unique<ScriptPlayer>(*backend);
+    store = std::make_unique<ObjectStore>();
+    application = Application::Current();
 }
 
 FormViewer::~FormViewer()
 {
     // The forms, styles and documents go first, while the pictures and sounds they use still exist.
     store.reset();
-    graphics.DeletePictureSets();
-    sounds.ClearBanks();
+    if (GraphicsManager* graphics = GraphicsManager::Current())
+        graphics->DeletePictureSets();
+    if (SoundSystem* sounds = SoundSystem::Current())
+        sounds->ClearBanks();
 }
 
-Application& FormViewer::App() const
+ScreenCanvas& FormViewer::Screen() const
 {
-    return *Application::Current();
+    return *ScreenCanvas::Current();
 }
-
 bool FormViewer::LoadProgram(const std::vector<std::string>& paths, std::string& error)
 {
     u16 mounted = 0;
@@ -112,7 +179,15 @@ Form* FormViewer::ShowForm(const char* name)
 
 void FormViewer::Run(const std::vector<ScriptStep>& steps)
 {
-    system.Add(steps);
+    player->Add(steps);
+    // The main loop's passes, until the script is played out: each waits for the next event (a
+    // step, a tick) and executes what is queued.
+    while (!player->IsDone() && !App().IsQuitting())
+        App().ProcessEvents();
+}
+
+void FormViewer::RunUntilClosed()
+{
     App().Run();
 }
 

@@ -1,23 +1,27 @@
 #pragma once
 
-// Everything a form needs to be shown without the game, headless: a block registry, a screen over
-// memory of the chosen size and orientation, the scripted platform, the Application (through its
-// hooks and an object store), the graphics manager and a sound system that plays into memory, and
-// the program's data read from the archives of host folders as the start-up reads them. Documents
-// named on the command line join the Library, so that their form records can be shown.
+// Everything a form needs to be shown without the game, on the device's own platform classes over
+// the host: the headless backend (no window, a virtual clock that moves only to the next tick or
+// script step, sound played into memory) or a desktop window (the mouse as stylus, the real
+// clock); the system object with its window, 10 ms timer, block registry, sound system, settings
+// and graphics manager with the display; the Application (through its hooks and an object store);
+// and the program's data read from the archives of host folders as the start-up reads them.
+// Documents named on the command line join the Library, so that their form records can be shown.
 //
-// The members are made in the order below and go in reverse: the Application (with its forms,
-// styles and documents) before the graphics and sounds, and those before the archives whose files
-// they read.
+// The screen is `width` x `height` as the device's display has it (a frame buffer laid out
+// portrait), turned to landscape when the orientation is 1. Input comes from scripts
+// (ScriptPlayer) and, in a window, from the desktop.
+//
+// The members are made in the order below and go in reverse; the Application (with its forms,
+// styles and documents) goes first, while the pictures and sounds it uses still exist, and the
+// program's data before the system object whose block registry its archives use.
 
 #include "app/ProgramData.h"
-#include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/persistence/ObjectStore.h"
-#include "media/graphics/GraphicsManager.h"
-#include "media/sound/HeadlessSoundSystem.h"
+#include "platform/host/HostBackend.h"
 #include "platform/host/files/HostFileSystem.h"
-#include "tools/formview/ViewerScreen.h"
-#include "tools/formview/ViewerSystem.h"
+#include "platform/wince/CeSystem.h"
+#include "tools/formview/ScriptPlayer.h"
 #include "ui/app/ApplicationHooks.h"
 
 #include <memory>
@@ -28,16 +32,27 @@
 class Application;
 class Form;
 class Node;
+class ScreenCanvas;
 
 class FormViewer
 {
 public:
-    // A screen of that size in the frame buffer's own rows, turned when the orientation is 1.
-    FormViewer(i16 width, i16 height, u32 orientation);
+    enum class Host
+    {
+        Headless,
+        Window,
+    };
+
+    FormViewer(i16 width, i16 height, u32 orientation, Host host = Host::Headless);
     ~FormViewer();
 
     FormViewer(const FormViewer&) = delete;
     FormViewer& operator=(const FormViewer&) = delete;
+
+    // False when the host could not be opened (no display for a window, or another viewer's window
+    // is open and was brought forward), with the reason in Failure; nothing else may be used then.
+    bool IsOpen() const { return application != nullptr; }
+    const std::string& Failure() const { return failure; }
 
     // Mounts the "*.wad" archives of each host folder (in order) and reads the program's data;
     // false with the reason in `error`.
@@ -50,21 +65,31 @@ public:
     // The form of the record of that name (any document), made, shown and painted; null when no
     // record of that name makes a form.
     Form* ShowForm(const char* name);
-    // Runs the Application until the script is used up.
+    // Runs the Application until the script is played out (every step taken and its last wait
+    // over) or the Application quits.
     void Run(const std::vector<ScriptStep>& steps);
+    // Runs the Application until it quits (the window was closed).
+    void RunUntilClosed();
     // Every visible form and its components: "Form.Child.Child x, y, width x height" (screen
     // rectangles), one a line, forms bottom to top.
     std::string Layout() const;
 
-    Application& App() const;
+    Application& App() const { return *application; }
+    ScreenCanvas& Screen() const;
+    HostBackend& Backend() const { return *backend; }
 
-    HeapDataBlockRegistry blocks;
+    // Starts with the first script added.
+    ScriptPlayer& Player() { return *player; }
+    ProgramData& Data() { return data; }
+
+private:
+    std::string failure;
+    std::unique_ptr<HostBackend> backend;
+    std::unique_ptr<CeSystem> system;
+    std::unique_ptr<ScriptPlayer> player;
     std::vector<std::unique_ptr<HostFileSystem>> folders;
     ProgramData data;
-    ViewerScreen screen;
-    ViewerSystem system;
     ApplicationHooks hooks;
     std::unique_ptr<ObjectStore> store;
-    GraphicsManager graphics;
-    HeadlessSoundSystem sounds;
+    Application* application = nullptr;
 };

@@ -21,7 +21,7 @@ namespace
 {
 const char* const Usage =
     "usage: formview FILE... --form NAME [--screen WxH] [--orientation 1] [--archives DIR]...\n"
-    "                --headless --script SCRIPT [--log] [--layout] [--trace]\n"
+    "                [--headless] [--script SCRIPT] [--log] [--layout] [--trace]\n"
     "       formview check FILE... [--screen WxH] [--orientation 1] [--archives DIR]...\n";
 
 int Fail(const std::string& message)
@@ -142,14 +142,12 @@ int FormviewTool::Run(int argc, char** argv)
     Options options;
     if (!Parse(argc, argv, options))
         return 1;
-    if (!options.check && !options.headless)
-        return Fail("the viewer does not open a window yet; run it with --headless --script SCRIPT");
     ViewerScript script;
-    if (!options.check)
+    if (!options.check && options.headless && options.script.empty())
+        return Fail("--headless needs --script SCRIPT");
+    if (!options.check && !options.script.empty())
     {
         std::string text;
-        if (options.script.empty())
-            return Fail("--headless needs --script SCRIPT");
         if (!ReadText(options.script, text))
             return Fail(options.script + ": cannot be read");
         std::string error;
@@ -157,7 +155,12 @@ int FormviewTool::Run(int argc, char** argv)
             return Fail(options.script + ": " + error);
     }
 
-    FormViewer viewer(i16(options.width), i16(options.height), options.orientation);
+    // Checking shows nothing: it never needs a window.
+    const bool window = !options.check && !options.headless;
+    FormViewer viewer(i16(options.width), i16(options.height), options.orientation,
+                      window ? FormViewer::Host::Window : FormViewer::Host::Headless);
+    if (!viewer.IsOpen())
+        return Fail(viewer.Failure() + " (--headless --script SCRIPT runs without a window)");
     std::string error;
     if (!viewer.LoadProgram(options.archives, error))
         return Fail(error);
@@ -182,13 +185,13 @@ int FormviewTool::Run(int argc, char** argv)
 
     const auto print = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
     ViewerMonitor monitor(
-        options.log, options.trace, [&viewer] { return viewer.system.Clock(); }, print);
+        options.log, options.trace, [&viewer] { return viewer.Player().Clock(); }, print);
     if (options.log)
-        viewer.system.onLog = print;
+        viewer.Player().onLog = print;
     bool written = true;
-    viewer.system.onPng = [&viewer, &written](const std::string& file)
+    viewer.Player().onPng = [&viewer, &written](const std::string& file)
     {
-        if (!ScreenImage::Capture(viewer.screen).WritePng(file))
+        if (!ScreenImage::Capture(viewer.Screen()).WritePng(file))
         {
             written = false;
             Fail(file + ": cannot be written");
@@ -196,7 +199,10 @@ int FormviewTool::Run(int argc, char** argv)
     };
     if (!viewer.ShowForm(options.form.c_str()))
         return Fail("no record \"" + options.form + "\" makes a form");
-    viewer.Run(script.steps);
+    if (window && options.script.empty())
+        viewer.RunUntilClosed();
+    else
+        viewer.Run(script.steps);
     if (options.layout)
         std::fputs(viewer.Layout().c_str(), stdout);
     return written ? 0 : 1;

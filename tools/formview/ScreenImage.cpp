@@ -1,22 +1,25 @@
 #include "tools/formview/ScreenImage.h"
 
+#include "media/canvas/ScreenCanvas.h"
 #include "media/color/Color.h"
-#include "tools/formview/ViewerScreen.h"
 
 #include <png.h>
 
 #include <algorithm>
 #include <cstring>
 
-ScreenImage ScreenImage::Capture(ViewerScreen& screen)
+ScreenImage ScreenImage::Capture(ScreenCanvas& screen)
 {
     ScreenImage image;
     image.width = screen.Width();
     image.height = screen.Height();
-    image.pixels.reserve(size_t(image.width) * size_t(image.height));
-    for (i16 y = 0; y < image.height; ++y)
-        for (i16 x = 0; x < image.width; ++x)
-            image.pixels.push_back(screen.Pixel(x, y));
+    image.pixels.assign(size_t(image.width) * size_t(image.height), 0);
+    screen.Lock();
+    if (screen.HasPixels())
+        for (i16 y = 0; y < image.height; ++y)
+            for (i16 x = 0; x < image.width; ++x)
+                image.pixels[size_t(y) * size_t(image.width) + size_t(x)] = *screen.PixelAddress(x, y);
+    screen.Unlock();
     return image;
 }
 

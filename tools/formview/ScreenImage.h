@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-class ViewerScreen;
+class ScreenCanvas;
 
 struct ScreenImage
 {
@@ -19,8 +19,8 @@ struct ScreenImage
     i16 height = 0;
     std::vector<u16> pixels; // row by row from the top
 
-    // The screen in its current orientation.
-    static ScreenImage Capture(ViewerScreen& screen);
+    // The screen in its current orientation; black where the display gives no frame buffer.
+    static ScreenImage Capture(ScreenCanvas& screen);
     bool WritePng(const std::string& path) const;
     // False when the file cannot be read as a PNG picture.
     bool ReadPng(const std::string& path);

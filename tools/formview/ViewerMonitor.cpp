@@ -50,14 +50,19 @@ void ViewerMonitor::DirtyMerged(const Region& marked, const Region& merged)
 {
     if (!trace)
         return;
-    Print("dirty " + Text(marked));
-    Print("merged " + Text(merged));
+    Print(std::string("dirty ").append(Text(marked)));
+    Print(std::string("merged ").append(Text(merged)));
 }
 
 void ViewerMonitor::ScreenCopied(const Rect& part, const Point& to)
 {
     if (trace)
-        Print("copy " + Text(part) + " to " + std::to_string(to.x) + ", " + std::to_string(to.y));
+        Print(std::string("copy ")
+                  .append(Text(part))
+                  .append(" to ")
+                  .append(std::to_string(to.x))
+                  .append(", ")
+                  .append(std::to_string(to.y)));
 }
 
 void ViewerMonitor::Print(const std::string& text) const

@@ -10,7 +10,10 @@
 #include "tests/foundation/support/ConsoleTypist.h"
 #include "tests/world/support/GameData.h"
 #include "tests/world/support/SessionChecks.h"
+#include "tools/soak/CountingRunner.h"
+#include "tools/soak/SoakScreens.h"
 #include "tools/soak/SoakSession.h"
+#include "tools/soak/TurnWatch.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/economy/Market.h"
 #include "world/economy/StockEntry.h"
@@ -127,43 +130,6 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
     return true;
 }
 
-class TurnWatch;
-
-// The screens of a game nobody watches: they count turn starts and ends, tell the turn's watch
-// when the player's start of turn is done and when its turn ends, and note attacks.
-class SoakScreens : public GameScreens
-{
-public:
-    SoakScreens() { GameScreens::Install(this); }
-    void BeginTurn() override;
-    void DisableMapScreen() override;
-    void FlashCapture(Land* land, Player* newOwner) override
-    {
-        // The attack's march onto the land flashes it in the attacker's colours.
-        if (land && newOwner)
-            attacks.push_back(land->GetId().CStr());
-    }
-
-    unsigned starts = 0;
-    unsigned ends = 0;
-    std::vector<std::string> attacks;
-    TurnWatch* watch = nullptr;
-};
-
-// The battle layer's runner, counting the battles it fights.
-class CountingRunner : public FieldBattleRunner
-{
-public:
-    CountingRunner() { BattleRunner::Install(this); }
-    Outcome Fight(Player& attacker, Land& target, Presentation presentation) override
-    {
-        Outcome outcome = FieldBattleRunner::Fight(attacker, target, presentation);
-        battles.push_back(std::string(target.GetId().CStr()) + (outcome.won ? " won" : " lost"));
-        return outcome;
-    }
-    std::vector<std::string> battles;
-};
-
 std::string Escape(const std::string& text)
 {
     std::string escaped;
@@ -183,247 +149,11 @@ std::string Escape(const std::string& text)
     return escaped;
 }
 
-const char* NameOf(const Player* player)
-{
-    Character* character = player ? player->GetCharacter() : nullptr;
-    return character && character->GetId() ? character->GetId() : "?";
-}
-
 u32 Mix(u32 seed, u32 round, u32 place)
 {
     u32 h = seed * 2654435761u ^ (round + 0x9E3779B9u + (seed << 6) + (seed >> 2));
     h ^= place * 40503u + (h << 6) + (h >> 2);
     return h;
-}
-
-struct Totals
-{
-    std::map<std::string, unsigned> events;
-    unsigned twoAllyPlayers = 0;
-};
-
-// What a player's turn changed, as event lines: attacks, battles, captures, records that arrived,
-// scouting reports, trades, vanished players; and what it broke of the rules of troops, goods and
-// money.
-//
-// The turn is seen at three moments: before the hand-over, when its start is done (the screens'
-// BeginTurn: income, upkeep, incidents, the market's rebuild) and when it ends (DisableMapScreen).
-// - The start: a land's troops (its garrison, and the player's campaign army on its location) rise
-//   only where an incident of this turn struck, as the player's records of it show.
-// - The actions, from the start's end to the turn's end: all troops rise at most by the turn's
-//   recruits; every good, summed over all treasuries and the player's market, never rises (goods
-//   only move between treasury and market or are spent); all players' money rises at most by what
-//   the goods the market took in fetch at its selling prices. What the market gave and took is a
-//   trade of the player's.
-class TurnWatch
-{
-public:
-    TurnWatch(const Session& session, SoakScreens& screens) : screens(screens)
-    {
-        Take(session, before);
-        screens.watch = this;
-    }
-    ~TurnWatch() { screens.watch = nullptr; }
-
-    void Begun(const Session& session)
-    {
-        Player* player = session.GetCurrentPlayer();
-        Land* location = player ? player->GetLocation() : nullptr;
-        std::map<Land*, bool> struck;
-        if (player)
-            for (Record* record : player->GetRecords())
-                if (auto* incident = dynamic_cast<IncidentRecord*>(record))
-                    struck[incident->GetLand()] = true;
-        if (Map* map = session.GetMap())
-            for (Land* land : map->GetLands())
-            {
-                u32 troops = land->GetGuard().TotalCount() +
-                             (land == location ? player->GetCampaign().TotalCount() : 0u);
-                if (troops > before.troops[land] && !struck[land])
-                    broken.push_back("troops rose from " + std::to_string(before.troops[land]) + " to " +
-                                     std::to_string(troops) + " in " + land->GetId().CStr() +
-                                     " without an incident");
-            }
-        begun = Ledger(session);
-    }
-
-    void Ended(const Session& session)
-    {
-        Ledger ended = Ledger(session);
-        if (ended.troops > begun.troops + ended.recruited)
-            broken.push_back("troops rose from " + std::to_string(begun.troops) + " to " +
-                             std::to_string(ended.troops) + " with " + std::to_string(ended.recruited) +
-                             " recruits");
-        Player* player = session.GetCurrentPlayer();
-        if (!player || begun.goods.size() != ended.goods.size())
-            return;
-        const Market& market = player->GetMarket();
-        Stock sold;
-        Stock bought;
-        u32 sales = 0;
-        for (size_t i = 1; i < ended.goods.size() && i < sold.Count(); i++)
-        {
-            if (ended.treasuries[i] + ended.goods[i] > begun.treasuries[i] + begun.goods[i])
-                broken.push_back(std::string(sold.At(u16(i))->GetSupply()->GetId()) + " rose from " +
-                                 std::to_string(begun.treasuries[i] + begun.goods[i]) + " to " +
-                                 std::to_string(ended.treasuries[i] + ended.goods[i]));
-            if (ended.goods[i] > begun.goods[i])
-            {
-                u32 taken = ended.goods[i] - begun.goods[i];
-                sold.Set(u16(i), u16(taken));
-                PriceEntry* price = market.FindPrice(sold.At(u16(i))->GetResource());
-                sales += taken * (price ? price->GetSellPrice() : 0);
-            }
-            else
-                bought.Set(u16(i), u16(begun.goods[i] - ended.goods[i]));
-        }
-        if (ended.treasuries[0] > begun.treasuries[0] + sales)
-            broken.push_back("money rose from " + std::to_string(begun.treasuries[0]) + " to " +
-                             std::to_string(ended.treasuries[0]) + " with sales of " + std::to_string(sales));
-        std::string trade = Inline(sold.ToText());
-        if (!trade.empty())
-            trades.push_back(std::string(NameOf(player)) + " sells " + trade);
-        trade = Inline(bought.ToText());
-        if (!trade.empty())
-            trades.push_back(std::string(NameOf(player)) + " buys " + trade);
-    }
-
-    // The rules the turn broke, one line each.
-    const std::vector<std::string>& Broken() const { return broken; }
-
-    void Events(const Session& session, SoakScreens& screens, CountingRunner& runner,
-                std::vector<std::string>& out, Totals& totals)
-    {
-        State after;
-        Take(session, after);
-        const char* who = NameOf(session.GetCurrentPlayer());
-        for (const std::string& land : screens.attacks)
-            Add(out, totals, "attack", std::string(who) + " attacks " + land);
-        for (const std::string& battle : runner.battles)
-            Add(out, totals, "battle", std::string(who) + " battles for " + battle);
-        for (const auto& [land, owner] : after.owners)
-            if (before.owners[land] != owner)
-                Add(out, totals, "capture", owner + " takes " + land);
-        for (const auto& [key, count] : after.records)
-            for (unsigned i = before.records[key]; i < count; i++)
-                Add(out, totals, key.substr(key.find(' ') + 1),
-                    key.substr(0, key.find(' ')) + " receives " + key.substr(key.find(' ') + 1));
-        for (const auto& [name, seen] : after.seen)
-            if (seen > before.seen[name])
-                Add(out, totals, "scout", name + " scouts");
-        for (const std::string& trade : trades)
-            Add(out, totals, "trade", trade);
-        for (const auto& [name, vanished] : after.vanished)
-            if (vanished && !before.vanished[name])
-                Add(out, totals, "vanish", name + " vanishes");
-        screens.attacks.clear();
-        runner.battles.clear();
-    }
-
-private:
-    struct State
-    {
-        std::map<std::string, std::string> owners;
-        std::map<std::string, unsigned> records;
-        std::map<std::string, unsigned> seen;
-        std::map<std::string, bool> vanished;
-        // Between turns every campaign army stands in its location's garrison.
-        std::map<Land*, u32> troops;
-    };
-
-    // All troops (the garrisons and the current player's campaign army, which its start of turn
-    // took out of its garrison), the turn's recruits, every supply summed over all treasuries, and
-    // the current player's market goods.
-    struct Ledger
-    {
-        Ledger() = default;
-        explicit Ledger(const Session& session)
-        {
-            Player* current = session.GetCurrentPlayer();
-            if (Map* map = session.GetMap())
-                for (Land* land : map->GetLands())
-                {
-                    troops += land->GetGuard().TotalCount();
-                    recruited += land->GetRecruited();
-                }
-            if (current && !current->GetTurnDone())
-                troops += current->GetCampaign().TotalCount();
-            for (Player* player : session.GetPlayers())
-            {
-                const Stock& stock = player->GetStock();
-                treasuries.resize(stock.Count());
-                for (u16 i = 0; i < stock.Count(); i++)
-                    treasuries[i] += stock.Get(i);
-            }
-            if (current)
-                for (u16 i = 0; i < current->GetMarket().GetGoods().Count(); i++)
-                    goods.push_back(current->GetMarket().GetGoods().Get(i));
-            goods.resize(treasuries.size());
-        }
-
-        u32 troops = 0;
-        u32 recruited = 0;
-        std::vector<u32> treasuries;
-        std::vector<u32> goods;
-    };
-
-    static std::string Inline(const String& text)
-    {
-        std::string line = text.CStr() ? text.CStr() : "";
-        for (char& c : line)
-            if (c == '\n')
-                c = ' ';
-        return line;
-    }
-
-    static void Take(const Session& session, State& state)
-    {
-        if (Map* map = session.GetMap())
-            for (Land* land : map->GetLands())
-            {
-                state.owners[land->GetId().CStr()] = NameOf(Player::OwnerOf(land));
-                state.troops[land] = land->GetGuard().TotalCount();
-            }
-        for (Player* player : session.GetPlayers())
-        {
-            std::string name = NameOf(player);
-            for (Record* record : player->GetRecords())
-                state.records[name + " " + record->ClassName()]++;
-            unsigned fresh = 0;
-            for (u16 i = 0; i < player->GetIntelligence().Count(); i++)
-                if (player->GetIntelligence().At(i)->GetTurn() == session.GetTurnCounter())
-                    fresh++;
-            state.seen[name] = fresh;
-            state.vanished[name] = player->IsVanished();
-        }
-    }
-
-    static void Add(std::vector<std::string>& out, Totals& totals, const std::string& kind,
-                    const std::string& line)
-    {
-        out.push_back(line);
-        totals.events[kind]++;
-    }
-
-    SoakScreens& screens;
-    State before;
-    Ledger begun;
-    std::vector<std::string> trades;
-    std::vector<std::string> broken;
-};
-
-void SoakScreens::BeginTurn()
-{
-    starts++;
-    if (watch && Session::Current())
-        watch->Begun(*Session::Current());
-}
-
-void SoakScreens::DisableMapScreen()
-{
-    ends++;
-    if (watch && Session::Current())
-        watch->Ended(*Session::Current());
 }
 
 bool ReadFile(const std::string& path, MemoryStream& stream)
@@ -488,8 +218,8 @@ private:
     }
     int Broken(const Session& session, const std::string& what)
     {
-        err << "soak: round " << session.GetTurnCounter() << " player " << NameOf(session.GetCurrentPlayer())
-            << ": " << what << "\n";
+        err << "soak: round " << session.GetTurnCounter() << " player "
+            << TurnWatch::NameOf(session.GetCurrentPlayer()) << ": " << what << "\n";
         return 1;
     }
     bool CheckImages(std::string& problem);
@@ -511,7 +241,7 @@ private:
     ObjectStore store;
     ServiceManager services;
     std::multimap<long, std::string> consoleLines;
-    Totals totals;
+    SoakTotals totals;
 };
 
 bool Game::RegisterClasses()
@@ -567,15 +297,17 @@ void Game::PrintRound(const Session& session, u16 round, const std::vector<std::
             totals.twoAllyPlayers++;
         unsigned troops = player->GetForces().TotalCount();
         if (args.json)
-            line << (first ? "" : ",") << "{\"name\":\"" << Escape(NameOf(player))
+            line << (first ? "" : ",") << "{\"name\":\"" << Escape(TurnWatch::NameOf(player))
                  << "\",\"lands\":" << player->GetLands().Count() << ",\"troops\":" << troops
                  << ",\"money\":" << player->GetStock().GetMoney() << ",\"ally\":\""
-                 << (ally ? Escape(NameOf(ally)) : "") << "\",\"cheat\":" << int(player->GetCheatFlag())
+                 << (ally ? Escape(TurnWatch::NameOf(ally)) : "")
+                 << "\",\"cheat\":" << int(player->GetCheatFlag())
                  << ",\"vanished\":" << (player->IsVanished() ? "true" : "false") << "}";
         else if (!player->IsVanished())
-            line << "  " << NameOf(player) << " lands " << player->GetLands().Count() << " troops " << troops
-                 << " money " << player->GetStock().GetMoney() << " ally " << (ally ? NameOf(ally) : "-")
-                 << " cheat " << int(player->GetCheatFlag()) << "\n";
+            line << "  " << TurnWatch::NameOf(player) << " lands " << player->GetLands().Count() << " troops "
+                 << troops << " money " << player->GetStock().GetMoney() << " ally "
+                 << (ally ? TurnWatch::NameOf(ally) : "-") << " cheat " << int(player->GetCheatFlag())
+                 << "\n";
         first = false;
     }
     if (args.json)
@@ -666,7 +398,7 @@ int Game::Run(World& world, MemoryInstalledSettings& settings)
         session->Start();
         if (!session->IsTurnEnded())
             return Broken(*session, "the turn did not end");
-        watch.Events(*session, screens, runner, firstEvents, totals);
+        watch.Events(*session, runner, firstEvents, totals);
         if (!watch.Broken().empty())
             return Broken(*session, watch.Broken().front());
     }
@@ -711,7 +443,7 @@ int Game::Run(World& world, MemoryInstalledSettings& settings)
         if (screens.starts != 1 || screens.ends != 1)
             return Broken(*session, "the turn started " + std::to_string(screens.starts) + " and ended " +
                                         std::to_string(screens.ends) + " times");
-        watch.Events(*session, screens, runner, events, totals);
+        watch.Events(*session, runner, events, totals);
         std::vector<std::string> broken = watch.Broken();
         for (const std::string& line : CheckInvariants(*session))
             broken.push_back(line);
@@ -733,7 +465,8 @@ int Game::Run(World& world, MemoryInstalledSettings& settings)
     if (args.json)
     {
         out << "{\"result\":\""
-            << (winner ? std::string("won by ") + Escape(NameOf(winner)) : std::string("unfinished"))
+            << (winner ? std::string("won by ") + Escape(TurnWatch::NameOf(winner))
+                       : std::string("unfinished"))
             << "\",\"rounds\":" << session->GetTurnCounter() << ",\"twoAllyRounds\":" << totals.twoAllyPlayers
             << ",\"events\":{";
         bool first = true;
@@ -746,7 +479,8 @@ int Game::Run(World& world, MemoryInstalledSettings& settings)
     }
     else
     {
-        out << "result " << (winner ? std::string("won by ") + NameOf(winner) : std::string("unfinished"))
+        out << "result "
+            << (winner ? std::string("won by ") + TurnWatch::NameOf(winner) : std::string("unfinished"))
             << " after " << session->GetTurnCounter() << " rounds\n";
         for (const auto& [kind, count] : totals.events)
             out << "  " << kind << " " << count << "\n";

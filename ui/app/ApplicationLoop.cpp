@@ -17,19 +17,36 @@
 
 namespace
 {
+// Walks the form list from the top down while the forms it meets close, restack or delete forms:
+// the position stays within the list as it shrinks, and the walk can start again from the top.
+class TopDownWalk
+{
+public:
+    explicit TopDownWalk(const PointerArray<Form>& forms) : forms(forms), index(i32(forms.Count())) {}
+
+    // The next form down; null below the bottom.
+    Form* Next()
+    {
+        --index;
+        if (index >= forms.Count())
+            index = i32(forms.Count()) - 1;
+        return index >= 0 ? forms.At(u16(index)) : nullptr;
+    }
+    void Restart() { index = i32(forms.Count()); }
+
+private:
+    const PointerArray<Form>& forms;
+    i32 index;
+};
+
 // Offers a key or character to the open popups from the top of the form list down, then to the
-// active form, which each becomes the key target in turn. Handlers may close, restack or delete
-// forms, so the walk keeps its index within the list.
+// active form, which each becomes the key target in turn.
 template <class Handler>
 bool OfferKey(const PointerArray<Form>& forms, Form*& keyTarget, Form* const& activeForm, Handler handle)
 {
-    for (i32 i = i32(forms.Count()) - 1; i >= 0; --i)
+    TopDownWalk walk(forms);
+    while (Form* form = walk.Next())
     {
-        if (i >= forms.Count())
-            i = i32(forms.Count()) - 1;
-        if (i < 0)
-            break;
-        Form* form = forms.At(u16(i));
         if (form->Layer() != FormLayer::Popup)
             break;
         if (!form->IsOpen())
@@ -172,13 +189,9 @@ bool Application::StylusDown(StylusEvent& event)
     // Forms that reopen each other as they close could restack for ever; the walk restarts at most
     // once for every form there was.
     i32 restarts = forms.Count();
-    for (i32 i = i32(forms.Count()) - 1; i >= 0; --i)
+    TopDownWalk walk(forms);
+    while (Form* form = walk.Next())
     {
-        if (i >= forms.Count())
-            i = i32(forms.Count()) - 1;
-        if (i < 0)
-            break;
-        Form* form = forms.At(u16(i));
         if (!form->IsVisible())
             continue;
         if (event.IsInside(form->ScreenRect()))
@@ -215,7 +228,7 @@ bool Application::StylusDown(StylusEvent& event)
         {
             // Closing a popup restacked the forms: the walk starts again from the new top.
             reordered = 0;
-            i = i32(forms.Count());
+            walk.Restart();
         }
     }
     ForgetPress();

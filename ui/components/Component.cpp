@@ -183,6 +183,20 @@ void Component::ForceCaption(const char* text)
     SetCaption(text);
 }
 
+bool Component::TakeBounds(const Point& newTopLeft, const Size& newSize, const ComponentWatch& self)
+{
+    const bool resized = !newSize.Equals(size);
+    topLeft = newTopLeft;
+    size = newSize;
+    if (!resized)
+        return true;
+    FireEvent("Resize");
+    if (!self)
+        return false;
+    OnResize();
+    return self.Alive();
+}
+
 void Component::SetBounds(const Point& newTopLeft, const Size& newSize)
 {
     if (newSize.width < 0 || newSize.height < 0)
@@ -194,18 +208,8 @@ void Component::SetBounds(const Point& newTopLeft, const Size& newSize)
         return;
     ComponentWatch self(this);
     const Rect covered = visibleRect;
-    const bool resized = !newSize.Equals(size);
-    topLeft = newTopLeft;
-    size = newSize;
-    if (resized)
-    {
-        FireEvent("Resize");
-        if (!self)
-            return;
-        OnResize();
-        if (!self)
-            return;
-    }
+    if (!TakeBounds(newTopLeft, newSize, self))
+        return;
     if (visible && parent)
         parent->InvalidateRect(covered.OffsetBack(parent->Origin()));
     RequestLayout();

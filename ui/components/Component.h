@@ -44,6 +44,7 @@
 
 class Action;
 class CharEvent;
+class ComponentWatch;
 class Event;
 class Form;
 class Frame;
@@ -246,11 +247,20 @@ public:
     void AppendPath(String& text) const;
 
     // FindComponent over the first `length` characters of the path.
-    virtual Component* FindPath(const char* path, size_t length);
+    Component* FindPath(const char* path, size_t length);
 
 protected:
+    // SetBounds' first step: takes the new bounds, and when the size changed fires "Resize" and
+    // calls OnResize. False when the component was destroyed meanwhile (watched by `self`).
+    bool TakeBounds(const Point& newTopLeft, const Size& newSize, const ComponentWatch& self);
     // The ancestor (from the parent up) with the name, or null.
     Component* FindNamedAncestor(const char* path, size_t length) const;
+    // A single-part path names a child before an ancestor; none in the base.
+    virtual Component* FindDirectChild(const char* childName, size_t length) const;
+    // The rest of a dotted path whose head is none of "Frame" and "Form": after "Core" a form's
+    // path, else below the ancestor of the head's name.
+    virtual Component* FindBelowHead(const char* head, size_t headLength, const char* rest,
+                                     size_t restLength);
     // Handles the heads "Frame", "Form" and "Core"; `found` tells whether the head was one of them.
     Component* FindFromHead(const char* head, size_t headLength, const char* rest, size_t restLength,
                             bool& found);

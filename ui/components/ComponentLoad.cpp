@@ -222,6 +222,8 @@ Component* Component::FindPath(const char* path, size_t length)
             return form;
         if (PartIs(path, length, "Self"))
             return this;
+        if (Component* child = FindDirectChild(path, length))
+            return child;
         return FindNamedAncestor(path, length);
     }
     const size_t headLength = size_t(dot - path);
@@ -229,14 +231,22 @@ Component* Component::FindPath(const char* path, size_t length)
     const size_t restLength = length - headLength - 1;
     bool found = false;
     Component* result = FindFromHead(path, headLength, rest, restLength, found);
-    if (found)
-        return result;
-    if (PartIs(path, headLength, "Core"))
+    return found ? result : FindBelowHead(path, headLength, rest, restLength);
+}
+
+Component* Component::FindDirectChild(const char*, size_t) const
+{
+    return nullptr;
+}
+
+Component* Component::FindBelowHead(const char* head, size_t headLength, const char* rest, size_t restLength)
+{
+    if (PartIs(head, headLength, "Core"))
     {
         Application* application = Application::Current();
         return application ? application->FindByPath(rest, restLength) : nullptr;
     }
-    Component* ancestor = FindNamedAncestor(path, headLength);
+    Component* ancestor = FindNamedAncestor(head, headLength);
     return ancestor ? ancestor->FindPath(rest, restLength) : nullptr;
 }
 

@@ -528,37 +528,15 @@ Component* Frame::FindDirectChild(const char* childName, size_t length) const
     return nullptr;
 }
 
-Component* Frame::FindPath(const char* path, size_t length)
+Component* Frame::FindBelowHead(const char* head, size_t headLength, const char* rest, size_t restLength)
 {
-    if (!path)
-        return nullptr;
-    const char* dot = static_cast<const char*>(std::memchr(path, '.', length));
-    if (!dot)
-    {
-        if (PartIs(path, length, "Frame"))
-            return parent;
-        if (PartIs(path, length, "Form"))
-            return form;
-        if (PartIs(path, length, "Self"))
-            return this;
-        if (Component* child = FindDirectChild(path, length))
-            return child;
-        return FindNamedAncestor(path, length);
-    }
-    const size_t headLength = size_t(dot - path);
-    const char* rest = dot + 1;
-    const size_t restLength = length - headLength - 1;
-    bool found = false;
-    Component* result = FindFromHead(path, headLength, rest, restLength, found);
-    if (found)
-        return result;
-    if (PartIs(path, headLength, "*"))
+    if (PartIs(head, headLength, "*"))
     {
         for (u16 i = 0; i < children.Count(); ++i)
             if (Component* inChild = children.At(i)->FindPath(rest, restLength))
                 return inChild;
         return nullptr;
     }
-    Component* child = FindDirectChild(path, headLength);
+    Component* child = FindDirectChild(head, headLength);
     return child ? child->FindPath(rest, restLength) : nullptr;
 }

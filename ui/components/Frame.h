@@ -108,11 +108,15 @@ public:
     // in a frame further up.
     bool Overlaps(const Component* component, const Component* exclude) const;
 
-    Component* FindPath(const char* path, size_t length) override;
+protected:
+    // A single-part path names a direct child; under a dotted head, "*" searches the rest in every
+    // child, and any other head names a direct child.
+    Component* FindDirectChild(const char* childName, size_t length) const override;
+    Component* FindBelowHead(const char* head, size_t headLength, const char* rest,
+                             size_t restLength) override;
 
 private:
     void Construct();
-    Component* FindDirectChild(const char* childName, size_t length) const;
     Rect InnerRect() const;
     void SortLayoutItems();
 

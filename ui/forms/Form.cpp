@@ -149,17 +149,8 @@ void Form::SetBounds(const Point& newTopLeft, const Size& newSize)
     ComponentWatch self(this);
     const Rect oldScreen(topLeft, size);
     const bool resized = !newSize.Equals(size);
-    topLeft = newTopLeft;
-    size = newSize;
-    if (resized)
-    {
-        FireEvent("Resize");
-        if (!self)
-            return;
-        OnResize();
-        if (!self)
-            return;
-    }
+    if (!TakeBounds(newTopLeft, newSize, self))
+        return;
     const Region before(visibleRegion);
     RequestLayout();
     if (!self)

@@ -73,7 +73,6 @@ void ScrollBarLook::Draw(Component& component)
             isHorizontal ? Rect(start, 0, length, thickness) : Rect(0, start, thickness, length);
         canvas->SetFillColor(Current().ForeColor());
         canvas->FillRect(slider);
-        canvas->FrameRect(slider);
         return;
     }
     ::Bitmap& picture = *pictures.slider;

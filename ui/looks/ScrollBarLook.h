@@ -14,7 +14,7 @@
 //
 // Drawing: the pane tiled over the whole bar (without a pane, the plain look's background), then
 // the slider in three parts along the bar: its two caps as they are and its middle tiled between
-// them (without a slider picture, a rectangle in the fore colour outlined in the pen colour).
+// them (without a slider picture, a rectangle in the fore colour).
 //
 // The pictures are not owned: they belong to their picture sets.
 

@@ -18,12 +18,13 @@ struct Result
     std::string output;
 };
 
-// Runs formview with the arguments; its exit code and what it printed on both streams.
-Result Formview(const std::string& arguments, const fs::path& folder)
+// Runs formview with the arguments (or, with `tool` false, the whole command line); its exit code
+// and what it printed on both streams.
+Result Formview(const std::string& arguments, const fs::path& folder, bool tool = true)
 {
     const fs::path output = folder / "output.txt";
-    const std::string command =
-        std::string(MARCHFEUD_FORMVIEW_TOOL) + " " + arguments + " >" + output.string() + " 2>&1";
+    const std::string command = (tool ? std::string(MARCHFEUD_FORMVIEW_TOOL) + " " : std::string()) +
+                                arguments + " >" + output.string() + " 2>&1";
     Result result;
     const int status = std::system(command.c_str());
     result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -66,10 +67,6 @@ TEST_F(FormviewToolTest, RunsAScriptHeadlessAndWritesTheScreen)
     EXPECT_NE(run.output.find("20 ms: up 70 117"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Buttons.Normal 24, 107, 92 x 20"), std::string::npos) << run.output;
 
-    const Result windowed = Formview(buttons + " --form Buttons", folder);
-    EXPECT_EQ(windowed.code, 1);
-    EXPECT_EQ(windowed.output.rfind("formview: ", 0), 0u) << windowed.output;
-
     Write(folder / "bad.txt", "down 1\n");
     const Result badScript =
         Formview(buttons + " --form Buttons --headless --script " + (folder / "bad.txt").string(), folder);
@@ -81,6 +78,38 @@ TEST_F(FormviewToolTest, RunsAScriptHeadlessAndWritesTheScreen)
         Formview(buttons + " --form Missing --headless --script " + (folder / "script.txt").string(), folder);
     EXPECT_EQ(noForm.code, 1);
     EXPECT_NE(noForm.output.find("no record \"Missing\" makes a form"), std::string::npos) << noForm.output;
+}
+
+// Without --headless the form is shown in a window on the desktop; a script plays there in real
+// time and the viewer ends with it. Without a display the viewer refuses to start.
+TEST_F(FormviewToolTest, ShowsTheFormInAWindowWhereThereIsADisplay)
+{
+    const std::string buttons = std::string(MARCHFEUD_SOURCE_DATA) + "/Gallery/Buttons.dat";
+    // SDL draws into memory when told to (the dummy driver), with the instance lock and the
+    // settings in the test's folder.
+    const std::string desktop =
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=" + folder.string() +
+        " XDG_CONFIG_HOME=" + (folder / "config").string() + " ";
+    const fs::path picture = folder / "window.png";
+    // The Cancel button, which closes the dialog.
+    Write(folder / "script.txt", "down 70 173\nwait 20\npng " + picture.string() + "\nup 70 173\n");
+    const Result run = Formview(desktop + MARCHFEUD_FORMVIEW_TOOL + " " + buttons +
+                                    " --form Buttons --log --script " + (folder / "script.txt").string(),
+                                folder, false);
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_TRUE(fs::exists(picture));
+    EXPECT_NE(run.output.find("ms: action Buttons.Close"), std::string::npos) << run.output;
+
+    // No display: neither X nor Wayland, and SDL left to choose.
+    const Result nowhere =
+        Formview(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ") +
+                     MARCHFEUD_FORMVIEW_TOOL + " " + buttons + " --form Buttons",
+                 folder, false);
+    EXPECT_EQ(nowhere.code, 1);
+    EXPECT_NE(nowhere.output.find("formview: there is no display to open a window on (--headless --script "
+                                  "SCRIPT runs without a window)"),
+              std::string::npos)
+        << nowhere.output;
 }
 
 // --log prints the actions run among the steps, --trace the dirty areas and the copies.

@@ -46,8 +46,9 @@ const GoldenCase Cases[] = {
      320,
      0,
      {"Backdrop", "Scrolling"},
-     "down 217 220\nup 217 220\nwait 100\ndown 217 270\nwait 360\nup 217 270\nwait 100\ndown 47 52\nwait "
+     "down 217 200\nup 217 200\nwait 100\ndown 217 246\nwait 360\nup 217 246\nwait 100\ndown 47 78\nwait "
      "100\n"},
+    {"scrolling-320x240", 240, 320, 1, {"Backdrop", "Scrolling"}, ""},
     {"scrolling-480x640", 480, 640, 0, {"Backdrop", "Scrolling"}, ""},
     // Labels, check boxes, images and hints (Controls.dat). The check boxes are shown with the
     // stylus held on the unchecked box, then on the checked one, so that all six strip rows show.
@@ -86,7 +87,7 @@ TEST(GoldenTest, TheGalleryLooksAsCommitted)
         ASSERT_TRUE(script.Parse(golden.script, error)) << error;
         viewer.Run(script.steps);
 
-        const ScreenImage actual = ScreenImage::Capture(viewer.screen);
+        const ScreenImage actual = ScreenImage::Capture(viewer.Screen());
         const std::string file = std::string(golden.name) + ".png";
         const std::filesystem::path expectedPath = std::filesystem::path(MARCHFEUD_GOLDEN_FOLDER) / file;
         if (Updating())

@@ -36,8 +36,8 @@ TEST(ShippedFormsTest, EveryFormRecordBuildsWithoutWarningsOnEveryScreen)
             folders.push_back(std::string(MARCHFEUD_ARCHIVE_FOLDER) + "/wide");
         std::string error;
         ASSERT_TRUE(viewer.LoadProgram(folders, error)) << error;
-        ASSERT_NE(viewer.data.SystemStyle(), nullptr);
-        ASSERT_NE(viewer.data.WorldFolder(), nullptr);
+        ASSERT_NE(viewer.Data().SystemStyle(), nullptr);
+        ASSERT_NE(viewer.Data().WorldFolder(), nullptr);
         const auto gallery = viewer.AddArchiveDocuments("Gallery");
         ASSERT_GE(gallery.size(), 2u);
 

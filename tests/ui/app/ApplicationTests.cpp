@@ -127,11 +127,19 @@ public:
     }
     void DirtyMerged(const Region& marked, const Region& merged) override
     {
-        lines.push_back("update " + std::to_string(marked.Count()) + " -> " + Text(merged.Bounds()));
+        lines.push_back(std::string("update ")
+                            .append(std::to_string(marked.Count()))
+                            .append(" -> ")
+                            .append(Text(merged.Bounds())));
     }
     void ScreenCopied(const Rect& part, const Point& to) override
     {
-        lines.push_back("copy " + Text(part) + " to " + std::to_string(to.x) + "," + std::to_string(to.y));
+        lines.push_back(std::string("copy ")
+                            .append(Text(part))
+                            .append(" to ")
+                            .append(std::to_string(to.x))
+                            .append(",")
+                            .append(std::to_string(to.y)));
     }
 
     static std::string Text(const Rect& rect)

@@ -221,3 +221,26 @@ TEST_F(HintTest, AHintThatGoesWhileItsTimerOrAPressRunsLeavesTheLoopWorking)
         delete Hint::Current();
     }
 }
+
+TEST_F(HintTest, TheHintIsDrawnAtItsOwnOpacityWithItsTextInsideTheBorder)
+{
+    const u16 green = Color(0, 252, 0).ToRGB565();
+    const u16 ground = Color(0, 0, 128).ToRGB565();
+    Hint::ShowAt(Rect(10, 10, 20, 10), "a", FindStyle("Help"));
+    ui.Update();
+    const Point at = Hint::Current()->TopLeft();
+    // Filled at full opacity (the look's own opacity is not used), the text inside the border.
+    EXPECT_EQ(ui.screen.Pixel(at.x, at.y), green);
+    EXPECT_EQ(ui.screen.Pixel(i16(at.x + 2), i16(at.y + 2)), Color(255, 255, 255).ToRGB565());
+
+    // One fade step on, the screen beneath shows through.
+    ui.system.Wait(5000);
+    ui.Run();
+    ASSERT_EQ(Hint::Current()->Opacity(), 235);
+    const u16 faded = ui.screen.Pixel(at.x, at.y);
+    EXPECT_NE(faded, green);
+    EXPECT_NE(faded, ground);
+    delete Hint::Current();
+    ui.Update();
+    EXPECT_EQ(ui.screen.Pixel(at.x, at.y), ground);
+}

@@ -64,6 +64,7 @@ protected:
         .Size(10);
         .Side(2);
         .BackColor(0, 0, 128);
+        .ForeColor(248, 252, 0);
         .Vertical { .DecButton(Kit.Up); .IncButton(Kit.Down); .Pane(Kit.Pane); .Slider(Kit.Knob); }
     }
 })");
@@ -315,6 +316,11 @@ TEST_F(ScrollBarTest, TheAlignGivesTheOrientationAndPlainButtonsWithoutPictures)
             EXPECT_EQ(bar->DecButton()->Align(), alLeft);
             EXPECT_EQ(bar->IncButton()->Align(), alRight);
             EXPECT_EQ(bar->IncButton()->Type(), btRepeat);
+            // No pane: the look's background; no slider picture: the slider in the fore colour.
+            ui.Update();
+            const i16 y = i16(bar->ScreenRect().Top() + 5);
+            EXPECT_EQ(ui.screen.Pixel(15, y), Yellow);
+            EXPECT_EQ(ui.screen.Pixel(50, y), Color(0, 0, 128).ToRGB565());
         }
         else
             EXPECT_EQ(bar->Width(), 10);
