@@ -12,7 +12,8 @@
 //   update): keys nobody takes, and presses and lifts of the scroll bar's arrows, each press
 //   scrolling the frame; items_per_second counts events;
 // - GalleryHeap: the framework heap's peak with the System style, the backdrop, two dialogs and a
-//   hint open and painted, against the device's 8 MB heap (heap_of_8mb).
+//   hint open and painted, with the data blocks (surfaces, pictures) in use then, against the
+//   device's 8 MB heap (heap_of_8mb).
 //
 // Each repaint is split into the three phases of Application::Update (paint: every visible form
 // draws what is pending into its surface; merge: the dirty rectangles are merged; present: they
@@ -23,6 +24,7 @@
 
 #include "bench/BaselineRun.h"
 #include "bench/HeapMeter.h"
+#include "foundation/memory/DataBlockRegistry.h"
 #include "media/canvas/ScreenCanvas.h"
 #include "tools/formview/FormViewer.h"
 #include "ui/app/Application.h"
@@ -357,6 +359,7 @@ void GalleryHeap(benchmark::State& state)
 {
     const i16 width = i16(state.range(0));
     const i16 height = i16(state.range(1));
+    double blockBytes = 0;
     for (auto _ : state)
     {
         HeapMeter meter;
@@ -379,10 +382,17 @@ void GalleryHeap(benchmark::State& state)
                 state.SkipWithError("no hint");
                 return;
             }
+            // The data blocks (form surfaces, picture pixels) come from the platform's block
+            // registry, which the framework heap does not count here; on the device they are
+            // the private heap's too.
+            const DataBlockRegistry* blocks = DataBlockRegistry::Current();
+            blockBytes = blocks ? double(blocks->TotalSize()) : 0;
         }
         meter.Report(state);
     }
-    state.counters["heap_of_8mb"] = state.counters["heap_peak_bytes"] / double(8 * 1024 * 1024);
+    state.counters["block_bytes"] = blockBytes;
+    state.counters["heap_of_8mb"] =
+        (state.counters["heap_peak_bytes"] + blockBytes) / double(8 * 1024 * 1024);
 }
 BENCHMARK(GalleryHeap)->Args({240, 320})->Args({480, 640})->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace

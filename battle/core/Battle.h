@@ -21,9 +21,10 @@
 // at the end of the same tick, while the invaders the defenders kill still act once more in the
 // next tick before they fall.
 //
-// The battle owns its console service ("battle") and its two sides (the invader's is none in the fortress
-// view). It keeps a non-owning list of every unit in creation order: each unit appends itself when it is made
-// and takes itself out when it is deleted; an index into the list is the unit's number.
+// The battle owns its console service ("battle") and its two sides (the invader's is none in the
+// fortress view). It keeps a non-owning list of every unit in creation order: each unit appends
+// itself when it is made and takes itself out when it is deleted; an index into the list is the
+// unit's number.
 //
 // Sounds queued in a tick wait in `soundsNow`; each tick ages them into the previous and the older
 // list, and a sound found in any of the three is not queued again, so one sound starts at most once

@@ -1,7 +1,8 @@
 #pragma once
 
 // The battle layer's runner for soak games, installed while it lives: it notes every battle it
-// fights ("<land> won" or "<land> lost", from the attacker's side) until the turn's watch takes
+// fights ("<land> won" or "<land> lost", from the attacker's side), and the lands of those it had
+// to break off at its bound of ticks (battles that would never end), until the turn's watch takes
 // the notes.
 
 #include "battle/core/FieldBattleRunner.h"
@@ -17,4 +18,5 @@ public:
     Outcome Fight(Player& attacker, Land& target, Presentation presentation) override;
 
     std::vector<std::string> battles;
+    std::vector<std::string> brokenOff;
 };

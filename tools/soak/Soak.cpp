@@ -398,7 +398,7 @@ int Game::Run(World& world, MemoryInstalledSettings& settings)
         session->Start();
         if (!session->IsTurnEnded())
             return Broken(*session, "the turn did not end");
-        watch.Events(*session, screens, runner, firstEvents, totals);
+        watch.Events(*session, runner, firstEvents, totals);
         if (!watch.Broken().empty())
             return Broken(*session, watch.Broken().front());
     }
@@ -443,7 +443,7 @@ int Game::Run(World& world, MemoryInstalledSettings& settings)
         if (screens.starts != 1 || screens.ends != 1)
             return Broken(*session, "the turn started " + std::to_string(screens.starts) + " and ended " +
                                         std::to_string(screens.ends) + " times");
-        watch.Events(*session, screens, runner, events, totals);
+        watch.Events(*session, runner, events, totals);
         std::vector<std::string> broken = watch.Broken();
         for (const std::string& line : CheckInvariants(*session))
             broken.push_back(line);

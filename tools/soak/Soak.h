@@ -22,8 +22,9 @@
 // band of its rating; troops rose only by recruits and where an incident struck; in the turn's
 // actions goods only moved between treasury and market or were spent, and all players' money rose
 // at most by the sales at the market's prices; --check-images: the game saved, loaded and saved
-// again gives the same image. A broken check, or a turn that does not end, names the round and the
-// player and ends with status 1; bad arguments or data end with one line and status 2.
+// again gives the same image. A broken check, or a turn or battle that does not end, names the
+// round and the player and ends with status 1; bad arguments or data end with one line and
+// status 2.
 
 #include <iosfwd>
 #include <string>

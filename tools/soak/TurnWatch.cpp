@@ -96,8 +96,8 @@ void TurnWatch::Ended(const Session& session)
         trades.push_back(std::string(NameOf(player)) + " buys " + trade);
 }
 
-void TurnWatch::Events(const Session& session, SoakScreens& screens, CountingRunner& runner,
-                       std::vector<std::string>& out, SoakTotals& totals)
+void TurnWatch::Events(const Session& session, CountingRunner& runner, std::vector<std::string>& out,
+                       SoakTotals& totals)
 {
     State after;
     Take(session, after);
@@ -106,6 +106,8 @@ void TurnWatch::Events(const Session& session, SoakScreens& screens, CountingRun
         Add(out, totals, "attack", std::string(who) + " attacks " + land);
     for (const std::string& battle : runner.battles)
         Add(out, totals, "battle", std::string(who) + " battles for " + battle);
+    for (const std::string& land : runner.brokenOff)
+        broken.push_back("the battle for " + land + " did not end");
     for (const auto& [land, owner] : after.owners)
         if (before.owners[land] != owner)
             Add(out, totals, "capture", owner + " takes " + land);
@@ -123,6 +125,7 @@ void TurnWatch::Events(const Session& session, SoakScreens& screens, CountingRun
             Add(out, totals, "vanish", name + " vanishes");
     screens.attacks.clear();
     runner.battles.clear();
+    runner.brokenOff.clear();
 }
 
 TurnWatch::Ledger::Ledger(const Session& session)

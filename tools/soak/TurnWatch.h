@@ -15,6 +15,8 @@
 //   the goods the market took in fetch at its selling prices. What the market gave and took is a
 //   trade of the player's.
 //
+// A battle that the runner had to break off at its bound of ticks never ended: that too is broken.
+//
 // The watch hooks itself into the screens while it lives, so that they call Begun and Ended.
 
 #include "foundation/Types.h"
@@ -52,9 +54,9 @@ public:
     // The rules the turn broke, one line each.
     const std::vector<std::string>& Broken() const { return broken; }
     // Appends the turn's events to `out` and counts them; the screens' attacks and the runner's
-    // battles are taken.
-    void Events(const Session& session, SoakScreens& screens, CountingRunner& runner,
-                std::vector<std::string>& out, SoakTotals& totals);
+    // battles are taken, and a battle the runner broke off is a broken rule.
+    void Events(const Session& session, CountingRunner& runner, std::vector<std::string>& out,
+                SoakTotals& totals);
 
     // The player's name in events: its character's identifier, or "?".
     static const char* NameOf(const Player* player);

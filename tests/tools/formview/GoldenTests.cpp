@@ -48,6 +48,7 @@ const GoldenCase Cases[] = {
      {"Backdrop", "Scrolling"},
      "down 217 200\nup 217 200\nwait 100\ndown 217 246\nwait 360\nup 217 246\nwait 100\ndown 47 78\nwait "
      "100\n"},
+    {"scrolling-320x240", 240, 320, 1, {"Backdrop", "Scrolling"}, ""},
     {"scrolling-480x640", 480, 640, 0, {"Backdrop", "Scrolling"}, ""},
     // Labels, check boxes, images and hints (Controls.dat). The check boxes are shown with the
     // stylus held on the unchecked box, then on the checked one, so that all six strip rows show.

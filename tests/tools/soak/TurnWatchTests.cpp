@@ -67,7 +67,7 @@ TEST(TurnWatchTest, ATradeIsAnEventAndBreaksNothing)
     g.anna->EndTurn();
     Lines events;
     SoakTotals totals;
-    watch.Events(*g.session, g.screens, g.runner, events, totals);
+    watch.Events(*g.session, g.runner, events, totals);
     EXPECT_TRUE(watch.Broken().empty()) << watch.Broken().front();
     EXPECT_EQ(std::count(events.begin(), events.end(), "Anna sells Wood=5"), 1)
         << ::testing::PrintToString(events);
@@ -110,4 +110,27 @@ TEST(TurnWatchTest, TroopsGoodsAndMoneyFromNowhereAreCaught)
     EXPECT_NE(watch.Broken().front().find(std::string(land->GetId().CStr()) + " without an incident"),
               std::string::npos)
         << watch.Broken().front();
+}
+
+// A battle the runner has to break off at its bound of ticks is a battle that never ends.
+TEST(TurnWatchTest, ABattleBrokenOffIsCaught)
+{
+    WatchedGame g;
+    TurnWatch watch(*g.session, g.screens);
+    g.session->Start();
+    Land* target = nullptr;
+    for (Land* land : g.anna->GetLocation()->GetNeighbors())
+        if (!target && !Player::OwnerOf(land) && !land->GetGuard().IsEmpty())
+            target = land;
+    ASSERT_NE(target, nullptr);
+    g.runner.SetTickBound(1);
+    EXPECT_EQ(g.anna->Attack(target), 1u);
+    g.anna->EndTurn();
+    Lines events;
+    SoakTotals totals;
+    watch.Events(*g.session, g.runner, events, totals);
+    ASSERT_EQ(watch.Broken().size(), 1u);
+    EXPECT_EQ(watch.Broken().front(),
+              std::string("the battle for ") + target->GetId().CStr() + " did not end");
+    EXPECT_TRUE(g.runner.brokenOff.empty());
 }
