@@ -18,6 +18,29 @@ bool StartsLine(const char* text, u64 offset)
     return previous == '\n' || (previous == '\r' && text[offset] != '\n');
 }
 
+// Calls visit(offset) for every offset of the text (1 to length) at which a line starts, in order.
+// A text without carriage returns starts a line after each line feed, which memchr finds far
+// faster than a test of every byte.
+template <class Visit> void ForEachLineStart(const char* text, u64 length, Visit visit)
+{
+    if (!std::memchr(text, '\r', static_cast<size_t>(length)))
+    {
+        const char* end = text + length;
+        for (const char* p = text; p < end;)
+        {
+            const char* feed = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+            if (!feed)
+                break;
+            visit(static_cast<u64>(feed - text) + 1);
+            p = feed + 1;
+        }
+        return;
+    }
+    for (u64 offset = 1; offset <= length; ++offset)
+        if (StartsLine(text, offset))
+            visit(offset);
+}
+
 // A printable character in quotes, anything else as its hexadecimal code.
 void ShowCharacter(char character, char (&shown)[8])
 {
@@ -36,9 +59,7 @@ ParseWarnings::ParseWarnings(const char* text) : text(text)
         return;
     textLength = std::strlen(text);
     u64 starts = 0;
-    for (u64 offset = 1; offset <= textLength; ++offset)
-        if (StartsLine(text, offset))
-            ++starts;
+    ForEachLineStart(text, textLength, [&](u64) { ++starts; });
     if (starts > 0)
     {
         // Sized in 64 bits, so that a text of a billion lines cannot wrap the size of its table;
@@ -49,9 +70,8 @@ ParseWarnings::ParseWarnings(const char* text) : text(text)
         lineStarts = static_cast<u32*>(FrameworkAlloc(static_cast<u32>(bytes)));
         if (!lineStarts)
             return;
-        for (u64 offset = 1; offset <= textLength; ++offset)
-            if (StartsLine(text, offset))
-                lineStarts[lineStartCount++] = static_cast<u32>(offset);
+        ForEachLineStart(text, textLength,
+                         [&](u64 offset) { lineStarts[lineStartCount++] = static_cast<u32>(offset); });
     }
     lineTableMade = true;
 }

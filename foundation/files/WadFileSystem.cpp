@@ -4,7 +4,7 @@
 #include "foundation/files/WadEntryIndex.h"
 #include "foundation/files/WadFileEntry.h"
 #include "foundation/memory/Heap.h"
-#include "foundation/streams/InStream.h"
+#include "foundation/streams/BufferedInStream.h"
 
 #include <cstring>
 
@@ -16,6 +16,9 @@ constexpr u8 FolderTag = 1;
 // entries follow one another.
 constexpr u32 ReadAheadBytes = 4096;
 constexpr u32 SmallestReadAhead = 512;
+// The buffer in front of an archive file while it is mounted: a few of the small files that lie
+// side by side in an archive per call to the file.
+constexpr u32 ReadBufferBytes = 16384;
 } // namespace
 
 WadFileSystem::WadFileSystem(InStream* archive) : archive(archive)
@@ -39,12 +42,15 @@ WadFileSystem::WadFileSystem(InStream* archive) : archive(archive)
     if (readAhead)
         FrameworkFree(readAhead);
     readAhead = nullptr;
+    if (!archive->HoldsItsBytes())
+        reader = new BufferedInStream(*archive, ReadBufferBytes);
 }
 
 WadFileSystem::~WadFileSystem()
 {
     // The tree's entries never touch the archive when they go, but they go first all the same.
     DeleteRoot();
+    delete reader;
     delete archive;
 }
 

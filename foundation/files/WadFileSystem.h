@@ -44,7 +44,10 @@ public:
     // False when the reading stopped before the archive's regular end (truncated or damaged data,
     // or a full heap); the tree then holds what was read until that point.
     bool IsComplete() const { return complete; }
-    InStream* Archive() const { return archive; }
+    // The stream the files' windows read: the archive, or for an archive that is not in memory
+    // (a file) a buffer in front of it, so that reading the files one after the other costs a call
+    // to the archive per buffer's worth of bytes, not a seek and a read per file.
+    InStream* Archive() const { return reader ? reader : archive; }
 
 private:
     friend class WadDirectory;
@@ -64,6 +67,8 @@ private:
     FileEntry* ExistingFile(Directory* folder, const char* name) const;
 
     InStream* archive;
+    // The buffer in front of an archive that is not in memory, made once the entries are read.
+    InStream* reader = nullptr;
     // The entries read so far, while the constructor reads the archive.
     WadEntryIndex* index = nullptr;
     u32 priority = 0;

@@ -84,6 +84,10 @@ public:
     // The copy loop behind CopyTo and OutStream::CopyFrom, through the caller's buffer.
     [[nodiscard]] bool CopyThrough(OutStream& destination, u8* buffer, u32 bufferSize);
 
+    // Whether the stream's bytes lie in memory (see ReadDirectlyFrom; a window asks its base), so
+    // that reading it needs no buffer in front of it.
+    virtual bool HoldsItsBytes() const { return direct != nullptr; }
+
     bool ReadFailed() const { return readFailed; }
     void ClearReadFailed() { readFailed = false; }
     // For readers built on top of the stream (stored forms with lengths and counts) that find the

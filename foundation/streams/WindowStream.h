@@ -22,6 +22,7 @@ public:
     void Seek(i32 offset, int origin) override;
     u32 Size() const override { return length; }
     u32 Tell() const override { return position; }
+    bool HoldsItsBytes() const override { return base.HoldsItsBytes(); }
 
 private:
     // The bytes left in the window, with the base positioned at them; 0 when there are none or the

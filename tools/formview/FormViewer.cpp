@@ -34,9 +34,11 @@ constexpr WCHAR Title[] = u"Formview";
 bool ShowsNothing()
 {
     const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver)
+        return true;
     const char* wanted = std::getenv("SDL_VIDEODRIVER");
-    if (!driver || (wanted && std::strcmp(wanted, driver) == 0))
-        return !driver;
+    if (wanted && std::strcmp(wanted, driver) == 0)
+        return false;
     return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
@@ -101,6 +103,7 @@ ScreenCanvas& FormViewer::Screen() const
 {
     return *ScreenCanvas::Current();
 }
+
 bool FormViewer::LoadProgram(const std::vector<std::string>& paths, std::string& error)
 {
     u16 mounted = 0;

@@ -20,18 +20,6 @@ void StockList::Save(OutStream& stream) const
         entry->Save(stream);
 }
 
-u16 StockList::Get(u16 index) const
-{
-    StockEntry* entry = At(index);
-    return entry ? entry->GetQuantity() : 0;
-}
-
-void StockList::Set(u16 index, u16 quantity)
-{
-    if (StockEntry* entry = At(index))
-        entry->SetQuantity(quantity);
-}
-
 void StockList::MakeRoom(u16 n)
 {
     (void)entries.Reset(n);

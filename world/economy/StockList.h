@@ -30,10 +30,19 @@ public:
     u16 Count() const { return entries.Count(); }
     // Entry i, or none past the end.
     StockEntry* At(u16 index) const { return entries.At(index); }
-    // Quantity i, 0 past the end.
-    u16 Get(u16 index) const;
+    // Quantity i, 0 past the end. Inline: the turn's sums and prices ask for quantities by the
+    // thousand.
+    u16 Get(u16 index) const
+    {
+        StockEntry* entry = At(index);
+        return entry ? entry->GetQuantity() : 0;
+    }
     // Sets quantity i; nothing past the end.
-    void Set(u16 index, u16 quantity);
+    void Set(u16 index, u16 quantity)
+    {
+        if (StockEntry* entry = At(index))
+            entry->SetQuantity(quantity);
+    }
 
     void Clear();
     bool IsEmpty() const;

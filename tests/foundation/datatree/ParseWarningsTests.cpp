@@ -24,6 +24,16 @@ TEST(ParseWarnings, LinesEndAtLineFeedsCarriageReturnsAndBoth)
     const u32 lines[] = {1, 1, 2, 3, 4, 5, 6};
     for (u16 i = 0; i < warnings.Count(); ++i)
         EXPECT_EQ(warnings.Line(i), lines[i]) << i;
+
+    // Line feeds only (the table is then found by a faster search), ending in one.
+    const char* fed = "ab\n\nc\nd\n";
+    ParseWarnings fedWarnings(fed);
+    for (u32 offset : {0u, 2u, 3u, 4u, 6u, 7u, 8u})
+        fedWarnings.Add(ParseProblem::StrayBrace, fed + offset);
+    const u32 fedLines[] = {1, 1, 2, 3, 4, 4, 5};
+    ASSERT_EQ(fedWarnings.Count(), 7);
+    for (u16 i = 0; i < fedWarnings.Count(); ++i)
+        EXPECT_EQ(fedWarnings.Line(i), fedLines[i]) << i;
 }
 
 #if defined(__linux__)

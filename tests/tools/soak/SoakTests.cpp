@@ -1,5 +1,6 @@
 #include "tools/soak/Soak.h"
 
+#include "tests/foundation/support/TempFolder.h"
 #include "tests/tools/BuiltArchives.h"
 
 #include <gtest/gtest.h>
@@ -76,13 +77,13 @@ TEST(SoakTest, AGameSavedAndLoadedPlaysOnAsTheStraightOne)
 {
     if (!ArchivesBuilt())
         GTEST_SKIP() << "the archives are not built";
-    std::string file = (std::filesystem::temp_directory_path() / "soak-test-round.img").string();
+    TempFolder scratch;
+    std::string file = scratch / "round.img";
     Result straight =
         Soak(On("Sixfold", {"--seed", "5", "--turns", "10", "--save-at", "4", file, "--check-images"}));
     ASSERT_EQ(straight.status, 0) << straight.err;
     Result loaded = Soak(On("Sixfold", {"--turns", "10", "--seed", "5", "--load", file}));
     ASSERT_EQ(loaded.status, 0) << loaded.err;
-    std::filesystem::remove(file);
     size_t from = straight.out.find("round 5\n");
     size_t to = straight.out.find("result ");
     ASSERT_NE(from, std::string::npos);
@@ -104,13 +105,16 @@ TEST(SoakTest, GamesOnBothMapsEndAndALoadedGameEndsAsTheStraightOne)
     };
     for (const Case& c : {Case{"Fenreach", "14", "17"}, Case{"Sixfold", "2", "41"}})
     {
-        std::string file = (std::filesystem::temp_directory_path() / "soak-test-end.img").string();
+        TempFolder scratch;
+        std::string file = scratch / "end.img";
         Result straight = Soak(On(c.map, {"--seed", c.seed, "--save-at", c.saveAt, file, "--check-images"}));
         ASSERT_EQ(straight.status, 0) << c.map << ": " << straight.err;
         size_t result = straight.out.find("result won by ");
         ASSERT_NE(result, std::string::npos) << c.map << " did not end";
+        // Both maps seat two rulers of one realm, who start friendly: each of these games sees an
+        // alliance offered (accepted on Fenreach, refused on Sixfold).
+        EXPECT_NE(straight.out.find(" receives ProposeAllianceRecord\n"), std::string::npos) << c.map;
         Result loaded = Soak(On(c.map, {"--seed", c.seed, "--load", file}));
-        std::filesystem::remove(file);
         ASSERT_EQ(loaded.status, 0) << c.map << ": " << loaded.err;
         std::string next = std::string("round ") + std::to_string(std::stoi(c.saveAt) + 1) + "\n";
         size_t from = straight.out.find(next);
@@ -126,13 +130,13 @@ TEST(SoakTest, ConsoleLinesAreTypedAfterTheirRoundAndAnswered)
 {
     if (!ArchivesBuilt())
         GTEST_SKIP() << "the archives are not built";
-    std::string file = (std::filesystem::temp_directory_path() / "soak-test-console.txt").string();
+    TempFolder scratch;
+    std::string file = scratch / "console.txt";
     {
         std::ofstream lines(file);
         lines << "2 session turn\n2 map frob\n";
     }
     Result result = Soak(On("Sixfold", {"--turns", "3", "--console", file, "--json"}));
-    std::filesystem::remove(file);
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.out.find("{\"round\":2,\"console\":\"session turn\",\"answer\":\"2\"}"),
               std::string::npos)

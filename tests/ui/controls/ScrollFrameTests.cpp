@@ -20,9 +20,11 @@ std::string Rows(int count, int height, const char* align = "alTop")
     std::string text;
     for (int i = 0; i < count; ++i)
     {
-        const std::string size =
-            std::string(align) == "alLeft" ? std::to_string(height) + ", 0" : "0, " + std::to_string(height);
-        text += "R" + std::to_string(i) + ": FlatControl(" + size + ", " + align + ");\n";
+        const std::string size = std::string(align) == "alLeft"
+                                     ? std::to_string(height) + ", 0"
+                                     : std::string("0, ").append(std::to_string(height));
+        text.append("R").append(std::to_string(i)).append(": FlatControl(").append(size);
+        text.append(", ").append(align).append(");\n");
     }
     return text;
 }
