@@ -46,6 +46,28 @@ u16 WhiteBlendedOver(u16 destination, u8 alpha)
     return destination;
 }
 
+// Numbers the pixels of a 4 x 4 source 1 to 16, row by row.
+void Number(PixelCanvas& source)
+{
+    for (i16 y = 0; y < 4; ++y)
+        for (i16 x = 0; x < 4; ++x)
+            source.At(x, y) = u16(1 + y * 4 + x);
+}
+
+// The pixels of a canvas that holds numbers of a numbered source: each as a hex digit, '.' for 0.
+std::vector<std::string> Numbers(const PixelCanvas& canvas)
+{
+    std::vector<std::string> rows;
+    for (i16 y = 0; y < canvas.Height(); ++y)
+    {
+        std::string row;
+        for (i16 x = 0; x < canvas.Width(); ++x)
+            row += canvas.At(x, y) == 0 ? '.' : "0123456789abcdefg"[canvas.At(x, y)];
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 std::set<std::pair<int, int>> Marked(const PixelCanvas& canvas)
 {
     std::set<std::pair<int, int>> marked;
@@ -233,9 +255,7 @@ TEST(Canvas, AClipOutsideTheSurfaceStopsAllDrawing)
 TEST(Canvas, BlitCopiesOnlyWhatLiesInsideBothCanvases)
 {
     PixelCanvas source(4, 4);
-    for (i16 y = 0; y < 4; ++y)
-        for (i16 x = 0; x < 4; ++x)
-            source.At(x, y) = u16(1 + y * 4 + x);
+    Number(source);
     struct Case
     {
         Rect rect;
@@ -257,15 +277,7 @@ TEST(Canvas, BlitCopiesOnlyWhatLiesInsideBothCanvases)
         canvas.SetOrigin(Point(3, 3)); // the origin does not apply
         canvas.SetOpacity(0);          // nor does the opacity
         canvas.Blit(source, c.rect, c.to);
-        std::vector<std::string> rows;
-        for (i16 y = 0; y < 5; ++y)
-        {
-            std::string row;
-            for (i16 x = 0; x < 6; ++x)
-                row += canvas.At(x, y) == 0 ? '.' : "0123456789abcdefg"[canvas.At(x, y)];
-            rows.push_back(row);
-        }
-        EXPECT_EQ(rows, c.expected) << c.rect.Left() << "," << c.rect.Top() << " to " << c.to.x << ","
+        EXPECT_EQ(Numbers(canvas), c.expected) << c.rect.Left() << "," << c.rect.Top() << " to " << c.to.x << ","
                                     << c.to.y;
     }
 
@@ -286,9 +298,7 @@ TEST(Canvas, BlitOfWholeRowsCopiesThoseRowsAndNoOthers)
 {
     // Source and destination both as wide as their rows: the rows are copied as one block.
     PixelCanvas source(4, 4);
-    for (i16 y = 0; y < 4; ++y)
-        for (i16 x = 0; x < 4; ++x)
-            source.At(x, y) = u16(1 + y * 4 + x);
+    Number(source);
     struct Case
     {
         Rect rect;
@@ -311,15 +321,7 @@ TEST(Canvas, BlitOfWholeRowsCopiesThoseRowsAndNoOthers)
         PixelCanvas canvas(4, 6);
         canvas.SetClip(c.clip);
         canvas.Blit(source, c.rect, c.to);
-        std::vector<std::string> rows;
-        for (i16 y = 0; y < 6; ++y)
-        {
-            std::string row;
-            for (i16 x = 0; x < 4; ++x)
-                row += canvas.At(x, y) == 0 ? '.' : "0123456789abcdefg"[canvas.At(x, y)];
-            rows.push_back(row);
-        }
-        EXPECT_EQ(rows, c.expected) << c.rect.Left() << "," << c.rect.Top() << " to " << c.to.x << ","
+        EXPECT_EQ(Numbers(canvas), c.expected) << c.rect.Left() << "," << c.rect.Top() << " to " << c.to.x << ","
                                     << c.to.y;
     }
 }
