@@ -277,8 +277,8 @@ TEST(Canvas, BlitCopiesOnlyWhatLiesInsideBothCanvases)
         canvas.SetOrigin(Point(3, 3)); // the origin does not apply
         canvas.SetOpacity(0);          // nor does the opacity
         canvas.Blit(source, c.rect, c.to);
-        EXPECT_EQ(Numbers(canvas), c.expected) << c.rect.Left() << "," << c.rect.Top() << " to " << c.to.x << ","
-                                    << c.to.y;
+        EXPECT_EQ(Numbers(canvas), c.expected)
+            << c.rect.Left() << "," << c.rect.Top() << " to " << c.to.x << "," << c.to.y;
     }
 
     GuardedCanvas guarded(5, 5);
@@ -321,8 +321,8 @@ TEST(Canvas, BlitOfWholeRowsCopiesThoseRowsAndNoOthers)
         PixelCanvas canvas(4, 6);
         canvas.SetClip(c.clip);
         canvas.Blit(source, c.rect, c.to);
-        EXPECT_EQ(Numbers(canvas), c.expected) << c.rect.Left() << "," << c.rect.Top() << " to " << c.to.x << ","
-                                    << c.to.y;
+        EXPECT_EQ(Numbers(canvas), c.expected)
+            << c.rect.Left() << "," << c.rect.Top() << " to " << c.to.x << "," << c.to.y;
     }
 }
 
