@@ -1,4 +1,4 @@
-#include "tests/world/council/Neighbours.h"
+#include "tests/world/support/Neighbours.h"
 #include "world/council/Advisor.h"
 #include "world/council/AttackProposal.h"
 #include "world/council/Council.h"

@@ -1,6 +1,7 @@
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/TextTable.h"
 #include "foundation/streams/MemoryStream.h"
+#include "tests/world/support/Neighbours.h"
 #include "tests/world/support/PlayerFixture.h"
 #include "tests/world/support/RecordingScreens.h"
 #include "world/diplomacy/DiplomacyLevel.h"
@@ -23,32 +24,11 @@
 namespace
 {
 
-// Anna owns Ash (a fortress) and Birch and stands on Ash with 10 knights; Carl owns Cedar (a
-// fortress, next to Birch). The two are at war, a level that allows robbery. Anna's turn is open.
-// Vale: Ash - Birch - Cedar; Dune lies apart.
-struct Rivals
+// The neighbours at war, a level that allows robbery. Vale: Ash - Birch - Cedar (a fortress); Dune
+// lies apart.
+struct Rivals : Neighbours
 {
-    explicit Rivals(bool humanAnna = false)
-    {
-        anna = humanAnna ? game.session().Add(new HumanPlayer(game.world().FindCharacter("North.Anna"),
-                                                              game.world().FindDifficulty("Easy")))
-                         : game.AddPlayer("North.Anna");
-        carl = game.AddPlayer("South.Carl");
-        for (Land* land : game.vale()->GetLands())
-            land->GetGuard().Clear();
-        anna->AddLand(game.land("Ash"));
-        anna->AddLand(game.land("Birch"));
-        carl->AddLand(game.land("Cedar"));
-        game.session().current = anna;
-        anna->SetLocation(game.land("Ash"));
-        anna->GetCampaign().Set(0, 10);
-        anna->UpdateMarket();
-        game.SetLevel(anna, carl, "War");
-    }
-
-    PlayerFixture game;
-    Player* anna;
-    Player* carl;
+    explicit Rivals(bool humanAnna = false) : Neighbours(humanAnna) { game.SetLevel(anna, carl, "War"); }
 };
 
 // Everything an action may change: every player's and land's stored form, and the relations.

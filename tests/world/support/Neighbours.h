@@ -1,6 +1,7 @@
 #pragma once
 
-// The council tests' small game on the Vale: two neighbours, Anna at her turn and Carl.
+// A small game on the Vale: two neighbours, Anna at her turn and Carl; the council's and the
+// actions' tests play on it.
 
 #include "tests/world/support/PlayerFixture.h"
 #include "world/council/Advisor.h"
@@ -8,14 +9,17 @@
 #include "world/map/Land.h"
 #include "world/map/Map.h"
 #include "world/military/Army.h"
+#include "world/players/HumanPlayer.h"
 
 // Anna owns Ash (a fortress) and Birch and stands on Ash with 10 knights; Carl owns Cedar, next to
-// Birch. Anna's turn is open.
+// Birch. Anna's turn is open; she plays as a human where asked, else as a computer player.
 struct Neighbours
 {
-    Neighbours()
+    explicit Neighbours(bool humanAnna = false)
     {
-        anna = game.AddPlayer("North.Anna");
+        anna = humanAnna ? game.session().Add(new HumanPlayer(game.world().FindCharacter("North.Anna"),
+                                                              game.world().FindDifficulty("Easy")))
+                         : game.AddPlayer("North.Anna");
         carl = game.AddPlayer("South.Carl");
         for (Land* land : game.vale()->GetLands())
             land->GetGuard().Clear();
