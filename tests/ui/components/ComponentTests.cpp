@@ -1,6 +1,7 @@
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/geometry/Ratio.h"
+#include "tests/ui/support/CountingAction.h"
 #include "tests/ui/support/UiHarness.h"
 #include "ui/actions/Action.h"
 #include "ui/actions/Event.h"
@@ -123,24 +124,18 @@ TEST_F(ComponentTest, SetBoundsFiresResizeOnceAndNothingWhenUnchanged)
 {
     Form* form = ui.ShowForm("Host:FlatDialog(0, 0, 200, 200) { C:FlatControl(10, 10, 20, 20); }");
     Component* control = form->ChildAt(0);
-    int resized = 0;
-    struct Counter : Action
-    {
-        explicit Counter(int& count) : Action("Count"), count(count) {}
-        void ExecuteNoArg() override { ++count; }
-        int& count;
-    } counter(resized);
+    CountingAction counter;
     control->Connect("Resize", &counter);
     ui.Update();
     control->SetBounds(Point(10, 10), Size(20, 20));
-    EXPECT_EQ(resized, 0);
+    EXPECT_EQ(counter.count, 0);
     EXPECT_EQ(form->PendingPaintCount(), 0);
     control->SetBounds(Point(10, 10), Size(30, 20));
-    EXPECT_EQ(resized, 1);
+    EXPECT_EQ(counter.count, 1);
     EXPECT_NE(form->PendingPaintCount(), 0);
     control->SetBounds(Point(0, 0), Size(-1, 5));
     EXPECT_EQ(Geometry(*control), "0,0 0x0 align 0") << "a negative size becomes 0 x 0";
-    EXPECT_EQ(resized, 2);
+    EXPECT_EQ(counter.count, 2);
 }
 
 TEST_F(ComponentTest, ConnectResolvesOnceWhenRead)

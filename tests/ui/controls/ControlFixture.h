@@ -4,6 +4,7 @@
 // screen, the style kit, a full-screen host form of a style the test gives, controls made on it
 // from records, and counters of the events a control fires.
 
+#include "tests/ui/support/CountingAction.h"
 #include "tests/ui/support/StyleKit.h"
 #include "tests/ui/support/UiHarness.h"
 #include "ui/actions/Action.h"
@@ -14,15 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-
-// Counts the times it runs.
-class CountingAction : public Action
-{
-public:
-    CountingAction() : Action("Count") {}
-    void ExecuteNoArg() override { ++count; }
-    int count = 0;
-};
 
 class ControlFixture : public ::testing::Test
 {

@@ -1,4 +1,5 @@
 #include "media/canvas/BlockCanvas.h"
+#include "tests/ui/support/CountingAction.h"
 #include "tests/ui/support/UiHarness.h"
 #include "ui/actions/MethodAction.h"
 #include "ui/app/Application.h"
@@ -208,23 +209,17 @@ TEST_F(FormTest, MovingAndResizingAVisibleForm)
 {
     ui.ShowForm("Screen:FlatScreen { .Color(0, 0, 255); }");
     Form* form = ui.ShowForm("Box:FlatDialog(0, 0, 40, 40) { .Color(255, 0, 0); }");
-    int resized = 0;
-    struct Counter : Action
-    {
-        explicit Counter(int& count) : Action("Count"), count(count) {}
-        void ExecuteNoArg() override { ++count; }
-        int& count;
-    } counter(resized);
+    CountingAction counter;
     form->Connect("Resize", &counter);
     form->SetPosition(Point(100, 100));
     ui.Update();
     EXPECT_EQ(ui.screen.Pixel(5, 5), Blue) << "the form below shows again where it was";
     EXPECT_EQ(ui.screen.Pixel(105, 105), Red);
-    EXPECT_EQ(resized, 0);
+    EXPECT_EQ(counter.count, 0);
     const u32 paints = static_cast<FlatForm*>(form)->paints;
     form->Resize(60, 60);
     ui.Update();
-    EXPECT_EQ(resized, 1);
+    EXPECT_EQ(counter.count, 1);
     EXPECT_EQ(static_cast<FlatForm*>(form)->paints, paints + 1);
     EXPECT_EQ(ui.screen.Pixel(155, 155), Red);
     EXPECT_EQ(form->Surface().Width(), 60);
