@@ -83,8 +83,6 @@ template <size_t N> bool FindKeyword(const Keyword (&keywords)[N], const char* t
 
 } // namespace
 
-Node::Node() = default;
-
 Node::Node(char*& cursor)
 {
     Parse(cursor);
