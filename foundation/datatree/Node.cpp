@@ -171,16 +171,6 @@ i32 Node::NameAsInt() const
     return String::ToInt(name);
 }
 
-u16 Node::ChildCount() const
-{
-    return childCount;
-}
-
-u16 Node::PropertyCount() const
-{
-    return propertyCount;
-}
-
 const char* Node::GetText(u8 i, const char* defaultValue) const
 {
     return i < valueCount && values[i] ? values[i] : defaultValue;
@@ -479,7 +469,8 @@ void Node::FreeValues()
 
 bool Node::SetValues(const char* const* texts, u8 count, NodeArena* nodeArena)
 {
-    FreeValues();
+    if (values)
+        FreeValues();
     if (count == 0)
         return true;
     bool inArena;
@@ -488,7 +479,9 @@ bool Node::SetValues(const char* const* texts, u8 count, NodeArena* nodeArena)
         return false;
     if (inArena)
         arenaArrays = static_cast<u8>(arenaArrays | ValuesInArena);
-    std::memcpy(values, texts, count * sizeof(const char*));
+    // A handful of pointers: a loop, not a call.
+    for (u8 i = 0; i < count; ++i)
+        values[i] = texts[i];
     valueCount = count;
     return true;
 }

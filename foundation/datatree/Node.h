@@ -60,8 +60,8 @@ public:
 
     u8 ValueCount() const { return valueCount; }
     bool HasValue(u8 i) const { return i < valueCount; }
-    u16 ChildCount() const;
-    u16 PropertyCount() const;
+    u16 ChildCount() const { return childCount; }
+    u16 PropertyCount() const { return propertyCount; }
 
     // Value readers: the default when i >= ValueCount() or when value i is null. Integers are read
     // as atoi reads them but clamped to the i32 range (String::ToInt); GetShort and
