@@ -53,7 +53,7 @@ Council::~Council()
     delete console;
     prior.Clear();
     final.Clear();
-    proposals.DeleteAll();
+    proposals.Clear();
     advisors.DeleteAll();
     delete summary;
 }
@@ -71,9 +71,15 @@ Advisor* Council::FindAdvisor(const char* key) const
 Stock Council::GetNeeds() const
 {
     Stock sum;
+    GetNeeds(sum);
+    return sum;
+}
+
+void Council::GetNeeds(Stock& sum) const
+{
+    sum.ClearToWorld();
     for (Advisor* advisor : advisors)
         sum.Add(advisor->GetNeeds());
-    return sum;
 }
 
 void Council::Assess()
@@ -87,7 +93,7 @@ void Council::Propose()
 {
     prior.Clear();
     final.Clear();
-    proposals.DeleteAll();
+    proposals.Clear();
     for (Advisor* advisor : advisors)
         advisor->Propose();
 
@@ -96,7 +102,7 @@ void Council::Propose()
         Proposal* proposal = proposals.At(i);
         RateProposal(*proposal);
         if (proposal->GetRating() <= 0)
-            (void)proposals.Delete(proposal);
+            (void)proposals.RemoveAt(i);
         else
             i++;
     }
@@ -111,7 +117,7 @@ void Council::Propose()
         i32 sum = proposal->IsFinal() ? finalSum : priorSum;
         proposal->SetRating(i16(i32(proposal->GetRating()) * 100 / sum));
         if (proposal->GetRating() == 0)
-            (void)proposals.Delete(proposal);
+            (void)proposals.RemoveAt(i);
         else
             i++;
     }
