@@ -32,10 +32,17 @@ Node* EmptyNode()
     return empty ? empty : HeadlessEmptyNode();
 }
 
-// strcmp equality in which null matches nothing.
+// strcmp equality in which null matches nothing. Compared here byte by byte: lookups by name pass
+// over many children whose short names differ within the first bytes, where a call to strcmp costs
+// more than the comparison.
 bool SameText(const char* a, const char* b)
 {
-    return a && b && std::strcmp(a, b) == 0;
+    if (!a || !b)
+        return false;
+    for (; *a == *b; ++a, ++b)
+        if (*a == '\0')
+            return true;
+    return false;
 }
 
 // Byte order with null before every text, so that null names sort and search consistently.
