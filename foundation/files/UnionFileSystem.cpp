@@ -101,11 +101,8 @@ void UnionFileSystem::Merge(Directory* member, Directory* folder, u8 depth, WadE
     for (u16 i = 0; i < member->FileCount(); i++)
     {
         FileEntry* file = member->FileAt(i);
-        const char* name = file->GetName().CStr();
         // A name without text matches nothing, as the folder's own lookup has it.
-        FileEntry* existing = !name              ? nullptr
-                              : index.IsUsable() ? index.FindFile(folder, name)
-                                                 : folder->FileNamed(name);
+        FileEntry* existing = index.FindFile(folder, file->GetName().CStr());
         // Members come in order of priority, so an equal time keeps the copy already there.
         if (existing && existing->Time() >= file->Time())
             continue;
@@ -118,7 +115,7 @@ void UnionFileSystem::Merge(Directory* member, Directory* folder, u8 depth, WadE
         UnionFile* merged = new UnionFile(folder, file);
         if (!merged->IsInTree())
             delete merged;
-        else if (index.IsUsable())
+        else
             index.AddFile(folder, merged);
     }
     // Member trees of outside data are bounded in depth by their readers; a tree made by code is
@@ -129,9 +126,7 @@ void UnionFileSystem::Merge(Directory* member, Directory* folder, u8 depth, WadE
     {
         Directory* memberFolder = member->FolderAt(i);
         const char* name = memberFolder->GetName().CStr();
-        Directory* merged = !name              ? nullptr
-                            : index.IsUsable() ? index.FindFolder(folder, name)
-                                               : folder->FolderNamed(name);
+        Directory* merged = index.FindFolder(folder, name);
         if (!merged)
         {
             merged = new UnionFolder(folder, name);
@@ -140,8 +135,7 @@ void UnionFileSystem::Merge(Directory* member, Directory* folder, u8 depth, WadE
                 delete merged;
                 continue;
             }
-            if (index.IsUsable())
-                index.AddFolder(folder, merged);
+            index.AddFolder(folder, merged);
         }
         Merge(memberFolder, merged, static_cast<u8>(depth + 1), index);
     }

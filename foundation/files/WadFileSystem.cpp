@@ -7,6 +7,7 @@
 #include "foundation/streams/BufferedInStream.h"
 
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -189,9 +190,11 @@ bool WadFileSystem::ReadName(String& out)
         return false;
     if (!ReadBytes(out.Data(), capacity))
         return false;
-    // The stored NUL is not trusted: the name ends inside its own bytes whatever they hold.
+    // The stored NUL is not trusted: the name ends inside its own bytes whatever they hold. The
+    // name is kept just long enough for its text, as a copy of the text would be.
     out.Data()[capacity - 1] = '\0';
-    return true;
+    size_t length = std::strlen(out.CStr());
+    return length + 1 == capacity || out.Resize(static_cast<u16>(length + 1));
 }
 
 bool WadFileSystem::ReadHeader()
@@ -217,7 +220,6 @@ bool WadFileSystem::ReadEntries(Directory* folder, u8 depth)
     // The root's entries come in blocks up to the end of the archive; an archive that ends where a
     // root block would begin is complete, anywhere else it was cut short.
     bool blockStart = true;
-    String name;
     for (;;)
     {
         u8 tag;
@@ -226,6 +228,8 @@ bool WadFileSystem::ReadEntries(Directory* folder, u8 depth)
         blockStart = false;
         if (tag == 0)
             return true;
+        // The name goes to the new entry as it was read.
+        String name;
         if (!ReadName(name))
             return false;
         if (tag == FolderTag)
@@ -238,7 +242,7 @@ bool WadFileSystem::ReadEntries(Directory* folder, u8 depth)
                     return false;
                 continue;
             }
-            WadDirectory* subfolder = new WadDirectory(folder, name.CStr(), static_cast<u8>(depth + 1));
+            WadDirectory* subfolder = new WadDirectory(folder, std::move(name), static_cast<u8>(depth + 1));
             if (!subfolder->IsInTree())
             {
                 delete subfolder;
@@ -264,7 +268,9 @@ bool WadFileSystem::ReadEntries(Directory* folder, u8 depth)
         }
         else
         {
-            WadFileEntry* file = new WadFileEntry(folder, name.CStr(), size, position, time);
+            WadFileEntry* file = new (entries) WadFileEntry(folder, std::move(name), size, position, time);
+            if (!file)
+                return false;
             if (!file->IsInTree())
             {
                 delete file;
@@ -279,14 +285,10 @@ bool WadFileSystem::ReadEntries(Directory* folder, u8 depth)
 
 Directory* WadFileSystem::ExistingFolder(Directory* folder, const char* name) const
 {
-    if (!name)
-        return nullptr;
-    return index && index->IsUsable() ? index->FindFolder(folder, name) : folder->FolderNamed(name);
+    return index ? index->FindFolder(folder, name) : folder->FolderNamed(name);
 }
 
 FileEntry* WadFileSystem::ExistingFile(Directory* folder, const char* name) const
 {
-    if (!name)
-        return nullptr;
-    return index && index->IsUsable() ? index->FindFile(folder, name) : folder->FileNamed(name);
+    return index ? index->FindFile(folder, name) : folder->FileNamed(name);
 }
