@@ -570,7 +570,6 @@ void String::Read(InStream& in)
 
 void String::Write(OutStream& out) const
 {
-    out.WriteU16(capacity);
-    if (capacity)
-        out.Write(data, capacity);
+    out.WriteRun(2u + capacity,
+                 [this](u8* at) { return StoreBytes(StoreU16(at, capacity), data, capacity); });
 }
