@@ -2,6 +2,7 @@
 
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
+#include "foundation/text/KeyText.h"
 #include "foundation/text/String.h"
 #include "world/economy/Quantity.h"
 #include "world/fortress/Blueprint.h"
@@ -72,8 +73,7 @@ void Fortress::AddMoat()
 
 void Fortress::Load(InStream& stream)
 {
-    String blueprintId;
-    stream.ReadString(blueprintId);
+    KeyText blueprintId(stream);
     u8 moatFlag = stream.ReadU8();
     if (stream.ReadFailed())
         return;

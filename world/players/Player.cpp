@@ -3,6 +3,7 @@
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
+#include "foundation/text/KeyText.h"
 #include "world/console/CouncilConsole.h"
 #include "world/console/PlayerConsole.h"
 #include "world/council/Council.h"
@@ -66,8 +67,7 @@ Player::~Player()
 void Player::Load(InStream& stream)
 {
     World* world = World::Current();
-    String name;
-    stream.ReadString(name);
+    KeyText name(stream);
     character = world ? world->FindCharacter(name.CStr()) : nullptr;
     // The console services are named after the character, known only now.
     console->Rename();
@@ -77,8 +77,7 @@ void Player::Load(InStream& stream)
     cheatFlag = stream.ReadU8();
     color.Read(stream);
     bool ok = skills.Load(stream);
-    String key;
-    stream.ReadString(key);
+    KeyText key(stream);
     difficulty = world ? world->FindDifficulty(key.CStr()) : nullptr;
     score.Read(stream);
     ok = market->Load(stream) && ok;
