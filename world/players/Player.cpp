@@ -36,7 +36,7 @@ Player::Player(const char* className, Character* character, DifficultyLevel* dif
     : Persistent(className), character(character),
       // A copy of the character's levels; only a player without a character draws levels of its own.
       skills(character ? Skills(character->GetSkills()) : Skills()), difficulty(difficulty),
-      market(new Market(this)), council(new Council(this)), console(new PlayerConsole(this))
+      market(new Market(this)), councilConsole(new CouncilConsole(this)), console(new PlayerConsole(this))
 {
     if (difficulty)
         stock.Assign(difficulty->GetStock());
@@ -52,7 +52,7 @@ Player::Player(const char* className, Character* character, DifficultyLevel* dif
 }
 
 Player::Player(u32 id, LoadTag tag)
-    : Persistent(id, tag), market(new Market(this)), council(new Council(this)),
+    : Persistent(id, tag), market(new Market(this)), councilConsole(new CouncilConsole(this)),
       console(new PlayerConsole(this))
 {
 }
@@ -60,8 +60,16 @@ Player::Player(u32 id, LoadTag tag)
 Player::~Player()
 {
     delete console;
+    delete councilConsole;
     delete council;
     delete market;
+}
+
+Council& Player::GetCouncil() const
+{
+    if (!council)
+        council = new Council(const_cast<Player*>(this));
+    return *council;
 }
 
 void Player::Load(InStream& stream)
@@ -71,7 +79,7 @@ void Player::Load(InStream& stream)
     character = world ? world->FindCharacter(name.CStr()) : nullptr;
     // The console services are named after the character, known only now.
     console->Rename();
-    council->GetConsole()->Rename();
+    councilConsole->Rename();
     human = stream.ReadU8();
     vanished = stream.ReadU8();
     cheatFlag = stream.ReadU8();
