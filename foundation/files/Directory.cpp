@@ -279,24 +279,23 @@ void Directory::FindFiles(const char* pattern, FileList& out, bool recursive)
 
 void Directory::Sort(bool recursive)
 {
-    if (folders.Count() > 1)
+    // Archives are mostly written in order already: a list found in order is left as it is.
+    auto folderBefore = [](const void* a, const void* b)
     {
-        std::sort(folders.Items(), folders.Items() + folders.Count(),
-                  [](const void* a, const void* b)
-                  {
-                      return std::strcmp(TextOf(static_cast<const Directory*>(a)->name),
-                                         TextOf(static_cast<const Directory*>(b)->name)) < 0;
-                  });
-    }
-    if (files.Count() > 1)
+        return std::strcmp(TextOf(static_cast<const Directory*>(a)->name),
+                           TextOf(static_cast<const Directory*>(b)->name)) < 0;
+    };
+    auto fileBefore = [](const void* a, const void* b)
     {
-        std::sort(files.Items(), files.Items() + files.Count(),
-                  [](const void* a, const void* b)
-                  {
-                      return std::strcmp(TextOf(static_cast<const FileEntry*>(a)->GetName()),
-                                         TextOf(static_cast<const FileEntry*>(b)->GetName())) < 0;
-                  });
-    }
+        return std::strcmp(TextOf(static_cast<const FileEntry*>(a)->GetName()),
+                           TextOf(static_cast<const FileEntry*>(b)->GetName())) < 0;
+    };
+    void** folderItems = folders.Items();
+    if (!std::is_sorted(folderItems, folderItems + folders.Count(), folderBefore))
+        std::sort(folderItems, folderItems + folders.Count(), folderBefore);
+    void** fileItems = files.Items();
+    if (!std::is_sorted(fileItems, fileItems + files.Count(), fileBefore))
+        std::sort(fileItems, fileItems + files.Count(), fileBefore);
     if (recursive)
     {
         for (u16 i = 0; i < folders.Count(); i++)

@@ -12,10 +12,17 @@ namespace
 {
 constexpr u32 HeaderSize = 16;
 constexpr u8 FolderTag = 1;
-// The read-ahead of the mount: at least this much after a jump, up to its whole size while the
-// entries follow one another.
-constexpr u32 ReadAheadBytes = 4096;
+// The read-ahead of a mount from a file. A call to the file costs about as much as reading a few
+// kilobytes more (on the host a system call; on the device a trip to the card), so the bytes of
+// files up to ReadThroughBytes are read through as part of the next read-ahead, and larger ones are
+// sought past. Right after a seek the read-ahead reads little, and doubles while the reading goes on
+// through small files, up to LargestReadAhead.
+constexpr u32 LargestReadAhead = 16384;
 constexpr u32 SmallestReadAhead = 512;
+constexpr u32 ReadThroughBytes = 4096;
+// An archive in memory costs little per call and every byte copied counts: the read-ahead takes just
+// the fields of an entry or a few.
+constexpr u32 InMemoryReadAhead = 256;
 // The buffer in front of an archive file while it is mounted: a few of the small files that lie
 // side by side in an archive per call to the file.
 constexpr u32 ReadBufferBytes = 16384;
@@ -25,7 +32,11 @@ WadFileSystem::WadFileSystem(InStream* archive) : archive(archive)
 {
     if (!archive)
         return;
-    readAhead = static_cast<u8*>(FrameworkAlloc(ReadAheadBytes));
+    inMemory = archive->HoldsItsBytes();
+    readAheadCapacity = inMemory ? InMemoryReadAhead : LargestReadAhead;
+    readAhead = static_cast<u8*>(FrameworkAlloc(readAheadCapacity));
+    if (!readAhead)
+        readAheadCapacity = 0;
     if (ReadHeader())
     {
         WadEntryIndex entries;
@@ -42,7 +53,7 @@ WadFileSystem::WadFileSystem(InStream* archive) : archive(archive)
     if (readAhead)
         FrameworkFree(readAhead);
     readAhead = nullptr;
-    if (!archive->HoldsItsBytes())
+    if (!inMemory)
         reader = new BufferedInStream(*archive, ReadBufferBytes);
 }
 
@@ -91,7 +102,7 @@ bool WadFileSystem::ReadBytes(void* buffer, u32 count)
             count -= taken;
             continue;
         }
-        if (readAhead && count < ReadAheadBytes)
+        if (count < readAheadCapacity)
         {
             if (!Refill(count))
                 return false;
@@ -110,16 +121,36 @@ bool WadFileSystem::ReadBytes(void* buffer, u32 count)
 
 bool WadFileSystem::Refill(u32 wanted)
 {
-    bool following = readAheadFill > 0 && position == readAheadStart + readAheadFill;
-    readAheadSize = !following                       ? SmallestReadAhead
-                    : readAheadSize < ReadAheadBytes ? readAheadSize * 2
-                                                     : ReadAheadBytes;
-    u32 size = readAheadSize > wanted ? readAheadSize : wanted;
-    if (size > archiveSize - position)
-        size = archiveSize - position;
-    if (streamPosition != position)
-        archive->Seek(static_cast<i32>(position), 0);
-    readAheadStart = position;
+    u32 start = position;
+    if (inMemory)
+    {
+        readAheadSize = InMemoryReadAhead;
+    }
+    else
+    {
+        // Past the end of the last read-ahead by no more than a small file: read on from there,
+        // through that file's bytes, without a seek. Anywhere else: seek and read little.
+        u32 end = readAheadStart + readAheadFill;
+        bool following = readAheadFill > 0 && position >= end && position - end <= ReadThroughBytes &&
+                         position - end + wanted <= readAheadCapacity;
+        if (following)
+        {
+            start = end;
+            readAheadSize = readAheadSize < readAheadCapacity / 2 ? readAheadSize * 2 : readAheadCapacity;
+        }
+        else
+        {
+            readAheadSize = SmallestReadAhead;
+        }
+    }
+    u32 size = readAheadSize > position - start + wanted ? readAheadSize : position - start + wanted;
+    if (size > readAheadCapacity)
+        size = readAheadCapacity;
+    if (size > archiveSize - start)
+        size = archiveSize - start;
+    if (streamPosition != start)
+        archive->Seek(static_cast<i32>(start), 0);
+    readAheadStart = start;
     readAheadFill = 0;
     // A stream may hand out fewer bytes than asked before its end.
     while (readAheadFill < size)
@@ -129,8 +160,9 @@ bool WadFileSystem::Refill(u32 wanted)
             break;
         readAheadFill += got;
     }
-    streamPosition = position + readAheadFill;
-    return readAheadFill > 0;
+    streamPosition = start + readAheadFill;
+    // Only bytes at the reading position let the reading go on.
+    return readAheadFill > position - start;
 }
 
 bool WadFileSystem::ReadU32(u32& value)

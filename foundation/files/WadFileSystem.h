@@ -58,7 +58,8 @@ private:
     // Count bytes at the reading position, through the read-ahead while the archive is read; false
     // when the archive ends first.
     bool ReadBytes(void* buffer, u32 count);
-    // Reads the archive at the reading position into the read-ahead; false when nothing came.
+    // Refills the read-ahead so that it holds bytes at the reading position, `wanted` of them unless
+    // the archive ends first; false when none came.
     bool Refill(u32 wanted);
     bool ReadName(String& out);
     bool ReadU32(u32& value);
@@ -77,13 +78,16 @@ private:
     u32 position = 0;
     // The read-ahead while the constructor reads the archive (none when the heap had no room): the
     // archive's bytes from readAheadStart on, so that the many small fields of the entries cost no
-    // call to the archive stream each. After a file's bytes are skipped it reads little, more as
-    // entries follow one another, so that small files are read through and large ones skipped.
+    // call to the archive stream each. From a file it reads through the bytes of small files and
+    // seeks past large ones (see Refill); in memory it takes little more than an entry's fields.
     u8* readAhead = nullptr;
+    u32 readAheadCapacity = 0;
     u32 readAheadStart = 0;
     u32 readAheadFill = 0;
     u32 readAheadSize = 0;
     // Where the archive stream stands, so that it is sought only when the reading moves elsewhere.
     u32 streamPosition = 0;
+    // Whether the archive's bytes lie in memory, so that no buffer pays for itself.
+    bool inMemory = false;
     bool complete = false;
 };

@@ -6,6 +6,7 @@
 #include "foundation/streams/InStream.h"
 #include "tests/foundation/support/ArchiveBuilder.h"
 #include "tests/foundation/support/FileTestHelpers.h"
+#include "tests/foundation/support/SlowFile.h"
 #include "tests/support/HeapCheck.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +161,40 @@ TEST(WadFileSystemTest, AFullFolderWithEveryNameRepeatedMountsWithTheLaterCopies
     }
     EXPECT_EQ(wad.Root()->FolderCount(), 2);
     EXPECT_EQ(wad.Root()->FindFolder("Repeated", false)->FileCount(), 1000);
+}
+
+// From a file the mount reads through the bytes of small files and seeks past large ones: the same
+// tree as from memory at every length, in far fewer calls to the file than there are files.
+TEST(WadFileSystemTest, FromAFileTheMountReadsTheSameTreeInFewCalls)
+{
+    ArchiveBuilder archive(3);
+    archive.Folder("Small");
+    for (int i = 0; i < 300; i++)
+        archive.File("s" + std::to_string(i),
+                     std::string(size_t(i % 50) * 40, static_cast<char>('a' + i % 26)), u32(i));
+    archive.End().Folder("Large");
+    for (int i = 0; i < 8; i++)
+        archive.File("l" + std::to_string(i), std::string(20000 + size_t(i), 'L'));
+    archive.End().File(std::string(300, 'n'), "a long name").File("last", "z").End();
+    const std::vector<u8> bytes = archive.Bytes();
+    const std::string all(bytes.begin(), bytes.end());
+
+    SlowFile* whole = new SlowFile(all, 1 << 20);
+    WadFileSystem fromFile(whole);
+    EXPECT_TRUE(fromFile.IsComplete());
+    EXPECT_LT(whole->reads + whole->seeks, 60u);
+    EXPECT_EQ(Describe(fromFile), Describe(WadFileSystem(archive.Stream())));
+
+    // Every length, through a file that hands out a few hundred bytes per read.
+    for (size_t length = 0; length <= all.size();
+         length += length < 100 || all.size() - length < 100 ? 1 : 4093)
+    {
+        WadFileSystem memory(archive.Stream(length));
+        WadFileSystem file(new SlowFile(all.substr(0, length), 300));
+        ASSERT_EQ(file.Root() != nullptr, memory.Root() != nullptr) << length;
+        EXPECT_EQ(file.IsComplete(), memory.IsComplete()) << length;
+        EXPECT_EQ(Describe(file), Describe(memory)) << length;
+    }
 }
 
 // A heap that refuses every block of a kilobyte or more: the mount's index cannot be made, and

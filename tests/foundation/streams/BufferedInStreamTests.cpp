@@ -1,6 +1,7 @@
 #include "foundation/streams/BufferedInStream.h"
 #include "foundation/streams/MemoryStream.h"
 #include "foundation/streams/WindowStream.h"
+#include "tests/foundation/support/SlowFile.h"
 #include "tests/support/HeapCheck.h"
 
 #include <gtest/gtest.h>
@@ -10,41 +11,6 @@
 
 namespace
 {
-// A stream over bytes in memory that hands out at most `chunk` bytes per read, as a file may, and
-// counts its reads and seeks; not a memory stream to its readers (the bytes are not handed out).
-class SlowFile : public InStream
-{
-public:
-    SlowFile(const std::string& bytes, u32 chunk) : bytes(bytes), chunk(chunk) {}
-    u32 Read(void* buffer, u32 count) override
-    {
-        ++reads;
-        if (position >= bytes.size())
-            return 0;
-        u32 left = static_cast<u32>(bytes.size()) - position;
-        u32 part = count < left ? count : left;
-        part = part < chunk ? part : chunk;
-        bytes.copy(static_cast<char*>(buffer), part, position);
-        position += part;
-        return part;
-    }
-    void Seek(i32 offset, int origin) override
-    {
-        ++seeks;
-        u32 target;
-        if (SeekTarget(offset, origin, position, Size(), target))
-            position = target;
-    }
-    u32 Size() const override { return static_cast<u32>(bytes.size()); }
-    u32 Tell() const override { return position; }
-
-    std::string bytes;
-    u32 chunk;
-    u32 position = 0;
-    u32 reads = 0;
-    u32 seeks = 0;
-};
-
 std::string Pattern(u32 size)
 {
     std::string bytes(size, '\0');
