@@ -9,6 +9,8 @@
 #include "world/players/Player.h"
 #include "world/players/PlayerSession.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -29,8 +31,10 @@ Proposal* ProposalById(Council* council, const char* word)
 
 } // namespace
 
-CouncilConsole::CouncilConsole(Player* player)
-    : Service(NameOf(player).CStr(), ServiceNames::Prompt(NameOf(player)).CStr()), player(player)
+CouncilConsole::CouncilConsole(Player* player) : CouncilConsole(player, NameOf(player)) {}
+
+CouncilConsole::CouncilConsole(Player* player, String&& name)
+    : Service(std::move(name), ServiceNames::Prompt(name)), player(player)
 {
 }
 
@@ -39,8 +43,8 @@ CouncilConsole::~CouncilConsole() = default;
 void CouncilConsole::Rename()
 {
     String name = NameOf(player);
-    SetName(name.CStr());
-    SetDescription(ServiceNames::Prompt(name).CStr());
+    SetDescription(ServiceNames::Prompt(name));
+    SetName(std::move(name));
 }
 
 Council* CouncilConsole::TheCouncil() const

@@ -24,6 +24,8 @@ public:
     void Rename();
 
 private:
+    // The service under the name, its prompt made from it before the name is taken over.
+    CouncilConsole(Player* player, String&& name);
     void List(ServiceSession& session, const char* key);
     void Info(ServiceSession& session, const char* id);
     void Perform(ServiceSession& session, bool withId, const char* id);
