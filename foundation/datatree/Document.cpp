@@ -5,6 +5,7 @@
 #include "foundation/files/FileEntry.h"
 #include "foundation/memory/DataBlock.h"
 #include "foundation/memory/DataBlockRegistry.h"
+#include "foundation/memory/Heap.h"
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
 #include "foundation/text/String.h"
@@ -56,6 +57,7 @@ void Document::Reset()
 bool Document::ReadText(InStream& stream, StringList* warnings, const char* source)
 {
     Reset();
+    const u32 start = stream.Tell();
     const u32 size = stream.Size();
     // The text needs one byte more for its terminating NUL.
     if (size == UINT32_MAX)
@@ -73,9 +75,12 @@ bool Document::ReadText(InStream& stream, StringList* warnings, const char* sour
     char* cursor = data;
     if (warnings)
     {
-        // The warnings take their line table from the text before the parser rewrites it.
-        ParseWarnings found(data);
+        // The parser rewrites the text, so the warnings' lines are counted in the bytes read
+        // again, and only when there are warnings: most documents have none.
+        ParseWarnings found(data, ParseWarnings::Lines::Later);
         ParseBlock(cursor, &found);
+        if (found.Count() > 0)
+            NumberLines(found, stream, start, size);
         for (u16 i = 0; i < found.Count(); i++)
         {
             char what[256];
@@ -90,6 +95,21 @@ bool Document::ReadText(InStream& stream, StringList* warnings, const char* sour
     block->Unlock();
     text = block;
     return true;
+}
+
+void Document::NumberLines(ParseWarnings& warnings, InStream& stream, u32 start, u32 size)
+{
+    // Without room or without the same bytes again the warnings keep no line (0).
+    auto* original = static_cast<char*>(FrameworkAlloc(size + 1));
+    if (original == nullptr)
+        return;
+    stream.Seek(static_cast<i32>(start), 0);
+    if (start <= INT32_MAX && stream.Tell() == start && stream.Read(original, size) == size)
+    {
+        original[size] = '\0';
+        warnings.NumberLines(original);
+    }
+    FrameworkFree(original);
 }
 
 DataBlock* Document::NewBlock(u32 size)

@@ -18,6 +18,7 @@ class DataBlock;
 class FileEntry;
 class InStream;
 class OutStream;
+class ParseWarnings;
 class StringList;
 
 class Document : public Node, public Serializable
@@ -57,6 +58,9 @@ public:
 private:
     // Releases the text and destroys the tree.
     void Reset();
+    // Gives the warnings of a parse their lines, from the text's bytes read again: size bytes from
+    // start in the stream.
+    static void NumberLines(ParseWarnings& warnings, InStream& stream, u32 start, u32 size);
     // A block of exactly size bytes from the current registry; null when there is no registry or
     // the block or its bytes could not be made.
     static DataBlock* NewBlock(u32 size);

@@ -53,11 +53,13 @@ void ShowCharacter(char character, char (&shown)[8])
 
 } // namespace
 
-ParseWarnings::ParseWarnings(const char* text) : text(text)
+ParseWarnings::ParseWarnings(const char* text, Lines lines) : text(text), linesLater(lines == Lines::Later)
 {
     if (!text)
         return;
     textLength = std::strlen(text);
+    if (linesLater)
+        return;
     u64 starts = 0;
     ForEachLineStart(text, textLength, [&](u64) { ++starts; });
     if (starts > 0)
@@ -116,7 +118,28 @@ void ParseWarnings::Add(ParseProblem problem, const char* position, char charact
     warnings[count].problem = problem;
     warnings[count].character = character;
     warnings[count].line = LineOf(position);
+    warnings[count].offset =
+        text && position && position >= text && static_cast<u64>(position - text) <= textLength
+            ? static_cast<u64>(position - text)
+            : NoOffset;
     ++count;
+}
+
+void ParseWarnings::NumberLines(const char* original)
+{
+    // A text too long for the table gets no lines either way.
+    if (!linesLater || !original || count == 0 || textLength > 0xFFFFFFFFu)
+        return;
+    // A warning's line is one more than the number of line starts at or before it.
+    for (u16 i = 0; i < count; i++)
+        warnings[i].line = warnings[i].offset == NoOffset ? 0 : 1;
+    ForEachLineStart(original, textLength,
+                     [&](u64 start)
+                     {
+                         for (u16 i = 0; i < count; i++)
+                             if (warnings[i].offset != NoOffset && start <= warnings[i].offset)
+                                 ++warnings[i].line;
+                     });
 }
 
 void ParseWarnings::Describe(u16 i, char* buffer, u32 size) const

@@ -6,7 +6,10 @@
 //
 // Line numbers come from a table of line starts that the constructor builds from the text before
 // the parser rewrites it, so construct the warnings first, then parse the same text. A text with
-// more line starts than the heap can list gets no table, and its warnings no line (0).
+// more line starts than the heap can list gets no table, and its warnings no line (0). Where the
+// text's bytes can be had again after the parse (a document read from a file), the table can be
+// left out (Lines::Later): warnings are rare, and NumberLines then counts the lines of the few
+// found in those bytes, so that a text without warnings costs no pass of its own.
 //
 // Most problems end the document, so a parse yields at most one of those. Loose values and null
 // words do not stop the parse, and a block too full to take more entries only loses the rest of
@@ -37,8 +40,14 @@ class ParseWarnings
 public:
     static constexpr u16 MaxWarnings = 8;
 
+    enum class Lines : u8
+    {
+        Now,   // the line table is made from the text before it is parsed
+        Later, // no table: the lines wait for NumberLines
+    };
+
     // text: the whole document, NUL-terminated, before parsing.
-    explicit ParseWarnings(const char* text);
+    explicit ParseWarnings(const char* text, Lines lines = Lines::Now);
     // The same for a document read from `size` bytes (the terminating NUL not counted): a NUL
     // within them, before the last byte, ends the document there, which is noted as EmbeddedNul.
     ParseWarnings(const char* text, u64 size);
@@ -50,6 +59,10 @@ public:
     // position points into the same text (now rewritten); character is the offending byte for
     // WrongCharacter.
     void Add(ParseProblem problem, const char* position, char character = 0);
+    // With Lines::Later: gives every warning its line, counted in `original`, the text's bytes as
+    // they were before the parse (NUL-terminated, at least as long as the text). Nothing with a
+    // line table made.
+    void NumberLines(const char* original);
 
     u16 Count() const { return count; }
     ParseProblem Problem(u16 i) const { return warnings[i].problem; }
@@ -67,7 +80,10 @@ private:
         ParseProblem problem;
         char character;
         u32 line;
+        // Where it was found, for NumberLines; NoOffset when outside the text.
+        u64 offset;
     };
+    static constexpr u64 NoOffset = ~u64(0);
 
     const char* text;
     u64 textLength = 0;
@@ -75,6 +91,7 @@ private:
     u32* lineStarts = nullptr;
     u32 lineStartCount = 0;
     bool lineTableMade = false;
+    bool linesLater = false;
     Warning warnings[MaxWarnings];
     u16 count = 0;
 };

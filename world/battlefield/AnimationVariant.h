@@ -36,6 +36,8 @@ public:
     const char* GetName() const { return name; }
 
 private:
+    DirectionAnimation* Direction(u32 index) const;
+
     const char* name = nullptr;
-    DirectionAnimation* directions[DirectionCount] = {};
+    DirectionAnimation directions[DirectionCount];
 };

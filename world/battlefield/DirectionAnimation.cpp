@@ -6,19 +6,19 @@ const char* const DirectionAnimation::ActionNames[ActionCount] = {"Stand",  "Wai
                                                                   "Defend", "Attack", "Fall"};
 
 DirectionAnimation::DirectionAnimation(const char* familyName, const char* setName)
-    : family(DottedName(setName, familyName))
+    : family(DottedName(setName, familyName)), sequences{{family, ActionNames[Stand], true},
+                                                         {family, ActionNames[Wait], true},
+                                                         {family, ActionNames[Move], true},
+                                                         {family, ActionNames[Defend], true},
+                                                         {family, ActionNames[Attack], true},
+                                                         {family, ActionNames[Fall], false}}
 {
-    for (u8 i = 0; i < ActionCount; i++)
-        sequences[i] = new FrameSequence(family, ActionNames[i], i != Fall);
 }
 
-DirectionAnimation::~DirectionAnimation()
-{
-    for (FrameSequence* sequence : sequences)
-        delete sequence;
-}
+DirectionAnimation::~DirectionAnimation() = default;
 
 FrameSequence* DirectionAnimation::ForAction(u32 index) const
 {
-    return index < ActionCount ? sequences[index] : nullptr;
+    // The sequences never change once made; they are handed out as lists hand out their elements.
+    return index < ActionCount ? const_cast<FrameSequence*>(&sequences[index]) : nullptr;
 }

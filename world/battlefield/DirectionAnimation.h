@@ -37,6 +37,7 @@ public:
     const String& GetFamily() const { return family; }
 
 private:
+    // Made before the sequences, which are cut from it.
     String family;
-    FrameSequence* sequences[ActionCount] = {};
+    FrameSequence sequences[ActionCount];
 };

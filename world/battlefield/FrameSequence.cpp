@@ -3,26 +3,46 @@
 #include "foundation/text/String.h"
 #include "world/rules/WorldResources.h"
 
+#include <cstring>
+
 FrameSequence::FrameSequence(const String& family, const char* sequence, bool looping)
     : looping(looping ? 1 : 0)
 {
-    String name = DottedName(family.CStr(), sequence);
-    if (name.IsEmpty())
+    // Without resources installed no icon can be found, so no name need be made.
+    if (!WorldResources::Current())
         return;
+    // "Family.Sequence" with room for up to three digits after it, made once: the numbered names
+    // are written into it in place. A text holds at most 0xFFFF bytes with its NUL; a name with no
+    // room left for a number has no numbered frames.
+    if (family.IsEmpty() || !sequence || !*sequence)
+        return;
+    const u32 familyLength = family.Length();
+    const u32 length = familyLength + 1 + u32(std::strlen(sequence));
+    const u32 capacity = length + 4 < 0xFFFFu ? length + 4 : 0xFFFFu;
+    String name;
+    if (length + 1 > capacity || !name.Resize(u16(capacity)))
+        return;
+    std::memcpy(name.Data(), family.CStr(), familyLength);
+    name.Data()[familyLength] = '.';
+    std::memcpy(name.Data() + familyLength + 1, sequence, length - familyLength - 1);
+    name.Data()[length] = '\0';
     if (Icon* single = FindWorldIcon(name.CStr()))
     {
         if (frames.Append(single))
             count = 1;
         return;
     }
-    String numbered;
-    for (i32 number = 1; number <= MaxFrames; number++)
+    char* digits = name.Data() + length;
+    for (u32 number = 1; number <= MaxFrames; number++)
     {
-        numbered.Assign(name);
-        String digits;
-        (void)digits.FromInt(number);
-        numbered.Append(digits.CStr());
-        Icon* frame = FindWorldIcon(numbered.CStr());
+        const u32 width = number >= 100 ? 3 : number >= 10 ? 2 : 1;
+        if (length + width + 1 > capacity)
+            break;
+        char* end = digits + width;
+        *end = '\0';
+        for (u32 rest = number; end > digits; rest /= 10)
+            *--end = char('0' + rest % 10);
+        Icon* frame = FindWorldIcon(name.CStr());
         if (!frame || !frames.Append(frame))
             break;
     }

@@ -85,8 +85,8 @@ void Advisor::AddProposal(Proposal* proposal, i16 rating, bool mandatory)
     proposal->SetRating(rating);
     if (mandatory)
         proposal->SetMandatory(1);
-    // The council owns it from here on; a list that cannot grow deletes it at once.
-    council.GetProposals().Adopt(proposal);
+    // A list that cannot grow leaves the proposal out of this convocation.
+    (void)council.GetProposals().Append(proposal);
 }
 
 namespace

@@ -59,7 +59,8 @@ public:
     virtual i8 RateLand(Land& land);
     virtual i8 RatePlayer(Player& other);
 
-    // Hands the proposal to the council (which owns it from now on) with its initial rating.
+    // Puts the proposal into the council's list with its initial rating. The advisor keeps the
+    // proposal (in a ProposalPool); null adds nothing.
     void AddProposal(Proposal* proposal, i16 rating, bool mandatory);
     // This advisor's proposals in the council's list of all, prior or final proposals, in order.
     PointerArray<Proposal> GetProposals() const;

@@ -5,13 +5,20 @@
 #include "world/players/LandIntel.h"
 #include "world/players/Player.h"
 
-AttackProposal::AttackProposal(Advisor* advisor, Land* land) : TargetedProposal(advisor, 1, land)
+AttackProposal::AttackProposal(Advisor* advisor, Land* land) : TargetedProposal(advisor, 1, land) {}
+
+AttackProposal::~AttackProposal() = default;
+
+void AttackProposal::Renew(Land* land)
+{
+    Retarget(land);
+}
+
+void AttackProposal::Describe() const
 {
     (void)title.Format("Attack %s", TargetName());
     (void)description.Assign(NoInformation);
 }
-
-AttackProposal::~AttackProposal() = default;
 
 i8 AttackProposal::Vote(Advisor& voter)
 {

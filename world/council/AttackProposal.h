@@ -16,6 +16,12 @@ public:
     AttackProposal(Advisor* advisor, Land* land);
     ~AttackProposal() override;
 
+    // The same proposal aimed at another land.
+    void Renew(Land* land);
+
     i8 Vote(Advisor& voter) override;
     u32 Perform() override;
+
+protected:
+    void Describe() const override;
 };

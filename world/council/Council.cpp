@@ -51,7 +51,7 @@ Council::~Council()
 {
     prior.Clear();
     final.Clear();
-    proposals.DeleteAll();
+    proposals.Clear();
     advisors.DeleteAll();
     delete summary;
 }
@@ -74,9 +74,15 @@ Advisor* Council::FindAdvisor(const char* key) const
 Stock Council::GetNeeds() const
 {
     Stock sum;
+    GetNeeds(sum);
+    return sum;
+}
+
+void Council::GetNeeds(Stock& sum) const
+{
+    sum.ClearToWorld();
     for (Advisor* advisor : advisors)
         sum.Add(advisor->GetNeeds());
-    return sum;
 }
 
 void Council::Assess()
@@ -90,7 +96,7 @@ void Council::Propose()
 {
     prior.Clear();
     final.Clear();
-    proposals.DeleteAll();
+    proposals.Clear();
     for (Advisor* advisor : advisors)
         advisor->Propose();
 
@@ -99,7 +105,7 @@ void Council::Propose()
         Proposal* proposal = proposals.At(i);
         RateProposal(*proposal);
         if (proposal->GetRating() <= 0)
-            (void)proposals.Delete(proposal);
+            (void)proposals.RemoveAt(i);
         else
             i++;
     }
@@ -114,7 +120,7 @@ void Council::Propose()
         i32 sum = proposal->IsFinal() ? finalSum : priorSum;
         proposal->SetRating(i16(i32(proposal->GetRating()) * 100 / sum));
         if (proposal->GetRating() == 0)
-            (void)proposals.Delete(proposal);
+            (void)proposals.RemoveAt(i);
         else
             i++;
     }

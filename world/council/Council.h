@@ -15,8 +15,8 @@
 // proposals, lands and players), and every random number comes from rand() in a fixed order, so
 // that one seed plays one game everywhere.
 //
-// The proposals exist from one convocation to the next: the council owns them in `proposals`;
-// `prior` and `final` are views into it, highest rating first.
+// The proposals exist from one convocation to the next: the advisors keep them, `proposals` lists
+// them all and `prior` and `final` are views into it, highest rating first.
 
 #include "foundation/Types.h"
 #include "foundation/containers/ObjectList.h"
@@ -44,12 +44,14 @@ public:
 
     // The advisor of that key (case-sensitive), or null.
     Advisor* FindAdvisor(const char* key) const;
-    // The sum of every advisor's needs.
+    // The sum of every advisor's needs; the second form sums into a stock of the caller's (see
+    // Stock::ClearToWorld).
     Stock GetNeeds() const;
+    void GetNeeds(Stock& sum) const;
     // Refreshes the summary, then every advisor assesses it.
     void Assess();
-    // Deletes the proposals, lets every advisor propose, rates the proposals and drops those rated
-    // 0 or below, turns the ratings into percentages of their kind (dropping shares of 0) and sorts
+    // Drops the last proposals, lets every advisor propose, rates the proposals and drops those
+    // rated 0 or below, turns the ratings into percentages of their kind (dropping shares of 0) and sorts
     // them into the prior and final lists.
     void Propose();
     void Convoke();
@@ -64,7 +66,7 @@ public:
     // the list is changed.
     void RatePlayers(PointerArray<Player>& players, Advisor* advisor);
     // Keeps the first n proposals of the advisor in the list and takes its later ones out (they
-    // stay owned by the proposals list).
+    // stay in the proposals list).
     void TrimToAllowance(PointerArray<Proposal>& list, Advisor* advisor, u16 n);
     // Draws a proposal in proportion to the ratings: r = rand() % sum, and the first proposal at
     // which r minus the ratings so far falls to 0 or below. Null for an empty list (no draw).
@@ -81,8 +83,8 @@ public:
     const ObjectList<Advisor>& GetAdvisors() const { return advisors; }
     Advisor* GetDefense() const { return defense; }
     DiplomacyAdvisor* GetDiplomacy() const { return diplomacy; }
-    ObjectList<Proposal>& GetProposals() { return proposals; }
-    const ObjectList<Proposal>& GetProposals() const { return proposals; }
+    PointerArray<Proposal>& GetProposals() { return proposals; }
+    const PointerArray<Proposal>& GetProposals() const { return proposals; }
     PointerArray<Proposal>& GetPrior() { return prior; }
     PointerArray<Proposal>& GetFinal() { return final; }
 
@@ -92,7 +94,7 @@ private:
     ObjectList<Advisor> advisors;
     Advisor* defense = nullptr;
     DiplomacyAdvisor* diplomacy = nullptr;
-    ObjectList<Proposal> proposals;
+    PointerArray<Proposal> proposals;
     PointerArray<Proposal> prior;
     PointerArray<Proposal> final;
 };

@@ -8,7 +8,7 @@ CouncilSummary::~CouncilSummary() = default;
 
 void CouncilSummary::Refresh()
 {
-    forces = player->GetForces();
-    income = player->SumStocks();
-    upkeep = forces.UpkeepSum();
+    player->GetForces(forces);
+    player->SumStocks(income);
+    forces.UpkeepSum(upkeep);
 }

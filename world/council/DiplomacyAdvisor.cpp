@@ -72,10 +72,11 @@ i8 DiplomacyAdvisor::RatePlayer(Player& other)
 
 void DiplomacyAdvisor::Propose()
 {
+    relationships.Release();
     u8 live = CountLivePlayers();
     if (Player* ally = Player::FindAlly(player))
         if (Strength(*ally) < Strength(*player) / 2 || live == 2)
-            AddProposal(new RelationshipProposal(this, ally, 0), 20, live == 2);
+            AddProposal(relationships.Take(this, ally, u8(0)), 20, live == 2);
     if (live == 2)
     {
         // Two players left: the other must become a foe that can be attacked.
@@ -83,7 +84,7 @@ void DiplomacyAdvisor::Propose()
         LivePlayersExcept(others);
         if (Player* other = others.At(0))
             if (!AllowsAttack(other) && !Player::FindAlly(player))
-                AddProposal(new RelationshipProposal(this, other, 0), 10, true);
+                AddProposal(relationships.Take(this, other, u8(0)), 10, true);
         return;
     }
     if (live < 3)
@@ -115,7 +116,7 @@ void DiplomacyAdvisor::Propose()
         for (Player* neighbor : neighbors)
             if (!IsAlly(neighbor))
             {
-                AddProposal(new RelationshipProposal(this, neighbor, 0), 10, true);
+                AddProposal(relationships.Take(this, neighbor, u8(0)), 10, true);
                 return;
             }
     }
@@ -128,7 +129,7 @@ void DiplomacyAdvisor::Propose()
             break;
         if (!AllowsAttack(neighbor))
         {
-            AddProposal(new RelationshipProposal(this, neighbor, 0), 10, false);
+            AddProposal(relationships.Take(this, neighbor, u8(0)), 10, false);
             break;
         }
     }
@@ -144,7 +145,7 @@ void DiplomacyAdvisor::Propose()
         bool atWar = level && world && level == world->GetWarLevel();
         if (atWar || (!Player::FindAlly(player) && relation && relation->GetRating() >= AllianceMinimum()))
         {
-            AddProposal(new RelationshipProposal(this, neighbor, 1), 10, false);
+            AddProposal(relationships.Take(this, neighbor, u8(1)), 10, false);
             break;
         }
     }

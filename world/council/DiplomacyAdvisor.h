@@ -8,6 +8,8 @@
 // the turn).
 
 #include "world/council/Advisor.h"
+#include "world/council/ProposalPool.h"
+#include "world/council/RelationshipProposal.h"
 
 class DemandRecord;
 class ProposeAllianceRecord;
@@ -33,4 +35,6 @@ private:
     bool AllowsAttack(Player* other) const;
     bool IsAlly(Player* other) const;
     u8 AllianceMinimum() const;
+
+    ProposalPool<RelationshipProposal> relationships;
 };

@@ -36,8 +36,9 @@ void IntelligenceAdvisor::Assess(const CouncilSummary&)
 
 void IntelligenceAdvisor::Propose()
 {
+    scouts.Release();
     for (Land* land : candidates)
-        AddProposal(new ScoutProposal(this, land), 0, false);
+        AddProposal(scouts.Take(this, land), 0, false);
 }
 
 i8 IntelligenceAdvisor::VoteScout(ScoutProposal& proposal)

@@ -6,6 +6,8 @@
 // never seen, 10 per turn since it was seen). Up to five of its proposals are performed a turn.
 
 #include "world/council/Advisor.h"
+#include "world/council/ProposalPool.h"
+#include "world/council/ScoutProposal.h"
 
 class IntelligenceAdvisor : public Advisor
 {
@@ -21,4 +23,5 @@ public:
 
 private:
     PointerArray<Land> candidates;
+    ProposalPool<ScoutProposal> scouts;
 };

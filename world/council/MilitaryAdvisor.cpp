@@ -29,16 +29,19 @@ void MilitaryAdvisor::Assess(const CouncilSummary& summary)
         return;
 
     const Market& market = player->GetMarket();
-    Stock reserve = player->GetStock();
+    reserve = player->GetStock();
     reserve.Divide(5);
     reserve.Add(summary.GetIncome());
-    Stock upkeep = summary.GetUpkeep();
-    if (market.PurchaseCost(upkeep) > market.SaleValue(reserve))
+    upkeep = summary.GetUpkeep();
+    // The reserve stays as it is while the plan grows, and the needs' cost changes only with them.
+    u16 reserveValue = market.SaleValue(reserve);
+    if (market.PurchaseCost(upkeep) > reserveValue)
         return;
 
     u16 budget = market.SaleValue(player->GetStock());
     u16 n = player->RecruitLimit(nullptr, true);
-    Stock available = player->GetStock();
+    available = player->GetStock();
+    u16 needsCost = market.PurchaseCost(needs);
     while (n > 0)
     {
         u16 index = u16(std::rand() % types);
@@ -46,8 +49,7 @@ void MilitaryAdvisor::Assess(const CouncilSummary& summary)
         if (type == world->GetEliteType())
             continue;
         upkeep.Add(type->GetUpkeep());
-        if (market.PurchaseCost(upkeep) >= market.SaleValue(reserve) ||
-            market.PurchaseCost(needs) >= budget / 2)
+        if (market.PurchaseCost(upkeep) >= reserveValue || needsCost >= budget / 2)
             break;
         if (type->GetCost().IsWithin(available))
         {
@@ -55,6 +57,7 @@ void MilitaryAdvisor::Assess(const CouncilSummary& summary)
             available.Subtract(type->GetCost());
         }
         needs.Add(type->GetCost());
+        needsCost = market.PurchaseCost(needs);
         n--;
     }
 
@@ -69,8 +72,9 @@ void MilitaryAdvisor::Assess(const CouncilSummary& summary)
 
 void MilitaryAdvisor::Propose()
 {
+    recruits.Release();
     if (!plan.IsEmpty())
-        AddProposal(new RecruitProposal(this, plan), 0, false);
+        AddProposal(recruits.Take(this, plan), 0, false);
 }
 
 i8 MilitaryAdvisor::VoteRecruit(RecruitProposal& proposal)

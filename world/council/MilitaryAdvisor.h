@@ -8,6 +8,8 @@
 // the plan and votes 10 for small recruitments, 20 for more than ten soldiers.
 
 #include "world/council/Advisor.h"
+#include "world/council/ProposalPool.h"
+#include "world/council/RecruitProposal.h"
 #include "world/military/Army.h"
 
 class MilitaryAdvisor : public Advisor
@@ -24,4 +26,9 @@ public:
 
 private:
     Army plan;
+    ProposalPool<RecruitProposal> recruits;
+    // The assessment's working values, kept from turn to turn.
+    Stock reserve;
+    Stock upkeep;
+    Stock available;
 };

@@ -39,11 +39,12 @@ void OffenseAdvisor::Assess(const CouncilSummary&)
 
 void OffenseAdvisor::Propose()
 {
+    attacks.Release();
     bool lastFoe = CountLivePlayers() == 2;
     for (Land* land : candidates)
     {
         Player* owner = Player::OwnerOf(land);
-        AddProposal(new AttackProposal(this, land), 0, lastFoe && owner && owner->GetLands().Count() <= 2);
+        AddProposal(attacks.Take(this, land), 0, lastFoe && owner && owner->GetLands().Count() <= 2);
     }
 }
 

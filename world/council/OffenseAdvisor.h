@@ -8,6 +8,8 @@
 // resist. Up to five of its attacks take part in the final draw.
 
 #include "world/council/Advisor.h"
+#include "world/council/AttackProposal.h"
+#include "world/council/ProposalPool.h"
 
 class OffenseAdvisor : public Advisor
 {
@@ -23,4 +25,5 @@ public:
 
 private:
     PointerArray<Land> candidates;
+    ProposalPool<AttackProposal> attacks;
 };

@@ -13,6 +13,31 @@ Proposal::Proposal(Advisor* advisor, const char* title, u8 final)
 
 Proposal::~Proposal() = default;
 
+const String& Proposal::GetTitle() const
+{
+    if (!described)
+    {
+        described = true;
+        Describe();
+    }
+    return title;
+}
+
+const String& Proposal::GetDescription() const
+{
+    (void)GetTitle();
+    return description;
+}
+
+void Proposal::Describe() const {}
+
+void Proposal::Renew()
+{
+    rating = 0;
+    mandatory = 0;
+    described = false;
+}
+
 i8 Proposal::Vote(Advisor&)
 {
     return 0;

@@ -5,9 +5,13 @@
 // A proposal carries the advisor that made it, the player it is carried out for, a title and a
 // description for the console, a rating and two flags: final (the action closes a computer
 // player's turn; prior ones, scouting and trading, do not) and mandatory (when any final proposal
-// is mandatory the council draws among those only). The council owns every proposal and deletes
-// them all at its next convocation, so a proposal pointer is good only until then. Proposals are
-// never saved.
+// is mandatory the council draws among those only). The advisor that makes a proposal keeps it
+// (in a ProposalPool) and renews it for another action at a later convocation, so a proposal
+// pointer stands for its action only until the council's next convocation. Proposals are never
+// saved.
+//
+// The title and the description are written when they are first asked for (the console asks; a
+// turn makes many proposals that nobody reads), from what the proposal holds then.
 //
 // Perform returns the result of the action it carries out: nonzero when the action was done. A
 // final proposal that acts has ended the turn; one that returns 0 has left it open for its caller
@@ -38,8 +42,8 @@ public:
 
     Advisor* GetAdvisor() const { return advisor; }
     Player* GetPlayer() const { return player; }
-    const String& GetTitle() const { return title; }
-    const String& GetDescription() const { return description; }
+    const String& GetTitle() const;
+    const String& GetDescription() const;
     u8 IsFinal() const { return final; }
     i16 GetRating() const { return rating; }
     void SetRating(i16 value) { rating = value; }
@@ -47,6 +51,12 @@ public:
     void SetMandatory(u8 value) { mandatory = value; }
 
 protected:
+    // Writes the title and the description of the kind into `title` and `description`; the base
+    // keeps the title it was made with and no description.
+    virtual void Describe() const;
+    // Makes the proposal new for another action of its kind: no rating, not mandatory, and the
+    // texts written again when next asked for. Each kind's Renew sets its action and calls this.
+    void Renew();
     // Spreads a copy of the army over the player's reachable lands as guards, through the
     // council's Defense advisor.
     void SpreadArmy(const Army& army);
@@ -55,10 +65,11 @@ protected:
 
     Advisor* advisor;
     Player* player;
-    String title;
-    String description;
+    mutable String title;
+    mutable String description;
 
 private:
+    mutable bool described = false;
     u8 final;
     i16 rating = 0;
     u8 mandatory = 0;

@@ -6,11 +6,21 @@
 RecruitProposal::RecruitProposal(Advisor* advisor, const Army& army)
     : Proposal(advisor, nullptr, 1), army(army)
 {
-    (void)title.Format("Recruit %d units", int(army.TotalCount()));
-    (void)description.Assign(NoInformation);
 }
 
 RecruitProposal::~RecruitProposal() = default;
+
+void RecruitProposal::Renew(const Army& value)
+{
+    Proposal::Renew();
+    army = value;
+}
+
+void RecruitProposal::Describe() const
+{
+    (void)title.Format("Recruit %d units", int(army.TotalCount()));
+    (void)description.Assign(NoInformation);
+}
 
 i8 RecruitProposal::Vote(Advisor& voter)
 {

@@ -13,10 +13,16 @@ public:
     RecruitProposal(Advisor* advisor, const Army& army);
     ~RecruitProposal() override;
 
+    // The same proposal for another army.
+    void Renew(const Army& value);
+
     i8 Vote(Advisor& voter) override;
     u32 Perform() override;
 
     const Army& GetArmy() const { return army; }
+
+protected:
+    void Describe() const override;
 
 private:
     Army army;

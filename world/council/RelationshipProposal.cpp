@@ -10,14 +10,24 @@
 RelationshipProposal::RelationshipProposal(Advisor* advisor, Player* target, u8 advance)
     : TargetedProposal(advisor, 1, target), advance(advance)
 {
+}
+
+RelationshipProposal::~RelationshipProposal() = default;
+
+void RelationshipProposal::Renew(Player* target, u8 advanceValue)
+{
+    Retarget(target);
+    advance = advanceValue;
+}
+
+void RelationshipProposal::Describe() const
+{
     if (advance)
         (void)title.Format("Advance relationship with %s", TargetName());
     else
         (void)title.Format("Recess relationship with %s", TargetName());
     (void)description.Assign(NoInformation);
 }
-
-RelationshipProposal::~RelationshipProposal() = default;
 
 i8 RelationshipProposal::Vote(Advisor& voter)
 {

@@ -14,10 +14,16 @@ public:
     RelationshipProposal(Advisor* advisor, Player* target, u8 advance);
     ~RelationshipProposal() override;
 
+    // The same proposal about another player or in the other direction.
+    void Renew(Player* target, u8 advance);
+
     i8 Vote(Advisor& voter) override;
     u32 Perform() override;
 
     u8 IsAdvance() const { return advance; }
+
+protected:
+    void Describe() const override;
 
 private:
     u8 advance;

@@ -3,13 +3,15 @@
 #include "world/council/Advisor.h"
 #include "world/players/Player.h"
 
-RobberyProposal::RobberyProposal(Advisor* advisor, Land* land) : TargetedProposal(advisor, 1, land)
+RobberyProposal::RobberyProposal(Advisor* advisor, Land* land) : TargetedProposal(advisor, 1, land) {}
+
+RobberyProposal::~RobberyProposal() = default;
+
+void RobberyProposal::Describe() const
 {
     (void)title.Format("Robbery %s", TargetName());
     (void)description.Assign(NoInformation);
 }
-
-RobberyProposal::~RobberyProposal() = default;
 
 i8 RobberyProposal::Vote(Advisor& voter)
 {

@@ -16,4 +16,7 @@ public:
 
     i8 Vote(Advisor& voter) override;
     u32 Perform() override;
+
+protected:
+    void Describe() const override;
 };

@@ -4,13 +4,20 @@
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/players/Player.h"
 
-ScoutProposal::ScoutProposal(Advisor* advisor, Land* land) : TargetedProposal(advisor, 0, land)
+ScoutProposal::ScoutProposal(Advisor* advisor, Land* land) : TargetedProposal(advisor, 0, land) {}
+
+ScoutProposal::~ScoutProposal() = default;
+
+void ScoutProposal::Renew(Land* land)
+{
+    Retarget(land);
+}
+
+void ScoutProposal::Describe() const
 {
     (void)title.Format("Scout %s", TargetName());
     (void)description.Assign(NoInformation);
 }
-
-ScoutProposal::~ScoutProposal() = default;
 
 i8 ScoutProposal::Vote(Advisor& voter)
 {

@@ -14,6 +14,12 @@ public:
     ScoutProposal(Advisor* advisor, Land* land);
     ~ScoutProposal() override;
 
+    // The same proposal aimed at another land.
+    void Renew(Land* land);
+
     i8 Vote(Advisor& voter) override;
     u32 Perform() override;
+
+protected:
+    void Describe() const override;
 };

@@ -24,17 +24,18 @@ void SupplyAdvisor::Assess(const CouncilSummary& summary)
 
 void SupplyAdvisor::Propose()
 {
-    Stock wanted = council.GetNeeds();
+    trades.Release();
+    council.GetNeeds(wanted);
     const Stock& treasury = player->GetStock();
     const Market& market = player->GetMarket();
-    Stock sell;
-    Stock buy;
-    Stock missing;
+    sell.ClearToWorld();
+    buy.ClearToWorld();
+    missing.ClearToWorld();
     i32 money = treasury.GetMoney();
     for (u16 i = 1; i < treasury.Count(); i++)
     {
         i32 d = i32(treasury.Get(i)) - i32(wanted.Get(i));
-        PriceEntry* price = market.FindPrice(treasury.At(i)->GetResource());
+        PriceEntry* price = market.FindPrice(treasury.At(i)->GetResource(), i);
         if (d < 0)
             missing.Set(i, u16(-d));
         else if (d > 0 && price && price->GetSellPrice() != 0)
@@ -48,7 +49,7 @@ void SupplyAdvisor::Propose()
     i32 spare = money - i32(wanted.GetMoney());
     for (u16 i = 1; i < treasury.Count() && spare > 0; i++)
     {
-        PriceEntry* price = market.FindPrice(treasury.At(i)->GetResource());
+        PriceEntry* price = market.FindPrice(treasury.At(i)->GetResource(), i);
         i32 p = price ? price->GetBuyPrice() : 0;
         if (missing.Get(i) == 0 || p == 0)
             continue;
@@ -62,7 +63,7 @@ void SupplyAdvisor::Propose()
     }
 
     if (!sell.IsEmpty() || !buy.IsEmpty())
-        AddProposal(new TradeProposal(this, sell, buy), 0, false);
+        AddProposal(trades.Take(this, sell, buy), 0, false);
 }
 
 i8 SupplyAdvisor::VoteTrade(TradeProposal&)

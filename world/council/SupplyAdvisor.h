@@ -5,6 +5,8 @@
 // toward the goods that fall short with the money left after the money the council needs.
 
 #include "world/council/Advisor.h"
+#include "world/council/ProposalPool.h"
+#include "world/council/TradeProposal.h"
 
 class SupplyAdvisor : public Advisor
 {
@@ -15,4 +17,12 @@ public:
     void Assess(const CouncilSummary& summary) override;
     void Propose() override;
     i8 VoteTrade(TradeProposal& proposal) override;
+
+private:
+    ProposalPool<TradeProposal> trades;
+    // The proposal's working values, kept from turn to turn.
+    Stock wanted;
+    Stock sell;
+    Stock buy;
+    Stock missing;
 };

@@ -16,6 +16,20 @@ TargetedProposal::TargetedProposal(Advisor* advisor, u8 final, Player* target)
 
 TargetedProposal::~TargetedProposal() = default;
 
+void TargetedProposal::Retarget(Land* land)
+{
+    Renew();
+    targetLand = land;
+    targetPlayer = nullptr;
+}
+
+void TargetedProposal::Retarget(Player* target)
+{
+    Renew();
+    targetLand = nullptr;
+    targetPlayer = target;
+}
+
 const char* TargetedProposal::TargetName() const
 {
     if (targetLand)

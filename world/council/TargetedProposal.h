@@ -19,6 +19,9 @@ public:
 
 protected:
     const char* TargetName() const;
+    // Renew, aimed at another land or player.
+    void Retarget(Land* land);
+    void Retarget(Player* target);
 
 private:
     Land* targetLand = nullptr;

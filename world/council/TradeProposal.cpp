@@ -6,6 +6,19 @@
 TradeProposal::TradeProposal(Advisor* advisor, const Stock& sell, const Stock& buy)
     : Proposal(advisor, "Trade goods", 0), sell(sell), buy(buy)
 {
+}
+
+TradeProposal::~TradeProposal() = default;
+
+void TradeProposal::Renew(const Stock& sellValue, const Stock& buyValue)
+{
+    Proposal::Renew();
+    sell = sellValue;
+    buy = buyValue;
+}
+
+void TradeProposal::Describe() const
+{
     String text;
     if (!sell.IsEmpty())
     {
@@ -20,8 +33,6 @@ TradeProposal::TradeProposal(Advisor* advisor, const Stock& sell, const Stock& b
     // Without the leading line break.
     (void)description.Assign(text.Length() > 0 ? text.CStr() + 1 : "");
 }
-
-TradeProposal::~TradeProposal() = default;
 
 i8 TradeProposal::Vote(Advisor& voter)
 {

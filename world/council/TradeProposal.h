@@ -13,11 +13,17 @@ public:
     TradeProposal(Advisor* advisor, const Stock& sell, const Stock& buy);
     ~TradeProposal() override;
 
+    // The same proposal for other goods.
+    void Renew(const Stock& sellValue, const Stock& buyValue);
+
     i8 Vote(Advisor& voter) override;
     u32 Perform() override;
 
     const Stock& GetSell() const { return sell; }
     const Stock& GetBuy() const { return buy; }
+
+protected:
+    void Describe() const override;
 
 private:
     Stock sell;

@@ -65,7 +65,7 @@ u16 Market::ValueAt(const Stock& stock, bool selling) const
     u16 value = stock.GetMoney();
     for (u16 i = 1; i < stock.Count(); i++)
     {
-        PriceEntry* price = FindPrice(stock.At(i)->GetResource());
+        PriceEntry* price = FindPrice(stock.At(i)->GetResource(), i);
         if (!price)
             continue;
         u8 unit = selling ? price->GetSellPrice() : price->GetBuyPrice();

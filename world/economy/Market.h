@@ -72,6 +72,13 @@ public:
     u16 PriceCount() const { return prices.Count(); }
     PriceEntry* PriceAt(u16 index) const { return prices.At(index); }
     PriceEntry* FindPrice(const Resource* resource) const;
+    // The same, looking first at the place that the stock index gives: the prices follow the
+    // world's resources after money, so a stock's entry i has its price at i - 1.
+    PriceEntry* FindPrice(const Resource* resource, u16 stockIndex) const
+    {
+        PriceEntry* guess = stockIndex > 0 ? prices.At(u16(stockIndex - 1)) : nullptr;
+        return resource && guess && guess->GetResource() == resource ? guess : FindPrice(resource);
+    }
 
     // The money that selling (or buying) the stock would bring (or cost): its money entry plus each
     // further quantity times that resource's price; saturates at 65535.

@@ -37,6 +37,14 @@ Stock& Stock::operator=(const Stock& other)
     return *this;
 }
 
+void Stock::ClearToWorld()
+{
+    World* world = World::Current();
+    if (world && Count() != world->GetResources().Count())
+        *this = Stock();
+    Clear();
+}
+
 void Stock::CopyEntries(const Stock& other)
 {
     MakeRoom(other.Count());
@@ -69,6 +77,13 @@ void Stock::Add(const Stock& other)
     for (u16 i = 0; i < other.Count(); i++)
         if (StockEntry* entry = Match(other.At(i), i))
             entry->SetQuantity(AddQuantity(entry->GetQuantity(), other.Get(i)));
+}
+
+void Stock::AddMultiple(const Stock& other, i32 factor)
+{
+    for (u16 i = 0; i < other.Count(); i++)
+        if (StockEntry* entry = Match(other.At(i), i))
+            entry->SetQuantity(AddQuantity(entry->GetQuantity(), MultiplyQuantity(other.Get(i), factor)));
 }
 
 void Stock::AddEntry(const StockEntry& entry)

@@ -25,9 +25,16 @@ public:
     u16 GetMoney() const { return Get(0); }
     void SetMoney(u16 quantity) { Set(0, quantity); }
 
+    // Makes every quantity 0, first taking the current world's resources when the stock holds
+    // another number of entries (one made before the World was): the stock is then what Stock()
+    // makes now.
+    void ClearToWorld();
     void Assign(const Stock& other);
     void Add(const Stock& other);
     void AddEntry(const StockEntry& entry);
+    // Adds the other times the factor: what adding a copy of it multiplied by the factor gives,
+    // without the copy.
+    void AddMultiple(const Stock& other, i32 factor);
     // Credits quantity x Output of each product to the product's resource; products without a
     // resource credit nothing.
     void AddProduction(const ProductStock& production);

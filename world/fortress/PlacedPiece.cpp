@@ -56,16 +56,22 @@ u32 PlacedPiece::ParseOrientation(const char* keyword)
     return None;
 }
 
-Stock PlacedPiece::EntryCost() const
+void PlacedPiece::ScaleEntryCost(i16 factor)
 {
-    MaterialEntry* entry = kind ? kind->GetEntry() : nullptr;
-    return entry ? entry->GetCost() : Stock();
+    if (MaterialEntry* entry = kind ? kind->GetEntry() : nullptr)
+    {
+        cost = entry->GetCost();
+        cost.Multiply(factor);
+    }
 }
 
-Stock PlacedPiece::EntryInputs() const
+void PlacedPiece::ScaleEntryInputs(i16 factor)
 {
-    MaterialEntry* entry = kind ? kind->GetEntry() : nullptr;
-    return entry ? entry->GetInputs() : Stock();
+    if (MaterialEntry* entry = kind ? kind->GetEntry() : nullptr)
+    {
+        inputs = entry->GetInputs();
+        inputs.Multiply(factor);
+    }
 }
 
 CourtPiece::CourtPiece(PieceKind* kind, const Node* node) : PlacedPiece(kind)
@@ -81,7 +87,7 @@ CourtPiece::CourtPiece(PieceKind* kind, const Node* node) : PlacedPiece(kind)
     x = static_cast<u8>(left);
     y = static_cast<u8>(top);
     area.Set(static_cast<i16>(left), static_cast<i16>(top), static_cast<i16>(width), static_cast<i16>(depth));
-    cost = EntryCost().Scaled(static_cast<i16>(area.Area()));
+    ScaleEntryCost(static_cast<i16>(area.Area()));
 }
 
 FortressPart* CourtPiece::PlacePart(EntryBlock<FortressPart>& parts)
@@ -109,7 +115,7 @@ TowerPiece::TowerPiece(PieceKind* kind, const Node* node) : PlacedPiece(kind)
     x = static_cast<u8>(cellX);
     y = static_cast<u8>(cellY);
     height = static_cast<u8>(levels);
-    inputs = EntryInputs().Scaled(height);
+    ScaleEntryInputs(height);
     work = height;
 }
 
@@ -137,7 +143,7 @@ WallPiece::WallPiece(PieceKind* kind, const Node* node) : PlacedPiece(kind)
         return;
     height = static_cast<u8>(levels);
     work = static_cast<u16>(length * height);
-    inputs = EntryInputs().Scaled(static_cast<i16>(work));
+    ScaleEntryInputs(static_cast<i16>(work));
 }
 
 void WallPiece::GetStep(u8& dx, u8& dy) const
@@ -222,8 +228,8 @@ MoatPiece::MoatPiece(PieceKind* kind, const Node* node) : PlacedPiece(kind)
     x = static_cast<u8>(Value(node, 0));
     y = static_cast<u8>(Value(node, 1));
     work = length;
-    cost = EntryCost().Scaled(length);
-    inputs = EntryInputs().Scaled(length);
+    ScaleEntryCost(length);
+    ScaleEntryInputs(length);
 }
 
 FortressPart* MoatPiece::PlacePart(EntryBlock<FortressPart>& parts)

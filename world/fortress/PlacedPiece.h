@@ -64,9 +64,11 @@ public:
     static u32 ParseOrientation(const char* keyword);
 
 protected:
-    // The material entry's stocks, empty when the kind has no entry.
-    Stock EntryCost() const;
-    Stock EntryInputs() const;
+    // The material entry's cost or inputs times the factor, written into the piece's own stock (a
+    // piece is made per drawn part of every blueprint, so no copies are made on the way). Without
+    // an entry the stock stays as made, empty.
+    void ScaleEntryCost(i16 factor);
+    void ScaleEntryInputs(i16 factor);
     // True when the value lies within the battle field.
     static bool OnField(i32 value) { return value >= 0 && value <= MaxCoordinate; }
 

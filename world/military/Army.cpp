@@ -100,6 +100,14 @@ void Army::Clear()
         entry->SetCount(0);
 }
 
+void Army::ClearToWorld()
+{
+    World* world = World::Current();
+    if (world && entries.Count() != world->GetUnitTypes().Count())
+        *this = Army();
+    Clear();
+}
+
 bool Army::IsEmpty() const
 {
     for (ArmyEntry* entry : entries)
@@ -243,16 +251,16 @@ u16 Army::DefenseSum() const
 template <class Price> Stock Army::PriceSum(Price price) const
 {
     Stock sum;
-    // One stock for every unit type's share, which takes each price's quantities in place.
-    Stock part;
+    PriceSum(price, sum);
+    return sum;
+}
+
+template <class Price> void Army::PriceSum(Price price, Stock& sum) const
+{
+    sum.ClearToWorld();
     for (ArmyEntry* entry : entries)
         if (entry->GetCount() != 0)
-        {
-            part = price(entry->GetUnitType());
-            part.Multiply(entry->GetCount());
-            sum.Add(part);
-        }
-    return sum;
+            sum.AddMultiple(price(entry->GetUnitType()), entry->GetCount());
 }
 
 Stock Army::CostSum() const
@@ -268,6 +276,11 @@ Stock Army::ScrapSum() const
 Stock Army::UpkeepSum() const
 {
     return PriceSum([](const UnitType* type) -> const Stock& { return type->GetUpkeep(); });
+}
+
+void Army::UpkeepSum(Stock& sum) const
+{
+    PriceSum([](const UnitType* type) -> const Stock& { return type->GetUpkeep(); }, sum);
 }
 
 String Army::ToText() const

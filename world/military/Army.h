@@ -56,6 +56,9 @@ public:
 
     void CopyFrom(const Army& other);
     void Clear();
+    // Clear, and first takes the current world's unit types when the army holds another number of
+    // entries (one made before the World was): the army is then what Army() makes now.
+    void ClearToWorld();
     bool IsEmpty() const;
     u16 TotalCount() const;
     ArmyEntry* Find(const UnitType* unitType) const;
@@ -77,6 +80,9 @@ public:
     Stock CostSum() const;
     Stock ScrapSum() const;
     Stock UpkeepSum() const;
+    // The upkeep into a stock of the caller's, which must hold the world's resources (a Stock made
+    // while the World is current): a turn sums upkeeps again and again without taking new stocks.
+    void UpkeepSum(Stock& sum) const;
     u16 StrengthSum() const;
     u16 AttackSum() const;
     u16 DefenseSum() const;
@@ -88,6 +94,7 @@ private:
     ArmyEntry* Match(const ArmyEntry* entry, u16 index) const;
     template <class Value> u16 SumOf(Value value) const;
     template <class Price> Stock PriceSum(Price price) const;
+    template <class Price> void PriceSum(Price price, Stock& sum) const;
 
     EntryBlock<ArmyEntry> entries;
 };

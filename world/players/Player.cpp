@@ -18,6 +18,7 @@
 #include "world/military/UnitType.h"
 #include "world/people/Character.h"
 #include "world/players/PlayerSession.h"
+#include "world/players/TurnScratch.h"
 #include "world/records/VanishRecord.h"
 #include "world/rules/GameScreens.h"
 #include "world/rules/World.h"
@@ -59,6 +60,7 @@ Player::Player(u32 id, LoadTag tag)
 
 Player::~Player()
 {
+    delete scratch;
     delete console;
     delete councilConsole;
     delete council;
@@ -194,14 +196,27 @@ bool Player::Option(const char* name)
 Stock Player::SumStocks() const
 {
     Stock income;
+    SumStocks(income);
+    return income;
+}
+
+void Player::SumStocks(Stock& income) const
+{
+    income.ClearToWorld();
     for (Land* land : lands)
         income.AddProduction(land->GetProduction());
-    return income;
 }
 
 Stock Player::SumFortressStock() const
 {
     Stock missing;
+    SumFortressStock(missing);
+    return missing;
+}
+
+void Player::SumFortressStock(Stock& missing) const
+{
+    missing.ClearToWorld();
     // One fortress's need at a time, on the stack for a world's few resources.
     constexpr u16 OnStack = 32;
     u16 need[OnStack];
@@ -220,7 +235,13 @@ Stock Player::SumFortressStock() const
         for (u16 i = 0; i < count; i++)
             missing.Set(i, AddQuantity(missing.Get(i), need[i]));
     }
-    return missing;
+}
+
+TurnScratch& Player::Scratch()
+{
+    if (!scratch)
+        scratch = new TurnScratch;
+    return *scratch;
 }
 
 Army Player::SumGarrisons() const
@@ -241,16 +262,33 @@ Army Player::SumRecruits() const
 
 Army Player::GetForces() const
 {
-    Army forces = SumGarrisons();
-    forces.Add(SumRecruits());
+    Army forces;
+    GetForces(forces);
+    return forces;
+}
+
+void Player::GetForces(Army& forces) const
+{
+    // Counts stop at 65535 and never fall, so adding garrisons and recruits one land at a time
+    // gives what adding the two sums gives.
+    forces.ClearToWorld();
+    for (Land* land : lands)
+        forces.Add(land->GetGuard());
+    for (Land* land : lands)
+        forces.Add(land->GetRecruits());
     if (IsCurrent() && turnDone == 0)
         forces.Add(campaign);
-    return forces;
 }
 
 Stock Player::GetArmyUpkeep() const
 {
     return GetForces().UpkeepSum();
+}
+
+void Player::GetArmyUpkeep(Stock& upkeep, Army& forces) const
+{
+    GetForces(forces);
+    forces.UpkeepSum(upkeep);
 }
 
 u8 Player::CountFortresses() const

@@ -44,6 +44,7 @@ class Fortress;
 class Land;
 class Market;
 class Relation;
+class TurnScratch;
 
 class Player : public Persistent
 {
@@ -86,10 +87,17 @@ public:
     // Queries.
     Stock SumStocks() const;
     Stock SumFortressStock() const;
+    void SumFortressStock(Stock& missing) const;
     Army SumGarrisons() const;
     Army SumRecruits() const;
     Army GetForces() const;
     Stock GetArmyUpkeep() const;
+    // The same sums into values of the caller's, which must hold the world's entries (made while
+    // the World is current); they are overwritten. The turn and the council sum again and again
+    // into values they keep, so that a turn takes nothing from the heap for them.
+    void SumStocks(Stock& income) const;
+    void GetForces(Army& forces) const;
+    void GetArmyUpkeep(Stock& upkeep, Army& forces) const;
     u8 CountFortresses() const;
     // Appends the own lands that CanReach to `out`.
     void ReachableLands(PointerArray<Land>& out) const;
@@ -276,4 +284,7 @@ private:
     mutable Council* council = nullptr;
     CouncilConsole* councilConsole;
     PlayerConsole* console;
+    // Made at the first turn start (see TurnScratch).
+    TurnScratch* scratch = nullptr;
+    TurnScratch& Scratch();
 };

@@ -17,6 +17,7 @@
 #include "world/incidents/IncidentType.h"
 #include "world/map/Land.h"
 #include "world/players/PlayerSession.h"
+#include "world/players/TurnScratch.h"
 #include "world/records/BreakupRecord.h"
 #include "world/records/DemandRecord.h"
 #include "world/records/GiftRecord.h"
@@ -143,8 +144,10 @@ u32 Player::Exchange(const Stock& sell, const Stock& buy)
 {
     // The trade is worked out on copies and kept only when every part of it is possible. Money
     // (entry 0) is never traded.
-    Stock treasury = stock;
-    Stock goods = market->GetGoods();
+    Stock& treasury = Scratch().treasury;
+    Stock& goods = Scratch().goods;
+    treasury = stock;
+    goods = market->GetGoods();
     for (u16 i = 1; i < sell.Count(); i++)
     {
         u16 quantity = sell.Get(i);
@@ -152,7 +155,7 @@ u32 Player::Exchange(const Stock& sell, const Stock& buy)
             continue;
         if (quantity > treasury.Get(i))
             return 0;
-        PriceEntry* price = market->FindPrice(sell.At(i)->GetResource());
+        PriceEntry* price = market->FindPrice(sell.At(i)->GetResource(), i);
         treasury.SetMoney(
             AddQuantity(treasury.GetMoney(), u32(quantity) * (price ? price->GetSellPrice() : 0)));
         treasury.Set(i, u16(treasury.Get(i) - quantity));
@@ -163,7 +166,7 @@ u32 Player::Exchange(const Stock& sell, const Stock& buy)
         u16 quantity = buy.Get(i);
         if (quantity == 0)
             continue;
-        PriceEntry* price = market->FindPrice(buy.At(i)->GetResource());
+        PriceEntry* price = market->FindPrice(buy.At(i)->GetResource(), i);
         u32 cost = u32(quantity) * (price ? price->GetBuyPrice() : 0);
         if (quantity > goods.Get(i) || cost > treasury.GetMoney())
             return 0;

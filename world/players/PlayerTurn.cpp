@@ -21,6 +21,7 @@
 #include "world/map/Land.h"
 #include "world/map/Map.h"
 #include "world/players/PlayerSession.h"
+#include "world/players/TurnScratch.h"
 #include "world/records/StockRecord.h"
 #include "world/rules/GameScreens.h"
 #include "world/rules/World.h"
@@ -44,19 +45,26 @@ void Player::StartTurn()
     }
     UpdateMarket();
 
-    Stock income;
-    Stock paidUpkeep;
-    Stock sold;
-    Stock bought;
-    Stock alloc;
+    TurnScratch& work = Scratch();
+    Stock& income = work.income;
+    Stock& paidUpkeep = work.paidUpkeep;
+    Stock& sold = work.sold;
+    Stock& bought = work.bought;
+    Stock& alloc = work.alloc;
+    income.ClearToWorld();
+    paidUpkeep.ClearToWorld();
+    sold.ClearToWorld();
+    bought.ClearToWorld();
+    alloc.ClearToWorld();
     bool laterTurn = CurrentTurn() > 1;
     if (laterTurn)
     {
-        income = SumStocks();
+        SumStocks(income);
         stock.Add(income);
         stock.ClampToMaximum();
         AutoTrade(sold, bought);
-        shortage = GetArmyUpkeep();
+        GetArmyUpkeep(work.upkeep, work.forces);
+        shortage = work.upkeep;
         paidUpkeep = stock;
         stock.Subtract(shortage);
         paidUpkeep.Subtract(stock);
@@ -144,7 +152,7 @@ void Player::StrikeIncidents()
         return;
     const ObjectList<IncidentType>& types = world->GetIncidents();
     // A revolt takes its land out of `lands`: the walk goes over a copy.
-    PointerArray<Land> walk;
+    PointerArray<Land>& walk = Scratch().walk;
     if (!walk.Items().Assign(lands.Items()))
         return;
     for (Land* land : walk)
@@ -220,11 +228,18 @@ void Player::AutoTrade(Stock& sold, Stock& bought)
     if (!sellUpkeep && !sellInputs && !sellArmor && !buyUpkeep && !buyInputs)
         return;
 
-    Stock need = GetArmyUpkeep();
+    TurnScratch& work = Scratch();
+    Stock& need = work.need;
+    GetArmyUpkeep(need, work.forces);
     if (buyInputs)
-        need.Add(SumFortressStock());
-    Stock surplus;
-    Stock missing;
+    {
+        SumFortressStock(work.fortressNeed);
+        need.Add(work.fortressNeed);
+    }
+    Stock& surplus = work.surplus;
+    Stock& missing = work.missing;
+    surplus.ClearToWorld();
+    missing.ClearToWorld();
     for (u16 i = 1; i < stock.Count(); i++)
     {
         Resource* resource = stock.At(i)->GetResource();
@@ -241,7 +256,7 @@ void Player::AutoTrade(Stock& sold, Stock& bought)
     i32 funds = stock.GetMoney();
     for (u16 i = 1; i < stock.Count(); i++)
     {
-        PriceEntry* price = market->FindPrice(stock.At(i)->GetResource());
+        PriceEntry* price = market->FindPrice(stock.At(i)->GetResource(), i);
         if (surplus.Get(i) == 0 || !price || price->GetSellPrice() == 0)
             continue;
         sold.Set(i, surplus.Get(i));
@@ -253,7 +268,7 @@ void Player::AutoTrade(Stock& sold, Stock& bought)
     i32 budget = funds - need.GetMoney();
     for (u16 i = 1; i < stock.Count() && budget > 0; i++)
     {
-        PriceEntry* price = market->FindPrice(stock.At(i)->GetResource());
+        PriceEntry* price = market->FindPrice(stock.At(i)->GetResource(), i);
         if (missing.Get(i) == 0 || !price || price->GetBuyPrice() == 0)
             continue;
         i32 count = missing.Get(i);

@@ -1,5 +1,20 @@
 #include "world/rules/WorldResources.h"
 
+#include <cstring>
+
+namespace
+{
+// DottedName piece by piece, for a name too long for one text: what fits of it.
+String DottedNameByParts(const char* set, const char* name)
+{
+    String dotted;
+    dotted.Assign(set);
+    dotted.AppendChar('.');
+    dotted.Append(name);
+    return dotted;
+}
+} // namespace
+
 Icon* WorldResources::FindIcon(const char*)
 {
     return nullptr;
@@ -57,8 +72,16 @@ String DottedName(const char* set, const char* name)
     String dotted;
     if (!set || !*set || !name || !*name)
         return dotted;
-    dotted.Assign(set);
-    dotted.AppendChar('.');
-    dotted.Append(name);
+    // Made in one piece: the names of a world's animations and sounds number in the thousands.
+    const size_t setLength = std::strlen(set);
+    const size_t nameLength = std::strlen(name);
+    const size_t length = setLength + 1 + nameLength;
+    if (length + 1 > 0xFFFF || !dotted.Resize(static_cast<u16>(length + 1)))
+        return DottedNameByParts(set, name);
+    char* text = dotted.Data();
+    std::memcpy(text, set, setLength);
+    text[setLength] = '.';
+    std::memcpy(text + setLength + 1, name, nameLength);
+    text[length] = '\0';
     return dotted;
 }

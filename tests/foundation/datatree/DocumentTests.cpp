@@ -7,6 +7,8 @@
 #include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/MemoryStream.h"
+#include "foundation/text/String.h"
+#include "foundation/text/StringList.h"
 #include "tests/foundation/support/DataTreeFixture.h"
 #include "tests/support/HeapCheck.h"
 
@@ -266,6 +268,36 @@ TEST_F(DocumentTest, ReadTextReportsAFailedBlock)
     HeapCheck::TestHeap().FailAfter(-1);
     EXPECT_EQ(document.Text(), nullptr);
     EXPECT_EQ(document.ChildCount(), 0);
+}
+
+// Each warning names its line in the text as the author wrote it, although the parse has rewritten
+// the text by then; a text without problems adds none.
+TEST_F(DocumentTest, ReadTextNamesTheLineOfEachWarning)
+{
+    struct Case
+    {
+        const char* text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"A (1);\r\nB { C (2); }\r\nOpen { D (1, 2;\r\n}\r\n", {"doc:3: ", "doc:4: ", "doc:3: "}},
+        {"A (1);\n\n\nB (1 , 2);\rC { D; }\n/* open", {"doc:4: ", "doc:6: "}},
+        {"A (1);\nB { C; }\n", {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        MemoryStream stream(0);
+        stream.WriteCText(c.text);
+        stream.Rewind();
+        Document document;
+        StringList warnings;
+        ASSERT_TRUE(document.ReadText(stream, &warnings, "doc"));
+        ASSERT_EQ(warnings.Count(), c.lines.size());
+        for (u16 i = 0; i < warnings.Count(); i++)
+            EXPECT_EQ(std::string(warnings.At(i)->CStr()).substr(0, c.lines[i].size()), c.lines[i])
+                << warnings.At(i)->CStr();
+    }
 }
 
 TEST_F(DocumentTest, DocumentsAreReadFromFiles)

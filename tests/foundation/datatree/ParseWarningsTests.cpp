@@ -36,6 +36,40 @@ TEST(ParseWarnings, LinesEndAtLineFeedsCarriageReturnsAndBoth)
         EXPECT_EQ(fedWarnings.Line(i), fedLines[i]) << i;
 }
 
+// Lines counted after the parse, in the text's bytes read again, are those the table gives before
+// it, whatever the parse wrote into the text meanwhile; a place outside the text has none.
+TEST(ParseWarnings, LinesCountedLaterInTheOriginalBytesAreTheTablesLines)
+{
+    for (const char* original : {"a\nb\r\nc\rd\n\ne", "ab\n\nc\nd\n", "\r\r\n\n\rx", "one line"})
+    {
+        std::string parsed = original;
+        std::string rewritten(parsed.size(), '\0');
+        ParseWarnings now(parsed.c_str());
+        ParseWarnings later(rewritten.c_str(), ParseWarnings::Lines::Later);
+        // The parse writes NULs where names end; only the original bytes still hold the line ends.
+        ParseWarnings laterWritten(parsed.c_str(), ParseWarnings::Lines::Later);
+        for (size_t offset = 0; offset <= parsed.size() && now.Count() < ParseWarnings::MaxWarnings;
+             offset += 1)
+        {
+            now.Add(ParseProblem::StrayBrace, parsed.c_str() + offset);
+            laterWritten.Add(ParseProblem::StrayBrace, parsed.c_str() + offset);
+        }
+        for (char& c : parsed)
+            c = c == '\n' || c == '\r' ? '\0' : c;
+        laterWritten.Add(ParseProblem::OpenBlock, nullptr);
+        laterWritten.NumberLines(original);
+        for (u16 i = 0; i < now.Count(); ++i)
+            EXPECT_EQ(laterWritten.Line(i), now.Line(i)) << original << " at " << i;
+        if (laterWritten.Count() > now.Count())
+        {
+            EXPECT_EQ(laterWritten.Line(now.Count()), 0u) << original;
+        }
+        // Until they are counted the warnings have no line.
+        later.Add(ParseProblem::OpenBlock, rewritten.c_str());
+        EXPECT_EQ(later.Line(0), 0u);
+    }
+}
+
 #if defined(__linux__)
 // A read-only text of `chunks` MiB of line feeds and a final NUL, made of one MiB of memory mapped
 // over and over, so that a text of a billion lines costs no gigabyte.

@@ -143,6 +143,30 @@ TEST_F(AnimationTest, CollectsFramesByExactNameOrNumbers)
     }
 }
 
+// Numbers of two and three digits count on from the one before, up to the most a sequence holds:
+// "Move10" follows "Move9", and "Fall256" is never asked for.
+TEST_F(AnimationTest, NumbersFramesPastOneDigitUpToTheMost)
+{
+    std::vector<std::string> names;
+    for (int i = 1; i <= 12; i++)
+        names.push_back("Riders.KnightN.Move" + std::to_string(i));
+    for (int i = 1; i <= 300; i++)
+        names.push_back("Riders.KnightN.Fall" + std::to_string(i));
+    KnownIcons icons(names);
+    std::unique_ptr<Document> document(ParseDocument(Riders));
+    Animation riders(document->FirstChild());
+    DirectionAnimation* north = riders.Find("Knight")->GetDirection(0);
+
+    FrameSequence* move = north->ForAction(DirectionAnimation::Move);
+    ASSERT_EQ(move->GetCount(), 12);
+    for (u8 i = 0; i < 12; i++)
+        EXPECT_EQ(icons.NameOf(move->GetFrame(i)), "Riders.KnightN.Move" + std::to_string(i + 1));
+    FrameSequence* fall = north->ForAction(DirectionAnimation::Fall);
+    ASSERT_EQ(fall->GetCount(), FrameSequence::MaxFrames);
+    EXPECT_EQ(icons.NameOf(fall->GetFrame(99)), "Riders.KnightN.Fall100");
+    EXPECT_EQ(icons.NameOf(fall->GetFrame(254)), "Riders.KnightN.Fall255");
+}
+
 // Next advances a unit's frame index: a looping sequence starts over, the fall stays on its last
 // frame; an index at or past the count (the sequence changed under it) wraps too.
 TEST_F(AnimationTest, NextLoopsOrStopsOnTheLastFrame)
