@@ -1,6 +1,6 @@
 // The game's own world and its largest map, the Sixfold Coast, with six players:
 // - loading the world from the mounted archives (documents, world, blueprints, maps), beside
-//   reading the archives' bytes (memcpy) and beside that plus parsing every document they hold;
+//   reading the archives' bytes (memcpy), parsing the documents the load parses, and both;
 // - saving the image of a game after 100 rounds, and loading it again with the world and the
 //   archives in memory or with the archives read from their files, beside memcpy of the image;
 // - one turn of that game, beside memcpy of its image as a measure of the machine's speed, with
@@ -36,10 +36,18 @@ void WorldLoad(benchmark::State& state)
     const std::vector<MemoryStream*>& archives = GameArchives::Bytes();
     if (archives.empty())
         return state.SkipWithError("the game's archives are not built");
-    const std::vector<std::string>& texts = GameArchives::DocumentTexts();
+    // The baseline parses what the load parses, no more: not the maps' lands, which a new game
+    // reads, nor the documents only the screens read.
+    std::vector<std::string> texts = LoadedGame().ParsedTexts();
+    if (texts.empty())
+        return state.SkipWithError("the game did not load");
     std::vector<std::vector<char>> buffers;
+    u32 textBytes = 0;
     for (const std::string& text : texts)
+    {
         buffers.emplace_back(text.size() + 1);
+        textBytes += u32(text.size());
+    }
     std::vector<u8> copy(GameArchives::TotalBytes());
     auto read = [&]
     {
@@ -63,7 +71,8 @@ void WorldLoad(benchmark::State& state)
         }
     };
     HeapMeter meter;
-    BaselineRun run(state, {{"x_memcpy", read}, {"x_parse_and_read", [&] { read(), parse(); }}});
+    BaselineRun run(state,
+                    {{"x_memcpy", read}, {"x_parse", parse}, {"x_parse_and_read", [&] { read(), parse(); }}});
     bool loaded = true;
     run.Run(
         [&]
@@ -75,6 +84,7 @@ void WorldLoad(benchmark::State& state)
         state.SkipWithError("the game did not load");
     state.counters["archive_bytes"] = double(GameArchives::TotalBytes());
     state.counters["documents"] = double(texts.size());
+    state.counters["document_bytes"] = double(textBytes);
     meter.Report(state);
 }
 

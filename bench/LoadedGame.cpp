@@ -1,12 +1,17 @@
 #include "bench/LoadedGame.h"
 
+#include "foundation/files/Directory.h"
+#include "foundation/files/FileEntry.h"
+#include "foundation/files/FileList.h"
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
+#include "foundation/streams/InStream.h"
 #include "tests/world/support/GameData.h"
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/map/Map.h"
 #include "world/people/Nation.h"
 #include "world/rules/World.h"
+#include "world/rules/WorldInfo.h"
 #include "world/session/SingleSession.h"
 #include "world/startup/GameLoader.h"
 
@@ -38,6 +43,33 @@ World& LoadedGame::GetWorld()
 Map* LoadedGame::FindMap(const char* id)
 {
     return loaded ? GetWorld().FindMap(id) : nullptr;
+}
+
+std::vector<std::string> LoadedGame::ParsedTexts()
+{
+    std::vector<std::string> texts;
+    if (!loaded)
+        return texts;
+    FileList files;
+    Directory* root = archives.Files().Root();
+    GameLoader& loader = data->loader();
+    for (u16 i = 0; i < loader.DocumentCount(); i++)
+        if (FileEntry* file = root->FindFile(loader.DocumentPath(i), false))
+            (void)files.Append(file);
+    Directory* folder = data->info().GetFolder();
+    if (FileEntry* header = folder->FindFile("World.dat", false))
+        (void)files.Append(header);
+    World::CollectFiles(folder->FindFolder("Blueprints", false), "Blueprint.dat", files);
+    World::CollectFiles(folder->FindFolder("Maps", false), "Map.dat", files);
+    for (FileEntry* file : files)
+    {
+        std::string text(file->Size(), '\0');
+        InStream* in = file->OpenRead();
+        if (in && in->Read(text.data(), file->Size()) == file->Size())
+            texts.push_back(text);
+        delete in;
+    }
+    return texts;
 }
 
 SingleSession* LoadedGame::NewGame(const char* mapId, int players, unsigned seed)

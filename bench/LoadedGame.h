@@ -8,6 +8,8 @@
 #include "bench/GameArchives.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class Character;
 class DifficultyLevel;
@@ -29,6 +31,12 @@ public:
     World& GetWorld();
     ObjectStore& Store() { return *store; }
     Map* FindMap(const char* id);
+
+    // The text of every document the load parsed, read again from the archives: the shared and
+    // the world's "Data" documents, the world's header, its blueprints and its maps' headers (not
+    // their lands, which a new game reads, nor documents that only the screens read). Empty when
+    // the game did not load.
+    std::vector<std::string> ParsedTexts();
 
     // A new single-player game on the map with `players` players, the first character of the
     // first nation playing at the first difficulty level that is not the computer's; the random

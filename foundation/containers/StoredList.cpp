@@ -11,14 +11,17 @@ constexpr u32 ReferenceSize = 4;
 
 void WriteReferenceList(OutStream& out, u8 version, const PointerList& list, ToPersistentFunction convert)
 {
-    out.WriteU8(version);
-    out.WriteU16(list.Capacity());
-    out.WriteU16(list.Count());
-    for (u16 i = 0; i < list.Count(); ++i)
-    {
-        void* item = list.At(i);
-        WriteObjectReference(out, item ? convert(item) : nullptr);
-    }
+    out.WriteRun(5 + ReferenceSize * list.Count(),
+                 [&](u8* at)
+                 {
+                     at = StoreU16(StoreU16(StoreU8(at, version), list.Capacity()), list.Count());
+                     for (u16 i = 0; i < list.Count(); ++i)
+                     {
+                         const Persistent* object = list.At(i) ? convert(list.At(i)) : nullptr;
+                         at = StoreU32(at, object ? object->Id() : 0);
+                     }
+                     return at;
+                 });
 }
 
 void ReadReferenceList(InStream& in, PointerList& list, FromPersistentFunction convert)

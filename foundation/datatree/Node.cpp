@@ -32,10 +32,17 @@ Node* EmptyNode()
     return empty ? empty : HeadlessEmptyNode();
 }
 
-// strcmp equality in which null matches nothing.
+// strcmp equality in which null matches nothing. Compared here byte by byte: lookups by name pass
+// over many children whose short names differ within the first bytes, where a call to strcmp costs
+// more than the comparison.
 bool SameText(const char* a, const char* b)
 {
-    return a && b && std::strcmp(a, b) == 0;
+    if (!a || !b)
+        return false;
+    for (; *a == *b; ++a, ++b)
+        if (*a == '\0')
+            return true;
+    return false;
 }
 
 // Byte order with null before every text, so that null names sort and search consistently.
@@ -82,8 +89,6 @@ template <size_t N> bool FindKeyword(const Keyword (&keywords)[N], const char* t
 }
 
 } // namespace
-
-Node::Node() = default;
 
 Node::Node(char*& cursor)
 {
@@ -171,16 +176,6 @@ bool Node::IsType(const char* text) const
 i32 Node::NameAsInt() const
 {
     return String::ToInt(name);
-}
-
-u16 Node::ChildCount() const
-{
-    return childCount;
-}
-
-u16 Node::PropertyCount() const
-{
-    return propertyCount;
 }
 
 const char* Node::GetText(u8 i, const char* defaultValue) const
@@ -481,7 +476,8 @@ void Node::FreeValues()
 
 bool Node::SetValues(const char* const* texts, u8 count, NodeArena* nodeArena)
 {
-    FreeValues();
+    if (values)
+        FreeValues();
     if (count == 0)
         return true;
     bool inArena;
@@ -490,7 +486,9 @@ bool Node::SetValues(const char* const* texts, u8 count, NodeArena* nodeArena)
         return false;
     if (inArena)
         arenaArrays = static_cast<u8>(arenaArrays | ValuesInArena);
-    std::memcpy(values, texts, count * sizeof(const char*));
+    // A handful of pointers: a loop, not a call.
+    for (u8 i = 0; i < count; ++i)
+        values[i] = texts[i];
     valueCount = count;
     return true;
 }

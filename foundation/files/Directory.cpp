@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -45,6 +46,13 @@ Directory::Directory(Directory* parent, const char* name)
 {
     // A name the heap could not hold would leave a nameless folder in the tree: keep it out.
     if (parent && (!name || this->name.CStr()))
+        linked = parent->folders.Append(this) != nullptr;
+}
+
+Directory::Directory(Directory* parent, String&& name)
+    : fileSystem(parent ? parent->fileSystem : nullptr), parent(parent), name(std::move(name))
+{
+    if (parent)
         linked = parent->folders.Append(this) != nullptr;
 }
 

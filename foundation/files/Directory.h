@@ -27,6 +27,8 @@ public:
     explicit Directory(FileSystem* fileSystem);
     // A subfolder: takes the parent's file system and appends itself to the parent's folders.
     Directory(Directory* parent, const char* name);
+    // The same, taking over a name its maker built anyway, so that the name is not copied.
+    Directory(Directory* parent, String&& name);
     virtual ~Directory();
 
     Directory(const Directory&) = delete;

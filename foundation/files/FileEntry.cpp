@@ -5,12 +5,20 @@
 #include "foundation/streams/IOStream.h"
 
 #include <cstring>
+#include <utility>
 
 FileEntry::FileEntry(Directory* directory, const char* name, u32 size)
     : directory(directory), name(name), size(size)
 {
     // A name the heap could not hold would leave a nameless file in the tree: keep it out.
     if (directory && (!name || this->name.CStr()))
+        linked = directory->AddFile(this);
+}
+
+FileEntry::FileEntry(Directory* directory, String&& name, u32 size)
+    : directory(directory), name(std::move(name)), size(size)
+{
+    if (directory)
         linked = directory->AddFile(this);
 }
 

@@ -17,6 +17,9 @@ class FileEntry
 public:
     // Appends the entry to the directory's files.
     FileEntry(Directory* directory, const char* name, u32 size);
+    // The same, taking over a name its maker built anyway (an archive reader reads each name into
+    // a String of its own), so that the name is not copied.
+    FileEntry(Directory* directory, String&& name, u32 size);
     virtual ~FileEntry();
 
     FileEntry(const FileEntry&) = delete;

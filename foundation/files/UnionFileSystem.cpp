@@ -1,5 +1,6 @@
 #include "foundation/files/UnionFileSystem.h"
 
+#include "foundation/datatree/NodeArena.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/UnionFile.h"
 #include "foundation/files/UnionFolder.h"
@@ -13,6 +14,7 @@ UnionFileSystem::UnionFileSystem()
 UnionFileSystem::~UnionFileSystem()
 {
     DeleteRoot();
+    delete files;
 }
 
 bool UnionFileSystem::IsReadOnly() const
@@ -68,6 +70,8 @@ void UnionFileSystem::ClearMembers()
 void UnionFileSystem::Rebuild()
 {
     DeleteRoot();
+    delete files;
+    files = new NodeArena;
 
     // Larger priority first; members of equal priority keep the order they were added in (a stable
     // insertion sort over the few members there are).
@@ -101,11 +105,8 @@ void UnionFileSystem::Merge(Directory* member, Directory* folder, u8 depth, WadE
     for (u16 i = 0; i < member->FileCount(); i++)
     {
         FileEntry* file = member->FileAt(i);
-        const char* name = file->GetName().CStr();
         // A name without text matches nothing, as the folder's own lookup has it.
-        FileEntry* existing = !name              ? nullptr
-                              : index.IsUsable() ? index.FindFile(folder, name)
-                                                 : folder->FileNamed(name);
+        FileEntry* existing = index.FindFile(folder, file->GetName().CStr());
         // Members come in order of priority, so an equal time keeps the copy already there.
         if (existing && existing->Time() >= file->Time())
             continue;
@@ -115,10 +116,12 @@ void UnionFileSystem::Merge(Directory* member, Directory* folder, u8 depth, WadE
             static_cast<UnionFile*>(existing)->Retarget(file);
             continue;
         }
-        UnionFile* merged = new UnionFile(folder, file);
+        UnionFile* merged = new (*files) UnionFile(folder, file);
+        if (!merged)
+            continue;
         if (!merged->IsInTree())
             delete merged;
-        else if (index.IsUsable())
+        else
             index.AddFile(folder, merged);
     }
     // Member trees of outside data are bounded in depth by their readers; a tree made by code is
@@ -129,9 +132,7 @@ void UnionFileSystem::Merge(Directory* member, Directory* folder, u8 depth, WadE
     {
         Directory* memberFolder = member->FolderAt(i);
         const char* name = memberFolder->GetName().CStr();
-        Directory* merged = !name              ? nullptr
-                            : index.IsUsable() ? index.FindFolder(folder, name)
-                                               : folder->FolderNamed(name);
+        Directory* merged = index.FindFolder(folder, name);
         if (!merged)
         {
             merged = new UnionFolder(folder, name);
@@ -140,8 +141,7 @@ void UnionFileSystem::Merge(Directory* member, Directory* folder, u8 depth, WadE
                 delete merged;
                 continue;
             }
-            if (index.IsUsable())
-                index.AddFolder(folder, merged);
+            index.AddFolder(folder, merged);
         }
         Merge(memberFolder, merged, static_cast<u8>(depth + 1), index);
     }

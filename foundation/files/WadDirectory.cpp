@@ -2,12 +2,14 @@
 
 #include "foundation/files/WadFileSystem.h"
 
+#include <utility>
+
 WadDirectory::WadDirectory(WadFileSystem* fileSystem) : Directory(fileSystem)
 {
     readComplete = fileSystem->ReadEntries(this, 0);
 }
 
-WadDirectory::WadDirectory(Directory* parent, const char* name, u8 depth) : Directory(parent, name)
+WadDirectory::WadDirectory(Directory* parent, String&& name, u8 depth) : Directory(parent, std::move(name))
 {
     // Only a folder of an archive's tree is made this way, so the file system is the archive's.
     if (IsInTree())

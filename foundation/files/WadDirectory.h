@@ -13,7 +13,7 @@ class WadDirectory : public Directory
 public:
     explicit WadDirectory(WadFileSystem* fileSystem);
     // depth is the new folder's nesting below the root, which the reader bounds.
-    WadDirectory(Directory* parent, const char* name, u8 depth);
+    WadDirectory(Directory* parent, String&& name, u8 depth);
 
     // False when reading this folder's entries stopped early.
     bool IsReadComplete() const { return readComplete; }

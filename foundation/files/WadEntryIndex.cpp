@@ -15,6 +15,11 @@ const char* TextOf(const char* name)
 {
     return name ? name : "";
 }
+
+const PointerList& ListOf(const Directory* parent, bool folders)
+{
+    return folders ? parent->GetFolders() : parent->GetFiles();
+}
 } // namespace
 
 WadEntryIndex::~WadEntryIndex()
@@ -23,7 +28,7 @@ WadEntryIndex::~WadEntryIndex()
         FrameworkFree(slots);
 }
 
-u32 WadEntryIndex::Hash(const Directory* parent, const char* name, bool isFolder)
+u32 WadEntryIndex::Hash(const Directory* parent, const char* name, Kind kind)
 {
     // FNV-1a over the name, then the folder and the kind mixed in.
     u32 hash = 2166136261u;
@@ -31,50 +36,119 @@ u32 WadEntryIndex::Hash(const Directory* parent, const char* name, bool isFolder
         hash = (hash ^ *p) * 16777619u;
     std::uintptr_t folder = reinterpret_cast<std::uintptr_t>(parent);
     hash ^= static_cast<u32>(folder) ^ static_cast<u32>(static_cast<u64>(folder) >> 32);
-    hash = (hash ^ (isFolder ? 1u : 0u)) * 16777619u;
+    hash = (hash ^ static_cast<u32>(kind)) * 16777619u;
     return hash ^ (hash >> 15);
 }
 
-const char* WadEntryIndex::NameOf(const Slot& slot)
+const char* WadEntryIndex::NameOf(const void* entry, bool folder)
 {
-    const String& name = slot.isFolder ? static_cast<const Directory*>(slot.entry)->GetName()
-                                       : static_cast<const FileEntry*>(slot.entry)->GetName();
+    const String& name = folder ? static_cast<const Directory*>(entry)->GetName()
+                                : static_cast<const FileEntry*>(entry)->GetName();
     return TextOf(name.CStr());
 }
 
-WadEntryIndex::Slot* WadEntryIndex::Probe(const Directory* parent, const char* name, bool isFolder,
+void* WadEntryIndex::FindInOrder(const PointerList& list, const char* name, bool folders)
+{
+    u16 count = list.Count();
+    if (count == 0)
+        return nullptr;
+    // Most names come after the last one; the others are searched for in the ascending list.
+    int order = std::strcmp(name, NameOf(list.At(static_cast<u16>(count - 1)), folders));
+    if (order >= 0)
+        return order == 0 ? list.At(static_cast<u16>(count - 1)) : nullptr;
+    u16 low = 0;
+    u16 high = static_cast<u16>(count - 1);
+    while (low < high)
+    {
+        u16 middle = static_cast<u16>(low + (high - low) / 2);
+        order = std::strcmp(name, NameOf(list.At(middle), folders));
+        if (order == 0)
+            return list.At(middle);
+        if (order < 0)
+            high = middle;
+        else
+            low = static_cast<u16>(middle + 1);
+    }
+    return nullptr;
+}
+
+WadEntryIndex::Slot* WadEntryIndex::Probe(const Directory* parent, const char* name, Kind kind,
                                           u32 hash) const
 {
+    bool folder = kind == Kind::Folder;
     u32 mask = capacity - 1;
     for (u32 i = hash & mask;; i = (i + 1) & mask)
     {
         Slot& slot = slots[i];
         if (!slot.entry)
             return &slot;
-        if (slot.hash == hash && slot.parent == parent && slot.isFolder == isFolder &&
-            std::strcmp(NameOf(slot), TextOf(name)) == 0)
+        if (slot.hash == hash && slot.parent == parent && slot.kind == kind &&
+            (kind == Kind::HashedFiles || kind == Kind::HashedFolders ||
+             std::strcmp(NameOf(slot.entry, folder), TextOf(name)) == 0))
             return &slot;
     }
 }
 
-void* WadEntryIndex::Find(const Directory* parent, const char* name, bool isFolder) const
+bool WadEntryIndex::IsHashed(const Directory* parent, bool folders) const
 {
-    if (!slots)
-        return nullptr;
-    return Probe(parent, name, isFolder, Hash(parent, name, isFolder))->entry;
+    if (hashedLists == 0)
+        return false;
+    Kind kind = folders ? Kind::HashedFolders : Kind::HashedFiles;
+    return Probe(parent, nullptr, kind, Hash(parent, nullptr, kind))->entry != nullptr;
 }
 
-void WadEntryIndex::Add(const Directory* parent, void* entry, const char* name, bool isFolder)
+void* WadEntryIndex::Find(const Directory* parent, const char* name, bool folders) const
+{
+    if (!name)
+        return nullptr;
+    if (!usable)
+        return folders ? static_cast<void*>(parent->FolderNamed(name)) : parent->FileNamed(name);
+    if (!IsHashed(parent, folders))
+        return FindInOrder(ListOf(parent, folders), name, folders);
+    Kind kind = folders ? Kind::Folder : Kind::File;
+    return Probe(parent, name, kind, Hash(parent, name, kind))->entry;
+}
+
+bool WadEntryIndex::Insert(const Directory* parent, void* entry, const char* name, Kind kind)
 {
     // At most half full, so that every probe ends at an empty slot soon.
     if (!usable || (count + 1 > capacity / 2 && !Grow()))
-        return;
-    u32 hash = Hash(parent, name, isFolder);
-    Slot* slot = Probe(parent, name, isFolder, hash);
+        return false;
+    u32 hash = Hash(parent, name, kind);
+    Slot* slot = Probe(parent, name, kind, hash);
     if (slot->entry)
-        return;
-    *slot = Slot{parent, entry, hash, isFolder};
+        return true;
+    *slot = Slot{parent, entry, hash, kind};
     ++count;
+    return true;
+}
+
+void WadEntryIndex::Add(Directory* parent, void* entry, bool folder)
+{
+    if (!usable)
+        return;
+    Kind kind = folder ? Kind::Folder : Kind::File;
+    if (IsHashed(parent, folder))
+    {
+        Insert(parent, entry, NameOf(entry, folder), kind);
+        return;
+    }
+    // The list stays in order while each entry comes after the one before it.
+    const PointerList& list = ListOf(parent, folder);
+    u16 at = list.Count();
+    if (at > 0 && list.At(static_cast<u16>(at - 1)) == entry &&
+        (at == 1 ||
+         std::strcmp(NameOf(entry, folder), NameOf(list.At(static_cast<u16>(at - 2)), folder)) > 0))
+        return;
+    // Out of order: the list is hashed from now on, with every entry it holds.
+    if (!Insert(parent, parent, nullptr, folder ? Kind::HashedFolders : Kind::HashedFiles))
+        return;
+    ++hashedLists;
+    for (u16 i = 0; i < list.Count(); i++)
+    {
+        if (!Insert(parent, list.At(i), NameOf(list.At(i), folder), kind))
+            return;
+    }
 }
 
 bool WadEntryIndex::Grow()
@@ -117,12 +191,12 @@ FileEntry* WadEntryIndex::FindFile(const Directory* folder, const char* name) co
     return static_cast<FileEntry*>(Find(folder, name, false));
 }
 
-void WadEntryIndex::AddFolder(const Directory* parent, Directory* folder)
+void WadEntryIndex::AddFolder(Directory* parent, Directory* folder)
 {
-    Add(parent, folder, folder->GetName().CStr(), true);
+    Add(parent, folder, true);
 }
 
-void WadEntryIndex::AddFile(const Directory* folder, FileEntry* file)
+void WadEntryIndex::AddFile(Directory* folder, FileEntry* file)
 {
-    Add(folder, file, file->GetName().CStr(), false);
+    Add(folder, file, false);
 }

@@ -3,8 +3,10 @@
 #include "foundation/files/WadFileSystem.h"
 #include "foundation/streams/WindowStream.h"
 
-WadFileEntry::WadFileEntry(Directory* directory, const char* name, u32 size, u32 dataOffset, u32 time)
-    : FileEntry(directory, name, size), dataOffset(dataOffset), time(time)
+#include <utility>
+
+WadFileEntry::WadFileEntry(Directory* directory, String&& name, u32 size, u32 dataOffset, u32 time)
+    : FileEntry(directory, std::move(name), size), dataOffset(dataOffset), time(time)
 {
 }
 

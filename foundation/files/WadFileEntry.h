@@ -2,15 +2,17 @@
 
 // A file of an archive: its bytes lie at dataOffset in the archive stream. Opening it gives a window
 // onto the shared archive stream, which seeks before every read, so files of one archive can be read
-// alternately. The window belongs to the caller and must not outlive the file system.
+// alternately. The window belongs to the caller and must not outlive the file system. Entries are
+// made in the file system's arena (see ArenaEntry.h).
 
 #include "foundation/Types.h"
+#include "foundation/files/ArenaEntry.h"
 #include "foundation/files/FileEntry.h"
 
-class WadFileEntry : public FileEntry
+class WadFileEntry : public FileEntry, public ArenaEntry
 {
 public:
-    WadFileEntry(Directory* directory, const char* name, u32 size, u32 dataOffset, u32 time);
+    WadFileEntry(Directory* directory, String&& name, u32 size, u32 dataOffset, u32 time);
 
     u32 Time() const override;
     InStream* OpenRead() const override;

@@ -7,6 +7,7 @@
 #include "foundation/streams/BufferedInStream.h"
 
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -16,8 +17,10 @@ constexpr u8 FolderTag = 1;
 // kilobytes more (on the host a system call; on the device a trip to the card), so the bytes of
 // files up to ReadThroughBytes are read through as part of the next read-ahead, and larger ones are
 // sought past. Right after a seek the read-ahead reads little, and doubles while the reading goes on
-// through small files, up to LargestReadAhead.
-constexpr u32 LargestReadAhead = 16384;
+// through small files, up to LargestReadAhead. The read-ahead lives for the mount only; its
+// largest size halves the calls of a 16 KB one through an archive of small files, and reads at most
+// that much past the start of a large file that follows them.
+constexpr u32 LargestReadAhead = 32768;
 constexpr u32 SmallestReadAhead = 512;
 constexpr u32 ReadThroughBytes = 4096;
 // An archive in memory costs little per call and every byte copied counts: the read-ahead takes just
@@ -189,9 +192,11 @@ bool WadFileSystem::ReadName(String& out)
         return false;
     if (!ReadBytes(out.Data(), capacity))
         return false;
-    // The stored NUL is not trusted: the name ends inside its own bytes whatever they hold.
+    // The stored NUL is not trusted: the name ends inside its own bytes whatever they hold. The
+    // name is kept just long enough for its text, as a copy of the text would be.
     out.Data()[capacity - 1] = '\0';
-    return true;
+    size_t length = std::strlen(out.CStr());
+    return length + 1 == capacity || out.Resize(static_cast<u16>(length + 1));
 }
 
 bool WadFileSystem::ReadHeader()
@@ -217,7 +222,6 @@ bool WadFileSystem::ReadEntries(Directory* folder, u8 depth)
     // The root's entries come in blocks up to the end of the archive; an archive that ends where a
     // root block would begin is complete, anywhere else it was cut short.
     bool blockStart = true;
-    String name;
     for (;;)
     {
         u8 tag;
@@ -226,6 +230,8 @@ bool WadFileSystem::ReadEntries(Directory* folder, u8 depth)
         blockStart = false;
         if (tag == 0)
             return true;
+        // The name goes to the new entry as it was read.
+        String name;
         if (!ReadName(name))
             return false;
         if (tag == FolderTag)
@@ -238,7 +244,7 @@ bool WadFileSystem::ReadEntries(Directory* folder, u8 depth)
                     return false;
                 continue;
             }
-            WadDirectory* subfolder = new WadDirectory(folder, name.CStr(), static_cast<u8>(depth + 1));
+            WadDirectory* subfolder = new WadDirectory(folder, std::move(name), static_cast<u8>(depth + 1));
             if (!subfolder->IsInTree())
             {
                 delete subfolder;
@@ -264,7 +270,9 @@ bool WadFileSystem::ReadEntries(Directory* folder, u8 depth)
         }
         else
         {
-            WadFileEntry* file = new WadFileEntry(folder, name.CStr(), size, position, time);
+            WadFileEntry* file = new (entries) WadFileEntry(folder, std::move(name), size, position, time);
+            if (!file)
+                return false;
             if (!file->IsInTree())
             {
                 delete file;
@@ -279,14 +287,10 @@ bool WadFileSystem::ReadEntries(Directory* folder, u8 depth)
 
 Directory* WadFileSystem::ExistingFolder(Directory* folder, const char* name) const
 {
-    if (!name)
-        return nullptr;
-    return index && index->IsUsable() ? index->FindFolder(folder, name) : folder->FolderNamed(name);
+    return index ? index->FindFolder(folder, name) : folder->FolderNamed(name);
 }
 
 FileEntry* WadFileSystem::ExistingFile(Directory* folder, const char* name) const
 {
-    if (!name)
-        return nullptr;
-    return index && index->IsUsable() ? index->FindFile(folder, name) : folder->FileNamed(name);
+    return index ? index->FindFile(folder, name) : folder->FileNamed(name);
 }

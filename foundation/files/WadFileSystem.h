@@ -18,6 +18,7 @@
 // archive would; the entries read until then stay.
 
 #include "foundation/Types.h"
+#include "foundation/datatree/NodeArena.h"
 #include "foundation/files/FileSystem.h"
 
 class Directory;
@@ -68,6 +69,8 @@ private:
     FileEntry* ExistingFile(Directory* folder, const char* name) const;
 
     InStream* archive;
+    // The memory of the tree's files (see WadFileEntry.h); it goes after the tree.
+    NodeArena entries;
     // The buffer in front of an archive that is not in memory, made once the entries are read.
     InStream* reader = nullptr;
     // The entries read so far, while the constructor reads the archive.

@@ -117,8 +117,15 @@ bool ObjectStore::Save(OutStream& stream)
     for (u32 i = 0; i < count && objects.Count() == count; ++i)
     {
         const Persistent* object = objects.At(i);
-        stream.WriteText(object->ClassName());
-        stream.WriteU32(object->Id());
+        // The class name as a stored String and the identifier in one run.
+        const char* name = object->ClassName();
+        auto length = static_cast<u32>(std::strlen(name));
+        stream.WriteRun(length + 7,
+                        [&](u8* at)
+                        {
+                            at = StoreU8(StoreBytes(StoreU16(at, u16(length + 1)), name, length), 0);
+                            return StoreU32(at, object->Id());
+                        });
         object->Save(stream);
     }
     for (u32 i = 0; i < count && objects.Count() == count; ++i)

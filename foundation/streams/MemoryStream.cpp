@@ -39,23 +39,10 @@ u32 MemoryStream::Write(const void* buffer, u32 count)
         return 0;
     // The end of the write and the growth reserve must stay within 32 bits; a seek far beyond the
     // end cannot be allowed to wrap the new capacity below the position.
-    u64 end = static_cast<u64>(bytes.position) + count;
-    if (end > bytes.capacity)
+    if (!GrowTo(static_cast<u64>(bytes.position) + count))
     {
-        u64 grown = end + 256;
-        if (grown > 0xFFFFFFFFu)
-        {
-            MarkWriteFailed();
-            return 0;
-        }
-        u8* bigger = static_cast<u8*>(FrameworkRealloc(bytes.data, static_cast<u32>(grown)));
-        if (!bigger)
-        {
-            MarkWriteFailed();
-            return 0;
-        }
-        bytes.data = bigger;
-        bytes.capacity = static_cast<u32>(grown);
+        MarkWriteFailed();
+        return 0;
     }
     // The gap left by a seek beyond the end holds zeros rather than stale heap bytes.
     if (bytes.position > bytes.size)
@@ -65,6 +52,27 @@ u32 MemoryStream::Write(const void* buffer, u32 count)
     if (bytes.position > bytes.size)
         bytes.size = bytes.position;
     return count;
+}
+
+bool MemoryStream::MakeRoom(u32 count)
+{
+    // Only a write that continues the content; after a seek beyond the end, Write fills the gap.
+    return bytes.position <= bytes.size && GrowTo(static_cast<u64>(bytes.position) + count);
+}
+
+bool MemoryStream::GrowTo(u64 end)
+{
+    if (end <= bytes.capacity)
+        return true;
+    u64 grown = end + 256;
+    if (grown > 0xFFFFFFFFu)
+        return false;
+    u8* bigger = static_cast<u8*>(FrameworkRealloc(bytes.data, static_cast<u32>(grown)));
+    if (!bigger)
+        return false;
+    bytes.data = bigger;
+    bytes.capacity = static_cast<u32>(grown);
+    return true;
 }
 
 void MemoryStream::Seek(i32 offset, int origin)

@@ -44,6 +44,13 @@ public:
     u8* Data() const { return bytes.data; }
     u32 Capacity() const { return bytes.capacity; }
 
+protected:
+    bool MakeRoom(u32 count) final;
+
 private:
+    // Grows the buffer, as Write does, so that it reaches at least `end`; false when the heap
+    // refuses or the end with the reserve leaves 32 bits (nothing changes then).
+    bool GrowTo(u64 end);
+
     StreamBytes bytes;
 };

@@ -1,11 +1,35 @@
 #include "foundation/streams/OutStream.h"
 
+#include "foundation/memory/Heap.h"
 #include "foundation/streams/InStream.h"
 #include "foundation/text/Serializable.h"
 
 #include <cstring>
 
 void OutStream::Truncate() {}
+
+bool OutStream::MakeRoom(u32)
+{
+    return false;
+}
+
+void OutStream::WriteRunThroughScratch(u32 count, u8* (*storeThrough)(void*, u8*), void* store)
+{
+    if (count == 0)
+        return;
+    // Runs are a few fields to a few hundred; larger ones (a long wall) take the heap.
+    u8 small[256];
+    u8* scratch = count <= sizeof small ? small : static_cast<u8*>(FrameworkAlloc(count));
+    if (!scratch)
+    {
+        writeFailed = true;
+        return;
+    }
+    Verify(storeThrough(store, scratch) == scratch + count);
+    WriteBytes(scratch, count);
+    if (scratch != small)
+        FrameworkFree(scratch);
+}
 
 bool OutStream::WriteBytesThroughWrite(const void* buffer, u32 count)
 {
@@ -21,12 +45,34 @@ OutStream& OutStream::WriteText(const char* text)
 {
     if (!text)
         return WriteU16(0);
+    // The texts of an image are names of a few letters: where the buffer has room they are copied
+    // and measured in one pass, behind the place of their length. Any byte this puts down before it
+    // gives up lies where the general path below writes too.
+    if (direct && direct->position <= direct->size && direct->capacity - direct->position >= 3)
+    {
+        u8* start = direct->data + direct->position;
+        u8* to = start + 2;
+        u32 room = direct->capacity - direct->position - 3;
+        const u8* last = to + (room < 0xFFFE ? room : 0xFFFE);
+        const char* from = text;
+        while (*from && to < last)
+            *to++ = static_cast<u8>(*from++);
+        if (!*from)
+        {
+            *to = 0;
+            auto length = static_cast<u32>(to - start - 2);
+            StoreU16(start, static_cast<u16>(length + 1));
+            Wrote(length + 3);
+            return *this;
+        }
+    }
     std::size_t length = std::strlen(text);
     if (length > 0xFFFE)
         length = 0xFFFE;
-    WriteU16(static_cast<u16>(length + 1));
-    WriteBytes(text, static_cast<u32>(length));
-    return WriteU8(0);
+    auto stored = static_cast<u32>(length);
+    // The capacity, the bytes and the NUL in one run.
+    return WriteRun(stored + 3, [text, stored](u8* at)
+                    { return StoreU8(StoreBytes(StoreU16(at, u16(stored + 1)), text, stored), 0); });
 }
 
 OutStream& OutStream::WriteCText(const char* text)

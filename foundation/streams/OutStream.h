@@ -7,8 +7,15 @@
 // that a writer can emit a whole image and test once at the end. Implementations of Write call
 // MarkWriteFailed themselves when they move fewer bytes than asked, so that callers of Write
 // directly are covered as well.
+//
+// A save image is thousands of one- and two-byte fields. Where a writer knows how many bytes a
+// group of fields takes (the quantities of a stock, the heights of a wall's pieces), WriteRun
+// stores the whole group with one bounds check: the fields go straight into a memory stream's
+// buffer through the Store helpers of StoredFields.h, without a test per field.
 
 #include "foundation/Types.h"
+#include "foundation/Verify.h"
+#include "foundation/streams/StoredFields.h"
 #include "foundation/streams/Stream.h"
 #include "foundation/streams/StreamBytes.h"
 
@@ -39,28 +46,16 @@ public:
 
     OutStream& WriteU8(u8 value)
     {
-        if (direct && direct->CanWrite(1))
-        {
-            direct->data[direct->position] = value;
-            Wrote(1);
-            return *this;
-        }
-        WriteBytesThroughWrite(&value, 1);
-        return *this;
+        return WriteRun(1, [value](u8* at) { return StoreU8(at, value); });
     }
     OutStream& WriteI16(i16 value) { return WriteU16(static_cast<u16>(value)); }
     OutStream& WriteU16(u16 value)
     {
-        u8 bytes[2] = {static_cast<u8>(value), static_cast<u8>(value >> 8)};
-        WriteBytes(bytes, 2);
-        return *this;
+        return WriteRun(2, [value](u8* at) { return StoreU16(at, value); });
     }
     OutStream& WriteU32(u32 value)
     {
-        u8 bytes[4] = {static_cast<u8>(value), static_cast<u8>(value >> 8), static_cast<u8>(value >> 16),
-                       static_cast<u8>(value >> 24)};
-        WriteBytes(bytes, 4);
-        return *this;
+        return WriteRun(4, [value](u8* at) { return StoreU32(at, value); });
     }
     // Writes the text in the stored form of a String: u16 length + 1, the bytes and a 0 byte. A null
     // text is stored as a String without buffer, the capacity 0 alone; a text longer than a String
@@ -70,6 +65,22 @@ public:
     OutStream& WriteCText(const char* text);
     // Calls the object's Write with this stream.
     OutStream& WriteObject(const Serializable& object);
+
+    // Writes a run of exactly `count` bytes that `store` puts in place: it is called once with a
+    // pointer to `count` writable bytes and returns the end of what it stored, which must be that
+    // pointer plus `count`. A stream that keeps its bytes in memory hands out its own buffer (grown
+    // once when the run does not fit); any other stream gets a scratch copy written with one
+    // Write. When the scratch cannot be had, nothing is written and WriteFailed is set.
+    template <class Store> OutStream& WriteRun(u32 count, Store store)
+    {
+        if (u8* at = Claim(count))
+        {
+            Verify(store(at) == at + count);
+            return *this;
+        }
+        WriteRunThroughScratch(count, &StoreThrough<Store>, &store);
+        return *this;
+    }
 
     // Copies the rest of `source` into this stream in chunks of 512 bytes until a Read returns 0.
     // False when this stream took fewer bytes than it was given.
@@ -83,8 +94,26 @@ protected:
     // A stream whose bytes lie in memory lets the typed writers put them directly (see
     // StreamBytes); its Write must then be exactly the copy into them when they fit, and final.
     void WriteDirectlyTo(StreamBytes* bytes) { direct = bytes; }
+    // Such a stream may grow its buffer so that `count` bytes can be written at the position as
+    // Write would (CanWrite holds afterwards); false when it cannot, and in the base.
+    virtual bool MakeRoom(u32 count);
 
 private:
+    // The `count` bytes at the position of a stream in memory, counted as written for the caller to
+    // fill; null when the stream is not one or its buffer cannot grow.
+    u8* Claim(u32 count)
+    {
+        if (!direct || count == 0 || !(direct->CanWrite(count) || MakeRoom(count)))
+            return nullptr;
+        u8* at = direct->data + direct->position;
+        Wrote(count);
+        return at;
+    }
+    template <class Store> static u8* StoreThrough(void* store, u8* at)
+    {
+        return (*static_cast<Store*>(store))(at);
+    }
+    void WriteRunThroughScratch(u32 count, u8* (*storeThrough)(void*, u8*), void* store);
     bool WriteBytesThroughWrite(const void* buffer, u32 count);
     void Wrote(u32 count)
     {

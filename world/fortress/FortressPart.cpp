@@ -1,5 +1,6 @@
 #include "world/fortress/FortressPart.h"
 
+#include "foundation/streams/OutStream.h"
 #include "world/fortress/Material.h"
 #include "world/fortress/PieceKind.h"
 #include "world/fortress/PlacedPiece.h"
@@ -25,10 +26,20 @@ void FortressPart::Load(InStream& stream)
         object->Load(stream);
 }
 
+template <class Object> void FortressPart::StoreObjects(OutStream& stream) const
+{
+    stream.WriteRun(objects.Count() * Object::StoredSize,
+                    [this](u8* at)
+                    {
+                        for (const PieceObject* object : objects)
+                            at = static_cast<const Object*>(object)->Store(at);
+                        return at;
+                    });
+}
+
 void FortressPart::Save(OutStream& stream) const
 {
-    for (PieceObject* object : objects)
-        object->Save(stream);
+    StoreObjects<PieceObject>(stream);
 }
 
 void FortressPart::PlaceInLine(i32 cellX, i32 cellY, u8 dx, u8 dy)
@@ -170,6 +181,11 @@ MoatPart::MoatPart(MoatPiece* piece) : FortressPart(piece)
             objects.Emplace<MoatObject>(this, piece->GetKind(), segment->GetShape(), bridge);
         }
     }
+}
+
+void MoatPart::Save(OutStream& stream) const
+{
+    StoreObjects<MoatObject>(stream);
 }
 
 void MoatPart::Place(i16 xOffset, i16 yOffset)

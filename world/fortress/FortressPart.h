@@ -29,6 +29,8 @@ public:
 
     // Each piece object's stored form in list order.
     virtual void Load(InStream& stream);
+    // Stores the objects in one run (StoreObjects) as the class the part made them of; a part whose
+    // objects store more than a PieceObject (the moat) says so in its own Save.
     virtual void Save(OutStream& stream) const;
     // Gives each piece object its cell, starting at the offset plus the piece's cell. The offsets
     // are signed: a fortress drawn far from the blueprint's origin is moved back toward the field's
@@ -65,6 +67,8 @@ protected:
     PieceKind* KindOfPiece() const;
     // Lays the objects out one after the other from (x, y), moving (dx, dy) per object.
     void PlaceInLine(i32 cellX, i32 cellY, u8 dx, u8 dy);
+    // Writes the stored form of every object, each of class Object, in one run.
+    template <class Object> void StoreObjects(OutStream& stream) const;
 
     PlacedPiece* piece;
     EntryBlock<PieceObject> objects;
@@ -111,5 +115,7 @@ class MoatPart : public FortressPart
 {
 public:
     explicit MoatPart(MoatPiece* piece);
+    // Its objects are moat cells, which store their water too.
+    void Save(OutStream& stream) const override;
     void Place(i16 xOffset, i16 yOffset) override;
 };

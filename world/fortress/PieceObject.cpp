@@ -35,8 +35,7 @@ void PieceObject::Load(InStream& stream)
 
 void PieceObject::Save(OutStream& stream) const
 {
-    stream.WriteU8(height);
-    stream.WriteU8(damage);
+    stream.WriteRun(StoredSize, [this](u8* at) { return Store(at); });
 }
 
 void PieceObject::GetLevels(u16& current, u16& full) const
@@ -86,8 +85,7 @@ void MoatObject::Load(InStream& stream)
 
 void MoatObject::Save(OutStream& stream) const
 {
-    PieceObject::Save(stream);
-    stream.WriteU8(filled);
+    stream.WriteRun(StoredSize, [this](u8* at) { return Store(at); });
 }
 
 void MoatObject::GetLevels(u16& current, u16& full) const

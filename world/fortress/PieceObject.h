@@ -33,6 +33,15 @@ public:
     // other rules) is cut to the full height.
     virtual void Load(InStream& stream);
     virtual void Save(OutStream& stream) const;
+    // The stored form put at `at` (StoredSize bytes); returns the place after it. A part stores
+    // all its objects in one run through the Store of the class it made them of.
+    static constexpr u32 StoredSize = 2;
+    u8* Store(u8* at) const
+    {
+        at[0] = height;
+        at[1] = damage;
+        return at + StoredSize;
+    }
     // current = height, full = the placed piece's height.
     virtual void GetLevels(u16& current, u16& full) const;
     // One more level unless settled.
@@ -111,6 +120,13 @@ public:
 
     void Load(InStream& stream) override;
     void Save(OutStream& stream) const override;
+    static constexpr u32 StoredSize = PieceObject::StoredSize + 1;
+    u8* Store(u8* at) const
+    {
+        at = PieceObject::Store(at);
+        at[0] = filled;
+        return at + 1;
+    }
     // current = 1 when filled, full = 1.
     void GetLevels(u16& current, u16& full) const override;
     // Fills the moat.

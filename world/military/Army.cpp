@@ -77,9 +77,15 @@ bool Army::Load(InStream& stream)
 
 void Army::Save(OutStream& stream) const
 {
-    stream.WriteU16(Count());
-    for (ArmyEntry* entry : entries)
-        entry->Save(stream);
+    // The count and every unit count in one run; each is what the entry's Save writes.
+    stream.WriteRun(2 + 2u * Count(),
+                    [this](u8* at)
+                    {
+                        at = StoreU16(at, Count());
+                        for (const ArmyEntry* entry : entries)
+                            at = StoreU16(at, entry->GetCount());
+                        return at;
+                    });
 }
 
 u16 Army::Get(u16 index) const

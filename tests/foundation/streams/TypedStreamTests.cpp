@@ -1,12 +1,17 @@
 #include "foundation/memory/HeapDataBlock.h"
 #include "foundation/streams/MemoryStream.h"
+#include "foundation/streams/StoredFields.h"
 #include "foundation/text/String.h"
+#include "tests/support/HeapCheck.h"
 
 #include "tests/foundation/support/StreamBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace
@@ -100,6 +105,108 @@ TEST(TypedStream, TextForms)
     stream.ReadString(text);
     EXPECT_EQ(text.CStr(), nullptr);
     EXPECT_FALSE(stream.ReadFailed());
+}
+
+// A stored text as the format has it: u16 length + 1, the bytes (at most 65534), a NUL.
+std::vector<u8> StoredText(const std::string& text)
+{
+    std::size_t length = text.size() < 0xFFFE ? text.size() : 0xFFFE;
+    std::vector<u8> bytes(length + 3, 0);
+    bytes[0] = static_cast<u8>(length + 1);
+    bytes[1] = static_cast<u8>((length + 1) >> 8);
+    std::copy(text.begin(), text.begin() + std::ptrdiff_t(length), bytes.begin() + 2);
+    return bytes;
+}
+
+// The bytes between a first and a last byte.
+std::vector<u8> Framed(u8 first, const std::vector<u8>& bytes, u8 last)
+{
+    std::vector<u8> framed(bytes.size() + 2);
+    framed.front() = first;
+    std::copy(bytes.begin(), bytes.end(), framed.begin() + 1);
+    framed.back() = last;
+    return framed;
+}
+
+// Texts go into the buffer directly when they fit; every room the buffer can have left, and a
+// position inside earlier content, give the same bytes as a stream that takes them one Write at a
+// time.
+TEST(TypedStream, TextsAreStoredAlikeWhateverRoomTheBufferHas)
+{
+    const std::string texts[] = {"", "a", "Land", std::string(40, 'n'), std::string(70000, 'x')};
+    for (const std::string& text : texts)
+    {
+        std::vector<u8> expected = StoredText(text);
+        for (u32 capacity = 0; capacity < 50; ++capacity)
+        {
+            MemoryStream stream(capacity);
+            stream.WriteU8(9).WriteText(text.c_str()).WriteU8(8);
+            std::vector<u8> framed = Framed(9, expected, 8);
+            EXPECT_EQ(Contents(stream), framed) << text.size() << " bytes, capacity " << capacity;
+            EXPECT_FALSE(stream.WriteFailed());
+        }
+        FullDisk disk(0xFFFFFFFF);
+        disk.WriteText(text.c_str());
+        EXPECT_EQ(disk.written, expected) << text.size();
+
+        // Over content already there: only the text's own bytes change.
+        MemoryStream over;
+        std::vector<u8> content = Pattern(static_cast<u32>(expected.size()) + 20);
+        Fill(over, content);
+        over.Seek(3, SEEK_SET);
+        over.WriteText(text.c_str());
+        std::copy(expected.begin(), expected.end(), content.begin() + 3);
+        EXPECT_EQ(Contents(over), content) << text.size();
+    }
+}
+
+// A run of fields goes into a memory stream's buffer, growing it once when it does not fit, or
+// through one Write of a scratch copy on any other stream; a short stream or a refusing heap sets
+// WriteFailed.
+TEST(TypedStream, RunsOfFieldsStoreTheSameBytesAsSingleWrites)
+{
+    for (u32 fields : {1u, 3u, 127u, 128u, 129u, 1000u})
+    {
+        auto store = [fields](u8* at)
+        {
+            for (u32 i = 0; i < fields; ++i)
+                at = StoreI16(StoreU8(at, u8(i)), i16(-i16(i)));
+            return at;
+        };
+        MemoryStream single;
+        for (u32 i = 0; i < fields; ++i)
+            single.WriteU8(u8(i)).WriteI16(i16(-i16(i)));
+        for (u32 capacity : {0u, 1u, 3 * fields, 3 * fields + 1})
+        {
+            MemoryStream stream(capacity);
+            stream.WriteU8(0xEE);
+            stream.WriteRun(3 * fields, store).WriteU8(0xEF);
+            std::vector<u8> expected = Framed(0xEE, Contents(single), 0xEF);
+            EXPECT_EQ(Contents(stream), expected) << fields << " fields, capacity " << capacity;
+            EXPECT_FALSE(stream.WriteFailed());
+        }
+        FullDisk disk(0xFFFFFFFF);
+        disk.WriteRun(3 * fields, store);
+        EXPECT_EQ(disk.written, Contents(single)) << fields;
+        EXPECT_FALSE(disk.WriteFailed());
+
+        FullDisk full(3 * fields - 1);
+        full.WriteRun(3 * fields, store);
+        EXPECT_TRUE(full.WriteFailed()) << fields;
+    }
+
+    // The heap refuses the grown buffer, or the scratch copy of a long run: nothing is written.
+    MemoryStream stream;
+    stream.WriteU8(1);
+    FullDisk disk(0xFFFFFFFF);
+    HeapCheck::TestHeap().FailAfter(0);
+    stream.WriteRun(2000, [](u8* at) { return at + 2000; });
+    disk.WriteRun(2000, [](u8* at) { return at + 2000; });
+    HeapCheck::TestHeap().FailAfter(-1);
+    EXPECT_TRUE(stream.WriteFailed());
+    EXPECT_EQ(Contents(stream), (std::vector<u8>{1}));
+    EXPECT_TRUE(disk.WriteFailed());
+    EXPECT_TRUE(disk.written.empty());
 }
 
 TEST(TypedStream, ReadStringCutShortKeepsTheOldTextAndFails)
