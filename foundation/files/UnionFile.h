@@ -1,12 +1,14 @@
 #pragma once
 
 // A file of the union tree standing for one member's file (its target): size, time and contents are
-// the target's. The union is read-only, so renaming, deleting and writing fail.
+// the target's. The union is read-only, so renaming, deleting and writing fail. Files are made in
+// the union's arena (see ArenaEntry.h), which every rebuild of the tree makes anew.
 
 #include "foundation/Types.h"
+#include "foundation/files/ArenaEntry.h"
 #include "foundation/files/FileEntry.h"
 
-class UnionFile : public FileEntry
+class UnionFile : public FileEntry, public ArenaEntry
 {
 public:
     UnionFile(Directory* directory, FileEntry* target);

@@ -1,5 +1,6 @@
 #include "foundation/files/UnionFileSystem.h"
 
+#include "foundation/datatree/NodeArena.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/UnionFile.h"
 #include "foundation/files/UnionFolder.h"
@@ -13,6 +14,7 @@ UnionFileSystem::UnionFileSystem()
 UnionFileSystem::~UnionFileSystem()
 {
     DeleteRoot();
+    delete files;
 }
 
 bool UnionFileSystem::IsReadOnly() const
@@ -68,6 +70,8 @@ void UnionFileSystem::ClearMembers()
 void UnionFileSystem::Rebuild()
 {
     DeleteRoot();
+    delete files;
+    files = new NodeArena;
 
     // Larger priority first; members of equal priority keep the order they were added in (a stable
     // insertion sort over the few members there are).
@@ -112,7 +116,9 @@ void UnionFileSystem::Merge(Directory* member, Directory* folder, u8 depth, WadE
             static_cast<UnionFile*>(existing)->Retarget(file);
             continue;
         }
-        UnionFile* merged = new UnionFile(folder, file);
+        UnionFile* merged = new (*files) UnionFile(folder, file);
+        if (!merged)
+            continue;
         if (!merged->IsInTree())
             delete merged;
         else

@@ -16,6 +16,7 @@
 #include "foundation/files/FileSystem.h"
 
 class Directory;
+class NodeArena;
 class WadEntryIndex;
 
 class UnionFileSystem : public FileSystem
@@ -44,5 +45,7 @@ private:
     void Merge(Directory* member, Directory* folder, u8 depth, WadEntryIndex& index);
 
     PointerList members;
+    // The memory of the tree's files, made anew with the tree.
+    NodeArena* files = nullptr;
     u8 updateDepth = 0;
 };

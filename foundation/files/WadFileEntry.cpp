@@ -1,6 +1,5 @@
 #include "foundation/files/WadFileEntry.h"
 
-#include "foundation/datatree/NodeArena.h"
 #include "foundation/files/WadFileSystem.h"
 #include "foundation/streams/WindowStream.h"
 
@@ -9,11 +8,6 @@
 WadFileEntry::WadFileEntry(Directory* directory, String&& name, u32 size, u32 dataOffset, u32 time)
     : FileEntry(directory, std::move(name), size), dataOffset(dataOffset), time(time)
 {
-}
-
-void* WadFileEntry::operator new(std::size_t size, NodeArena& arena) noexcept
-{
-    return arena.Allocate(static_cast<u32>(size));
 }
 
 u32 WadFileEntry::Time() const

@@ -17,8 +17,10 @@ constexpr u8 FolderTag = 1;
 // kilobytes more (on the host a system call; on the device a trip to the card), so the bytes of
 // files up to ReadThroughBytes are read through as part of the next read-ahead, and larger ones are
 // sought past. Right after a seek the read-ahead reads little, and doubles while the reading goes on
-// through small files, up to LargestReadAhead.
-constexpr u32 LargestReadAhead = 16384;
+// through small files, up to LargestReadAhead. The read-ahead lives for the mount only; its
+// largest size halves the calls of a 16 KB one through an archive of small files, and reads at most
+// that much past the start of a large file that follows them.
+constexpr u32 LargestReadAhead = 32768;
 constexpr u32 SmallestReadAhead = 512;
 constexpr u32 ReadThroughBytes = 4096;
 // An archive in memory costs little per call and every byte copied counts: the read-ahead takes just

@@ -527,6 +527,18 @@ i32 String::ToInt(const char* text)
 {
     if (!text)
         return 0;
+    // Data is full of short plain numbers ("12", "-4"): up to nine digits, optionally after a
+    // minus, are read here; anything else (blanks first, a plus, more digits) is strtol's.
+    const char* digit = text[0] == '-' ? text + 1 : text;
+    if (digit[0] >= '0' && digit[0] <= '9')
+    {
+        i32 value = 0;
+        u8 count = 0;
+        for (; count < 9 && digit[count] >= '0' && digit[count] <= '9'; count++)
+            value = value * 10 + (digit[count] - '0');
+        if (digit[count] < '0' || digit[count] > '9')
+            return text[0] == '-' ? -value : value;
+    }
     long value = std::strtol(text, nullptr, 10);
     if (value > INT32_MAX)
         return INT32_MAX;

@@ -7,12 +7,37 @@ const char* const AnimationVariant::DirectionNames[DirectionCount] = {
     "North", "NorthEast", "East", "SouthEast", "South", "SouthWest", "West", "NorthWest"};
 
 AnimationVariant::AnimationVariant(const Node* node, const char* setName)
-    : name(node ? node->GetName() : nullptr),
-      directions{{ChildText(node, DirectionNames[0]), setName}, {ChildText(node, DirectionNames[1]), setName},
-                 {ChildText(node, DirectionNames[2]), setName}, {ChildText(node, DirectionNames[3]), setName},
-                 {ChildText(node, DirectionNames[4]), setName}, {ChildText(node, DirectionNames[5]), setName},
-                 {ChildText(node, DirectionNames[6]), setName}, {ChildText(node, DirectionNames[7]), setName}}
+    : AnimationVariant(node, setName, FamilyNames(node))
 {
+}
+
+AnimationVariant::AnimationVariant(const Node* node, const char* setName, const Families& families)
+    : name(node ? node->GetName() : nullptr), directions{
+                                                  {families.names[0], setName}, {families.names[1], setName},
+                                                  {families.names[2], setName}, {families.names[3], setName},
+                                                  {families.names[4], setName}, {families.names[5], setName},
+                                                  {families.names[6], setName}, {families.names[7], setName}}
+{
+}
+
+// What a lookup of each direction key gives (the first value of the first child of that name), in
+// one pass over the children.
+AnimationVariant::Families AnimationVariant::FamilyNames(const Node* node)
+{
+    Families families;
+    bool found[DirectionCount] = {};
+    for (u16 i = 0; node && i < node->ChildCount(); i++)
+    {
+        const Node* child = node->Child(i);
+        for (u8 direction = 0; direction < DirectionCount; direction++)
+            if (!found[direction] && child->IsName(DirectionNames[direction]))
+            {
+                found[direction] = true;
+                families.names[direction] = child->GetText(0);
+                break;
+            }
+    }
+    return families;
 }
 
 AnimationVariant::~AnimationVariant() = default;

@@ -36,6 +36,13 @@ public:
     const char* GetName() const { return name; }
 
 private:
+    // The icon family each direction key names; null for a key that is missing.
+    struct Families
+    {
+        const char* names[DirectionCount] = {};
+    };
+    AnimationVariant(const Node* node, const char* setName, const Families& families);
+    static Families FamilyNames(const Node* node);
     DirectionAnimation* Direction(u32 index) const;
 
     const char* name = nullptr;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -502,6 +503,22 @@ TEST(StringTest, ToIntReadsTheLeadingNumber)
     };
     for (const Case& c : cases)
         EXPECT_EQ(String(c.text).ToInt(), c.value) << (c.text ? c.text : "<null>");
+}
+
+// Short numbers are read without strtol; what they give must be strtol's, clamped to 32 bits, at
+// every edge of that short form.
+TEST(StringTest, ToIntReadsShortNumbersAsStrtolDoes)
+{
+    for (const char* text :
+         {"0",           "-0",          "007",           "-",           "-x",         "--1",
+          "12abc",       "1.5",         "-12 3",         "9",           "-9",         "99999999",
+          "999999999",   "-999999999",  "1000000000",    "-1000000000", "2147483647", "2147483648",
+          "-2147483648", "-2147483649", "0000000001234", "\t8",         "5\n",        "123456789a"})
+    {
+        long reference = std::strtol(text, nullptr, 10);
+        i32 clamped = reference > INT_MAX ? INT_MAX : reference < INT_MIN ? INT_MIN : i32(reference);
+        EXPECT_EQ(String::ToInt(text), clamped) << text;
+    }
 }
 
 TEST(StringTest, CharactersAndLines)
