@@ -71,21 +71,31 @@ bool Skills::Load(InStream& stream)
     u16 count = Count();
     if (count == 0)
         return true;
-    u8* levels = static_cast<u8*>(FrameworkAlloc(count));
+    // A world's skills are few: their levels are read on the stack unless there are very many.
+    constexpr u16 OnStack = 64;
+    u8 kept[OnStack];
+    u8* levels = count <= OnStack ? kept : static_cast<u8*>(FrameworkAlloc(count));
     if (!levels)
         return false;
     bool ok = stream.ReadExact(levels, count);
     if (ok)
         for (u16 i = 0; i < count; i++)
             entries.At(i)->SetLevel(levels[i]);
-    FrameworkFree(levels);
+    if (levels != kept)
+        FrameworkFree(levels);
     return ok;
 }
 
 void Skills::Save(OutStream& stream) const
 {
-    for (SkillLevel* entry : entries)
-        entry->Save(stream);
+    // Every level in one run; each is what the entry's Save writes.
+    stream.WriteRun(entries.Count(),
+                    [this](u8* at)
+                    {
+                        for (const SkillLevel* entry : entries)
+                            at = StoreU8(at, entry->GetLevel());
+                        return at;
+                    });
 }
 
 SkillLevel* Skills::Find(const char* id) const
