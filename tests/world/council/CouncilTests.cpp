@@ -1,4 +1,5 @@
 #include "foundation/memory/Heap.h"
+#include "tests/world/support/Neighbours.h"
 #include "tests/world/support/PlayerFixture.h"
 #include "world/council/Advisor.h"
 #include "world/council/Council.h"
@@ -238,18 +239,9 @@ TEST(CouncilTest, AComputerTurnEndsOnceWhetherOrNotTheCouncilActed)
 // the proposals of the last one, in the same objects, and takes nothing from the heap.
 TEST(CouncilTest, ALaterConvocationRenewsTheSameProposalsWithoutTakingFromTheHeap)
 {
-    PlayerFixture game;
-    Player* anna = game.AddPlayer("North.Anna");
-    Player* carl = game.AddPlayer("South.Carl");
-    game.session().current = anna;
-    anna->AddLand(game.land("Ash"));
-    anna->AddLand(game.land("Birch"));
-    carl->AddLand(game.land("Cedar"));
-    anna->SetLocation(game.land("Ash"));
-    anna->GetCampaign().Set(0, 10);
-    anna->UpdateMarket();
-    game.SetLevel(anna, carl, "War");
-    Council& council = anna->GetCouncil();
+    Neighbours n;
+    n.game.SetLevel(n.anna, n.carl, "War");
+    Council& council = n.anna->GetCouncil();
 
     struct Seen
     {
