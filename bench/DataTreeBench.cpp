@@ -62,6 +62,28 @@ u32 TotalSize(const std::vector<std::string>& texts)
     return total;
 }
 
+// The nodes of a tree and the values they hold, so that times can be read per node.
+void CountTree(const Node& node, double& nodes, double& values)
+{
+    nodes += 1;
+    values += node.ValueCount();
+    for (u16 i = 0; i < node.PropertyCount(); ++i)
+        CountTree(*node.Property(i), nodes, values);
+    for (u16 i = 0; i < node.ChildCount(); ++i)
+        CountTree(*node.Child(i), nodes, values);
+}
+
+void ReportTrees(benchmark::State& state, const Node* const* roots, std::size_t count)
+{
+    double nodes = 0;
+    double values = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        if (roots[i])
+            CountTree(*roots[i], nodes, values);
+    state.counters["nodes"] = nodes;
+    state.counters["values"] = values;
+}
+
 u32 ByteScan(const char* text)
 {
     u32 lines = 0;
@@ -132,6 +154,10 @@ void Parse(benchmark::State& state, const std::vector<std::string>& texts)
                 roots[i]->ParseBlock(cursor);
             }
         });
+    std::vector<const Node*> parsed;
+    for (const auto& root : roots)
+        parsed.push_back(root.get());
+    ReportTrees(state, parsed.data(), parsed.size());
     for (auto& root : roots)
         root.reset();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * TotalSize(texts));
@@ -202,6 +228,10 @@ void LoadBinary(benchmark::State& state, const std::vector<std::string>& texts)
                 loaded = documents[i]->Load(*images[i]) && loaded;
             }
         });
+    std::vector<const Node*> trees;
+    for (const auto& document : documents)
+        trees.push_back(document.get());
+    ReportTrees(state, trees.data(), trees.size());
     for (auto& document : documents)
         document.reset();
     if (!loaded)

@@ -6,38 +6,57 @@
 #include "foundation/text/String.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace
 {
 
-bool IsBlank(char c)
+// What the scanning loops stop at, one table lookup per byte.
+enum CharacterClass : u8
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
+    Blank = 1,     // space, tab, CR, LF
+    Word = 2,      // what a word is made of
+    QuoteStop = 4, // what ends a run of plain characters in a quoted text: NUL, quote, backslash, CR, LF
+    LineEnd = 8,   // what ends a "//" comment: NUL, CR, LF
+};
 
-struct WordCharacters
+struct CharacterClasses
 {
-    bool table[256] = {};
-    constexpr WordCharacters()
+    u8 table[256] = {};
+    constexpr CharacterClasses()
     {
+        for (char c : {' ', '\t', '\r', '\n'})
+            table[static_cast<unsigned char>(c)] |= Blank;
         for (int c = 'A'; c <= 'Z'; ++c)
-            table[c] = true;
+            table[c] |= Word;
         for (int c = 'a'; c <= 'z'; ++c)
-            table[c] = true;
+            table[c] |= Word;
         for (int c = '0'; c <= '9'; ++c)
-            table[c] = true;
-        table[static_cast<unsigned char>('_')] = true;
-        table[static_cast<unsigned char>('-')] = true;
-        table[static_cast<unsigned char>('.')] = true;
-        table[static_cast<unsigned char>('*')] = true;
+            table[c] |= Word;
+        for (char c : {'_', '-', '.', '*'})
+            table[static_cast<unsigned char>(c)] |= Word;
+        for (char c : {'\0', '"', '\\', '\r', '\n'})
+            table[static_cast<unsigned char>(c)] |= QuoteStop;
+        for (char c : {'\0', '\r', '\n'})
+            table[static_cast<unsigned char>(c)] |= LineEnd;
     }
 };
 
-constexpr WordCharacters wordCharacters;
+constexpr CharacterClasses characterClasses;
+
+bool InClass(char c, CharacterClass characterClass)
+{
+    return characterClasses.table[static_cast<unsigned char>(c)] & characterClass;
+}
+
+bool IsBlank(char c)
+{
+    return InClass(c, Blank);
+}
 
 bool IsWordCharacter(char c)
 {
-    return wordCharacters.table[static_cast<unsigned char>(c)];
+    return InClass(c, Word);
 }
 
 // The character at the cursor, stepped over unless it is the terminating NUL.
@@ -73,13 +92,11 @@ bool Is(const char* token, const char* word)
     return token && std::strcmp(token, word) == 0;
 }
 
-} // namespace
-
-char* DataTreeParser::ReadToken(char*& cursor, char* delimiter)
+// ReadToken's work, inlined into the parser's own reads.
+inline char* TakeToken(char*& cursor, char& found)
 {
     char* p = cursor;
     char* token;
-    char found;
     if (*p == '"')
     {
         // Escapes are rewritten to the same length, so the text never moves.
@@ -87,6 +104,8 @@ char* DataTreeParser::ReadToken(char*& cursor, char* delimiter)
         p = token;
         for (;;)
         {
+            while (!InClass(*p, QuoteStop))
+                ++p;
             char c = *p;
             if (c == 0)
             {
@@ -125,9 +144,8 @@ char* DataTreeParser::ReadToken(char*& cursor, char* delimiter)
                 }
                 continue;
             }
-            if (c == '\r' || c == '\n')
-                *p = 0x09;
-            ++p;
+            // Only CR and LF are left.
+            *p++ = 0x09;
         }
     }
     else if (p[0] == 'n' && p[1] == 'u' && p[2] == 'l' && p[3] == 'l')
@@ -148,6 +166,15 @@ char* DataTreeParser::ReadToken(char*& cursor, char* delimiter)
             *p++ = 0;
     }
     cursor = p;
+    return token;
+}
+
+} // namespace
+
+char* DataTreeParser::ReadToken(char*& cursor, char* delimiter)
+{
+    char found;
+    char* token = TakeToken(cursor, found);
     if (delimiter)
         *delimiter = found;
     return token;
@@ -158,15 +185,13 @@ void DataTreeParser::SkipSpaceAndComments(char*& cursor, const char** openCommen
     char* p = cursor;
     for (;;)
     {
-        char c = *p;
-        if (IsBlank(c))
-        {
+        while (IsBlank(*p))
             ++p;
-        }
-        else if (c == '/' && p[1] == '/')
+        char c = *p;
+        if (c == '/' && p[1] == '/')
         {
             p += 2;
-            while (*p && *p != '\r' && *p != '\n')
+            while (!InClass(*p, LineEnd))
                 ++p;
             if (*p)
                 ++p;
@@ -199,20 +224,16 @@ DataTreeParser::~DataTreeParser()
         FrameworkFree(properties.items);
 }
 
-bool DataTreeParser::Pending::Push(Node* node)
+bool DataTreeParser::Pending::Grow()
 {
-    if (count == capacity)
-    {
-        u64 grown = capacity < 64 ? 64 : u64(capacity) * 2;
-        if (grown * sizeof(Node*) > 0xFFFFFFFFu)
-            return false;
-        void* moved = FrameworkRealloc(items, static_cast<u32>(grown * sizeof(Node*)));
-        if (!moved)
-            return false;
-        items = static_cast<Node**>(moved);
-        capacity = static_cast<u32>(grown);
-    }
-    items[count++] = node;
+    u64 grown = capacity < 64 ? 64 : u64(capacity) * 2;
+    if (grown * sizeof(Node*) > 0xFFFFFFFFu)
+        return false;
+    void* moved = FrameworkRealloc(items, static_cast<u32>(grown * sizeof(Node*)));
+    if (!moved)
+        return false;
+    items = static_cast<Node**>(moved);
+    capacity = static_cast<u32>(grown);
     return true;
 }
 
@@ -243,7 +264,7 @@ void DataTreeParser::Note(ParseProblem problem, const char* position, char chara
         warnings->Add(problem, position, character);
 }
 
-void DataTreeParser::Skip(char*& cursor)
+void DataTreeParser::SkipNoted(char*& cursor)
 {
     const char* openComment = nullptr;
     SkipSpaceAndComments(cursor, &openComment);
@@ -256,7 +277,7 @@ char* DataTreeParser::ReadNotedToken(char*& cursor, char* delimiter)
     const char* start = cursor;
     bool quoted = *start == '"';
     char found;
-    char* token = ReadToken(cursor, &found);
+    char* token = TakeToken(cursor, found);
     if (quoted && found == 0)
         Report(ParseProblem::OpenQuote, start);
     // The null token's delimiter is the character after "null"; a word character there means the

@@ -62,14 +62,35 @@ private:
         u32 capacity = 0;
 
         // False when the stack could not grow.
-        bool Push(Node* node);
+        bool Push(Node* node)
+        {
+            if (count == capacity && !Grow())
+                return false;
+            items[count++] = node;
+            return true;
+        }
+        bool Grow();
     };
 
     // depth counts the blocks opened around the entry or block being read; the document is 0.
     void ParseEntryAt(Node& node, char*& cursor, u8 depth);
     void ParseBlockAt(Node& node, char*& cursor, u8 depth, const char* openedAt);
-    // SkipSpaceAndComments that also reports a comment running to the end of the text.
-    void Skip(char*& cursor);
+    // SkipSpaceAndComments that also reports a comment running to the end of the text. Most
+    // tokens follow one another directly or after a single space; only a blank or "/" (every
+    // blank is at most a space) can begin what there is to skip.
+    void Skip(char*& cursor)
+    {
+        char c = *cursor;
+        if (c > ' ' && c != '/')
+            return;
+        if (c == ' ' && cursor[1] > ' ' && cursor[1] != '/')
+        {
+            ++cursor;
+            return;
+        }
+        SkipNoted(cursor);
+    }
+    void SkipNoted(char*& cursor);
     // Adds the entry to the block's children or properties; a block that cannot take it (65,535
     // entries, or a full heap) drops it and the rest of the block, which is noted once.
     // childrenBase and propertiesBase are where the block's own entries start on the stacks.

@@ -90,8 +90,6 @@ template <size_t N> bool FindKeyword(const Keyword (&keywords)[N], const char* t
 
 } // namespace
 
-Node::Node() = default;
-
 Node::Node(char*& cursor)
 {
     Parse(cursor);
@@ -178,16 +176,6 @@ bool Node::IsType(const char* text) const
 i32 Node::NameAsInt() const
 {
     return String::ToInt(name);
-}
-
-u16 Node::ChildCount() const
-{
-    return childCount;
-}
-
-u16 Node::PropertyCount() const
-{
-    return propertyCount;
 }
 
 const char* Node::GetText(u8 i, const char* defaultValue) const
@@ -488,7 +476,8 @@ void Node::FreeValues()
 
 bool Node::SetValues(const char* const* texts, u8 count, NodeArena* nodeArena)
 {
-    FreeValues();
+    if (values)
+        FreeValues();
     if (count == 0)
         return true;
     bool inArena;
@@ -497,7 +486,9 @@ bool Node::SetValues(const char* const* texts, u8 count, NodeArena* nodeArena)
         return false;
     if (inArena)
         arenaArrays = static_cast<u8>(arenaArrays | ValuesInArena);
-    std::memcpy(values, texts, count * sizeof(const char*));
+    // A handful of pointers: a loop, not a call.
+    for (u8 i = 0; i < count; ++i)
+        values[i] = texts[i];
     valueCount = count;
     return true;
 }

@@ -40,7 +40,7 @@ public:
     // nest a handful of levels; the bound keeps hostile input from exhausting the stack.
     static constexpr u8 MaxDepth = 64;
 
-    Node();
+    Node() = default;
     // Parses one entry at the cursor and moves the cursor behind it.
     explicit Node(char*& cursor);
     virtual ~Node();
@@ -60,8 +60,8 @@ public:
 
     u8 ValueCount() const { return valueCount; }
     bool HasValue(u8 i) const { return i < valueCount; }
-    u16 ChildCount() const;
-    u16 PropertyCount() const;
+    u16 ChildCount() const { return childCount; }
+    u16 PropertyCount() const { return propertyCount; }
 
     // Value readers: the default when i >= ValueCount() or when value i is null. Integers are read
     // as atoi reads them but clamped to the i32 range (String::ToInt); GetShort and
@@ -178,7 +178,17 @@ private:
     // destroyed; returns how many were kept.
     u32 AppendNodes(bool toProperties, Node* const* nodes, u32 count, NodeArena* arena);
     void FreeList(Node**& list, u16& count, u8 arenaFlag);
-    bool LoadBinaryAt(InStream& in, const char* base, u32 size, u8 depth, NodeArena* arena);
+    // The stored tree being read in place, from the bytes of a stream (see NodeBinary.cpp).
+    struct StoredTree;
+    // A new empty node with room for count values, which the caller fills before it sets
+    // valueCount; node and values are one piece of the arena when it has room (else both come from
+    // the heap). Null when neither could supply them.
+    static Node* NewStoredNode(NodeArena* arena, u8 count);
+    // Reads this node's name, type and count values (which StoredTree::PeekValueCount has
+    // checked) into its fields and its value array, which has room for them.
+    bool ReadStoredEntry(StoredTree& tree, u8 count);
+    // Reads this node's properties and children, depth levels below the node the load started at.
+    bool ReadStoredLists(StoredTree& tree, u8 depth);
 
     u8 arenaArrays = 0;
     // This node itself was cut from an arena: its owner destroys it but never deletes it.

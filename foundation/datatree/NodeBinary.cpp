@@ -1,11 +1,13 @@
 #include "foundation/datatree/Node.h"
 
 #include "foundation/datatree/NodeArena.h"
+#include "foundation/memory/Heap.h"
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
 
 #include <cstdint>
 #include <initializer_list>
+#include <new>
 
 // The binary form of a tree, little-endian: name offset (u32), type offset (u32), value count
 // (u8), one offset (u32) per value, property count (u16) and the properties in this same form,
@@ -26,25 +28,15 @@ u32 OffsetOf(const char* text, const char* base)
     return static_cast<u32>(reinterpret_cast<std::uintptr_t>(text) - reinterpret_cast<std::uintptr_t>(base));
 }
 
-// Offsets must fall inside the text, which ends in NUL, so every text read back ends inside it.
-bool TextAt(u32 offset, const char* base, u32 size, const char*& text)
+u16 U16At(const u8* bytes)
 {
-    if (offset == NullOffset)
-    {
-        text = nullptr;
-        return true;
-    }
-    if (offset >= size)
-        return false;
-    text = base + offset;
-    return true;
+    return static_cast<u16>(bytes[0] | bytes[1] << 8);
 }
 
-u32 Remaining(InStream& in)
+u32 U32At(const u8* bytes)
 {
-    u32 size = in.Size();
-    u32 at = in.Tell();
-    return at < size ? size - at : 0;
+    return static_cast<u32>(bytes[0]) | static_cast<u32>(bytes[1]) << 8 | static_cast<u32>(bytes[2]) << 16 |
+           static_cast<u32>(bytes[3]) << 24;
 }
 
 const char* Moved(const char* text, std::ptrdiff_t delta)
@@ -72,59 +64,186 @@ void Node::SaveBinary(OutStream& out, const char* base) const
         children[i]->SaveBinary(out, base);
 }
 
+// The tree is read in place from the stream's bytes when they lie in memory, with each record's
+// length checked once before its fields are taken; any other stream hands the rest of its bytes
+// over in one read, and gets back what the tree did not use.
+struct Node::StoredTree
+{
+    const u8* at;
+    const u8* end;
+    const char* base;
+    u32 size;
+    NodeArena* arena;
+    // The bytes ended before the tree did (as opposed to bytes that are there but wrong).
+    bool truncated = false;
+
+    u32 Left() const { return static_cast<u32>(end - at); }
+
+    bool Has(u32 count)
+    {
+        if (Left() >= count)
+            return true;
+        truncated = true;
+        return false;
+    }
+
+    // The value count of the entry at the reader, once its name, type, count and values are known
+    // to be there; false for short data or more than MaxValues values.
+    bool PeekValueCount(u8& count)
+    {
+        if (!Has(9))
+            return false;
+        count = at[8];
+        return count <= MaxValues && Has(9 + 4u * count);
+    }
+
+    // Offsets must fall inside the text, which ends in NUL, so every text read back ends inside it.
+    bool Text(const u8* bytes, const char*& text) const
+    {
+        u32 offset = U32At(bytes);
+        if (offset < size)
+        {
+            text = base + offset;
+            return true;
+        }
+        text = nullptr;
+        return offset == NullOffset;
+    }
+};
+
 bool Node::LoadBinary(InStream& in, const char* base, u32 size)
 {
     Clear();
     if (in.ReadFailed() || !base || size == 0 || base[size - 1] != 0)
         return false;
-    if (LoadBinaryAt(in, base, size, 0, Arena()))
+    u32 available;
+    const u8* bytes = in.BytesInMemory(available);
+    u8* copy = nullptr;
+    if (!bytes)
+    {
+        available = in.Remaining();
+        copy = static_cast<u8*>(FrameworkAlloc(available > 0 ? available : 1));
+        if (!copy)
+            return false;
+        if (!in.ReadExact(copy, available))
+        {
+            FrameworkFree(copy);
+            return false;
+        }
+        bytes = copy;
+    }
+
+    StoredTree tree{bytes, bytes + available, base, size, Arena()};
+    bool loaded = false;
+    u8 count;
+    if (tree.PeekValueCount(count))
+    {
+        bool inArena = false;
+        if (count > 0)
+            values = static_cast<const char**>(NewArray(tree.arena, count, inArena));
+        if (inArena)
+            arenaArrays = static_cast<u8>(arenaArrays | ValuesInArena);
+        loaded = (count == 0 || values) && ReadStoredEntry(tree, count) && ReadStoredLists(tree, 0);
+    }
+
+    // A stream that ran out is marked as a typed read past its end would have marked it, and left
+    // at its end.
+    u32 used = tree.truncated ? available : static_cast<u32>(tree.at - bytes);
+    if (tree.truncated)
+        in.MarkReadFailed();
+    if (copy)
+    {
+        in.SkipBack(available - used);
+        FrameworkFree(copy);
+    }
+    else
+    {
+        in.Skip(used);
+    }
+    if (loaded)
         return true;
     Clear();
     return false;
 }
 
-bool Node::LoadBinaryAt(InStream& in, const char* base, u32 size, u8 depth, NodeArena* nodeArena)
+Node* Node::NewStoredNode(NodeArena* nodeArena, u8 count)
 {
-    u32 nameOffset = in.ReadU32();
-    u32 typeOffset = in.ReadU32();
-    u8 count = in.ReadU8();
-    if (in.ReadFailed() || count > MaxValues)
-        return false;
-    if (!TextAt(nameOffset, base, size, name) || !TextAt(typeOffset, base, size, type))
-        return false;
-    const char* texts[MaxValues];
-    for (u8 i = 0; i < count; ++i)
-        if (!TextAt(in.ReadU32(), base, size, texts[i]) || in.ReadFailed())
-            return false;
-    if (!SetValues(texts, count, nodeArena))
-        return false;
+    static_assert(sizeof(Node) % alignof(const char*) == 0);
+    u32 bytes = static_cast<u32>(sizeof(Node) + count * sizeof(const char*));
+    void* piece = nodeArena ? nodeArena->Allocate(bytes) : nullptr;
+    if (piece)
+    {
+        Node* node = new (piece) Node();
+        node->inArena = true;
+        if (count > 0)
+        {
+            node->values = reinterpret_cast<const char**>(node + 1);
+            node->arenaArrays = ValuesInArena;
+        }
+        return node;
+    }
+    Node* node = NewNode(nullptr);
+    if (count > 0)
+    {
+        bool inArena;
+        node->values = static_cast<const char**>(NewArray(nullptr, count, inArena));
+        if (!node->values)
+        {
+            Destroy(node);
+            return nullptr;
+        }
+    }
+    return node;
+}
 
+bool Node::ReadStoredEntry(StoredTree& tree, u8 count)
+{
+    const u8* at = tree.at;
+    if (!tree.Text(at, name) || !tree.Text(at + 4, type))
+        return false;
+    at += 9;
+    for (u8 i = 0; i < count; ++i, at += 4)
+        if (!tree.Text(at, values[i]))
+            return false;
+    valueCount = count;
+    tree.at = at;
+    return true;
+}
+
+bool Node::ReadStoredLists(StoredTree& tree, u8 depth)
+{
     for (bool toProperties : {true, false})
     {
-        u16 listCount = in.ReadU16();
-        if (in.ReadFailed())
+        if (!tree.Has(2))
             return false;
+        u16 listCount = U16At(tree.at);
+        tree.at += 2;
         if (listCount == 0)
             continue;
         // Nodes as deep as the text parser makes them may have lists; a count the remaining bytes
         // cannot hold is refused before anything is allocated for it.
-        if (depth > MaxDepth || listCount > Remaining(in) / SmallestNodeSize)
+        if (depth > MaxDepth || listCount > tree.Left() / SmallestNodeSize)
             return false;
         Node**& list = toProperties ? properties : children;
         u16& filled = toProperties ? propertyCount : childCount;
-        u8 flag = toProperties ? PropertiesInArena : ChildrenInArena;
         bool inArena;
-        list = static_cast<Node**>(NewArray(nodeArena, listCount, inArena));
+        list = static_cast<Node**>(NewArray(tree.arena, listCount, inArena));
         if (!list)
             return false;
         if (inArena)
-            arenaArrays = static_cast<u8>(arenaArrays | flag);
+            arenaArrays = static_cast<u8>(arenaArrays | (toProperties ? PropertiesInArena : ChildrenInArena));
         for (u16 i = 0; i < listCount; ++i)
         {
+            u8 count;
+            if (!tree.PeekValueCount(count))
+                return false;
             // Owned by the list before it is read, so that a failure below frees it with the rest.
-            Node* node = NewNode(nodeArena);
+            Node* node = NewStoredNode(tree.arena, count);
+            if (!node)
+                return false;
             list[filled++] = node;
-            if (!node->LoadBinaryAt(in, base, size, static_cast<u8>(depth + 1), nodeArena))
+            if (!node->ReadStoredEntry(tree, count) ||
+                !node->ReadStoredLists(tree, static_cast<u8>(depth + 1)))
                 return false;
         }
     }

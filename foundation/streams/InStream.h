@@ -84,6 +84,21 @@ public:
     // The copy loop behind CopyTo and OutStream::CopyFrom, through the caller's buffer.
     [[nodiscard]] bool CopyThrough(OutStream& destination, u8* buffer, u32 bufferSize);
 
+    // The bytes from the position to the end when the stream keeps them in memory (see
+    // ReadDirectlyFrom), their count in available; null, with available 0, for any other stream.
+    // A reader that takes them in place moves the position on with Skip.
+    const u8* BytesInMemory(u32& available) const
+    {
+        if (!direct)
+        {
+            available = 0;
+            return nullptr;
+        }
+        u32 at = direct->position < direct->size ? direct->position : direct->size;
+        available = direct->size - at;
+        return direct->data + at;
+    }
+
     // Whether the stream's bytes lie in memory (see ReadDirectlyFrom; a window asks its base), so
     // that reading it needs no buffer in front of it.
     virtual bool HoldsItsBytes() const { return direct != nullptr; }

@@ -1,5 +1,6 @@
 #include "foundation/datatree/Node.h"
 #include "foundation/streams/MemoryStream.h"
+#include "foundation/streams/WindowStream.h"
 #include "tests/foundation/support/DataTreeText.h"
 #include "tests/support/HeapCheck.h"
 
@@ -164,6 +165,47 @@ TEST(NodeBinary, RefusesTruncatedAndOutOfBoundsData)
     EXPECT_FALSE(node.LoadBinary(again, document.text.c_str(), static_cast<u32>(document.text.size())));
     again.Rewind();
     EXPECT_FALSE(node.LoadBinary(again, document.text.c_str(), 0));
+}
+
+// A tree is read in place from a stream that keeps its bytes in memory, and through one read of
+// the rest from any other stream (a window onto one here). Either way the stream is left right
+// behind the tree, and a stream that ends inside the tree is marked as failed.
+TEST(NodeBinary, LeavesTheStreamBehindTheTreeWhateverItsKind)
+{
+    ParsedDocument document(sampleDocument);
+    MemoryStream stored;
+    document.root.SaveBinary(stored, document.text.c_str());
+    const std::vector<u8> tree = Bytes(stored);
+    const u32 textSize = static_cast<u32>(document.text.size() + 1);
+    std::vector<u8> followed = tree;
+    followed.insert(followed.end(), {0x2A, 0x00, 0x00, 0x00});
+
+    for (bool inMemory : {true, false})
+    {
+        SCOPED_TRACE(inMemory ? "memory stream" : "window");
+        MemoryStream bytes;
+        bytes.Write(followed.data(), static_cast<u32>(followed.size()));
+        bytes.Rewind();
+        WindowStream window(bytes, 0, bytes.Size());
+        InStream& in = inMemory ? static_cast<InStream&>(bytes) : window;
+
+        Node node;
+        ASSERT_TRUE(node.LoadBinary(in, document.text.c_str(), textSize));
+        EXPECT_EQ(DescribeDocument(node), DescribeDocument(document.root));
+        EXPECT_EQ(in.Tell(), tree.size());
+        EXPECT_EQ(in.ReadU32(), 0x2Au);
+        EXPECT_FALSE(in.ReadFailed());
+
+        // Cut inside the last record: refused, and the stream is marked.
+        MemoryStream cutBytes;
+        cutBytes.Write(tree.data(), static_cast<u32>(tree.size() - 1));
+        cutBytes.Rewind();
+        WindowStream cutWindow(cutBytes, 0, cutBytes.Size());
+        InStream& cut = inMemory ? static_cast<InStream&>(cutBytes) : cutWindow;
+        EXPECT_FALSE(node.LoadBinary(cut, document.text.c_str(), textSize));
+        EXPECT_TRUE(cut.ReadFailed());
+        EXPECT_EQ(node.ChildCount() + node.PropertyCount(), 0);
+    }
 }
 
 TEST(NodeBinary, NestingIsBoundedLikeTheTextParser)
