@@ -29,6 +29,35 @@ bool ReadClassName(InStream& stream, char (&name)[ObjectStore::MaxClassNameLengt
     name[stored - 1] = 0;
     return true;
 }
+
+// The lengths of the last few class names measured. The objects of a class share its name text and
+// mostly come in rows or in a few alternating classes (a land, its fortress, the next land), so a
+// save measures each name about once instead of once per object.
+class ClassNameLengths
+{
+public:
+    u32 Of(const char* name)
+    {
+        for (const Slot& slot : slots)
+            if (slot.name == name)
+                return slot.length;
+        Slot& slot = slots[next];
+        next = (next + 1) % Slots;
+        slot.name = name;
+        slot.length = static_cast<u32>(std::strlen(name));
+        return slot.length;
+    }
+
+private:
+    static constexpr u32 Slots = 4;
+    struct Slot
+    {
+        const char* name = nullptr;
+        u32 length = 0;
+    };
+    Slot slots[Slots];
+    u32 next = 0;
+};
 } // namespace
 
 ObjectStore::ObjectStore()
@@ -104,10 +133,11 @@ bool ObjectStore::Save(OutStream& stream)
     u32 count = objects.Count();
     if (lostObject || count > 0xFFFF)
         return false;
+    ClassNameLengths lengths;
     for (u32 i = 0; i < count; ++i)
     {
         const char* name = objects.At(i)->ClassName();
-        if (!name || std::strlen(name) > MaxClassNameLength)
+        if (!name || lengths.Of(name) > MaxClassNameLength)
             return false;
     }
 
@@ -119,7 +149,7 @@ bool ObjectStore::Save(OutStream& stream)
         const Persistent* object = objects.At(i);
         // The class name as a stored String and the identifier in one run.
         const char* name = object->ClassName();
-        auto length = static_cast<u32>(std::strlen(name));
+        u32 length = lengths.Of(name);
         stream.WriteRun(length + 7,
                         [&](u8* at)
                         {

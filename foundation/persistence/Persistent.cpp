@@ -67,7 +67,7 @@ Persistent* ReadObjectReference(InStream& stream)
 
 OutStream& WriteObjectReference(OutStream& stream, const Persistent* object)
 {
-    return stream.WriteU32(object ? object->Id() : 0);
+    return stream.WriteU32(ReferenceTo(object));
 }
 
 InStream& ReadReferenceInto(InStream& stream, Persistent** slot)

@@ -74,6 +74,11 @@ private:
 Persistent* ReadObjectReference(InStream& stream);
 // Writes the object's identifier, or 0 for null.
 OutStream& WriteObjectReference(OutStream& stream, const Persistent* object);
+// The stored form of a link: the object's identifier, or 0 for null.
+inline u32 ReferenceTo(const Persistent* object)
+{
+    return object ? object->Id() : 0;
+}
 // Stores the result of ReadObjectReference in `slot`.
 InStream& ReadReferenceInto(InStream& stream, Persistent** slot);
 

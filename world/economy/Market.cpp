@@ -48,8 +48,14 @@ void Market::Save(OutStream& stream) const
 {
     stream.WriteU16(moneyOnOffer);
     goods.Save(stream);
-    for (PriceEntry* price : prices)
-        price->Save(stream);
+    // Every price in one run; each pair is what the entry's Save writes.
+    stream.WriteRun(2u * prices.Count(),
+                    [this](u8* at)
+                    {
+                        for (const PriceEntry* price : prices)
+                            at = StoreU8(StoreU8(at, price->GetSellPrice()), price->GetBuyPrice());
+                        return at;
+                    });
 }
 
 PriceEntry* Market::FindPrice(const Resource* resource) const

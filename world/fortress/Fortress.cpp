@@ -100,9 +100,8 @@ void Fortress::Load(InStream& stream)
 void Fortress::Save(OutStream& stream) const
 {
     stream.WriteText(blueprint ? blueprint->GetId() : nullptr);
-    stream.WriteU8(moatPart ? 1 : 0);
-    stream.WriteU8(supplied);
-    stream.WriteU8(priority);
+    stream.WriteRun(3, [this](u8* at)
+                    { return StoreU8(StoreU8(StoreU8(at, moatPart ? 1 : 0), supplied), priority); });
     stock.Save(stream);
     for (FortressPart* part : parts)
         part->Save(stream);

@@ -137,18 +137,17 @@ void Land::Save(OutStream& stream) const
     stream.WriteText(IdOf(nation));
     stream.WriteText(scenery ? scenery->GetName() : nullptr);
     stream.WriteText(IdOf(product));
-    stream.WriteU16(population);
-    stream.WriteU16(maxPopulation);
-    stream.WriteU16(recruited);
-    stream.WriteU8(upsurge);
-    stream.WriteU16(income);
-    stream.WriteU8(productionLevel);
+    stream.WriteRun(10,
+                    [this](u8* at)
+                    {
+                        at = StoreU16(StoreU16(StoreU16(at, population), maxPopulation), recruited);
+                        return StoreU8(StoreU16(StoreU8(at, upsurge), income), productionLevel);
+                    });
     production.Save(stream);
     guard.Save(stream);
     recruits.Save(stream);
-    stream.WriteU8(static_cast<u8>(distance));
-    stream.WriteU8(passable);
-    stream.WriteI16(rating);
+    stream.WriteRun(4, [this](u8* at)
+                    { return StoreI16(StoreU8(StoreU8(at, static_cast<u8>(distance)), passable), rating); });
 }
 
 void Land::LoadReferences(InStream& stream)
@@ -180,8 +179,8 @@ void Land::LoadReferences(InStream& stream)
 
 void Land::SaveReferences(OutStream& stream) const
 {
-    WriteObjectReference(stream, fortress);
-    WriteObjectReference(stream, owner);
+    stream.WriteRun(8, [this](u8* at)
+                    { return StoreU32(StoreU32(at, ReferenceTo(fortress)), ReferenceTo(owner)); });
     neighbors.Write(stream);
 }
 

@@ -9,6 +9,7 @@
 #include "world/rules/Entity.h"
 
 class Nation;
+class OutStream;
 
 class Character : public Entity
 {
@@ -19,6 +20,8 @@ public:
     const Skills& GetSkills() const { return skills; }
     // The nation's id, a dot and the character's id: how saves and the hall of fame name it.
     String GetFullName() const;
+    // Writes GetFullName as a stored text (OutStream::WriteText) without making the String.
+    void WriteFullName(OutStream& stream) const;
 
 private:
     Nation* nation;

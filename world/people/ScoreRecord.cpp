@@ -13,8 +13,7 @@ void ScoreRecord::Read(InStream& stream)
 
 void ScoreRecord::Write(OutStream& stream) const
 {
-    stream.WriteU32(u32(score));
-    stream.WriteU16(turn);
+    stream.WriteRun(6, [this](u8* at) { return StoreU16(StoreU32(at, u32(score)), turn); });
 }
 
 void ScoreRecord::AddScore(i32 amount)

@@ -84,8 +84,14 @@ bool Skills::Load(InStream& stream)
 
 void Skills::Save(OutStream& stream) const
 {
-    for (SkillLevel* entry : entries)
-        entry->Save(stream);
+    // Every level in one run; each is what the entry's Save writes.
+    stream.WriteRun(entries.Count(),
+                    [this](u8* at)
+                    {
+                        for (const SkillLevel* entry : entries)
+                            at = StoreU8(at, entry->GetLevel());
+                        return at;
+                    });
 }
 
 SkillLevel* Skills::Find(const char* id) const

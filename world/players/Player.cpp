@@ -97,11 +97,11 @@ void Player::Load(InStream& stream)
 
 void Player::Save(OutStream& stream) const
 {
-    String name = character ? character->GetFullName() : String("");
-    stream.WriteText(name.CStr());
-    stream.WriteU8(human);
-    stream.WriteU8(vanished);
-    stream.WriteU8(cheatFlag);
+    if (character)
+        character->WriteFullName(stream);
+    else
+        stream.WriteText("");
+    stream.WriteRun(3, [this](u8* at) { return StoreU8(StoreU8(StoreU8(at, human), vanished), cheatFlag); });
     color.Write(stream);
     skills.Save(stream);
     stream.WriteText(difficulty ? difficulty->GetKey().CStr() : "");
@@ -110,8 +110,7 @@ void Player::Save(OutStream& stream) const
     stock.Save(stream);
     shortage.Save(stream);
     campaign.Save(stream);
-    stream.WriteU8(turnDone);
-    stream.WriteU8(u8(moves));
+    stream.WriteRun(2, [this](u8* at) { return StoreU8(StoreU8(at, turnDone), u8(moves)); });
     options.Write(stream);
     stream.WriteI16(councilRating);
 }

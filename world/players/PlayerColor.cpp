@@ -13,8 +13,6 @@ void PlayerColor::Read(InStream& stream)
 
 void PlayerColor::Write(OutStream& stream) const
 {
-    stream.WriteU8(red);
-    stream.WriteU8(green);
-    stream.WriteU8(blue);
-    stream.WriteU16(0);
+    stream.WriteRun(5,
+                    [this](u8* at) { return StoreU16(StoreU8(StoreU8(StoreU8(at, red), green), blue), 0); });
 }

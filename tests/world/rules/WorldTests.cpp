@@ -4,6 +4,7 @@
 
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
+#include "foundation/streams/MemoryStream.h"
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/economy/Product.h"
@@ -22,6 +23,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -228,6 +230,24 @@ TEST(World, FindsCharactersWithAndWithoutTheirNation)
     String fullName = south->FindCharacter("Carl")->GetFullName();
     EXPECT_STREQ(fullName.CStr(), "South.Carl");
     EXPECT_EQ(world.FindCharacter(fullName.CStr()), south->FindCharacter("Carl"));
+}
+
+// Saves write a character's full name straight into the stream; it is the stored text of
+// GetFullName for every character.
+TEST(World, CharactersWriteTheirFullNameAsItsStoredText)
+{
+    TestWorld test;
+    for (Nation* nation : test.world().GetNations())
+        for (Character* character : nation->GetCharacters())
+        {
+            MemoryStream written;
+            character->WriteFullName(written);
+            MemoryStream expected;
+            expected.WriteText(character->GetFullName().CStr());
+            ASSERT_EQ(written.Size(), expected.Size());
+            EXPECT_EQ(std::memcmp(written.Data(), expected.Data(), written.Size()), 0)
+                << character->GetFullName().CStr();
+        }
 }
 
 TEST(World, EveryLoadDrawsTheSameSkillLevels)
