@@ -26,7 +26,11 @@ template <class List> [[nodiscard]] bool LoadCountedEntries(InStream& stream, Li
     }
     if (count == 0)
         return true;
-    u16* previous = static_cast<u16*>(FrameworkAlloc(u32(count) * 2));
+    // The values to restore when the stream runs short; a world's lists are short enough to keep
+    // them on the stack, which spares a restored game an allocation per stock and army.
+    constexpr u16 OnStack = 64;
+    u16 kept[OnStack];
+    u16* previous = count <= OnStack ? kept : static_cast<u16*>(FrameworkAlloc(u32(count) * 2));
     if (!previous)
         return false;
     for (u16 i = 0; i < count; i++)
@@ -38,7 +42,8 @@ template <class List> [[nodiscard]] bool LoadCountedEntries(InStream& stream, Li
     if (!ok)
         for (u16 i = 0; i < count; i++)
             list.Set(i, previous[i]);
-    FrameworkFree(previous);
+    if (previous != kept)
+        FrameworkFree(previous);
     return ok;
 }
 
