@@ -108,15 +108,21 @@ const std::vector<std::string>& GameArchives::DocumentTexts()
             return found;
         FileList files;
         archives.Files().Root()->FindFiles("*.dat", files, true);
-        for (FileEntry* file : files)
-        {
-            std::string text(file->Size(), '\0');
-            InStream* in = file->OpenRead();
-            if (in && in->Read(text.data(), file->Size()) == file->Size())
-                found.push_back(text);
-            delete in;
-        }
-        return found;
+        return TextsOf(files);
     }();
+    return texts;
+}
+
+std::vector<std::string> GameArchives::TextsOf(const FileList& files)
+{
+    std::vector<std::string> texts;
+    for (FileEntry* file : files)
+    {
+        std::string text(file->Size(), '\0');
+        InStream* in = file->OpenRead();
+        if (in && in->Read(text.data(), file->Size()) == file->Size())
+            texts.push_back(text);
+        delete in;
+    }
     return texts;
 }

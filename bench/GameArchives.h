@@ -5,6 +5,7 @@
 // memory (each archive's bytes read once and kept for the whole run, every mount reading them
 // through a window) or from the files themselves.
 
+#include "foundation/files/FileList.h"
 #include "foundation/files/UnionFileSystem.h"
 
 #include <filesystem>
@@ -44,6 +45,8 @@ public:
     // The text of every "*.dat" of the archives, in the union's order, read once; empty when the
     // build made no archives.
     static const std::vector<std::string>& DocumentTexts();
+    // The text of each file, in the list's order; files that cannot be read whole are left out.
+    static std::vector<std::string> TextsOf(const FileList& files);
 
 private:
     // Declared before the union, which does not own them, so that the union goes first.

@@ -5,7 +5,6 @@
 #include "foundation/files/FileList.h"
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
-#include "foundation/streams/InStream.h"
 #include "tests/world/support/GameData.h"
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/map/Map.h"
@@ -47,9 +46,8 @@ Map* LoadedGame::FindMap(const char* id)
 
 std::vector<std::string> LoadedGame::ParsedTexts()
 {
-    std::vector<std::string> texts;
     if (!loaded)
-        return texts;
+        return {};
     FileList files;
     Directory* root = archives.Files().Root();
     GameLoader& loader = data->loader();
@@ -61,15 +59,7 @@ std::vector<std::string> LoadedGame::ParsedTexts()
         (void)files.Append(header);
     World::CollectFiles(folder->FindFolder("Blueprints", false), "Blueprint.dat", files);
     World::CollectFiles(folder->FindFolder("Maps", false), "Map.dat", files);
-    for (FileEntry* file : files)
-    {
-        std::string text(file->Size(), '\0');
-        InStream* in = file->OpenRead();
-        if (in && in->Read(text.data(), file->Size()) == file->Size())
-            texts.push_back(text);
-        delete in;
-    }
-    return texts;
+    return GameArchives::TextsOf(files);
 }
 
 SingleSession* LoadedGame::NewGame(const char* mapId, int players, unsigned seed)
