@@ -9,6 +9,13 @@ Service::Service(const char* name, const char* description) : name(name), descri
         manager->AddService(this);
 }
 
+Service::Service(String&& name, String&& description)
+    : name(std::move(name)), description(std::move(description))
+{
+    if (ServiceManager* manager = ServiceManager::Current())
+        manager->AddService(this);
+}
+
 Service::~Service()
 {
     while (sessions.Count() > 0)

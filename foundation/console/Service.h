@@ -12,12 +12,16 @@
 #include "foundation/containers/PointerArray.h"
 #include "foundation/text/String.h"
 
+#include <utility>
+
 class ServiceSession;
 
 class Service
 {
 public:
     Service(const char* name, const char* description);
+    // The texts are taken over, not copied.
+    Service(String&& name, String&& description);
     virtual ~Service();
 
     Service(const Service&) = delete;
@@ -30,6 +34,8 @@ public:
     const String& Description() const { return description; }
     void SetName(const char* text);
     void SetDescription(const char* text);
+    void SetName(String&& text) { name = std::move(text); }
+    void SetDescription(String&& text) { description = std::move(text); }
 
     // Queues a copy of the line for the session's client.
     void SendTo(ServiceSession& session, const char* line);

@@ -2,14 +2,15 @@
 
 // Small objects of one class made in place, side by side, in one block of the framework heap: the
 // entries of a value that holds one object per item of the world (a stock's supplies, an army's
-// unit types) or per cell of a fortress part. One allocation holds them all, where an ObjectList
-// takes one per object besides its own.
+// unit types), per cell of a fortress part or per part of a fortress. One allocation holds them
+// all, where an ObjectList takes one per object besides its own.
 //
-// Reset fixes the capacity, and the class of the objects, before any is made; the block never
+// Reset fixes the capacity, and the size of the objects, before any is made; the block never
 // grows past it, so every object keeps its address for the life of the block (or until the next
-// Reset or Clear). The objects are of T or of one class derived from it; Emplace makes them at the
-// end. The block destroys its objects, last first, in Reset, Clear and when it is destroyed.
-// Iteration and At hand out T*, as the pointer lists do. Copying is refused.
+// Reset or Clear). The objects are of T or of classes derived from it of the size Reset was given
+// (classes that add behaviour but no members may be mixed); Emplace makes them at the end. The
+// block destroys its objects, last first, in Reset, Clear and when it is destroyed. Iteration and
+// At hand out T*, as the pointer lists do. Copying is refused.
 
 #include "foundation/Types.h"
 #include "foundation/memory/Heap.h"
@@ -68,7 +69,8 @@ public:
         return true;
     }
 
-    // Makes an object of Item (the class Reset was given) at the end; null when the block is full.
+    // Makes an object of Item at the end; null when the block is full or Item's size is not the
+    // one Reset was given.
     template <class Item = T, class... Args> Item* Emplace(Args&&... args)
     {
         static_assert(std::is_base_of_v<T, Item>, "an entry block holds its own element type");

@@ -70,6 +70,7 @@ void* Heap::Alloc(u32 size)
     AddBytes(BlockSize(block));
     if (++liveBlocks > peakBlocks)
         peakBlocks = liveBlocks;
+    ++allocations;
     return block;
 }
 
@@ -88,6 +89,7 @@ void* Heap::Realloc(void* block, u32 size)
         return nullptr;
     bytesInUse -= oldSize;
     AddBytes(BlockSize(grown));
+    ++allocations;
     return grown;
 }
 

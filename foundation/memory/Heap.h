@@ -45,6 +45,9 @@ public:
     u32 PeakBlocks() const { return peakBlocks; }
     u32 BytesInUse() const { return bytesInUse; }
     u32 PeakBytes() const { return peakBytes; }
+    // The blocks handed out so far, new and resized: tests compare it before and after a step to
+    // show that the step takes nothing from the heap.
+    u32 Allocations() const { return allocations; }
 
     // The process-wide current heap, null when none exists.
     static Heap* Current() { return current; }
@@ -58,6 +61,7 @@ private:
     u32 peakBlocks = 0;
     u32 bytesInUse = 0;
     u32 peakBytes = 0;
+    u32 allocations = 0;
 
     static Heap* current;
 };

@@ -57,6 +57,10 @@ Persistent* PersistentRegistry::FindById(u32 id) const
 {
     if (ascending)
     {
+        // A loading image asks for each new identifier before it registers it, and identifiers
+        // come in ascending order: the common answer costs no search.
+        if (count == 0 || items[count - 1]->Id() < id)
+            return nullptr;
         u32 low = 0;
         u32 high = count;
         while (low < high)

@@ -6,6 +6,7 @@
 #include "foundation/text/String.h"
 
 #include <cstring>
+#include <utility>
 
 u32 InStream::ReadBlock(DataBlock& block, u32 offset, u32 count)
 {
@@ -72,8 +73,9 @@ String& InStream::ReadString(String& out)
     readFailed = false;
     String text;
     text.Read(*this);
+    // The text read is handed over whole: its buffer is already exactly the stored one.
     if (!readFailed)
-        out = text;
+        out = std::move(text);
     readFailed = readFailed || failedBefore;
     return out;
 }

@@ -9,12 +9,14 @@
 #include "world/players/Player.h"
 #include "world/players/PlayerSession.h"
 
+#include <utility>
+
 namespace
 {
 
-String NameOf(Council* council)
+String NameOf(Player* player)
 {
-    return ServiceNames::PlayerName(council ? council->GetPlayer() : nullptr, ".council");
+    return ServiceNames::PlayerName(player, ".council");
 }
 
 // The proposal of that id, or null for an id outside the list (also a word that is no number
@@ -29,8 +31,10 @@ Proposal* ProposalById(Council* council, const char* word)
 
 } // namespace
 
-CouncilConsole::CouncilConsole(Council* council)
-    : Service(NameOf(council).CStr(), ServiceNames::Prompt(NameOf(council)).CStr()), council(council)
+CouncilConsole::CouncilConsole(Player* player) : CouncilConsole(player, NameOf(player)) {}
+
+CouncilConsole::CouncilConsole(Player* player, String&& name)
+    : Service(std::move(name), ServiceNames::Prompt(name)), player(player)
 {
 }
 
@@ -38,15 +42,21 @@ CouncilConsole::~CouncilConsole() = default;
 
 void CouncilConsole::Rename()
 {
-    String name = NameOf(council);
-    SetName(name.CStr());
-    SetDescription(ServiceNames::Prompt(name).CStr());
+    String name = NameOf(player);
+    SetDescription(ServiceNames::Prompt(name));
+    SetName(std::move(name));
+}
+
+Council* CouncilConsole::TheCouncil() const
+{
+    return player ? &player->GetCouncil() : nullptr;
 }
 
 void CouncilConsole::HandleLine(ServiceSession& session, const char* text)
 {
     ConsoleLine line(text);
-    if (line.Count() == 0)
+    Council* council = TheCouncil();
+    if (line.Count() == 0 || !council)
         return;
     if (line.Is(0, "convoke"))
     {
@@ -88,6 +98,7 @@ void CouncilConsole::HandleLine(ServiceSession& session, const char* text)
 
 void CouncilConsole::List(ServiceSession& session, const char* key)
 {
+    Council* council = TheCouncil();
     Advisor* advisor = key ? council->FindAdvisor(key) : nullptr;
     PointerArray<Proposal> prior = advisor ? advisor->GetPriorProposals() : council->GetPrior();
     PointerArray<Proposal> final = advisor ? advisor->GetFinalProposals() : council->GetFinal();
@@ -112,6 +123,7 @@ void CouncilConsole::List(ServiceSession& session, const char* key)
 
 void CouncilConsole::Info(ServiceSession& session, const char* id)
 {
+    Council* council = TheCouncil();
     Proposal* proposal = ProposalById(council, id);
     if (!proposal)
     {
@@ -130,7 +142,7 @@ void CouncilConsole::Info(ServiceSession& session, const char* id)
 
 void CouncilConsole::Perform(ServiceSession& session, bool withId, const char* id)
 {
-    Player* player = council->GetPlayer();
+    Council* council = TheCouncil();
     // The proposals act for the player: only during its own open turn.
     if (player != CurrentPlayer() || player->GetTurnDone())
     {

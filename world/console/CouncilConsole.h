@@ -9,22 +9,28 @@
 #include "foundation/console/Service.h"
 
 class Council;
+class Player;
 
 class CouncilConsole : public Service
 {
 public:
-    explicit CouncilConsole(Council* council);
+    // The player's council is made when a command first needs it.
+    explicit CouncilConsole(Player* player);
     ~CouncilConsole() override;
 
     void HandleLine(ServiceSession& session, const char* line) override;
     // Takes the name and prompt of the player's character again (a loaded player learns its
-    // character after its council was made).
+    // character after its console was made).
     void Rename();
 
 private:
+    // The service under the name, its prompt made from it before the name is taken over.
+    CouncilConsole(Player* player, String&& name);
     void List(ServiceSession& session, const char* key);
     void Info(ServiceSession& session, const char* id);
     void Perform(ServiceSession& session, bool withId, const char* id);
 
-    Council* council;
+    Council* TheCouncil() const;
+
+    Player* player;
 };

@@ -11,10 +11,12 @@
 #include "world/players/PlayerSession.h"
 #include "world/rules/GameScreens.h"
 
-PlayerConsole::PlayerConsole(Player* player)
-    : Service(ServiceNames::PlayerName(player, "").CStr(),
-              ServiceNames::Prompt(ServiceNames::PlayerName(player, "")).CStr()),
-      player(player)
+#include <utility>
+
+PlayerConsole::PlayerConsole(Player* player) : PlayerConsole(player, ServiceNames::PlayerName(player, "")) {}
+
+PlayerConsole::PlayerConsole(Player* player, String&& name)
+    : Service(std::move(name), ServiceNames::Prompt(name)), player(player)
 {
 }
 
@@ -23,8 +25,8 @@ PlayerConsole::~PlayerConsole() = default;
 void PlayerConsole::Rename()
 {
     String name = ServiceNames::PlayerName(player, "");
-    SetName(name.CStr());
-    SetDescription(ServiceNames::Prompt(name).CStr());
+    SetDescription(ServiceNames::Prompt(name));
+    SetName(std::move(name));
 }
 
 void PlayerConsole::Peek()

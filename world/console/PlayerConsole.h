@@ -22,6 +22,8 @@ public:
     void Rename();
 
 private:
+    // The service under the name, its prompt made from it before the name is taken over.
+    PlayerConsole(Player* player, String&& name);
     void Peek();
     static void MarkChange();
     void StockCommand(ServiceSession& session, const ConsoleLine& line);

@@ -118,22 +118,24 @@ PointerArray<Proposal> Advisor::GetFinalProposals() const
     return Own(council.GetFinal(), this);
 }
 
-void Advisor::GarrisonLands(Army army)
+void Advisor::GarrisonLands(const Army& army)
 {
-    PointerArray<Land> lands;
+    workShare = army;
+    PointerArray<Land>& lands = workLands;
+    lands.Clear();
     player->ReachableLands(lands);
     // Without a reachable land there is nothing to spread over.
     if (lands.IsEmpty())
         return;
-    army.Divide(lands.Count());
-    if (army.IsEmpty())
+    workShare.Divide(lands.Count());
+    if (workShare.IsEmpty())
         return;
     for (Land* land : lands)
         if (player->MoveArmyTo(land))
         {
-            Army garrison = land->GetGuard();
-            garrison.Add(army);
-            (void)player->SetGarrison(garrison);
+            workGarrison = land->GetGuard();
+            workGarrison.Add(workShare);
+            (void)player->SetGarrison(workGarrison);
         }
 }
 

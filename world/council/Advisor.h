@@ -14,8 +14,8 @@
 #include "foundation/containers/PointerArray.h"
 #include "foundation/text/String.h"
 #include "world/economy/Stock.h"
+#include "world/military/Army.h"
 
-class Army;
 class ArmyProposal;
 class ArmyTargetProposal;
 class AttackProposal;
@@ -68,8 +68,8 @@ public:
     PointerArray<Proposal> GetFinalProposals() const;
     // Spreads the army over the player's reachable lands as guards: each land's garrison grows by
     // an equal share, which the campaign army pays. Nothing when there is no reachable land or the
-    // share is empty.
-    void GarrisonLands(Army army);
+    // share is empty. The army may be the campaign army itself: the share is worked out first.
+    void GarrisonLands(const Army& army);
 
     Council& GetCouncil() const { return council; }
     Player* GetPlayer() const { return player; }
@@ -95,4 +95,10 @@ protected:
     u8 weight = 100;
     u8 allowance = 1;
     Stock needs;
+    // Working values of GarrisonLands and of the advisors' own steps, kept from turn to turn; a
+    // step that uses them calls no other step that does.
+    PointerArray<Land> workLands;
+    PointerArray<Player> workPlayers;
+    Army workShare{Army::Unmade()};
+    Army workGarrison{Army::Unmade()};
 };

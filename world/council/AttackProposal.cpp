@@ -42,7 +42,7 @@ u32 AttackProposal::Perform()
                 q = 255;
             if (q < 50)
             {
-                Army left = campaign;
+                left = campaign;
                 left.ScalePercent(u8(100 - 2 * q));
                 SpreadArmy(left);
             }

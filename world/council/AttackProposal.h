@@ -7,6 +7,7 @@
 // campaign army), else the attack has ended the turn.
 
 #include "world/council/TargetedProposal.h"
+#include "world/military/Army.h"
 
 class Land;
 
@@ -24,4 +25,8 @@ public:
 
 protected:
     void Describe() const override;
+
+private:
+    // The part of the army left behind, kept for the next attack.
+    Army left{Army::Unmade()};
 };

@@ -38,7 +38,6 @@ template <class List, class Rating> void SortByRating(List& list, Rating rating)
 
 Council::Council(Player* player) : player(player), summary(new CouncilSummary(player))
 {
-    console = new CouncilConsole(this);
     defense = advisors.Adopt(new DefenseAdvisor(*this));
     diplomacy = advisors.Adopt(new DiplomacyAdvisor(*this));
     advisors.Adopt(new IntelligenceAdvisor(*this));
@@ -50,12 +49,16 @@ Council::Council(Player* player) : player(player), summary(new CouncilSummary(pl
 
 Council::~Council()
 {
-    delete console;
     prior.Clear();
     final.Clear();
     proposals.Clear();
     advisors.DeleteAll();
     delete summary;
+}
+
+CouncilConsole* Council::GetConsole() const
+{
+    return player ? &player->GetCouncilConsole() : nullptr;
 }
 
 Advisor* Council::FindAdvisor(const char* key) const

@@ -2,10 +2,11 @@
 
 // The advisors that play for a player.
 //
-// Every player owns a council, made with the player and never saved; only a computer player plays
-// through it, and the console can drive any player's. A computer turn is one deliberation: the
-// advisors act on the player's armies, then the council repeatedly convokes them (they assess the
-// player's affairs and propose actions), rates every proposal by every advisor's vote, turns the
+// Every player owns a council, made at the player's first call for it and never saved; only a
+// computer player plays through it, and the console can drive any player's. The council's console
+// service belongs to the player, so that it is there before the council is. A computer turn is one
+// deliberation: the advisors act on the player's armies, then the council repeatedly convokes them (they
+// assess the player's affairs and propose actions), rates every proposal by every advisor's vote, turns the
 // ratings into percentages within their kind (prior or final) and draws prior proposals by chance
 // in proportion to their ratings, performing each at once, until none is left within the
 // advisors' allowances; last it draws one final proposal and performs it.
@@ -33,8 +34,8 @@ class Stock;
 class Council
 {
 public:
-    // Makes the console, the summary and the seven advisors: Defense, Diplomacy, Intelligence,
-    // Military, Offense, Security, Supply (the order of every walk over the advisors).
+    // Makes the summary and the seven advisors: Defense, Diplomacy, Intelligence, Military,
+    // Offense, Security, Supply (the order of every walk over the advisors).
     explicit Council(Player* player);
     ~Council();
 
@@ -76,7 +77,8 @@ public:
     u32 Deliberate();
 
     Player* GetPlayer() const { return player; }
-    CouncilConsole* GetConsole() const { return console; }
+    // The player's council service; null without a player.
+    CouncilConsole* GetConsole() const;
     CouncilSummary& GetSummary() const { return *summary; }
     const ObjectList<Advisor>& GetAdvisors() const { return advisors; }
     Advisor* GetDefense() const { return defense; }
@@ -88,7 +90,6 @@ public:
 
 private:
     Player* player;
-    CouncilConsole* console = nullptr;
     CouncilSummary* summary;
     ObjectList<Advisor> advisors;
     Advisor* defense = nullptr;

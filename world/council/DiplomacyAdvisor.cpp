@@ -16,21 +16,17 @@
 
 #include <cstdlib>
 
-namespace
-{
-
-u16 Strength(const Player& p)
-{
-    return p.GetForces().StrengthSum();
-}
-
-} // namespace
-
 DiplomacyAdvisor::DiplomacyAdvisor(Council& council) : Advisor(council, "Diplomacy", "DiplomacyAdvisor") {}
 
 DiplomacyAdvisor::~DiplomacyAdvisor() = default;
 
 void DiplomacyAdvisor::Assess(const CouncilSummary&) {}
+
+u16 DiplomacyAdvisor::Strength(const Player& p)
+{
+    p.GetForces(forces);
+    return forces.StrengthSum();
+}
 
 void DiplomacyAdvisor::AllPlayers(PointerArray<Player>& out)
 {
@@ -80,7 +76,8 @@ void DiplomacyAdvisor::Propose()
     if (live == 2)
     {
         // Two players left: the other must become a foe that can be attacked.
-        PointerArray<Player> others;
+        PointerArray<Player>& others = workPlayers;
+        others.Clear();
         LivePlayersExcept(others);
         if (Player* other = others.At(0))
             if (!AllowsAttack(other) && !Player::FindAlly(player))
@@ -94,7 +91,8 @@ void DiplomacyAdvisor::Propose()
     const PointerArray<Land>& border = player->GetBorderLands();
     if (border.IsEmpty())
         return;
-    PointerArray<Player> neighbors;
+    PointerArray<Player>& neighbors = workPlayers;
+    neighbors.Clear();
     bool allOwned = true;
     bool anyAttackable = false;
     for (Land* land : border)

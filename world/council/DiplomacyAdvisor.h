@@ -35,6 +35,9 @@ private:
     bool AllowsAttack(Player* other) const;
     bool IsAlly(Player* other) const;
     u8 AllianceMinimum() const;
+    // The strength of the player's forces.
+    u16 Strength(const Player& p);
 
     ProposalPool<RelationshipProposal> relationships;
+    Army forces{Army::Unmade()};
 };

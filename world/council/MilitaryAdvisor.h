@@ -28,7 +28,7 @@ private:
     Army plan;
     ProposalPool<RecruitProposal> recruits;
     // The assessment's working values, kept from turn to turn.
-    Stock reserve;
-    Stock upkeep;
-    Stock available;
+    Stock reserve{Stock::Unmade()};
+    Stock upkeep{Stock::Unmade()};
+    Stock available{Stock::Unmade()};
 };

@@ -13,11 +13,12 @@ SecurityAdvisor::SecurityAdvisor(Council& council) : Advisor(council, "Security"
 
 SecurityAdvisor::~SecurityAdvisor() = default;
 
-bool SecurityAdvisor::FoeWithinReach() const
+bool SecurityAdvisor::FoeWithinReach()
 {
     if (CountLivePlayers() != 2)
         return false;
-    PointerArray<Player> others;
+    PointerArray<Player>& others = workPlayers;
+    others.Clear();
     LivePlayersExcept(others);
     Player* foe = others.At(0);
     DiplomacyLevel* level = Player::GetRelationLevel(player, foe);
@@ -31,11 +32,13 @@ bool SecurityAdvisor::FoeWithinReach() const
 
 u32 SecurityAdvisor::Act()
 {
-    PointerArray<Land> lands;
+    PointerArray<Land>& lands = workLands;
+    lands.Clear();
     player->ReachableLands(lands);
     council.RateLands(lands, nullptr);
 
-    Army empty;
+    Army& empty = workGarrison;
+    empty.ClearToWorld();
     for (Land* land : lands)
         if (player->MoveArmyTo(land))
             (void)player->SetGarrison(empty);
@@ -49,7 +52,9 @@ u32 SecurityAdvisor::Act()
             fortresses++;
     if (fortresses > 0)
     {
-        Army share = campaign.Divided(u16(5 * fortresses));
+        Army& share = workShare;
+        share = campaign;
+        share.Divide(u16(5 * fortresses));
         if (!share.IsEmpty())
             for (Land* land : lands)
                 if (land->GetFortress() && player->MoveArmyTo(land))
@@ -70,11 +75,14 @@ u32 SecurityAdvisor::Act()
             u16 index = u16(std::rand() % campaign.Count());
             while (campaign.Get(index) == 0)
                 index = u16(std::rand() % campaign.Count());
-            Army garrison = land->GetGuard();
+            Army& garrison = workGarrison;
+            garrison = land->GetGuard();
             garrison.Set(index, u16(garrison.Get(index) + 1));
             (void)player->SetGarrison(garrison);
         }
-        if (CouncilConsole* console = council.GetConsole())
+        // The line is written only for someone connected to the council's console.
+        CouncilConsole* console = council.GetConsole();
+        if (console && !console->Sessions().IsEmpty())
         {
             String line;
             (void)line.Format("set %d soldiers to guard %s", int(land->GetGuard().TotalCount()),

@@ -20,5 +20,5 @@ public:
 private:
     // With two players left: whether the other may be attacked, holds at most two lands and one
     // of them is within reach.
-    bool FoeWithinReach() const;
+    bool FoeWithinReach();
 };

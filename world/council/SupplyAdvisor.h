@@ -21,8 +21,8 @@ public:
 private:
     ProposalPool<TradeProposal> trades;
     // The proposal's working values, kept from turn to turn.
-    Stock wanted;
-    Stock sell;
-    Stock buy;
-    Stock missing;
+    Stock wanted{Stock::Unmade()};
+    Stock sell{Stock::Unmade()};
+    Stock buy{Stock::Unmade()};
+    Stock missing{Stock::Unmade()};
 };

@@ -4,6 +4,7 @@
 #include "foundation/persistence/PersistentClass.h"
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
+#include "foundation/text/KeyText.h"
 #include "foundation/text/String.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/rules/World.h"
@@ -33,8 +34,7 @@ bool Relation::Register(ObjectStore& store)
 
 void Relation::Load(InStream& stream)
 {
-    String levelId;
-    stream.ReadString(levelId);
+    KeyText levelId(stream);
     rating = stream.ReadU8();
     if (rating > 100)
         rating = 100;

@@ -8,6 +8,7 @@
 #include "foundation/Types.h"
 #include "foundation/memory/Heap.h"
 #include "foundation/streams/InStream.h"
+#include "foundation/streams/OutStream.h"
 
 class String;
 
@@ -26,7 +27,11 @@ template <class List> [[nodiscard]] bool LoadCountedEntries(InStream& stream, Li
     }
     if (count == 0)
         return true;
-    u16* previous = static_cast<u16*>(FrameworkAlloc(u32(count) * 2));
+    // The values to restore when the stream runs short; a world's lists are short enough to keep
+    // them on the stack, which spares a restored game an allocation per stock and army.
+    constexpr u16 OnStack = 64;
+    u16 kept[OnStack];
+    u16* previous = count <= OnStack ? kept : static_cast<u16*>(FrameworkAlloc(u32(count) * 2));
     if (!previous)
         return false;
     for (u16 i = 0; i < count; i++)
@@ -38,9 +43,25 @@ template <class List> [[nodiscard]] bool LoadCountedEntries(InStream& stream, Li
     if (!ok)
         for (u16 i = 0; i < count; i++)
             list.Set(i, previous[i]);
-    FrameworkFree(previous);
+    if (previous != kept)
+        FrameworkFree(previous);
     return ok;
 }
 
 // Appends "id=value" to a debugging text, after a line feed unless the text is still empty.
 void AppendEntryLine(String& text, const char* id, u16 value);
+
+// Writes that form in one run: the number of entries, then `valueOf(entry)` of each; `entries` is
+// the list's EntryBlock.
+template <class Entries, class ValueOf>
+void SaveCountedEntries(OutStream& stream, const Entries& entries, ValueOf valueOf)
+{
+    stream.WriteRun(2 + 2u * entries.Count(),
+                    [&](u8* at)
+                    {
+                        at = StoreU16(at, entries.Count());
+                        for (const auto* entry : entries)
+                            at = StoreU16(at, valueOf(entry));
+                        return at;
+                    });
+}

@@ -94,7 +94,7 @@ void Market::BeginUpdate(const Stock& blackMarket, u8 tradeLevel)
 {
     goods.Clear();
     goods.Assign(blackMarket);
-    Stock extra(blackMarket);
+    extra = blackMarket;
     extra.Divide(2);
     extra.Multiply(tradeLevel);
     goods.Add(extra);

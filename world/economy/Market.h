@@ -99,5 +99,7 @@ private:
     Player* owner;
     u16 moneyOnOffer = 0;
     Stock goods;
+    // BeginUpdate's share of the black market that the trade level adds, kept from turn to turn.
+    Stock extra{Stock::Unmade()};
     ObjectList<PriceEntry> prices;
 };

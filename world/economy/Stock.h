@@ -18,6 +18,14 @@ class Stock : public StockList
 {
 public:
     Stock();
+    // A stock without entries yet, for a working value that an object keeps from turn to turn:
+    // ClearToWorld, or assigning a stock to it, gives it the world's entries when it is first
+    // used, so that an object that never works (a loaded player that never plays) takes nothing
+    // from the heap for it.
+    struct Unmade
+    {
+    };
+    explicit Stock(Unmade) {}
     Stock(const Stock& other);
     // Takes over the other's entries and quantities exactly.
     Stock& operator=(const Stock& other);

@@ -2,6 +2,7 @@
 
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
+#include "foundation/text/KeyText.h"
 #include "foundation/text/String.h"
 #include "world/economy/Quantity.h"
 #include "world/fortress/Blueprint.h"
@@ -37,9 +38,7 @@ u16 CurrentLevels(const FortressPart* part)
 Fortress::Fortress(Blueprint* blueprint, bool withMoat, bool complete)
     : Persistent("Fortress"), blueprint(blueprint)
 {
-    BuildParts();
-    if (withMoat)
-        AddMoat();
+    BuildParts(withMoat);
     if (complete)
         for (FortressPart* part : parts)
             part->Complete();
@@ -49,31 +48,25 @@ Fortress::Fortress(u32 id, LoadTag tag) : Persistent(id, tag) {}
 
 Fortress::~Fortress() = default;
 
-void Fortress::BuildParts()
+void Fortress::BuildParts(bool withMoat)
 {
+    moatPart = nullptr;
+    parts.Clear();
     if (!blueprint)
         return;
+    MoatPiece* moat = withMoat ? blueprint->GetMoat() : nullptr;
+    u32 count = u32(blueprint->GetPieces().Count()) + (moat ? 1 : 0);
+    if (count == 0 || count > 0xFFFF || !parts.Reset(u16(count)))
+        return;
     for (PlacedPiece* piece : blueprint->GetPieces())
-    {
-        FortressPart* part = piece->CreatePart();
-        parts.Adopt(part);
-    }
-}
-
-void Fortress::AddMoat()
-{
-    if (moatPart || !blueprint || !blueprint->GetMoat())
-        return;
-    FortressPart* part = blueprint->GetMoat()->CreatePart();
-    if (!parts.Adopt(part))
-        return;
-    moatPart = part;
+        piece->PlacePart(parts);
+    if (moat)
+        moatPart = moat->PlacePart(parts);
 }
 
 void Fortress::Load(InStream& stream)
 {
-    String blueprintId;
-    stream.ReadString(blueprintId);
+    KeyText blueprintId(stream);
     u8 moatFlag = stream.ReadU8();
     if (stream.ReadFailed())
         return;
@@ -84,11 +77,7 @@ void Fortress::Load(InStream& stream)
         stream.MarkReadFailed();
         return;
     }
-    parts.DeleteAll();
-    moatPart = nullptr;
-    BuildParts();
-    if (moatFlag)
-        AddMoat();
+    BuildParts(moatFlag != 0);
     supplied = stream.ReadU8();
     priority = stream.ReadU8();
     // A stock of other rules is refused by the stock itself, which keeps the stream in step.

@@ -14,7 +14,7 @@
 // the stream failed, which makes the object store refuse the whole image.
 
 #include "foundation/Types.h"
-#include "foundation/containers/ObjectList.h"
+#include "foundation/containers/EntryBlock.h"
 #include "foundation/persistence/Persistent.h"
 #include "world/economy/Stock.h"
 #include "world/fortress/FortressPart.h"
@@ -65,7 +65,7 @@ public:
     void RemoveFromField();
 
     Blueprint* GetBlueprint() const { return blueprint; }
-    const ObjectList<FortressPart>& GetParts() const { return parts; }
+    const EntryBlock<FortressPart>& GetParts() const { return parts; }
     FortressPart* GetMoatPart() const { return moatPart; }
     bool HasMoat() const { return moatPart != nullptr; }
     u8 GetSupplied() const { return supplied; }
@@ -80,8 +80,9 @@ public:
     void SetHolder(Persistent* land) { holder = land; }
 
 private:
-    void BuildParts();
-    void AddMoat();
+    // Makes the parts in one block: one per placed piece, then with `withMoat` the moat's when the
+    // blueprint has one. A heap that refuses the block leaves the fortress without parts.
+    void BuildParts(bool withMoat);
     // Raises up to `share` levels of the part; returns the levels raised.
     u16 RepairPart(FortressPart* part, u16 share);
     // Whether the allocated stock pays one more level of the part.
@@ -92,7 +93,7 @@ private:
     bool GetRequired(u16* required, u16 count) const;
 
     Blueprint* blueprint = nullptr;
-    ObjectList<FortressPart> parts;
+    EntryBlock<FortressPart> parts;
     FortressPart* moatPart = nullptr;
     u8 supplied = 1;
     u8 priority = 0;

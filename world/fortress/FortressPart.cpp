@@ -6,6 +6,11 @@
 #include "world/fortress/PlacedPiece.h"
 #include "world/military/UnitType.h"
 
+static_assert(sizeof(CourtPart) == sizeof(FortressPart) && sizeof(TowerPart) == sizeof(FortressPart) &&
+                  sizeof(WallPart) == sizeof(FortressPart) && sizeof(GatePart) == sizeof(FortressPart) &&
+                  sizeof(MoatPart) == sizeof(FortressPart),
+              "a fortress's parts share one block of equal slots");
+
 FortressPart::FortressPart(PlacedPiece* piece) : piece(piece) {}
 
 FortressPart::~FortressPart() = default;

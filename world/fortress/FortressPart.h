@@ -5,6 +5,8 @@
 // whole: how many levels are built of how many, whether it is complete, which units may stand on
 // it, and where its objects lie on the battle field. A part's objects, all of one class, are made
 // together in one block when the part is made; when the heap refuses the block the part has none.
+// The parts of one fortress lie side by side in the fortress's own block, so the part classes add
+// no members to FortressPart.
 
 #include "foundation/Types.h"
 #include "foundation/containers/EntryBlock.h"

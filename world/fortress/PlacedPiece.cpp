@@ -90,9 +90,9 @@ CourtPiece::CourtPiece(PieceKind* kind, const Node* node) : PlacedPiece(kind)
     ScaleEntryCost(static_cast<i16>(area.Area()));
 }
 
-FortressPart* CourtPiece::CreatePart()
+FortressPart* CourtPiece::PlacePart(EntryBlock<FortressPart>& parts)
 {
-    return new CourtPart(this);
+    return parts.Emplace<CourtPart>(this);
 }
 
 bool CourtPiece::GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const
@@ -119,9 +119,9 @@ TowerPiece::TowerPiece(PieceKind* kind, const Node* node) : PlacedPiece(kind)
     work = height;
 }
 
-FortressPart* TowerPiece::CreatePart()
+FortressPart* TowerPiece::PlacePart(EntryBlock<FortressPart>& parts)
 {
-    return new TowerPart(this);
+    return parts.Emplace<TowerPart>(this);
 }
 
 WallPiece::WallPiece(PieceKind* kind, const Node* node) : PlacedPiece(kind)
@@ -152,9 +152,9 @@ void WallPiece::GetStep(u8& dx, u8& dy) const
     dy = (orientation == West || orientation == East || orientation == Vertical) ? 1 : 0;
 }
 
-FortressPart* WallPiece::CreatePart()
+FortressPart* WallPiece::PlacePart(EntryBlock<FortressPart>& parts)
 {
-    return new WallPart(this);
+    return parts.Emplace<WallPart>(this);
 }
 
 bool WallPiece::GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const
@@ -169,9 +169,9 @@ bool WallPiece::GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const
     return true;
 }
 
-FortressPart* GatePiece::CreatePart()
+FortressPart* GatePiece::PlacePart(EntryBlock<FortressPart>& parts)
 {
-    return new GatePart(this);
+    return parts.Emplace<GatePart>(this);
 }
 
 MoatSegment::~MoatSegment() = default;
@@ -232,9 +232,9 @@ MoatPiece::MoatPiece(PieceKind* kind, const Node* node) : PlacedPiece(kind)
     ScaleEntryInputs(length);
 }
 
-FortressPart* MoatPiece::CreatePart()
+FortressPart* MoatPiece::PlacePart(EntryBlock<FortressPart>& parts)
 {
-    return new MoatPart(this);
+    return parts.Emplace<MoatPart>(this);
 }
 
 bool MoatPiece::GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const

@@ -2,7 +2,7 @@
 
 // The pieces of a fortress blueprint, placed on the cells of the battle field: courts, towers,
 // walls, gates and the moat. Each is made by its PieceKind from a draft node of the blueprint and
-// makes the fortress part that stands for it when a fortress is built (CreatePart).
+// makes the fortress part that stands for it when a fortress is built (PlacePart).
 //
 // A blueprint is a designer's file and untrusted. A piece whose values do not fit the battle field
 // is not valid and is not kept (the kinds check IsValid): every cell a piece covers must have
@@ -17,6 +17,7 @@
 
 class FortressPart;
 class Node;
+template <class T> class EntryBlock;
 class PieceKind;
 
 class PlacedPiece
@@ -42,8 +43,9 @@ public:
     PlacedPiece(const PlacedPiece&) = delete;
     PlacedPiece& operator=(const PlacedPiece&) = delete;
 
-    // A new part of the fortress for this piece; the caller owns it.
-    virtual FortressPart* CreatePart() = 0;
+    // Makes the fortress's part for this piece at the end of the fortress's parts, which own it;
+    // null when they are full.
+    virtual FortressPart* PlacePart(EntryBlock<FortressPart>& parts) = 0;
     // The cells the piece covers; false (all four 0) when it covers none.
     virtual bool GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const;
 
@@ -91,7 +93,7 @@ class CourtPiece : public PlacedPiece
 {
 public:
     CourtPiece(PieceKind* kind, const Node* node);
-    FortressPart* CreatePart() override;
+    FortressPart* PlacePart(EntryBlock<FortressPart>& parts) override;
     bool GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const override;
     const Rect& GetArea() const { return area; }
 
@@ -104,7 +106,7 @@ class TowerPiece : public PlacedPiece
 {
 public:
     TowerPiece(PieceKind* kind, const Node* node);
-    FortressPart* CreatePart() override;
+    FortressPart* PlacePart(EntryBlock<FortressPart>& parts) override;
 };
 
 // Values x, y, length, height, orientation keyword. North, South and Horizontal run east from
@@ -113,7 +115,7 @@ class WallPiece : public PlacedPiece
 {
 public:
     WallPiece(PieceKind* kind, const Node* node);
-    FortressPart* CreatePart() override;
+    FortressPart* PlacePart(EntryBlock<FortressPart>& parts) override;
     bool GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const override;
     // The cell step along the piece: (1, 0) running east, (0, 1) running south, (0, 0) otherwise.
     void GetStep(u8& dx, u8& dy) const;
@@ -123,7 +125,7 @@ class GatePiece : public WallPiece
 {
 public:
     using WallPiece::WallPiece;
-    FortressPart* CreatePart() override;
+    FortressPart* PlacePart(EntryBlock<FortressPart>& parts) override;
 };
 
 // The twelve joint shapes of moat segments, in the order of the moat's joint icons.
@@ -187,7 +189,7 @@ class MoatPiece : public PlacedPiece
 {
 public:
     MoatPiece(PieceKind* kind, const Node* node);
-    FortressPart* CreatePart() override;
+    FortressPart* PlacePart(EntryBlock<FortressPart>& parts) override;
     bool GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const override;
 
     const ObjectList<MoatSegment>& GetSegments() const { return segments; }

@@ -4,6 +4,7 @@
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
+#include "foundation/text/KeyText.h"
 #include "world/battlefield/Scenery.h"
 #include "world/economy/Product.h"
 #include "world/fortress/Blueprint.h"
@@ -102,12 +103,9 @@ void Land::Load(InStream& stream)
     stream.ReadString(id);
     stream.ReadString(name);
     stream.ReadString(fullName);
-    String nationId;
-    String sceneryId;
-    String productId;
-    stream.ReadString(nationId);
-    stream.ReadString(sceneryId);
-    stream.ReadString(productId);
+    KeyText nationId(stream);
+    KeyText sceneryId(stream);
+    KeyText productId(stream);
     population = stream.ReadU16();
     maxPopulation = stream.ReadU16();
     recruited = stream.ReadU16();

@@ -41,6 +41,12 @@ class Army
 {
 public:
     Army();
+    // An army without entries yet, for a working value kept from turn to turn (see Stock::Unmade):
+    // ClearToWorld, or assigning an army to it, gives it the world's unit types when first used.
+    struct Unmade
+    {
+    };
+    explicit Army(Unmade) {}
     Army(const Army& other);
     Army& operator=(const Army& other);
     virtual ~Army();

@@ -71,14 +71,18 @@ bool Skills::Load(InStream& stream)
     u16 count = Count();
     if (count == 0)
         return true;
-    u8* levels = static_cast<u8*>(FrameworkAlloc(count));
+    // A world's skills are few: their levels are read on the stack unless there are very many.
+    constexpr u16 OnStack = 64;
+    u8 kept[OnStack];
+    u8* levels = count <= OnStack ? kept : static_cast<u8*>(FrameworkAlloc(count));
     if (!levels)
         return false;
     bool ok = stream.ReadExact(levels, count);
     if (ok)
         for (u16 i = 0; i < count; i++)
             entries.At(i)->SetLevel(levels[i]);
-    FrameworkFree(levels);
+    if (levels != kept)
+        FrameworkFree(levels);
     return ok;
 }
 

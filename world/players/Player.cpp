@@ -3,6 +3,7 @@
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
+#include "foundation/text/KeyText.h"
 #include "world/console/CouncilConsole.h"
 #include "world/console/PlayerConsole.h"
 #include "world/council/Council.h"
@@ -36,7 +37,7 @@ Player::Player(const char* className, Character* character, DifficultyLevel* dif
     : Persistent(className), character(character),
       // A copy of the character's levels; only a player without a character draws levels of its own.
       skills(character ? Skills(character->GetSkills()) : Skills()), difficulty(difficulty),
-      market(new Market(this)), council(new Council(this)), console(new PlayerConsole(this))
+      market(new Market(this)), councilConsole(new CouncilConsole(this)), console(new PlayerConsole(this))
 {
     if (difficulty)
         stock.Assign(difficulty->GetStock());
@@ -52,7 +53,7 @@ Player::Player(const char* className, Character* character, DifficultyLevel* dif
 }
 
 Player::Player(u32 id, LoadTag tag)
-    : Persistent(id, tag), market(new Market(this)), council(new Council(this)),
+    : Persistent(id, tag), market(new Market(this)), councilConsole(new CouncilConsole(this)),
       console(new PlayerConsole(this))
 {
 }
@@ -61,26 +62,32 @@ Player::~Player()
 {
     delete scratch;
     delete console;
+    delete councilConsole;
     delete council;
     delete market;
+}
+
+Council& Player::GetCouncil() const
+{
+    if (!council)
+        council = new Council(const_cast<Player*>(this));
+    return *council;
 }
 
 void Player::Load(InStream& stream)
 {
     World* world = World::Current();
-    String name;
-    stream.ReadString(name);
+    KeyText name(stream);
     character = world ? world->FindCharacter(name.CStr()) : nullptr;
     // The console services are named after the character, known only now.
     console->Rename();
-    council->GetConsole()->Rename();
+    councilConsole->Rename();
     human = stream.ReadU8();
     vanished = stream.ReadU8();
     cheatFlag = stream.ReadU8();
     color.Read(stream);
     bool ok = skills.Load(stream);
-    String key;
-    stream.ReadString(key);
+    KeyText key(stream);
     difficulty = world ? world->FindDifficulty(key.CStr()) : nullptr;
     score.Read(stream);
     ok = market->Load(stream) && ok;

@@ -36,6 +36,7 @@
 
 class Character;
 class Council;
+class CouncilConsole;
 class PlayerConsole;
 class DifficultyLevel;
 class DiplomacyLevel;
@@ -224,7 +225,11 @@ public:
     MemorySettings& GetOptions() { return options; }
     i16 GetCouncilRating() const { return councilRating; }
     // The advisors that play for a computer player; every player has them (they are not saved).
-    Council& GetCouncil() const { return *council; }
+    // They are made at the first call: a restored game makes none for its people, and a computer's
+    // at its first turn, since the image would give them nothing to keep.
+    Council& GetCouncil() const;
+    // The council's console service, made with the player under the character's name.
+    CouncilConsole& GetCouncilConsole() const { return *councilConsole; }
     // The player's debug-console service, named after its character.
     PlayerConsole& GetConsole() const { return *console; }
     void SetCouncilRating(i16 value) { councilRating = value; }
@@ -276,7 +281,8 @@ private:
     ObjectList<Record> records;
     MemorySettings options;
     i16 councilRating = 0;
-    Council* council;
+    mutable Council* council = nullptr;
+    CouncilConsole* councilConsole;
     PlayerConsole* console;
     // Made at the first turn start (see TurnScratch).
     TurnScratch* scratch = nullptr;

@@ -100,7 +100,8 @@ u32 Player::Scout(Land* land)
         return 0;
     if (std::rand() % 100 >= ScoutChance(land))
         return 0;
-    Army seen = land->GetGuard();
+    Army& seen = Scratch().seen;
+    seen = land->GetGuard();
     seen.Spread(u8((5 - Skills::LevelOf(skills.GetSpy())) * 5));
     return intelligence.Record(land, seen, IntelList::CurrentTurnMark) ? 1 : 0;
 }

@@ -199,7 +199,11 @@ void Player::UpdateMarket()
 {
     Map* map = Map::Current();
     u8 trade = Skills::LevelOf(skills.GetTrade());
-    market->BeginUpdate(map ? map->GetBlackMarket() : Stock(), trade);
+    // The map's black market is read in place; only a game without a map starts from nothing.
+    if (map)
+        market->BeginUpdate(map->GetBlackMarket(), trade);
+    else
+        market->BeginUpdate(Stock(), trade);
     if (map)
     {
         for (Land* land : map->GetLands())

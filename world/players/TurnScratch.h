@@ -34,6 +34,8 @@ public:
     // The treasury and the market's goods as a trade would leave them.
     Stock treasury;
     Stock goods;
+    // What scouts saw of a land's garrison.
+    Army seen;
     // The lands the incident step walks over (a revolt takes its land out of the player's list).
     PointerArray<Land> walk;
 };

@@ -4,6 +4,7 @@
 #include "foundation/persistence/PersistentClass.h"
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
+#include "foundation/text/KeyText.h"
 #include "foundation/text/String.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/diplomacy/Relation.h"
@@ -36,8 +37,7 @@ DiplomacyRecord::~DiplomacyRecord() = default;
 void DiplomacyRecord::Load(InStream& stream)
 {
     PlayerRecord::Load(stream);
-    String id;
-    stream.ReadString(id);
+    KeyText id(stream);
     level = id.IsEmpty() ? nullptr : FindLevel(id.CStr());
 }
 

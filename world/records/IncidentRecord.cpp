@@ -2,6 +2,7 @@
 
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
+#include "foundation/text/KeyText.h"
 #include "world/incidents/IncidentType.h"
 #include "world/rules/World.h"
 
@@ -22,8 +23,7 @@ IncidentRecord::~IncidentRecord() = default;
 void IncidentRecord::Load(InStream& stream)
 {
     LandRecord::Load(stream);
-    String id;
-    stream.ReadString(id);
+    KeyText id(stream);
     World* world = World::Current();
     incident = world ? world->FindIncident(id.CStr()) : nullptr;
     picture = incident ? incident->GetPicture() : nullptr;

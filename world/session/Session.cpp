@@ -1,4 +1,5 @@
 #include "world/session/Session.h"
+#include "foundation/text/KeyText.h"
 #include "world/console/SessionConsole.h"
 
 #include "foundation/Verify.h"
@@ -443,8 +444,7 @@ void Session::RelationsOf(const Player* player, PointerArray<Relation>& out) con
 
 void Session::Load(InStream& stream)
 {
-    String mapId;
-    stream.ReadString(mapId);
+    KeyText mapId(stream);
     turnCounter = stream.ReadU16();
     turnEnded = stream.ReadU8() != 0 ? 1 : 0;
     World* world = World::Current();

@@ -81,6 +81,20 @@ TEST_F(HeapTest, FailedAllocationsLeaveCountersAndOldBlock)
     heap.Free(block);
 }
 
+TEST_F(HeapTest, CountsTheBlocksHandedOutButNotRefusalsOrFrees)
+{
+    MallocHeap heap;
+    void* block = heap.Alloc(8);
+    block = heap.Realloc(block, 64);
+    EXPECT_EQ(heap.Allocations(), 2u);
+    heap.FailAfter(0);
+    EXPECT_EQ(heap.Alloc(8), nullptr);
+    EXPECT_EQ(heap.Realloc(block, 128), nullptr);
+    heap.FailAfter(-1);
+    heap.Free(block);
+    EXPECT_EQ(heap.Allocations(), 2u);
+}
+
 TEST_F(HeapTest, BaseBlockSizeCountsBlocksButNoBytes)
 {
     BaseHeap heap;

@@ -1,3 +1,4 @@
+#include "foundation/memory/Heap.h"
 #include "tests/world/support/PlayerFixture.h"
 #include "world/council/Advisor.h"
 #include "world/council/Council.h"
@@ -10,6 +11,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -229,5 +231,56 @@ TEST(CouncilTest, AComputerTurnEndsOnceWhetherOrNotTheCouncilActed)
         computer->StartTurn();
         EXPECT_EQ(computer->GetTurnDone(), 1);
         EXPECT_EQ(game.session().turnEnded, 1);
+    }
+}
+
+// A council convokes its advisors several times a turn and every turn: a later convocation renews
+// the proposals of the last one, in the same objects, and takes nothing from the heap.
+TEST(CouncilTest, ALaterConvocationRenewsTheSameProposalsWithoutTakingFromTheHeap)
+{
+    PlayerFixture game;
+    Player* anna = game.AddPlayer("North.Anna");
+    Player* carl = game.AddPlayer("South.Carl");
+    game.session().current = anna;
+    anna->AddLand(game.land("Ash"));
+    anna->AddLand(game.land("Birch"));
+    carl->AddLand(game.land("Cedar"));
+    anna->SetLocation(game.land("Ash"));
+    anna->GetCampaign().Set(0, 10);
+    anna->UpdateMarket();
+    game.SetLevel(anna, carl, "War");
+    Council& council = anna->GetCouncil();
+
+    struct Seen
+    {
+        Proposal* proposal;
+        i16 rating;
+        std::string title;
+        std::string description;
+    };
+    auto convoke = [&council]
+    {
+        std::srand(3);
+        council.Convoke();
+        std::vector<Seen> seen;
+        for (Proposal* p : council.GetProposals())
+            seen.push_back({p, p->GetRating(), p->GetTitle().CStr(), p->GetDescription().CStr()});
+        return seen;
+    };
+    std::vector<Seen> first = convoke();
+    ASSERT_GE(first.size(), 2u);
+    Heap& heap = *Heap::Current();
+    u32 before = heap.Allocations();
+    std::srand(3);
+    council.Convoke();
+    EXPECT_EQ(heap.Allocations(), before);
+    std::vector<Seen> again = convoke();
+    ASSERT_EQ(again.size(), first.size());
+    for (size_t i = 0; i < first.size(); i++)
+    {
+        EXPECT_EQ(again[i].proposal, first[i].proposal) << first[i].title;
+        EXPECT_EQ(again[i].rating, first[i].rating) << first[i].title;
+        EXPECT_EQ(again[i].title, first[i].title);
+        EXPECT_EQ(again[i].description, first[i].description);
     }
 }

@@ -1,3 +1,4 @@
+#include "foundation/memory/Heap.h"
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/streams/MemoryStream.h"
 #include "tests/world/support/PlayerFixture.h"
@@ -452,6 +453,36 @@ TEST(PlayerTurnTest, TheSameStateAndSeedGiveTheSameTurns)
     std::string first = play(7);
     EXPECT_EQ(first, play(7));
     EXPECT_NE(first, play(8));
+}
+
+// Once a player has played a turn, its later turns work in values it keeps: what they take from
+// the heap is what the turn's stock report holds, whatever the turn trades, supplies and sums.
+TEST(PlayerTurnTest, ALaterTurnTakesFromTheHeapOnlyWhatItsStockReportHolds)
+{
+    PlayerFixture game(NoIncidents);
+    TestPlayer* anna = Ruler(game, {"Ash", "Birch"});
+    game.land("Birch")->GetGuard().Set(0, 30);
+    anna->GetCampaign().Set(1, 5);
+    for (const char* option : {"SellUpkeep", "SellInputs", "SellArmor", "BuyUpkeep", "BuyInputs"})
+        anna->GetOptions().SetBoolean(option, true);
+    anna->GetStock().Set(1, 500);
+    Heap& heap = *Heap::Current();
+    u32 report = heap.Allocations();
+    {
+        Stock stock;
+        StockRecord record(stock, stock, stock, stock, stock);
+        report = heap.Allocations() - report - 1;
+    }
+    for (int turn = 0; turn < 4; turn++)
+    {
+        u32 before = heap.Allocations();
+        PlayTurn(game, anna);
+        if (turn >= 2)
+        {
+            EXPECT_EQ(heap.Allocations() - before, report) << "turn " << turn + 1;
+        }
+    }
+    EXPECT_GT(report, 0u);
 }
 
 namespace
