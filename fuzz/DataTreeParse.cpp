@@ -103,6 +103,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             char message[256];
             for (u16 i = 0; i < warnings.Count(); ++i)
                 warnings.Describe(i, message, sizeof message);
+
+            // Warnings whose lines are counted after the parse, in the bytes as they were, have
+            // the lines the table gives.
+            char* laterText = CopyText(data, size);
+            char* original = CopyText(data, size);
+            if (laterText && original)
+            {
+                ParseWarnings later(laterText, ParseWarnings::Lines::Later);
+                Node again;
+                char* laterCursor = laterText;
+                again.ParseBlock(laterCursor, &later);
+                later.NumberLines(original);
+                if (later.Count() != warnings.Count())
+                    __builtin_trap();
+                for (u16 i = 0; i < later.Count(); ++i)
+                    if (later.Problem(i) != warnings.Problem(i) || later.Line(i) != warnings.Line(i))
+                        __builtin_trap();
+            }
+            FrameworkFree(laterText);
+            FrameworkFree(original);
         }
 
         MemoryStream stream;

@@ -16,9 +16,7 @@ void WriteReferenceList(OutStream& out, u8 version, const PointerList& list, ToP
                  {
                      at = StoreU16(StoreU16(StoreU8(at, version), list.Capacity()), list.Count());
                      for (u16 i = 0; i < list.Count(); ++i)
-                     {
                          at = StoreU32(at, ReferenceTo(list.At(i) ? convert(list.At(i)) : nullptr));
-                     }
                      return at;
                  });
 }

@@ -47,6 +47,19 @@ const char* Moved(const char* text, std::ptrdiff_t delta)
                                          static_cast<std::uintptr_t>(delta));
 }
 
+// Offsets must fall inside the text, which ends in NUL, so every text read back ends inside it.
+bool StoredText(const u8* bytes, const char* base, u32 size, const char*& text)
+{
+    u32 offset = U32At(bytes);
+    if (offset < size)
+    {
+        text = base + offset;
+        return true;
+    }
+    text = nullptr;
+    return offset == NullOffset;
+}
+
 } // namespace
 
 void Node::SaveBinary(OutStream& out, const char* base) const
@@ -95,19 +108,6 @@ struct Node::StoredTree
             return false;
         count = at[8];
         return count <= MaxValues && Has(9 + 4u * count);
-    }
-
-    // Offsets must fall inside the text, which ends in NUL, so every text read back ends inside it.
-    bool Text(const u8* bytes, const char*& text) const
-    {
-        u32 offset = U32At(bytes);
-        if (offset < size)
-        {
-            text = base + offset;
-            return true;
-        }
-        text = nullptr;
-        return offset == NullOffset;
     }
 };
 
@@ -166,7 +166,7 @@ bool Node::LoadBinary(InStream& in, const char* base, u32 size)
     return false;
 }
 
-Node* Node::NewStoredNode(NodeArena* nodeArena, u8 count)
+inline Node* Node::NewStoredNode(NodeArena* nodeArena, u8 count)
 {
     static_assert(sizeof(Node) % alignof(const char*) == 0);
     u32 bytes = static_cast<u32>(sizeof(Node) + count * sizeof(const char*));
@@ -182,6 +182,11 @@ Node* Node::NewStoredNode(NodeArena* nodeArena, u8 count)
         }
         return node;
     }
+    return NewStoredNodeOnHeap(count);
+}
+
+Node* Node::NewStoredNodeOnHeap(u8 count)
+{
     Node* node = NewNode(nullptr);
     if (count > 0)
     {
@@ -196,14 +201,17 @@ Node* Node::NewStoredNode(NodeArena* nodeArena, u8 count)
     return node;
 }
 
-bool Node::ReadStoredEntry(StoredTree& tree, u8 count)
+inline bool Node::ReadStoredEntry(StoredTree& tree, u8 count)
 {
     const u8* at = tree.at;
-    if (!tree.Text(at, name) || !tree.Text(at + 4, type))
+    const char* const base = tree.base;
+    const u32 size = tree.size;
+    if (!StoredText(at, base, size, name) || !StoredText(at + 4, base, size, type))
         return false;
     at += 9;
+    const char** texts = values;
     for (u8 i = 0; i < count; ++i, at += 4)
-        if (!tree.Text(at, values[i]))
+        if (!StoredText(at, base, size, texts[i]))
             return false;
     valueCount = count;
     tree.at = at;
@@ -212,40 +220,48 @@ bool Node::ReadStoredEntry(StoredTree& tree, u8 count)
 
 bool Node::ReadStoredLists(StoredTree& tree, u8 depth)
 {
-    for (bool toProperties : {true, false})
+    return ReadStoredList(tree, depth, properties, propertyCount, PropertiesInArena) &&
+           ReadStoredList(tree, depth, children, childCount, ChildrenInArena);
+}
+
+bool Node::ReadStoredList(StoredTree& tree, u8 depth, Node**& list, u16& filled, u8 arenaFlag)
+{
+    if (!tree.Has(2))
+        return false;
+    u16 listCount = U16At(tree.at);
+    tree.at += 2;
+    if (listCount == 0)
+        return true;
+    // Nodes as deep as the text parser makes them may have lists; a count the remaining bytes
+    // cannot hold is refused before anything is allocated for it.
+    if (depth > MaxDepth || listCount > tree.Left() / SmallestNodeSize)
+        return false;
+    bool inArena;
+    list = static_cast<Node**>(NewArray(tree.arena, listCount, inArena));
+    if (!list)
+        return false;
+    if (inArena)
+        arenaArrays = static_cast<u8>(arenaArrays | arenaFlag);
+    NodeArena* nodeArena = tree.arena;
+    for (u16 i = 0; i < listCount; ++i)
     {
-        if (!tree.Has(2))
+        u8 count;
+        if (!tree.PeekValueCount(count))
             return false;
-        u16 listCount = U16At(tree.at);
-        tree.at += 2;
-        if (listCount == 0)
-            continue;
-        // Nodes as deep as the text parser makes them may have lists; a count the remaining bytes
-        // cannot hold is refused before anything is allocated for it.
-        if (depth > MaxDepth || listCount > tree.Left() / SmallestNodeSize)
+        // Owned by the list before it is read, so that a failure below frees it with the rest.
+        Node* node = NewStoredNode(nodeArena, count);
+        if (!node)
             return false;
-        Node**& list = toProperties ? properties : children;
-        u16& filled = toProperties ? propertyCount : childCount;
-        bool inArena;
-        list = static_cast<Node**>(NewArray(tree.arena, listCount, inArena));
-        if (!list)
+        list[i] = node;
+        filled = static_cast<u16>(i + 1);
+        if (!node->ReadStoredEntry(tree, count))
             return false;
-        if (inArena)
-            arenaArrays = static_cast<u8>(arenaArrays | (toProperties ? PropertiesInArena : ChildrenInArena));
-        for (u16 i = 0; i < listCount; ++i)
-        {
-            u8 count;
-            if (!tree.PeekValueCount(count))
-                return false;
-            // Owned by the list before it is read, so that a failure below frees it with the rest.
-            Node* node = NewStoredNode(tree.arena, count);
-            if (!node)
-                return false;
-            list[filled++] = node;
-            if (!node->ReadStoredEntry(tree, count) ||
-                !node->ReadStoredLists(tree, static_cast<u8>(depth + 1)))
-                return false;
-        }
+        // Most nodes have neither properties nor children: two counts of 0.
+        const u8* at = tree.at;
+        if (tree.end - at >= 4 && U32At(at) == 0)
+            tree.at = at + 4;
+        else if (!node->ReadStoredLists(tree, static_cast<u8>(depth + 1)))
+            return false;
     }
     return true;
 }

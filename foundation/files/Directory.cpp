@@ -21,6 +21,20 @@ bool NameIs(const String& name, const char* text, size_t length)
     return std::strncmp(own, text, length) == 0 && own[length] == '\0';
 }
 
+// A folder's lists are never stored, so they need not grow ten slots at a time as stored lists do:
+// past a few dozen entries they double, so that a folder of thousands of entries is not copied
+// every tenth one. When the heap refuses the larger block, Append still tries its own step.
+bool AppendEntry(PointerList& list, void* entry)
+{
+    constexpr u16 DoublingFrom = 40;
+    if (list.Count() == list.Capacity() && list.Capacity() >= DoublingFrom)
+    {
+        u32 doubled = u32(list.Capacity()) * 2;
+        (void)list.Reserve(static_cast<u16>(doubled < 0xFFFF ? doubled : 0xFFFF));
+    }
+    return list.Append(entry) != nullptr;
+}
+
 const char* SkipSlashes(const char* path)
 {
     while (*path == '/')
@@ -46,14 +60,14 @@ Directory::Directory(Directory* parent, const char* name)
 {
     // A name the heap could not hold would leave a nameless folder in the tree: keep it out.
     if (parent && (!name || this->name.CStr()))
-        linked = parent->folders.Append(this) != nullptr;
+        linked = AppendEntry(parent->folders, this);
 }
 
 Directory::Directory(Directory* parent, String&& name)
     : fileSystem(parent ? parent->fileSystem : nullptr), parent(parent), name(std::move(name))
 {
     if (parent)
-        linked = parent->folders.Append(this) != nullptr;
+        linked = AppendEntry(parent->folders, this);
 }
 
 Directory::~Directory()
@@ -83,7 +97,7 @@ void Directory::DeleteChildren()
 
 bool Directory::AddFile(FileEntry* file)
 {
-    return files.Append(file) != nullptr;
+    return AppendEntry(files, file);
 }
 
 void Directory::RemoveFile(FileEntry* file)

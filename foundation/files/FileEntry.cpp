@@ -22,6 +22,13 @@ FileEntry::FileEntry(Directory* directory, String&& name, u32 size)
         linked = directory->AddFile(this);
 }
 
+FileEntry::FileEntry(Directory* directory, const FileEntry& namesake, u32 size)
+    : directory(directory), namesake(&namesake), size(size)
+{
+    if (directory)
+        linked = directory->AddFile(this);
+}
+
 FileEntry::~FileEntry()
 {
     if (directory && linked)
@@ -43,8 +50,9 @@ void FileEntry::Path(String& out) const
     bool built = out.CStr() != nullptr;
     if (built && out.CharAt(static_cast<i16>(out.Length() - 1)) != '/')
         built = out.AppendChar('/');
-    if (built && name.CStr())
-        built = out.Append(name.CStr());
+    const char* text = GetName().CStr();
+    if (built && text)
+        built = out.Append(text);
     if (!built)
         out.Clear();
 }
@@ -53,7 +61,7 @@ void FileEntry::GetFullPath(String& out) const
 {
     FileSystem* fileSystem = GetFileSystem();
     if (fileSystem)
-        fileSystem->BuildPathIn(out, *directory, name.CStr() ? name.CStr() : "");
+        fileSystem->BuildPathIn(out, *directory, GetName().CStr() ? GetName().CStr() : "");
     else
         out.Clear();
 }
@@ -105,7 +113,7 @@ IOStream* FileEntry::OpenReadWrite(bool create)
 
 bool FileEntry::Rename(const char* newName)
 {
-    if (IsReadOnly() || !newName || *newName == '\0' || std::strchr(newName, '/'))
+    if (IsReadOnly() || namesake || !newName || *newName == '\0' || std::strchr(newName, '/'))
         return false;
     String oldPath;
     GetFullPath(oldPath);
@@ -128,7 +136,7 @@ FileEntry* FileEntry::CopyTo(Directory* target, const char* newName)
 {
     if (!target)
         return nullptr;
-    const char* targetName = newName ? newName : name.CStr();
+    const char* targetName = newName ? newName : GetName().CStr();
     if (!targetName)
         return nullptr;
     FileEntry* existing = target->FindFile(targetName, false);

@@ -47,13 +47,17 @@ public:
     // entry is not part of the tree and its maker deletes it.
     bool IsInTree() const { return linked; }
 
-    const String& GetName() const { return name; }
+    const String& GetName() const { return namesake ? namesake->GetName() : name; }
     Directory* GetDirectory() const { return directory; }
     FileSystem* GetFileSystem() const;
     // The directory's Path, '/', the name.
     void Path(String& out) const;
 
 protected:
+    // An entry that stands for another one (a file of the union standing for a member's file) shows
+    // that one's name rather than a copy of it; that entry must outlive it, as its maker ensures.
+    FileEntry(Directory* directory, const FileEntry& namesake, u32 size);
+    void SetNamesake(const FileEntry& entry) { namesake = &entry; }
     void SetSize(u32 newSize) { size = newSize; }
 
 private:
@@ -64,6 +68,7 @@ private:
 
     Directory* directory;
     String name;
+    const FileEntry* namesake = nullptr;
     u32 size;
     bool linked = false;
 };

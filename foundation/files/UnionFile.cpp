@@ -1,7 +1,7 @@
 #include "foundation/files/UnionFile.h"
 
 UnionFile::UnionFile(Directory* directory, FileEntry* target)
-    : FileEntry(directory, target->GetName().CStr(), target->Size()), target(target)
+    : FileEntry(directory, *target, target->Size()), target(target)
 {
 }
 
@@ -33,5 +33,6 @@ IOStream* UnionFile::OpenReadWrite(bool)
 void UnionFile::Retarget(FileEntry* newTarget)
 {
     target = newTarget;
+    SetNamesake(*newTarget);
     SetSize(newTarget->Size());
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// A file of the union tree standing for one member's file (its target): size, time and contents are
-// the target's. The union is read-only, so renaming, deleting and writing fail. Files are made in
-// the union's arena (see ArenaEntry.h), which every rebuild of the tree makes anew.
+// A file of the union tree standing for one member's file (its target): name, size, time and
+// contents are the target's. The union is read-only, so renaming, deleting and writing fail. Files are made
+// in the union's arena (see ArenaEntry.h), which every rebuild of the tree makes anew.
 
 #include "foundation/Types.h"
 #include "foundation/files/ArenaEntry.h"

@@ -88,7 +88,7 @@ FileEntry* WadFileSystem::NewFile(Directory*, const char*, u32)
     return nullptr;
 }
 
-bool WadFileSystem::ReadBytes(void* buffer, u32 count)
+bool WadFileSystem::ReadBytesPastReadAhead(void* buffer, u32 count)
 {
     if (count > archiveSize - position)
         return false;

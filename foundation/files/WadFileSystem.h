@@ -21,6 +21,8 @@
 #include "foundation/datatree/NodeArena.h"
 #include "foundation/files/FileSystem.h"
 
+#include <cstring>
+
 class Directory;
 class FileEntry;
 class InStream;
@@ -58,7 +60,19 @@ private:
     bool ReadEntries(Directory* folder, u8 depth);
     // Count bytes at the reading position, through the read-ahead while the archive is read; false
     // when the archive ends first.
-    bool ReadBytes(void* buffer, u32 count);
+    bool ReadBytes(void* buffer, u32 count)
+    {
+        // Most fields lie whole in the read-ahead, which holds only bytes of the archive.
+        u32 offset = position - readAheadStart;
+        if (position >= readAheadStart && offset < readAheadFill && count <= readAheadFill - offset)
+        {
+            std::memcpy(buffer, readAhead + offset, count);
+            position += count;
+            return true;
+        }
+        return ReadBytesPastReadAhead(buffer, count);
+    }
+    bool ReadBytesPastReadAhead(void* buffer, u32 count);
     // Refills the read-ahead so that it holds bytes at the reading position, `wanted` of them unless
     // the archive ends first; false when none came.
     bool Refill(u32 wanted);

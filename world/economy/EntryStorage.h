@@ -8,6 +8,7 @@
 #include "foundation/Types.h"
 #include "foundation/memory/Heap.h"
 #include "foundation/streams/InStream.h"
+#include "foundation/streams/OutStream.h"
 
 class String;
 
@@ -49,3 +50,18 @@ template <class List> [[nodiscard]] bool LoadCountedEntries(InStream& stream, Li
 
 // Appends "id=value" to a debugging text, after a line feed unless the text is still empty.
 void AppendEntryLine(String& text, const char* id, u16 value);
+
+// Writes that form in one run: the number of entries, then `valueOf(entry)` of each; `entries` is
+// the list's EntryBlock.
+template <class Entries, class ValueOf>
+void SaveCountedEntries(OutStream& stream, const Entries& entries, ValueOf valueOf)
+{
+    stream.WriteRun(2 + 2u * entries.Count(),
+                    [&](u8* at)
+                    {
+                        at = StoreU16(at, entries.Count());
+                        for (const auto* entry : entries)
+                            at = StoreU16(at, valueOf(entry));
+                        return at;
+                    });
+}

@@ -15,15 +15,8 @@ bool StockList::Load(InStream& stream)
 
 void StockList::Save(OutStream& stream) const
 {
-    // The count and every quantity in one run; each is what the entry's Save writes.
-    stream.WriteRun(2 + 2u * Count(),
-                    [this](u8* at)
-                    {
-                        at = StoreU16(at, Count());
-                        for (const StockEntry* entry : entries)
-                            at = StoreU16(at, entry->GetQuantity());
-                        return at;
-                    });
+    // Each quantity is what the entry's Save writes.
+    SaveCountedEntries(stream, entries, [](const StockEntry* entry) { return entry->GetQuantity(); });
 }
 
 void StockList::MakeRoom(u16 n)

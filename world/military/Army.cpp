@@ -77,15 +77,8 @@ bool Army::Load(InStream& stream)
 
 void Army::Save(OutStream& stream) const
 {
-    // The count and every unit count in one run; each is what the entry's Save writes.
-    stream.WriteRun(2 + 2u * Count(),
-                    [this](u8* at)
-                    {
-                        at = StoreU16(at, Count());
-                        for (const ArmyEntry* entry : entries)
-                            at = StoreU16(at, entry->GetCount());
-                        return at;
-                    });
+    // Each count is what the entry's Save writes.
+    SaveCountedEntries(stream, entries, [](const ArmyEntry* entry) { return entry->GetCount(); });
 }
 
 u16 Army::Get(u16 index) const

@@ -40,6 +40,7 @@ void Build(const std::vector<Name>& names, const char* what)
         if (!file)
         {
             file = new FileEntry(folder, name, 0);
+            ASSERT_TRUE(file->IsInTree()) << what;
             index.AddFile(folder, file);
         }
         Directory* sub = index.FindFolder(folder, name);
@@ -47,6 +48,7 @@ void Build(const std::vector<Name>& names, const char* what)
         if (!sub)
         {
             sub = new Directory(folder, name);
+            ASSERT_TRUE(sub->IsInTree()) << what;
             index.AddFolder(folder, sub);
         }
     }
@@ -59,6 +61,16 @@ std::vector<Name> Numbered(int count, int step, int modulo)
         names.push_back(N(("n" + std::to_string(1000 + (i * step) % modulo)).c_str()));
     return names;
 }
+// A heap that refuses every block of a kilobyte or more, and with it the index's table.
+class NoTableHeap : public MallocHeap
+{
+public:
+    void* RawAlloc(u32 size) override { return size >= 1024 ? nullptr : MallocHeap::RawAlloc(size); }
+    void* RawRealloc(void* block, u32 size) override
+    {
+        return size >= 1024 ? nullptr : MallocHeap::RawRealloc(block, size);
+    }
+};
 } // namespace
 
 // In order, in reverse, in order with repeats, scrambled with repeats, with names without text and
@@ -84,25 +96,15 @@ TEST(WadEntryIndexTest, FindsWhatTheFolderFindsInEveryOrder)
         Build(c.names, c.what);
 }
 
-// A heap that refuses every block of a kilobyte or more, and with it the index's table.
-class SmallBlocksHeap : public MallocHeap
-{
-public:
-    void* RawAlloc(u32 size) override { return size >= 1024 ? nullptr : MallocHeap::RawAlloc(size); }
-    void* RawRealloc(void* block, u32 size) override
-    {
-        return size >= 1024 ? nullptr : MallocHeap::RawRealloc(block, size);
-    }
-};
-
 // Without room for its table the index leaves every lookup to the folder, with the same results.
 TEST(WadEntryIndexTest, WithoutRoomForItsTableTheFolderFindsTheSame)
 {
     Heap* outer = Heap::Current();
     {
         // A heap's destructor leaves no heap current: the outer one is made current again after.
-        SmallBlocksHeap small;
-        Build(Numbered(300, 37, 211), "scrambled, no table");
+        NoTableHeap small;
+        // Fewer than 128 names, so that the folder's lists themselves fit in the small blocks.
+        Build(Numbered(150, 37, 97), "scrambled, no table");
     }
     outer->MakeCurrent();
 }
