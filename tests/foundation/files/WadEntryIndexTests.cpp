@@ -58,7 +58,11 @@ std::vector<Name> Numbered(int count, int step, int modulo)
 {
     std::vector<Name> names;
     for (int i = 0; i < count; i++)
-        names.push_back(N(("n" + std::to_string(1000 + (i * step) % modulo)).c_str()));
+    {
+        std::string name = "n";
+        name += std::to_string(1000 + (i * step) % modulo);
+        names.push_back(N(name.c_str()));
+    }
     return names;
 }
 // A heap that refuses every block of a kilobyte or more, and with it the index's table.

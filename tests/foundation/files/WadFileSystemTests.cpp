@@ -170,11 +170,18 @@ TEST(WadFileSystemTest, FromAFileTheMountReadsTheSameTreeInFewCalls)
     ArchiveBuilder archive(3);
     archive.Folder("Small");
     for (int i = 0; i < 300; i++)
-        archive.File("s" + std::to_string(i),
-                     std::string(size_t(i % 50) * 40, static_cast<char>('a' + i % 26)), u32(i));
+    {
+        std::string name = "s";
+        name += std::to_string(i);
+        archive.File(name, std::string(size_t(i % 50) * 40, static_cast<char>('a' + i % 26)), u32(i));
+    }
     archive.End().Folder("Large");
     for (int i = 0; i < 8; i++)
-        archive.File("l" + std::to_string(i), std::string(20000 + size_t(i), 'L'));
+    {
+        std::string name = "l";
+        name += std::to_string(i);
+        archive.File(name, std::string(20000 + size_t(i), 'L'));
+    }
     archive.End().File(std::string(300, 'n'), "a long name").File("last", "z").End();
     const std::vector<u8> bytes = archive.Bytes();
     const std::string all(bytes.begin(), bytes.end());
