@@ -9,16 +9,9 @@ namespace
 constexpr u32 ReferenceSize = 4;
 } // namespace
 
-void WriteReferenceList(OutStream& out, u8 version, const PointerList& list, ToPersistentFunction convert)
+void WriteStoredList(OutStream& out, u32 size, u8* (*store)(const void* list, u8* at), const void* list)
 {
-    out.WriteRun(5 + ReferenceSize * list.Count(),
-                 [&](u8* at)
-                 {
-                     at = StoreU16(StoreU16(StoreU8(at, version), list.Capacity()), list.Count());
-                     for (u16 i = 0; i < list.Count(); ++i)
-                         at = StoreU32(at, ReferenceTo(list.At(i) ? convert(list.At(i)) : nullptr));
-                     return at;
-                 });
+    out.WriteRun(size, [store, list](u8* at) { return store(list, at); });
 }
 
 void ReadReferenceList(InStream& in, PointerList& list, FromPersistentFunction convert)

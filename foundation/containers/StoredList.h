@@ -18,19 +18,20 @@
 #include "foundation/Types.h"
 #include "foundation/containers/ListIterator.h"
 #include "foundation/containers/PointerList.h"
+#include "foundation/persistence/Persistent.h"
+#include "foundation/streams/StoredFields.h"
 #include "foundation/text/Serializable.h"
 
 #include <type_traits>
 
 class Persistent;
 
-using ToPersistentFunction = const Persistent* (*)(const void* item);
 using FromPersistentFunction = void* (*)(Persistent* object);
 
-// The untyped halves of the stored form; the typed lists hand in the conversions of their element
-// type.
-void WriteReferenceList(OutStream& out, u8 version, const PointerList& list, ToPersistentFunction convert);
+// The untyped halves of the stored form. Reading takes the conversion of the element type; writing
+// puts `size` bytes, which a typed list's `store` puts in place, into one run.
 void ReadReferenceList(InStream& in, PointerList& list, FromPersistentFunction convert);
+void WriteStoredList(OutStream& out, u32 size, u8* (*store)(const void* list, u8* at), const void* list);
 
 template <class T, u8 Version> class StoredList : public Serializable
 {
@@ -67,12 +68,25 @@ public:
     const PointerList& Items() const { return list; }
 
     void Read(InStream& in) override { ReadReferenceList(in, list, &FromPersistent); }
-    void Write(OutStream& out) const override { WriteReferenceList(out, Version, list, &ToPersistent); }
+    void Write(OutStream& out) const override { WriteStoredList(out, StoredSize(), &StoreList, this); }
+
+    // The stored form's size, and the form put at `at` (StoredSize bytes) for writers that store
+    // the list within a run of their own; returns the place after it.
+    u32 StoredSize() const { return 5 + 4u * list.Count(); }
+    u8* Store(u8* at) const
+    {
+        at = StoreU16(StoreU16(StoreU8(at, Version), list.Capacity()), list.Count());
+        void** items = list.Items();
+        for (u16 i = 0; i < list.Count(); ++i)
+            at = StoreU32(at, items[i] ? ReferenceTo(ToPersistent(items[i])) : 0);
+        return at;
+    }
 
 protected:
     PointerList list;
 
 private:
+    static u8* StoreList(const void* self, u8* at) { return static_cast<const StoredList*>(self)->Store(at); }
     static const Persistent* ToPersistent(const void* item)
     {
         if constexpr (std::is_base_of_v<Persistent, T>)

@@ -42,3 +42,25 @@ inline u8* StoreBytes(u8* at, const void* bytes, u32 count)
         std::memcpy(at, bytes, count);
     return at + count;
 }
+
+// The length a text is stored with: a String holds at most 65,534 characters. 0 for none.
+inline u32 StoredTextLength(const char* text)
+{
+    std::size_t length = text ? std::strlen(text) : 0;
+    return length > 0xFFFE ? 0xFFFE : static_cast<u32>(length);
+}
+
+// The bytes the stored form of a text of that length takes: a String's capacity, the bytes and a
+// NUL; the capacity 0 alone for none.
+inline u32 StoredTextSize(const char* text, u32 length)
+{
+    return text ? length + 3 : 2;
+}
+
+// Puts the stored form of the text, of its StoredTextLength, at `at`.
+inline u8* StoreText(u8* at, const char* text, u32 length)
+{
+    if (!text)
+        return StoreU16(at, 0);
+    return StoreU8(StoreBytes(StoreU16(at, static_cast<u16>(length + 1)), text, length), 0);
+}

@@ -5,16 +5,6 @@
 
 #include <cstring>
 
-namespace
-{
-// The length WriteText stores a text with: a String holds at most 65,534 characters.
-u32 StoredLength(const char* text)
-{
-    std::size_t length = std::strlen(text);
-    return length > 0xFFFE ? 0xFFFE : static_cast<u32>(length);
-}
-} // namespace
-
 StoredTexts::~StoredTexts()
 {
     Forget();
@@ -54,10 +44,9 @@ bool StoredTexts::Holds(const char* const* texts, u32 count) const
 bool StoredTexts::Make(const char* const* texts, u32 count)
 {
     Forget();
-    // A null text is its capacity 0 alone; any other its capacity, its bytes and a NUL.
     u64 bytes = 0;
     for (u32 i = 0; i < count; ++i)
-        bytes += texts[i] ? StoredLength(texts[i]) + 3 : 2;
+        bytes += StoredTextSize(texts[i], StoredTextLength(texts[i]));
     u64 keys = u64(count) * sizeof(const char*);
     if (count == 0 || keys + bytes > 0xFFFFFFFFu)
         return false;
@@ -69,14 +58,6 @@ bool StoredTexts::Make(const char* const* texts, u32 count)
     size = static_cast<u32>(bytes);
     u8* at = block + keys;
     for (u32 i = 0; i < count; ++i)
-    {
-        if (!texts[i])
-        {
-            at = StoreU16(at, 0);
-            continue;
-        }
-        u32 length = StoredLength(texts[i]);
-        at = StoreU8(StoreBytes(StoreU16(at, static_cast<u16>(length + 1)), texts[i], length), 0);
-    }
+        at = StoreText(at, texts[i], StoredTextLength(texts[i]));
     return true;
 }

@@ -51,17 +51,18 @@ template <class List> [[nodiscard]] bool LoadCountedEntries(InStream& stream, Li
 // Appends "id=value" to a debugging text, after a line feed unless the text is still empty.
 void AppendEntryLine(String& text, const char* id, u16 value);
 
-// Writes that form in one run: the number of entries, then `valueOf(entry)` of each; `entries` is
-// the list's EntryBlock.
-template <class Entries, class ValueOf>
-void SaveCountedEntries(OutStream& stream, const Entries& entries, ValueOf valueOf)
+// The size of that form for `entries`, a list's EntryBlock.
+template <class Entries> u32 CountedEntriesSize(const Entries& entries)
 {
-    stream.WriteRun(2 + 2u * entries.Count(),
-                    [&](u8* at)
-                    {
-                        at = StoreU16(at, entries.Count());
-                        for (const auto* entry : entries)
-                            at = StoreU16(at, valueOf(entry));
-                        return at;
-                    });
+    return 2 + 2u * entries.Count();
+}
+
+// Puts that form at `at`: the number of entries, then `valueOf(entry)` of each; returns the place
+// after it.
+template <class Entries, class ValueOf> u8* StoreCountedEntries(u8* at, const Entries& entries, ValueOf valueOf)
+{
+    at = StoreU16(at, entries.Count());
+    for (const auto* entry : entries)
+        at = StoreU16(at, valueOf(entry));
+    return at;
 }

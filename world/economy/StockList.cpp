@@ -15,8 +15,18 @@ bool StockList::Load(InStream& stream)
 
 void StockList::Save(OutStream& stream) const
 {
+    stream.WriteRun(StoredSize(), [this](u8* at) { return Store(at); });
+}
+
+u32 StockList::StoredSize() const
+{
+    return CountedEntriesSize(entries);
+}
+
+u8* StockList::Store(u8* at) const
+{
     // Each quantity is what the entry's Save writes.
-    SaveCountedEntries(stream, entries, [](const StockEntry* entry) { return entry->GetQuantity(); });
+    return StoreCountedEntries(at, entries, [](const StockEntry* entry) { return entry->GetQuantity(); });
 }
 
 void StockList::MakeRoom(u16 n)

@@ -26,6 +26,10 @@ public:
     // False when the stored count does not match or the stream ran short; nothing changes then.
     [[nodiscard]] virtual bool Load(InStream& stream);
     virtual void Save(OutStream& stream) const;
+    // The stored form's size, and the form put at `at` (StoredSize bytes) for owners that store the
+    // list within a run of their own; returns the place after it. Save writes exactly this.
+    u32 StoredSize() const;
+    u8* Store(u8* at) const;
 
     u16 Count() const { return entries.Count(); }
     // Entry i, or none past the end.

@@ -88,12 +88,28 @@ void Fortress::Load(InStream& stream)
 
 void Fortress::Save(OutStream& stream) const
 {
-    stream.WriteText(blueprint ? blueprint->GetId() : nullptr);
-    stream.WriteRun(3, [this](u8* at)
-                    { return StoreU8(StoreU8(StoreU8(at, moatPart ? 1 : 0), supplied), priority); });
-    stock.Save(stream);
-    for (FortressPart* part : parts)
-        part->Save(stream);
+    // The whole fortress in one run, measured first.
+    const char* id = blueprint ? blueprint->GetId() : nullptr;
+    u32 idLength = StoredTextLength(id);
+    u64 size = StoredTextSize(id, idLength) + 3 + stock.StoredSize();
+    for (const FortressPart* part : parts)
+        size += part->StoredSize();
+    // No stream holds more than 4 GB; a fortress that large cannot be written at all.
+    if (size > 0xFFFFFFFFu)
+    {
+        stream.MarkWriteFailed();
+        return;
+    }
+    stream.WriteRun(static_cast<u32>(size),
+                    [&](u8* at)
+                    {
+                        at = StoreU8(StoreU8(StoreU8(StoreText(at, id, idLength), moatPart ? 1 : 0), supplied),
+                                     priority);
+                        at = stock.Store(at);
+                        for (const FortressPart* part : parts)
+                            at = part->Store(at);
+                        return at;
+                    });
 }
 
 void Fortress::ResetOptions()

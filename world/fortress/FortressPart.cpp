@@ -26,20 +26,19 @@ void FortressPart::Load(InStream& stream)
         object->Load(stream);
 }
 
-template <class Object> void FortressPart::StoreObjects(OutStream& stream) const
-{
-    stream.WriteRun(objects.Count() * Object::StoredSize,
-                    [this](u8* at)
-                    {
-                        for (const PieceObject* object : objects)
-                            at = static_cast<const Object*>(object)->Store(at);
-                        return at;
-                    });
-}
-
 void FortressPart::Save(OutStream& stream) const
 {
-    StoreObjects<PieceObject>(stream);
+    stream.WriteRun(StoredSize(), [this](u8* at) { return Store(at); });
+}
+
+u32 FortressPart::StoredSize() const
+{
+    return objects.Count() * PieceObject::StoredSize;
+}
+
+u8* FortressPart::Store(u8* at) const
+{
+    return StoreObjects<PieceObject>(at);
 }
 
 void FortressPart::PlaceInLine(i32 cellX, i32 cellY, u8 dx, u8 dy)
@@ -183,9 +182,14 @@ MoatPart::MoatPart(MoatPiece* piece) : FortressPart(piece)
     }
 }
 
-void MoatPart::Save(OutStream& stream) const
+u32 MoatPart::StoredSize() const
 {
-    StoreObjects<MoatObject>(stream);
+    return objects.Count() * MoatObject::StoredSize;
+}
+
+u8* MoatPart::Store(u8* at) const
+{
+    return StoreObjects<MoatObject>(at);
 }
 
 void MoatPart::Place(i16 xOffset, i16 yOffset)

@@ -29,9 +29,14 @@ public:
 
     // Each piece object's stored form in list order.
     virtual void Load(InStream& stream);
-    // Stores the objects in one run (StoreObjects) as the class the part made them of; a part whose
-    // objects store more than a PieceObject (the moat) says so in its own Save.
-    virtual void Save(OutStream& stream) const;
+    // Stores the objects in one run: the StoredSize bytes that Store puts in place.
+    void Save(OutStream& stream) const;
+    // The stored form's size, and the form put at `at` (StoredSize bytes) for a fortress that
+    // stores all its parts in one run; returns the place after it. The objects store as the class
+    // the part made them of (StoreObjects); a part whose objects store more than a PieceObject (the
+    // moat) says so in its own.
+    virtual u32 StoredSize() const;
+    virtual u8* Store(u8* at) const;
     // Gives each piece object its cell, starting at the offset plus the piece's cell. The offsets
     // are signed: a fortress drawn far from the blueprint's origin is moved back toward the field's
     // centre. The caller keeps every cell on its grid (a cell outside 0-255 would wrap).
@@ -67,8 +72,13 @@ protected:
     PieceKind* KindOfPiece() const;
     // Lays the objects out one after the other from (x, y), moving (dx, dy) per object.
     void PlaceInLine(i32 cellX, i32 cellY, u8 dx, u8 dy);
-    // Writes the stored form of every object, each of class Object, in one run.
-    template <class Object> void StoreObjects(OutStream& stream) const;
+    // Puts the stored form of every object, each of class Object, at `at`; returns the place after.
+    template <class Object> u8* StoreObjects(u8* at) const
+    {
+        for (const PieceObject* object : objects)
+            at = static_cast<const Object*>(object)->Store(at);
+        return at;
+    }
 
     PlacedPiece* piece;
     EntryBlock<PieceObject> objects;
@@ -116,6 +126,7 @@ class MoatPart : public FortressPart
 public:
     explicit MoatPart(MoatPiece* piece);
     // Its objects are moat cells, which store their water too.
-    void Save(OutStream& stream) const override;
+    u32 StoredSize() const override;
+    u8* Store(u8* at) const override;
     void Place(i16 xOffset, i16 yOffset) override;
 };

@@ -134,17 +134,15 @@ void Land::Save(OutStream& stream) const
     // identifiers point into its documents, and another product or scenery has other ones.
     storedTexts.Write(stream, {id.CStr(), name.CStr(), fullName.CStr(), IdOf(nation),
                                scenery ? scenery->GetName() : nullptr, IdOf(product)});
-    stream.WriteRun(10,
+    // The counts, the three lists and the battle state in one run.
+    stream.WriteRun(14 + production.StoredSize() + guard.StoredSize() + recruits.StoredSize(),
                     [this](u8* at)
                     {
                         at = StoreU16(StoreU16(StoreU16(at, population), maxPopulation), recruited);
-                        return StoreU8(StoreU16(StoreU8(at, upsurge), income), productionLevel);
+                        at = StoreU8(StoreU16(StoreU8(at, upsurge), income), productionLevel);
+                        at = recruits.Store(guard.Store(production.Store(at)));
+                        return StoreI16(StoreU8(StoreU8(at, static_cast<u8>(distance)), passable), rating);
                     });
-    production.Save(stream);
-    guard.Save(stream);
-    recruits.Save(stream);
-    stream.WriteRun(4, [this](u8* at)
-                    { return StoreI16(StoreU8(StoreU8(at, static_cast<u8>(distance)), passable), rating); });
 }
 
 void Land::LoadReferences(InStream& stream)
@@ -176,9 +174,12 @@ void Land::LoadReferences(InStream& stream)
 
 void Land::SaveReferences(OutStream& stream) const
 {
-    stream.WriteRun(8, [this](u8* at)
-                    { return StoreU32(StoreU32(at, ReferenceTo(fortress)), ReferenceTo(owner)); });
-    neighbors.Write(stream);
+    stream.WriteRun(8 + neighbors.StoredSize(),
+                    [this](u8* at)
+                    {
+                        at = StoreU32(StoreU32(at, ReferenceTo(fortress)), ReferenceTo(owner));
+                        return neighbors.Store(at);
+                    });
 }
 
 i16 Land::GetAreaShare() const

@@ -77,8 +77,18 @@ bool Army::Load(InStream& stream)
 
 void Army::Save(OutStream& stream) const
 {
+    stream.WriteRun(StoredSize(), [this](u8* at) { return Store(at); });
+}
+
+u32 Army::StoredSize() const
+{
+    return CountedEntriesSize(entries);
+}
+
+u8* Army::Store(u8* at) const
+{
     // Each count is what the entry's Save writes.
-    SaveCountedEntries(stream, entries, [](const ArmyEntry* entry) { return entry->GetCount(); });
+    return StoreCountedEntries(at, entries, [](const ArmyEntry* entry) { return entry->GetCount(); });
 }
 
 u16 Army::Get(u16 index) const

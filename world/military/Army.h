@@ -53,6 +53,10 @@ public:
 
     [[nodiscard]] virtual bool Load(InStream& stream);
     virtual void Save(OutStream& stream) const;
+    // The stored form's size, and the form put at `at` (StoredSize bytes) for owners that store the
+    // army within a run of their own; returns the place after it. Save writes exactly this.
+    u32 StoredSize() const;
+    u8* Store(u8* at) const;
 
     u16 Count() const { return entries.Count(); }
     ArmyEntry* At(u16 index) const { return entries.At(index); }
