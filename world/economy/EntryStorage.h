@@ -59,7 +59,8 @@ template <class Entries> u32 CountedEntriesSize(const Entries& entries)
 
 // Puts that form at `at`: the number of entries, then `valueOf(entry)` of each; returns the place
 // after it.
-template <class Entries, class ValueOf> u8* StoreCountedEntries(u8* at, const Entries& entries, ValueOf valueOf)
+template <class Entries, class ValueOf>
+u8* StoreCountedEntries(u8* at, const Entries& entries, ValueOf valueOf)
 {
     at = StoreU16(at, entries.Count());
     for (const auto* entry : entries)

@@ -100,16 +100,16 @@ void Fortress::Save(OutStream& stream) const
         stream.MarkWriteFailed();
         return;
     }
-    stream.WriteRun(static_cast<u32>(size),
-                    [&](u8* at)
-                    {
-                        at = StoreU8(StoreU8(StoreU8(StoreText(at, id, idLength), moatPart ? 1 : 0), supplied),
-                                     priority);
-                        at = stock.Store(at);
-                        for (const FortressPart* part : parts)
-                            at = part->Store(at);
-                        return at;
-                    });
+    stream.WriteRun(
+        static_cast<u32>(size),
+        [&](u8* at)
+        {
+            at = StoreU8(StoreU8(StoreU8(StoreText(at, id, idLength), moatPart ? 1 : 0), supplied), priority);
+            at = stock.Store(at);
+            for (const FortressPart* part : parts)
+                at = part->Store(at);
+            return at;
+        });
 }
 
 void Fortress::ResetOptions()
