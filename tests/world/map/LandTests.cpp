@@ -7,8 +7,8 @@
 #include "world/map/Land.h"
 #include "world/map/Map.h"
 #include "world/military/UnitType.h"
-#include "world/rules/World.h"
 #include "world/people/Nation.h"
+#include "world/rules/World.h"
 
 #include <gtest/gtest.h>
 
