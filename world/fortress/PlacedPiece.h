@@ -15,6 +15,7 @@
 #include "foundation/geometry/Rect.h"
 #include "world/economy/Stock.h"
 
+class EntryArena;
 class FortressPart;
 class Node;
 template <class T> class EntryBlock;
@@ -44,8 +45,12 @@ public:
     PlacedPiece& operator=(const PlacedPiece&) = delete;
 
     // Makes the fortress's part for this piece at the end of the fortress's parts, which own it;
-    // null when they are full.
-    virtual FortressPart* PlacePart(EntryBlock<FortressPart>& parts) = 0;
+    // null when they are full. The part takes the room for its piece objects from the arena when
+    // it has enough left (see EntryArena).
+    virtual FortressPart* PlacePart(EntryBlock<FortressPart>& parts, EntryArena* arena) = 0;
+    // How many piece objects the piece's part makes: one per cell of a court, a wall or a moat,
+    // one for a tower or a gate.
+    virtual u32 CountObjects() const { return 1; }
     // The cells the piece covers; false (all four 0) when it covers none.
     virtual bool GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const;
 
@@ -93,7 +98,8 @@ class CourtPiece : public PlacedPiece
 {
 public:
     CourtPiece(PieceKind* kind, const Node* node);
-    FortressPart* PlacePart(EntryBlock<FortressPart>& parts) override;
+    FortressPart* PlacePart(EntryBlock<FortressPart>& parts, EntryArena* arena) override;
+    u32 CountObjects() const override;
     bool GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const override;
     const Rect& GetArea() const { return area; }
 
@@ -106,7 +112,7 @@ class TowerPiece : public PlacedPiece
 {
 public:
     TowerPiece(PieceKind* kind, const Node* node);
-    FortressPart* PlacePart(EntryBlock<FortressPart>& parts) override;
+    FortressPart* PlacePart(EntryBlock<FortressPart>& parts, EntryArena* arena) override;
 };
 
 // Values x, y, length, height, orientation keyword. North, South and Horizontal run east from
@@ -115,7 +121,8 @@ class WallPiece : public PlacedPiece
 {
 public:
     WallPiece(PieceKind* kind, const Node* node);
-    FortressPart* PlacePart(EntryBlock<FortressPart>& parts) override;
+    FortressPart* PlacePart(EntryBlock<FortressPart>& parts, EntryArena* arena) override;
+    u32 CountObjects() const override { return length; }
     bool GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const override;
     // The cell step along the piece: (1, 0) running east, (0, 1) running south, (0, 0) otherwise.
     void GetStep(u8& dx, u8& dy) const;
@@ -125,7 +132,9 @@ class GatePiece : public WallPiece
 {
 public:
     using WallPiece::WallPiece;
-    FortressPart* PlacePart(EntryBlock<FortressPart>& parts) override;
+    FortressPart* PlacePart(EntryBlock<FortressPart>& parts, EntryArena* arena) override;
+    // A gate is one object however long its opening.
+    u32 CountObjects() const override { return 1; }
 };
 
 // The twelve joint shapes of moat segments, in the order of the moat's joint icons.
@@ -189,7 +198,8 @@ class MoatPiece : public PlacedPiece
 {
 public:
     MoatPiece(PieceKind* kind, const Node* node);
-    FortressPart* PlacePart(EntryBlock<FortressPart>& parts) override;
+    FortressPart* PlacePart(EntryBlock<FortressPart>& parts, EntryArena* arena) override;
+    u32 CountObjects() const override;
     bool GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const override;
 
     const ObjectList<MoatSegment>& GetSegments() const { return segments; }

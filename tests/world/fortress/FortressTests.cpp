@@ -2,6 +2,7 @@
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/persistence/PersistentClass.h"
 #include "foundation/streams/MemoryStream.h"
+#include "tests/support/HeapCheck.h"
 #include "tests/world/support/MapFixture.h"
 #include "world/economy/Stock.h"
 #include "world/fortress/Blueprint.h"
@@ -81,6 +82,45 @@ TEST(FortressTest, AFoundationAndACompleteFortress)
     EXPECT_EQ(complete.GetMoatPart()->GetObjects().Count(), 5);
     for (FortressPart* part : complete.GetParts())
         EXPECT_TRUE(part->IsComplete());
+}
+
+TEST(FortressTest, PartsAndTheirObjectsTakeOneHeapBlockOrDegradeQuietly)
+{
+    MapFixture fixture;
+    // A gate is one object however wide; the court's 2 x 3 cells, the wall's 4 and the moat's 3
+    // are one each.
+    auto design = Design("Tower (0, 0, 4); Wall (1, 0, 4, 2, stNorth); Gate (5, 0, 3, 3, stNorth); "
+                         "Court (1, 1, 2, 3);",
+                         "Moat { WestEast (0, 5, 3); Bridge : Bridge (1, 5); }");
+    const u16 objects[] = {1, 4, 1, 6, 3};
+    MallocHeap& heap = HeapCheck::TestHeap();
+    u32 before = heap.Allocations();
+    {
+        Fortress fortress(design.get(), true, true);
+        // The stock's entries, and the parts with every object.
+        EXPECT_EQ(heap.Allocations() - before, 2u);
+        ASSERT_EQ(fortress.GetParts().Count(), 5);
+        for (u16 i = 0; i < 5; i++)
+            EXPECT_EQ(fortress.GetParts().At(i)->GetObjects().Count(), objects[i]) << i;
+        EXPECT_TRUE(static_cast<MoatObject*>(fortress.GetMoatPart()->GetObjects().At(1))->HasBridge());
+        EXPECT_EQ(fortress.GetIntegrity(), 100);
+    }
+
+    // Whichever allocation the heap refuses, the fortress stands with what it could make: a part
+    // has all its objects or none, and nothing is lost or freed twice (the heap check).
+    for (i32 failAfter = 0; failAfter < 4; failAfter++)
+    {
+        heap.FailAfter(failAfter);
+        Fortress fortress(design.get(), true, true);
+        heap.FailAfter(-1);
+        for (u16 i = 0; i < fortress.GetParts().Count(); i++)
+        {
+            u16 count = fortress.GetParts().At(i)->GetObjects().Count();
+            EXPECT_TRUE(count == 0 || count == objects[i]) << failAfter << "/" << i;
+        }
+        EXPECT_LE(fortress.GetIntegrity(), 100);
+        fortress.Repair(10);
+    }
 }
 
 TEST(FortressTest, IntegrityCountsTowersWallsAndGatesOnly)
