@@ -28,8 +28,9 @@ struct StoredPieceSizes
     constexpr StoredPieceSizes()
     {
         for (u32 count = 0; count <= Node::MaxValues; ++count)
-            bytes[count] = static_cast<u32>(sizeof(Node) + count * sizeof(const char*) + NodeArena::Alignment - 1) &
-                           ~(NodeArena::Alignment - 1);
+            bytes[count] =
+                static_cast<u32>(sizeof(Node) + count * sizeof(const char*) + NodeArena::Alignment - 1) &
+                ~(NodeArena::Alignment - 1);
     }
     u32 operator[](u8 count) const { return bytes[count]; }
 };
@@ -325,7 +326,8 @@ bool Node::ReadStoredLists(StoredTree& tree)
                 break;
             }
             if (inArena)
-                owner->arenaArrays = static_cast<u8>(owner->arenaArrays | (children ? ChildrenInArena : PropertiesInArena));
+                owner->arenaArrays =
+                    static_cast<u8>(owner->arenaArrays | (children ? ChildrenInArena : PropertiesInArena));
             (children ? owner->children : owner->properties) = slots;
             open[depth++] = OpenList{owner, slots, count, 0, children};
             readCount = false;
