@@ -61,6 +61,8 @@ public:
     u8 GetHeight() const { return height; }
     u8 GetLength() const { return length; }
     u32 GetOrientation() const { return orientation; }
+    // Courts have a cost, towers, walls and gates inputs, a moat both; a stock the piece does not
+    // have holds no entries, and reads as nothing wherever a stock of zeros would be read.
     const Stock& GetCost() const { return cost; }
     const Stock& GetInputs() const { return inputs; }
     u16 GetWork() const { return work; }
@@ -71,7 +73,8 @@ public:
 protected:
     // The material entry's cost or inputs times the factor, written into the piece's own stock (a
     // piece is made per drawn part of every blueprint, so no copies are made on the way). Without
-    // an entry the stock stays as made, empty.
+    // an entry the stock stays as made: without entries, which every Stock operation reads as
+    // nothing, as it reads a stock of zeros.
     void ScaleEntryCost(i16 factor);
     void ScaleEntryInputs(i16 factor);
     // True when the value lies within the battle field.
@@ -83,8 +86,10 @@ protected:
     u8 height = 0;
     u8 length = 1;
     u32 orientation = None;
-    Stock cost;
-    Stock inputs;
+    // Each kind of piece uses one or both of these; a stock the piece does not use is never made,
+    // so that it takes nothing from the heap (there are two per drawn part of every blueprint).
+    Stock cost{Stock::Unmade()};
+    Stock inputs{Stock::Unmade()};
     u16 work = 0;
     bool valid = false;
 };

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -201,6 +202,33 @@ TEST(FortressTest, RequiredMissingAndSalvageStocks)
     EXPECT_EQ(Quantity(missing, "Wood"), 0);
     // Scrap of one wood per standing level: 1 tower level and 3 wall levels.
     EXPECT_EQ(Quantity(fortress.GetSalvageStock(), "Wood"), 4);
+}
+
+// A court has a cost but no inputs, a tower or a wall inputs but no cost: the stock a piece does
+// not have counts as nothing, in the Stock forms and in the per-entry form a turn's supply reads.
+TEST(FortressTest, MissingPerEntryIsTheMissingStockWhateverPiecesLackAStock)
+{
+    MapFixture fixture;
+    auto design = Design("Court (1, 1, 2, 2); Tower (0, 0, 4); Gate (4, 0, 1, 2, stNorth); "
+                         "Wall (1, 0, 3, 2, stNorth); Court (5, 5, 1, 1);");
+    ASSERT_TRUE(design->IsValid());
+    EXPECT_TRUE(design->GetPieces().At(0)->GetInputs().IsEmpty());
+    EXPECT_TRUE(design->GetPieces().At(1)->GetCost().IsEmpty());
+    EXPECT_EQ(Quantity(design->TotalCost(false), "Gold"), 5 * 3);
+    Fortress fortress(design.get(), false, false);
+    SetHeights(fortress.GetParts().At(1), 1);
+    SetQuantity(fortress.GetStock(), "Gold", 7);
+    Stock missing = fortress.GetMissingStock();
+    ASSERT_GT(missing.Count(), 0);
+    std::vector<u16> perEntry(missing.Count(), 0xFFFF);
+    fortress.GetMissing(perEntry.data(), missing.Count());
+    bool anyMissing = false;
+    for (u16 i = 0; i < missing.Count(); i++)
+    {
+        EXPECT_EQ(perEntry[i], missing.Get(i)) << i;
+        anyMissing = anyMissing || missing.Get(i) != 0;
+    }
+    EXPECT_TRUE(anyMissing);
 }
 
 TEST(FortressTest, PartsLayTheirObjectsOnTheField)
