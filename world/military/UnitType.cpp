@@ -1,7 +1,6 @@
 #include "world/military/UnitType.h"
 
 #include "foundation/datatree/Node.h"
-#include "foundation/text/String.h"
 #include "world/rules/NodeValues.h"
 #include "world/rules/World.h"
 #include "world/rules/WorldResources.h"
@@ -69,9 +68,16 @@ MaterialEntry* UnitType::FindMaterialEntry(const char* name)
     const char* dot = name ? std::strchr(name, '.') : nullptr;
     if (!world || !dot || dot - name > 0x7FFF)
         return nullptr;
-    String materialId(name, static_cast<i16>(dot - name));
-    Material* material = materialId.CStr() ? world->FindMaterial(materialId.CStr()) : nullptr;
-    return material ? material->FindEntry(dot + 1) : nullptr;
+    // The first material named by the part before the dot, as FindMaterial finds it, compared in
+    // place rather than copied out.
+    const size_t length = static_cast<size_t>(dot - name);
+    for (Material* material : world->GetMaterials())
+    {
+        const char* materialName = material->GetName();
+        if (materialName && std::strncmp(materialName, name, length) == 0 && materialName[length] == '\0')
+            return material->FindEntry(dot + 1);
+    }
+    return nullptr;
 }
 
 bool UnitType::HasEmplacement(const MaterialEntry* entry) const
