@@ -29,9 +29,9 @@ u8* StockList::Store(u8* at) const
     return StoreCountedEntries(at, entries, [](const StockEntry* entry) { return entry->GetQuantity(); });
 }
 
-void StockList::MakeRoom(u16 n)
+void StockList::MakeRoom(u16 n, EntryArena* arena)
 {
-    (void)entries.Reset(n);
+    (void)entries.Reset(n, arena);
 }
 
 bool StockList::HasSameSupplies(const StockList& other) const

@@ -30,8 +30,7 @@ Skills::Skills()
 
 Skills::Skills(const Skills& other)
 {
-    for (SkillLevel* entry : other.entries)
-        entries.Adopt(new SkillLevel(entry->GetSkill(), entry->GetLevel()));
+    MakeEntries(&other);
     BindShortcuts();
 }
 
@@ -39,9 +38,8 @@ Skills& Skills::operator=(const Skills& other)
 {
     if (this != &other)
     {
-        entries.DeleteAll();
-        for (SkillLevel* entry : other.entries)
-            entries.Adopt(new SkillLevel(entry->GetSkill(), entry->GetLevel()));
+        entries.Clear();
+        MakeEntries(&other);
         BindShortcuts();
     }
     return *this;
@@ -49,14 +47,29 @@ Skills& Skills::operator=(const Skills& other)
 
 Skills::~Skills() = default;
 
+void Skills::MakeEntries(const Skills* other)
+{
+    if (other)
+    {
+        if (!entries.Reset(other->Count()))
+            return;
+        for (SkillLevel* entry : other->entries)
+            (void)entries.Emplace(entry->GetSkill(), entry->GetLevel());
+        return;
+    }
+    World* world = World::Current();
+    if (!world || !entries.Reset(world->GetSkills().Count()))
+        return;
+    for (Skill* skill : world->GetSkills())
+        (void)entries.Emplace(skill, u8(0));
+}
+
 // Creates the entries for the world's skills when there are none yet, then binds the shortcuts to
 // this value's own entries.
 void Skills::BindShortcuts()
 {
-    World* world = World::Current();
-    if (entries.Count() == 0 && world)
-        for (Skill* skill : world->GetSkills())
-            entries.Adopt(new SkillLevel(skill, 0));
+    if (entries.Count() == 0)
+        MakeEntries(nullptr);
     combat = Find("Combat");
     spy = Find("Spy");
     diplomacy = Find("Diplomacy");
