@@ -13,6 +13,17 @@ bool Copied(const String& copy, const char* original)
     return !original || copy.CStr();
 }
 
+// The stored form of a String (String::Write): its capacity, then its whole buffer.
+u32 StoredSize(const String& text)
+{
+    return 2u + text.Capacity();
+}
+
+u8* Store(u8* at, const String& text)
+{
+    return StoreBytes(StoreU16(at, text.Capacity()), text.Data(), text.Capacity());
+}
+
 // True when the stream ran out while reading, counting only failures that began after `before`.
 bool RanOut(const InStream& in, bool before)
 {
@@ -122,16 +133,27 @@ void MemorySettings::Read(InStream& in)
 
 void MemorySettings::Write(OutStream& out) const
 {
-    out.WriteU16(strings.Count());
+    // Every entry in one run, measured first.
+    u64 size = 4;
     for (const StringPair* entry : strings)
-    {
-        entry->name.Write(out);
-        entry->value.Write(out);
-    }
-    out.WriteU16(integers.Count());
+        size += StoredSize(entry->name) + StoredSize(entry->value);
     for (const IntegerEntry* entry : integers)
+        size += StoredSize(entry->name) + 4;
+    // No stream holds more than 4 GB; settings that large cannot be written at all.
+    if (size > 0xFFFFFFFFu)
     {
-        entry->name.Write(out);
-        out.WriteU32(entry->value);
+        out.MarkWriteFailed();
+        return;
     }
+    out.WriteRun(static_cast<u32>(size),
+                 [this](u8* at)
+                 {
+                     at = StoreU16(at, strings.Count());
+                     for (const StringPair* entry : strings)
+                         at = Store(Store(at, entry->name), entry->value);
+                     at = StoreU16(at, integers.Count());
+                     for (const IntegerEntry* entry : integers)
+                         at = StoreU32(Store(at, entry->name), entry->value);
+                     return at;
+                 });
 }
