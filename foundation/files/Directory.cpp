@@ -97,12 +97,15 @@ void Directory::DeleteChildren()
         folder->linked = false;
         delete folder;
     }
-    while (files.Count() > 0)
+    // A file's destructor touches nothing but its folder's list, which it leaves alone once
+    // unlinked: the list is emptied at once after them.
+    for (u16 i = files.Count(); i > 0; i--)
     {
-        FileEntry* file = static_cast<FileEntry*>(files.RemoveAt(static_cast<u16>(files.Count() - 1)));
+        FileEntry* file = FileAt(static_cast<u16>(i - 1));
         file->linked = false;
         delete file;
     }
+    files.Clear();
 }
 
 bool Directory::AddFile(FileEntry* file)

@@ -97,7 +97,8 @@ void UnionFileSystem::Rebuild()
         if (Directory* memberRoot = MemberAt(i)->Root())
             Merge(memberRoot, root, 0, index);
     }
-    root->Sort(true);
+    if (!index.KeptListsInOrder())
+        root->Sort(true);
 }
 
 void UnionFileSystem::Merge(Directory* member, Directory* folder, u8 depth, WadEntryIndex& index)

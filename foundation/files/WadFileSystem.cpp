@@ -36,10 +36,23 @@ WadFileSystem::WadFileSystem(InStream* archive) : archive(archive)
     if (!archive)
         return;
     inMemory = archive->HoldsItsBytes();
-    readAheadCapacity = inMemory ? InMemoryReadAhead : LargestReadAhead;
-    readAhead = static_cast<u8*>(FrameworkAlloc(readAheadCapacity));
-    if (!readAhead)
-        readAheadCapacity = 0;
+    // An archive whose bytes lie in memory in one piece is read in place: the read-ahead is the
+    // whole archive, and nothing is copied but the fields themselves.
+    u32 size = archive->Size();
+    if (inMemory && size <= LargestArchive)
+        readAhead = archive->BytesAt(0, size);
+    if (readAhead)
+    {
+        readAheadFill = size;
+    }
+    else
+    {
+        readAheadCapacity = inMemory ? InMemoryReadAhead : LargestReadAhead;
+        readAheadBuffer = static_cast<u8*>(FrameworkAlloc(readAheadCapacity));
+        readAhead = readAheadBuffer;
+        if (!readAheadBuffer)
+            readAheadCapacity = 0;
+    }
     if (ReadHeader())
     {
         WadEntryIndex entries;
@@ -51,10 +64,12 @@ WadFileSystem::WadFileSystem(InStream* archive) : archive(archive)
             reading = ReadEntries(root, 0);
         index = nullptr;
         complete = reading;
-        root->Sort(true);
+        if (!entries.KeptListsInOrder())
+            root->Sort(true);
     }
-    if (readAhead)
-        FrameworkFree(readAhead);
+    if (readAheadBuffer)
+        FrameworkFree(readAheadBuffer);
+    readAheadBuffer = nullptr;
     readAhead = nullptr;
     nameBuffer.Clear();
     if (!inMemory)
@@ -159,7 +174,7 @@ bool WadFileSystem::Refill(u32 wanted)
     // A stream may hand out fewer bytes than asked before its end.
     while (readAheadFill < size)
     {
-        u32 got = archive->Read(readAhead + readAheadFill, size - readAheadFill);
+        u32 got = archive->Read(readAheadBuffer + readAheadFill, size - readAheadFill);
         if (got == 0)
             break;
         readAheadFill += got;

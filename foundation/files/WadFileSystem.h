@@ -103,8 +103,10 @@ private:
     // The read-ahead while the constructor reads the archive (none when the heap had no room): the
     // archive's bytes from readAheadStart on, so that the many small fields of the entries cost no
     // call to the archive stream each. From a file it reads through the bytes of small files and
-    // seeks past large ones (see Refill); in memory it takes little more than an entry's fields.
-    u8* readAhead = nullptr;
+    // seeks past large ones (see Refill); in memory it is the archive's own bytes when the stream
+    // hands them out in place, else it takes little more than an entry's fields at a time.
+    const u8* readAhead = nullptr;
+    u8* readAheadBuffer = nullptr;
     u32 readAheadCapacity = 0;
     u32 readAheadStart = 0;
     u32 readAheadFill = 0;
