@@ -30,8 +30,7 @@ Skills::Skills()
 
 Skills::Skills(const Skills& other)
 {
-    for (SkillLevel* entry : other.entries)
-        entries.Adopt(new SkillLevel(entry->GetSkill(), entry->GetLevel()));
+    CopyEntries(other);
     BindShortcuts();
 }
 
@@ -39,12 +38,19 @@ Skills& Skills::operator=(const Skills& other)
 {
     if (this != &other)
     {
-        entries.DeleteAll();
-        for (SkillLevel* entry : other.entries)
-            entries.Adopt(new SkillLevel(entry->GetSkill(), entry->GetLevel()));
+        CopyEntries(other);
         BindShortcuts();
     }
     return *this;
+}
+
+void Skills::CopyEntries(const Skills& other)
+{
+    entries.Clear();
+    if (other.Count() == 0 || !entries.Reset(other.Count()))
+        return;
+    for (SkillLevel* entry : other.entries)
+        entries.Emplace(entry->GetSkill(), entry->GetLevel());
 }
 
 Skills::~Skills() = default;
@@ -54,9 +60,9 @@ Skills::~Skills() = default;
 void Skills::BindShortcuts()
 {
     World* world = World::Current();
-    if (entries.Count() == 0 && world)
+    if (entries.Count() == 0 && world && entries.Reset(world->GetSkills().Count()))
         for (Skill* skill : world->GetSkills())
-            entries.Adopt(new SkillLevel(skill, 0));
+            entries.Emplace(skill, u8(0));
     combat = Find("Combat");
     spy = Find("Spy");
     diplomacy = Find("Diplomacy");

@@ -12,7 +12,7 @@
 // of bytes read is the loaded world's number of skills.
 
 #include "foundation/Types.h"
-#include "foundation/containers/ObjectList.h"
+#include "foundation/containers/EntryBlock.h"
 
 class InStream;
 class Node;
@@ -80,8 +80,11 @@ public:
 
 private:
     void BindShortcuts();
+    // The entries of `other`, with their levels, in place of this value's own.
+    void CopyEntries(const Skills& other);
 
-    ObjectList<SkillLevel> entries;
+    // Side by side in one block: a player and every character hold one.
+    EntryBlock<SkillLevel> entries;
     SkillLevel* combat = nullptr;
     SkillLevel* spy = nullptr;
     SkillLevel* diplomacy = nullptr;

@@ -187,8 +187,10 @@ TEST_F(ObjectStoreTest, FindClassAnswersAsAWalkInRegistrationOrder)
     names.clear();
     names.reserve(64);
     std::vector<std::pair<std::string, PersistentClass*>> firsts = {
-        {"Unit", store.FindClass("Unit")}, {"Camp", store.FindClass("Camp")},
-        {"Land", store.FindClass("Land")}, {"Refusing", store.FindClass("Refusing")}};
+        {"Unit", store.FindClass("Unit")},
+        {"Camp", store.FindClass("Camp")},
+        {"Land", store.FindClass("Land")},
+        {"Refusing", store.FindClass("Refusing")}};
     auto check = [&](const char* when)
     {
         for (const auto& [name, first] : firsts)

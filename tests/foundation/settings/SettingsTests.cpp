@@ -334,8 +334,8 @@ TEST(MemorySettingsStorageTest, ReadsSetsAndWritesAsItsStringsWould)
     };
     // In place with the bytes after it kept, into a new buffer, to no buffer, a null name, new
     // entries with and without value.
-    const Set sets[] = {{"ab", "q"},  {"e", "a longer value"}, {"ab", "abcd"}, {"ab", "abcde"},
-                        {"e", nullptr}, {nullptr, "w"},         {"new", nullptr}, {"newer", "z"}};
+    const Set sets[] = {{"ab", "q"},    {"e", "a longer value"}, {"ab", "abcd"},   {"ab", "abcde"},
+                        {"e", nullptr}, {nullptr, "w"},          {"new", nullptr}, {"newer", "z"}};
     for (const Set& set : sets)
     {
         settings.SetString(set.name, set.value);
