@@ -240,7 +240,7 @@ void PlatformCheck::MountArchives()
     for (u16 i = 0; i < found.Count(); ++i)
     {
         FileEntry* entry = found.At(i);
-        std::string name = entry->GetName().CStr() ? entry->GetName().CStr() : "?";
+        std::string name = entry->GetName() ? entry->GetName() : "?";
         InStream* stream = entry->OpenRead();
         if (!stream)
         {

@@ -1,6 +1,7 @@
 // The game's own world and its largest map, the Sixfold Coast, with six players:
 // - loading the world from the mounted archives (documents, world, blueprints, maps), beside
-//   reading the archives' bytes (memcpy), parsing the documents the load parses, and both;
+//   reading the archives' bytes (memcpy), parsing the documents the load parses, and both, with
+//   the allocations of a load and of that parse;
 // - saving the image of a game after 100 rounds, and loading it again with the world and the
 //   archives in memory or with the archives read from their files, beside memcpy of the image;
 // - one turn of that game, beside memcpy of its image as a measure of the machine's speed, with
@@ -71,17 +72,28 @@ void WorldLoad(benchmark::State& state)
         }
     };
     HeapMeter meter;
+    parse();
+    u64 parseAllocations = meter.Allocations();
     BaselineRun run(state,
                     {{"x_memcpy", read}, {"x_parse", parse}, {"x_parse_and_read", [&] { read(), parse(); }}});
     bool loaded = true;
+    u64 allocations = 0;
+    u32 loads = 0;
     run.Run(
         [&]
         {
-            LoadedGame game;
-            loaded = loaded && game.IsLoaded();
+            u64 start = meter.Allocations();
+            {
+                LoadedGame game;
+                loaded = loaded && game.IsLoaded();
+            }
+            allocations += meter.Allocations() - start;
+            ++loads;
         });
     if (!loaded)
         state.SkipWithError("the game did not load");
+    state.counters["allocations_per_load"] = double(allocations) / double(loads ? loads : 1);
+    state.counters["parse_allocations"] = double(parseAllocations);
     state.counters["archive_bytes"] = double(GameArchives::TotalBytes());
     state.counters["documents"] = double(texts.size());
     state.counters["document_bytes"] = double(textBytes);

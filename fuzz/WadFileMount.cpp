@@ -30,9 +30,9 @@ std::string Contents(const FileEntry* file)
     return bytes;
 }
 
-bool SameName(const String& a, const String& b)
+bool SameName(const char* a, const char* b)
 {
-    return (!a.CStr() && !b.CStr()) || (a.CStr() && b.CStr() && std::strcmp(a.CStr(), b.CStr()) == 0);
+    return (!a && !b) || (a && b && std::strcmp(a, b) == 0);
 }
 
 void Compare(const Directory* file, const Directory* memory)
@@ -49,7 +49,7 @@ void Compare(const Directory* file, const Directory* memory)
     }
     for (u16 i = 0; i < file->FolderCount(); i++)
     {
-        if (!SameName(file->FolderAt(i)->GetName(), memory->FolderAt(i)->GetName()))
+        if (!SameName(file->FolderAt(i)->GetName().CStr(), memory->FolderAt(i)->GetName().CStr()))
             std::abort();
         Compare(file->FolderAt(i), memory->FolderAt(i));
     }

@@ -11,8 +11,12 @@
 // (classes that add behaviour but no members may be mixed); Emplace makes them at the end. The
 // block destroys its objects, last first, in Reset, Clear and when it is destroyed. Iteration and
 // At hand out T*, as the pointer lists do. Copying is refused.
+//
+// A block reset with an EntryArena takes its room from the arena when it has enough left (and then
+// frees nothing: the arena's owner does), else from the heap.
 
 #include "foundation/Types.h"
+#include "foundation/containers/EntryArena.h"
 #include "foundation/memory/Heap.h"
 
 #include <new>
@@ -51,21 +55,24 @@ public:
     Iterator begin() const { return Iterator(block, stride); }
     Iterator end() const { return Iterator(block + u32(count) * stride, stride); }
 
-    // Destroys every object and makes room for n objects of Item; false, with no room, when the
-    // heap refuses (or n is 0).
-    template <class Item = T> [[nodiscard]] bool Reset(u16 n)
+    // Destroys every object and makes room for n objects of Item, from the arena when one is given
+    // and has the room; false, with no room, when the heap refuses (or n is 0).
+    template <class Item = T> [[nodiscard]] bool Reset(u16 n, EntryArena* arena = nullptr)
     {
         static_assert(std::is_base_of_v<T, Item> && std::has_virtual_destructor_v<T>,
                       "an entry block holds its own element type or one derived from it");
-        static_assert(alignof(Item) <= alignof(std::max_align_t), "the heap's blocks align for any object");
+        static_assert(alignof(Item) <= EntryArena::Alignment, "the heap's blocks align for any object");
+        static_assert(sizeof(Item) <= 0xFFFF, "an entry is a small object");
         Clear();
         if (n == 0)
             return false;
-        block = static_cast<unsigned char*>(FrameworkAlloc(u32(n) * sizeof(Item)));
+        void* room = arena ? arena->Take(EntryArena::Room<Item>(n)) : nullptr;
+        borrowed = room != nullptr;
+        block = static_cast<unsigned char*>(room ? room : FrameworkAlloc(u32(n) * sizeof(Item)));
         if (!block)
             return false;
         capacity = n;
-        stride = sizeof(Item);
+        stride = static_cast<u16>(sizeof(Item));
         return true;
     }
 
@@ -82,7 +89,7 @@ public:
         return item;
     }
 
-    // Destroys every object, last first, and frees the block.
+    // Destroys every object, last first, and frees the block unless an arena holds it.
     void Clear()
     {
         while (count > 0)
@@ -90,10 +97,12 @@ public:
             --count;
             Slot(count)->~T();
         }
-        FrameworkFree(block);
+        if (!borrowed)
+            FrameworkFree(block);
         block = nullptr;
         capacity = 0;
         stride = 0;
+        borrowed = false;
     }
 
 private:
@@ -102,5 +111,7 @@ private:
     unsigned char* block = nullptr;
     u16 count = 0;
     u16 capacity = 0;
-    u32 stride = 0;
+    u16 stride = 0;
+    // The room lies in an arena, which frees it.
+    bool borrowed = false;
 };

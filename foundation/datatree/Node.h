@@ -188,9 +188,8 @@ private:
     // Reads this node's name, type and count values (which StoredTree::PeekValueCount has
     // checked) into its fields and its value array, which has room for them.
     bool ReadStoredEntry(StoredTree& tree, u8 count);
-    // Reads this node's properties and children, depth levels below the node the load started at.
-    bool ReadStoredLists(StoredTree& tree, u8 depth);
-    bool ReadStoredList(StoredTree& tree, u8 depth, Node**& list, u16& filled, u8 arenaFlag);
+    // Reads this node's properties and children and everything below them.
+    bool ReadStoredLists(StoredTree& tree);
 
     u8 arenaArrays = 0;
     // This node itself was cut from an arena: its owner destroys it but never deletes it.

@@ -18,6 +18,16 @@ NodeArena::~NodeArena()
     }
 }
 
+void NodeArena::Expect(u32 size)
+{
+    if (blocks)
+        return;
+    u32 blockSize = FirstBlock;
+    while (blockSize < LargestBlock && blockSize - HeaderSize < size)
+        blockSize *= 2;
+    nextBlockSize = blockSize;
+}
+
 void* NodeArena::AllocateInNewBlock(u32 size)
 {
     u32 rounded = (size + (Alignment - 1)) & ~(Alignment - 1);

@@ -36,6 +36,20 @@ public:
         return AllocateInNewBlock(size);
     }
 
+    // Sizes the first block for about size bytes of pieces (within the usual block sizes), so that
+    // a tree whose size can be told in advance takes few blocks. Nothing once a block was made.
+    void Expect(u32 size);
+
+    // For a caller that cuts a long run of pieces itself, keeping the free room of the current
+    // block at hand: Room gives it (from at up to end; empty before the first block), and Cut
+    // takes the room up to upTo (at most end, pieces aligned to Alignment) as used.
+    void Room(u8*& at, u8*& roomEnd) const
+    {
+        at = next;
+        roomEnd = end;
+    }
+    void Cut(u8* upTo) { next = upTo; }
+
 private:
     // Blocks start small, so that a short document keeps little unused, and double up to the
     // largest size; a piece larger than that gets a block of its own.

@@ -21,6 +21,22 @@ constexpr u32 NullOffset = 0xFFFFFFFFu;
 // Two offsets, a value count and two list counts.
 constexpr u32 SmallestNodeSize = 4 + 4 + 1 + 2 + 2;
 
+// The arena piece of a stored node with its values behind it, by value count.
+struct StoredPieceSizes
+{
+    u32 bytes[Node::MaxValues + 1] = {};
+    constexpr StoredPieceSizes()
+    {
+        for (u32 count = 0; count <= Node::MaxValues; ++count)
+            bytes[count] =
+                static_cast<u32>(sizeof(Node) + count * sizeof(const char*) + NodeArena::Alignment - 1) &
+                ~(NodeArena::Alignment - 1);
+    }
+    u32 operator[](u8 count) const { return bytes[count]; }
+};
+
+constexpr StoredPieceSizes storedPieceSizes;
+
 u32 OffsetOf(const char* text, const char* base)
 {
     if (!text)
@@ -45,6 +61,18 @@ const char* Moved(const char* text, std::ptrdiff_t delta)
         return nullptr;
     return reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(text) +
                                          static_cast<std::uintptr_t>(delta));
+}
+
+// The text at a stored offset, null for the null offset and for one outside the text. reach keeps
+// the highest offset + 1 seen, which is at most size exactly when every offset was the null one or
+// inside the text: one test for a whole entry.
+inline const char* TextAt(const u8* bytes, const char* base, u32 size, u32& reach)
+{
+    u32 offset = U32At(bytes);
+    // 0 for the null offset.
+    u32 past = offset + 1;
+    reach = past > reach ? past : reach;
+    return offset < size ? base + offset : nullptr;
 }
 
 // Offsets must fall inside the text, which ends in NUL, so every text read back ends inside it.
@@ -134,6 +162,10 @@ bool Node::LoadBinary(InStream& in, const char* base, u32 size)
     }
 
     StoredTree tree{bytes, bytes + available, base, size, Arena()};
+    // Stored nodes take 16 bytes on average (13 at the least), and each becomes a node and a slot
+    // in its owner's list; the arena's blocks are sized for that from the start.
+    if (tree.arena)
+        tree.arena->Expect(static_cast<u32>(u64(available) * (sizeof(Node) + sizeof(Node*)) / 16));
     bool loaded = false;
     u8 count;
     if (tree.PeekValueCount(count))
@@ -143,7 +175,7 @@ bool Node::LoadBinary(InStream& in, const char* base, u32 size)
             values = static_cast<const char**>(NewArray(tree.arena, count, inArena));
         if (inArena)
             arenaArrays = static_cast<u8>(arenaArrays | ValuesInArena);
-        loaded = (count == 0 || values) && ReadStoredEntry(tree, count) && ReadStoredLists(tree, 0);
+        loaded = (count == 0 || values) && ReadStoredEntry(tree, count) && ReadStoredLists(tree);
     }
 
     // A stream that ran out is marked as a typed read past its end would have marked it, and left
@@ -218,52 +250,215 @@ inline bool Node::ReadStoredEntry(StoredTree& tree, u8 count)
     return true;
 }
 
-bool Node::ReadStoredLists(StoredTree& tree, u8 depth)
+// The lists below this node, read without recursion: each list being filled has a frame of its
+// own, and the list on top is filled entry by entry with the reader's state in registers. A node
+// with neither properties nor children (two counts of 0, most nodes) needs no frame.
+bool Node::ReadStoredLists(StoredTree& tree)
 {
-    return ReadStoredList(tree, depth, properties, propertyCount, PropertiesInArena) &&
-           ReadStoredList(tree, depth, children, childCount, ChildrenInArena);
-}
-
-bool Node::ReadStoredList(StoredTree& tree, u8 depth, Node**& list, u16& filled, u8 arenaFlag)
-{
-    if (!tree.Has(2))
-        return false;
-    u16 listCount = U16At(tree.at);
-    tree.at += 2;
-    if (listCount == 0)
-        return true;
-    // Nodes as deep as the text parser makes them may have lists; a count the remaining bytes
-    // cannot hold is refused before anything is allocated for it.
-    if (depth > MaxDepth || listCount > tree.Left() / SmallestNodeSize)
-        return false;
-    bool inArena;
-    list = static_cast<Node**>(NewArray(tree.arena, listCount, inArena));
-    if (!list)
-        return false;
-    if (inArena)
-        arenaArrays = static_cast<u8>(arenaArrays | arenaFlag);
-    NodeArena* nodeArena = tree.arena;
-    for (u16 i = 0; i < listCount; ++i)
+    struct OpenList
     {
-        u8 count;
-        if (!tree.PeekValueCount(count))
-            return false;
-        // Owned by the list before it is read, so that a failure below frees it with the rest.
-        Node* node = NewStoredNode(nodeArena, count);
-        if (!node)
-            return false;
-        list[i] = node;
-        filled = static_cast<u16>(i + 1);
-        if (!node->ReadStoredEntry(tree, count))
-            return false;
-        // Most nodes have neither properties nor children: two counts of 0.
-        const u8* at = tree.at;
-        if (tree.end - at >= 4 && U32At(at) == 0)
-            tree.at = at + 4;
-        else if (!node->ReadStoredLists(tree, static_cast<u8>(depth + 1)))
-            return false;
+        Node* owner;
+        Node** slots;
+        u16 count;
+        u16 made;
+        bool children;
+    };
+    // Lists are read at depths 0 to MaxDepth, one frame each.
+    OpenList open[MaxDepth + 1];
+    u32 depth = 0;
+
+    NodeArena* const nodeArena = tree.arena;
+    const char* const base = tree.base;
+    const u32 size = tree.size;
+    const u8* const end = tree.end;
+    const u8* at = tree.at;
+    // The node whose next list count is read, and which of its two lists that count is for.
+    Node* owner = this;
+    bool children = false;
+    bool readCount = true;
+    bool failed = false;
+    // The arena's free room, taken over here (and handed back before anything else cuts from it).
+    u8* room = nullptr;
+    u8* roomEnd = nullptr;
+    if (nodeArena)
+        nodeArena->Room(room, roomEnd);
+    for (;;)
+    {
+        if (readCount)
+        {
+            if (end - at < 2)
+            {
+                tree.truncated = true;
+                failed = true;
+                break;
+            }
+            u16 count = U16At(at);
+            at += 2;
+            if (count == 0)
+            {
+                if (!children)
+                {
+                    children = true;
+                    continue;
+                }
+                // The owner is finished; the list it is in goes on, unless it is the top node.
+                readCount = false;
+                if (depth == 0)
+                    break;
+                continue;
+            }
+            // Nodes as deep as the text parser makes them may have lists; a count the remaining
+            // bytes cannot hold is refused before anything is allocated for it.
+            if (depth > MaxDepth || count > static_cast<u32>(end - at) / SmallestNodeSize)
+            {
+                failed = true;
+                break;
+            }
+            bool inArena;
+            if (nodeArena)
+                nodeArena->Cut(room);
+            auto** slots = static_cast<Node**>(NewArray(nodeArena, count, inArena));
+            if (nodeArena)
+                nodeArena->Room(room, roomEnd);
+            if (!slots)
+            {
+                failed = true;
+                break;
+            }
+            if (inArena)
+                owner->arenaArrays =
+                    static_cast<u8>(owner->arenaArrays | (children ? ChildrenInArena : PropertiesInArena));
+            (children ? owner->children : owner->properties) = slots;
+            open[depth++] = OpenList{owner, slots, count, 0, children};
+            readCount = false;
+        }
+
+        // Fill the list on top; a node with lists of its own leaves it for them, and the list is
+        // taken up again when they are done.
+        OpenList& list = open[depth - 1];
+        Node** const slots = list.slots;
+        const u16 listCount = list.count;
+        u16 made = list.made;
+        Node* descend = nullptr;
+        while (made < listCount)
+        {
+            u32 left = static_cast<u32>(end - at);
+            u8 values;
+            u32 entrySize;
+            // Far from the end every entry with at most MaxValues values fits, and so do the two
+            // list counts after it; only the last entries need each length checked.
+            if (left >= 9 + 4u * MaxValues + 4)
+            {
+                values = at[8];
+                entrySize = 9 + 4u * values;
+                if (values > MaxValues)
+                {
+                    failed = true;
+                    break;
+                }
+            }
+            else
+            {
+                if (left < 9)
+                {
+                    tree.truncated = true;
+                    failed = true;
+                    break;
+                }
+                values = at[8];
+                entrySize = 9 + 4u * values;
+                if (values > MaxValues || left < entrySize)
+                {
+                    tree.truncated = values <= MaxValues;
+                    failed = true;
+                    break;
+                }
+            }
+            // Node and values are one piece, cut from the room at hand while it lasts.
+            Node* node;
+            u32 pieceSize = storedPieceSizes[values];
+            if (static_cast<u32>(roomEnd - room) >= pieceSize)
+            {
+                node = new (room) Node();
+                room += pieceSize;
+                node->inArena = true;
+                if (values > 0)
+                {
+                    node->values = reinterpret_cast<const char**>(node + 1);
+                    node->arenaArrays = ValuesInArena;
+                }
+            }
+            else
+            {
+                if (nodeArena)
+                    nodeArena->Cut(room);
+                node = NewStoredNode(nodeArena, values);
+                if (nodeArena)
+                    nodeArena->Room(room, roomEnd);
+                if (!node)
+                {
+                    failed = true;
+                    break;
+                }
+            }
+            // Owned by the list before it is read, so that a failure below frees it with the rest.
+            slots[made++] = node;
+            u32 reach = 0;
+            node->name = TextAt(at, base, size, reach);
+            node->type = TextAt(at + 4, base, size, reach);
+            const u8* stored = at + 9;
+            const char** texts = node->values;
+            for (u8 i = 0; i < values; ++i, stored += 4)
+                texts[i] = TextAt(stored, base, size, reach);
+            if (reach > size)
+            {
+                failed = true;
+                break;
+            }
+            node->valueCount = values;
+            at = stored;
+            if (left - entrySize >= 4 && U32At(at) == 0)
+            {
+                at += 4;
+                continue;
+            }
+            descend = node;
+            break;
+        }
+        list.made = made;
+        if (failed)
+            break;
+        if (descend)
+        {
+            owner = descend;
+            children = false;
+            readCount = true;
+            continue;
+        }
+        // The list is complete: a node's properties are followed by its children's count, and a
+        // node's children finish it.
+        (list.children ? list.owner->childCount : list.owner->propertyCount) = listCount;
+        --depth;
+        if (!list.children)
+        {
+            owner = list.owner;
+            children = true;
+            readCount = true;
+        }
+        else if (depth == 0)
+        {
+            break;
+        }
     }
-    return true;
+    tree.at = at;
+    if (nodeArena)
+        nodeArena->Cut(room);
+    if (!failed)
+        return true;
+    // The lists left open keep the nodes made so far, which Clear destroys with the rest.
+    for (u32 i = 0; i < depth; ++i)
+        (open[i].children ? open[i].owner->childCount : open[i].owner->propertyCount) = open[i].made;
+    return false;
 }
 
 void Node::Relocate(std::ptrdiff_t delta)

@@ -9,16 +9,26 @@
 
 namespace
 {
+const char* TextOf(const char* text)
+{
+    return text ? text : "";
+}
+
 const char* TextOf(const String& text)
 {
-    return text.CStr() ? text.CStr() : "";
+    return TextOf(text.CStr());
 }
 
 // True when name is exactly the length characters at text.
-bool NameIs(const String& name, const char* text, size_t length)
+bool NameIs(const char* name, const char* text, size_t length)
 {
     const char* own = TextOf(name);
     return std::strncmp(own, text, length) == 0 && own[length] == '\0';
+}
+
+bool NameIs(const String& name, const char* text, size_t length)
+{
+    return NameIs(name.CStr(), text, length);
 }
 
 // A folder's lists are never stored, so they need not grow ten slots at a time as stored lists do:
@@ -87,12 +97,15 @@ void Directory::DeleteChildren()
         folder->linked = false;
         delete folder;
     }
-    while (files.Count() > 0)
+    // A file's destructor touches nothing but its folder's list, which it leaves alone once
+    // unlinked: the list is emptied at once after them.
+    for (u16 i = files.Count(); i > 0; i--)
     {
-        FileEntry* file = static_cast<FileEntry*>(files.RemoveAt(static_cast<u16>(files.Count() - 1)));
+        FileEntry* file = FileAt(static_cast<u16>(i - 1));
         file->linked = false;
         delete file;
     }
+    files.Clear();
 }
 
 bool Directory::AddFile(FileEntry* file)

@@ -5,7 +5,6 @@
 #include "foundation/streams/IOStream.h"
 
 #include <cstring>
-#include <utility>
 
 FileEntry::FileEntry(Directory* directory, const char* name, u32 size)
     : directory(directory), name(name), size(size)
@@ -15,8 +14,8 @@ FileEntry::FileEntry(Directory* directory, const char* name, u32 size)
         linked = directory->AddFile(this);
 }
 
-FileEntry::FileEntry(Directory* directory, String&& name, u32 size)
-    : directory(directory), name(std::move(name)), size(size)
+FileEntry::FileEntry(Directory* directory, KeptName name, u32 size)
+    : directory(directory), kept(name.text), size(size)
 {
     if (directory)
         linked = directory->AddFile(this);
@@ -50,7 +49,7 @@ void FileEntry::Path(String& out) const
     bool built = out.CStr() != nullptr;
     if (built && out.CharAt(static_cast<i16>(out.Length() - 1)) != '/')
         built = out.AppendChar('/');
-    const char* text = GetName().CStr();
+    const char* text = GetName();
     if (built && text)
         built = out.Append(text);
     if (!built)
@@ -61,7 +60,7 @@ void FileEntry::GetFullPath(String& out) const
 {
     FileSystem* fileSystem = GetFileSystem();
     if (fileSystem)
-        fileSystem->BuildPathIn(out, *directory, GetName().CStr() ? GetName().CStr() : "");
+        fileSystem->BuildPathIn(out, *directory, GetName() ? GetName() : "");
     else
         out.Clear();
 }
@@ -117,7 +116,10 @@ bool FileEntry::Rename(const char* newName)
         return false;
     String oldPath;
     GetFullPath(oldPath);
-    return GetFileSystem()->RenameEntry(name, oldPath.CStr(), *directory, newName, false);
+    if (!GetFileSystem()->RenameEntry(name, oldPath.CStr(), *directory, newName, false))
+        return false;
+    kept = nullptr;
+    return true;
 }
 
 bool FileEntry::Delete()
@@ -136,7 +138,7 @@ FileEntry* FileEntry::CopyTo(Directory* target, const char* newName)
 {
     if (!target)
         return nullptr;
-    const char* targetName = newName ? newName : GetName().CStr();
+    const char* targetName = newName ? newName : GetName();
     if (!targetName)
         return nullptr;
     FileEntry* existing = target->FindFile(targetName, false);

@@ -2,6 +2,10 @@
 
 // One file of a file tree (see FileSystem.h for the ownership rules). The entry knows its name and
 // the size the file system reported when the entry was made; its contents are reached by opening it.
+//
+// The name is a copy of its own, or text its maker keeps for the entry (an archive keeps the names
+// of its thousands of files in one block rather than one heap buffer each), or another entry's name
+// (see the namesake below). Callers see the same text either way.
 
 #include "foundation/Types.h"
 #include "foundation/text/String.h"
@@ -17,9 +21,6 @@ class FileEntry
 public:
     // Appends the entry to the directory's files.
     FileEntry(Directory* directory, const char* name, u32 size);
-    // The same, taking over a name its maker built anyway (an archive reader reads each name into
-    // a String of its own), so that the name is not copied.
-    FileEntry(Directory* directory, String&& name, u32 size);
     virtual ~FileEntry();
 
     FileEntry(const FileEntry&) = delete;
@@ -47,13 +48,21 @@ public:
     // entry is not part of the tree and its maker deletes it.
     bool IsInTree() const { return linked; }
 
-    const String& GetName() const { return namesake ? namesake->GetName() : name; }
+    // Null for a file made without a name, and when the heap could not hold the copy.
+    const char* GetName() const { return namesake ? namesake->GetName() : kept ? kept : name.CStr(); }
     Directory* GetDirectory() const { return directory; }
     FileSystem* GetFileSystem() const;
     // The directory's Path, '/', the name.
     void Path(String& out) const;
 
 protected:
+    // Text the maker keeps, unchanged and in place, for as long as the entry lives.
+    struct KeptName
+    {
+        const char* text;
+    };
+    // Names the entry by kept text instead of a copy. A later rename gives it a copy of its own.
+    FileEntry(Directory* directory, KeptName name, u32 size);
     // An entry that stands for another one (a file of the union standing for a member's file) shows
     // that one's name rather than a copy of it; that entry must outlive it, as its maker ensures.
     FileEntry(Directory* directory, const FileEntry& namesake, u32 size);
@@ -68,6 +77,7 @@ private:
 
     Directory* directory;
     String name;
+    const char* kept = nullptr;
     const FileEntry* namesake = nullptr;
     u32 size;
     bool linked = false;

@@ -209,7 +209,7 @@ void IdxFileSystem::WriteFolder(Directory* folder)
     {
         IdxFileEntry* file = static_cast<IdxFileEntry*>(folder->FileAt(i));
         headerStream->WriteU8(FileTag);
-        headerStream->WriteText(file->GetName().CStr());
+        headerStream->WriteText(file->GetName());
         headerStream->WriteU32(file->Size());
         headerStream->WriteU16(file->FirstBlock());
     }

@@ -97,7 +97,8 @@ void UnionFileSystem::Rebuild()
         if (Directory* memberRoot = MemberAt(i)->Root())
             Merge(memberRoot, root, 0, index);
     }
-    root->Sort(true);
+    if (!index.KeptListsInOrder())
+        root->Sort(true);
 }
 
 void UnionFileSystem::Merge(Directory* member, Directory* folder, u8 depth, WadEntryIndex& index)
@@ -106,7 +107,7 @@ void UnionFileSystem::Merge(Directory* member, Directory* folder, u8 depth, WadE
     {
         FileEntry* file = member->FileAt(i);
         // A name without text matches nothing, as the folder's own lookup has it.
-        FileEntry* existing = index.FindFile(folder, file->GetName().CStr());
+        FileEntry* existing = index.FindFile(folder, file->GetName());
         // Members come in order of priority, so an equal time keeps the copy already there.
         if (existing && existing->Time() >= file->Time())
             continue;

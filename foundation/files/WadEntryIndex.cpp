@@ -42,9 +42,8 @@ u32 WadEntryIndex::Hash(const Directory* parent, const char* name, Kind kind)
 
 const char* WadEntryIndex::NameOf(const void* entry, bool folder)
 {
-    const String& name = folder ? static_cast<const Directory*>(entry)->GetName()
-                                : static_cast<const FileEntry*>(entry)->GetName();
-    return TextOf(name.CStr());
+    return TextOf(folder ? static_cast<const Directory*>(entry)->GetName().CStr()
+                         : static_cast<const FileEntry*>(entry)->GetName());
 }
 
 void* WadEntryIndex::FindInOrder(const PointerList& list, const char* name, bool folders)

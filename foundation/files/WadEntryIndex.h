@@ -40,6 +40,9 @@ public:
     // Tells the index of an entry the builder has just appended to its folder's list.
     void AddFolder(Directory* parent, Directory* folder);
     void AddFile(Directory* folder, FileEntry* file);
+    // True when every list the index was told of grew in strictly ascending order, so that sorting
+    // the tree would change nothing; false once a list was hashed or the index gave up its table.
+    bool KeptListsInOrder() const { return usable && hashedLists == 0; }
 
 private:
     // What a slot of the table holds: an entry of a hashed list, or the mark that a folder's list of

@@ -3,10 +3,8 @@
 #include "foundation/files/WadFileSystem.h"
 #include "foundation/streams/WindowStream.h"
 
-#include <utility>
-
-WadFileEntry::WadFileEntry(Directory* directory, String&& name, u32 size, u32 dataOffset, u32 time)
-    : FileEntry(directory, std::move(name), size), dataOffset(dataOffset), time(time)
+WadFileEntry::WadFileEntry(Directory* directory, const char* name, u32 size, u32 dataOffset, u32 time)
+    : FileEntry(directory, KeptName{name}, size), dataOffset(dataOffset), time(time)
 {
 }
 

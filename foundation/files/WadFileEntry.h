@@ -3,7 +3,7 @@
 // A file of an archive: its bytes lie at dataOffset in the archive stream. Opening it gives a window
 // onto the shared archive stream, which seeks before every read, so files of one archive can be read
 // alternately. The window belongs to the caller and must not outlive the file system. Entries are
-// made in the file system's arena (see ArenaEntry.h).
+// made in the file system's arena (see ArenaEntry.h), and so are their names.
 
 #include "foundation/Types.h"
 #include "foundation/files/ArenaEntry.h"
@@ -12,7 +12,8 @@
 class WadFileEntry : public FileEntry, public ArenaEntry
 {
 public:
-    WadFileEntry(Directory* directory, String&& name, u32 size, u32 dataOffset, u32 time);
+    // The name lies in the file system's arena, which outlives the entry.
+    WadFileEntry(Directory* directory, const char* name, u32 size, u32 dataOffset, u32 time);
 
     u32 Time() const override;
     InStream* OpenRead() const override;

@@ -36,10 +36,23 @@ WadFileSystem::WadFileSystem(InStream* archive) : archive(archive)
     if (!archive)
         return;
     inMemory = archive->HoldsItsBytes();
-    readAheadCapacity = inMemory ? InMemoryReadAhead : LargestReadAhead;
-    readAhead = static_cast<u8*>(FrameworkAlloc(readAheadCapacity));
-    if (!readAhead)
-        readAheadCapacity = 0;
+    // An archive whose bytes lie in memory in one piece is read in place: the read-ahead is the
+    // whole archive, and nothing is copied but the fields themselves.
+    u32 size = archive->Size();
+    if (inMemory && size <= LargestArchive)
+        readAhead = archive->BytesAt(0, size);
+    if (readAhead)
+    {
+        readAheadFill = size;
+    }
+    else
+    {
+        readAheadCapacity = inMemory ? InMemoryReadAhead : LargestReadAhead;
+        readAheadBuffer = static_cast<u8*>(FrameworkAlloc(readAheadCapacity));
+        readAhead = readAheadBuffer;
+        if (!readAheadBuffer)
+            readAheadCapacity = 0;
+    }
     if (ReadHeader())
     {
         WadEntryIndex entries;
@@ -51,11 +64,14 @@ WadFileSystem::WadFileSystem(InStream* archive) : archive(archive)
             reading = ReadEntries(root, 0);
         index = nullptr;
         complete = reading;
-        root->Sort(true);
+        if (!entries.KeptListsInOrder())
+            root->Sort(true);
     }
-    if (readAhead)
-        FrameworkFree(readAhead);
+    if (readAheadBuffer)
+        FrameworkFree(readAheadBuffer);
+    readAheadBuffer = nullptr;
     readAhead = nullptr;
+    nameBuffer.Clear();
     if (!inMemory)
         reader = new BufferedInStream(*archive, ReadBufferBytes);
 }
@@ -158,7 +174,7 @@ bool WadFileSystem::Refill(u32 wanted)
     // A stream may hand out fewer bytes than asked before its end.
     while (readAheadFill < size)
     {
-        u32 got = archive->Read(readAhead + readAheadFill, size - readAheadFill);
+        u32 got = archive->Read(readAheadBuffer + readAheadFill, size - readAheadFill);
         if (got == 0)
             break;
         readAheadFill += got;
@@ -199,6 +215,39 @@ bool WadFileSystem::ReadName(String& out)
     return length + 1 == capacity || out.Resize(static_cast<u16>(length + 1));
 }
 
+bool WadFileSystem::ReadFileName(const char*& text)
+{
+    // The same stored String as a folder's name, read into the one buffer that serves every file
+    // name, which grows to the longest of them.
+    u8 bytes[2];
+    if (!ReadBytes(bytes, 2))
+        return false;
+    u16 capacity = static_cast<u16>(bytes[0] | bytes[1] << 8);
+    text = nullptr;
+    if (capacity == 0)
+        return true;
+    if (capacity > archiveSize - position)
+        return false;
+    if (capacity > nameBuffer.Capacity() && !nameBuffer.Resize(capacity))
+        return false;
+    if (!ReadBytes(nameBuffer.Data(), capacity))
+        return false;
+    nameBuffer.Data()[capacity - 1] = '\0';
+    text = nameBuffer.CStr();
+    return true;
+}
+
+const char* WadFileSystem::KeepName(const char* text)
+{
+    if (!text)
+        return nullptr;
+    size_t size = std::strlen(text) + 1;
+    char* kept = static_cast<char*>(entries.Allocate(static_cast<u32>(size)));
+    if (kept)
+        std::memcpy(kept, text, size);
+    return kept;
+}
+
 bool WadFileSystem::ReadHeader()
 {
     archiveSize = archive->Size();
@@ -230,12 +279,12 @@ bool WadFileSystem::ReadEntries(Directory* folder, u8 depth)
         blockStart = false;
         if (tag == 0)
             return true;
-        // The name goes to the new entry as it was read.
-        String name;
-        if (!ReadName(name))
-            return false;
         if (tag == FolderTag)
         {
+            // The name goes to the new folder as it was read.
+            String name;
+            if (!ReadName(name))
+                return false;
             if (depth >= Directory::MaxDepth)
                 return false;
             if (Directory* existing = ExistingFolder(folder, name.CStr()))
@@ -256,21 +305,27 @@ bool WadFileSystem::ReadEntries(Directory* folder, u8 depth)
                 return false;
             continue;
         }
+        const char* name;
         u32 size;
         u32 time;
-        if (!ReadU32(size) || !ReadU32(time))
+        if (!ReadFileName(name) || !ReadU32(size) || !ReadU32(time))
             return false;
         // A file whose bytes are not all there is left out: its window would read past the archive.
         if (size > archiveSize - position)
             return false;
-        if (FileEntry* earlier = ExistingFile(folder, name.CStr()))
+        if (FileEntry* earlier = ExistingFile(folder, name))
         {
             // Every file of this tree is an archive file.
             static_cast<WadFileEntry*>(earlier)->Replace(size, position, time);
         }
         else
         {
-            WadFileEntry* file = new (entries) WadFileEntry(folder, std::move(name), size, position, time);
+            // A name without text stays without text; one the arena cannot take ends the reading as a
+            // full heap does.
+            const char* kept = KeepName(name);
+            if (name && !kept)
+                return false;
+            WadFileEntry* file = new (entries) WadFileEntry(folder, kept, size, position, time);
             if (!file)
                 return false;
             if (!file->IsInTree())

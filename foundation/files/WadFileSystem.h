@@ -20,6 +20,7 @@
 #include "foundation/Types.h"
 #include "foundation/datatree/NodeArena.h"
 #include "foundation/files/FileSystem.h"
+#include "foundation/text/String.h"
 
 #include <cstring>
 
@@ -77,14 +78,20 @@ private:
     // the archive ends first; false when none came.
     bool Refill(u32 wanted);
     bool ReadName(String& out);
+    // A file's name, into nameBuffer; text is null for a name stored without bytes. Only the
+    // names of files that enter the tree are kept (KeepName), in the arena with the entries.
+    bool ReadFileName(const char*& text);
+    const char* KeepName(const char* text);
     bool ReadU32(u32& value);
     // The folder's subfolder or file of that name read so far; none for a name without text.
     Directory* ExistingFolder(Directory* folder, const char* name) const;
     FileEntry* ExistingFile(Directory* folder, const char* name) const;
 
     InStream* archive;
-    // The memory of the tree's files (see WadFileEntry.h); it goes after the tree.
+    // The memory of the tree's files and their names (see WadFileEntry.h); it goes after the tree.
     NodeArena entries;
+    // The name of the file being read, while the constructor reads the archive.
+    String nameBuffer;
     // The buffer in front of an archive that is not in memory, made once the entries are read.
     InStream* reader = nullptr;
     // The entries read so far, while the constructor reads the archive.
@@ -96,8 +103,10 @@ private:
     // The read-ahead while the constructor reads the archive (none when the heap had no room): the
     // archive's bytes from readAheadStart on, so that the many small fields of the entries cost no
     // call to the archive stream each. From a file it reads through the bytes of small files and
-    // seeks past large ones (see Refill); in memory it takes little more than an entry's fields.
-    u8* readAhead = nullptr;
+    // seeks past large ones (see Refill); in memory it is the archive's own bytes when the stream
+    // hands them out in place, else it takes little more than an entry's fields at a time.
+    const u8* readAhead = nullptr;
+    u8* readAheadBuffer = nullptr;
     u32 readAheadCapacity = 0;
     u32 readAheadStart = 0;
     u32 readAheadFill = 0;

@@ -102,6 +102,15 @@ public:
     // Whether the stream's bytes lie in memory (see ReadDirectlyFrom; a window asks its base), so
     // that reading it needs no buffer in front of it.
     virtual bool HoldsItsBytes() const { return direct != nullptr; }
+    // The `count` bytes at `offset` from the start, in place, when the stream keeps them in memory
+    // and has them all (a window asks its base); null otherwise. The position does not move. The
+    // pointer is good until the stream is next written to, so readers ask again for every read.
+    virtual const u8* BytesAt(u32 offset, u32 count) const
+    {
+        if (!direct || offset > direct->size || direct->size - offset < count)
+            return nullptr;
+        return direct->data + offset;
+    }
 
     bool ReadFailed() const { return readFailed; }
     void ClearReadFailed() { readFailed = false; }

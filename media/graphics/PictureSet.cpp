@@ -123,7 +123,7 @@ void PictureSet::ReadBitmapsFolder(Directory* folder)
     for (u16 i = 0; i < folder->FileCount(); ++i)
     {
         FileEntry* file = folder->FileAt(i);
-        const char* fileName = file->GetName().CStr();
+        const char* fileName = file->GetName();
         const char* extension = fileName ? std::strstr(fileName, ".png") : nullptr;
         if (!extension)
             continue;

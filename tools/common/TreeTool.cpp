@@ -16,9 +16,14 @@
 
 namespace
 {
+std::string NameOf(const char* name)
+{
+    return name ? name : "";
+}
+
 std::string NameOf(const String& name)
 {
-    return name.CStr() ? name.CStr() : "";
+    return NameOf(name.CStr());
 }
 
 bool IsEmptyFolder(const char* path)
@@ -40,7 +45,7 @@ bool IsEmptyFolder(const char* path)
 }
 
 // Archive and container names become host paths on extraction: only plain names are accepted.
-bool IsSafeName(const String& name)
+bool IsSafeName(const char* name)
 {
     std::string text = NameOf(name);
     return !text.empty() && text != "." && text != ".." && text.find('/') == std::string::npos;
@@ -59,7 +64,8 @@ bool AllNamesSafe(Directory& folder, std::string& bad, const std::string& path)
     for (u16 i = 0; i < folder.FolderCount(); i++)
     {
         Directory* sub = folder.FolderAt(i);
-        if (!IsSafeName(sub->GetName()) || !AllNamesSafe(*sub, bad, path + NameOf(sub->GetName()) + "/"))
+        if (!IsSafeName(sub->GetName().CStr()) ||
+            !AllNamesSafe(*sub, bad, path + NameOf(sub->GetName()) + "/"))
         {
             if (bad.empty())
                 bad = path + NameOf(sub->GetName());

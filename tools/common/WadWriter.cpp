@@ -32,10 +32,10 @@ bool WadWriter::PutU32(u32 value)
     return Put(bytes, 4);
 }
 
-bool WadWriter::WriteName(const String& name, const std::string& path)
+bool WadWriter::WriteName(const char* name, const std::string& path)
 {
     // A stored String: u16 capacity counting the NUL, the text, the NUL.
-    const char* text = name.CStr() ? name.CStr() : "";
+    const char* text = name ? name : "";
     size_t length = std::strlen(text);
     if (length == 0 || length >= 0xFFFF)
         return Fail("unusable name: " + path);
@@ -49,9 +49,9 @@ namespace
 constexpr u64 HeaderSize = 16;
 
 // A stored name: its u16 capacity, then the text and its NUL.
-u64 NameSize(const String& name)
+u64 NameSize(const char* name)
 {
-    return 2 + (name.CStr() ? std::strlen(name.CStr()) : 0) + 1;
+    return 2 + (name ? std::strlen(name) : 0) + 1;
 }
 } // namespace
 
@@ -62,7 +62,7 @@ u64 WadWriter::FolderSize(Directory& folder)
     for (u16 i = 0; i < folder.FileCount(); i++)
         size += 1 + NameSize(folder.FileAt(i)->GetName()) + 8 + folder.FileAt(i)->Size();
     for (u16 i = 0; i < folder.FolderCount(); i++)
-        size += 1 + NameSize(folder.FolderAt(i)->GetName()) + FolderSize(*folder.FolderAt(i));
+        size += 1 + NameSize(folder.FolderAt(i)->GetName().CStr()) + FolderSize(*folder.FolderAt(i));
     return size;
 }
 
@@ -91,7 +91,7 @@ bool WadWriter::WriteFolder(Directory& folder, const std::string& path)
     for (u16 i = 0; i < folder.FileCount(); i++)
     {
         FileEntry* file = folder.FileAt(i);
-        if (!WriteFile(*file, path + (file->GetName().CStr() ? file->GetName().CStr() : "")))
+        if (!WriteFile(*file, path + (file->GetName() ? file->GetName() : "")))
             return false;
     }
     for (u16 i = 0; i < folder.FolderCount(); i++)
@@ -99,7 +99,7 @@ bool WadWriter::WriteFolder(Directory& folder, const std::string& path)
         Directory* sub = folder.FolderAt(i);
         std::string subPath = path + (sub->GetName().CStr() ? sub->GetName().CStr() : "") + "/";
         const u8 tag = 1;
-        if (!Put(&tag, 1) || !WriteName(sub->GetName(), subPath) || !WriteFolder(*sub, subPath))
+        if (!Put(&tag, 1) || !WriteName(sub->GetName().CStr(), subPath) || !WriteFolder(*sub, subPath))
             return false;
     }
     const u8 end = 0;

@@ -30,7 +30,7 @@ private:
     static u64 FolderSize(Directory& folder);
     bool WriteFolder(Directory& folder, const std::string& path);
     bool WriteFile(FileEntry& file, const std::string& path);
-    bool WriteName(const String& name, const std::string& path);
+    bool WriteName(const char* name, const std::string& path);
     bool Put(const void* data, u32 size);
     bool PutU32(u32 value);
     bool Fail(const std::string& reason);

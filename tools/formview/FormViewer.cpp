@@ -163,8 +163,8 @@ std::vector<std::pair<std::string, const Node*>> FormViewer::AddArchiveDocuments
         files.At(i)->GetDirectory()->Path(path);
         auto* document = new Document(*files.At(i));
         Library::Current()->AddDocument(document);
-        documents.emplace_back(
-            std::string(path.CStr() ? path.CStr() : "") + "/" + files.At(i)->GetName().CStr(), document);
+        documents.emplace_back(std::string(path.CStr() ? path.CStr() : "") + "/" + files.At(i)->GetName(),
+                               document);
     }
     return documents;
 }

@@ -52,16 +52,28 @@ void Fortress::BuildParts(bool withMoat)
 {
     moatPart = nullptr;
     parts.Clear();
+    arena.Clear();
     if (!blueprint)
         return;
     MoatPiece* moat = withMoat ? blueprint->GetMoat() : nullptr;
     u32 count = u32(blueprint->GetPieces().Count()) + (moat ? 1 : 0);
-    if (count == 0 || count > 0xFFFF || !parts.Reset(u16(count)))
+    if (count == 0 || count > 0xFFFF)
+        return;
+    // The room of the parts, then of each part's objects in the order the parts take it. The
+    // moat's cells are larger objects than the others' (which the part classes keep to one size).
+    u64 room = EntryArena::Room<FortressPart>(count);
+    for (PlacedPiece* piece : blueprint->GetPieces())
+        room += EntryArena::Room<PieceObject>(piece->CountObjects());
+    if (moat)
+        room += EntryArena::Room<MoatObject>(moat->CountObjects());
+    // A refused arena leaves each block to take its own room from the heap.
+    (void)arena.Reset(room);
+    if (!parts.Reset(u16(count), &arena))
         return;
     for (PlacedPiece* piece : blueprint->GetPieces())
-        piece->PlacePart(parts);
+        piece->PlacePart(parts, &arena);
     if (moat)
-        moatPart = moat->PlacePart(parts);
+        moatPart = moat->PlacePart(parts, &arena);
 }
 
 void Fortress::Load(InStream& stream)

@@ -81,7 +81,8 @@ public:
 
 private:
     // Makes the parts in one block: one per placed piece, then with `withMoat` the moat's when the
-    // blueprint has one. A heap that refuses the block leaves the fortress without parts.
+    // blueprint has one. The parts' block and their objects' blocks share one allocation, the
+    // arena. A heap that refuses the parts' room leaves the fortress without parts.
     void BuildParts(bool withMoat);
     // Raises up to `share` levels of the part; returns the levels raised.
     u16 RepairPart(FortressPart* part, u16 share);
@@ -93,6 +94,8 @@ private:
     bool GetRequired(u16* required, u16 count) const;
 
     Blueprint* blueprint = nullptr;
+    // Holds the parts and their piece objects; declared before them, so that it outlives them.
+    EntryArena arena;
     EntryBlock<FortressPart> parts;
     FortressPart* moatPart = nullptr;
     u8 supplied = 1;

@@ -20,6 +20,11 @@ PieceKind* FortressPart::KindOfPiece() const
     return piece ? piece->GetKind() : nullptr;
 }
 
+u32 FortressPart::CountObjectsOfPiece() const
+{
+    return piece ? piece->CountObjects() : 0;
+}
+
 void FortressPart::Load(InStream& stream)
 {
     for (PieceObject* object : objects)
@@ -112,11 +117,9 @@ MaterialEntry* FortressPart::GetEntry() const
     return kind ? kind->GetEntry() : nullptr;
 }
 
-CourtPart::CourtPart(CourtPiece* piece) : FortressPart(piece)
+CourtPart::CourtPart(CourtPiece* piece, EntryArena* arena) : FortressPart(piece)
 {
-    const Rect& area = piece->GetArea();
-    i32 cells = static_cast<i32>(area.Width()) * area.Height();
-    MakeObjects<CourtObject>(cells > 0 ? static_cast<u32>(cells) : 0);
+    MakeObjects<CourtObject>(arena);
 }
 
 void CourtPart::Place(i16 xOffset, i16 yOffset)
@@ -138,14 +141,14 @@ bool CourtPart::Accepts(const UnitType*) const
     return true;
 }
 
-TowerPart::TowerPart(TowerPiece* piece) : FortressPart(piece)
+TowerPart::TowerPart(TowerPiece* piece, EntryArena* arena) : FortressPart(piece)
 {
-    MakeObjects<TowerObject>(1);
+    MakeObjects<TowerObject>(arena);
 }
 
-WallPart::WallPart(WallPiece* piece) : FortressPart(piece)
+WallPart::WallPart(WallPiece* piece, EntryArena* arena) : FortressPart(piece)
 {
-    MakeObjects<WallObject>(piece->GetLength());
+    MakeObjects<WallObject>(arena);
 }
 
 void WallPart::Place(i16 xOffset, i16 yOffset)
@@ -156,17 +159,14 @@ void WallPart::Place(i16 xOffset, i16 yOffset)
     PlaceInLine(xOffset + piece->GetX(), yOffset + piece->GetY(), dx, dy);
 }
 
-GatePart::GatePart(GatePiece* piece) : FortressPart(piece)
+GatePart::GatePart(GatePiece* piece, EntryArena* arena) : FortressPart(piece)
 {
-    MakeObjects<GateObject>(1);
+    MakeObjects<GateObject>(arena);
 }
 
-MoatPart::MoatPart(MoatPiece* piece) : FortressPart(piece)
+MoatPart::MoatPart(MoatPiece* piece, EntryArena* arena) : FortressPart(piece)
 {
-    u32 cells = 0;
-    for (MoatSegment* segment : piece->GetSegments())
-        cells += segment->GetLength();
-    if (cells == 0 || cells > 0xFFFF || !objects.Reset<MoatObject>(static_cast<u16>(cells)))
+    if (!MakeRoom<MoatObject>(arena))
         return;
     for (MoatSegment* segment : piece->GetSegments())
     {

@@ -4,9 +4,10 @@
 // makes and owns the piece objects of its piece's cells (PieceObject.h) and answers for them as a
 // whole: how many levels are built of how many, whether it is complete, which units may stand on
 // it, and where its objects lie on the battle field. A part's objects, all of one class, are made
-// together in one block when the part is made; when the heap refuses the block the part has none.
-// The parts of one fortress lie side by side in the fortress's own block, so the part classes add
-// no members to FortressPart.
+// together in one block when the part is made, as many as its piece counts (CountObjects); when
+// the heap refuses the block the part has none. The parts of one fortress lie side by side in the
+// fortress's own block, so the part classes add no members to FortressPart; the fortress's arena
+// holds the parts and their objects' blocks in one allocation.
 
 #include "foundation/Types.h"
 #include "foundation/containers/EntryBlock.h"
@@ -21,6 +22,8 @@ class UnitType;
 class FortressPart
 {
 public:
+    // The part classes make their objects, taking the room from the arena when one is given and
+    // has it left.
     explicit FortressPart(PlacedPiece* piece);
     virtual ~FortressPart();
 
@@ -56,15 +59,24 @@ public:
     const EntryBlock<PieceObject>& GetObjects() const { return objects; }
 
 protected:
-    // Makes n objects of the class, each made with the part, its piece's kind and `args`.
-    template <class Object, class... Args> void MakeObjects(u32 n, const Args&... args)
+    // Makes room for as many objects of the class as the piece counts; false (no objects) when
+    // there are none or the heap refuses.
+    template <class Object> bool MakeRoom(EntryArena* arena)
     {
-        if (n > 0xFFFF || !objects.template Reset<Object>(static_cast<u16>(n)))
+        u32 n = CountObjectsOfPiece();
+        return n <= 0xFFFF && objects.template Reset<Object>(static_cast<u16>(n), arena);
+    }
+    // Fills the room with objects of the class, each made with the part and its piece's kind.
+    template <class Object> void MakeObjects(EntryArena* arena)
+    {
+        if (!MakeRoom<Object>(arena))
             return;
-        for (u32 i = 0; i < n; ++i)
-            objects.template Emplace<Object>(this, KindOfPiece(), args...);
+        while (objects.Count() < objects.Capacity())
+            objects.template Emplace<Object>(this, KindOfPiece());
     }
     PieceKind* KindOfPiece() const;
+    // The piece's CountObjects; 0 without a piece.
+    u32 CountObjectsOfPiece() const;
     // Lays the objects out one after the other from (x, y), moving (dx, dy) per object.
     void PlaceInLine(i32 cellX, i32 cellY, u8 dx, u8 dy);
     // Writes the stored form of every object, each of class Object, in one run.
@@ -84,7 +96,7 @@ class WallPiece;
 class CourtPart : public FortressPart
 {
 public:
-    explicit CourtPart(CourtPiece* piece);
+    CourtPart(CourtPiece* piece, EntryArena* arena);
     void Place(i16 xOffset, i16 yOffset) override;
     bool Accepts(const UnitType* unitType) const override;
 };
@@ -92,21 +104,21 @@ public:
 class TowerPart : public FortressPart
 {
 public:
-    explicit TowerPart(TowerPiece* piece);
+    TowerPart(TowerPiece* piece, EntryArena* arena);
 };
 
 // One wall object per cell of the wall's length.
 class WallPart : public FortressPart
 {
 public:
-    explicit WallPart(WallPiece* piece);
+    WallPart(WallPiece* piece, EntryArena* arena);
     void Place(i16 xOffset, i16 yOffset) override;
 };
 
 class GatePart : public FortressPart
 {
 public:
-    explicit GatePart(GatePiece* piece);
+    GatePart(GatePiece* piece, EntryArena* arena);
 };
 
 // The moat's objects along its segments; straight segments carry bridges where the blueprint has
@@ -114,7 +126,7 @@ public:
 class MoatPart : public FortressPart
 {
 public:
-    explicit MoatPart(MoatPiece* piece);
+    MoatPart(MoatPiece* piece, EntryArena* arena);
     // Its objects are moat cells, which store their water too.
     void Save(OutStream& stream) const override;
     void Place(i16 xOffset, i16 yOffset) override;

@@ -7,6 +7,10 @@
 #include "world/fortress/PieceKind.h"
 #include "world/fortress/PlacedPiece.h"
 
+static_assert(sizeof(CourtObject) == sizeof(PieceObject) && sizeof(TowerObject) == sizeof(PieceObject) &&
+                  sizeof(WallObject) == sizeof(PieceObject) && sizeof(GateObject) == sizeof(PieceObject),
+              "a fortress makes room for the objects of every part but the moat at one size");
+
 PieceObject::PieceObject(FortressPart* part, PieceKind* kind) : part(part), kind(kind)
 {
     MaterialEntry* entry = kind ? kind->GetEntry() : nullptr;

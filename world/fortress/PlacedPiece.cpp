@@ -90,9 +90,15 @@ CourtPiece::CourtPiece(PieceKind* kind, const Node* node) : PlacedPiece(kind)
     ScaleEntryCost(static_cast<i16>(area.Area()));
 }
 
-FortressPart* CourtPiece::PlacePart(EntryBlock<FortressPart>& parts)
+FortressPart* CourtPiece::PlacePart(EntryBlock<FortressPart>& parts, EntryArena* arena)
 {
-    return parts.Emplace<CourtPart>(this);
+    return parts.Emplace<CourtPart>(this, arena);
+}
+
+u32 CourtPiece::CountObjects() const
+{
+    i32 cells = static_cast<i32>(area.Width()) * area.Height();
+    return cells > 0 ? static_cast<u32>(cells) : 0;
 }
 
 bool CourtPiece::GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const
@@ -119,9 +125,9 @@ TowerPiece::TowerPiece(PieceKind* kind, const Node* node) : PlacedPiece(kind)
     work = height;
 }
 
-FortressPart* TowerPiece::PlacePart(EntryBlock<FortressPart>& parts)
+FortressPart* TowerPiece::PlacePart(EntryBlock<FortressPart>& parts, EntryArena* arena)
 {
-    return parts.Emplace<TowerPart>(this);
+    return parts.Emplace<TowerPart>(this, arena);
 }
 
 WallPiece::WallPiece(PieceKind* kind, const Node* node) : PlacedPiece(kind)
@@ -152,9 +158,9 @@ void WallPiece::GetStep(u8& dx, u8& dy) const
     dy = (orientation == West || orientation == East || orientation == Vertical) ? 1 : 0;
 }
 
-FortressPart* WallPiece::PlacePart(EntryBlock<FortressPart>& parts)
+FortressPart* WallPiece::PlacePart(EntryBlock<FortressPart>& parts, EntryArena* arena)
 {
-    return parts.Emplace<WallPart>(this);
+    return parts.Emplace<WallPart>(this, arena);
 }
 
 bool WallPiece::GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const
@@ -169,9 +175,9 @@ bool WallPiece::GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const
     return true;
 }
 
-FortressPart* GatePiece::PlacePart(EntryBlock<FortressPart>& parts)
+FortressPart* GatePiece::PlacePart(EntryBlock<FortressPart>& parts, EntryArena* arena)
 {
-    return parts.Emplace<GatePart>(this);
+    return parts.Emplace<GatePart>(this, arena);
 }
 
 MoatSegment::~MoatSegment() = default;
@@ -232,9 +238,17 @@ MoatPiece::MoatPiece(PieceKind* kind, const Node* node) : PlacedPiece(kind)
     ScaleEntryInputs(length);
 }
 
-FortressPart* MoatPiece::PlacePart(EntryBlock<FortressPart>& parts)
+FortressPart* MoatPiece::PlacePart(EntryBlock<FortressPart>& parts, EntryArena* arena)
 {
-    return parts.Emplace<MoatPart>(this);
+    return parts.Emplace<MoatPart>(this, arena);
+}
+
+u32 MoatPiece::CountObjects() const
+{
+    u32 cells = 0;
+    for (MoatSegment* segment : segments)
+        cells += segment->GetLength();
+    return cells;
 }
 
 bool MoatPiece::GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const

@@ -15,6 +15,7 @@
 #include "foundation/geometry/Rect.h"
 #include "world/economy/Stock.h"
 
+class EntryArena;
 class FortressPart;
 class Node;
 template <class T> class EntryBlock;
@@ -44,8 +45,12 @@ public:
     PlacedPiece& operator=(const PlacedPiece&) = delete;
 
     // Makes the fortress's part for this piece at the end of the fortress's parts, which own it;
-    // null when they are full.
-    virtual FortressPart* PlacePart(EntryBlock<FortressPart>& parts) = 0;
+    // null when they are full. The part takes the room for its piece objects from the arena when
+    // it has enough left (see EntryArena).
+    virtual FortressPart* PlacePart(EntryBlock<FortressPart>& parts, EntryArena* arena) = 0;
+    // How many piece objects the piece's part makes: one per cell of a court, a wall or a moat,
+    // one for a tower or a gate.
+    virtual u32 CountObjects() const { return 1; }
     // The cells the piece covers; false (all four 0) when it covers none.
     virtual bool GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const;
 
@@ -56,6 +61,8 @@ public:
     u8 GetHeight() const { return height; }
     u8 GetLength() const { return length; }
     u32 GetOrientation() const { return orientation; }
+    // Courts have a cost, towers, walls and gates inputs, a moat both; a stock the piece does not
+    // have holds no entries, and reads as nothing wherever a stock of zeros would be read.
     const Stock& GetCost() const { return cost; }
     const Stock& GetInputs() const { return inputs; }
     u16 GetWork() const { return work; }
@@ -66,7 +73,8 @@ public:
 protected:
     // The material entry's cost or inputs times the factor, written into the piece's own stock (a
     // piece is made per drawn part of every blueprint, so no copies are made on the way). Without
-    // an entry the stock stays as made, empty.
+    // an entry the stock stays as made: without entries, which every Stock operation reads as
+    // nothing, as it reads a stock of zeros.
     void ScaleEntryCost(i16 factor);
     void ScaleEntryInputs(i16 factor);
     // True when the value lies within the battle field.
@@ -78,8 +86,10 @@ protected:
     u8 height = 0;
     u8 length = 1;
     u32 orientation = None;
-    Stock cost;
-    Stock inputs;
+    // Each kind of piece uses one or both of these; a stock the piece does not use is never made,
+    // so that it takes nothing from the heap (there are two per drawn part of every blueprint).
+    Stock cost{Stock::Unmade()};
+    Stock inputs{Stock::Unmade()};
     u16 work = 0;
     bool valid = false;
 };
@@ -93,7 +103,8 @@ class CourtPiece : public PlacedPiece
 {
 public:
     CourtPiece(PieceKind* kind, const Node* node);
-    FortressPart* PlacePart(EntryBlock<FortressPart>& parts) override;
+    FortressPart* PlacePart(EntryBlock<FortressPart>& parts, EntryArena* arena) override;
+    u32 CountObjects() const override;
     bool GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const override;
     const Rect& GetArea() const { return area; }
 
@@ -106,7 +117,7 @@ class TowerPiece : public PlacedPiece
 {
 public:
     TowerPiece(PieceKind* kind, const Node* node);
-    FortressPart* PlacePart(EntryBlock<FortressPart>& parts) override;
+    FortressPart* PlacePart(EntryBlock<FortressPart>& parts, EntryArena* arena) override;
 };
 
 // Values x, y, length, height, orientation keyword. North, South and Horizontal run east from
@@ -115,7 +126,8 @@ class WallPiece : public PlacedPiece
 {
 public:
     WallPiece(PieceKind* kind, const Node* node);
-    FortressPart* PlacePart(EntryBlock<FortressPart>& parts) override;
+    FortressPart* PlacePart(EntryBlock<FortressPart>& parts, EntryArena* arena) override;
+    u32 CountObjects() const override { return length; }
     bool GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const override;
     // The cell step along the piece: (1, 0) running east, (0, 1) running south, (0, 0) otherwise.
     void GetStep(u8& dx, u8& dy) const;
@@ -125,7 +137,9 @@ class GatePiece : public WallPiece
 {
 public:
     using WallPiece::WallPiece;
-    FortressPart* PlacePart(EntryBlock<FortressPart>& parts) override;
+    FortressPart* PlacePart(EntryBlock<FortressPart>& parts, EntryArena* arena) override;
+    // A gate is one object however long its opening.
+    u32 CountObjects() const override { return 1; }
 };
 
 // The twelve joint shapes of moat segments, in the order of the moat's joint icons.
@@ -189,7 +203,8 @@ class MoatPiece : public PlacedPiece
 {
 public:
     MoatPiece(PieceKind* kind, const Node* node);
-    FortressPart* PlacePart(EntryBlock<FortressPart>& parts) override;
+    FortressPart* PlacePart(EntryBlock<FortressPart>& parts, EntryArena* arena) override;
+    u32 CountObjects() const override;
     bool GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const override;
 
     const ObjectList<MoatSegment>& GetSegments() const { return segments; }

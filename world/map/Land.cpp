@@ -100,6 +100,7 @@ StockEntry* Land::ProductionEntry() const
 
 void Land::Load(InStream& stream)
 {
+    storedTexts.Forget();
     stream.ReadString(id);
     stream.ReadString(name);
     stream.ReadString(fullName);
@@ -129,12 +130,10 @@ void Land::Load(InStream& stream)
 
 void Land::Save(OutStream& stream) const
 {
-    stream.WriteText(id.CStr());
-    stream.WriteText(name.CStr());
-    stream.WriteText(fullName.CStr());
-    stream.WriteText(IdOf(nation));
-    stream.WriteText(scenery ? scenery->GetName() : nullptr);
-    stream.WriteText(IdOf(product));
+    // The land's own texts change only in Load (which forgets the stored ones); the world's
+    // identifiers point into its documents, and another product or scenery has other ones.
+    storedTexts.Write(stream, {id.CStr(), name.CStr(), fullName.CStr(), IdOf(nation),
+                               scenery ? scenery->GetName() : nullptr, IdOf(product)});
     stream.WriteRun(10,
                     [this](u8* at)
                     {

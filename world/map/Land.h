@@ -20,6 +20,7 @@
 #include "foundation/Types.h"
 #include "foundation/containers/PointerArray.h"
 #include "foundation/persistence/Persistent.h"
+#include "foundation/streams/StoredTexts.h"
 #include "foundation/text/String.h"
 #include "world/economy/ProductStock.h"
 #include "world/military/Army.h"
@@ -110,6 +111,8 @@ private:
     String id;
     String name;
     String fullName;
+    // The stored form of the texts Save writes first, made by the first save.
+    mutable StoredTexts storedTexts;
     Nation* nation = nullptr;
     Scenery* scenery = nullptr;
     u16 population = 0;

@@ -10,13 +10,13 @@ Weapon::Weapon(const Node* node) : Entity(node)
         return;
     damage = u8(damageNode->GetInteger(0, 0));
     World* world = World::Current();
+    if (!damageTable.Reset(damageNode->ChildCount()))
+        return;
     for (u16 i = 0; i < damageNode->ChildCount(); i++)
     {
         const Node* child = damageNode->Child(i);
-        DamagePair* pair = new DamagePair;
-        pair->shield = world ? world->FindShield(child->GetName()) : nullptr;
-        pair->damage = u8(child->GetInteger(0, 0));
-        damageTable.Adopt(pair);
+        (void)damageTable.Emplace(world ? world->FindShield(child->GetName()) : nullptr,
+                                  u8(child->GetInteger(0, 0)));
     }
 }
 

@@ -5,7 +5,7 @@
 // world keeps its pair with no shield, which no target matches.
 
 #include "foundation/Types.h"
-#include "foundation/containers/ObjectList.h"
+#include "foundation/containers/EntryBlock.h"
 #include "world/rules/Entity.h"
 
 class Shield;
@@ -15,6 +15,9 @@ class Weapon : public Entity
 public:
     struct DamagePair
     {
+        DamagePair(Shield* shield, u8 damage) : shield(shield), damage(damage) {}
+        virtual ~DamagePair() = default;
+
         Shield* shield = nullptr;
         u8 damage = 0;
     };
@@ -29,5 +32,6 @@ public:
 
 private:
     u8 damage = 0;
-    ObjectList<DamagePair> damageTable;
+    // All pairs in one block: a weapon takes one allocation for its table.
+    EntryBlock<DamagePair> damageTable;
 };

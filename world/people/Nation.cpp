@@ -31,6 +31,9 @@ void Nation::LoadCharacters(const Node* charactersNode)
 {
     if (!charactersNode)
         return;
+    // A nation's list is never stored: its room is taken once, for all its characters.
+    if (characters.Count() == 0)
+        (void)characters.Reserve(charactersNode->ChildCount());
     for (u16 i = 0; i < charactersNode->ChildCount(); i++)
         characters.Adopt(new Character(charactersNode->Child(i), this));
 }

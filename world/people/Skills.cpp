@@ -30,7 +30,7 @@ Skills::Skills()
 
 Skills::Skills(const Skills& other)
 {
-    CopyEntries(other);
+    MakeEntries(&other);
     BindShortcuts();
 }
 
@@ -38,31 +38,38 @@ Skills& Skills::operator=(const Skills& other)
 {
     if (this != &other)
     {
-        CopyEntries(other);
+        entries.Clear();
+        MakeEntries(&other);
         BindShortcuts();
     }
     return *this;
 }
 
-void Skills::CopyEntries(const Skills& other)
-{
-    entries.Clear();
-    if (other.Count() == 0 || !entries.Reset(other.Count()))
-        return;
-    for (SkillLevel* entry : other.entries)
-        entries.Emplace(entry->GetSkill(), entry->GetLevel());
-}
-
 Skills::~Skills() = default;
+
+void Skills::MakeEntries(const Skills* other)
+{
+    if (other)
+    {
+        if (!entries.Reset(other->Count()))
+            return;
+        for (SkillLevel* entry : other->entries)
+            (void)entries.Emplace(entry->GetSkill(), entry->GetLevel());
+        return;
+    }
+    World* world = World::Current();
+    if (!world || !entries.Reset(world->GetSkills().Count()))
+        return;
+    for (Skill* skill : world->GetSkills())
+        (void)entries.Emplace(skill, u8(0));
+}
 
 // Creates the entries for the world's skills when there are none yet, then binds the shortcuts to
 // this value's own entries.
 void Skills::BindShortcuts()
 {
-    World* world = World::Current();
-    if (entries.Count() == 0 && world && entries.Reset(world->GetSkills().Count()))
-        for (Skill* skill : world->GetSkills())
-            entries.Emplace(skill, u8(0));
+    if (entries.Count() == 0)
+        MakeEntries(nullptr);
     combat = Find("Combat");
     spy = Find("Spy");
     diplomacy = Find("Diplomacy");

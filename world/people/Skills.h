@@ -8,6 +8,9 @@
 // still below 4. The world seeds the generator before it loads, so the characters' drawn levels are
 // the same at every start.
 //
+// The levels sit side by side in one block (there is a Skills value per character and player), so
+// a value takes one allocation, whatever the number of skills.
+//
 // Stored form: one byte per entry, the level, in entry order; no count is written, so the number
 // of bytes read is the loaded world's number of skills.
 
@@ -80,10 +83,11 @@ public:
 
 private:
     void BindShortcuts();
-    // The entries of `other`, with their levels, in place of this value's own.
-    void CopyEntries(const Skills& other);
 
-    // Side by side in one block: a player and every character hold one.
+    // Makes a level per skill of the other's or, without one, of the current world's; the
+    // entries stay empty when there is neither or the heap refuses.
+    void MakeEntries(const Skills* other);
+
     EntryBlock<SkillLevel> entries;
     SkillLevel* combat = nullptr;
     SkillLevel* spy = nullptr;

@@ -50,11 +50,14 @@ const Node* Section(const Node* record, const char* name)
     return record ? record->FindChild(name) : nullptr;
 }
 
-// One definition per child of the section, in document order.
+// One definition per child of the section, in document order. The world's lists are never
+// stored, so their room is taken once, for all of the section, rather than ten slots at a time.
 template <class T> void LoadSection(ObjectList<T>& list, const Node* section)
 {
     if (!section)
         return;
+    if (list.Count() == 0)
+        (void)list.Reserve(section->ChildCount());
     for (u16 i = 0; i < section->ChildCount(); i++)
         list.Adopt(new T(section->Child(i)));
 }
@@ -236,6 +239,8 @@ void World::AddNations(const Node* nationsNode, const Node* charactersNode)
 {
     if (!nationsNode)
         return;
+    if (nations.Count() == 0)
+        (void)nations.Reserve(nationsNode->ChildCount());
     for (u16 i = 0; i < nationsNode->ChildCount(); i++)
     {
         Nation* nation = new Nation(nationsNode->Child(i));

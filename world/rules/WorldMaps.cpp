@@ -29,19 +29,22 @@ template <class T> T* FindByName(const ObjectList<T>& list, const char* name)
 // world, so they come after them.
 void World::LoadBattleFieldSections(const Node* battleField)
 {
-    auto each = [battleField](const char* section, auto make)
+    // Each list takes its room once, for the whole section (the world's lists are never stored).
+    auto each = [battleField](const char* section, auto& list, auto make)
     {
         const Node* node = battleField ? battleField->FindChild(section) : nullptr;
+        if (node && list.Count() == 0)
+            (void)list.Reserve(node->ChildCount());
         for (u16 i = 0; node && i < node->ChildCount(); i++)
-            make(node->Child(i));
+            list.Adopt(make(node->Child(i)));
     };
-    each("Formations", [this](const Node* child) { formations.Adopt(new Formation(child)); });
-    each("Animations", [this](const Node* child) { animations.Adopt(new Animation(child)); });
+    each("Formations", formations, [](const Node* child) { return new Formation(child); });
+    each("Animations", animations, [](const Node* child) { return new Animation(child); });
     defaultAnimation = FindAnimation(defaultAnimationName);
-    each("Materials", [this](const Node* child) { materials.Adopt(new Material(child)); });
-    each("Sceneries", [this](const Node* child) { sceneries.Adopt(new Scenery(child)); });
+    each("Materials", materials, [](const Node* child) { return new Material(child); });
+    each("Sceneries", sceneries, [](const Node* child) { return new Scenery(child); });
     defaultScenery = FindScenery(defaultSceneryName);
-    each("Architectures", [this](const Node* child) { architectures.Adopt(new Architecture(child)); });
+    each("Architectures", architectures, [](const Node* child) { return new Architecture(child); });
     defaultArchitecture = FindArchitecture(defaultArchitectureName);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace
@@ -80,4 +81,66 @@ TEST(EntryBlockTest, StaysEmptyWhenTheHeapRefuses)
     EXPECT_EQ(block.Emplace(destroyed, 2), nullptr);
     EXPECT_FALSE(block.Reset(0));
     EXPECT_EQ(block.begin(), block.end());
+}
+
+TEST(EntryBlockTest, BlocksOfOneArenaShareItsAllocationAndFallBackToTheHeap)
+{
+    std::vector<int> destroyed;
+    Heap& heap = HeapCheck::TestHeap();
+    {
+        EntryArena arena;
+        ASSERT_TRUE(arena.Reset(EntryArena::Room<Entry>(2) + EntryArena::Room<Wider>(1)));
+        u32 blocks = heap.LiveBlocks();
+        EntryBlock<Entry> first;
+        EntryBlock<Entry> second;
+        EntryBlock<Entry> third;
+        ASSERT_TRUE(first.Reset(2, &arena));
+        ASSERT_TRUE(second.Reset<Wider>(1, &arena));
+        EXPECT_EQ(heap.LiveBlocks(), blocks);
+        EXPECT_EQ(arena.Left(), 0u);
+        // Nothing left in the arena: the third takes its own block, as without one.
+        ASSERT_TRUE(third.Reset(1, &arena));
+        EXPECT_EQ(heap.LiveBlocks(), blocks + 1);
+
+        first.Emplace(destroyed, 1);
+        first.Emplace<Derived>(destroyed, 2);
+        second.Emplace<Wider>(destroyed, 3);
+        third.Emplace(destroyed, 4);
+        EXPECT_EQ(first.At(1)->Kind(), 2);
+        // Every room starts at the alignment the heap's own blocks have.
+        for (const EntryBlock<Entry>* block : {&first, &second})
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block->At(0)) % EntryArena::Alignment, 0u);
+
+        // A block taken from the arena destroys its entries but leaves the room to the arena.
+        first.Clear();
+        EXPECT_EQ(destroyed, (std::vector<int>{2, 1}));
+        EXPECT_EQ(heap.LiveBlocks(), blocks + 1);
+        // Reset without the arena, it takes and later frees its own block.
+        ASSERT_TRUE(second.Reset(1));
+        EXPECT_EQ(heap.LiveBlocks(), blocks + 2);
+        third.Clear();
+        second.Clear();
+        EXPECT_EQ(heap.LiveBlocks(), blocks);
+    }
+    EXPECT_EQ(destroyed, (std::vector<int>{2, 1, 3, 4}));
+}
+
+TEST(EntryBlockTest, AnArenaTheHeapRefusesLeavesTheBlocksToTheHeap)
+{
+    std::vector<int> destroyed;
+    EntryArena arena;
+    HeapCheck::TestHeap().FailAfter(0);
+    EXPECT_FALSE(arena.Reset(EntryArena::Room<Entry>(4)));
+    HeapCheck::TestHeap().FailAfter(-1);
+    EXPECT_EQ(arena.Take(8), nullptr);
+    EXPECT_FALSE(arena.Reset(0));
+    EntryBlock<Entry> block;
+    ASSERT_TRUE(block.Reset(2, &arena));
+    EXPECT_NE(block.Emplace(destroyed, 1), nullptr);
+    // A block never takes more than the arena has left, nor a size that overflows it.
+    ASSERT_TRUE(arena.Reset(EntryArena::Room<Entry>(1)));
+    EXPECT_EQ(arena.Take(u64(EntryArena::Room<Entry>(1)) + 1), nullptr);
+    EXPECT_EQ(arena.Take(0xFFFFFFFFFFFFFFFFull), nullptr);
+    EXPECT_FALSE(arena.Reset(0x1'0000'0000ull));
+    EXPECT_EQ(arena.Size(), 0u);
 }

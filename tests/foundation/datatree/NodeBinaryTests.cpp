@@ -244,6 +244,56 @@ TEST(NodeBinary, NestingIsBoundedLikeTheTextParser)
     EXPECT_EQ(DescribeDocument(copy), DescribeDocument(document.root));
 }
 
+// A tree of a few thousand nodes (every value count from 0 to 10, leaves and nested lists side by
+// side) takes many pieces of its arena, and more than one block of it. It reads back the same
+// from memory and through a window, and under a heap that gives out part way it is either read
+// whole or refused with nothing left behind.
+TEST(NodeBinary, LargeTreesReadBackWholeOrNotAtAll)
+{
+    std::string text;
+    for (int i = 0; i < 400; ++i)
+    {
+        text += "E" + std::to_string(i) + ":Kind(";
+        for (int v = 0; v < i % 11; ++v)
+            text += (v ? ", " : "") + std::string(v % 3 == 0 ? "null" : "\"v\"");
+        text += ") { .P(1); C; Deep { D(2, 3) { F; } } }\n";
+    }
+    ParsedDocument document(text);
+    MemoryStream stream;
+    document.root.SaveBinary(stream, document.text.c_str());
+    const std::vector<u8> bytes = Bytes(stream);
+    const u32 textSize = static_cast<u32>(document.text.size() + 1);
+    const std::string expected = DescribeDocument(document.root);
+
+    for (bool inMemory : {true, false})
+    {
+        MemoryStream input;
+        input.Write(bytes.data(), static_cast<u32>(bytes.size()));
+        input.Rewind();
+        WindowStream window(input, 0, input.Size());
+        Node node;
+        ASSERT_TRUE(node.LoadBinary(inMemory ? static_cast<InStream&>(input) : window, document.text.c_str(),
+                                    textSize));
+        EXPECT_EQ(DescribeDocument(node), expected);
+    }
+
+    MallocHeap& heap = HeapCheck::TestHeap();
+    for (i32 allowed : {0, 1, 2, 3, 5, 8, 13, 40, 200})
+    {
+        MemoryStream input;
+        input.Write(bytes.data(), static_cast<u32>(bytes.size()));
+        input.Rewind();
+        Node node;
+        heap.FailAfter(allowed);
+        bool loaded = node.LoadBinary(input, document.text.c_str(), textSize);
+        heap.FailAfter(-1);
+        if (loaded)
+            EXPECT_EQ(DescribeDocument(node), expected) << allowed;
+        else
+            EXPECT_EQ(node.PropertyCount() + node.ChildCount(), 0) << allowed;
+    }
+}
+
 } // namespace
 
 namespace

@@ -395,7 +395,7 @@ TEST(FileSystemTest, AFullHeapRefusesWithoutLeaking)
         FileList found;
         files.Root()->FindFiles(nullptr, found, true);
         for (u16 i = 0; i < found.Count(); i++)
-            EXPECT_NE(found.At(i)->GetName().CStr(), nullptr);
+            EXPECT_NE(found.At(i)->GetName(), nullptr);
         if (copied)
             break;
         EXPECT_LT(allowed, 999);

@@ -28,9 +28,14 @@ inline std::string ReadAll(InStream* stream)
     return text;
 }
 
+inline std::string Text(const char* text)
+{
+    return text ? text : "";
+}
+
 inline std::string Text(const String& text)
 {
-    return text.CStr() ? text.CStr() : "";
+    return Text(text.CStr());
 }
 
 // The contents of a file, or "" when it cannot be opened.

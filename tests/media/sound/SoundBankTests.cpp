@@ -17,7 +17,7 @@ namespace
 {
 std::string Name(const FileEntry* file)
 {
-    return file && file->GetName().CStr() ? file->GetName().CStr() : "";
+    return file && file->GetName() ? file->GetName() : "";
 }
 } // namespace
 

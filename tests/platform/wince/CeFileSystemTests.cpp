@@ -33,8 +33,8 @@ std::string Describe(const Directory& folder)
         text +=
             std::string(folder.FolderAt(i)->GetName().CStr()) + "/{" + Describe(*folder.FolderAt(i)) + "} ";
     for (u16 i = 0; i < folder.FileCount(); ++i)
-        text += std::string(folder.FileAt(i)->GetName().CStr()) + "=" +
-                std::to_string(folder.FileAt(i)->Size()) + " ";
+        text +=
+            std::string(folder.FileAt(i)->GetName()) + "=" + std::to_string(folder.FileAt(i)->Size()) + " ";
     return text;
 }
 

@@ -2,6 +2,7 @@
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/persistence/PersistentClass.h"
 #include "foundation/streams/MemoryStream.h"
+#include "tests/support/HeapCheck.h"
 #include "tests/world/support/MapFixture.h"
 #include "world/economy/Stock.h"
 #include "world/fortress/Blueprint.h"
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -81,6 +83,45 @@ TEST(FortressTest, AFoundationAndACompleteFortress)
     EXPECT_EQ(complete.GetMoatPart()->GetObjects().Count(), 5);
     for (FortressPart* part : complete.GetParts())
         EXPECT_TRUE(part->IsComplete());
+}
+
+TEST(FortressTest, PartsAndTheirObjectsTakeOneHeapBlockOrDegradeQuietly)
+{
+    MapFixture fixture;
+    // A gate is one object however wide; the court's 2 x 3 cells, the wall's 4 and the moat's 3
+    // are one each.
+    auto design = Design("Tower (0, 0, 4); Wall (1, 0, 4, 2, stNorth); Gate (5, 0, 3, 3, stNorth); "
+                         "Court (1, 1, 2, 3);",
+                         "Moat { WestEast (0, 5, 3); Bridge : Bridge (1, 5); }");
+    const u16 objects[] = {1, 4, 1, 6, 3};
+    MallocHeap& heap = HeapCheck::TestHeap();
+    u32 before = heap.Allocations();
+    {
+        Fortress fortress(design.get(), true, true);
+        // The stock's entries, and the parts with every object.
+        EXPECT_EQ(heap.Allocations() - before, 2u);
+        ASSERT_EQ(fortress.GetParts().Count(), 5);
+        for (u16 i = 0; i < 5; i++)
+            EXPECT_EQ(fortress.GetParts().At(i)->GetObjects().Count(), objects[i]) << i;
+        EXPECT_TRUE(static_cast<MoatObject*>(fortress.GetMoatPart()->GetObjects().At(1))->HasBridge());
+        EXPECT_EQ(fortress.GetIntegrity(), 100);
+    }
+
+    // Whichever allocation the heap refuses, the fortress stands with what it could make: a part
+    // has all its objects or none, and nothing is lost or freed twice (the heap check).
+    for (i32 failAfter = 0; failAfter < 4; failAfter++)
+    {
+        heap.FailAfter(failAfter);
+        Fortress fortress(design.get(), true, true);
+        heap.FailAfter(-1);
+        for (u16 i = 0; i < fortress.GetParts().Count(); i++)
+        {
+            u16 count = fortress.GetParts().At(i)->GetObjects().Count();
+            EXPECT_TRUE(count == 0 || count == objects[i]) << failAfter << "/" << i;
+        }
+        EXPECT_LE(fortress.GetIntegrity(), 100);
+        fortress.Repair(10);
+    }
 }
 
 TEST(FortressTest, IntegrityCountsTowersWallsAndGatesOnly)
@@ -161,6 +202,33 @@ TEST(FortressTest, RequiredMissingAndSalvageStocks)
     EXPECT_EQ(Quantity(missing, "Wood"), 0);
     // Scrap of one wood per standing level: 1 tower level and 3 wall levels.
     EXPECT_EQ(Quantity(fortress.GetSalvageStock(), "Wood"), 4);
+}
+
+// A court has a cost but no inputs, a tower or a wall inputs but no cost: the stock a piece does
+// not have counts as nothing, in the Stock forms and in the per-entry form a turn's supply reads.
+TEST(FortressTest, MissingPerEntryIsTheMissingStockWhateverPiecesLackAStock)
+{
+    MapFixture fixture;
+    auto design = Design("Court (1, 1, 2, 2); Tower (0, 0, 4); Gate (4, 0, 1, 2, stNorth); "
+                         "Wall (1, 0, 3, 2, stNorth); Court (5, 5, 1, 1);");
+    ASSERT_TRUE(design->IsValid());
+    EXPECT_TRUE(design->GetPieces().At(0)->GetInputs().IsEmpty());
+    EXPECT_TRUE(design->GetPieces().At(1)->GetCost().IsEmpty());
+    EXPECT_EQ(Quantity(design->TotalCost(false), "Gold"), 5 * 3);
+    Fortress fortress(design.get(), false, false);
+    SetHeights(fortress.GetParts().At(1), 1);
+    SetQuantity(fortress.GetStock(), "Gold", 7);
+    Stock missing = fortress.GetMissingStock();
+    ASSERT_GT(missing.Count(), 0);
+    std::vector<u16> perEntry(missing.Count(), 0xFFFF);
+    fortress.GetMissing(perEntry.data(), missing.Count());
+    bool anyMissing = false;
+    for (u16 i = 0; i < missing.Count(); i++)
+    {
+        EXPECT_EQ(perEntry[i], missing.Get(i)) << i;
+        anyMissing = anyMissing || missing.Get(i) != 0;
+    }
+    EXPECT_TRUE(anyMissing);
 }
 
 TEST(FortressTest, PartsLayTheirObjectsOnTheField)
