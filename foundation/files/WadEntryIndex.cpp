@@ -46,15 +46,19 @@ const char* WadEntryIndex::NameOf(const void* entry, bool folder)
                          : static_cast<const FileEntry*>(entry)->GetName());
 }
 
-void* WadEntryIndex::FindInOrder(const PointerList& list, const char* name, bool folders)
+void* WadEntryIndex::FindInOrder(const PointerList& list, const char* name, bool folders) const
 {
     u16 count = list.Count();
-    if (count == 0)
-        return nullptr;
     // Most names come after the last one; the others are searched for in the ascending list.
-    int order = std::strcmp(name, NameOf(list.At(static_cast<u16>(count - 1)), folders));
-    if (order >= 0)
-        return order == 0 ? list.At(static_cast<u16>(count - 1)) : nullptr;
+    int order = count == 0 ? 1 : std::strcmp(name, NameOf(list.At(static_cast<u16>(count - 1)), folders));
+    if (order > 0)
+    {
+        lastPassed = &list;
+        lastPassedCount = count;
+        return nullptr;
+    }
+    if (order == 0)
+        return list.At(static_cast<u16>(count - 1));
     u16 low = 0;
     u16 high = static_cast<u16>(count - 1);
     while (low < high)
@@ -98,6 +102,7 @@ bool WadEntryIndex::IsHashed(const Directory* parent, bool folders) const
 
 void* WadEntryIndex::Find(const Directory* parent, const char* name, bool folders) const
 {
+    lastPassed = nullptr;
     if (!name)
         return nullptr;
     if (!usable)
@@ -132,11 +137,14 @@ void WadEntryIndex::Add(Directory* parent, void* entry, bool folder)
         Insert(parent, entry, NameOf(entry, folder), kind);
         return;
     }
-    // The list stays in order while each entry comes after the one before it.
+    // The list stays in order while each entry comes after the one before it, as the lookup for its
+    // name may have found already.
     const PointerList& list = ListOf(parent, folder);
     u16 at = list.Count();
+    bool passed = lastPassed == &list && at == lastPassedCount + 1;
+    lastPassed = nullptr;
     if (at > 0 && list.At(static_cast<u16>(at - 1)) == entry &&
-        (at == 1 ||
+        (at == 1 || passed ||
          std::strcmp(NameOf(entry, folder), NameOf(list.At(static_cast<u16>(at - 2)), folder)) > 0))
         return;
     // Out of order: the list is hashed from now on, with every entry it holds.

@@ -37,7 +37,9 @@ public:
 
     Directory* FindFolder(const Directory* parent, const char* name) const;
     FileEntry* FindFile(const Directory* folder, const char* name) const;
-    // Tells the index of an entry the builder has just appended to its folder's list.
+    // Tells the index of an entry the builder has just appended to its folder's list. When the
+    // lookup just before was in that folder and found nothing, the entry bears the name looked up:
+    // the index then knows from the lookup whether the list is still in order.
     void AddFolder(Directory* parent, Directory* folder);
     void AddFile(Directory* folder, FileEntry* file);
     // True when every list the index was told of grew in strictly ascending order, so that sorting
@@ -65,7 +67,8 @@ private:
 
     static u32 Hash(const Directory* parent, const char* name, Kind kind);
     static const char* NameOf(const void* entry, bool folder);
-    static void* FindInOrder(const PointerList& list, const char* name, bool folders);
+    // Also remembers a list whose last entry the name comes after (see lastPassed).
+    void* FindInOrder(const PointerList& list, const char* name, bool folders) const;
     void* Find(const Directory* parent, const char* name, bool folders) const;
     void Add(Directory* parent, void* entry, bool folder);
     bool IsHashed(const Directory* parent, bool folders) const;
@@ -83,4 +86,8 @@ private:
     // How many lists are hashed: none in the common case, where no list needs the table.
     u32 hashedLists = 0;
     bool usable = true;
+    // The ordered list whose entries the last lookup's name came after, and its count then: an entry
+    // appended there next keeps it in order without comparing names again.
+    mutable const PointerList* lastPassed = nullptr;
+    mutable u16 lastPassedCount = 0;
 };

@@ -6,16 +6,26 @@ const char* const DirectionAnimation::ActionNames[ActionCount] = {"Stand",  "Wai
                                                                   "Defend", "Attack", "Fall"};
 
 DirectionAnimation::DirectionAnimation(const char* familyName, const char* setName)
-    : family(DottedName(setName, familyName)), sequences{{family, ActionNames[Stand], true},
-                                                         {family, ActionNames[Wait], true},
-                                                         {family, ActionNames[Move], true},
-                                                         {family, ActionNames[Defend], true},
-                                                         {family, ActionNames[Attack], true},
-                                                         {family, ActionNames[Fall], false}}
+    : familyName(familyName), setName(setName), sequences{{setName, familyName, ActionNames[Stand], true},
+                                                          {setName, familyName, ActionNames[Wait], true},
+                                                          {setName, familyName, ActionNames[Move], true},
+                                                          {setName, familyName, ActionNames[Defend], true},
+                                                          {setName, familyName, ActionNames[Attack], true},
+                                                          {setName, familyName, ActionNames[Fall], false}}
 {
 }
 
 DirectionAnimation::~DirectionAnimation() = default;
+
+const String& DirectionAnimation::GetFamily() const
+{
+    if (!familyMade)
+    {
+        family = DottedName(setName, familyName);
+        familyMade = true;
+    }
+    return family;
+}
 
 FrameSequence* DirectionAnimation::ForAction(u32 index) const
 {

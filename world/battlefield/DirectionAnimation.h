@@ -34,10 +34,15 @@ public:
     // The sequence of action index 0-5; none for any other index.
     FrameSequence* ForAction(u32 index) const;
     // The dotted name of the icon family ("Set.Family"); empty when the data names none.
-    const String& GetFamily() const { return family; }
+    const String& GetFamily() const;
 
 private:
-    // Made before the sequences, which are cut from it.
-    String family;
+    // The names as the data gives them. They point into the world's documents, as the other
+    // names of its definitions do; the dotted name is made from them when it is first asked for,
+    // since a world holds hundreds of directions and the sequences need no copy of it.
+    const char* familyName;
+    const char* setName;
+    mutable String family;
+    mutable bool familyMade = false;
     FrameSequence sequences[ActionCount];
 };

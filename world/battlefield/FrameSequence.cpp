@@ -5,26 +5,38 @@
 
 #include <cstring>
 
-FrameSequence::FrameSequence(const String& family, const char* sequence, bool looping)
+FrameSequence::FrameSequence(const char* set, const char* family, const char* sequence, bool looping)
     : looping(looping ? 1 : 0)
 {
     // Without resources installed no icon can be found, so no name need be made.
     if (!WorldResources::Current())
         return;
-    // "Family.Sequence" with room for up to three digits after it, made once: the numbered names
-    // are written into it in place. A text holds at most 0xFFFF bytes with its NUL; a name with no
-    // room left for a number has no numbered frames.
-    if (family.IsEmpty() || !sequence || !*sequence)
+    // "Set.Family.Sequence" with room for up to three digits after it, made once: the numbered
+    // names are written into it in place. A text holds at most 0xFFFF bytes with its NUL; a name
+    // with no room left for a number has no numbered frames.
+    if (!set || !*set || !family || !*family || !sequence || !*sequence)
         return;
-    const u32 familyLength = family.Length();
-    const u32 length = familyLength + 1 + u32(std::strlen(sequence));
+    const size_t setLength = std::strlen(set);
+    const size_t familyLength = std::strlen(family);
+    const size_t sequenceLength = std::strlen(sequence);
+    // The family's dotted name alone must fit a text, as it did when it was made as one.
+    if (setLength + 1 + familyLength + 1 > 0xFFFF)
+        return;
+    const u32 length = u32(setLength + 1 + familyLength + 1 + sequenceLength);
+    if (sequenceLength > 0xFFFF || length + 1 > 0xFFFF)
+        return;
     const u32 capacity = length + 4 < 0xFFFFu ? length + 4 : 0xFFFFu;
     String name;
-    if (length + 1 > capacity || !name.Resize(u16(capacity)))
+    if (!name.Resize(u16(capacity)))
         return;
-    std::memcpy(name.Data(), family.CStr(), familyLength);
-    name.Data()[familyLength] = '.';
-    std::memcpy(name.Data() + familyLength + 1, sequence, length - familyLength - 1);
+    char* at = name.Data();
+    std::memcpy(at, set, setLength);
+    at += setLength;
+    *at++ = '.';
+    std::memcpy(at, family, familyLength);
+    at += familyLength;
+    *at++ = '.';
+    std::memcpy(at, sequence, sequenceLength);
     name.Data()[length] = '\0';
     if (Icon* single = FindWorldIcon(name.CStr()))
     {

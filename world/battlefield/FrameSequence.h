@@ -14,7 +14,6 @@
 #include "foundation/containers/PointerList.h"
 
 class Icon;
-class String;
 
 class FrameSequence
 {
@@ -22,8 +21,9 @@ public:
     // At most this many frames are collected.
     static constexpr u8 MaxFrames = 255;
 
-    // `family` is the dotted name of the icon family ("Set.Family"); empty gives no frames.
-    FrameSequence(const String& family, const char* sequence, bool looping);
+    // The icon family `family` of the picture set `set` ("Set.Family"); either missing or empty
+    // gives no frames.
+    FrameSequence(const char* set, const char* family, const char* sequence, bool looping);
     virtual ~FrameSequence();
 
     FrameSequence(const FrameSequence&) = delete;

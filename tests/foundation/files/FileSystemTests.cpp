@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace
@@ -307,6 +308,40 @@ TEST(FileSystemTest, RenameAndDeleteChangeTheTreeAndTheStore)
     EXPECT_EQ(files.OpenRead("/Info/Sub/Deep.dat"), nullptr);
     EXPECT_FALSE(root->Delete());
     EXPECT_EQ(root, files.Root());
+}
+
+namespace
+{
+// An entry named by text its maker keeps, as archive files are.
+class KeptNameFile : public FileEntry
+{
+public:
+    KeptNameFile(Directory* directory, const char* text) : FileEntry(directory, KeptName{text}, 0) {}
+};
+} // namespace
+
+TEST(FileSystemTest, AnEntryNamedByKeptTextShowsItUntilARenameGivesItAName)
+{
+    MemoryFileSystem files;
+    files.AddFile("Box/kept.txt", "kept", 4);
+    Directory* box = files.Root()->FindFolder("Box", false);
+    char text[] = "kept.txt";
+    char missing[] = "missing.txt";
+    FileEntry* kept = new KeptNameFile(box, text);
+    FileEntry* ghost = new KeptNameFile(box, missing);
+    EXPECT_EQ(kept->GetName(), text);
+    EXPECT_EQ(Contents(kept), "kept");
+
+    // A refused rename, and one the store fails, keep the kept text.
+    EXPECT_FALSE(kept->Rename("a/b"));
+    EXPECT_FALSE(ghost->Rename("found.txt"));
+    EXPECT_EQ(kept->GetName(), text);
+    EXPECT_EQ(ghost->GetName(), missing);
+
+    ASSERT_TRUE(kept->Rename("own.txt"));
+    std::memset(text, 'x', sizeof text - 1);
+    EXPECT_STREQ(kept->GetName(), "own.txt");
+    EXPECT_EQ(Contents(kept), "kept");
 }
 
 TEST(FileSystemTest, DeleteContentsGoesOnPastAFailure)

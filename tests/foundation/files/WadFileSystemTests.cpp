@@ -204,6 +204,35 @@ TEST(WadFileSystemTest, FromAFileTheMountReadsTheSameTreeInFewCalls)
     }
 }
 
+// A stream that says its bytes lie in memory but hands none out in place: the mount reads it a
+// little at a time and the files' windows read it through Read, as before archives were read in
+// place. Both ways give the same tree and the same contents at every length.
+class HeldNotInPlace : public SlowFile
+{
+public:
+    using SlowFile::SlowFile;
+    bool HoldsItsBytes() const override { return true; }
+};
+
+TEST(WadFileSystemTest, InMemoryTheMountReadsTheSameTreeInPlaceOrThroughReads)
+{
+    ArchiveBuilder archive(2);
+    archive.File("b", "bee").Folder("Data");
+    for (int i = 0; i < 40; i++)
+        archive.File("f" + std::to_string(i), std::string(size_t(i) * 23, static_cast<char>('a' + i % 26)));
+    archive.End().File(std::string(300, 'n'), std::string(700, 'x')).File("a", "out of order").End();
+    const std::vector<u8> bytes = archive.Bytes();
+    const std::string all(bytes.begin(), bytes.end());
+    for (size_t length = 0; length <= all.size(); length += length < 64 || all.size() - length < 64 ? 1 : 97)
+    {
+        WadFileSystem inPlace(archive.Stream(length));
+        WadFileSystem throughReads(new HeldNotInPlace(all.substr(0, length), 1 << 20));
+        ASSERT_EQ(inPlace.Root() != nullptr, throughReads.Root() != nullptr) << length;
+        EXPECT_EQ(inPlace.IsComplete(), throughReads.IsComplete()) << length;
+        EXPECT_EQ(Describe(inPlace), Describe(throughReads)) << length;
+    }
+}
+
 // A heap that refuses every block of a kilobyte or more: the mount's index cannot be made, and
 // the folders' own lookups give the same tree.
 class SmallBlocksHeap : public MallocHeap

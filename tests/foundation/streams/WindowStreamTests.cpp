@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -66,6 +67,51 @@ TEST_F(WindowStreamTest, EmptyWindowReadsNothing)
     EXPECT_EQ(ReadText(window, 5), "");
     EXPECT_EQ(window.ReadU8(), 0u);
     EXPECT_TRUE(window.ReadFailed());
+}
+
+TEST_F(WindowStreamTest, BytesInPlaceLieInsideTheWindowAndTheBase)
+{
+    WindowStream window(base, 5, 6);
+    EXPECT_TRUE(window.HoldsItsBytes());
+    EXPECT_EQ(window.BytesAt(0, 6), base.Data() + 5);
+    EXPECT_EQ(window.BytesAt(6, 0), base.Data() + 11);
+    EXPECT_EQ(window.BytesAt(1, 6), nullptr);
+    EXPECT_EQ(window.BytesAt(7, 0), nullptr);
+    EXPECT_EQ(window.BytesAt(0xFFFFFFFFu, 2), nullptr);
+    EXPECT_EQ(window.Tell(), 0u);
+
+    // A window that runs past the base's bytes has none in place there; reading gives what is there.
+    WindowStream past(base, 15, 10);
+    EXPECT_EQ(past.BytesAt(0, 5), base.Data() + 15);
+    EXPECT_EQ(past.BytesAt(0, 6), nullptr);
+    EXPECT_EQ(ReadText(past, 3), "FGH");
+    EXPECT_EQ(ReadText(past, 10), "IJ");
+    EXPECT_EQ(ReadText(past, 10), "");
+
+    // A window onto a window reads in place through both.
+    WindowStream inner(window, 2, 3);
+    EXPECT_EQ(inner.BytesAt(0, 3), base.Data() + 7);
+    EXPECT_EQ(ReadText(inner, 10), "789");
+}
+
+TEST_F(WindowStreamTest, WindowsMadeAndDeletedInAnyOrderReadTheirOwnRanges)
+{
+    // More windows than are kept for reuse, deleted and made again in a mixed order.
+    std::vector<InStream*> windows;
+    for (u32 round = 0; round < 3; ++round)
+    {
+        for (u32 i = windows.size(); i < 7; ++i)
+            windows.push_back(new WindowStream(base, i, 3));
+        for (u32 i = 0; i < windows.size(); ++i)
+            EXPECT_EQ(ReadText(*windows[i], 3), std::string("0123456789").substr(i, 3)) << round;
+        for (u32 i = 0; i < windows.size(); ++i)
+            windows[i]->Rewind();
+        for (u32 i = 2 + round; i < windows.size(); ++i)
+            delete windows[i];
+        windows.resize(2 + round);
+    }
+    for (InStream* window : windows)
+        delete window;
 }
 
 TEST_F(WindowStreamTest, BlockReadsStopAtTheWindowsEnd)

@@ -283,6 +283,30 @@ TEST(FortressTest, PartsLayTheirObjectsOnTheField)
     EXPECT_EQ(maxY, 4);
 }
 
+// The material is the whole part before the first dot, named exactly: a part that only begins or
+// ends a material's name names none.
+TEST(FortressTest, EmplacementNamesTheMaterialExactly)
+{
+    MapFixture fixture;
+    const struct
+    {
+        const char* name;
+        bool found;
+    } cases[] = {{"Timber.Wall", true},     {"Stone.Tower", true},   {"Timbe.Wall", false},
+                 {"TimberX.Wall", false},   {"timber.Wall", false},  {".Wall", false},
+                 {"Timber.", false},        {"Timber.Wall.", false}, {"Timber", false},
+                 {"Stone.Tower.Top", false}};
+    for (const auto& c : cases)
+    {
+        MaterialEntry* entry = UnitType::FindMaterialEntry(c.name);
+        EXPECT_EQ(entry != nullptr, c.found) << c.name;
+    }
+    EXPECT_EQ(UnitType::FindMaterialEntry("Timber.Wall"),
+              fixture.world().FindMaterial("Timber")->FindEntry("Wall"));
+    EXPECT_EQ(UnitType::FindMaterialEntry("Stone.Tower"),
+              fixture.world().FindMaterial("Stone")->FindEntry("Tower"));
+}
+
 TEST(FortressTest, PartsAcceptUnitsByTheirOwnMaterialEntry)
 {
     MapFixture fixture;
