@@ -1,6 +1,7 @@
 #include "world/military/UnitType.h"
 
 #include "foundation/datatree/Node.h"
+#include "world/rules/ChildIndex.h"
 #include "world/rules/NodeValues.h"
 #include "world/rules/World.h"
 #include "world/rules/WorldResources.h"
@@ -10,39 +11,41 @@
 UnitType::UnitType(const Node* node) : Entity(node)
 {
     World* world = World::Current();
-    largePicture = FindWorldPicture(ChildText(node, "LargePicture"));
+    // Some twenty keys, most of them often left out: the children are gathered once.
+    ChildIndex keys(node);
+    largePicture = FindWorldPicture(keys.Text("LargePicture"));
     if (node)
     {
-        cost.ReadNode(node->FindChild("Cost"));
-        scrap.ReadNode(node->FindChild("Scrap"));
-        upkeep.ReadNode(node->FindChild("Upkeep"));
+        cost.ReadNode(keys.Find("Cost"));
+        scrap.ReadNode(keys.Find("Scrap"));
+        upkeep.ReadNode(keys.Find("Upkeep"));
     }
-    maxNumber = u16(ChildInteger(node, "MaxNumber", 0));
-    maxUnits = u8(ChildInteger(node, "MaxUnits", 0));
+    maxNumber = u16(keys.Integer("MaxNumber", 0));
+    maxUnits = u8(keys.Integer("MaxUnits", 0));
     if (maxUnits == 0 && world)
         maxUnits = world->GetMaxUnits();
     if (world)
     {
-        shield = world->FindShield(ChildText(node, "Shield"));
-        weapon = world->FindWeapon(ChildText(node, "Weapon"));
+        shield = world->FindShield(keys.Text("Shield"));
+        weapon = world->FindWeapon(keys.Text("Weapon"));
     }
-    strength = u8(ChildInteger(node, "Strength", 1));
-    speed = u8(ChildInteger(node, "Speed", 0));
-    attack = u8(ChildInteger(node, "Attack", 0));
-    defense = u8(ChildInteger(node, "Defense", 0));
-    range = u8(ChildInteger(node, "Range", 1));
-    reload = u8(ChildInteger(node, "Reload", 0));
-    digging = u8(ChildInteger(node, "Digging", 0));
-    siege = u8(ChildInteger(node, "Siege", 0));
-    latency = ComputeLatency(speed, ChildInteger(node, "Latency", 1));
-    formationName = ChildText(node, "Formation");
+    strength = u8(keys.Integer("Strength", 1));
+    speed = u8(keys.Integer("Speed", 0));
+    attack = u8(keys.Integer("Attack", 0));
+    defense = u8(keys.Integer("Defense", 0));
+    range = u8(keys.Integer("Range", 1));
+    reload = u8(keys.Integer("Reload", 0));
+    digging = u8(keys.Integer("Digging", 0));
+    siege = u8(keys.Integer("Siege", 0));
+    latency = ComputeLatency(speed, keys.Integer("Latency", 1));
+    formationName = keys.Text("Formation");
     formation = world ? world->FindFormation(formationName) : nullptr;
-    position = SameId(ChildText(node, "Position"), "fpBack") ? 0 : 1;
-    const Node* emplacementNode = node ? node->FindChild("Emplacement") : nullptr;
+    position = SameId(keys.Text("Position"), "fpBack") ? 0 : 1;
+    const Node* emplacementNode = keys.Find("Emplacement");
     for (u16 i = 0; emplacementNode && i < emplacementNode->ChildCount(); i++)
         if (MaterialEntry* entry = FindMaterialEntry(emplacementNode->Child(i)->GetName()))
             emplacements.Append(entry);
-    const Node* sounds = node ? node->FindChild("Sounds") : nullptr;
+    const Node* sounds = keys.Find("Sounds");
     if (sounds)
     {
         attackSoundName = ChildText(sounds, "Attack");
