@@ -22,6 +22,8 @@ public:
     static constexpr u32 Alignment = alignof(std::max_align_t);
 
     EntryArena() = default;
+    // Reset(bytes), whose refusal leaves the arena empty.
+    explicit EntryArena(u64 bytes) { (void)Reset(bytes); }
     ~EntryArena();
     EntryArena(const EntryArena&) = delete;
     EntryArena& operator=(const EntryArena&) = delete;

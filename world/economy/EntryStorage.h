@@ -34,10 +34,12 @@ template <class List> [[nodiscard]] bool LoadCountedEntries(InStream& stream, Li
     u16* previous = count <= OnStack ? kept : static_cast<u16*>(FrameworkAlloc(u32(count) * 2));
     if (!previous)
         return false;
+    // Each value is what the entry's own Load reads (its u16), set without a call through the
+    // entry: a restored game reads some thousand of them.
     for (u16 i = 0; i < count; i++)
     {
         previous[i] = list.Get(i);
-        list.At(i)->Load(stream);
+        list.Set(i, stream.ReadU16());
     }
     bool ok = !stream.ReadFailed();
     if (!ok)

@@ -4,12 +4,12 @@
 #include "world/economy/Quantity.h"
 #include "world/rules/World.h"
 
-ProductStock::ProductStock()
+ProductStock::ProductStock(EntryArena* arena)
 {
     World* world = World::Current();
     if (!world)
         return;
-    MakeRoom(world->GetProducts().Count());
+    MakeRoom(world->GetProducts().Count(), arena);
     for (Product* product : world->GetProducts())
         entries.Emplace<ProductEntry>(product, u16(0));
 }

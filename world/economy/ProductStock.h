@@ -10,7 +10,10 @@ class Product;
 class ProductStock : public StockList
 {
 public:
-    ProductStock();
+    ProductStock() : ProductStock(nullptr) {}
+    // The entries take their room from the arena when it has enough left (see EntryArena): the
+    // lists an object makes together share one allocation.
+    explicit ProductStock(EntryArena* arena);
     ProductStock(const ProductStock& other);
     ProductStock& operator=(const ProductStock& other);
 

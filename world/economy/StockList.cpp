@@ -19,9 +19,9 @@ void StockList::Save(OutStream& stream) const
     SaveCountedEntries(stream, entries, [](const StockEntry* entry) { return entry->GetQuantity(); });
 }
 
-void StockList::MakeRoom(u16 n)
+void StockList::MakeRoom(u16 n, EntryArena* arena)
 {
-    (void)entries.Reset(n);
+    (void)entries.Reset(n, arena);
 }
 
 bool StockList::HasSameSupplies(const StockList& other) const

@@ -57,8 +57,9 @@ public:
 
 protected:
     // Deletes the entries and makes room for n new ones (StockEntry or ProductEntry, made with
-    // entries.Emplace) in one block; when the heap refuses, the list stays without entries.
-    void MakeRoom(u16 n);
+    // entries.Emplace) in one block, from the arena when one is given and has the room; when the
+    // heap refuses, the list stays without entries.
+    void MakeRoom(u16 n, EntryArena* arena = nullptr);
     // True when the other list holds the same supplies at the same places, so that copying it is
     // copying its quantities.
     bool HasSameSupplies(const StockList& other) const;

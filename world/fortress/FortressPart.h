@@ -30,7 +30,8 @@ public:
     FortressPart(const FortressPart&) = delete;
     FortressPart& operator=(const FortressPart&) = delete;
 
-    // Each piece object's stored form in list order.
+    // Each piece object's stored form in list order, read (LoadObjects) as the class the part made
+    // them of; the moat's part says so in its own Load.
     virtual void Load(InStream& stream);
     // Stores the objects in one run (StoreObjects) as the class the part made them of; a part whose
     // objects store more than a PieceObject (the moat) says so in its own Save.
@@ -81,6 +82,9 @@ protected:
     void PlaceInLine(i32 cellX, i32 cellY, u8 dx, u8 dy);
     // Writes the stored form of every object, each of class Object, in one run.
     template <class Object> void StoreObjects(OutStream& stream) const;
+    // Reads the stored form of every object, each of class Object: in one pass when the stream
+    // holds them in memory, else object by object through their Load.
+    template <class Object> void LoadObjects(InStream& stream);
 
     PlacedPiece* piece;
     EntryBlock<PieceObject> objects;
@@ -128,6 +132,7 @@ class MoatPart : public FortressPart
 public:
     MoatPart(MoatPiece* piece, EntryArena* arena);
     // Its objects are moat cells, which store their water too.
+    void Load(InStream& stream) override;
     void Save(OutStream& stream) const override;
     void Place(i16 xOffset, i16 yOffset) override;
 };

@@ -93,6 +93,15 @@ Land::~Land()
     delete fortress;
 }
 
+u64 Land::ListsRoom()
+{
+    World* world = World::Current();
+    if (!world)
+        return 0;
+    return EntryArena::Room<ProductEntry>(world->GetProducts().Count()) +
+           2 * EntryArena::Room<ArmyEntry>(world->GetUnitTypes().Count());
+}
+
 StockEntry* Land::ProductionEntry() const
 {
     return product ? production.Find(product) : nullptr;

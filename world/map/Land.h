@@ -107,6 +107,8 @@ public:
 private:
     // Production entry of the product, or none.
     StockEntry* ProductionEntry() const;
+    // The room the production, the garrison and the recruits take in the current world.
+    static u64 ListsRoom();
 
     String id;
     String name;
@@ -125,10 +127,13 @@ private:
     u16 income = 0;
     u8 productionLevel = 100;
     Product* product = nullptr;
-    ProductStock production;
+    // The entries of the production, the garrison and the recruits in one block; declared before
+    // them, so that it outlives them.
+    EntryArena lists{ListsRoom()};
+    ProductStock production{&lists};
     Persistent* owner = nullptr;
-    Army guard;
-    Army recruits;
+    Army guard{&lists};
+    Army recruits{&lists};
     u8 displayState = 0;
     i8 distance = -1;
     u8 passable = 0;

@@ -24,13 +24,13 @@ void ArmyEntry::Save(OutStream& stream) const
     stream.WriteU16(count);
 }
 
-Army::Army()
+Army::Army(EntryArena* arena)
 {
     World* world = World::Current();
     if (!world)
         return;
     // One block holds every entry; when the heap refuses it the army has none.
-    if (entries.Reset(world->GetUnitTypes().Count()))
+    if (entries.Reset(world->GetUnitTypes().Count(), arena))
         for (UnitType* unitType : world->GetUnitTypes())
             entries.Emplace(unitType, u16(0));
 }

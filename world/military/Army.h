@@ -40,7 +40,9 @@ private:
 class Army
 {
 public:
-    Army();
+    Army() : Army(nullptr) {}
+    // The entries take their room from the arena when it has enough left (see EntryArena).
+    explicit Army(EntryArena* arena);
     // An army without entries yet, for a working value kept from turn to turn (see Stock::Unmade):
     // ClearToWorld, or assigning an army to it, gives it the world's unit types when first used.
     struct Unmade

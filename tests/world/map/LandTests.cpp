@@ -1,11 +1,14 @@
 #include "foundation/streams/MemoryStream.h"
 #include "tests/foundation/support/StreamBytes.h"
+#include "tests/support/HeapCheck.h"
 #include "tests/world/support/MapFixture.h"
 #include "world/battlefield/Scenery.h"
 #include "world/economy/Product.h"
 #include "world/map/Land.h"
 #include "world/map/Map.h"
+#include "world/military/UnitType.h"
 #include "world/people/Nation.h"
+#include "world/rules/World.h"
 
 #include <gtest/gtest.h>
 
@@ -63,4 +66,45 @@ TEST(LandStoredForm, StartsWithTheTextsTheLandHasNow)
     ash->Load(stream);
     EXPECT_EQ(ash->GetId(), birch->GetId().CStr());
     EXPECT_TRUE(StartsWith(Saved(*ash), LeadingTexts(*birch)));
+}
+
+// The production, the garrison and the recruits share one heap block, made with the land, and a
+// land loaded into it holds what was saved. A heap that refuses leaves the lists without entries,
+// whose loads are refused while the stream stays in step.
+TEST(LandLists, ShareOneHeapBlockAndLoadAsSaved)
+{
+    MapFixture fixture;
+    Map* map = fixture.NewGame();
+    ASSERT_NE(map, nullptr);
+    Land* ash = map->FindLand("Ash");
+    ASSERT_NE(ash, nullptr);
+    ash->GetRecruits().Set(0, 3);
+    Bytes saved = Saved(*ash);
+    MemoryStream stream;
+    stream.Write(saved.data(), static_cast<u32>(saved.size()));
+
+    MallocHeap& heap = HeapCheck::TestHeap();
+    u32 before = heap.Allocations();
+    {
+        Land restored(90, Persistent::LoadTag{});
+        EXPECT_EQ(heap.Allocations() - before, 1u);
+        EXPECT_EQ(restored.GetProduction().Count(), fixture.world().GetProducts().Count());
+        EXPECT_EQ(restored.GetGuard().Count(), fixture.world().GetUnitTypes().Count());
+        EXPECT_EQ(restored.GetRecruits().Count(), fixture.world().GetUnitTypes().Count());
+        stream.Rewind();
+        restored.Load(stream);
+        EXPECT_FALSE(stream.ReadFailed());
+        EXPECT_EQ(Saved(restored), saved);
+        EXPECT_EQ(restored.GetRecruits().Get(0), 3);
+    }
+
+    heap.FailAfter(0);
+    Land refused(91, Persistent::LoadTag{});
+    heap.FailAfter(-1);
+    EXPECT_EQ(refused.GetProduction().Count(), 0);
+    EXPECT_EQ(refused.GetGuard().Count(), 0);
+    stream.Rewind();
+    refused.Load(stream);
+    EXPECT_FALSE(stream.ReadFailed());
+    EXPECT_EQ(refused.GetRating(), ash->GetRating());
 }
