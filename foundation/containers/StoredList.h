@@ -23,6 +23,7 @@
 #include "foundation/text/Serializable.h"
 
 #include <type_traits>
+#include <typeinfo>
 
 class Persistent;
 
@@ -98,7 +99,12 @@ private:
     static void* FromPersistent(Persistent* object)
     {
         if constexpr (std::is_base_of_v<Persistent, T>)
+        {
+            // Most stored links name objects of exactly T, which needs no search of the class tree.
+            if (object && typeid(*object) == typeid(T))
+                return static_cast<T*>(object);
             return dynamic_cast<T*>(object);
+        }
         else
             return nullptr;
     }

@@ -10,3 +10,11 @@ bool ClassName::Equals(const char* text) const
         return false;
     return std::strcmp(name, text) == 0;
 }
+
+u32 ClassName::Hash(const char* text)
+{
+    u32 hash = 2166136261u;
+    for (; *text; ++text)
+        hash = (hash ^ u8(*text)) * 16777619u;
+    return hash;
+}

@@ -4,6 +4,8 @@
 // classes, incident kinds, control and form classes). The text is not owned: names are static
 // texts of the program.
 
+#include "foundation/Types.h"
+
 class ClassName
 {
 public:
@@ -14,6 +16,8 @@ public:
     // True for the same pointer (both null too), false when exactly one is null, otherwise a
     // case-sensitive comparison of the texts.
     bool Equals(const char* text) const;
+    // A hash of a non-null text for the registries that index their names (FNV-1a, 32 bits).
+    static u32 Hash(const char* text);
 
 private:
     const char* name;

@@ -1,5 +1,6 @@
 #include "foundation/persistence/ObjectStore.h"
 
+#include "foundation/memory/Heap.h"
 #include "foundation/persistence/ApplicationHook.h"
 #include "foundation/persistence/Persistent.h"
 #include "foundation/persistence/PersistentClass.h"
@@ -77,6 +78,7 @@ ObjectStore::~ObjectStore()
     for (u16 i = 0; i < classes.Count(); ++i)
         delete static_cast<PersistentClass*>(classes.At(i));
     classes.Release();
+    FrameworkFree(classSlots);
 }
 
 void ObjectStore::OnQuit() {}
@@ -90,16 +92,69 @@ bool ObjectStore::AddClass(PersistentClass* persistentClass)
         delete persistentClass;
         return false;
     }
+    IndexClasses();
     return true;
+}
+
+void ObjectStore::IndexClasses()
+{
+    // At most half the slots taken keeps the probe runs short.
+    u32 wanted = 16;
+    while (wanted < 2u * classes.Count())
+        wanted *= 2;
+    if (wanted != classSlotCount)
+    {
+        FrameworkFree(classSlots);
+        classSlots = static_cast<u16*>(FrameworkAlloc(wanted * u32(sizeof(u16))));
+        classSlotCount = classSlots ? wanted : 0;
+        if (!classSlots)
+            return;
+        std::memset(classSlots, 0, wanted * sizeof(u16));
+        for (u16 i = 0; i + 1 < classes.Count(); ++i)
+            EnterClass(i);
+    }
+    if (classSlots)
+        EnterClass(u16(classes.Count() - 1));
+}
+
+void ObjectStore::EnterClass(u16 index)
+{
+    const char* name = static_cast<PersistentClass*>(classes.At(index))->Name().Get();
+    // A class without a name matches no text; FindClass never looks for it.
+    if (!name)
+        return;
+    u32 mask = classSlotCount - 1;
+    for (u32 slot = ClassName::Hash(name) & mask;; slot = (slot + 1) & mask)
+    {
+        if (classSlots[slot] == 0)
+        {
+            classSlots[slot] = u16(index + 1);
+            return;
+        }
+        // A later class of a taken name stays out: the first one answers.
+        if (static_cast<PersistentClass*>(classes.At(u16(classSlots[slot] - 1)))->Name().Equals(name))
+            return;
+    }
 }
 
 PersistentClass* ObjectStore::FindClass(const char* name) const
 {
     if (!name)
         return nullptr;
-    for (u16 i = 0; i < classes.Count(); ++i)
+    if (!classSlots)
     {
-        auto* persistentClass = static_cast<PersistentClass*>(classes.At(i));
+        for (u16 i = 0; i < classes.Count(); ++i)
+        {
+            auto* persistentClass = static_cast<PersistentClass*>(classes.At(i));
+            if (persistentClass->Name().Equals(name))
+                return persistentClass;
+        }
+        return nullptr;
+    }
+    u32 mask = classSlotCount - 1;
+    for (u32 slot = ClassName::Hash(name) & mask; classSlots[slot] != 0; slot = (slot + 1) & mask)
+    {
+        auto* persistentClass = static_cast<PersistentClass*>(classes.At(u16(classSlots[slot] - 1)));
         if (persistentClass->Name().Equals(name))
             return persistentClass;
     }

@@ -53,7 +53,7 @@ public:
     // not grow.
     [[nodiscard]] bool AddClass(PersistentClass* persistentClass);
     // The first factory, in registration order, whose name equals `name` (case-sensitive); null
-    // for a null or unknown name.
+    // for a null or unknown name. A load asks once per object, so the names are hashed.
     PersistentClass* FindClass(const char* name) const;
     // The first registered object with the identifier, or null.
     Persistent* FindObject(u32 id) const;
@@ -104,8 +104,17 @@ private:
     void Unregister(const Persistent* object);
     // The steps of Load that can fail; the objects made are in `objects` and in `loaded`.
     bool LoadImage(InStream& stream, PersistentRegistry& loaded);
+    // Makes classSlots fit the classes registered; without the room for it FindClass walks the list.
+    void IndexClasses();
+    // Enters the class at `index` into classSlots, unless an earlier class has its name.
+    void EnterClass(u16 index);
 
     PointerList classes;
+    // The classes by the hash of their name, open addressed: each slot holds a class's index in
+    // `classes` plus one, 0 for a free slot. Only the first class of a name is entered, so a lookup
+    // finds what a walk in registration order finds. Null (and no slots) when the heap refused it.
+    u16* classSlots = nullptr;
+    u32 classSlotCount = 0;
     PersistentRegistry objects;
     // Set when an object could not be registered: saving it would silently drop it.
     bool lostObject = false;

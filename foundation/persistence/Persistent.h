@@ -21,6 +21,8 @@
 
 #include "foundation/Types.h"
 
+#include <typeinfo>
+
 class InStream;
 class OutStream;
 
@@ -82,11 +84,21 @@ inline u32 ReferenceTo(const Persistent* object)
 // Stores the result of ReadObjectReference in `slot`.
 InStream& ReadReferenceInto(InStream& stream, Persistent** slot);
 
+// The object as a T (or a class derived from it); null for null and for an object of another
+// class. An image links mostly to objects of exactly the class the link names, which needs no
+// search of the class tree.
+template <class T> T* PersistentAs(Persistent* object)
+{
+    if (object && typeid(*object) == typeid(T))
+        return static_cast<T*>(object);
+    return dynamic_cast<T*>(object);
+}
+
 // ReadObjectReference for a link to objects of class T (or classes derived from it); an object
 // of another class reads as null, like a link to nothing.
 template <class T> T* ReadReferenceAs(InStream& stream)
 {
-    return dynamic_cast<T*>(ReadObjectReference(stream));
+    return PersistentAs<T>(ReadObjectReference(stream));
 }
 
 template <class T> InStream& ReadReferenceInto(InStream& stream, T** slot)

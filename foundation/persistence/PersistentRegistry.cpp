@@ -61,6 +61,11 @@ Persistent* PersistentRegistry::FindById(u32 id) const
         // come in ascending order: the common answer costs no search.
         if (count == 0 || items[count - 1]->Id() < id)
             return nullptr;
+        // Objects made one after the other have consecutive identifiers: try the place the
+        // identifier would have in an unbroken run before searching.
+        u32 first = items[0]->Id();
+        if (id >= first && id - first < count && items[id - first]->Id() == id)
+            return items[id - first];
         u32 low = 0;
         u32 high = count;
         while (low < high)

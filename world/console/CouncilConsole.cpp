@@ -38,6 +38,8 @@ CouncilConsole::CouncilConsole(Player* player, String&& name)
 {
 }
 
+CouncilConsole::CouncilConsole(Player* player, Unnamed) : Service(String(), String()), player(player) {}
+
 CouncilConsole::~CouncilConsole() = default;
 
 void CouncilConsole::Rename()

@@ -16,6 +16,12 @@ class CouncilConsole : public Service
 public:
     // The player's council is made when a command first needs it.
     explicit CouncilConsole(Player* player);
+    // A service without name and prompt yet, for a player that is being loaded: the player's Load
+    // calls Rename as soon as it knows its character.
+    struct Unnamed
+    {
+    };
+    CouncilConsole(Player* player, Unnamed);
     ~CouncilConsole() override;
 
     void HandleLine(ServiceSession& session, const char* line) override;

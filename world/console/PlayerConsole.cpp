@@ -20,6 +20,8 @@ PlayerConsole::PlayerConsole(Player* player, String&& name)
 {
 }
 
+PlayerConsole::PlayerConsole(Player* player, Unnamed) : Service(String(), String()), player(player) {}
+
 PlayerConsole::~PlayerConsole() = default;
 
 void PlayerConsole::Rename()

@@ -14,6 +14,12 @@ class PlayerConsole : public Service
 {
 public:
     explicit PlayerConsole(Player* player);
+    // A service without name and prompt yet, for a player that is being loaded: the player's Load
+    // calls Rename as soon as it knows its character.
+    struct Unnamed
+    {
+    };
+    PlayerConsole(Player* player, Unnamed);
     ~PlayerConsole() override;
 
     void HandleLine(ServiceSession& session, const char* line) override;

@@ -26,9 +26,12 @@ Market::Market(Player* owner) : owner(owner)
     World* world = World::Current();
     if (!world)
         return;
+    // Side by side in one block; a market the heap refuses it has no prices.
     const ObjectList<Resource>& resources = world->GetResources();
+    if (resources.Count() < 2 || !prices.Reset(u16(resources.Count() - 1)))
+        return;
     for (u16 i = 1; i < resources.Count(); i++)
-        prices.Adopt(new PriceEntry(resources.At(i)));
+        prices.Emplace(resources.At(i));
 }
 
 Market::~Market() = default;

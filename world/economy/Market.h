@@ -15,7 +15,7 @@
 // stored; it is the world's number of resources minus one.
 
 #include "foundation/Types.h"
-#include "foundation/containers/ObjectList.h"
+#include "foundation/containers/EntryBlock.h"
 #include "world/economy/Stock.h"
 
 class InStream;
@@ -101,5 +101,5 @@ private:
     Stock goods;
     // BeginUpdate's share of the black market that the trade level adds, kept from turn to turn.
     Stock extra{Stock::Unmade()};
-    ObjectList<PriceEntry> prices;
+    EntryBlock<PriceEntry> prices;
 };

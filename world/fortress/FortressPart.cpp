@@ -1,5 +1,6 @@
 #include "world/fortress/FortressPart.h"
 
+#include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
 #include "world/fortress/Material.h"
 #include "world/fortress/PieceKind.h"
@@ -25,10 +26,26 @@ u32 FortressPart::CountObjectsOfPiece() const
     return piece ? piece->CountObjects() : 0;
 }
 
+template <class Object> void FortressPart::LoadObjects(InStream& stream)
+{
+    u32 available = 0;
+    const u8* at = stream.BytesInMemory(available);
+    u32 size = u32(objects.Count()) * Object::StoredSize;
+    if (!at || available < size)
+    {
+        for (PieceObject* object : objects)
+            object->Load(stream);
+        return;
+    }
+    u8 fullHeight = piece ? piece->GetHeight() : 0;
+    for (PieceObject* object : objects)
+        at = static_cast<Object*>(object)->Restore(at, fullHeight);
+    stream.Skip(size);
+}
+
 void FortressPart::Load(InStream& stream)
 {
-    for (PieceObject* object : objects)
-        object->Load(stream);
+    LoadObjects<PieceObject>(stream);
 }
 
 void FortressPart::Save(OutStream& stream) const
@@ -180,6 +197,11 @@ MoatPart::MoatPart(MoatPiece* piece, EntryArena* arena) : FortressPart(piece)
             objects.Emplace<MoatObject>(this, piece->GetKind(), segment->GetShape(), bridge);
         }
     }
+}
+
+void MoatPart::Load(InStream& stream)
+{
+    LoadObjects<MoatObject>(stream);
 }
 
 u32 MoatPart::StoredSize() const

@@ -30,7 +30,8 @@ public:
     FortressPart(const FortressPart&) = delete;
     FortressPart& operator=(const FortressPart&) = delete;
 
-    // Each piece object's stored form in list order.
+    // Each piece object's stored form in list order, read (LoadObjects) as the class the part made
+    // them of; the moat's part says so in its own Load.
     virtual void Load(InStream& stream);
     // Stores the objects in one run: the StoredSize bytes that Store puts in place.
     void Save(OutStream& stream) const;
@@ -91,6 +92,9 @@ protected:
             at = static_cast<const Object*>(object)->Store(at);
         return at;
     }
+    // Reads the stored form of every object, each of class Object: in one pass when the stream
+    // holds them in memory, else object by object through their Load.
+    template <class Object> void LoadObjects(InStream& stream);
 
     PlacedPiece* piece;
     EntryBlock<PieceObject> objects;
@@ -138,6 +142,7 @@ class MoatPart : public FortressPart
 public:
     MoatPart(MoatPiece* piece, EntryArena* arena);
     // Its objects are moat cells, which store their water too.
+    void Load(InStream& stream) override;
     u32 StoredSize() const override;
     u8* Store(u8* at) const override;
     void Place(i16 xOffset, i16 yOffset) override;

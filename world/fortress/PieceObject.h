@@ -42,6 +42,15 @@ public:
         at[1] = damage;
         return at + StoredSize;
     }
+    // What Load reads, from the stored form at `at` (StoredSize bytes), with the piece's full height
+    // given; returns the place after it. A part whose objects' stored forms lie in memory loads
+    // them all in one pass through the Restore of the class it made them of.
+    const u8* Restore(const u8* at, u8 fullHeight)
+    {
+        height = at[0] > fullHeight ? fullHeight : at[0];
+        damage = at[1];
+        return at + StoredSize;
+    }
     // current = height, full = the placed piece's height.
     virtual void GetLevels(u16& current, u16& full) const;
     // One more level unless settled.
@@ -125,6 +134,12 @@ public:
     {
         at = PieceObject::Store(at);
         at[0] = filled;
+        return at + 1;
+    }
+    const u8* Restore(const u8* at, u8 fullHeight)
+    {
+        at = PieceObject::Restore(at, fullHeight);
+        filled = at[0] ? 1 : 0;
         return at + 1;
     }
     // current = 1 when filled, full = 1.

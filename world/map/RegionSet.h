@@ -10,6 +10,7 @@
 
 #include "foundation/Types.h"
 #include "foundation/containers/ObjectList.h"
+#include "foundation/containers/PointerList.h"
 #include "world/map/RegionShape.h"
 
 class FileEntry;
@@ -38,6 +39,11 @@ public:
     u32 GetTotalArea() const { return totalArea; }
 
 private:
+    // Orders byId after a Read: the regions by id, equal ids in file order, so that Find answers
+    // each land of a restored game by halving rather than by a walk over the map.
+    void SortById();
+
     ObjectList<RegionShape> regions;
+    PointerList byId;
     u32 totalArea = 0;
 };

@@ -52,9 +52,11 @@ Player::Player(const char* className, Character* character, DifficultyLevel* dif
     options.SetString(ReportFilterOption, "All");
 }
 
+// The services are named by Load, which learns the character.
 Player::Player(u32 id, LoadTag tag)
-    : Persistent(id, tag), market(new Market(this)), councilConsole(new CouncilConsole(this)),
-      console(new PlayerConsole(this))
+    : Persistent(id, tag), market(new Market(this)),
+      councilConsole(new CouncilConsole(this, CouncilConsole::Unnamed())),
+      console(new PlayerConsole(this, PlayerConsole::Unnamed()))
 {
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -175,6 +176,53 @@ TEST_F(ObjectStoreTest, FindsClassesByExactName)
     auto* second = new PersistentClassOf<Land>("Land");
     EXPECT_TRUE(store.AddClass(second));
     EXPECT_NE(store.FindClass("Land"), second);
+}
+
+// The names are hashed for FindClass; it must still answer as a walk in registration order does:
+// the first class of a name, none for a name no class has, through the table's growth and after
+// the heap refused a table (when FindClass walks the list).
+TEST_F(ObjectStoreTest, FindClassAnswersAsAWalkInRegistrationOrder)
+{
+    static std::vector<std::string> names;
+    names.clear();
+    names.reserve(64);
+    std::vector<std::pair<std::string, PersistentClass*>> firsts = {
+        {"Unit", store.FindClass("Unit")},
+        {"Camp", store.FindClass("Camp")},
+        {"Land", store.FindClass("Land")},
+        {"Refusing", store.FindClass("Refusing")}};
+    auto check = [&](const char* when)
+    {
+        for (const auto& [name, first] : firsts)
+            EXPECT_EQ(store.FindClass(name.c_str()), first) << name << " " << when;
+        for (const char* unknown : {"", "K", "K100", "unit", "Lands"})
+            EXPECT_EQ(store.FindClass(unknown), nullptr) << unknown << " " << when;
+    };
+    auto add = [&](const std::string& name)
+    {
+        names.push_back(name);
+        auto* added = new PersistentClassOf<Land>(names.back().c_str());
+        ASSERT_TRUE(store.AddClass(added)) << name;
+        bool known = false;
+        for (const auto& entry : firsts)
+            known = known || entry.first == name;
+        if (!known)
+            firsts.emplace_back(name, added);
+    };
+    // Eight classes fill half of the first table; the ninth, a second "Land", makes it grow, and
+    // here the heap refuses the larger table.
+    for (int i = 0; i < 4; ++i)
+        add("K" + std::to_string(i));
+    auto* late = new PersistentClassOf<Land>("Land");
+    HeapCheck::TestHeap().FailAfter(0);
+    EXPECT_TRUE(store.AddClass(late));
+    HeapCheck::TestHeap().FailAfter(-1);
+    check("without a table");
+    for (int i = 4; i < 40; ++i)
+        add(i % 7 == 3 ? "K" + std::to_string(i / 2) : "K" + std::to_string(i));
+    // A class without a name is kept but matches no text.
+    EXPECT_TRUE(store.AddClass(new PersistentClassOf<Land>(nullptr)));
+    check("with a grown table");
 }
 
 TEST_F(ObjectStoreTest, EmptyImageIsTwoZeroBytes)

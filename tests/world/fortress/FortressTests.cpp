@@ -2,6 +2,7 @@
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/persistence/PersistentClass.h"
 #include "foundation/streams/MemoryStream.h"
+#include "tests/foundation/support/SlowFile.h"
 #include "tests/support/HeapCheck.h"
 #include "tests/world/support/MapFixture.h"
 #include "world/economy/Stock.h"
@@ -430,4 +431,79 @@ TEST_F(FortressStoreTest, StoredHeightsAboveTheFullHeightAreCut)
     EXPECT_EQ(loaded->GetParts().At(0)->GetObjects().At(0)->GetHeight(), 3);
     EXPECT_EQ(loaded->GetIntegrity(), 100);
     delete loaded;
+}
+
+// A part reads its objects in one pass when the image lies in memory and object by object from a
+// file: both give the same heights (cut to the full height), damage and water, and both refuse an
+// image cut short within the objects.
+TEST_F(FortressStoreTest, ObjectsLoadAlikeFromMemoryAndFromAFile)
+{
+    auto* fortress = new Fortress(fixture.world().FindBlueprint("Keep"), true, false);
+    u8 value = 0;
+    for (FortressPart* part : fortress->GetParts())
+        for (PieceObject* object : part->GetObjects())
+        {
+            object->SetHeight(value % 3);
+            object->SetDamage(static_cast<u8>(value * 7));
+            if (MoatObject* cell = object->AsMoat())
+                cell->SetFilled(value % 2);
+            ++value;
+        }
+    MemoryStream image;
+    ASSERT_TRUE(store.Save(image));
+    delete fortress;
+    std::string bytes = Bytes(image);
+    // The tower's stored height (its objects come first, after the stock) above its full height.
+    std::string tall = bytes;
+    Fortress probe(fixture.world().FindBlueprint("Keep"), true, false);
+    u32 objectBytes = 0;
+    for (FortressPart* part : probe.GetParts())
+        objectBytes += part->GetObjects().Count() * (part == probe.GetMoatPart() ? 3 : 2);
+    tall[tall.size() - objectBytes] = static_cast<char>(250);
+
+    auto objects = [](const Fortress* loaded)
+    {
+        std::string states;
+        for (FortressPart* part : loaded->GetParts())
+            for (PieceObject* object : part->GetObjects())
+            {
+                states += char(object->GetHeight());
+                states += char(object->GetDamage());
+                states += char(object->AsMoat() ? object->AsMoat()->IsFilled() : 9);
+            }
+        return states;
+    };
+    for (const std::string& stored : {bytes, tall})
+    {
+        MemoryStream memory;
+        Fill(memory, stored);
+        ASSERT_TRUE(store.Load(memory));
+        auto* fromMemory = static_cast<Fortress*>(store.ObjectAt(0));
+        std::string states = objects(fromMemory);
+        MemoryStream again;
+        ASSERT_TRUE(store.Save(again));
+        delete fromMemory;
+
+        SlowFile file(stored, 1);
+        ASSERT_TRUE(store.Load(file));
+        auto* fromFile = static_cast<Fortress*>(store.ObjectAt(0));
+        EXPECT_EQ(objects(fromFile), states);
+        EXPECT_EQ(fromFile->GetParts().At(0)->GetObjects().At(0)->GetHeight(), stored == tall ? 4 : 0);
+        MemoryStream fileAgain;
+        ASSERT_TRUE(store.Save(fileAgain));
+        EXPECT_EQ(Bytes(fileAgain), Bytes(again));
+        delete fromFile;
+    }
+    EXPECT_EQ(Bytes(image), bytes);
+
+    for (u32 cut : {1u, 2u, objectBytes / 2, objectBytes - 1})
+    {
+        std::string shorter = bytes.substr(0, bytes.size() - cut);
+        MemoryStream memory;
+        Fill(memory, shorter);
+        EXPECT_FALSE(store.Load(memory)) << cut;
+        SlowFile file(shorter, 1);
+        EXPECT_FALSE(store.Load(file)) << cut;
+        EXPECT_EQ(store.ObjectCount(), 0u);
+    }
 }

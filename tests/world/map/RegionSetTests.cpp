@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 // A stream holding the bytes, at its start.
@@ -81,6 +83,36 @@ TEST_F(RegionSetTest, FindTakesTheFirstRegionOfAnId)
     EXPECT_EQ(set.Find("fen"), nullptr);
     EXPECT_EQ(set.Find("Marsh"), nullptr);
     EXPECT_EQ(set.Find(nullptr), nullptr);
+}
+
+// Find looks the id up in an order kept beside the list; it must answer as a walk over the list in
+// file order does, for ids out of order, repeated, differing in case or empty, and again after
+// the set read another outline.
+TEST_F(RegionSetTest, FindAnswersAsAWalkInFileOrder)
+{
+    auto walk = [](const RegionSet& set, const char* id) -> RegionShape*
+    {
+        for (RegionShape* region : set.GetRegions())
+            if (region->GetId().Equals(id))
+                return region;
+        return nullptr;
+    };
+    const std::vector<std::vector<const char*>> outlines = {
+        {"Moor", "Fen", "", "Ash", "Fen", "Zed", "Moor", "ash"},
+        {"Zed", "Ash"},
+    };
+    RegionSet set;
+    for (const std::vector<const char*>& ids : outlines)
+    {
+        std::vector<TestRegion> regions;
+        for (size_t i = 0; i < ids.size(); ++i)
+            regions.push_back(SquareRegion(ids[i], i16(i * 3), 0, 2, false));
+        ByteStream stream(OutlineBytes(regions));
+        ASSERT_TRUE(set.Read(stream));
+        ASSERT_EQ(set.Count(), ids.size());
+        for (const char* id : {"Moor", "Fen", "", "Ash", "ash", "Zed", "Marsh", "A", "Zz"})
+            EXPECT_EQ(set.Find(id), walk(set, id)) << id;
+    }
 }
 
 TEST_F(RegionSetTest, EmptyAndMissingOutlinesGiveAnEmptySet)
