@@ -1,4 +1,5 @@
-// Mounting archives into the union and reading every member, with the framework heap's peak:
+// Mounting archives into the union and reading every member, with the framework heap's peak and
+// the allocations (framework heap and new) of one mount-and-read:
 // - generated archives of 500 and 5,000 files (10 folders), and the game's own archives, mounted
 //   from memory, beside memcpy of the archive bytes;
 // - the same mounted from the files themselves, beside a plain read of the files in 4 KB chunks;
@@ -128,6 +129,7 @@ void FromMemory(benchmark::State& state, const std::vector<MemoryStream*>& archi
     u8 buffer[Chunk];
     bool complete = true;
     HeapMeter meter;
+    u64 allocations = 0;
     BaselineRun run(state, {{"x_memcpy", [&]
                              {
                                  u8* to = copy.data();
@@ -142,14 +144,17 @@ void FromMemory(benchmark::State& state, const std::vector<MemoryStream*>& archi
         [&]
         {
             std::vector<InStream*> streams;
+            u64 start = meter.Allocations();
             for (MemoryStream* archive : archives)
                 streams.push_back(new WindowStream(*archive, 0, archive->Size()));
             benchmark::DoNotOptimize(MountAndRead(streams, buffer, complete));
+            allocations = meter.Allocations() - start;
         });
     if (!complete)
         state.SkipWithError("an archive did not mount whole");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes);
     state.counters["archive_bytes"] = double(bytes);
+    state.counters["allocations"] = double(allocations);
     meter.Report(state);
 }
 
@@ -173,6 +178,7 @@ void FromFiles(benchmark::State& state, const std::vector<std::string>& paths)
     for (const std::string& path : paths)
         bytes += PlainRead(path, buffer);
     HeapMeter meter;
+    u64 allocations = 0;
     BaselineRun run(state, {{"x_read4k", [&]
                              {
                                  for (const std::string& path : paths)
@@ -182,14 +188,17 @@ void FromFiles(benchmark::State& state, const std::vector<std::string>& paths)
         [&]
         {
             std::vector<InStream*> streams;
+            u64 start = meter.Allocations();
             for (const std::string& path : paths)
                 streams.push_back(HostFile::Open(path.c_str(), HostFile::Mode::Read, false));
             benchmark::DoNotOptimize(MountAndRead(streams, buffer, complete));
+            allocations = meter.Allocations() - start;
         });
     if (!complete)
         state.SkipWithError("an archive did not mount whole");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes);
     state.counters["archive_bytes"] = double(bytes);
+    state.counters["allocations"] = double(allocations);
     meter.Report(state);
 }
 

@@ -15,14 +15,14 @@ FileEntry::FileEntry(Directory* directory, const char* name, u32 size)
 }
 
 FileEntry::FileEntry(Directory* directory, KeptName name, u32 size)
-    : directory(directory), kept(name.text), size(size)
+    : directory(directory), source{.kept = name.text}, size(size), nameFrom(NameFrom::Kept)
 {
     if (directory)
         linked = directory->AddFile(this);
 }
 
 FileEntry::FileEntry(Directory* directory, const FileEntry& namesake, u32 size)
-    : directory(directory), namesake(&namesake), size(size)
+    : directory(directory), source{.namesake = &namesake}, size(size), nameFrom(NameFrom::Namesake)
 {
     if (directory)
         linked = directory->AddFile(this);
@@ -112,13 +112,14 @@ IOStream* FileEntry::OpenReadWrite(bool create)
 
 bool FileEntry::Rename(const char* newName)
 {
-    if (IsReadOnly() || namesake || !newName || *newName == '\0' || std::strchr(newName, '/'))
+    if (IsReadOnly() || nameFrom == NameFrom::Namesake || !newName || *newName == '\0' ||
+        std::strchr(newName, '/'))
         return false;
     String oldPath;
     GetFullPath(oldPath);
     if (!GetFileSystem()->RenameEntry(name, oldPath.CStr(), *directory, newName, false))
         return false;
-    kept = nullptr;
+    nameFrom = NameFrom::Own;
     return true;
 }
 

@@ -49,7 +49,12 @@ public:
     bool IsInTree() const { return linked; }
 
     // Null for a file made without a name, and when the heap could not hold the copy.
-    const char* GetName() const { return namesake ? namesake->GetName() : kept ? kept : name.CStr(); }
+    const char* GetName() const
+    {
+        return nameFrom == NameFrom::Namesake ? source.namesake->GetName()
+               : nameFrom == NameFrom::Kept   ? source.kept
+                                              : name.CStr();
+    }
     Directory* GetDirectory() const { return directory; }
     FileSystem* GetFileSystem() const;
     // The directory's Path, '/', the name.
@@ -66,7 +71,11 @@ protected:
     // An entry that stands for another one (a file of the union standing for a member's file) shows
     // that one's name rather than a copy of it; that entry must outlive it, as its maker ensures.
     FileEntry(Directory* directory, const FileEntry& namesake, u32 size);
-    void SetNamesake(const FileEntry& entry) { namesake = &entry; }
+    void SetNamesake(const FileEntry& entry)
+    {
+        source.namesake = &entry;
+        nameFrom = NameFrom::Namesake;
+    }
     void SetSize(u32 newSize) { size = newSize; }
 
 private:
@@ -77,8 +86,20 @@ private:
 
     Directory* directory;
     String name;
-    const char* kept = nullptr;
-    const FileEntry* namesake = nullptr;
+    // Where the name comes from: the entry's own String, or (one of the two at a time, which keeps
+    // archive entries small) kept text or the namesake.
+    enum class NameFrom : u8
+    {
+        Own,
+        Kept,
+        Namesake,
+    };
+    union
+    {
+        const char* kept;
+        const FileEntry* namesake;
+    } source = {nullptr};
     u32 size;
+    NameFrom nameFrom = NameFrom::Own;
     bool linked = false;
 };
