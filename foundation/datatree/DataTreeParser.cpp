@@ -240,7 +240,7 @@ bool DataTreeParser::Pending::Grow()
 void DataTreeParser::ParseEntry(Node& node, char*& cursor)
 {
     arena = node.Arena();
-    ParseEntryAt(node, cursor, 0);
+    (void)ParseEntryAt(&node, cursor, 0);
 }
 
 void DataTreeParser::ParseBlock(Node& node, char*& cursor)
@@ -272,7 +272,7 @@ void DataTreeParser::SkipNoted(char*& cursor)
         Report(ParseProblem::OpenComment, openComment);
 }
 
-char* DataTreeParser::ReadNotedToken(char*& cursor, char* delimiter)
+inline char* DataTreeParser::ReadNotedToken(char*& cursor, char* delimiter)
 {
     const char* start = cursor;
     bool quoted = *start == '"';
@@ -289,13 +289,13 @@ char* DataTreeParser::ReadNotedToken(char*& cursor, char* delimiter)
     return token;
 }
 
-void DataTreeParser::ParseEntryAt(Node& node, char*& cursor, u8 depth)
+Node* DataTreeParser::ParseEntryAt(Node* into, char*& cursor, u8 depth)
 {
     char*& p = cursor;
     Skip(p);
     char d;
-    node.name = ReadNotedToken(p, &d);
-    node.type = node.name;
+    char* name = ReadNotedToken(p, &d);
+    char* type = name;
     // Whether d is a token's delimiter, already overwritten with NUL, rather than a character
     // taken after blanks.
     bool delimiterOverwritten = true;
@@ -308,7 +308,7 @@ void DataTreeParser::ParseEntryAt(Node& node, char*& cursor, u8 depth)
     if (d == ':')
     {
         Skip(p);
-        node.type = ReadNotedToken(p, &d);
+        type = ReadNotedToken(p, &d);
         delimiterOverwritten = true;
         if (IsBlank(d))
         {
@@ -317,11 +317,12 @@ void DataTreeParser::ParseEntryAt(Node& node, char*& cursor, u8 depth)
             delimiterOverwritten = false;
         }
     }
-    if (d == '(')
+    const char* texts[Node::MaxValues];
+    u8 count = 0;
+    bool hasValues = d == '(';
+    if (hasValues)
     {
         const char* openedAt = p - 1;
-        const char* texts[Node::MaxValues];
-        u8 count = 0;
         while (count < Node::MaxValues)
         {
             Skip(p);
@@ -341,29 +342,78 @@ void DataTreeParser::ParseEntryAt(Node& node, char*& cursor, u8 depth)
             if (count == Node::MaxValues && d == ',')
                 Report(ParseProblem::TooManyValues, p - 1);
         }
-        node.SetValues(texts, count, arena);
         Skip(p);
         d = TakeCharacter(p);
         delimiterOverwritten = false;
     }
+    // A new entry's node and values are one piece.
+    Node* node = into ? into : Node::NewNodeWithValues(arena, count);
+    if (into)
+    {
+        if (hasValues)
+            node->SetValues(texts, count, arena);
+    }
+    else if (node)
+    {
+        for (u8 i = 0; i < count; ++i)
+            node->values[i] = texts[i];
+        node->valueCount = count;
+    }
+    else
+    {
+        // Without room for both, the node alone (from the heap at worst), as values that could
+        // not be had are left out.
+        node = Node::NewNode(arena);
+        node->SetValues(texts, count, arena);
+    }
+    node->name = name;
+    node->type = type;
+
     if (d == '{')
     {
         if (depth >= Node::MaxDepth)
         {
             Report(ParseProblem::TooDeep, p - 1);
             p += std::strlen(p);
-            return;
+            return node;
         }
-        ParseBlockAt(node, p, static_cast<u8>(depth + 1), p - 1);
-        return;
+        ParseBlockAt(*node, p, static_cast<u8>(depth + 1), p - 1);
+        return node;
     }
     if (d == ';' || d == 0)
-        return;
+        return node;
     // The entry ends without consuming d. When d was a token's delimiter, the cursor now stands on
     // the NUL written over it, which every enclosing block takes for the end of the text.
     --p;
     if (delimiterOverwritten)
         Report(ParseProblem::WrongCharacter, p, d);
+    return node;
+}
+
+// Inline: it runs once for every entry of every block.
+inline void DataTreeParser::Adopt(Node& owner, Node* node, bool& dropping, const char* at, u32 childrenBase,
+                                  u32 propertiesBase)
+{
+    bool property = node->name && node->name[0] == '.';
+    if (property)
+    {
+        bool typeIsName = node->type == node->name;
+        ++node->name;
+        if (typeIsName)
+            node->type = node->name;
+    }
+    // The block's entries wait on the stack until it ends; a list holds at most 65,535 of them.
+    Pending& list = property ? properties : children;
+    u32 held = property ? owner.PropertyCount() + (list.count - propertiesBase)
+                        : owner.ChildCount() + (list.count - childrenBase);
+    if (held < 0xFFFFu && list.Push(node))
+        return;
+    Node::Destroy(node);
+    if (!dropping)
+    {
+        dropping = true;
+        Note(ParseProblem::TooManyEntries, at, 0);
+    }
 }
 
 void DataTreeParser::ParseBlockAt(Node& owner, char*& cursor, u8 depth, const char* openedAt)
@@ -404,8 +454,7 @@ void DataTreeParser::ParseBlockAt(Node& owner, char*& cursor, u8 depth, const ch
         }
         // Even a skipped entry is parsed in full, so that its block and values are stepped over.
         const char* start = p;
-        Node* node = Node::NewNode(arena);
-        ParseEntryAt(*node, p, depth);
+        Node* node = ParseEntryAt(nullptr, p, depth);
         if (skip)
         {
             Node::Destroy(node);
@@ -422,31 +471,6 @@ void DataTreeParser::ParseBlockAt(Node& owner, char*& cursor, u8 depth, const ch
     // Only a full heap loses entries here; the block's own count was kept to what a list holds.
     if (kept < pending && !dropping)
         Note(ParseProblem::TooManyEntries, openedAt, 0);
-}
-
-void DataTreeParser::Adopt(Node& owner, Node* node, bool& dropping, const char* at, u32 childrenBase,
-                           u32 propertiesBase)
-{
-    bool property = node->name && node->name[0] == '.';
-    if (property)
-    {
-        bool typeIsName = node->type == node->name;
-        ++node->name;
-        if (typeIsName)
-            node->type = node->name;
-    }
-    // The block's entries wait on the stack until it ends; a list holds at most 65,535 of them.
-    Pending& list = property ? properties : children;
-    u32 held = property ? owner.PropertyCount() + (list.count - propertiesBase)
-                        : owner.ChildCount() + (list.count - childrenBase);
-    if (held < 0xFFFFu && list.Push(node))
-        return;
-    Node::Destroy(node);
-    if (!dropping)
-    {
-        dropping = true;
-        Note(ParseProblem::TooManyEntries, at, 0);
-    }
 }
 
 void DataTreeParser::ReadDirective(char*& cursor, bool& skip)

@@ -73,7 +73,9 @@ private:
     };
 
     // depth counts the blocks opened around the entry or block being read; the document is 0.
-    void ParseEntryAt(Node& node, char*& cursor, u8 depth);
+    // The entry is read into the node given, or else into a new one made from the arena; returns
+    // the node.
+    Node* ParseEntryAt(Node* into, char*& cursor, u8 depth);
     void ParseBlockAt(Node& node, char*& cursor, u8 depth, const char* openedAt);
     // SkipSpaceAndComments that also reports a comment running to the end of the text. Most
     // tokens follow one another directly or after a single space; only a blank or "/" (every

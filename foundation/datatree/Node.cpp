@@ -145,6 +145,22 @@ Node* Node::NewNode(NodeArena* arena)
     return node;
 }
 
+Node* Node::NewNodeWithValuesOnHeap(u8 count)
+{
+    Node* node = NewNode(nullptr);
+    if (count > 0)
+    {
+        bool inArena;
+        node->values = static_cast<const char**>(NewArray(nullptr, count, inArena));
+        if (!node->values)
+        {
+            Destroy(node);
+            return nullptr;
+        }
+    }
+    return node;
+}
+
 void Node::Destroy(Node* node)
 {
     if (!node)

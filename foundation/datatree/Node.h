@@ -19,8 +19,10 @@
 
 #include "foundation/Types.h"
 #include "foundation/datatree/Alignment.h"
+#include "foundation/datatree/NodeArena.h"
 
 #include <cstddef>
+#include <new>
 
 class InStream;
 class NodeArena;
@@ -183,8 +185,8 @@ private:
     // A new empty node with room for count values, which the caller fills before it sets
     // valueCount; node and values are one piece of the arena when it has room (else both come from
     // the heap). Null when neither could supply them.
-    static Node* NewStoredNode(NodeArena* arena, u8 count);
-    static Node* NewStoredNodeOnHeap(u8 count);
+    static Node* NewNodeWithValues(NodeArena* arena, u8 count);
+    static Node* NewNodeWithValuesOnHeap(u8 count);
     // Reads this node's name, type and count values (which StoredTree::PeekValueCount has
     // checked) into its fields and its value array, which has room for them.
     bool ReadStoredEntry(StoredTree& tree, u8 count);
@@ -196,3 +198,23 @@ private:
     bool inArena = false;
     NodeArena* arena = nullptr;
 };
+
+// Inline: the text parser makes every node of a tree through it.
+inline Node* Node::NewNodeWithValues(NodeArena* nodeArena, u8 count)
+{
+    static_assert(sizeof(Node) % alignof(const char*) == 0);
+    u32 bytes = static_cast<u32>(sizeof(Node) + count * sizeof(const char*));
+    void* piece = nodeArena ? nodeArena->Allocate(bytes) : nullptr;
+    if (piece)
+    {
+        Node* node = new (piece) Node();
+        node->inArena = true;
+        if (count > 0)
+        {
+            node->values = reinterpret_cast<const char**>(node + 1);
+            node->arenaArrays = ValuesInArena;
+        }
+        return node;
+    }
+    return NewNodeWithValuesOnHeap(count);
+}

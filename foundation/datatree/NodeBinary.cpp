@@ -198,41 +198,6 @@ bool Node::LoadBinary(InStream& in, const char* base, u32 size)
     return false;
 }
 
-inline Node* Node::NewStoredNode(NodeArena* nodeArena, u8 count)
-{
-    static_assert(sizeof(Node) % alignof(const char*) == 0);
-    u32 bytes = static_cast<u32>(sizeof(Node) + count * sizeof(const char*));
-    void* piece = nodeArena ? nodeArena->Allocate(bytes) : nullptr;
-    if (piece)
-    {
-        Node* node = new (piece) Node();
-        node->inArena = true;
-        if (count > 0)
-        {
-            node->values = reinterpret_cast<const char**>(node + 1);
-            node->arenaArrays = ValuesInArena;
-        }
-        return node;
-    }
-    return NewStoredNodeOnHeap(count);
-}
-
-Node* Node::NewStoredNodeOnHeap(u8 count)
-{
-    Node* node = NewNode(nullptr);
-    if (count > 0)
-    {
-        bool inArena;
-        node->values = static_cast<const char**>(NewArray(nullptr, count, inArena));
-        if (!node->values)
-        {
-            Destroy(node);
-            return nullptr;
-        }
-    }
-    return node;
-}
-
 inline bool Node::ReadStoredEntry(StoredTree& tree, u8 count)
 {
     const u8* at = tree.at;
@@ -392,7 +357,7 @@ bool Node::ReadStoredLists(StoredTree& tree)
             {
                 if (nodeArena)
                     nodeArena->Cut(room);
-                node = NewStoredNode(nodeArena, values);
+                node = NewNodeWithValues(nodeArena, values);
                 if (nodeArena)
                     nodeArena->Room(room, roomEnd);
                 if (!node)
