@@ -99,13 +99,18 @@ private:
     static void* FromPersistent(Persistent* object)
     {
         if constexpr (std::is_base_of_v<Persistent, T>)
-        {
-            // Most stored links name objects of exactly T, which needs no search of the class tree.
-            if (object && typeid(*object) == typeid(T))
-                return static_cast<T*>(object);
-            return dynamic_cast<T*>(object);
-        }
+            return AsT(object);
         else
             return nullptr;
+    }
+
+    // Most stored links name objects of exactly T, which needs no search of the class tree. The
+    // object's type is a parameter so that the class is looked at only where T, and with it
+    // Persistent, is complete.
+    template <class Base> static T* AsT(Base* object)
+    {
+        if (object && typeid(*object) == typeid(T))
+            return static_cast<T*>(object);
+        return dynamic_cast<T*>(object);
     }
 };

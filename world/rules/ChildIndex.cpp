@@ -4,20 +4,6 @@
 
 #include <cstring>
 
-namespace
-{
-// Byte-wise equality of two names; a null name equals nothing, as in the nodes' own lookups.
-bool SameName(const char* a, const char* b)
-{
-    if (!a || !b)
-        return false;
-    for (; *a == *b; ++a, ++b)
-        if (*a == '\0')
-            return true;
-    return false;
-}
-} // namespace
-
 ChildIndex::ChildIndex(const Node* node) : node(node)
 {
     u16 count = node ? node->ChildCount() : 0;
@@ -44,7 +30,7 @@ const Node* ChildIndex::Find(const char* name) const
         if (!at)
             break;
         const Node* child = children[at - initials];
-        if (SameName(child->GetName(), name))
+        if (child->IsName(name))
             return child;
     }
     for (u16 i = indexed; i < node->ChildCount(); i++)

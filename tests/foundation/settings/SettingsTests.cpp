@@ -260,6 +260,8 @@ public:
     u32 Read(void* buffer, u32 count) override
     {
         u32 part = std::min<u32>({count, 3u, u32(bytes.size()) - position});
+        if (part == 0)
+            return 0;
         std::memcpy(buffer, bytes.data() + position, part);
         position += part;
         return part;
