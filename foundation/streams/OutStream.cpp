@@ -66,13 +66,9 @@ OutStream& OutStream::WriteText(const char* text)
             return *this;
         }
     }
-    std::size_t length = std::strlen(text);
-    if (length > 0xFFFE)
-        length = 0xFFFE;
-    auto stored = static_cast<u32>(length);
+    u32 stored = StoredTextLength(text);
     // The capacity, the bytes and the NUL in one run.
-    return WriteRun(stored + 3, [text, stored](u8* at)
-                    { return StoreU8(StoreBytes(StoreU16(at, u16(stored + 1)), text, stored), 0); });
+    return WriteRun(StoredTextSize(text, stored), [text, stored](u8* at) { return StoreText(at, text, stored); });
 }
 
 OutStream& OutStream::WriteCText(const char* text)
