@@ -68,7 +68,8 @@ OutStream& OutStream::WriteText(const char* text)
     }
     u32 stored = StoredTextLength(text);
     // The capacity, the bytes and the NUL in one run.
-    return WriteRun(StoredTextSize(text, stored), [text, stored](u8* at) { return StoreText(at, text, stored); });
+    return WriteRun(StoredTextSize(text, stored),
+                    [text, stored](u8* at) { return StoreText(at, text, stored); });
 }
 
 OutStream& OutStream::WriteCText(const char* text)
