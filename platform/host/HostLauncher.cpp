@@ -4,6 +4,7 @@
 #include "platform/host/RegistryFile.h"
 #include "platform/host/SdlBackend.h"
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -35,6 +36,18 @@ private:
     bool posted = false;
 };
 
+// The first SIGTERM or SIGINT asks the program to close; the handler then falls back to the
+// default, so that a second one ends a program that does not close.
+void CatchCloseSignals()
+{
+    struct sigaction action = {};
+    action.sa_handler = [](int signal) { HostBackend::NoteCloseSignal(signal); };
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
 bool ReadFile(const std::string& path, std::string& out)
 {
     std::ifstream file(path, std::ios::binary);
@@ -62,15 +75,21 @@ bool HostLauncher::Start(int argc, const char* const* argv)
 {
     std::string error;
     exitCode = 2;
-    if (!options.Parse(argc, argv, error))
+    // Help wins over whatever else the line holds, as in every tool.
+    for (int i = 1; i < argc; ++i)
+        options.help = options.help || std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h";
+    if (!options.help && !options.Parse(argc, argv, error))
     {
-        std::fprintf(stderr, "marchfeud: %s\n%s", error.c_str(), HostOptions::Usage());
+        std::fprintf(stderr, "%s: %s (%s --help lists the options)\n", HostBackend::ProgramName(),
+                     error.c_str(), HostBackend::ProgramName());
         return false;
     }
     if (options.help)
     {
-        std::fputs(HostOptions::Usage(), stdout);
-        exitCode = 0;
+        std::printf("usage: %s [options]\n%sExit codes: 0 done, 1 the program or its start failed, 2 a wrong "
+                    "command line or script.\n",
+                    HostBackend::ProgramName(), HostOptions::Usage());
+        exitCode = std::fflush(stdout) == 0 ? 0 : 1;
         return false;
     }
     if (!options.script.empty())
@@ -78,12 +97,14 @@ bool HostLauncher::Start(int argc, const char* const* argv)
         std::string text;
         if (!ReadFile(options.script, text))
         {
-            std::fprintf(stderr, "marchfeud: cannot read the script %s\n", options.script.c_str());
+            std::fprintf(stderr, "%s: cannot read the script %s\n", HostBackend::ProgramName(),
+                         options.script.c_str());
             return false;
         }
         if (!script.Parse(text, options.width, options.height, error))
         {
-            std::fprintf(stderr, "marchfeud: script %s, %s\n", options.script.c_str(), error.c_str());
+            std::fprintf(stderr, "%s: script %s, %s\n", HostBackend::ProgramName(), options.script.c_str(),
+                         error.c_str());
             return false;
         }
     }
@@ -110,13 +131,20 @@ bool HostLauncher::Start(int argc, const char* const* argv)
         desktop.minimizeOnDeactivate = options.minimizeOnDeactivate;
         auto sdl = std::make_unique<SdlBackend>(desktop);
         if (!sdl->Start())
+        {
+            if (sdl->NoDisplay())
+                std::fprintf(stderr,
+                             "%s: there is no display to open a window on (--headless runs without one)\n",
+                             HostBackend::ProgramName());
             return false;
+        }
         backend = std::move(sdl);
     }
     backend->Display().SetLayout(options.layout);
     backend->Display().SetOrientation(options.displayRotated ? DMDO_90 : DMDO_0);
     backend->WaveOut().Capture(!options.audioCapture.empty());
     HostBackend::Install(backend.get());
+    CatchCloseSignals();
     DWORD now = backend->Now();
     if (!script.Steps().empty())
     {
@@ -132,8 +160,10 @@ bool HostLauncher::Start(int argc, const char* const* argv)
     for (const HostScript::Step& step : script.Steps())
         closes = closes || step.verb == HostScript::Verb::Close;
     if (options.headless && !closes)
-        std::fprintf(stderr, "marchfeud: headless without --quit-after or a script that closes: the run ends "
-                             "only when the program ends itself.\n");
+        std::fprintf(stderr,
+                     "%s: headless without --quit-after or a script that closes: the run ends "
+                     "only when the program ends itself.\n",
+                     HostBackend::ProgramName());
     exitCode = 0;
     return true;
 }
@@ -143,17 +173,25 @@ int HostLauncher::Finish(int programCode)
     int code = programCode;
     if (!backend)
         return code;
+    if (backend->RaisedOther())
+        std::fprintf(stderr, "%s: the game is already running; its window was brought to the front\n",
+                     HostBackend::ProgramName());
     if (!options.screenshot.empty() && !backend->Display().WriteScreenshot(options.screenshot))
     {
-        std::fprintf(stderr, "marchfeud: cannot write the screenshot %s\n", options.screenshot.c_str());
+        std::fprintf(stderr, "%s: cannot write the screenshot %s\n", HostBackend::ProgramName(),
+                     options.screenshot.c_str());
         code = code ? code : 1;
     }
     // What was heard goes on until the end, silence included.
     backend->WaveOut().Run(backend->Now());
     if (!options.audioCapture.empty() && !backend->WaveOut().WriteCapture(options.audioCapture))
     {
-        std::fprintf(stderr, "marchfeud: cannot write the sound capture %s\n", options.audioCapture.c_str());
+        std::fprintf(stderr, "%s: cannot write the sound capture %s\n", HostBackend::ProgramName(),
+                     options.audioCapture.c_str());
         code = code ? code : 1;
     }
+    // Ended by a signal: the files are complete, and the exit status says how it ended.
+    if (HostBackend::CloseSignal() != 0)
+        code = 128 + HostBackend::CloseSignal();
     return code;
 }

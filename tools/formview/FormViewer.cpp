@@ -7,6 +7,7 @@
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/FileList.h"
 #include "foundation/text/String.h"
+#include "foundation/text/StringList.h"
 #include "media/canvas/ScreenCanvas.h"
 #include "media/graphics/GraphicsManager.h"
 #include "media/sound/SoundSystem.h"
@@ -17,10 +18,6 @@
 #include "ui/components/Frame.h"
 #include "ui/forms/Form.h"
 
-#include <SDL.h>
-
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -28,19 +25,6 @@ namespace
 {
 // Names the window, its class (one viewer window per user) and the settings key.
 constexpr WCHAR Title[] = u"Formview";
-
-// True when SDL shows its windows nowhere: without a display it falls back to a driver that draws
-// into memory, which counts only when SDL_VIDEODRIVER asks for it.
-bool ShowsNothing()
-{
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver)
-        return true;
-    const char* wanted = std::getenv("SDL_VIDEODRIVER");
-    if (wanted && std::strcmp(wanted, driver) == 0)
-        return false;
-    return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
-}
 
 std::unique_ptr<HostBackend> StartBackend(i16 width, i16 height, FormViewer::Host host, std::string& failure)
 {
@@ -56,12 +40,8 @@ std::unique_ptr<HostBackend> StartBackend(i16 width, i16 height, FormViewer::Hos
     auto desktop = std::make_unique<SdlBackend>(options);
     if (!desktop->Start())
     {
-        failure = "cannot open a window on the desktop";
-        return nullptr;
-    }
-    if (ShowsNothing())
-    {
-        failure = "there is no display to open a window on";
+        failure = desktop->NoDisplay() ? "there is no display to open a window on"
+                                       : "cannot open a window on the desktop";
         return nullptr;
     }
     return desktop;
@@ -126,7 +106,8 @@ bool FormViewer::LoadProgram(const std::vector<std::string>& paths, std::string&
     return true;
 }
 
-const Node* FormViewer::AddDocument(const std::string& path, std::string& error)
+const Node* FormViewer::AddDocument(const std::string& path, std::string& error,
+                                    std::vector<std::string>* warnings)
 {
     const std::filesystem::path host(path);
     std::error_code failure;
@@ -144,7 +125,15 @@ const Node* FormViewer::AddDocument(const std::string& path, std::string& error)
         error = path + ": cannot be read";
         return nullptr;
     }
-    auto* document = new Document(*file);
+    StringList found;
+    Document* document = Document::FromFile(*file, warnings ? &found : nullptr, path.c_str());
+    if (!document)
+    {
+        error = path + ": cannot be read";
+        return nullptr;
+    }
+    for (const String* warning : found)
+        warnings->push_back(warning->CStr() ? warning->CStr() : "");
     Library::Current()->AddDocument(document);
     return document;
 }

@@ -146,4 +146,13 @@ TEST_F(FormviewToolTest, CheckPrintsWhatComesToNothingAndFailsThen)
     const Result warned = Formview("check " + broken.string(), folder);
     EXPECT_EQ(warned.code, 1);
     EXPECT_EQ(warned.output, broken.string() + ": Broken/Ok: \"Form.Clse\" resolves to nothing\n");
+
+    // A file that is no document at all fails the check with where the parser stopped.
+    const fs::path garbage = folder / "garbage.bin";
+    Write(garbage, std::string("\x7f"
+                               "ELF\x02\x01\x01\0\0\0 }}} (((",
+                               18));
+    const Result refused = Formview("check " + garbage.string(), folder);
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.output.rfind(garbage.string() + ":", 0), 0u) << refused.output;
 }
