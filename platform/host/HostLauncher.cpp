@@ -37,7 +37,8 @@ private:
 };
 
 // The first SIGTERM or SIGINT asks the program to close; the handler then falls back to the
-// default, so that a second one ends a program that does not close.
+// default, so that a second one ends a program that does not close. Installed after the backend
+// started, it takes the place of SDL's own handlers, which only post a close.
 void CatchCloseSignals()
 {
     struct sigaction action = {};

@@ -99,8 +99,6 @@ bool SdlBackend::Start()
         std::fprintf(stderr, "%s: bad screen size or zoom.\n", HostBackend::ProgramName());
         return false;
     }
-    // SIGINT and SIGTERM are the launcher's: they close the program and its files are written.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     {
         // No desktop to reach and no driver asked for: the same as a driver that shows nothing.
