@@ -1,8 +1,8 @@
 #pragma once
 
 // What the programs' main does around WinMain on the host: reads the options (HostOptions.h),
-// makes and installs the backend they ask for, plays the script and the quit timer through the
-// pump, and at the end writes the screenshot and the sound capture.
+// makes and installs the backend they ask for (BackendStart), opens the log, plays the script and
+// the quit timer through the pump, and at the end writes the screenshot and the sound capture.
 //
 //     HostLauncher launcher;
 //     if (!launcher.Start(argc, argv))
@@ -10,8 +10,8 @@
 //     return launcher.Finish(WinMain(...));
 //
 // Exit codes: 2 for a bad option or script (with the reason and the usage on the standard error
-// stream), 1 when the host cannot start or an output file cannot be written, 0 after --help, else
-// the program's.
+// stream) and for a script whose step failed while it played (the line named), 1 when the host
+// cannot start or an output file cannot be written, 0 after --help, else the program's.
 
 #include "platform/host/HostOptions.h"
 #include "platform/host/HostScript.h"
@@ -19,6 +19,7 @@
 #include <memory>
 
 class HostBackend;
+class HostLogFile;
 class HostService;
 
 class HostLauncher
@@ -46,4 +47,5 @@ private:
     std::unique_ptr<HostBackend> backend;
     HostScript script;
     std::unique_ptr<HostService> quitTimer;
+    std::unique_ptr<HostLogFile> log;
 };
