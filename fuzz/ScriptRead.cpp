@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case HostScript::Verb::Down:
         case HostScript::Verb::Move:
         case HostScript::Verb::Up:
-            if (step.target.empty() && (step.x < 0 || step.y < 0 || step.x >= screen[0] || step.y >= screen[1]))
+            if (step.target.empty() &&
+                (step.x < 0 || step.y < 0 || step.x >= screen[0] || step.y >= screen[1]))
                 std::abort();
             if (!step.target.empty() && !OneWord(step.target))
                 std::abort();
