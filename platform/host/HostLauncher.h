@@ -1,20 +1,20 @@
 #pragma once
 
 // What the programs' main does around WinMain on the host: reads the options (HostOptions.h),
-// makes and installs the backend they ask for, plays the script and the quit timer through the
-// pump, and at the end writes the screenshot and the sound capture.
+// makes and installs the backend they ask for (BackendStart), opens the log, plays the script and
+// the quit timer through the pump, and at the end writes the screenshot and the sound capture.
 //
 //     HostLauncher launcher;
 //     if (!launcher.Start(argc, argv))
 //         return launcher.ExitCode();
 //     return launcher.Finish(WinMain(...));
 //
-// Exit codes: 2 for a bad option or script (one line with the reason on the standard error stream),
-// 1 when the host cannot start (among others without a display, unless --headless) or an output
-// file cannot be written, 0 after --help, else the program's. The first SIGTERM or SIGINT closes the
-// program as its close box does; the screenshot and the sound capture are written as at any end,
-// and the exit status is then 128 and the signal's number, as for a shell. Every message begins
-// with the program's name.
+// Exit codes: 2 for a bad option or script (one line with the reason on the standard error stream)
+// and for a script whose step failed while it played (the line named), 1 when the host cannot start
+// (among others without a display, unless --headless) or an output file cannot be written, 0 after
+// --help, else the program's. The first SIGTERM or SIGINT closes the program as its close box does;
+// the screenshot and the sound capture are written as at any end, and the exit status is then 128
+// and the signal's number, as for a shell. Every message begins with the program's name.
 
 #include "platform/host/HostOptions.h"
 #include "platform/host/HostScript.h"
@@ -22,6 +22,7 @@
 #include <memory>
 
 class HostBackend;
+class HostLogFile;
 class HostService;
 
 class HostLauncher
@@ -49,4 +50,5 @@ private:
     std::unique_ptr<HostBackend> backend;
     HostScript script;
     std::unique_ptr<HostService> quitTimer;
+    std::unique_ptr<HostLogFile> log;
 };

@@ -1,12 +1,11 @@
 #include "tools/formview/FormviewTool.h"
 
 #include "foundation/datatree/Node.h"
+#include "platform/host/HostLogFile.h"
 #include "tools/common/CommandLine.h"
 #include "tools/formview/FormCheck.h"
 #include "tools/formview/FormViewer.h"
-#include "tools/formview/ScreenImage.h"
 #include "tools/formview/ViewerMonitor.h"
-#include "tools/formview/ViewerScript.h"
 #include "ui/forms/Form.h"
 
 #include <cstdio>
@@ -22,7 +21,7 @@ namespace
 {
 const char* const Usage =
     "usage: formview FILE... --form NAME... [--screen WxH] [--orientation 1] [--archives DIR]...\n"
-    "                [--headless] [--script SCRIPT] [--log] [--layout] [--trace]\n"
+    "                [--headless] [--script SCRIPT] [--log FILE] [--layout] [--trace]\n"
     "       formview check FILE... [--screen WxH] [--orientation 1] [--archives DIR]...\n"
     "Shows the forms of the records NAME (each --form opens one, in order, over the ones before) in a\n"
     "window; check prints what form records ask for in vain and fails when it printed anything.\n"
@@ -33,7 +32,7 @@ const char* const Usage =
     "  --headless         no window, a virtual clock; needs --script\n"
     "  --script SCRIPT    plays the steps of SCRIPT (down|move|up X Y, wait MS, key|keyup CODE,\n"
     "                     char C, png FILE), then ends\n"
-    "  --log              prints each step and each action run with its time\n"
+    "  --log FILE         writes each step and each action run with its time into FILE\n"
     "  --layout           prints every component's path and rectangle at the end\n"
     "  --trace            prints each update's dirty rectangles and every copy to the screen\n"
     "Exit codes: 0 done, 1 the work failed (check: warnings printed), 2 a wrong command line.\n";
@@ -61,7 +60,7 @@ struct Options
     std::vector<std::string> archives;
     bool headless = false;
     std::string script;
-    bool log = false;
+    std::string log;
     bool layout = false;
     bool trace = false;
 };
@@ -120,8 +119,8 @@ bool Parse(int argc, char** argv, Options& options)
         }
         else if (argument == "--headless")
             options.headless = true;
-        else if (argument == "--log")
-            options.log = true;
+        else if (argument == "--log" && hasValue)
+            options.log = argv[++i];
         else if (argument == "--layout")
             options.layout = true;
         else if (argument == "--trace")
@@ -163,18 +162,11 @@ int FormviewTool::Run(int argc, char** argv)
     Options options;
     if (!Parse(argc, argv, options))
         return CommandLine::Misused;
-    ViewerScript script;
+    std::string scriptText;
     if (!options.check && options.headless && options.script.empty())
         return CommandLine::Misuse("formview", "--headless needs --script SCRIPT");
-    if (!options.check && !options.script.empty())
-    {
-        std::string text;
-        if (!ReadText(options.script, text))
-            return Fail(options.script + ": cannot be read");
-        std::string error;
-        if (!script.Parse(text, error))
-            return Fail(options.script + ": " + error);
-    }
+    if (!options.check && !options.script.empty() && !ReadText(options.script, scriptText))
+        return Fail(options.script + ": cannot be read");
 
     // Checking shows nothing: it never needs a window.
     const bool window = !options.check && !options.headless;
@@ -209,20 +201,17 @@ int FormviewTool::Run(int argc, char** argv)
         return warnings.empty() ? 0 : 1;
     }
 
+    std::unique_ptr<HostLogFile> log;
+    if (!options.log.empty())
+    {
+        log = std::make_unique<HostLogFile>(viewer.Backend(), options.log);
+        if (!log->IsOpen())
+            return Fail(options.log + ": cannot be written");
+        RunLog::Install(log.get());
+    }
     const auto print = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
     ViewerMonitor monitor(
-        options.log, options.trace, [&viewer] { return viewer.Player().Clock(); }, print);
-    if (options.log)
-        viewer.Player().onLog = print;
-    bool written = true;
-    viewer.Player().onPng = [&viewer, &written](const std::string& file)
-    {
-        if (!ScreenImage::Capture(viewer.Screen()).WritePng(file))
-        {
-            written = false;
-            Fail(file + ": cannot be written");
-        }
-    };
+        options.trace, [&viewer] { return viewer.Clock(); }, print);
     for (const std::string& form : options.forms)
     {
         if (!viewer.ShowForm(form.c_str()))
@@ -230,9 +219,15 @@ int FormviewTool::Run(int argc, char** argv)
     }
     if (window && options.script.empty())
         viewer.RunUntilClosed();
-    else
-        viewer.Run(script.steps);
+    else if (!viewer.Play(scriptText, error))
+    {
+        std::fprintf(stderr, "formview: %s: %s\n", options.script.c_str(), error.c_str());
+        // A script that is refused, or whose step failed, is the script's fault.
+        return viewer.Script().FailureCode() ? viewer.Script().FailureCode() : 2;
+    }
     if (options.layout)
         std::fputs(viewer.Layout().c_str(), stdout);
-    return written ? 0 : 1;
+    if (log && !log->IsWritten())
+        return Fail(options.log + ": cannot be written");
+    return 0;
 }
