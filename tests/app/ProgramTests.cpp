@@ -531,7 +531,7 @@ TEST_F(ProgramTest, ASignalEndsTheProgramWithItsOutputsWritten)
     {
         const std::string what = signal == SIGTERM ? "SIGTERM" : "SIGINT";
         const std::string log = scratch / "signalled.txt";
-        const std::string shot = scratch / "signalled.ppm";
+        const std::string shot = scratch / "signalled.png";
         const std::string sound = scratch / "signalled.wav";
         std::vector<std::string> arguments = {
             ProgramPath("marchfeud"), "--quit-after", "60", "--screenshot", shot, "--audio-capture", sound};
@@ -554,7 +554,7 @@ TEST_F(ProgramTest, ASignalEndsTheProgramWithItsOutputsWritten)
         int status = 0;
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + signal) << what << ": " << status;
-        Picture picture = ReadPpm(shot);
+        Picture picture = ReadPicture(shot);
         ASSERT_EQ(picture.width, 240) << what;
         ExpectPattern(picture, 240, 320, 1, what);
         // A whole WAVE file: its sizes agree with its length.
