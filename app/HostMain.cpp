@@ -15,5 +15,5 @@ int main(int argc, char** argv)
     HostLauncher launcher;
     if (!launcher.Start(argc, argv))
         return launcher.ExitCode();
-    return launcher.Finish(WinMain(nullptr, nullptr, nullptr, SW_SHOW));
+    return launcher.Finish(WinMain(nullptr, nullptr, launcher.ProgramCommandLine(), SW_SHOW));
 }

@@ -108,6 +108,12 @@ bool HostLauncher::Start(int argc, const char* const* argv)
             return false;
         }
     }
+    commandLine.clear();
+    if (options.platformCheck)
+        commandLine += u"--platform-check";
+    if (options.newGame)
+        commandLine += commandLine.empty() ? u"--new-game" : u" --new-game";
+    commandLine.push_back(u'\0');
     exitCode = 1;
     BackendStart::Choice choice;
     choice.headless = options.headless;

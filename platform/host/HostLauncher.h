@@ -20,6 +20,7 @@
 #include "platform/host/HostScript.h"
 
 #include <memory>
+#include <string>
 
 class HostBackend;
 class HostLogFile;
@@ -42,6 +43,9 @@ public:
     int Finish(int programCode);
 
     const HostOptions& Options() const { return options; }
+    // What the options ask of the program itself, as the device hands a program its command line:
+    // "--platform-check" and "--new-game" when given, separated by a blank; NUL-terminated.
+    WCHAR* ProgramCommandLine() { return commandLine.data(); }
     HostBackend* Backend() const { return backend.get(); }
 
 private:
@@ -51,4 +55,5 @@ private:
     HostScript script;
     std::unique_ptr<HostService> quitTimer;
     std::unique_ptr<HostLogFile> log;
+    std::u16string commandLine = std::u16string(1, u'\0');
 };

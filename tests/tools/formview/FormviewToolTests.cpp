@@ -18,6 +18,14 @@ struct Result
     std::string output;
 };
 
+std::string Read(const fs::path& path)
+{
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // Runs formview with the arguments (or, with `tool` false, the whole command line); its exit code
 // and what it printed on both streams.
 Result Formview(const std::string& arguments, const fs::path& folder, bool tool = true)
@@ -28,10 +36,7 @@ Result Formview(const std::string& arguments, const fs::path& folder, bool tool 
     Result result;
     const int status = std::system(command.c_str());
     result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(output);
-    std::ostringstream text;
-    text << in.rdbuf();
-    result.output = text.str();
+    result.output = Read(output);
     return result;
 }
 
@@ -64,12 +69,10 @@ TEST_F(FormviewToolTest, RunsAScriptHeadlessAndWritesTheScreen)
                                 folder);
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_TRUE(fs::exists(picture));
-    std::ifstream logged(log);
-    std::ostringstream lines;
-    lines << logged.rdbuf();
-    EXPECT_NE(lines.str().find("0 ms: form shown Buttons\n"), std::string::npos) << lines.str();
-    EXPECT_NE(lines.str().find("0 ms: down @Buttons.Normal (70, 117)\n"), std::string::npos) << lines.str();
-    EXPECT_NE(lines.str().find("20 ms: up 70 117\n"), std::string::npos) << lines.str();
+    const std::string lines = Read(log);
+    EXPECT_NE(lines.find("0 ms: form shown Buttons\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("0 ms: down @Buttons.Normal (70, 117)\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("20 ms: up 70 117\n"), std::string::npos) << lines;
     EXPECT_NE(run.output.find("Buttons.Normal 24, 107, 92 x 20"), std::string::npos) << run.output;
 
     // A malformed line and a target that is not there stop the run with exit code 2.
@@ -111,11 +114,9 @@ TEST_F(FormviewToolTest, ShowsTheFormInAWindowWhereThereIsADisplay)
                                 folder, false);
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_TRUE(fs::exists(picture));
-    std::ifstream logged(log);
-    std::ostringstream lines;
-    lines << logged.rdbuf();
-    EXPECT_NE(lines.str().find("ms: action Buttons.Close"), std::string::npos) << lines.str();
-    EXPECT_NE(lines.str().find("ms: form closed Buttons"), std::string::npos) << lines.str();
+    const std::string lines = Read(log);
+    EXPECT_NE(lines.find("ms: action Buttons.Close"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("ms: form closed Buttons"), std::string::npos) << lines;
 
     // No display: neither X nor Wayland, and SDL left to choose.
     const Result nowhere =
@@ -139,10 +140,7 @@ TEST_F(FormviewToolTest, LogsTheActionsRunAndTracesTheUpdates)
                                     (folder / "escape.txt").string() + " --log " + log.string() + " --trace",
                                 folder);
     EXPECT_EQ(run.code, 0) << run.output;
-    std::ifstream logged(log);
-    std::ostringstream text;
-    text << logged.rdbuf();
-    const std::string lines = text.str();
+    const std::string lines = Read(log);
     const size_t key = lines.find("30 ms: key 27\n");
     const size_t action = lines.find("30 ms: action Buttons.Close\n");
     EXPECT_NE(key, std::string::npos) << lines;

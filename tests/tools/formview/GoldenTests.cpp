@@ -27,13 +27,15 @@ const GoldenCase Cases[] = {
     {"gallery-240x320", 240, 320, 0, {"Backdrop", "Buttons", "Notice"}, ""},
     {"gallery-320x240", 240, 320, 1, {"Backdrop", "Buttons", "Notice"}, ""},
     {"gallery-480x640", 480, 640, 0, {"Backdrop", "Buttons", "Notice"}, ""},
-    // The toggle switched on, the dialog dragged by its title bar, the normal button held down.
+    // Once the dialog is the active form: the toggle switched on, the dialog dragged by its title
+    // bar, the normal button held down.
     {"buttons-pressed-240x320",
      240,
      320,
      0,
      {"Backdrop", "Buttons"},
-     "0 tap @Buttons.Toggle\n+300 down 120 80\n+0 move 110 70\n+0 move 100 60\n+0 up 100 60\n"
+     "0 wait @Buttons 100\n+0 tap @Buttons.Toggle\n+300 down 120 80\n+0 move 110 70\n+0 move 100 60\n+0 up "
+     "100 60\n"
      "+300 down @Buttons.Normal\n+100 "},
     // Picture buttons and a scroll frame: the track below the slider pressed (one page of rows),
     // the down arrow held for three steps more, then the repeating picture button held down. The
