@@ -5,7 +5,8 @@
 // script step, sound played into memory) or a desktop window (the mouse as stylus, the real
 // clock); the system object with its window, 10 ms timer, block registry, sound system, settings
 // and graphics manager with the display; the Application (through its hooks and an object store);
-// and the program's data read from the archives of host folders as the start-up reads them.
+// and the program's classes (GameClasses) and data read from the archives of host folders as the
+// start-up registers and reads them.
 // Documents named on the command line join the Library, so that their form records can be shown.
 //
 // The screen is `width` x `height` as the device's display has it (a frame buffer laid out
