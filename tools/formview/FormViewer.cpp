@@ -1,5 +1,6 @@
 #include "tools/formview/FormViewer.h"
 
+#include "app/GameClasses.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
@@ -17,6 +18,7 @@
 #include "ui/app/Application.h"
 #include "ui/components/Frame.h"
 #include "ui/forms/Form.h"
+#include "ui/looks/StyleManager.h"
 
 #include <SDL.h>
 
@@ -87,6 +89,15 @@ FormViewer::FormViewer(i16 width, i16 height, u32 orientation, Host host)
         ScreenCanvas::Current()->SetOrientation(orientation);
     player = std::make_unique<ScriptPlayer>(*backend);
     store = std::make_unique<ObjectStore>();
+    // The program's own classes, as its start-up registers them: a record of a class the game
+    // does not register shows here as it would in the game.
+    StyleManager* styles = StyleManager::Current();
+    if (!Application::Current() || !styles ||
+        !GameClasses::Register(*store, *Application::Current(), *styles))
+    {
+        failure = "the program's classes cannot be registered";
+        return;
+    }
     application = Application::Current();
 }
 

@@ -5,9 +5,8 @@
 // script step, sound played into memory) or a desktop window (the mouse as stylus, the real
 // clock); the system object with its window, 10 ms timer, block registry, sound system, settings
 // and graphics manager with the display; the Application (through the program's hooks, GameHooks,
-// and an object store);
-// and the program's data read from the archives of host folders by the program's own start-up
-// (GameStartup), the world included.
+// and an object store); and the program's classes (GameClasses) and data read from the archives of
+// host folders by the program's own registration and start-up (GameStartup), the world included.
 // Documents named on the command line join the Library, so that their form records can be shown.
 //
 // The screen is `width` x `height` as the device's display has it (a frame buffer laid out

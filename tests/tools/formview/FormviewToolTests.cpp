@@ -146,4 +146,13 @@ TEST_F(FormviewToolTest, CheckPrintsWhatComesToNothingAndFailsThen)
     const Result warned = Formview("check " + broken.string(), folder);
     EXPECT_EQ(warned.code, 1);
     EXPECT_EQ(warned.output, broken.string() + ": Broken/Ok: \"Form.Clse\" resolves to nothing\n");
+
+    // A copy of a record whose type the program registers as no class; data records read by their
+    // type, templates and the framework's controls at the top level are no forms and pass.
+    const fs::path stray = folder / "Stray.dat";
+    Write(stray, "Stray : Dialogue (100, 80, \"Stray\") { .Style(System); }\nLabels : Strings { A(\"a\"); }\n"
+                 "Row(Caption) { Label (0, 0, Caption); }\nPart : Frame (0, 0, 10, 10);\n");
+    const Result unknown = Formview("check " + stray.string(), folder);
+    EXPECT_EQ(unknown.code, 1);
+    EXPECT_EQ(unknown.output, stray.string() + ": Stray: \"Dialogue\" is no registered class\n");
 }

@@ -7,6 +7,7 @@
 #include "foundation/files/FileEntry.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
 #include "foundation/text/String.h"
+#include "foundation/text/TextTemplate.h"
 #include "platform/host/files/HostFileSystem.h"
 #include "world/battlefield/Animation.h"
 #include "world/battlefield/Formation.h"
@@ -604,7 +605,7 @@ void SweepIncidents(GameData& data, const Node* entities, const Lookups& lookups
         EXPECT_GT(node->FindChildOrEmpty("Likehood")->GetInteger(0, 0), 0)
             << here.text << ": it never happens";
         const char* caption = node->FindChildOrEmpty("Caption")->GetText(0);
-        EXPECT_TRUE(caption && FormatFitsText(caption))
+        EXPECT_TRUE(caption && TextTemplate::Matches(caption, ""))
             << (here / "Caption").text << ": " << Quoted(caption) << " is no format of a land's name";
         bool changesProduction = node->FindChildOrEmpty("ProductionLoss")->GetInteger(0, 0) > 0 ||
                                  node->FindChildOrEmpty("ProductionGain")->GetInteger(0, 0) > 0;
@@ -1061,12 +1062,13 @@ TEST_F(WorldSweepTest, EveryTextTheGameAsksForExists)
                 EXPECT_NE(found, nullptr) << "no \"World\" text " << text.key;
                 if (found && text.argument == TextArgument::LandName)
                 {
-                    EXPECT_TRUE(FormatFitsText(found))
+                    EXPECT_TRUE(TextTemplate::Matches(found, ""))
                         << "the \"World\" text " << text.key << " is no format of a land's name";
                 }
                 if (found && text.argument == TextArgument::Number)
                 {
-                    EXPECT_TRUE(FormatFitsNumber(found) && std::string(found).find('%') != std::string::npos)
+                    EXPECT_TRUE(TextTemplate::Matches(found, 0) &&
+                                std::string(found).find('%') != std::string::npos)
                         << "the \"World\" text " << text.key << " is no format of a number";
                 }
             }
