@@ -12,18 +12,13 @@
 #include "media/canvas/ScreenCanvas.h"
 #include "media/graphics/GraphicsManager.h"
 #include "media/sound/SoundSystem.h"
-#include "platform/host/HeadlessBackend.h"
-#include "platform/host/SdlBackend.h"
+#include "platform/host/BackendStart.h"
 #include "platform/host/WinWindows.h"
 #include "ui/app/Application.h"
 #include "ui/components/Frame.h"
 #include "ui/forms/Form.h"
 #include "ui/looks/StyleManager.h"
 
-#include <SDL.h>
-
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -32,42 +27,14 @@ namespace
 // Names the window, its class (one viewer window per user) and the settings key.
 constexpr WCHAR Title[] = u"Formview";
 
-// True when SDL shows its windows nowhere: without a display it falls back to a driver that draws
-// into memory, which counts only when SDL_VIDEODRIVER asks for it.
-bool ShowsNothing()
-{
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver)
-        return true;
-    const char* wanted = std::getenv("SDL_VIDEODRIVER");
-    if (wanted && std::strcmp(wanted, driver) == 0)
-        return false;
-    return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
-}
-
 std::unique_ptr<HostBackend> StartBackend(i16 width, i16 height, FormViewer::Host host, std::string& failure)
 {
-    if (host == FormViewer::Host::Headless)
-    {
-        auto headless = std::make_unique<HeadlessBackend>();
-        headless->SetScreen(width, height);
-        return headless;
-    }
-    SdlBackend::Options options;
-    options.width = width;
-    options.height = height;
-    auto desktop = std::make_unique<SdlBackend>(options);
-    if (!desktop->Start())
-    {
-        failure = "cannot open a window on the desktop";
-        return nullptr;
-    }
-    if (ShowsNothing())
-    {
-        failure = "there is no display to open a window on";
-        return nullptr;
-    }
-    return desktop;
+    BackendStart::Choice choice;
+    choice.headless = host == FormViewer::Host::Headless;
+    choice.width = width;
+    choice.height = height;
+    choice.requireDisplay = true;
+    return BackendStart::Make(choice, failure);
 }
 } // namespace
 
@@ -87,7 +54,9 @@ FormViewer::FormViewer(i16 width, i16 height, u32 orientation, Host host)
     system->Init();
     if (orientation && ScreenCanvas::Current())
         ScreenCanvas::Current()->SetOrientation(orientation);
-    player = std::make_unique<ScriptPlayer>(*backend);
+    ScriptResolver::Install(&resolver);
+    // The viewer stops playing at a failure itself; its forms stay as they are.
+    script.CloseOnFailure(false);
     store = std::make_unique<ObjectStore>();
     // The program's own classes, as its start-up registers them: a record of a class the game
     // does not register shows here as it would in the game.
@@ -103,6 +72,7 @@ FormViewer::FormViewer(i16 width, i16 height, u32 orientation, Host host)
 
 FormViewer::~FormViewer()
 {
+    script.Stop();
     // The World goes while the documents it was read from exist; then the forms, styles and
     // documents, while the pictures and sounds they use still exist.
     if (startup)
@@ -134,15 +104,12 @@ bool FormViewer::LoadProgram(const std::vector<std::string>& paths, std::string&
         roots.push_back(folders.back()->Root());
     }
     startup = std::make_unique<GameStartup>(*Library::Current(), *TextTable::Current());
-    if (!startup->MountArchives(roots.data(), static_cast<u16>(roots.size())))
+    // Without a world the forms still show; without an archive there is nothing to show.
+    if (!startup->Run(roots.data(), static_cast<u16>(roots.size()), nullptr) && !startup->Root())
     {
         error = "no archive (*.wad) to read the program's data from";
         return false;
     }
-    (void)startup->LoadShared();
-    startup->CollectWorlds();
-    (void)startup->LoadWorld(0, nullptr);
-    startup->Localize();
     return true;
 }
 
@@ -200,13 +167,28 @@ Form* FormViewer::ShowForm(const char* name)
     return form;
 }
 
-void FormViewer::Run(const std::vector<ScriptStep>& steps)
+bool FormViewer::Play(const std::string& text, std::string& error)
 {
-    player->Add(steps);
+    const ScreenCanvas& screen = Screen();
+    if (!script.Parse(text, screen.Width(), screen.Height(), error))
+        return false;
+    const DWORD now = backend->Now();
+    if (!played)
+        origin = now;
+    played = true;
+    script.Start(*backend, now);
     // The main loop's passes, until the script is played out: each waits for the next event (a
     // step, a tick) and executes what is queued.
-    while (!player->IsDone() && !App().IsQuitting())
+    while (!script.Done() && !App().IsQuitting())
         App().ProcessEvents();
+    script.Stop();
+    error = script.Failure();
+    return error.empty();
+}
+
+u32 FormViewer::Clock() const
+{
+    return played ? u32(backend->Now() - origin) : 0;
 }
 
 void FormViewer::RunUntilClosed()
