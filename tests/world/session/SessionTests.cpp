@@ -2,8 +2,8 @@
 #include "foundation/files/FileEntry.h"
 #include "foundation/streams/MemoryStream.h"
 #include "tests/world/support/HeadlessDriver.h"
-#include "tests/world/support/SessionChecks.h"
 #include "tests/world/support/SessionWorld.h"
+#include "tools/soak/SessionChecks.h"
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/diplomacy/Relation.h"
 #include "world/map/Land.h"
@@ -129,10 +129,10 @@ TEST_F(SessionTest, NewGamePlacesEveryPlayerWithItsTroopsAndColour)
     {
         ASSERT_NE(player->GetLocation(), nullptr);
         EXPECT_NE(player->GetLocation()->GetFortress(), nullptr);
-        EXPECT_FALSE(player->GetColor().IsBlack());
-        colours.push_back(std::to_string(player->GetColor().red) + "." +
-                          std::to_string(player->GetColor().green) + "." +
-                          std::to_string(player->GetColor().blue));
+        EXPECT_FALSE(player->GetColor().Equals(Color()));
+        colours.push_back(std::to_string(player->GetColor().Red()) + "." +
+                          std::to_string(player->GetColor().Green()) + "." +
+                          std::to_string(player->GetColor().Blue()));
         const DifficultyLevel* level = player->GetDifficulty();
         Army expected = level->GetGuard();
         expected.Add(level->GetCampaign());
@@ -197,7 +197,7 @@ TEST_F(SessionTest, AFullMapStopsAddingPlayersAndDealsColoursAgain)
         EXPECT_TRUE(session->IsUsable());
         EXPECT_EQ(session->PlayerCount(), c.players);
         for (Player* player : session->GetPlayers())
-            EXPECT_FALSE(player->GetColor().IsBlack());
+            EXPECT_FALSE(player->GetColor().Equals(Color()));
         EXPECT_TRUE(CheckInvariants(*session).empty());
         delete session;
     }
