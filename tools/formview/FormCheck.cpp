@@ -38,7 +38,7 @@ std::string Quoted(const char* text)
 }
 
 // The kinds of top-level data records that the start-up reads by their type (GameLoader: the
-// preferences and string tables; ProgramData: picture sets, styles, the world's sound and graphics
+// preferences and string tables; GameStartup: picture sets, styles, the world's sound and graphics
 // records). A record of another type names a class.
 const char* const DataRecordTypes[] = {"Preferences", "Strings", "GraphicsSet",
                                        "Style",       "Sounds",  "Graphics"};

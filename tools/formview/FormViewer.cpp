@@ -4,6 +4,7 @@
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
+#include "foundation/datatree/TextTable.h"
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/FileList.h"
@@ -72,7 +73,10 @@ FormViewer::FormViewer(i16 width, i16 height, u32 orientation, Host host)
 FormViewer::~FormViewer()
 {
     script.Stop();
-    // The forms, styles and documents go first, while the pictures and sounds they use still exist.
+    // The World goes while the documents it was read from exist; then the forms, styles and
+    // documents, while the pictures and sounds they use still exist.
+    if (startup)
+        startup->Loader().ReleaseWorld();
     store.reset();
     if (GraphicsManager* graphics = GraphicsManager::Current())
         graphics->DeletePictureSets();
@@ -87,7 +91,7 @@ ScreenCanvas& FormViewer::Screen() const
 
 bool FormViewer::LoadProgram(const std::vector<std::string>& paths, std::string& error)
 {
-    u16 mounted = 0;
+    std::vector<Directory*> roots;
     for (const std::string& path : paths)
     {
         std::error_code failure;
@@ -97,9 +101,11 @@ bool FormViewer::LoadProgram(const std::vector<std::string>& paths, std::string&
             return false;
         }
         folders.push_back(std::make_unique<HostFileSystem>(path.c_str()));
-        mounted = u16(mounted + data.AddArchives(folders.back()->Root()));
+        roots.push_back(folders.back()->Root());
     }
-    if (mounted == 0 || !data.Load())
+    startup = std::make_unique<GameStartup>(*Library::Current(), *TextTable::Current());
+    // Without a world the forms still show; without an archive there is nothing to show.
+    if (!startup->Run(roots.data(), static_cast<u16>(roots.size()), nullptr) && !startup->Root())
     {
         error = "no archive (*.wad) to read the program's data from";
         return false;
@@ -133,7 +139,7 @@ const Node* FormViewer::AddDocument(const std::string& path, std::string& error)
 std::vector<std::pair<std::string, const Node*>> FormViewer::AddArchiveDocuments(const char* folder)
 {
     std::vector<std::pair<std::string, const Node*>> documents;
-    Directory* found = data.Root() ? data.Root()->FindFolder(folder, false) : nullptr;
+    Directory* found = startup && startup->Root() ? startup->Root()->FindFolder(folder, false) : nullptr;
     if (!found)
         return documents;
     FileList files;

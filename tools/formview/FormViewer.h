@@ -4,9 +4,9 @@
 // the host: the headless backend (no window, a virtual clock that moves only to the next tick or
 // script step, sound played into memory) or a desktop window (the mouse as stylus, the real
 // clock); the system object with its window, 10 ms timer, block registry, sound system, settings
-// and graphics manager with the display; the Application (through its hooks and an object store);
-// and the program's classes (GameClasses) and data read from the archives of host folders as the
-// start-up registers and reads them.
+// and graphics manager with the display; the Application (through the program's hooks, GameHooks,
+// and an object store); and the program's classes (GameClasses) and data read from the archives of
+// host folders by the program's own registration and start-up (GameStartup), the world included.
 // Documents named on the command line join the Library, so that their form records can be shown.
 //
 // The screen is `width` x `height` as the device's display has it (a frame buffer laid out
@@ -19,13 +19,13 @@
 // program's data before the system object whose block registry its archives use.
 
 #include "app/FormScriptResolver.h"
-#include "app/ProgramData.h"
+#include "app/GameHooks.h"
+#include "app/GameStartup.h"
 #include "foundation/persistence/ObjectStore.h"
 #include "platform/host/HostBackend.h"
 #include "platform/host/HostScript.h"
 #include "platform/host/files/HostFileSystem.h"
 #include "platform/wince/CeSystem.h"
-#include "ui/app/ApplicationHooks.h"
 
 #include <memory>
 #include <string>
@@ -57,8 +57,8 @@ public:
     bool IsOpen() const { return application != nullptr; }
     const std::string& Failure() const { return failure; }
 
-    // Mounts the "*.wad" archives of each host folder (in order) and reads the program's data;
-    // false with the reason in `error`.
+    // Runs the program's start-up over the "*.wad" archives of the host folders (merged in one
+    // update); false with the reason in `error`. The data's problems go to stderr.
     bool LoadProgram(const std::vector<std::string>& folders, std::string& error);
     // Parses the host file into a document of the Library; its root, or null with the reason.
     const Node* AddDocument(const std::string& path, std::string& error);
@@ -86,7 +86,8 @@ public:
     ScreenCanvas& Screen() const;
     HostBackend& Backend() const { return *backend; }
 
-    ProgramData& Data() { return data; }
+    // The start-up; null before LoadProgram.
+    GameStartup* Startup() const { return startup.get(); }
 
 private:
     std::string failure;
@@ -97,8 +98,8 @@ private:
     bool played = false;
     DWORD origin = 0;
     std::vector<std::unique_ptr<HostFileSystem>> folders;
-    ProgramData data;
-    ApplicationHooks hooks;
+    std::unique_ptr<GameStartup> startup;
+    GameHooks hooks;
     std::unique_ptr<ObjectStore> store;
     Application* application = nullptr;
 };

@@ -38,8 +38,9 @@ TEST(ShippedFormsTest, EveryFormRecordBuildsWithoutWarningsOnEveryScreen)
             folders.push_back(std::string(MARCHFEUD_ARCHIVE_FOLDER) + "/wide");
         std::string error;
         ASSERT_TRUE(viewer.LoadProgram(folders, error)) << error;
-        ASSERT_NE(viewer.Data().SystemStyle(), nullptr);
-        ASSERT_NE(viewer.Data().WorldFolder(), nullptr);
+        ASSERT_NE(viewer.Startup()->SystemStyle(), nullptr);
+        ASSERT_NE(viewer.Startup()->WorldFolder(), nullptr);
+        EXPECT_NE(viewer.Startup()->Loader().GetWorld(), nullptr);
         const auto gallery = viewer.AddArchiveDocuments("Gallery");
         ASSERT_GE(gallery.size(), 2u);
 
