@@ -8,6 +8,7 @@
 #include "foundation/files/UnionFileSystem.h"
 #include "foundation/files/WadFileSystem.h"
 #include "foundation/memory/Heap.h"
+#include "foundation/memory/MemoryFigure.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/settings/System.h"
 #include "media/canvas/BlockCanvas.h"
@@ -152,7 +153,8 @@ bool PlatformCheck::Run()
     }
     StopTone();
     if (Heap* heap = Heap::Current())
-        std::printf("heap: peak %u KB of %u KB\n", heap->PeakBytes() / 1024, heap->Capacity() / 1024);
+        std::printf("heap: peak %u KB of %u KB\n", unsigned(MemoryFigure::Peak(heap) / 1024),
+                    heap->Capacity() / 1024);
     if (failure.empty())
         std::printf("platform check passed\n");
     else

@@ -6,6 +6,7 @@
 // (its budget is 3 MB apart).
 
 #include "foundation/memory/MallocHeap.h"
+#include "foundation/memory/MemoryFigure.h"
 #include "tests/data/support/ArtArchives.h"
 #include "tests/data/support/GameGraphics.h"
 
@@ -13,7 +14,6 @@
 
 namespace
 {
-constexpr double DeviceHeap = 8.0 * 1024 * 1024;
 
 void GraphicsHeapPeak(benchmark::State& state)
 {
@@ -33,22 +33,22 @@ void GraphicsHeapPeak(benchmark::State& state)
             MallocHeap probe;
             {
                 GameGraphics game(archives);
-                archived = i64(probe.BytesInUse());
+                archived = i64(MemoryFigure::InUse(&probe));
                 if (!game.Load().empty())
                 {
                     state.SkipWithError("the game's graphics do not load");
                     break;
                 }
-                loaded = i64(probe.BytesInUse()) - archived;
+                loaded = i64(MemoryFigure::InUse(&probe)) - archived;
             }
-            peak = i64(probe.PeakBytes()) - archived;
+            peak = i64(MemoryFigure::Peak(&probe)) - archived;
         }
         outer->MakeCurrent();
     }
     state.counters["archives_KB"] = double(archived) / 1024;
     state.counters["peak_KB"] = double(peak) / 1024;
     state.counters["loaded_KB"] = double(loaded) / 1024;
-    state.counters["of_8MB_pct"] = 100.0 * double(peak) / DeviceHeap;
+    state.counters["of_8MB_pct"] = MemoryFigure::PercentOfDevice(double(peak));
 }
 } // namespace
 

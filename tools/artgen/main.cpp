@@ -9,6 +9,7 @@
 // is written there as well. "world" also draws each blueprint's plan and state icons into its
 // folder below OUT_WORLD/Blueprints. The same sources always give the same bytes.
 
+#include "foundation/memory/MallocHeap.h"
 #include "tools/artgen/ArtContext.h"
 #include "tools/artgen/BlueprintArt.h"
 #include "tools/artgen/Typeface.h"
@@ -31,6 +32,8 @@ int Usage()
 
 int main(int argc, char** argv)
 {
+    // The framework's file layer writes the output files and takes its buffers from this heap.
+    MallocHeap heap;
     if (argc < 3)
         return Usage();
     std::string command = argv[1], out = argv[2], sheets;

@@ -2,6 +2,7 @@
 #include "foundation/files/FileEntry.h"
 #include "foundation/streams/MemoryStream.h"
 #include "tests/world/support/HeadlessDriver.h"
+#include "tests/world/support/ScriptedBattleRunner.h"
 #include "tests/world/support/SessionChecks.h"
 #include "tests/world/support/SessionWorld.h"
 #include "world/diplomacy/DifficultyLevel.h"
@@ -225,8 +226,25 @@ TEST_F(SessionTest, TheTurnCounterGrowsWhenTheSearchPassesTheFirstPlayer)
     EXPECT_EQ(session->GetCurrentPlayer(), second);
     EXPECT_EQ(session->GetTurnCounter(), 2);
     EXPECT_EQ(driver.Violations(), 0u);
-    // Every hand-over enables the map screen that the end of the turn disabled.
+    // Every hand-over enables the map screen that the end of the turn disabled, and repaints it
+    // before the next turn begins.
     EXPECT_EQ(driver.MapScreenEnables(), 3u);
+    EXPECT_EQ(driver.RepaintedHandOvers(), 3u);
+}
+
+// The game ends while a battle is still shown: the battle and its map go before the players and
+// lands they refer to.
+TEST_F(SessionTest, DeletingTheSessionEndsARunningBattle)
+{
+    SingleSession* session = NewSingle(2);
+    ScriptedBattleRunner runner;
+    Player* attacker = session->PlayerAt(0);
+    Player* defender = session->PlayerAt(1);
+    ASSERT_NE(defender->GetLocation(), nullptr);
+    (void)runner.Fight(*attacker, *defender->GetLocation(), BattleRunner::Presentation::Screen);
+    delete session;
+    EXPECT_EQ(runner.ended, 1u);
+    EXPECT_EQ(runner.unmatchedEnds, 0u);
 }
 
 TEST_F(SessionTest, TwoLiveHumansPlayOnWithoutComputers)
