@@ -6,7 +6,7 @@
 # The app folder holds the application library and the programs' entry points beside it; the
 # check reads the folder against the entry points' library, which links the application and the
 # platform.
-set(layer_libraries foundation world battle media ui host_files platform_host platform_wince marchfeud_main)
+set(layer_libraries foundation media world battle ui host_files platform_host platform_wince marchfeud_main)
 set(layer_of_foundation foundation)
 set(layer_of_world world)
 set(layer_of_battle battle)
@@ -22,8 +22,8 @@ set(folder_of_host_files platform/host/files)
 set(folder_of_platform_host platform/host)
 set(folder_of_platform_wince platform/wince)
 set(may_use_foundation "")
-set(may_use_world foundation)
-set(may_use_battle foundation world)
+set(may_use_world foundation media)
+set(may_use_battle foundation world media)
 set(may_use_media foundation)
 set(may_use_ui foundation media)
 set(may_use_platform foundation media ui)

@@ -49,21 +49,6 @@ void MapPicture::Clear()
     picture.Clear();
 }
 
-MapColor::MapColor(const Node* node)
-{
-    valueCount = node ? node->ValueCount() : 0;
-    if (valueCount == 1)
-        colorName = node->GetText(0);
-    else if (valueCount == 3)
-    {
-        red = static_cast<u8>(node->GetInteger(0, 0));
-        green = static_cast<u8>(node->GetInteger(1, 0));
-        blue = static_cast<u8>(node->GetInteger(2, 0));
-    }
-}
-
-MapColor::~MapColor() = default;
-
 Map::Map(FileEntry* file) : file(file)
 {
     const Node* record = nullptr;
@@ -106,8 +91,8 @@ Map::Map(FileEntry* file) : file(file)
     const Node* colorsNode = record->FindChild("Colors");
     for (u16 i = 0; colorsNode && i < colorsNode->ChildCount(); ++i)
     {
-        MapColor* color = new MapColor(colorsNode->Child(i));
-        colors.Adopt(color);
+        if (const Node* child = colorsNode->Child(i))
+            colors.Adopt(new Color(*child));
     }
     blackMarket.ReadNode(record->FindChild("BlackMarket"));
     thumb.Read(record->FindChild("Thumb"), folder);

@@ -22,13 +22,15 @@
 // A missing or empty outline file leaves the map usable: every land then counts as an average one.
 // Pictures are kept by name (their reader type and file in the map's folder) and, when the world's
 // resources are installed, made by them (the thumb with the header, the map picture and its canvas
-// by Load); colours by their values until the graphics layer turns them into colours.
+// by Load). Each entry of "Colors" is a colour as drawing reads it: one value names a colour, three
+// give red, green and blue (Color::ReadProperty).
 
 #include "foundation/Types.h"
 #include "foundation/containers/ObjectList.h"
 #include "foundation/geometry/Rect.h"
 #include "foundation/text/Serializable.h"
 #include "foundation/text/String.h"
+#include "media/color/Color.h"
 #include "world/economy/Stock.h"
 #include "world/map/Land.h"
 #include "world/map/RegionSet.h"
@@ -54,20 +56,6 @@ struct MapPicture
     void Clear();
     bool IsSet() const { return !file.IsEmpty(); }
     Picture* GetPicture() const { return picture.Get(); }
-};
-
-// A player colour record: one value names a colour of the colour table, three give red, green
-// and blue.
-struct MapColor
-{
-    String colorName;
-    u8 valueCount = 0;
-    u8 red = 0;
-    u8 green = 0;
-    u8 blue = 0;
-
-    explicit MapColor(const Node* node);
-    virtual ~MapColor();
 };
 
 class Map : public Serializable
@@ -114,7 +102,7 @@ public:
     u8 GetUpsurge() const { return upsurge; }
     u8 GetMaxPlayers() const { return maxPlayers; }
     const Stock& GetBlackMarket() const { return blackMarket; }
-    const ObjectList<MapColor>& GetColors() const { return colors; }
+    const ObjectList<Color>& GetColors() const { return colors; }
     const MapPicture& GetThumb() const { return thumb; }
     const MapPicture& GetBitmap() const { return bitmap; }
     const MapPicture& GetCanvas() const { return canvas; }
@@ -150,7 +138,7 @@ private:
     u8 upsurge = 2;
     u8 maxPlayers = 2;
     Stock blackMarket;
-    ObjectList<MapColor> colors;
+    ObjectList<Color> colors;
     MapPicture thumb;
     MapPicture bitmap;
     MapPicture canvas;

@@ -14,7 +14,7 @@
 // (GetForces leaves it out while turnDone is set).
 //
 // Stored form. Values (Save): the character's full name (String); human, vanished, cheatFlag (u8
-// each); the colour (PlayerColor); the skills; the difficulty level's key (String); the score;
+// each); the colour (Color); the skills; the difficulty level's key (String); the score;
 // the market; stock, then shortage; the campaign army; turnDone (u8), moves (i8); the options
 // (MemorySettings); councilRating (i16). Links (SaveReferences): lands and borderLands (each a
 // PointerArray), the location (object reference), the intelligence, and the records (an owning
@@ -26,12 +26,12 @@
 #include "foundation/containers/PointerArray.h"
 #include "foundation/persistence/Persistent.h"
 #include "foundation/settings/MemorySettings.h"
+#include "media/color/Color.h"
 #include "world/economy/Stock.h"
 #include "world/military/Army.h"
 #include "world/people/ScoreRecord.h"
 #include "world/people/Skills.h"
 #include "world/players/IntelList.h"
-#include "world/players/PlayerColor.h"
 #include "world/records/Record.h"
 
 class Character;
@@ -197,8 +197,8 @@ public:
     u8 GetCheatFlag() const { return cheatFlag; }
     void SetCheatFlag(u8 value) { cheatFlag = value; }
     Character* GetCharacter() const { return character; }
-    PlayerColor& GetColor() { return color; }
-    const PlayerColor& GetColor() const { return color; }
+    Color& GetColor() { return color; }
+    const Color& GetColor() const { return color; }
     Skills& GetSkills() { return skills; }
     const Skills& GetSkills() const { return skills; }
     DifficultyLevel* GetDifficulty() const { return difficulty; }
@@ -264,7 +264,7 @@ private:
     u8 vanished = 0;
     u8 cheatFlag = 0;
     Character* character = nullptr;
-    PlayerColor color;
+    Color color;
     Skills skills;
     DifficultyLevel* difficulty = nullptr;
     ScoreRecord score;

@@ -38,7 +38,7 @@ namespace
 
 // Players of a map without usable colours are drawn in this grey rather than in the black that
 // marks a player without colour.
-constexpr PlayerColor FallbackColor = {128, 128, 128};
+constexpr u8 FallbackGray = 128;
 
 const Nation* NationOf(const Player* player)
 {
@@ -273,7 +273,7 @@ bool Session::AddPlayer(Player* player)
     players.Adopt(player);
     if (!currentPlayer)
         currentPlayer = player;
-    if (player->GetColor().IsBlack())
+    if (player->GetColor().Equals(Color()))
         TakeColor(player);
 
     if (!player->GetLocation())
@@ -304,11 +304,11 @@ void Session::TakeColor(Player* player)
         RefillColors();
     if (freeColors.IsEmpty())
     {
-        player->GetColor() = FallbackColor;
+        player->GetColor().Set(FallbackGray, FallbackGray, FallbackGray);
         return;
     }
-    PlayerColor* color = freeColors.RemoveAt(static_cast<u16>(rand() % freeColors.Count()));
-    player->GetColor() = *color;
+    Color* color = freeColors.RemoveAt(static_cast<u16>(rand() % freeColors.Count()));
+    player->GetColor().Assign(*color);
     delete color;
 }
 
@@ -317,21 +317,11 @@ void Session::RefillColors()
     freeColors.DeleteAll();
     if (!map)
         return;
-    for (MapColor* mapColor : map->GetColors())
+    for (Color* color : map->GetColors())
     {
-        PlayerColor color;
-        if (mapColor->valueCount >= 3)
-            color = {mapColor->red, mapColor->green, mapColor->blue};
-        else if (SessionHost* host = SessionHost::Current())
-        {
-            if (!host->FindColor(mapColor->colorName.CStr(), color))
-                continue;
-        }
-        else
+        if (color->Equals(Color()))
             continue;
-        if (color.IsBlack())
-            continue;
-        freeColors.Adopt(new PlayerColor(color));
+        freeColors.Adopt(new Color(*color));
     }
 }
 

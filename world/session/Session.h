@@ -30,7 +30,7 @@
 #include "foundation/containers/ObjectList.h"
 #include "foundation/containers/PointerArray.h"
 #include "foundation/persistence/Persistent.h"
-#include "world/players/PlayerColor.h"
+#include "media/color/Color.h"
 #include "world/players/PlayerSession.h"
 
 class Land;
@@ -146,7 +146,7 @@ private:
     void EndInVictory(Player* winner);
 
     Map* map = nullptr;
-    ObjectList<PlayerColor> freeColors;
+    ObjectList<Color> freeColors;
     ObjectList<Player> players;
     u16 turnCounter = 1;
     u8 turnEnded = 0;

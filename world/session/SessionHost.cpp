@@ -13,8 +13,3 @@ bool SessionHost::SaveSession()
 }
 void SessionHost::DeleteSave() {}
 void SessionHost::DeleteUndo() {}
-
-bool SessionHost::FindColor(const char*, PlayerColor&)
-{
-    return false;
-}

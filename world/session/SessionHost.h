@@ -5,16 +5,15 @@
 // The session starts and ends games, and a game's start, end and turn changes open the map
 // screen, the turn dialog and the main screen, play sounds and write or delete the save files.
 // All of that lives in higher layers, which install one SessionHost at start-up (see Hook); with
-// none installed a session runs headless: nothing is shown, nothing is saved, and named colours do
-// not resolve. Every operation of the base does nothing, so an installer overrides only what it
-// provides. What the players and lands show during a game (the map view, the map screen's input
-// and panels, the turn dialog, message boxes) goes through the world's GameScreens.
+// none installed a session runs headless: nothing is shown and nothing is saved. Every operation of the base
+// does nothing, so an installer overrides only what it provides. What the players and lands show during a
+// game (the map view, the map screen's input and panels, the turn dialog, message boxes) goes through the
+// world's GameScreens.
 
 #include "foundation/Hook.h"
 #include "foundation/Types.h"
 
 class ScoreEntry;
-struct PlayerColor;
 
 class SessionHost : public Hook<SessionHost>
 {
@@ -36,6 +35,4 @@ public:
     virtual bool SaveSession();
     virtual void DeleteSave();
     virtual void DeleteUndo();
-    // Resolves a colour named by a map's colour list; false when the name is unknown.
-    virtual bool FindColor(const char* name, PlayerColor& out);
 };

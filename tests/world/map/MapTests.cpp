@@ -54,9 +54,11 @@ TEST(MapTest, ReadsTheHeaderWhenTheWorldLoads)
     EXPECT_EQ(vale->GetUpsurge(), 3);
     EXPECT_EQ(vale->GetMaxPlayers(), 3);
     EXPECT_TRUE(vale->RequirementsMet());
-    ASSERT_EQ(vale->GetColors().Count(), 2);
-    EXPECT_EQ(vale->GetColors().At(0)->red, 200);
-    EXPECT_STREQ(vale->GetColors().At(1)->colorName.CStr(), "Blue");
+    // Colours by their values or by the names drawing knows; an unknown name stays black.
+    ASSERT_EQ(vale->GetColors().Count(), 3);
+    EXPECT_TRUE(vale->GetColors().At(0)->Equals(Color(200, 40, 40)));
+    EXPECT_TRUE(vale->GetColors().At(1)->Equals(Color(128, 128, 128)));
+    EXPECT_TRUE(vale->GetColors().At(2)->Equals(Color()));
     EXPECT_EQ(vale->GetBlackMarket().FindByName("Gold")->GetQuantity(), 300);
     EXPECT_STREQ(vale->GetThumb().file.CStr(), "Thumb.bmp");
     EXPECT_STREQ(vale->GetThumb().reader.CStr(), "DIBitmap");

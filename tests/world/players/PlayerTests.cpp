@@ -47,7 +47,7 @@ TEST(PlayerTest, ANewPlayerStartsFromItsCharacterAndLevel)
     EXPECT_EQ(anna->GetStock().Get(1), 50);
     EXPECT_TRUE(anna->GetCampaign().IsEmpty());
     EXPECT_EQ(anna->GetLocation(), nullptr);
-    EXPECT_TRUE(anna->GetColor().IsBlack());
+    EXPECT_TRUE(anna->GetColor().Equals(Color()));
     EXPECT_EQ(anna->IsHuman(), 0);
     EXPECT_EQ(anna->GetTurnDone(), 0);
 
@@ -406,7 +406,7 @@ TEST_F(PlayerStoreTest, PlayersIntelligenceAndRecordsRoundTripByteForByte)
     anna->AddLand(game.land("Birch"));
     anna->SetLocation(ash);
     carl->AddLand(cedar);
-    anna->GetColor() = PlayerColor{200, 40, 40};
+    anna->GetColor().Set(200, 40, 40);
     anna->GetCampaign().Set(0, 12);
     anna->GetShortage().Set(2, 7);
     anna->SetMoves(-3);
@@ -443,7 +443,7 @@ TEST_F(PlayerStoreTest, PlayersIntelligenceAndRecordsRoundTripByteForByte)
     EXPECT_NE(restored, anna);
     EXPECT_EQ(restored->GetCharacter(), anna->GetCharacter());
     EXPECT_EQ(restored->GetDifficulty(), anna->GetDifficulty());
-    EXPECT_EQ(restored->GetColor().red, 200);
+    EXPECT_EQ(restored->GetColor().Red(), 200);
     EXPECT_EQ(restored->GetCampaign().Get(0), 12);
     EXPECT_EQ(restored->GetMoves(), -3);
     EXPECT_EQ(restored->GetCouncilRating(), -120);

@@ -130,10 +130,10 @@ TEST_F(SessionTest, NewGamePlacesEveryPlayerWithItsTroopsAndColour)
     {
         ASSERT_NE(player->GetLocation(), nullptr);
         EXPECT_NE(player->GetLocation()->GetFortress(), nullptr);
-        EXPECT_FALSE(player->GetColor().IsBlack());
-        colours.push_back(std::to_string(player->GetColor().red) + "." +
-                          std::to_string(player->GetColor().green) + "." +
-                          std::to_string(player->GetColor().blue));
+        EXPECT_FALSE(player->GetColor().Equals(Color()));
+        colours.push_back(std::to_string(player->GetColor().Red()) + "." +
+                          std::to_string(player->GetColor().Green()) + "." +
+                          std::to_string(player->GetColor().Blue()));
         const DifficultyLevel* level = player->GetDifficulty();
         Army expected = level->GetGuard();
         expected.Add(level->GetCampaign());
@@ -198,7 +198,7 @@ TEST_F(SessionTest, AFullMapStopsAddingPlayersAndDealsColoursAgain)
         EXPECT_TRUE(session->IsUsable());
         EXPECT_EQ(session->PlayerCount(), c.players);
         for (Player* player : session->GetPlayers())
-            EXPECT_FALSE(player->GetColor().IsBlack());
+            EXPECT_FALSE(player->GetColor().Equals(Color()));
         EXPECT_TRUE(CheckInvariants(*session).empty());
         delete session;
     }

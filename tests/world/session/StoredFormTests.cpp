@@ -200,8 +200,8 @@ TEST_F(SessionFormTest, PlayerValuesAndLinks)
 
     Bytes bytes;
     bytes.Text("North.Anna").U8(1).U8(0).U8(0);
-    const PlayerColor& color = player->GetColor();
-    bytes.U8(color.red).U8(color.green).U8(color.blue).U16(0);
+    const Color& color = player->GetColor();
+    bytes.U8(color.Red()).U8(color.Green()).U8(color.Blue()).U16(0);
     for (u16 i = 0; i < player->GetSkills().Count(); ++i)
         bytes.U8(player->GetSkills().At(i)->GetLevel());
     bytes.Text("Easy").U32(static_cast<u32>(-5)).U16(9);

@@ -98,7 +98,7 @@ Vale {
     MaxPopulation (80000);
     Upsurge (3);
     MaxPlayers (3);
-    Colors { Red (200, 40, 40); Blue (Blue); }
+    Colors { Red (200, 40, 40); Grey (clGray); Blue (Blue); }
     BlackMarket { Gold (300); Wood (20); }
     Thumb : DIBitmap ("Thumb.bmp");
     Bitmap : DIBitmap ("Map.bmp");

@@ -56,9 +56,9 @@ std::string DumpSession(const Session& session)
         text += 'P';
         text += std::to_string(i) + " " + player->ClassName() + " " +
                 player->GetCharacter()->GetFullName().CStr() + " vanished " +
-                std::to_string(player->IsVanished()) + " color " + std::to_string(player->GetColor().red) +
-                "." + std::to_string(player->GetColor().green) + "." +
-                std::to_string(player->GetColor().blue) + " stock " + StockText(player->GetStock()) +
+                std::to_string(player->IsVanished()) + " color " + std::to_string(player->GetColor().Red()) +
+                "." + std::to_string(player->GetColor().Green()) + "." +
+                std::to_string(player->GetColor().Blue()) + " stock " + StockText(player->GetStock()) +
                 " shortage " + StockText(player->GetShortage()) + " campaign " +
                 ArmyText(player->GetCampaign()) + " score " +
                 std::to_string(player->GetScore().GetRawScore()) + "/" +
