@@ -7,6 +7,7 @@
 
 #include "foundation/files/AtomicFile.h"
 #include "platform/host/files/HostFileSystem.h"
+#include "platform/host/files/PrivateHeap.h"
 
 #include <cstdio>
 #include <memory>
@@ -27,6 +28,8 @@ public:
     bool Commit();
 
 private:
+    // The file layer's buffers come from the host's own heap (first made, last gone).
+    PrivateHeap heap;
     std::unique_ptr<HostFileSystem> folder;
     std::unique_ptr<AtomicFile> output;
     std::FILE* file = nullptr;

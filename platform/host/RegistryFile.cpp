@@ -2,6 +2,7 @@
 
 #include "platform/host/HostText.h"
 #include "platform/host/files/HostFileSystem.h"
+#include "platform/host/files/PrivateHeap.h"
 
 #include "foundation/files/AtomicFile.h"
 #include "foundation/files/FileEntry.h"
@@ -80,6 +81,7 @@ bool MakeFolders(const std::string& file)
 
 RegistryFile::RegistryFile(std::string filePath) : path(std::move(filePath))
 {
+    PrivateHeap heap;
     std::string folder;
     std::string name;
     if (!HostFileSystem::SplitPath(path.c_str(), folder, name))
@@ -253,6 +255,7 @@ bool RegistryFile::Save() const
     std::string name;
     if (!MakeFolders(path) || !HostFileSystem::SplitPath(path.c_str(), folder, name))
         return false;
+    PrivateHeap heap;
     HostFileSystem files(folder.c_str(), HostFileSystem::Reach::FolderOnly);
     return files.Root() && SaveTo(*files.Root(), name.c_str());
 }

@@ -317,12 +317,10 @@ void Session::RefillColors()
     freeColors.DeleteAll();
     if (!map)
         return;
+    // Every entry of the map's list, black included: a player dealt black keeps it (only a new
+    // player, who starts black, is dealt a colour).
     for (Color* color : map->GetColors())
-    {
-        if (color->Equals(Color()))
-            continue;
         freeColors.Adopt(new Color(*color));
-    }
 }
 
 void Session::CreatePlayers()

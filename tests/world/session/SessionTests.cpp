@@ -177,6 +177,25 @@ TEST_F(SessionTest, TheSecondHumanIsRelatedToTheFirstBeforeAnyComputer)
     EXPECT_TRUE(CheckInvariants(*session).empty());
 }
 
+// Every entry of the map's colour list is dealt, black and named colours included; the black that
+// marks a new player without colour is only asked of players when they join.
+TEST_F(SessionTest, EveryColourOfTheMapIsDealt)
+{
+    env.AddMap("Dark", 12, 4);
+    std::string document = GridMapDocument("Dark", 12, 4);
+    size_t colours = document.find("Colors {");
+    ASSERT_NE(colours, std::string::npos);
+    document.replace(colours, document.find('}', colours) + 1 - colours,
+                     "Colors { Night (0, 0, 0); Named (Blue); }");
+    env.files().AddFile("Maps/Dark/Map.dat", document.data(), u32(document.size()));
+    env.world().LoadMaps(env.files().Root()->FindFolder("Maps/Dark", false));
+    env.settings().SetInteger("PlayersNumber", 1);
+    auto* session = new SingleSession(env.world().FindMap("Dark"), CharacterNamed("North.Anna"), Easy());
+    ASSERT_TRUE(session->IsUsable());
+    EXPECT_EQ(session->FreeColorCount() + session->PlayerCount(), 2);
+    delete session;
+}
+
 TEST_F(SessionTest, AFullMapStopsAddingPlayersAndDealsColoursAgain)
 {
     struct Case
