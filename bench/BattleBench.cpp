@@ -14,6 +14,7 @@
 #include "battle/field/FieldObject.h"
 #include "battle/field/ObstacleObject.h"
 #include "battle/units/BattleUnit.h"
+#include "bench/NestedHeap.h"
 #include "bench/ObjectCounter.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/memory/Heap.h"
@@ -204,11 +205,11 @@ void BM_HeapPeak(benchmark::State& state)
     i64 objects = 0;
     for (auto _ : state)
     {
-        Heap* outer = Heap::Current();
         u64 objectsBefore = ObjectCounter::Live();
         ObjectCounter::RestartPeak();
         {
-            MallocHeap probe;
+            NestedHeap nested;
+            MallocHeap& probe = nested.Get();
             {
                 std::srand(1);
                 BattleMap map(field.land.get());
@@ -224,7 +225,6 @@ void BM_HeapPeak(benchmark::State& state)
             }
             framework = i64(MemoryFigure::Peak(&probe));
         }
-        outer->MakeCurrent();
         objects = i64(ObjectCounter::Peak() - objectsBefore);
     }
     state.counters["framework_KB"] = double(framework) / 1024;

@@ -123,10 +123,17 @@ bool FillEntry(const std::string& folder, const char* name, WIN32_FIND_DATAW& en
     entry.cFileName[wide.size()] = 0;
     return true;
 }
+// Every file call is counted by the backend first (a headless run may end at a chosen one).
+void Count()
+{
+    if (HostBackend* backend = HostBackend::Current())
+        backend->FileCall();
+}
 } // namespace
 
 HANDLE CreateFileW(const WCHAR* path, DWORD access, DWORD, void*, DWORD creation, DWORD, HANDLE)
 {
+    Count();
     std::string hostPath;
     if (!HostPathOf(path, hostPath))
         return INVALID_HANDLE_VALUE;
@@ -199,6 +206,7 @@ HANDLE CreateFileW(const WCHAR* path, DWORD access, DWORD, void*, DWORD creation
 
 BOOL CloseHandle(HANDLE handle)
 {
+    Count();
     if (handle && LiveSearches().count(handle))
         return FindClose(handle);
     OpenFile* file = FileOf(handle);
@@ -212,6 +220,7 @@ BOOL CloseHandle(HANDLE handle)
 
 DWORD SetFilePointer(HANDLE handle, LONG distance, LONG* distanceHigh, DWORD method)
 {
+    Count();
     OpenFile* file = FileOf(handle);
     if (!file)
         return INVALID_SET_FILE_POINTER;
@@ -256,6 +265,7 @@ DWORD SetFilePointer(HANDLE handle, LONG distance, LONG* distanceHigh, DWORD met
 
 DWORD GetFileSize(HANDLE handle, DWORD* sizeHigh)
 {
+    Count();
     OpenFile* file = FileOf(handle);
     struct stat info;
     if (!file || fstat(file->descriptor, &info) != 0)
@@ -272,6 +282,7 @@ DWORD GetFileSize(HANDLE handle, DWORD* sizeHigh)
 
 BOOL ReadFile(HANDLE handle, void* buffer, DWORD count, DWORD* read, void*)
 {
+    Count();
     if (read)
         *read = 0;
     OpenFile* file = FileOf(handle);
@@ -304,6 +315,7 @@ BOOL ReadFile(HANDLE handle, void* buffer, DWORD count, DWORD* read, void*)
 
 BOOL WriteFile(HANDLE handle, const void* buffer, DWORD count, DWORD* written, void*)
 {
+    Count();
     if (written)
         *written = 0;
     OpenFile* file = FileOf(handle);
@@ -341,6 +353,7 @@ BOOL WriteFile(HANDLE handle, const void* buffer, DWORD count, DWORD* written, v
 
 BOOL SetEndOfFile(HANDLE handle)
 {
+    Count();
     OpenFile* file = FileOf(handle);
     if (!file)
         return FALSE;
@@ -360,6 +373,7 @@ BOOL FlushFileBuffers(HANDLE handle)
 
 HANDLE FindFirstFileW(const WCHAR* pattern, WIN32_FIND_DATAW* data)
 {
+    Count();
     std::string hostPattern;
     if (!data || !HostPathOf(pattern, hostPattern))
     {
@@ -408,6 +422,7 @@ HANDLE FindFirstFileW(const WCHAR* pattern, WIN32_FIND_DATAW* data)
 
 BOOL FindNextFileW(HANDLE handle, WIN32_FIND_DATAW* data)
 {
+    Count();
     if (!handle || LiveSearches().count(handle) == 0 || !data)
     {
         LastError::Set(ERROR_INVALID_HANDLE);
@@ -425,6 +440,7 @@ BOOL FindNextFileW(HANDLE handle, WIN32_FIND_DATAW* data)
 
 BOOL FindClose(HANDLE handle)
 {
+    Count();
     if (!handle || LiveSearches().count(handle) == 0)
     {
         LastError::Set(ERROR_INVALID_HANDLE);
@@ -437,6 +453,7 @@ BOOL FindClose(HANDLE handle)
 
 BOOL CreateDirectoryW(const WCHAR* path, void*)
 {
+    Count();
     std::string hostPath;
     if (!HostPathOf(path, hostPath))
         return FALSE;
@@ -454,6 +471,7 @@ BOOL CreateDirectoryW(const WCHAR* path, void*)
 
 BOOL RemoveDirectoryW(const WCHAR* path)
 {
+    Count();
     std::string hostPath;
     if (!HostPathOf(path, hostPath))
         return FALSE;
@@ -462,6 +480,7 @@ BOOL RemoveDirectoryW(const WCHAR* path)
 
 BOOL DeleteFileW(const WCHAR* path)
 {
+    Count();
     std::string hostPath;
     if (!HostPathOf(path, hostPath))
         return FALSE;
@@ -485,6 +504,7 @@ BOOL DeleteFileW(const WCHAR* path)
 
 BOOL MoveFileW(const WCHAR* oldPath, const WCHAR* newPath)
 {
+    Count();
     std::string from;
     std::string to;
     if (!HostPathOf(oldPath, from) || !HostPathOf(newPath, to))
