@@ -1,6 +1,7 @@
 #include "platform/host/HostScript.h"
 
 #include "foundation/RunLog.h"
+#include "foundation/text/Hex.h"
 #include "platform/host/HostBackend.h"
 #include "platform/host/ScriptResolver.h"
 
@@ -74,17 +75,10 @@ bool Number(const std::string& word, DWORD limit, bool hex, DWORD& out)
     std::uint64_t value = 0;
     for (; at < word.size(); ++at)
     {
-        char c = word[at];
-        unsigned digit;
-        if (c >= '0' && c <= '9')
-            digit = static_cast<unsigned>(c - '0');
-        else if (base == 16 && c >= 'a' && c <= 'f')
-            digit = static_cast<unsigned>(c - 'a' + 10);
-        else if (base == 16 && c >= 'A' && c <= 'F')
-            digit = static_cast<unsigned>(c - 'A' + 10);
-        else
+        const int digit = HexDigitValue(word[at]);
+        if (digit < 0 || static_cast<unsigned>(digit) >= base)
             return false;
-        value = value * base + digit;
+        value = value * base + static_cast<unsigned>(digit);
         if (value > limit)
             return false;
     }
@@ -92,10 +86,19 @@ bool Number(const std::string& word, DWORD limit, bool hex, DWORD& out)
     return true;
 }
 
+// True when the word holds no control character (a NUL would cut a file name short).
+bool Printable(const std::string& word)
+{
+    for (char c : word)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return false;
+    return true;
+}
+
 // "@PATH": the path, which must not be empty.
 bool Target(const std::string& word, std::string& out)
 {
-    if (word.size() < 2 || word[0] != '@')
+    if (word.size() < 2 || word[0] != '@' || !Printable(word))
         return false;
     out = word.substr(1);
     return true;
@@ -174,9 +177,9 @@ bool ParseInput(const std::vector<std::string>& words, int width, int height, Ho
         break;
     case HostScript::Verb::Shot:
         wanted = 3;
-        if (words.size() < 3)
+        if (words.size() < 3 || !Printable(words[2]))
         {
-            why = "shot needs a file name";
+            why = "shot needs a file name without control characters";
             return false;
         }
         step.target = words[2];
@@ -296,6 +299,12 @@ std::string HostScript::Describe(const Step& step)
         text += " @" + step.target;
     else if (step.verb == Verb::Shot)
         text += " " + step.target;
+    else if (step.verb == Verb::Char)
+    {
+        // In hex: a single digit would read back as that digit's character.
+        const char* digits = "0123456789ABCDEF";
+        text += std::string(" 0x") + digits[(step.key >> 4) & 0xF] + digits[step.key & 0xF];
+    }
     else if (step.verb != Verb::Close)
         text += " " + std::to_string(step.key);
     if (step.verb == Verb::Wait)

@@ -1,5 +1,6 @@
 #include "platform/host/RegistryFile.h"
 
+#include "platform/host/HostBackend.h"
 #include "platform/host/HostText.h"
 #include "platform/host/files/HostFileSystem.h"
 #include "platform/host/files/PrivateHeap.h"
@@ -90,7 +91,8 @@ RegistryFile::RegistryFile(std::string filePath) : path(std::move(filePath))
     if (files.Root())
         LoadFrom(*files.Root(), name.c_str());
     for (const std::string& warning : warnings)
-        std::fprintf(stderr, "marchfeud: registry %s: %s\n", path.c_str(), warning.c_str());
+        std::fprintf(stderr, "%s: registry %s: %s\n", HostBackend::ProgramName(), path.c_str(),
+                     warning.c_str());
 }
 
 std::string RegistryFile::DefaultPath()

@@ -9,6 +9,7 @@
 
 #include "foundation/memory/MallocHeap.h"
 #include "platform/host/files/HostFileSystem.h"
+#include "tools/common/CommandLine.h"
 #include "tools/mapgen/MapFiles.h"
 #include "tools/mapgen/MapGenerator.h"
 #include "tools/mapgen/MapPlan.h"
@@ -22,6 +23,11 @@
 
 namespace
 {
+const char* const Usage =
+    "usage: mapgen MAP_DAT OUT_DIR\n"
+    "Makes a map's lands, outline file and pictures from its Map.dat into OUT_DIR, reading Map.dat\n"
+    "with the game's own reader: anything `datatree check` warns about is refused.\n"
+    "Exit codes: 0 done, 1 the work failed, 2 a wrong command line.\n";
 
 // Writes the file whole: the previous file or the complete new one remains whatever fails.
 bool WriteFile(const std::filesystem::path& path, const void* data, size_t size)
@@ -38,11 +44,15 @@ bool WriteFile(const std::filesystem::path& path, const void* data, size_t size)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
+    if (CommandLine::AsksForHelp(argc, argv))
+        return CommandLine::Help(Usage);
+    for (int i = 1; i < argc; ++i)
     {
-        std::cerr << "usage: mapgen MAP_DAT OUT_DIR\n";
-        return 2;
+        if (argv[i][0] == '-')
+            return CommandLine::Misuse("mapgen", std::string("unknown option ") + argv[i]);
     }
+    if (argc != 3)
+        return CommandLine::Misuse("mapgen", argc < 3 ? "needs MAP_DAT and OUT_DIR" : "too many arguments");
     MallocHeap heap;
     std::ifstream in(argv[1], std::ios::binary);
     if (!in)
@@ -57,12 +67,12 @@ int main(int argc, char** argv)
     std::string error;
     if (!ReadMapPlan(buffer.str(), plan, error))
     {
-        std::cerr << argv[1] << ": " << error << "\n";
+        std::cerr << "mapgen: " << argv[1] << ": " << error << "\n";
         return 1;
     }
     if (!CheckOutputNames(plan, std::filesystem::path(argv[1]).filename().string(), error))
     {
-        std::cerr << argv[1] << ": " << error << "\n";
+        std::cerr << "mapgen: " << argv[1] << ": " << error << "\n";
         return 1;
     }
 
@@ -70,7 +80,7 @@ int main(int argc, char** argv)
     MapGenerator generator(plan);
     if (!generator.Generate(map, error))
     {
-        std::cerr << argv[1] << ": " << error << "\n";
+        std::cerr << "mapgen: " << argv[1] << ": " << error << "\n";
         return 1;
     }
 
