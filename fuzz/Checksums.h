@@ -3,8 +3,8 @@
 // Checksums mended after a mutation, for the targets whose formats guard their bytes: a PNG file's
 // chunk CRCs and an Ogg file's page CRCs. Nearly every mutation would otherwise be refused at the
 // checksum and never reach the decoder behind it. Only the fuzzer's mutator mends them, so that an
-// input it keeps, a crash file among them, is read exactly as the program would read it; a few
-// mutations in every eight keep their damage, so that the refusals stay reached too.
+// input it keeps, a crash file among them, is read exactly as the program would read it; one
+// mutation in eight keeps its damage, so that the refusals stay reached too.
 
 #include <array>
 #include <cstddef>

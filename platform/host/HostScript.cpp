@@ -30,6 +30,27 @@ const char* NameOf(HostScript::Verb verb)
     return "";
 }
 
+// A word of the script as a message quotes it: control bytes (a script that is no text holds them)
+// are shown as \xNN, never sent to the terminal as they are.
+std::string Quoted(const std::string& word)
+{
+    std::string quoted = "\"";
+    for (char c : word)
+    {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+        {
+            static const char digits[] = "0123456789ABCDEF";
+            quoted += "\\x";
+            quoted += digits[byte >> 4];
+            quoted += digits[byte & 15];
+        }
+        else
+            quoted += c;
+    }
+    return quoted + "\"";
+}
+
 bool Pointing(HostScript::Verb verb)
 {
     return verb == HostScript::Verb::Tap || verb == HostScript::Verb::Down ||
@@ -118,7 +139,8 @@ bool ParseInput(const std::vector<std::string>& words, int width, int height, Ho
         }
     if (!known)
     {
-        why = "unknown input \"" + verb + "\" (tap, down, move, up, key, keyup, char, shot, wait or close)";
+        why =
+            "unknown input " + Quoted(verb) + " (tap, down, move, up, key, keyup, char, shot, wait or close)";
         return false;
     }
     std::size_t wanted = 2;
@@ -197,7 +219,7 @@ bool ParseInput(const std::vector<std::string>& words, int width, int height, Ho
             wanted = 4;
             if (!Number(words[3], LatestTime, false, step.timeout))
             {
-                why = "wait's time is milliseconds, not \"" + words[3] + "\"";
+                why = "wait's time is milliseconds, not " + Quoted(words[3]);
                 return false;
             }
         }
@@ -207,7 +229,7 @@ bool ParseInput(const std::vector<std::string>& words, int width, int height, Ho
     }
     if (words.size() > wanted)
     {
-        why = "unexpected \"" + words[wanted] + "\" after the " + verb;
+        why = "unexpected " + Quoted(words[wanted]) + " after the " + verb;
         return false;
     }
     return true;
@@ -221,7 +243,7 @@ bool ParseLine(const std::vector<std::string>& words, int width, int height, DWO
     DWORD value = 0;
     if (!Number(step.relative ? time.substr(1) : time, LatestTime, false, value))
     {
-        why = "expected a time in milliseconds or +MS, found \"" + time + "\"";
+        why = "expected a time in milliseconds or +MS, found " + Quoted(time);
         return false;
     }
     if (step.relative)

@@ -106,6 +106,14 @@ TEST(HostScript, ReadsInputsAndRefusesBadLinesByNumber)
         {"10 swipe 1 1\n",
          "line 1: unknown input \"swipe\" (tap, down, move, up, key, keyup, char, shot, wait or close)"},
         {"20 close\n\n#\n10 close\n", "line 4: the time goes back (10 after 20)"},
+        // Bytes that are no text are named, never echoed as they are.
+        {std::string("\x7f"
+                     "ELF\x02\x01 tap 1 1\n"),
+         "line 1: expected a time in milliseconds or +MS, found "
+         "\"\\x7FELF\\x02\\x01\""},
+        {std::string("10 \x1b[2Jwipe 1 1\n"),
+         "line 1: unknown input \"\\x1B[2Jwipe\" (tap, down, move, up, key, "
+         "keyup, char, shot, wait or close)"},
     };
     for (const Case& test : cases)
     {
