@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds one build folder. Usage: scripts/build.sh [BUILD_DIR] [cmake options...]
-# BUILD_TYPE picks the build type (RelWithDebInfo unless given), JOBS the parallel jobs (every core).
+# BUILD_TYPE picks the build type (RelWithDebInfo unless given), JOBS the parallel jobs (every core
+# this process may run on), TARGETS the targets to build (space-separated; everything unless given).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="${1:-$root/build}"
@@ -13,4 +14,9 @@ fi
 # Warnings are errors in every scripted build (and so in CI); a plain configure leaves them warnings.
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DMARCHFEUD_WERROR=ON \
     "${launcher[@]}" "$@" >/dev/null
-cmake --build "$dir" --parallel "${JOBS:-$(nproc)}"
+targets=()
+if [ -n "${TARGETS:-}" ]; then
+    read -r -a names <<<"$TARGETS"
+    targets=(--target "${names[@]}")
+fi
+cmake --build "$dir" --parallel "${JOBS:-$(nproc)}" "${targets[@]}"
