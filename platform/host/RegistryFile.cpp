@@ -1,5 +1,6 @@
 #include "platform/host/RegistryFile.h"
 
+#include "platform/host/HostBackend.h"
 #include "platform/host/HostText.h"
 
 #include <cerrno>
@@ -88,7 +89,8 @@ RegistryFile::RegistryFile(std::string filePath) : path(std::move(filePath))
     std::fclose(file);
     Parse(text.data(), text.size());
     for (const std::string& warning : warnings)
-        std::fprintf(stderr, "marchfeud: registry %s: %s\n", path.c_str(), warning.c_str());
+        std::fprintf(stderr, "%s: registry %s: %s\n", HostBackend::ProgramName(), path.c_str(),
+                     warning.c_str());
 }
 
 std::string RegistryFile::DefaultPath()
