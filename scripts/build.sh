@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds one build folder. Usage: scripts/build.sh [BUILD_DIR] [cmake options...]
-# BUILD_TYPE picks the build type (RelWithDebInfo unless given), JOBS the parallel jobs (every core
-# this process may run on), TARGETS the targets to build (space-separated; everything unless given).
+# BUILD_TYPE picks the build type (RelWithDebInfo unless given), JOBS the parallel jobs (every core),
+# TARGETS the targets built (everything unless given).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="${1:-$root/build}"
@@ -15,8 +15,7 @@ fi
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DMARCHFEUD_WERROR=ON \
     "${launcher[@]}" "$@" >/dev/null
 targets=()
-if [ -n "${TARGETS:-}" ]; then
-    read -r -a names <<<"$TARGETS"
-    targets=(--target "${names[@]}")
-fi
+for target in ${TARGETS:-}; do
+    targets+=(--target "$target")
+done
 cmake --build "$dir" --parallel "${JOBS:-$(nproc)}" "${targets[@]}"

@@ -27,8 +27,11 @@ fi
 CC=clang CXX=clang++ BUILD_TYPE=RelWithDebInfo TARGETS="${names[*]}" "$root/scripts/build.sh" "$root/build-fuzz" \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DMARCHFEUD_FUZZ=ON -DMARCHFEUD_TESTS=OFF -DMARCHFEUD_BENCH=OFF
-# Leaks of system libraries that our code cannot free are not the fuzzers' findings.
-export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt"
+# Undefined behaviour stops a target with its stack, as every other finding does. Leaks are checked
+# after each input: a target whose library loses blocks frees them itself (fuzz/LibraryBlocks.h),
+# since a suppressed leak would make libFuzzer stop checking.
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+unset LSAN_OPTIONS
 count=0
 for name in "${names[@]}"; do
     target="$root/build-fuzz/fuzz/$name"
@@ -39,6 +42,10 @@ for name in "${names[@]}"; do
     echo "fuzzing $name for ${seconds}s"
     "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0 "$work" "$seeds" \
         >"$work.log" 2>&1 || { tail -n 60 "$work.log"; exit 1; }
+    if grep -q "disabled leak detection" "$work.log"; then
+        echo "fuzz target $name stopped checking for leaks after each input"
+        exit 1
+    fi
     rm -rf "$work" "$work.log"
     count=$((count + 1))
 done
