@@ -63,6 +63,7 @@ void GameApplication::ReleaseData()
         sounds->StopMusic();
         sounds->ClearBanks();
     }
+    forms.ReleaseAll();
     if (Application* application = Application::Current())
         application->DeleteAllForms();
     splashScreen = nullptr;
@@ -128,6 +129,9 @@ bool GameApplication::Start()
     Begin("DisplayPreferences");
     ApplyPreferences();
     startup->Localize();
+    Begin("FormSlots");
+    forms.SetLayouts(portraitRecord, landscapeRecord);
+    forms.MakeSlots();
     CloseSplashScreen();
     return true;
 }
@@ -163,7 +167,17 @@ void GameApplication::ApplyPreferences()
     bool landscape = screen && screen->IsLandscape();
     if (settings)
         landscape = settings->GetBoolean("Landscape", landscape);
-    orientation = landscape ? 1 : 0;
+    u32 chosen = landscape ? 1 : 0;
+    // The forms are made from the layout of the orientation; those made already are rebuilt when
+    // next asked for (the screens that show the game turn with it once they exist).
+    if (chosen != orientation && forms.SlotCount() > 0)
+    {
+        forms.ReleaseHiddenForms();
+        forms.SetOrientation(chosen);
+        forms.ResolveRecords();
+    }
+    orientation = chosen;
+    forms.SetOrientation(orientation);
 }
 
 void GameApplication::StartSession()

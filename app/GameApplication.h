@@ -15,6 +15,7 @@
 //   CollectWorlds ... BuildWorld      the first world found; "Welcome" is played after its sounds
 //   DisplayPreferences  "EnableSounds" and "Landscape" (ApplyPreferences)
 //   Localize          the string tables and every "@" value
+//   FormSlots         the form cache's slots, each with its record for the orientation (FormCache)
 //   SplashGone        the splash form closed and deleted
 //   Session           the game to play
 // Without an archive in the program's folder the start-up ends after MountArchives, silently, with
@@ -27,6 +28,7 @@
 // Teardown runs in the reverse order of what was read: sounds are stopped and the banks, picture
 // sets and forms that came from the archives go before the archives do.
 
+#include "app/FormCache.h"
 #include "foundation/Types.h"
 #include "foundation/persistence/ObjectStore.h"
 
@@ -63,6 +65,9 @@ public:
     // default the frame buffer's own).
     void ApplyPreferences();
 
+    // The cache of the game's large forms; its slots exist after the start-up's FormSlots.
+    FormCache& Forms() { return forms; }
+
     // 1 landscape, 0 portrait, as the last ApplyPreferences read it.
     u32 Orientation() const { return orientation; }
     // The loaded world's layout records; null when it has none.
@@ -91,6 +96,7 @@ private:
     // Storage location 0: the program's folder, where the session files live.
     FileSystem* programFolder = nullptr;
     std::unique_ptr<GameStartup> startup;
+    FormCache forms;
     Form* splashScreen = nullptr;
     const Node* portraitRecord = nullptr;
     const Node* landscapeRecord = nullptr;

@@ -1,6 +1,7 @@
 // The game application's start-up in-process, over a program folder of small archives: the steps
 // it takes and in what order, and where it stops.
 
+#include "app/FormSlot.h"
 #include "app/GameApplication.h"
 #include "app/GameHooks.h"
 #include "app/GameStartup.h"
@@ -113,7 +114,7 @@ TEST_F(GameApplicationTest, TheStartUpTakesItsStepsInOrder)
         "Square",       "Scale",         "SystemPictures", "SystemStyle",        "SplashScreen",
         "PictureSets",  "CollectWorlds", "WorldDocuments", "WorldSounds",        "WorldPictures",
         "ClassAliases", "WorldStyles",   "BuildWorld",     "DisplayPreferences", "Localize",
-        "SplashGone",   "Session",
+        "FormSlots",    "SplashGone",    "Session",
     };
     EXPECT_EQ(log.steps, steps);
     EXPECT_EQ(GameApplication::Current(), &game);
@@ -122,6 +123,8 @@ TEST_F(GameApplicationTest, TheStartUpTakesItsStepsInOrder)
     EXPECT_EQ(game.Startup()->Loader().WorldCount(), 1);
     EXPECT_NE(game.Startup()->Loader().GetWorld(), nullptr);
     EXPECT_EQ(Application::Current()->FormCount(), 0u) << "the splash screen is gone";
+    EXPECT_EQ(game.Forms().SlotCount(), FormCache::NameCount);
+    EXPECT_NE(game.Forms().FindFormSlot("SplashScreen")->Record(), nullptr);
     // Until the start screen exists, the start-up ends where it would open, saying so.
     EXPECT_TRUE(Application::Current()->IsQuitting());
     EXPECT_NE(printed.find("the game stops: the start screen is not in this build yet"), std::string::npos)
