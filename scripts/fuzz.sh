@@ -1,11 +1,30 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for a few seconds on its seed corpus.
+# Builds the libFuzzer targets with clang (those alone: no tool, program or data archive) and runs
+# each for a few seconds on its seed corpus.
 # Usage: scripts/fuzz.sh [SECONDS_PER_TARGET]
+#        scripts/fuzz.sh --budget SECONDS   the whole pass's seconds, shared out among the targets
+#                                           (at least 2 each)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-seconds="${1:-10}"
+names=()
+for source in "$root"/fuzz/*.cpp; do
+    if [ -e "$source" ]; then
+        names+=("$(basename "$source" .cpp)")
+    fi
+done
+if [ ${#names[@]} -eq 0 ]; then
+    echo "no fuzz target in $root/fuzz" >&2
+    exit 1
+fi
+if [ "${1:-}" = "--budget" ]; then
+    budget="${2:?--budget needs the seconds of the whole pass}"
+    seconds=$((budget / ${#names[@]}))
+    [ "$seconds" -ge 2 ] || seconds=2
+else
+    seconds="${1:-10}"
+fi
 "$root/scripts/install-deps.sh"
-CC=clang CXX=clang++ BUILD_TYPE=RelWithDebInfo "$root/scripts/build.sh" "$root/build-fuzz" \
+CC=clang CXX=clang++ BUILD_TYPE=RelWithDebInfo TARGETS="${names[*]}" "$root/scripts/build.sh" "$root/build-fuzz" \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DMARCHFEUD_FUZZ=ON -DMARCHFEUD_TESTS=OFF -DMARCHFEUD_BENCH=OFF
 # Undefined behaviour stops a target with its stack, as every other finding does. Leaks are checked
@@ -14,9 +33,7 @@ CC=clang CXX=clang++ BUILD_TYPE=RelWithDebInfo "$root/scripts/build.sh" "$root/b
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 unset LSAN_OPTIONS
 count=0
-for source in "$root"/fuzz/*.cpp; do
-    [ -e "$source" ] || continue
-    name="$(basename "$source" .cpp)"
+for name in "${names[@]}"; do
     target="$root/build-fuzz/fuzz/$name"
     [ -x "$target" ] || { echo "fuzz target $name was not built"; exit 1; }
     work="$(mktemp -d)"
