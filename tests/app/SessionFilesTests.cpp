@@ -5,6 +5,7 @@
 #include "foundation/RunLog.h"
 #include "foundation/files/Directory.h"
 #include "platform/host/files/HostFileSystem.h"
+#include "tests/app/RecordingRunLog.h"
 #include "tests/foundation/support/FaultyFileSystem.h"
 #include "tests/foundation/support/TempFolder.h"
 
@@ -16,15 +17,6 @@
 
 namespace
 {
-class RecordingRunLog : public RunLog
-{
-public:
-    RecordingRunLog() { RunLog::Install(this); }
-    void Write(const char* what) override { lines.push_back(what); }
-
-    std::vector<std::string> lines;
-};
-
 // A save of the text: the signature, then the text as its image.
 std::string Saved(const std::string& image)
 {
