@@ -4,7 +4,12 @@
 #include "foundation/files/AtomicFile.h"
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
+#include "foundation/streams/InStream.h"
+#include "foundation/streams/MemoryStream.h"
 #include "foundation/streams/OutStream.h"
+
+#include <cstring>
+#include <memory>
 
 SessionFiles::SessionFiles(Directory& folder, const char* worldId)
     : folder(folder), id(worldId ? worldId : "")
@@ -74,5 +79,34 @@ bool SessionFiles::Save(const void* image, u32 size)
         return false;
     if (FileEntry* ready = Find(".rdy"))
         (void)Finish(*ready);
+    return true;
+}
+
+bool SessionFiles::Read(MemoryStream& image)
+{
+    image.Clear();
+    if (id.empty())
+        return false;
+    (void)Settle();
+    FileEntry* save = Find(".sav");
+    std::unique_ptr<InStream> stream(save ? save->OpenRead() : nullptr);
+    Note("read " + NameOf(".sav"), stream != nullptr);
+    if (!stream)
+        return false;
+    char signature[sizeof Signature];
+    if (stream->Read(signature, sizeof signature) != sizeof signature ||
+        std::memcmp(signature, Signature, sizeof Signature) != 0)
+    {
+        Note("signature of " + NameOf(".sav"), false);
+        return false;
+    }
+    u8 chunk[512];
+    for (u32 count; (count = stream->Read(chunk, sizeof chunk)) > 0;)
+        if (image.Write(chunk, count) != count)
+        {
+            image.Clear();
+            return false;
+        }
+    image.Rewind();
     return true;
 }

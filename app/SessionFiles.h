@@ -21,6 +21,7 @@
 
 class Directory;
 class FileEntry;
+class MemoryStream;
 
 class SessionFiles
 {
@@ -40,6 +41,11 @@ public:
     // Finishes what an earlier save left; false when a step of that failed (the files then wait
     // for the next Settle, nothing lost).
     bool Settle();
+
+    // Settles, then reads the save's image (what follows the signature) into the stream, rewound.
+    // False when there is no save, it cannot be read whole or its signature is wrong; the file is
+    // left as it is either way.
+    [[nodiscard]] bool Read(MemoryStream& image);
 
     // The file of the suffix (".sav", ".und", ".rdy"), or null.
     FileEntry* Find(const char* suffix) const;

@@ -4,6 +4,7 @@
 #include "app/SessionFiles.h"
 #include "foundation/RunLog.h"
 #include "foundation/files/Directory.h"
+#include "foundation/streams/MemoryStream.h"
 #include "platform/host/files/HostFileSystem.h"
 #include "tests/app/RecordingRunLog.h"
 #include "tests/foundation/support/FaultyFileSystem.h"
@@ -149,4 +150,55 @@ TEST(SessionFilesTest, ASaveCutAtAnyFileCallKeepsTheLastCommittedSave)
                 break;
             }
         }
+}
+
+// A restore reads the image behind the signature, after settling; a missing save, a wrong or short
+// signature refuses and leaves every file byte for byte as it was.
+TEST(SessionFilesTest, ReadGivesTheImageOrRefusesLeavingTheFile)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;
+        bool read;
+        const char* image;
+    };
+    const std::string big(2000, 'x');
+    const Case cases[] = {
+        {"a save", {{"Vale.sav", "5290image"}}, true, "image"},
+        {"an empty image", {{"Vale.sav", "5290"}}, true, ""},
+        {"a committed save is finished first",
+         {{"Vale.rdy", "5290new"}, {"Vale.sav", "5290old"}},
+         true,
+         "new"},
+        {"no save", {{"Vale.und", "5290undo"}}, false, ""},
+        {"a flipped signature byte", {{"Vale.sav", "5291image"}}, false, ""},
+        {"a short file", {{"Vale.sav", "529"}}, false, ""},
+        {"an empty file", {{"Vale.sav", ""}}, false, ""},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        TempFolder folder;
+        for (const auto& [name, contents] : test.files)
+            folder.Write(name, contents);
+        HostFileSystem files(folder.Path().string().c_str());
+        ASSERT_NE(files.Root(), nullptr);
+        SessionFiles session(*files.Root(), "Vale");
+        session.Settle();
+        const std::string settled = TempFolder::Describe(folder.Path());
+        MemoryStream image;
+        EXPECT_EQ(session.Read(image), test.read);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(image.Data()), image.Size()), test.image);
+        EXPECT_EQ(image.Tell(), 0u);
+        EXPECT_EQ(TempFolder::Describe(folder.Path()), settled) << "reading changes no file";
+    }
+    // Larger than one chunk of the copy.
+    TempFolder folder;
+    folder.Write("Vale.sav", "5290" + big);
+    HostFileSystem files(folder.Path().string().c_str());
+    SessionFiles session(*files.Root(), "Vale");
+    MemoryStream image;
+    ASSERT_TRUE(session.Read(image));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(image.Data()), image.Size()), big);
 }
