@@ -51,11 +51,6 @@ int Fail(const std::string& message)
     return TreeTool::Fail("media", message);
 }
 
-bool EndsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 void PutU16(std::vector<u8>& out, u32 value)
 {
     out.push_back(static_cast<u8>(value));
@@ -157,8 +152,8 @@ int MediaTool::Run(int argc, char** argv)
 int MediaTool::Sound(const char* input, const char* output, bool info)
 {
     std::string name = input;
-    bool vorbis = EndsWith(name, ".ogg");
-    if (!vorbis && !EndsWith(name, ".wav"))
+    bool vorbis = MediaFiles::EndsWith(name, ".ogg");
+    if (!vorbis && !MediaFiles::EndsWith(name, ".wav"))
         return Fail(name + " is neither a .wav nor an .ogg file");
     HostFile* in = HostFile::Open(input, HostFile::Mode::Read, false);
     if (!in)

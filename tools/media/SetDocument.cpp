@@ -10,16 +10,12 @@
 #include "media/graphics/PictureSet.h"
 #include "platform/host/files/HostFile.h"
 #include "platform/host/files/HostFileSystem.h"
+#include "tools/media/MediaFiles.h"
 
 #include <filesystem>
 
 namespace
 {
-bool EndsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 bool IsDataFolder(const Directory* folder)
 {
     return folder && folder->GetParent() && folder->GetName().CStr() &&
@@ -37,7 +33,7 @@ bool SetDocument::Read(const std::string& path, GraphicsManager& manager, std::s
     const std::filesystem::path file(path);
     std::filesystem::path parent = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     std::string name = file.filename().string();
-    if (EndsWith(path, ".wad"))
+    if (MediaFiles::EndsWith(path, ".wad"))
         return ReadArchive(path, manager, error);
     // A document of a "Data" folder finds its files from the folder above, as the game does.
     if (parent.filename() == "Data")
