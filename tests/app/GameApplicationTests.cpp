@@ -9,6 +9,7 @@
 #include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
 #include "platform/host/files/HostFileSystem.h"
+#include "tests/app/RecordingStartupLog.h"
 #include "tests/foundation/support/ArchiveBuilder.h"
 #include "tests/foundation/support/FakeSystem.h"
 #include "tests/foundation/support/TempFolder.h"
@@ -24,16 +25,6 @@
 
 namespace
 {
-class RecordingLog : public StartupLog
-{
-public:
-    void Step(const char* name) override { steps.push_back(name); }
-    void Warning(const char* line) override { warnings.push_back(line); }
-
-    std::vector<std::string> steps;
-    std::vector<std::string> warnings;
-};
-
 // A system whose program folder is the test's own.
 class FolderSystem : public FakeSystem
 {
@@ -91,7 +82,7 @@ protected:
     MemoryInstalledSettings settings;
     FolderSystem system{folder.Path().string()};
     GameHooks hooks;
-    RecordingLog log;
+    RecordingStartupLog log;
     std::unique_ptr<GameApplication> application;
 };
 
