@@ -2,6 +2,7 @@
 
 #include "app/GameClasses.h"
 #include "app/GameStartup.h"
+#include "app/SessionFiles.h"
 #include "app/StartupLog.h"
 #include "foundation/RunLog.h"
 #include "foundation/datatree/Library.h"
@@ -10,6 +11,7 @@
 #include "foundation/files/FileSystem.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/settings/System.h"
+#include "foundation/streams/MemoryStream.h"
 #include "media/canvas/ScreenCanvas.h"
 #include "media/graphics/GraphicsManager.h"
 #include "media/sound/SoundSystem.h"
@@ -18,6 +20,7 @@
 #include "ui/looks/StyleManager.h"
 #include "world/console/SystemConsole.h"
 #include "world/rules/WorldInfo.h"
+#include "world/session/Session.h"
 
 #include <cstdio>
 #include <string>
@@ -184,6 +187,71 @@ void GameApplication::StartSession()
 {
     Begin("Session");
     // The start screen and the game's screens come later; until then there is nothing to show.
-    Stop(options.newGame ? "a new game needs the game's screens, which this build does not have yet"
-                         : "the start screen is not in this build yet");
+    if (options.newGame)
+        Stop("a new game needs the game's screens, which this build does not have yet");
+    else
+        OpenMainScreen();
+}
+
+void GameApplication::OpenMainScreen()
+{
+    Stop("the start screen is not in this build yet");
+}
+
+void GameApplication::PlaySound(const char* name)
+{
+    if (SoundSystem* sounds = SoundSystem::Current())
+        sounds->PlayNamed(name, false);
+}
+
+bool GameApplication::MakeSessionFiles(std::unique_ptr<SessionFiles>& files) const
+{
+    Directory* folder = programFolder ? programFolder->Root() : nullptr;
+    WorldInfo* world = startup ? startup->Loader().WorldAt(0) : nullptr;
+    if (!folder || !world || world->GetId().CStr() == nullptr || world->GetId().CStr()[0] == 0)
+        return false;
+    files = std::make_unique<SessionFiles>(*folder, world->GetId().CStr());
+    return true;
+}
+
+bool GameApplication::SaveSession()
+{
+    Application* application = Application::Current();
+    if (application && application->IsQuitting())
+        return false;
+    return WriteSave();
+}
+
+void GameApplication::OnQuit()
+{
+    (void)WriteSave();
+}
+
+bool GameApplication::WriteSave()
+{
+    std::unique_ptr<SessionFiles> files;
+    if (!Session::Current() || !MakeSessionFiles(files))
+        return false;
+    MemoryStream image;
+    if (!Save(image))
+        return false;
+    return files->Save(image.Data(), image.Size());
+}
+
+void GameApplication::DeleteFile(const char* suffix)
+{
+    std::unique_ptr<SessionFiles> files;
+    if (!MakeSessionFiles(files))
+        return;
+    (void)files->Remove(suffix);
+}
+
+void GameApplication::DeleteSave()
+{
+    DeleteFile(".sav");
+}
+
+void GameApplication::DeleteUndo()
+{
+    DeleteFile(".und");
 }

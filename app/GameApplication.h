@@ -38,6 +38,7 @@ class FileSystem;
 class Form;
 class GameStartup;
 class Node;
+class SessionFiles;
 class StartupLog;
 class SystemConsole;
 
@@ -65,6 +66,19 @@ public:
     // default the frame buffer's own).
     void ApplyPreferences();
 
+    // The save files of the running game (SessionFiles), in the program's folder. SaveSession
+    // writes the running session; it refuses once the program is quitting, so that a save asked
+    // for on the way out cannot turn the quit's own save (OnQuit) into the undo. False without a
+    // session or when the save did not commit.
+    bool SaveSession();
+    void DeleteSave();
+    void DeleteUndo();
+    // Saves the running session as the program quits.
+    void OnQuit() override;
+    void PlaySound(const char* name);
+    // Where the start screen would open. It does not exist yet: the program ends, saying so.
+    void OpenMainScreen();
+
     // The cache of the game's large forms; its slots exist after the start-up's FormSlots.
     FormCache& Forms() { return forms; }
 
@@ -89,6 +103,12 @@ private:
     void LoadWorld();
     void StartSession();
     void ReleaseData();
+    // The session's image through the save protocol; false without a session or a save folder.
+    bool WriteSave();
+    // Deletes the file of the suffix, after settling what a save left.
+    void DeleteFile(const char* suffix);
+    // The world's session files; false when there is no world or folder for them.
+    bool MakeSessionFiles(std::unique_ptr<SessionFiles>& files) const;
 
     Options options;
     StartupLog* log;

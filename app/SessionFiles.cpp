@@ -110,3 +110,11 @@ bool SessionFiles::Read(MemoryStream& image)
     image.Rewind();
     return true;
 }
+
+bool SessionFiles::Remove(const char* suffix)
+{
+    // A committed save not yet renamed would otherwise come back as the save.
+    (void)Settle();
+    FileEntry* file = Find(suffix);
+    return !file || Delete(*file);
+}

@@ -47,6 +47,10 @@ public:
     // left as it is either way.
     [[nodiscard]] bool Read(MemoryStream& image);
 
+    // Settles, then deletes the file of the suffix when there is one (a game that ended). False
+    // when it stayed.
+    bool Remove(const char* suffix);
+
     // The file of the suffix (".sav", ".und", ".rdy"), or null.
     FileEntry* Find(const char* suffix) const;
     std::string NameOf(const char* suffix) const { return id + suffix; }

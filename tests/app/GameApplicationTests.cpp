@@ -15,10 +15,12 @@
 #include "tests/foundation/support/TempFolder.h"
 #include "ui/app/Application.h"
 #include "world/rules/World.h"
+#include "world/session/SessionHost.h"
 #include "world/startup/GameLoader.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -177,4 +179,30 @@ TEST_F(GameApplicationTest, TheDisplayPreferencesComeFromTheStoredValues)
     settings.SetBoolean("Landscape", false);
     game.ApplyPreferences();
     EXPECT_EQ(game.Orientation(), 0u);
+}
+
+// The session's requests reach the application through the installed host: the save and the undo
+// are deleted (a committed save still on its way is settled first, so it cannot come back), and a
+// save asked for while the program quits is refused, writing nothing.
+TEST_F(GameApplicationTest, TheSessionFilesAreReachedThroughTheSessionHost)
+{
+    AddArchive("Game.wad", {{"Data/Shared.dat", Shared}, {"Worlds/Vale/World.dat", ValeWorld}});
+    folder.Write("Vale.sav", "5290old");
+    folder.Write("Vale.und", "5290older");
+    folder.Write("Vale.rdy", "5290new");
+    testing::internal::CaptureStderr();
+    Start();
+    (void)testing::internal::GetCapturedStderr();
+    ASSERT_NE(SessionHost::Current(), nullptr);
+    SessionHost::Current()->DeleteSave();
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Vale.sav"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Vale.rdy"));
+    EXPECT_EQ(TempFolder::Read(folder / "Vale.und"), "5290old");
+    SessionHost::Current()->DeleteUndo();
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Vale.und"));
+
+    EXPECT_TRUE(Application::Current()->IsQuitting());
+    EXPECT_FALSE(SessionHost::Current()->SaveSession());
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Vale.rdy"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Vale.sav"));
 }
