@@ -4,8 +4,6 @@
 #include "media/canvas/ScreenApplication.h"
 #include "media/filters/Filter.h"
 
-ScreenCanvas* ScreenCanvas::current = nullptr;
-
 namespace
 {
 constexpr u32 KeyLeft = 37;
@@ -14,16 +12,9 @@ constexpr u32 KeyRight = 39;
 constexpr u32 KeyDown = 40;
 } // namespace
 
-ScreenCanvas::ScreenCanvas()
-{
-    current = this;
-}
+ScreenCanvas::ScreenCanvas() = default;
 
-ScreenCanvas::~ScreenCanvas()
-{
-    if (current == this)
-        current = nullptr;
-}
+ScreenCanvas::~ScreenCanvas() = default;
 
 ScreenCanvas::Turn ScreenCanvas::Layout() const
 {

@@ -1,5 +1,6 @@
 #include "ui/forms/Form.h"
 
+#include "foundation/Verify.h"
 #include "foundation/datatree/Node.h"
 #include "media/canvas/BlockCanvas.h"
 #include "media/canvas/ScreenCanvas.h"
@@ -352,13 +353,15 @@ bool Form::StylusOutside(StylusEvent&)
 
 void Form::Hold()
 {
-    if (holdCount < 0xFF)
-        ++holdCount;
+    Verify(holdCount < 0xFF);
+    ++holdCount;
 }
 
 void Form::Release()
 {
-    if (holdCount > 0 && --holdCount == 0)
+    // A form at 0 is gone: a Release more than its holds is a fault of the caller.
+    Verify(holdCount > 0);
+    if (--holdCount == 0)
         delete this;
 }
 

@@ -6,8 +6,6 @@
 #include "foundation/streams/MemoryStream.h"
 #include "foundation/streams/OutStream.h"
 
-HallOfFame* HallOfFame::current = nullptr;
-
 namespace
 {
 
@@ -23,7 +21,6 @@ const char* const OldFileSuffix = ".old";
 
 HallOfFame::HallOfFame(Directory* storage, const char* worldId) : storage(storage)
 {
-    current = this;
     fileName.Assign(worldId ? worldId : "");
     fileName.Append(".hsc");
     newFileName.Assign(fileName);
@@ -33,11 +30,7 @@ HallOfFame::HallOfFame(Directory* storage, const char* worldId) : storage(storag
     Load();
 }
 
-HallOfFame::~HallOfFame()
-{
-    if (current == this)
-        current = nullptr;
-}
+HallOfFame::~HallOfFame() = default;
 
 FileEntry* HallOfFame::FileNamed(const String& name) const
 {

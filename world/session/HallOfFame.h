@@ -19,6 +19,7 @@
 // whole, so after a failure or a crash at any step the next load finds the previous hall or the
 // complete new one; the next save first gives that file its own name again and clears the others.
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 #include "foundation/containers/ObjectList.h"
 #include "foundation/containers/PointerArray.h"
@@ -30,7 +31,7 @@ class Directory;
 class FileEntry;
 class Player;
 
-class HallOfFame
+class HallOfFame : public CurrentInstance<HallOfFame>
 {
 public:
     static constexpr u8 RankedPerLevel = 5;
@@ -41,8 +42,6 @@ public:
 
     HallOfFame(const HallOfFame&) = delete;
     HallOfFame& operator=(const HallOfFame&) = delete;
-
-    static HallOfFame* Current() { return current; }
 
     // Replaces the entries by the file's (or by those a save that stopped half-way left under the
     // other two names); false (and empty) when none of them reads whole.
@@ -83,6 +82,4 @@ private:
     String oldFileName;
     ObjectList<ScoreEntry> entries;
     bool saveFailed = false;
-
-    static HallOfFame* current;
 };
