@@ -1,15 +1,17 @@
 #include "app/PlatformCheck.h"
 
+#include "app/GameStartup.h"
 #include "foundation/cache/ResourceCache.h"
+#include "foundation/datatree/Library.h"
+#include "foundation/datatree/Node.h"
+#include "foundation/datatree/TextTable.h"
 #include "foundation/files/Directory.h"
-#include "foundation/files/FileEntry.h"
-#include "foundation/files/FileList.h"
 #include "foundation/files/MemoryFileSystem.h"
-#include "foundation/files/UnionFileSystem.h"
-#include "foundation/files/WadFileSystem.h"
 #include "foundation/memory/Heap.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/settings/System.h"
+#include "foundation/text/String.h"
+#include "foundation/text/StringList.h"
 #include "media/canvas/BlockCanvas.h"
 #include "media/canvas/ScreenCanvas.h"
 #include "media/color/Color.h"
@@ -87,11 +89,12 @@ PlatformCheck::PlatformCheck() : cache(std::make_unique<ResourceCache>())
 
 PlatformCheck::~PlatformCheck()
 {
-    // The union goes before its members, the members before the folder their archives are in.
+    // The archives go before the folder they are in.
     tone.reset();
     toneFiles.reset();
-    archives.reset();
-    members.clear();
+    startup.reset();
+    texts.reset();
+    library.reset();
     folder.reset();
     surface.reset();
     cache.reset();
@@ -232,35 +235,28 @@ void PlatformCheck::MountArchives()
         Fail("archives", "the program's folder cannot be read");
         return;
     }
-    FileList found;
-    folder->Root()->FindFiles("*.wad", found, false);
-    archives = std::make_unique<UnionFileSystem>();
-    archives->BeginUpdate();
-    std::string names;
-    for (u16 i = 0; i < found.Count(); ++i)
-    {
-        FileEntry* entry = found.At(i);
-        std::string name = entry->GetName() ? entry->GetName() : "?";
-        InStream* stream = entry->OpenRead();
-        if (!stream)
-        {
-            Fail("archives", name + " cannot be opened");
-            continue;
-        }
-        auto archive = std::make_unique<WadFileSystem>(stream);
-        if (!archive->IsComplete())
-            Fail("archives", name + " is damaged");
-        archives->AddMember(archive.get());
-        members.push_back(std::move(archive));
-        names += (names.empty() ? "" : ", ") + name;
-    }
-    archives->EndUpdate();
-    if (members.empty())
+    // The program's own start-up mounts them; each problem it finds fails the step.
+    library = std::make_unique<Library>();
+    texts = std::make_unique<TextTable>();
+    startup = std::make_unique<GameStartup>(*library, *texts);
+    Directory* root = folder->Root();
+    bool mounted = startup->MountArchives(&root, 1);
+    const StringList& warnings = startup->Loader().Warnings();
+    for (u16 i = 0; i < warnings.Count(); ++i)
+        Fail("archives", warnings.At(i)->CStr());
+    const StringList& paths = startup->Loader().ArchivePaths();
+    if (!mounted || paths.Count() == 0)
     {
         Fail("archives", "there is none in the program's folder");
         return;
     }
-    Print("%s\n", "archives: " + std::to_string(members.size()) + " mounted (" + names + ")");
+    std::string names;
+    for (u16 i = 0; i < paths.Count(); ++i)
+    {
+        std::string path = paths.At(i)->CStr();
+        names += (names.empty() ? "" : ", ") + path.substr(path.find_last_of('/') + 1);
+    }
+    Print("%s\n", "archives: " + std::to_string(paths.Count()) + " mounted (" + names + ")");
 }
 
 void PlatformCheck::DrawPattern()

@@ -7,7 +7,8 @@
 //   layout, the surface and the display orientation that was found;
 // - registry: "PlatformCheckRuns" counted up by one and read back;
 // - orientation: taken from the preference "Landscape" (by default the frame buffer's layout);
-// - archives: every "*.wad" archive of the program's folder mounted into one tree, and counted;
+// - archives: every "*.wad" archive of the program's folder mounted into one tree by the program's
+//   start-up (GameStartup), and counted;
 // - drawing: the test pattern drawn into an off-screen canvas and copied onto the screen between
 //   Lock and Unlock, then read back from the frame buffer;
 // - sound: a tone of one second at 440 Hz, made here, played through the sound system.
@@ -32,11 +33,13 @@
 
 class BlockCanvas;
 class FileSystem;
+class GameStartup;
+class Library;
 class MemoryFileSystem;
 class ResourceCache;
 class ScreenCanvas;
 class Sound;
-class UnionFileSystem;
+class TextTable;
 
 class PlatformCheck : public SystemEventTarget
 {
@@ -84,8 +87,9 @@ private:
     std::unique_ptr<ResourceCache> cache;
     std::unique_ptr<BlockCanvas> surface;
     std::unique_ptr<FileSystem> folder;
-    std::unique_ptr<UnionFileSystem> archives;
-    std::vector<std::unique_ptr<FileSystem>> members;
+    std::unique_ptr<Library> library;
+    std::unique_ptr<TextTable> texts;
+    std::unique_ptr<GameStartup> startup;
     std::unique_ptr<MemoryFileSystem> toneFiles;
     std::unique_ptr<Sound> tone;
     u32 toneStarted = 0;

@@ -8,7 +8,8 @@
 // memory message and the end), make the system object (when another copy runs, that one comes to
 // the front and this start ends), bring the window to the front, seed the random numbers, run the
 // program, then delete the system object and, last, the heap. Until the game application exists, the
-// program is the platform check (PlatformCheck.h). Every way out answers 0.
+// program is the platform check (PlatformCheck.h), whatever the command line asks ("--platform-check",
+// "--new-game"). Every way out answers 0.
 
 #include "platform/host/WinTypes.h"
 

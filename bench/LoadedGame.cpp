@@ -1,11 +1,11 @@
 #include "bench/LoadedGame.h"
 
+#include "app/GameData.h"
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/FileList.h"
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
-#include "tests/world/support/GameData.h"
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/map/Map.h"
 #include "world/people/Nation.h"
@@ -24,7 +24,7 @@ LoadedGame::LoadedGame(GameArchives::Source source) : archives(source)
     if (!data->LoadShared(archives.Files().Root()) || !data->LoadWorld(0))
         return;
     store = std::make_unique<ObjectStore>();
-    loaded = data->world().IsUsable() && GameLoader::RegisterClasses(*store);
+    loaded = data->GetWorld().IsUsable() && GameLoader::RegisterClasses(*store);
 }
 
 LoadedGame::~LoadedGame()
@@ -36,7 +36,7 @@ LoadedGame::~LoadedGame()
 
 World& LoadedGame::GetWorld()
 {
-    return data->world();
+    return data->GetWorld();
 }
 
 Map* LoadedGame::FindMap(const char* id)
@@ -50,11 +50,11 @@ std::vector<std::string> LoadedGame::ParsedTexts()
         return {};
     FileList files;
     Directory* root = archives.Files().Root();
-    GameLoader& loader = data->loader();
+    GameLoader& loader = data->Loader();
     for (u16 i = 0; i < loader.DocumentCount(); i++)
         if (FileEntry* file = root->FindFile(loader.DocumentPath(i), false))
             (void)files.Append(file);
-    Directory* folder = data->info().GetFolder();
+    Directory* folder = data->Info()->GetFolder();
     if (FileEntry* header = folder->FindFile("World.dat", false))
         (void)files.Append(header);
     World::CollectFiles(folder->FindFolder("Blueprints", false), "Blueprint.dat", files);
@@ -75,7 +75,7 @@ SingleSession* LoadedGame::NewGame(const char* mapId, int players, unsigned seed
     if (!level || world.GetNations().Count() == 0)
         return nullptr;
     Character* character = world.GetNations().At(0)->GetCharacters().At(0);
-    data->settings().SetInteger("PlayersNumber", players);
+    data->GetSettings().SetInteger("PlayersNumber", players);
     std::srand(seed);
     auto* session = new SingleSession(map, character, level);
     if (!session->IsUsable())

@@ -11,10 +11,10 @@
 // - 200 pictures of 46 KB (9 MB) drawn in turn under the device's 3 MB cache budget.
 
 #include "bench/BaselineMeasure.h"
+#include "bench/NestedHeap.h"
 #include "foundation/cache/ResourceCache.h"
 #include "foundation/files/Directory.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
-#include "foundation/memory/MallocHeap.h"
 #include "media/filters/ShadeFilter.h"
 #include "media/pictures/DIBitmap.h"
 #include "media/pictures/PortableNG.h"
@@ -302,14 +302,13 @@ void DrawThroughTheCache(benchmark::State& state)
         state.SkipWithError("another block registry is in use; run this benchmark on its own");
         return;
     }
-    Heap* outer = Heap::Current();
     double reloadsPerDraw = 0;
     double total = 0;
     double peak = 0;
     double trimSeconds = 0;
     for (auto _ : state)
     {
-        MallocHeap heap;
+        NestedHeap heap;
         {
             HeapDataBlockRegistry registry;
             ResourceCache cache;
@@ -341,8 +340,7 @@ void DrawThroughTheCache(benchmark::State& state)
             total = cache.Total();
             trimSeconds = trimming / draws;
         }
-        peak = heap.PeakBytes();
-        static_cast<MallocHeap*>(outer)->MakeCurrent();
+        peak = heap.Get().PeakBytes();
     }
     state.counters["reloads_per_draw"] = reloadsPerDraw;
     state.counters["trim_us"] = trimSeconds * 1e6;

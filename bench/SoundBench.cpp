@@ -2,11 +2,11 @@
 // (the counter realtime_x) with the slowest single 200 ms buffer; WAVE stream reads beside a memcpy
 // of the same pieces; and the framework heap's peak while four channels play on the headless system.
 
+#include "bench/NestedHeap.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/files/MemoryFileSystem.h"
 #include "foundation/memory/DataBlock.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
-#include "foundation/memory/MallocHeap.h"
 #include "foundation/streams/MemoryStream.h"
 #include "media/sound/HeadlessSoundSystem.h"
 #include "media/sound/VorbisStream.h"
@@ -29,16 +29,12 @@ std::string Fixture(const char* name)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-HeapDataBlockRegistry& Registry()
-{
-    static HeapDataBlockRegistry registry;
-    return registry;
-}
-
 void DecodeVorbis(benchmark::State& state, const char* name)
 {
+    // The benchmark's own, gone with it: the benchmarks after it install theirs.
+    HeapDataBlockRegistry registry;
     std::string bytes = Fixture(name);
-    DataBlock* file = Registry().Add(static_cast<u32>(bytes.size()));
+    DataBlock* file = registry.Add(static_cast<u32>(bytes.size()));
     file->CopyFrom(bytes.data());
     double audioSeconds = 0;
     double worst = 0;
@@ -129,7 +125,6 @@ void WaveStreamReads(benchmark::State& state)
 // Two Ogg and two WAVE sounds playing at once, pumped for two seconds of sound.
 void FourChannelsPlaying(benchmark::State& state)
 {
-    Heap* outer = Heap::Current();
     std::string music = Fixture("music.ogg");
     std::string mono = Fixture("mono.ogg");
     std::string click = Fixture("click.wav");
@@ -138,7 +133,8 @@ void FourChannelsPlaying(benchmark::State& state)
     u32 baseline = 0;
     for (auto _ : state)
     {
-        MallocHeap heap;
+        NestedHeap nested;
+        MallocHeap& heap = nested.Get();
         {
             HeapDataBlockRegistry registry;
             MemoryFileSystem files;
@@ -165,7 +161,6 @@ void FourChannelsPlaying(benchmark::State& state)
                 state.SkipWithError("a channel stopped");
         }
         peak = heap.PeakBytes();
-        static_cast<MallocHeap*>(outer)->MakeCurrent();
     }
     state.counters["heap_peak_bytes"] = peak;
     state.counters["heap_peak_playing_bytes"] = peak - baseline;

@@ -7,7 +7,6 @@
 #include "foundation/geometry/Point.h"
 #include "foundation/geometry/Rect.h"
 #include "tools/formview/FormViewer.h"
-#include "tools/formview/ViewerScript.h"
 #include "ui/app/Application.h"
 #include "ui/app/ApplicationMonitor.h"
 
@@ -47,12 +46,7 @@ void ButtonPressAndRelease(benchmark::State& state)
     }
     CopiedPixels copied;
     // The normal button of the dialog centred on the 240 x 320 screen.
-    ScriptStep down;
-    down.kind = ScriptStep::Down;
-    down.x = 70;
-    down.y = 117;
-    ScriptStep up = down;
-    up.kind = ScriptStep::Up;
+    const std::string pressAndRelease = "0 down 70 117\n+0 up 70 117\n";
     // Two updates against two copies of a whole screen.
     std::vector<u16> from(240 * 320, 0x1234);
     std::vector<u16> to(240 * 320);
@@ -65,7 +59,12 @@ void ButtonPressAndRelease(benchmark::State& state)
                                      benchmark::ClobberMemory();
                                  }
                              }}});
-    run.Run([&] { viewer.Run({down, up}); });
+    run.Run(
+        [&]
+        {
+            if (!viewer.Play(pressAndRelease, error))
+                state.SkipWithError(error.c_str());
+        });
     state.SetItemsProcessed(state.iterations() * 2);
     state.counters["pixels_per_update"] = benchmark::Counter(
         double(copied.pixels) / double(state.iterations() * 2), benchmark::Counter::kDefaults);

@@ -5,8 +5,9 @@
 //   the frame buffer) at 240x320 and 480x640, beside memcpy of the frame buffer;
 // - one repaint of a 40x20 control, beside memcpy of the frame buffer; "pixels" counts what was
 //   copied to the screen;
-// - Region::Optimize of 10, 50 and 99 scattered rectangles (the dirty region's merge), beside
-//   memcpy of a 240x320 frame buffer;
+// - Region::Optimize of 10, 50 and 99 scattered rectangles (the dirty region's merge, on a copy of
+//   the region), beside memcpy of a 240x320 frame buffer and beside the copy of the region alone
+//   (x_region_copy);
 // - key events through Application::ProcessEvents, each followed by the update: without a repaint
 //   (the focused control takes the key) and with one (it also repaints itself), beside memcpy of a
 //   240x320 frame buffer.
@@ -129,7 +130,12 @@ void RegionOptimize(benchmark::State& state)
     Region merged(scattered);
     merged.Optimize(1);
     state.counters["left"] = merged.Count();
-    BaselineRun run(state, {{"x_memcpy", [&] { std::memcpy(copy.data(), frame.data(), frame.size() * 2); }}});
+    BaselineRun run(state, {{"x_memcpy", [&] { std::memcpy(copy.data(), frame.data(), frame.size() * 2); }},
+                            {"x_region_copy", [&]
+                             {
+                                 Region region(scattered);
+                                 benchmark::DoNotOptimize(region.Count());
+                             }}});
     run.Run(
         [&]
         {

@@ -1,6 +1,8 @@
-// Reads arbitrary text as an input script (the programs' --script option) for a screen chosen by the
-// first byte. A script that is read has its times in order, its points on the screen and its keys
-// from 1 to 255, and written back out it reads again to the same steps; a refused one names a line.
+// Reads arbitrary text as an input script (the programs' and the form viewer's --script option) for
+// a screen chosen by the first byte. A script that is read has its times in order, its points on
+// the screen, its keys and characters from 1 to 255, its targets and files single non-empty words,
+// and written back out it reads again to the same steps; a refused one names a line and keeps no
+// step.
 
 #include "platform/host/HostScript.h"
 
@@ -10,21 +12,18 @@
 
 namespace
 {
-const char* const Verbs[] = {"tap", "down", "move", "up", "key", "close"};
-
 std::string Write(const std::vector<HostScript::Step>& steps)
 {
     std::string text;
     for (const HostScript::Step& step : steps)
-    {
-        text += std::to_string(step.time) + " " + Verbs[static_cast<int>(step.verb)];
-        if (step.verb == HostScript::Verb::Key)
-            text += " " + std::to_string(step.key);
-        else if (step.verb != HostScript::Verb::Close)
-            text += " " + std::to_string(step.x) + " " + std::to_string(step.y);
-        text += "\n";
-    }
+        text += (step.relative ? "+" + std::to_string(step.delta) : std::to_string(step.time)) + " " +
+                HostScript::Describe(step) + "\n";
     return text;
+}
+
+bool OneWord(const std::string& word)
+{
+    return !word.empty() && word.find_first_of(" \t\r\n") == std::string::npos;
 }
 } // namespace
 
@@ -46,14 +45,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DWORD last = 0;
     for (const HostScript::Step& step : script.Steps())
     {
-        if (step.time < last || step.time > 0x7FFFFFFF)
+        if (step.time < last || step.time > 0x7FFFFFFF || (step.relative && step.time != last + step.delta))
             std::abort();
         last = step.time;
-        bool pointed = step.verb != HostScript::Verb::Key && step.verb != HostScript::Verb::Close;
-        if (pointed && (step.x < 0 || step.y < 0 || step.x >= screen[0] || step.y >= screen[1]))
-            std::abort();
-        if (step.verb == HostScript::Verb::Key && (step.key < 1 || step.key > 255))
-            std::abort();
+        switch (step.verb)
+        {
+        case HostScript::Verb::Tap:
+        case HostScript::Verb::Down:
+        case HostScript::Verb::Move:
+        case HostScript::Verb::Up:
+            if (step.target.empty() &&
+                (step.x < 0 || step.y < 0 || step.x >= screen[0] || step.y >= screen[1]))
+                std::abort();
+            if (!step.target.empty() && !OneWord(step.target))
+                std::abort();
+            break;
+        case HostScript::Verb::Key:
+        case HostScript::Verb::KeyUp:
+        case HostScript::Verb::Char:
+            if (step.key < 1 || step.key > 255)
+                std::abort();
+            break;
+        case HostScript::Verb::Shot:
+        case HostScript::Verb::Wait:
+            if (!OneWord(step.target) || step.timeout > 0x7FFFFFFF)
+                std::abort();
+            break;
+        case HostScript::Verb::Close:
+            break;
+        }
     }
     HostScript again;
     if (!again.Parse(Write(script.Steps()), screen[0], screen[1], error) ||

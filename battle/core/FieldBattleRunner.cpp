@@ -30,6 +30,7 @@ BattleRunner::Outcome FieldBattleRunner::Fight(Player& attacker, Land& target, P
     // Every Fight is followed by its EndBattle before the next.
     Verify(!battle && !map);
     map = new BattleMap(&target);
+    MapMade();
     battle = new Battle(&attacker);
     watch.Reset();
     battle->SetStalemateWatch(&watch);
@@ -44,7 +45,10 @@ BattleRunner::Outcome FieldBattleRunner::Fight(Player& attacker, Land& target, P
     else if (shown == BattleHost::Shown::No)
     {
         while (!battle->HasEnded() && battle->GetTickCount() < tickBound)
+        {
             battle->Tick();
+            Ticked(*battle);
+        }
         if (!battle->HasEnded())
         {
             battle->GetInvaderSide()->GiveUp();
@@ -59,6 +63,10 @@ BattleRunner::Outcome FieldBattleRunner::Fight(Player& attacker, Land& target, P
     outcome.ticks = battle->GetTickCount();
     return outcome;
 }
+
+void FieldBattleRunner::MapMade() {}
+
+void FieldBattleRunner::Ticked(const Battle&) {}
 
 void FieldBattleRunner::EndBattle()
 {

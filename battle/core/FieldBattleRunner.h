@@ -39,11 +39,21 @@ public:
     void EndBattle() override;
 
     void SetTickBound(u32 ticks) { tickBound = ticks; }
-    // The battle of the last Fight until EndBattle; none otherwise.
+    // The battle and its map of the last Fight until EndBattle; none otherwise.
     Battle* GetBattle() const { return battle; }
+    BattleMap* GetMap() const { return map; }
 
     // The speed a presentation runs at.
     static u8 SpeedOf(Presentation presentation);
+
+protected:
+    // Between the battle map and the battle, where the device has just reseeded the random numbers
+    // from the clock (BattleMap does); nothing here. Tools that replay a battle by its seed seed
+    // them again here.
+    virtual void MapMade();
+    // After each tick that the runner itself runs (no host shows the battle); nothing here. Tools
+    // that trace a battle tick by tick override it.
+    virtual void Ticked(const Battle& battle);
 
 private:
     BattleMap* map = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/host/HeadlessBackend.h"
 
 #include <algorithm>
+#include <csignal>
 
 HeadlessBackend::HeadlessBackend(DWORD startTicks) : clock(startTicks)
 {
@@ -134,4 +135,11 @@ DWORD HeadlessBackend::WritableBytes(DWORD count)
     DWORD allowed = static_cast<long long>(count) < writableLeft ? count : static_cast<DWORD>(writableLeft);
     writableLeft -= allowed;
     return allowed;
+}
+
+void HeadlessBackend::FileCall()
+{
+    ++fileCalls;
+    if (killAt != 0 && fileCalls >= killAt)
+        std::raise(SIGKILL);
 }

@@ -47,6 +47,7 @@ public:
     bool RefusesAllocation() override;
     bool RefusesOpen() override;
     DWORD WritableBytes(DWORD count) override;
+    void FileCall() override;
 
     // lParam of a point, as the stylus messages carry it.
     static LPARAM MakePoint(int x, int y);
@@ -74,6 +75,14 @@ public:
     void FailOpensAfter(int count) { opensLeft = count; }
     // After `bytes` more bytes are written, writes store nothing more (a full disk); -1 ends it.
     void FailWritesAfter(long long bytes) { writableLeft = bytes; }
+    // The process ends at once by SIGKILL, as a kill from outside would end it, before its Nth file
+    // call from now (counted from 1); 0 never.
+    void KillAtFileCall(unsigned long call)
+    {
+        killAt = call;
+        fileCalls = 0;
+    }
+    unsigned long FileCalls() const { return fileCalls; }
     // Another process holds the window class: FindWindowW finds its window.
     void HoldClassElsewhere(bool held) { classHeldElsewhere = held; }
     // The registry reads and writes this file instead of memory.
@@ -111,6 +120,8 @@ private:
     int allocationsLeft = -1;
     int opensLeft = -1;
     long long writableLeft = -1;
+    unsigned long killAt = 0;
+    unsigned long fileCalls = 0;
     bool classHeldElsewhere = false;
     int raisesRequested = 0;
     int keepAwakeCalls = 0;

@@ -104,6 +104,8 @@ public:
     virtual bool RefusesOpen() { return false; }
     // How many of `count` bytes a write may store; all of them in the base.
     virtual DWORD WritableBytes(DWORD count) { return count; }
+    // A call of the native file API (WinFiles.h) is about to run; nothing in the base.
+    virtual void FileCall() {}
 
     // What the Win* calls share.
     MessageQueue& Queue() { return queue; }

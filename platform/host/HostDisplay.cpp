@@ -1,10 +1,10 @@
 #include "platform/host/HostDisplay.h"
 
 #include "platform/host/HostBackend.h"
-#include "platform/host/HostOutputFile.h"
+#include "platform/host/ScreenPng.h"
+#include "platform/host/ScriptResolver.h"
 
 #include <algorithm>
-#include <cstdio>
 
 HostDisplay::HostDisplay(HostBackend& backend) : backend(backend) {}
 
@@ -209,25 +209,14 @@ std::uint16_t HostDisplay::ScreenPixel(int x, int y) const
 
 bool HostDisplay::WriteScreenshot(const std::string& path)
 {
+    std::vector<std::uint16_t> pixels;
+    int pictureWidth = 0;
+    int pictureHeight = 0;
+    ScriptResolver* resolver = ScriptResolver::Current();
+    if (resolver && resolver->Capture(pixels, pictureWidth, pictureHeight))
+        return ScreenPng::Write(path, pixels, pictureWidth, pictureHeight);
     Flush();
     if (screen.empty())
         Measure();
-    HostOutputFile output(path);
-    std::FILE* file = output.File();
-    if (!file)
-        return false;
-    std::fprintf(file, "P6\n%d %d\n255\n", width, height);
-    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
-    for (int y = 0; y < height; ++y)
-    {
-        for (int x = 0; x < width; ++x)
-        {
-            std::uint16_t pixel = screen[static_cast<std::size_t>(y) * width + x];
-            row[x * 3] = static_cast<unsigned char>((pixel >> 11) << 3);
-            row[x * 3 + 1] = static_cast<unsigned char>(((pixel >> 5) & 0x3F) << 2);
-            row[x * 3 + 2] = static_cast<unsigned char>((pixel & 0x1F) << 3);
-        }
-        std::fwrite(row.data(), 1, row.size(), file);
-    }
-    return output.Commit();
+    return ScreenPng::Write(path, screen, width, height);
 }

@@ -21,8 +21,8 @@
 // (CDS_RESET); a rotated start (DMDO_90) stands for a device that some other program left turned.
 // The window itself never turns.
 //
-// The image on screen is what was shown last, whichever buffer it came from; a screenshot is that
-// image (with any raw drawing not yet shown shown first).
+// The image on screen is what was shown last, whichever buffer it came from (with any raw drawing
+// not yet shown shown first).
 
 #include "platform/host/HostService.h"
 #include "platform/host/WinDisplay.h"
@@ -80,8 +80,9 @@ public:
     void Reshow();
     // Shows raw drawing not yet shown.
     void Flush();
-    // The image as a binary PPM: each component shifted left to 8 bits, the low bits left 0. False
-    // when the file cannot be written.
+    // A PNG picture of the screen (ScreenPng): the screen as the program draws it when the
+    // installed ScriptResolver gives it, else the image on screen. False when the file cannot be
+    // written.
     bool WriteScreenshot(const std::string& path);
 
     // Knobs of the tests: GXBeginDraw fails; the raw escape fails; the raw record reports other

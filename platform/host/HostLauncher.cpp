@@ -1,8 +1,8 @@
 #include "platform/host/HostLauncher.h"
 
-#include "platform/host/HeadlessBackend.h"
-#include "platform/host/RegistryFile.h"
-#include "platform/host/SdlBackend.h"
+#include "platform/host/BackendStart.h"
+#include "platform/host/HostBackend.h"
+#include "platform/host/HostLogFile.h"
 
 #include <cstdio>
 #include <fstream>
@@ -51,11 +51,10 @@ HostLauncher::HostLauncher() = default;
 
 HostLauncher::~HostLauncher()
 {
+    script.Stop();
+    log.reset();
     if (backend)
-    {
-        backend->RemoveService(&script);
         backend->RemoveService(quitTimer.get());
-    }
 }
 
 bool HostLauncher::Start(int argc, const char* const* argv)
@@ -87,50 +86,50 @@ bool HostLauncher::Start(int argc, const char* const* argv)
             return false;
         }
     }
+    commandLine.clear();
+    if (options.platformCheck)
+        commandLine += u"--platform-check";
+    if (options.newGame)
+        commandLine += commandLine.empty() ? u"--new-game" : u" --new-game";
+    commandLine.push_back(u'\0');
     exitCode = 1;
-    if (options.headless)
+    BackendStart::Choice choice;
+    choice.headless = options.headless;
+    choice.width = options.width;
+    choice.height = options.height;
+    choice.zoom = options.zoom;
+    choice.minimizeOnDeactivate = options.minimizeOnDeactivate;
+    choice.userRegistry = true;
+    choice.killAtFileCall = options.killAtFileCall;
+    backend = BackendStart::Make(choice, error);
+    if (!backend)
     {
-        auto headless = std::make_unique<HeadlessBackend>();
-        headless->SetScreen(options.width, options.height);
-        std::string program;
-        HostBackend::ProgramPath(program);
-        headless->SetModulePath(program);
-        // Preferences last from run to run here too.
-        std::string registryPath = RegistryFile::DefaultPath();
-        if (!registryPath.empty())
-            headless->UseRegistryFile(registryPath);
-        backend = std::move(headless);
-    }
-    else
-    {
-        SdlBackend::Options desktop;
-        desktop.width = options.width;
-        desktop.height = options.height;
-        desktop.zoom = options.zoom;
-        desktop.minimizeOnDeactivate = options.minimizeOnDeactivate;
-        auto sdl = std::make_unique<SdlBackend>(desktop);
-        if (!sdl->Start())
-            return false;
-        backend = std::move(sdl);
+        std::fprintf(stderr, "marchfeud: %s\n", error.c_str());
+        return false;
     }
     backend->Display().SetLayout(options.layout);
     backend->Display().SetOrientation(options.displayRotated ? DMDO_90 : DMDO_0);
     backend->WaveOut().Capture(!options.audioCapture.empty());
     HostBackend::Install(backend.get());
+    if (!options.log.empty())
+    {
+        log = std::make_unique<HostLogFile>(*backend, options.log);
+        if (!log->IsOpen())
+        {
+            std::fprintf(stderr, "marchfeud: cannot write the log %s\n", options.log.c_str());
+            return false;
+        }
+        RunLog::Install(log.get());
+    }
     DWORD now = backend->Now();
     if (!script.Steps().empty())
-    {
         script.Start(*backend, now);
-        backend->AddService(&script);
-    }
     if (options.quitAfter)
     {
         quitTimer = std::make_unique<QuitTimer>(*backend, now + options.quitAfterMilliseconds);
         backend->AddService(quitTimer.get());
     }
-    bool closes = options.quitAfter;
-    for (const HostScript::Step& step : script.Steps())
-        closes = closes || step.verb == HostScript::Verb::Close;
+    const bool closes = options.quitAfter || script.Closes();
     if (options.headless && !closes)
         std::fprintf(stderr, "marchfeud: headless without --quit-after or a script that closes: the run ends "
                              "only when the program ends itself.\n");
@@ -143,6 +142,12 @@ int HostLauncher::Finish(int programCode)
     int code = programCode;
     if (!backend)
         return code;
+    script.Stop();
+    if (!script.Failure().empty())
+    {
+        std::fprintf(stderr, "marchfeud: script %s, %s\n", options.script.c_str(), script.Failure().c_str());
+        code = script.FailureCode();
+    }
     if (!options.screenshot.empty() && !backend->Display().WriteScreenshot(options.screenshot))
     {
         std::fprintf(stderr, "marchfeud: cannot write the screenshot %s\n", options.screenshot.c_str());
@@ -153,6 +158,11 @@ int HostLauncher::Finish(int programCode)
     if (!options.audioCapture.empty() && !backend->WaveOut().WriteCapture(options.audioCapture))
     {
         std::fprintf(stderr, "marchfeud: cannot write the sound capture %s\n", options.audioCapture.c_str());
+        code = code ? code : 1;
+    }
+    if (log && !log->IsWritten())
+    {
+        std::fprintf(stderr, "marchfeud: cannot write the log %s\n", options.log.c_str());
         code = code ? code : 1;
     }
     return code;

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the programs' main does around WinMain on the host: reads the options (HostOptions.h),
-// makes and installs the backend they ask for, plays the script and the quit timer through the
-// pump, and at the end writes the screenshot and the sound capture.
+// makes and installs the backend they ask for (BackendStart), opens the log, plays the script and
+// the quit timer through the pump, and at the end writes the screenshot and the sound capture.
 //
 //     HostLauncher launcher;
 //     if (!launcher.Start(argc, argv))
@@ -10,15 +10,17 @@
 //     return launcher.Finish(WinMain(...));
 //
 // Exit codes: 2 for a bad option or script (with the reason and the usage on the standard error
-// stream), 1 when the host cannot start or an output file cannot be written, 0 after --help, else
-// the program's.
+// stream) and for a script whose step failed while it played (the line named), 1 when the host
+// cannot start or an output file cannot be written, 0 after --help, else the program's.
 
 #include "platform/host/HostOptions.h"
 #include "platform/host/HostScript.h"
 
 #include <memory>
+#include <string>
 
 class HostBackend;
+class HostLogFile;
 class HostService;
 
 class HostLauncher
@@ -38,6 +40,9 @@ public:
     int Finish(int programCode);
 
     const HostOptions& Options() const { return options; }
+    // What the options ask of the program itself, as the device hands a program its command line:
+    // "--platform-check" and "--new-game" when given, separated by a blank; NUL-terminated.
+    WCHAR* ProgramCommandLine() { return commandLine.data(); }
     HostBackend* Backend() const { return backend.get(); }
 
 private:
@@ -46,4 +51,6 @@ private:
     std::unique_ptr<HostBackend> backend;
     HostScript script;
     std::unique_ptr<HostService> quitTimer;
+    std::unique_ptr<HostLogFile> log;
+    std::u16string commandLine = std::u16string(1, u'\0');
 };

@@ -62,10 +62,14 @@ const char* HostOptions::Usage()
            "  --minimize-on-deactivate  minimise the window when it loses the focus\n"
            "  --headless                no window and no sound, a virtual clock\n"
            "  --quit-after S            ask the window to close after S seconds\n"
-           "  --script FILE             play the input of the script (MS tap|down|move|up X Y, MS key VK,\n"
-           "                            MS close)\n"
-           "  --screenshot FILE         write the screen at the end as a binary PPM\n"
+           "  --script FILE             play the input of the script (MS or +MS, then tap|down|move|up X Y\n"
+           "                            or @PATH, key|keyup VK, char C, shot FILE, wait @FORM [MS], close)\n"
+           "  --screenshot FILE         write the screen at the end as a PNG picture\n"
            "  --audio-capture FILE.wav  write what was played as a 16-bit stereo WAV\n"
+           "  --log FILE                write what the run did, a line each with its time\n"
+           "  --kill-at-file-call N     (headless) end at once, as killed, before the Nth file call\n"
+           "  --platform-check          run the platform check\n"
+           "  --new-game                start a new game rather than restore the last one\n"
            "  --help                    this text\n";
 }
 
@@ -157,7 +161,7 @@ bool HostOptions::Parse(int argc, const char* const* argv, std::string& error)
             }
             quitAfter = true;
         }
-        else if (name == "--script" || name == "--screenshot" || name == "--audio-capture")
+        else if (name == "--script" || name == "--screenshot" || name == "--audio-capture" || name == "--log")
         {
             if (!take(text))
                 return false;
@@ -166,7 +170,32 @@ bool HostOptions::Parse(int argc, const char* const* argv, std::string& error)
                 error = name + " needs a file name";
                 return false;
             }
-            (name == "--script" ? script : name == "--screenshot" ? screenshot : audioCapture) = text;
+            (name == "--script"       ? script
+             : name == "--screenshot" ? screenshot
+             : name == "--log"        ? log
+                                      : audioCapture) = text;
+        }
+        else if (name == "--kill-at-file-call")
+        {
+            if (!take(text))
+                return false;
+            int count = 0;
+            if (!WholeNumber(text, 999999999, count) || count < 1)
+            {
+                error = "--kill-at-file-call needs a whole number from 1, not \"" + text + "\"";
+                return false;
+            }
+            killAtFileCall = static_cast<unsigned long>(count);
+        }
+        else if (name == "--platform-check")
+        {
+            if (!flag(platformCheck))
+                return false;
+        }
+        else if (name == "--new-game")
+        {
+            if (!flag(newGame))
+                return false;
         }
         else if (name == "--display-rotated")
         {
@@ -193,6 +222,11 @@ bool HostOptions::Parse(int argc, const char* const* argv, std::string& error)
             error = "unknown option \"" + word + "\"";
             return false;
         }
+    }
+    if (killAtFileCall && !headless)
+    {
+        error = "--kill-at-file-call needs --headless";
+        return false;
     }
     return true;
 }

@@ -15,8 +15,13 @@
 //                                  program computes
 //     --quit-after S               the window is asked to close after S seconds (fractions allowed)
 //     --script FILE                input played at given times (see HostScript.h)
-//     --screenshot FILE            the screen as it was at the end, as a binary PPM
+//     --screenshot FILE            the screen as it was at the end, as a PNG picture
 //     --audio-capture FILE.wav     everything the program played, mixed, as a 16-bit stereo WAV
+//     --log FILE                   one line per thing the run did, with the time (RunLog)
+//     --kill-at-file-call N        headless only: the process ends at once, as a kill would end
+//                                  it, before its Nth file call (counted from 1)
+//     --platform-check             the program runs its platform check
+//     --new-game                   the program starts a new game instead of restoring the last
 //     --help                       these lines
 //
 // A value may follow its option as the next word or after "=".
@@ -40,6 +45,11 @@ struct HostOptions
     std::string script;
     std::string screenshot;
     std::string audioCapture;
+    std::string log;
+    // 0: never.
+    unsigned long killAtFileCall = 0;
+    bool platformCheck = false;
+    bool newGame = false;
     bool help = false;
 
     static constexpr int MinSide = 96;

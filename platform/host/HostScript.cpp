@@ -1,10 +1,45 @@
 #include "platform/host/HostScript.h"
 
+#include "foundation/RunLog.h"
 #include "platform/host/HostBackend.h"
+#include "platform/host/ScriptResolver.h"
 
 namespace
 {
 constexpr DWORD LatestTime = 0x7FFFFFFF;
+
+struct VerbName
+{
+    const char* name;
+    HostScript::Verb verb;
+};
+
+const VerbName VerbNames[] = {
+    {"tap", HostScript::Verb::Tap},     {"down", HostScript::Verb::Down}, {"move", HostScript::Verb::Move},
+    {"up", HostScript::Verb::Up},       {"key", HostScript::Verb::Key},   {"keyup", HostScript::Verb::KeyUp},
+    {"char", HostScript::Verb::Char},   {"shot", HostScript::Verb::Shot}, {"wait", HostScript::Verb::Wait},
+    {"close", HostScript::Verb::Close},
+};
+
+const char* NameOf(HostScript::Verb verb)
+{
+    for (const VerbName& known : VerbNames)
+        if (known.verb == verb)
+            return known.name;
+    return "";
+}
+
+bool Pointing(HostScript::Verb verb)
+{
+    return verb == HostScript::Verb::Tap || verb == HostScript::Verb::Down ||
+           verb == HostScript::Verb::Move || verb == HostScript::Verb::Up;
+}
+
+// True when `time` has come at `now` (the clock may wrap).
+bool HasCome(DWORD time, DWORD now)
+{
+    return static_cast<std::int32_t>(now - time) >= 0;
+}
 
 std::vector<std::string> Words(const std::string& line)
 {
@@ -57,33 +92,52 @@ bool Number(const std::string& word, DWORD limit, bool hex, DWORD& out)
     return true;
 }
 
-bool ParseLine(const std::vector<std::string>& words, int width, int height, HostScript::Step& step,
-               std::string& why)
+// "@PATH": the path, which must not be empty.
+bool Target(const std::string& word, std::string& out)
 {
-    if (!Number(words[0], LatestTime, false, step.time))
-    {
-        why = "expected a time in milliseconds, found \"" + words[0] + "\"";
+    if (word.size() < 2 || word[0] != '@')
         return false;
-    }
-    if (words.size() < 2)
-    {
-        why = "the time is not followed by an input";
-        return false;
-    }
+    out = word.substr(1);
+    return true;
+}
+
+// The verb and its arguments (the words after the time).
+bool ParseInput(const std::vector<std::string>& words, int width, int height, HostScript::Step& step,
+                std::string& why)
+{
     const std::string& verb = words[1];
-    std::size_t wanted;
-    if (verb == "tap" || verb == "down" || verb == "move" || verb == "up")
+    bool known = false;
+    for (const VerbName& name : VerbNames)
+        if (verb == name.name)
+        {
+            step.verb = name.verb;
+            known = true;
+        }
+    if (!known)
     {
-        step.verb = verb == "tap"    ? HostScript::Verb::Tap
-                    : verb == "down" ? HostScript::Verb::Down
-                    : verb == "move" ? HostScript::Verb::Move
-                                     : HostScript::Verb::Up;
+        why = "unknown input \"" + verb + "\" (tap, down, move, up, key, keyup, char, shot, wait or close)";
+        return false;
+    }
+    std::size_t wanted = 2;
+    DWORD value = 0;
+    switch (step.verb)
+    {
+    case HostScript::Verb::Tap:
+    case HostScript::Verb::Down:
+    case HostScript::Verb::Move:
+    case HostScript::Verb::Up:
+    {
+        if (words.size() >= 3 && Target(words[2], step.target))
+        {
+            wanted = 3;
+            break;
+        }
         wanted = 4;
         DWORD x = 0;
         DWORD y = 0;
         if (words.size() < 4 || !Number(words[2], 0xFFFF, false, x) || !Number(words[3], 0xFFFF, false, y))
         {
-            why = verb + " needs a point: X and Y";
+            why = verb + " needs a point: X and Y, or @PATH";
             return false;
         }
         if (x >= static_cast<DWORD>(width) || y >= static_cast<DWORD>(height))
@@ -94,28 +148,59 @@ bool ParseLine(const std::vector<std::string>& words, int width, int height, Hos
         }
         step.x = static_cast<int>(x);
         step.y = static_cast<int>(y);
+        break;
     }
-    else if (verb == "key")
-    {
-        step.verb = HostScript::Verb::Key;
+    case HostScript::Verb::Key:
+    case HostScript::Verb::KeyUp:
         wanted = 3;
-        DWORD key = 0;
-        if (words.size() < 3 || !Number(words[2], 255, true, key) || key == 0)
+        if (words.size() < 3 || !Number(words[2], 255, true, value) || value == 0)
         {
-            why = "key needs a virtual-key code from 1 to 255";
+            why = verb + " needs a virtual-key code from 1 to 255";
             return false;
         }
-        step.key = static_cast<int>(key);
-    }
-    else if (verb == "close")
-    {
-        step.verb = HostScript::Verb::Close;
-        wanted = 2;
-    }
-    else
-    {
-        why = "unknown input \"" + verb + "\" (tap, down, move, up, key or close)";
-        return false;
+        step.key = static_cast<int>(value);
+        break;
+    case HostScript::Verb::Char:
+        wanted = 3;
+        if (words.size() >= 3 && words[2].size() == 1 && words[2][0] > ' ' && words[2][0] < 0x7F)
+            step.key = static_cast<unsigned char>(words[2][0]);
+        else if (words.size() >= 3 && Number(words[2], 255, true, value) && value > 0)
+            step.key = static_cast<int>(value);
+        else
+        {
+            why = "char needs one printable character or a code from 1 to 255";
+            return false;
+        }
+        break;
+    case HostScript::Verb::Shot:
+        wanted = 3;
+        if (words.size() < 3)
+        {
+            why = "shot needs a file name";
+            return false;
+        }
+        step.target = words[2];
+        break;
+    case HostScript::Verb::Wait:
+        wanted = 3;
+        if (words.size() < 3 || !Target(words[2], step.target))
+        {
+            why = "wait needs a form: @NAME, then at most a time in milliseconds";
+            return false;
+        }
+        step.timeout = HostScript::DefaultWait;
+        if (words.size() >= 4)
+        {
+            wanted = 4;
+            if (!Number(words[3], LatestTime, false, step.timeout))
+            {
+                why = "wait's time is milliseconds, not \"" + words[3] + "\"";
+                return false;
+            }
+        }
+        break;
+    case HostScript::Verb::Close:
+        break;
     }
     if (words.size() > wanted)
     {
@@ -124,18 +209,56 @@ bool ParseLine(const std::vector<std::string>& words, int width, int height, Hos
     }
     return true;
 }
+
+bool ParseLine(const std::vector<std::string>& words, int width, int height, DWORD previous,
+               HostScript::Step& step, std::string& why)
+{
+    const std::string& time = words[0];
+    step.relative = time[0] == '+';
+    DWORD value = 0;
+    if (!Number(step.relative ? time.substr(1) : time, LatestTime, false, value))
+    {
+        why = "expected a time in milliseconds or +MS, found \"" + time + "\"";
+        return false;
+    }
+    if (step.relative)
+    {
+        if (value > LatestTime - previous)
+        {
+            why = "the time passes " + std::to_string(LatestTime) + " ms";
+            return false;
+        }
+        step.delta = value;
+        step.time = previous + value;
+    }
+    else if (value < previous)
+    {
+        why = "the time goes back (" + time + " after " + std::to_string(previous) + ")";
+        return false;
+    }
+    else
+        step.time = value;
+    if (words.size() < 2)
+    {
+        why = "the time is not followed by an input";
+        return false;
+    }
+    return ParseInput(words, width, height, step, why);
+}
 } // namespace
 
 bool HostScript::Parse(const std::string& text, int screenWidth, int screenHeight, std::string& error)
 {
     steps.clear();
     next = 0;
+    failure.clear();
+    failureCode = 0;
     if (text.size() > MaxBytes)
     {
         error = "the script is longer than " + std::to_string(MaxBytes) + " bytes";
         return false;
     }
-    std::size_t lineNumber = 0;
+    int lineNumber = 0;
     std::size_t at = 0;
     while (at < text.size())
     {
@@ -150,12 +273,10 @@ bool HostScript::Parse(const std::string& text, int screenWidth, int screenHeigh
         std::vector<std::string> words = Words(line);
         if (words.empty() || words[0][0] == '#')
             continue;
-        Step step{0, Verb::Close, 0, 0, 0};
+        Step step;
+        step.line = lineNumber;
         std::string why;
-        if (ParseLine(words, screenWidth, screenHeight, step, why) && !steps.empty() &&
-            step.time < steps.back().time)
-            why = "the time goes back (" + words[0] + " after " + std::to_string(steps.back().time) + ")";
-        if (!why.empty())
+        if (!ParseLine(words, screenWidth, screenHeight, steps.empty() ? 0 : steps.back().time, step, why))
         {
             error = "line " + std::to_string(lineNumber) + ": " + why;
             steps.clear();
@@ -166,33 +287,180 @@ bool HostScript::Parse(const std::string& text, int screenWidth, int screenHeigh
     return true;
 }
 
+std::string HostScript::Describe(const Step& step)
+{
+    std::string text = NameOf(step.verb);
+    if (Pointing(step.verb) && step.target.empty())
+        text += " " + std::to_string(step.x) + " " + std::to_string(step.y);
+    else if (Pointing(step.verb) || step.verb == Verb::Wait)
+        text += " @" + step.target;
+    else if (step.verb == Verb::Shot)
+        text += " " + step.target;
+    else if (step.verb != Verb::Close)
+        text += " " + std::to_string(step.key);
+    if (step.verb == Verb::Wait)
+        text += " " + std::to_string(step.timeout);
+    return text;
+}
+
 void HostScript::Start(HostBackend& target, DWORD now)
 {
+    Stop();
     backend = &target;
     start = now;
+    previousDue = now;
     next = 0;
+    failure.clear();
+    failureCode = 0;
+    backend->AddService(this);
+}
+
+void HostScript::Stop()
+{
+    if (backend)
+        backend->RemoveService(this);
+    backend = nullptr;
+}
+
+bool HostScript::Done() const
+{
+    if (!failure.empty())
+        return true;
+    return next >= steps.size() && (!backend || backend->Queue().PostedCount() == 0);
+}
+
+bool HostScript::Closes() const
+{
+    for (const Step& step : steps)
+        if (step.verb == Verb::Close)
+            return true;
+    return false;
+}
+
+DWORD HostScript::Clock() const
+{
+    return backend ? backend->Now() - start : 0;
+}
+
+DWORD HostScript::DueTime() const
+{
+    const Step& step = steps[next];
+    if (step.relative)
+        return previousDue + step.delta;
+    // An absolute time that a wait has already passed is due at once.
+    const DWORD at = start + step.time;
+    return HasCome(at, previousDue) ? previousDue : at;
 }
 
 DWORD HostScript::DueIn(DWORD now)
 {
-    if (!backend || Done())
+    if (!backend || !failure.empty() || next >= steps.size())
         return NoDeadline;
-    DWORD at = start + steps[next].time;
-    return static_cast<std::int32_t>(at - now) > 0 ? at - now : 0;
+    const DWORD due = DueTime();
+    if (!HasCome(due, now))
+        return due - now;
+    const Step& step = steps[next];
+    if (step.verb != Verb::Wait)
+        return 0;
+    // A wait is looked at whenever the pump passes, and runs when its form is active or its time
+    // is up.
+    ScriptResolver* resolver = ScriptResolver::Current();
+    if (resolver && resolver->IsActive(step.target))
+        return 0;
+    const DWORD end = due + step.timeout;
+    return HasCome(end, now) ? 0 : end - now;
 }
 
 void HostScript::Run(DWORD now)
 {
-    while (backend && !Done() && static_cast<std::int32_t>(now - (start + steps[next].time)) >= 0)
-        Post(steps[next++]);
+    while (backend && failure.empty() && next < steps.size())
+    {
+        const Step& step = steps[next];
+        const DWORD due = DueTime();
+        if (!HasCome(due, now) || Blocked(step, now))
+            return;
+        if (step.verb == Verb::Wait)
+        {
+            ScriptResolver* resolver = ScriptResolver::Current();
+            if (!(resolver && resolver->IsActive(step.target)))
+            {
+                if (HasCome(due + step.timeout, now))
+                    Fail(step,
+                         "the form " + step.target + " was not active within " +
+                             std::to_string(step.timeout) + " ms",
+                         2);
+                return;
+            }
+            RunLog::Note(("wait @" + step.target + ": active").c_str());
+            previousDue = now;
+            ++next;
+            continue;
+        }
+        if (!Take(step, now))
+            return;
+        previousDue = due;
+        ++next;
+    }
 }
 
-void HostScript::Post(const Step& step)
+bool HostScript::Blocked(const Step& step, DWORD now) const
 {
-    const LPARAM point =
-        static_cast<LPARAM>((static_cast<std::uint32_t>(step.y) << 16) | static_cast<std::uint32_t>(step.x));
+    if (backend->Queue().PostedCount() > 0)
+        return true;
+    DWORD timer = NoDeadline;
+    return step.verb == Verb::Shot && backend->Queue().NextTimerIn(now, timer) && timer == 0;
+}
+
+bool HostScript::Point(const Step& step, int& x, int& y, std::string& why) const
+{
+    ScriptResolver* resolver = ScriptResolver::Current();
+    x = step.x;
+    y = step.y;
+    if (!step.target.empty())
+    {
+        if (!resolver)
+        {
+            why = "nothing in this program shows components";
+            return false;
+        }
+        if (!resolver->Locate(step.target, x, y, why))
+            return false;
+    }
+    int width = 0;
+    int height = 0;
+    if (resolver && resolver->ScreenSize(width, height) && (x < 0 || y < 0 || x >= width || y >= height))
+    {
+        why = "the point (" + std::to_string(x) + ", " + std::to_string(y) + ") lies outside the " +
+              std::to_string(width) + " x " + std::to_string(height) + " screen";
+        return false;
+    }
+    return true;
+}
+
+bool HostScript::Take(const Step& step, DWORD)
+{
     const LPARAM keyDown = 1;
     const LPARAM keyUp = 1 | (LPARAM(1) << 30) | (LPARAM(1) << 31);
+    std::string line = Describe(step);
+    int x = 0;
+    int y = 0;
+    LPARAM point = 0;
+    if (Pointing(step.verb))
+    {
+        std::string why;
+        if (!Point(step, x, y, why))
+        {
+            Fail(step, why, 2);
+            return false;
+        }
+        if (!step.target.empty())
+            line += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        if (ScriptResolver* resolver = ScriptResolver::Current())
+            resolver->ToWindow(x, y);
+        point = static_cast<LPARAM>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) |
+                                    static_cast<std::uint32_t>(x & 0xFFFF));
+    }
+    RunLog::Note(line.c_str());
     switch (step.verb)
     {
     case Verb::Tap:
@@ -214,8 +482,34 @@ void HostScript::Post(const Step& step)
             backend->PostInput(WM_CHAR, static_cast<WPARAM>(step.key), keyDown);
         backend->PostInput(WM_KEYUP, static_cast<WPARAM>(step.key), keyUp);
         break;
+    case Verb::KeyUp:
+        backend->PostInput(WM_KEYUP, static_cast<WPARAM>(step.key), keyUp);
+        break;
+    case Verb::Char:
+        backend->PostInput(WM_CHAR, static_cast<WPARAM>(step.key), keyDown);
+        break;
+    case Verb::Shot:
+        if (!backend->Display().WriteScreenshot(step.target))
+        {
+            Fail(step, "cannot write the picture " + step.target, 1);
+            return false;
+        }
+        break;
     case Verb::Close:
         backend->PostInput(WM_CLOSE, 0, 0);
         break;
+    case Verb::Wait:
+        break;
     }
+    return true;
+}
+
+void HostScript::Fail(const Step& step, const std::string& why, int code)
+{
+    failure = "line " + std::to_string(step.line) + ": " + why;
+    failureCode = code;
+    RunLog::Note(("script stopped, " + failure).c_str());
+    // The run ends as a close request ends it, so that the program leaves in good order.
+    if (backend && closeOnFailure)
+        backend->PostInput(WM_CLOSE, 0, 0);
 }

@@ -1,24 +1,36 @@
 #pragma once
 
-// A script of input for a run of the program (the --script option): stylus taps and drags, keys
-// and a close request, each at a time counted in milliseconds from the start.
+// A script of input for a run of the programs or the form viewer (their --script option): stylus
+// taps and drags, keys and characters, pictures of the screen, waits for a form, and a close
+// request, each at a time counted in milliseconds.
 //
-// One input a line, "MS VERB ARGUMENTS", words separated by blanks:
+// One input a line, "TIME VERB ARGUMENTS", words separated by blanks:
 //
-//     100 tap 120 40        a press and a release at (120, 40)
-//     150 down 10 10        the stylus goes down, moves, comes up
-//     160 move 60 10
-//     170 up 60 10
-//     500 key 13            a key pressed and released: the virtual-key code, decimal or 0x hex
-//     900 close             the window is asked to close
+//     100 tap 120 40             a press and a release at (120, 40)
+//     +50 tap @Buttons.Ok        the same in the middle of the shown component Buttons.Ok
+//     150 down 10 10             the stylus goes down, moves, comes up (each at a point or @PATH)
+//     +10 move 60 10
+//     +10 up 60 10
+//     500 key 13                 a key pressed and released: the virtual-key code, decimal or 0x hex
+//     +0 keyup 13                a key released only
+//     +0 char a                  a character: one printable character, or its code (decimal or 0x)
+//     +20 shot after.png         the screen as it is then, written as a PNG file
+//     +0 wait @Menu 2000         until the form Menu is active, for at most 2000 ms (5000 without)
+//     900 close                  the window is asked to close
 //
-// Blank lines and lines starting with '#' are left out. Times are whole milliseconds that never go
-// back; points lie on the screen. A key gives its key-down and key-up messages, and between them
-// the character for Backspace, Tab, Return and Escape, as a keyboard does. Any other line is
-// refused with its number and the reason, and the whole script with it.
+// TIME is the milliseconds since the start, never going back, or "+MS" after the line before (after
+// a wait: after the moment its form became active). Blank lines and lines starting with '#' are left
+// out. Points lie on the screen as the program draws it; a key gives its key-down and key-up
+// messages, and between them the character for Backspace, Tab, Return and Escape, as a keyboard
+// does. Any other line is refused with its number and the reason, and the whole script with it.
 //
-// Once started, the script is a service of the pump: each input is posted to the window in front
-// when its time has come.
+// Playing. Once started the script is a service of the pump: each input is posted to the window in
+// front when its time has come and the input posted before it has been taken from the queue (so
+// the program has handled it, and repainted, first). A picture also lets a timer that is due tick
+// first. Targets, forms, the screen's frame and its pictures come from the installed
+// ScriptResolver. A target that resolves to nothing or is hidden, a point off the screen, a wait
+// whose form is not active in time, or a picture that cannot be written stops the script: the
+// failure names the line, and the program is asked to close (CloseOnFailure).
 
 #include "platform/host/HostService.h"
 #include "platform/host/WinTypes.h"
@@ -38,38 +50,83 @@ public:
         Move,
         Up,
         Key,
+        KeyUp,
+        Char,
+        Shot,
+        Wait,
         Close
     };
 
     struct Step
     {
-        DWORD time;
-        Verb verb;
-        int x;
-        int y;
-        int key;
+        // The time from the start as written, with every "+MS" added up.
+        DWORD time = 0;
+        // Written as "+MS": `delta` after the line before.
+        bool relative = false;
+        DWORD delta = 0;
+        Verb verb = Verb::Close;
+        int x = 0;
+        int y = 0;
+        int key = 0;
+        // The target after '@' (a pointing verb or a wait), or the picture's file.
+        std::string target;
+        DWORD timeout = 0;
+        int line = 0;
     };
+
+    HostScript() = default;
+    ~HostScript() override { Stop(); }
 
     // Longest script read, in bytes.
     static constexpr std::size_t MaxBytes = 1 << 20;
+    // How long a wait lasts when its line gives no time.
+    static constexpr DWORD DefaultWait = 5000;
 
     // Reads the script's text for a screen of that size; false with "line N: why" in `error`.
     bool Parse(const std::string& text, int screenWidth, int screenHeight, std::string& error);
     const std::vector<Step>& Steps() const { return steps; }
+    // The script's words for the step, as a line of it would give them (without the time).
+    static std::string Describe(const Step& step);
 
-    // Starts playing at `now` into the backend.
+    // Starts playing at `now` into the backend, which it joins as a service.
     void Start(HostBackend& target, DWORD now);
-    // True once every step has been posted.
-    bool Done() const { return next >= steps.size(); }
+    // Leaves the backend's services.
+    void Stop();
+    // Whether a failure asks the window to close (so by default; a host that runs the pump itself
+    // and stops at Done needs no close).
+    void CloseOnFailure(bool close) { closeOnFailure = close; }
+    // True once every step has been taken and its input handled, or the script failed.
+    bool Done() const;
+    // True when some step asks the window to close.
+    bool Closes() const;
+    // "line N: why" once a step failed, else "".
+    const std::string& Failure() const { return failure; }
+    // The exit code the failure calls for: 2 for the script's own fault, 1 for a picture that could
+    // not be written; 0 without a failure.
+    int FailureCode() const { return failureCode; }
+    // Milliseconds since the start.
+    DWORD Clock() const;
 
     DWORD DueIn(DWORD now) override;
     void Run(DWORD now) override;
 
 private:
-    void Post(const Step& step);
+    // When the step at `next` is due, on the backend's clock.
+    DWORD DueTime() const;
+    // True while the step must wait for what the queue still holds.
+    bool Blocked(const Step& step, DWORD now) const;
+    // Takes the step; false when it failed (the failure is set).
+    bool Take(const Step& step, DWORD now);
+    bool Point(const Step& step, int& x, int& y, std::string& why) const;
+    void Fail(const Step& step, const std::string& why, int code);
 
     std::vector<Step> steps;
     HostBackend* backend = nullptr;
     DWORD start = 0;
+    // When the step before `next` was due (a met wait: when it was met).
+    DWORD previousDue = 0;
     std::size_t next = 0;
+    std::string failure;
+    int failureCode = 0;
+    bool closeOnFailure = true;
 };

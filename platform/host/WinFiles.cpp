@@ -109,10 +109,17 @@ bool FillEntry(const std::string& folder, const char* name, WIN32_FIND_DATAW& en
     entry.cFileName[wide.size()] = 0;
     return true;
 }
+// Every file call is counted by the backend first (a headless run may end at a chosen one).
+void Count()
+{
+    if (HostBackend* backend = HostBackend::Current())
+        backend->FileCall();
+}
 } // namespace
 
 HANDLE CreateFileW(const WCHAR* path, DWORD access, DWORD, void*, DWORD creation, DWORD, HANDLE)
 {
+    Count();
     std::string hostPath;
     if (!HostPathOf(path, hostPath))
         return INVALID_HANDLE_VALUE;
@@ -185,6 +192,7 @@ HANDLE CreateFileW(const WCHAR* path, DWORD access, DWORD, void*, DWORD creation
 
 BOOL CloseHandle(HANDLE handle)
 {
+    Count();
     if (handle && LiveSearches().count(handle))
         return FindClose(handle);
     OpenFile* file = FileOf(handle);
@@ -198,6 +206,7 @@ BOOL CloseHandle(HANDLE handle)
 
 DWORD SetFilePointer(HANDLE handle, LONG distance, LONG* distanceHigh, DWORD method)
 {
+    Count();
     OpenFile* file = FileOf(handle);
     if (!file)
         return INVALID_SET_FILE_POINTER;
@@ -242,6 +251,7 @@ DWORD SetFilePointer(HANDLE handle, LONG distance, LONG* distanceHigh, DWORD met
 
 DWORD GetFileSize(HANDLE handle, DWORD* sizeHigh)
 {
+    Count();
     OpenFile* file = FileOf(handle);
     struct stat info;
     if (!file || fstat(file->descriptor, &info) != 0)
@@ -258,6 +268,7 @@ DWORD GetFileSize(HANDLE handle, DWORD* sizeHigh)
 
 BOOL ReadFile(HANDLE handle, void* buffer, DWORD count, DWORD* read, void*)
 {
+    Count();
     if (read)
         *read = 0;
     OpenFile* file = FileOf(handle);
@@ -290,6 +301,7 @@ BOOL ReadFile(HANDLE handle, void* buffer, DWORD count, DWORD* read, void*)
 
 BOOL WriteFile(HANDLE handle, const void* buffer, DWORD count, DWORD* written, void*)
 {
+    Count();
     if (written)
         *written = 0;
     OpenFile* file = FileOf(handle);
@@ -327,6 +339,7 @@ BOOL WriteFile(HANDLE handle, const void* buffer, DWORD count, DWORD* written, v
 
 BOOL SetEndOfFile(HANDLE handle)
 {
+    Count();
     OpenFile* file = FileOf(handle);
     if (!file)
         return FALSE;
@@ -338,6 +351,7 @@ BOOL SetEndOfFile(HANDLE handle)
 
 HANDLE FindFirstFileW(const WCHAR* pattern, WIN32_FIND_DATAW* data)
 {
+    Count();
     std::string hostPattern;
     if (!data || !HostPathOf(pattern, hostPattern))
     {
@@ -386,6 +400,7 @@ HANDLE FindFirstFileW(const WCHAR* pattern, WIN32_FIND_DATAW* data)
 
 BOOL FindNextFileW(HANDLE handle, WIN32_FIND_DATAW* data)
 {
+    Count();
     if (!handle || LiveSearches().count(handle) == 0 || !data)
     {
         LastError::Set(ERROR_INVALID_HANDLE);
@@ -403,6 +418,7 @@ BOOL FindNextFileW(HANDLE handle, WIN32_FIND_DATAW* data)
 
 BOOL FindClose(HANDLE handle)
 {
+    Count();
     if (!handle || LiveSearches().count(handle) == 0)
     {
         LastError::Set(ERROR_INVALID_HANDLE);
@@ -415,6 +431,7 @@ BOOL FindClose(HANDLE handle)
 
 BOOL CreateDirectoryW(const WCHAR* path, void*)
 {
+    Count();
     std::string hostPath;
     if (!HostPathOf(path, hostPath))
         return FALSE;
@@ -432,6 +449,7 @@ BOOL CreateDirectoryW(const WCHAR* path, void*)
 
 BOOL RemoveDirectoryW(const WCHAR* path)
 {
+    Count();
     std::string hostPath;
     if (!HostPathOf(path, hostPath))
         return FALSE;
@@ -440,6 +458,7 @@ BOOL RemoveDirectoryW(const WCHAR* path)
 
 BOOL DeleteFileW(const WCHAR* path)
 {
+    Count();
     std::string hostPath;
     if (!HostPathOf(path, hostPath))
         return FALSE;
@@ -463,6 +482,7 @@ BOOL DeleteFileW(const WCHAR* path)
 
 BOOL MoveFileW(const WCHAR* oldPath, const WCHAR* newPath)
 {
+    Count();
     std::string from;
     std::string to;
     if (!HostPathOf(oldPath, from) || !HostPathOf(newPath, to))

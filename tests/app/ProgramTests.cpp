@@ -3,6 +3,8 @@
 
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/foundation/support/ToolRun.h"
+#include "tests/media/support/GoldenPicture.h"
+#include "tests/media/support/ScreenImage.h"
 
 #include <gtest/gtest.h>
 
@@ -57,29 +59,21 @@ struct Picture
 {
     int width = 0;
     int height = 0;
-    std::vector<unsigned char> bytes;
+    ScreenImage image;
 
     Rgb At(int x, int y) const
     {
-        std::size_t at = (static_cast<std::size_t>(y) * width + x) * 3;
-        return Rgb{bytes[at], bytes[at + 1], bytes[at + 2]};
+        return Rgb{image.Red(i16(x), i16(y)), image.Green(i16(x), i16(y)), image.Blue(i16(x), i16(y))};
     }
 };
 
-Picture ReadPpm(const std::string& path)
+// A screenshot, written as PNG.
+Picture ReadPicture(const std::string& path)
 {
     Picture picture;
-    std::ifstream file(path, std::ios::binary);
-    std::string magic;
-    int maximum = 0;
-    file >> magic >> picture.width >> picture.height >> maximum;
-    file.get();
-    EXPECT_EQ(magic, "P6");
-    EXPECT_EQ(maximum, 255);
-    picture.bytes.resize(static_cast<std::size_t>(picture.width) * picture.height * 3);
-    file.read(reinterpret_cast<char*>(picture.bytes.data()),
-              static_cast<std::streamsize>(picture.bytes.size()));
-    EXPECT_TRUE(file) << path;
+    EXPECT_TRUE(picture.image.ReadPng(path)) << path;
+    picture.width = picture.image.width;
+    picture.height = picture.image.height;
     return picture;
 }
 
@@ -193,7 +187,7 @@ TEST_F(ProgramTest, TheCheckPassesHeadlessOnEveryScreenInBothPrograms)
         {
             std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
             std::string what = program + " " + size;
-            std::string shot = scratch / "shot.ppm";
+            std::string shot = scratch / "shot.png";
             std::string sound = scratch / "sound.wav";
             ToolOutcome outcome =
                 Run(program, {"--headless", "--screen", size, "--script", script, "--quit-after", "10",
@@ -203,10 +197,8 @@ TEST_F(ProgramTest, TheCheckPassesHeadlessOnEveryScreenInBothPrograms)
                                                                                     << outcome.out;
             EXPECT_NE(outcome.out.find(" mounted ("), std::string::npos) << what;
             const bool half = program == "marchfeud-ce3" && screen.width == 480;
-            // The press as the surface sees it: halved on a half-size surface.
-            EXPECT_NE(outcome.out.find(half ? "stylus: press at 20,30" : "stylus: press at 40,60"),
-                      std::string::npos)
-                << what;
+            // Script points are the surface's, halved or not: the press lands where the script says.
+            EXPECT_NE(outcome.out.find("stylus: press at 40,60"), std::string::npos) << what;
             EXPECT_NE(outcome.out.find("sound: the tone ended after 1000 ms"), std::string::npos) << what;
 
             EXPECT_NE(outcome.out.find(half                  ? "GAPI at half size"
@@ -214,15 +206,16 @@ TEST_F(ProgramTest, TheCheckPassesHeadlessOnEveryScreenInBothPrograms)
                                                              : "display: GAPI on"),
                       std::string::npos)
                 << what;
-            Picture picture = ReadPpm(shot);
+            Picture picture = ReadPicture(shot);
             ASSERT_EQ(picture.width, screen.width) << what;
             ASSERT_EQ(picture.height, screen.height) << what;
             const int zoom = half ? 2 : 1;
             ExpectPattern(picture, screen.width / zoom, screen.height / zoom, zoom, what);
-            // The marks: a cross where the stylus pressed, a line where it dragged.
-            EXPECT_EQ(picture.At(40, 60), Cyan) << what;
-            EXPECT_EQ(picture.At(40 - 2 * zoom, 60), Cyan) << what;
-            EXPECT_EQ(picture.At(105, 100), Magenta) << what;
+            // The marks, on the screen's picture (doubled at half size): a cross where the stylus
+            // pressed, a line where it dragged.
+            EXPECT_EQ(picture.At(40 * zoom, 60 * zoom), Cyan) << what;
+            EXPECT_EQ(picture.At((40 - 2) * zoom, 60 * zoom), Cyan) << what;
+            EXPECT_EQ(picture.At(105 * zoom, 100 * zoom), Magenta) << what;
 
             // A second of 440 Hz from the start: 880 zero crossings, then silence until the close.
             int rate = 0;
@@ -253,7 +246,7 @@ TEST_F(ProgramTest, TheCheckPassesInAWindowUnderSdlsDummyDrivers)
         for (const std::string& program : Programs)
         {
             std::string what = program + " with audio " + audio;
-            std::string shot = scratch / "window.ppm";
+            std::string shot = scratch / "window.png";
             std::string sound = scratch / "window.wav";
             ToolOutcome outcome = Run(program, {"--zoom", "2", "--script", script, "--quit-after", "20",
                                                 "--screenshot", shot, "--audio-capture", sound});
@@ -265,7 +258,7 @@ TEST_F(ProgramTest, TheCheckPassesInAWindowUnderSdlsDummyDrivers)
             EXPECT_NE(outcome.out.find("close: requested"), std::string::npos) << what;
             EXPECT_EQ(outcome.error.find("no sound") != std::string::npos, std::string(audio) != "dummy")
                 << what;
-            Picture picture = ReadPpm(shot);
+            Picture picture = ReadPicture(shot);
             ASSERT_EQ(picture.width, 240);
             ExpectPattern(picture, 240, 320, 1, what);
             EXPECT_EQ(picture.At(40, 60), Cyan) << what;
@@ -283,7 +276,7 @@ TEST_F(ProgramTest, ReturnTurnsTheSurfaceAndTheRegistryRemembersIt)
 {
     std::string turn = Script("100 key 13\n300 close\n");
     ToolOutcome first =
-        Run("marchfeud", {"--headless", "--script", turn, "--screenshot", scratch / "turned.ppm"});
+        Run("marchfeud", {"--headless", "--script", turn, "--screenshot", scratch / "turned.png"});
     EXPECT_NE(first.out.find("registry: run 1\n"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("surface: 240 x 320, portrait"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("orientation: turned to landscape, surface 320 x 240"), std::string::npos)
@@ -291,7 +284,7 @@ TEST_F(ProgramTest, ReturnTurnsTheSurfaceAndTheRegistryRemembersIt)
     EXPECT_NE(first.out.find("platform check passed"), std::string::npos) << first.out;
     // The landscape surface lies turned on the portrait screen: its top left is the screen's bottom
     // left, its top right the screen's top left.
-    Picture turned = ReadPpm(scratch / "turned.ppm");
+    Picture turned = ReadPicture(scratch / "turned.png");
     EXPECT_EQ(turned.At(2, 317), Red);
     EXPECT_EQ(turned.At(2, 2), Green);
     EXPECT_EQ(turned.At(237, 2), Yellow);
@@ -341,6 +334,104 @@ TEST_F(ProgramTest, ARotatedDisplayIsTurnedBackByMarchfeudOnly)
         << outcome.out;
     ToolOutcome ce3 = Run("marchfeud-ce3", {"--headless", "--display-rotated", "--quit-after", "0.2"});
     EXPECT_NE(ce3.out.find("display: orientation not asked"), std::string::npos) << ce3.out;
+}
+
+// The end-to-end pictures: each case runs a program headless with a script whose "shot" lines
+// write the screen as the program draws it, and every picture must equal its golden one
+// (tests/goldens/<case>.png, GoldenPicture), on two runs in a row. A case is a program, a screen and
+// a script in which SHOT(name) stands for the picture of that name; the game's screens add theirs
+// here, with taps on "@Form.Control" and waits on "@Form".
+TEST_F(ProgramTest, ScriptedRunsDrawTheirGoldenPictures)
+{
+    struct Case
+    {
+        const char* program;
+        const char* screen;
+        // The pictures the script takes, in order; each line "SHOT" takes the next one.
+        std::vector<std::string> pictures;
+        std::string script;
+    };
+    const Case cases[] = {
+        // The pattern with a press and a drag marked on it.
+        {"marchfeud",
+         "240x320",
+         {"check-marks-240x320"},
+         "100 tap 40 60\n+100 down 100 100\n+10 move 110 100\n+10 up 110 100\n+20 SHOT\n+0 close\n"},
+        // Return turns the surface; its points and its picture turn with it.
+        {"marchfeud",
+         "240x320",
+         {"check-portrait-240x320", "check-turned-240x320"},
+         "50 SHOT\n+0 key 13\n+50 tap 200 40\n+20 SHOT\n+0 close\n"},
+        // The half-size surface of marchfeud-ce3 on a 480-wide screen.
+        {"marchfeud-ce3", "480x640", {"check-ce3-480x640"}, "100 tap 40 60\n+20 SHOT\n+0 close\n"},
+    };
+    for (int run = 1; run <= 2; ++run)
+    {
+        for (const Case& test : cases)
+        {
+            std::string script = test.script;
+            for (const std::string& name : test.pictures)
+                script.replace(script.find("SHOT"), 4, "shot " + GoldenPicture::ShotPath(name));
+            std::string what = test.pictures.front() + ", run " + std::to_string(run);
+            // Every run starts from no preferences: the turned surface is not remembered.
+            const std::string config = scratch / ("config-" + test.pictures.front() + std::to_string(run));
+            Set("XDG_CONFIG_HOME", config);
+            ToolOutcome outcome =
+                Run(test.program, {"--headless", "--screen", test.screen, "--script", Script(script)});
+            EXPECT_EQ(outcome.exitCode, 0) << what << "\n" << outcome.error;
+            EXPECT_NE(outcome.out.find("platform check passed"), std::string::npos) << what << "\n"
+                                                                                    << outcome.out;
+            for (const std::string& name : test.pictures)
+                EXPECT_EQ(GoldenPicture::Compare(name), "") << what;
+        }
+    }
+}
+
+// --log writes a line with the virtual time for each step of the script; --kill-at-file-call ends
+// the process as a kill would before that file call, leaving the log as far as it got.
+TEST_F(ProgramTest, TheLogAndTheKillAtAFileCall)
+{
+    const std::string log = scratch / "run.log";
+    const std::string script = Script("100 tap 40 60\n+50 key 27\n");
+    ToolOutcome logged =
+        Run("marchfeud", {"--headless", "--script", script, "--log", log, "--quit-after", "5"});
+    EXPECT_EQ(logged.exitCode, 0) << logged.error;
+    const std::string lines = TempFolder::Read(log);
+    EXPECT_NE(lines.find("100 ms: tap 40 60\n150 ms: key 27\n"), std::string::npos) << lines;
+
+    ToolOutcome killed =
+        Run("marchfeud", {"--headless", "--script", script, "--log", log, "--kill-at-file-call", "1"});
+    EXPECT_EQ(killed.exitCode, -1) << "a kill ends the process by a signal";
+    EXPECT_EQ(killed.out.find("platform check passed"), std::string::npos) << killed.out;
+    EXPECT_EQ(TempFolder::Read(log), "") << "the log is opened before the program's first file call";
+
+    // Far past the program's file calls the run ends as ever.
+    ToolOutcome late =
+        Run("marchfeud", {"--headless", "--script", script, "--kill-at-file-call", "100000000"});
+    EXPECT_EQ(late.exitCode, 0);
+    EXPECT_NE(late.out.find("platform check passed"), std::string::npos) << late.out;
+}
+
+// A step that fails while the script plays stops the run with exit code 2 and names its line.
+TEST_F(ProgramTest, AScriptStepThatFailsStopsTheRunWithExitCodeTwo)
+{
+    const struct
+    {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"100 tap 40 60\n+10 tap @Menu.Ok\n", "line 2: no component Menu.Ok is there"},
+        {"# the check shows no forms\n100 wait @Menu 200\n",
+         "line 2: the form Menu was not active within 200 ms"},
+    };
+    for (const auto& test : cases)
+    {
+        ToolOutcome outcome =
+            Run("marchfeud", {"--headless", "--script", Script(test.script), "--quit-after", "20"});
+        EXPECT_EQ(outcome.exitCode, 2) << test.script;
+        EXPECT_NE(outcome.error.find(test.message), std::string::npos) << outcome.error;
+        EXPECT_NE(outcome.out.find("close: requested"), std::string::npos) << outcome.out;
+    }
 }
 
 TEST_F(ProgramTest, BadOptionsAndScriptsAreRefusedWithExitCodeTwo)

@@ -349,7 +349,7 @@ void Sweep(const std::vector<std::filesystem::path>& archives)
     ASSERT_NE(terminal, nullptr) << "the console's font";
     EXPECT_NE(dynamic_cast<CrownFont*>(terminal), nullptr);
     EXPECT_GT(game.manager.PictureSets().Count(), 4);
-    SweepWorld(game.data.world(), game.data.library(), game.manager);
+    SweepWorld(game.data.GetWorld(), game.data.GetLibrary(), game.manager);
     SweepSets(game.manager);
     SweepDottedNames(game);
 }

@@ -58,8 +58,19 @@ BattleDriver::~BattleDriver()
 
 void BattleDriver::TearDown()
 {
+    runner.EndBattle();
     battle.reset();
     battleMap.reset();
+}
+
+Battle* BattleDriver::GetBattle() const
+{
+    return battle ? battle.get() : runner.GetBattle();
+}
+
+BattleMap* BattleDriver::GetBattleMap() const
+{
+    return battleMap ? battleMap.get() : runner.GetMap();
 }
 
 bool BattleDriver::ParseTroops(const std::string& text, Troops& troops)
@@ -233,32 +244,32 @@ void BattleDriver::Build()
     TearDown();
     std::srand(setup.seed);
     battleMap = std::make_unique<BattleMap>(land);
-    // Where the program seeds from the clock.
+    // Where the program reseeds from the clock, as the runner does in Fight.
     std::srand(setup.seed);
     battle = std::make_unique<Battle>(invader.get());
 }
 
 BattleDriver::Outcome BattleDriver::Fight(const std::function<void(const Battle&)>& trace)
 {
-    Build();
-    u32 nodesBefore = BattleMap::GetSearchCount();
-    battle->SetSpeed(Battle::AutomaticSpeed);
-    battle->Start();
-    while (!battle->HasEnded() && battle->GetTickCount() < setup.maxTicks)
-    {
-        battle->Tick();
-        if (trace)
-            trace(*battle);
-    }
+    TearDown();
+    std::srand(setup.seed);
+    runner.SetTickBound(setup.maxTicks);
+    runner.seed = setup.seed;
+    runner.trace = trace;
+    BattleRunner::Outcome fought = runner.Fight(*invader, *land, BattleRunner::Presentation::Automatic);
+    runner.trace = nullptr;
+    Battle& fight = *runner.GetBattle();
     Outcome outcome;
-    outcome.ticks = battle->GetTickCount();
-    outcome.ended = battle->HasEnded();
-    bool invaderDown = battle->GetInvaderSide()->IsDefeated();
-    bool defenderDown = battle->GetDefenderSide()->IsDefeated();
+    outcome.ticks = fought.ticks;
+    outcome.ended = !fought.brokenOff;
+    outcome.withdrew = fought.withdrew != 0;
+    bool invaderDown = fight.GetInvaderSide()->IsDefeated();
+    bool defenderDown = fight.GetDefenderSide()->IsDefeated();
     outcome.winner = !outcome.ended || invaderDown == defenderDown ? "none"
                      : invaderDown                                 ? "defender"
                                                                    : "invader";
-    outcome.nodes = BattleMap::GetSearchCount() - nodesBefore;
+    // The battle map counts its searches from its making.
+    outcome.nodes = BattleMap::GetSearchCount();
     outcome.digest = Digest();
     return outcome;
 }

@@ -6,15 +6,17 @@
 // Prepare loads the map with the lands of a new game, takes the land and gives it the fortress
 // asked for (a blueprint's, raised to an integrity, or none), the garrison asked for (or keeps the
 // land's own) and a computer player of a character with the invading campaign army. The seed is
-// set before the map is loaded and again where the program reseeds from the clock (after the
-// battle map is built), so that the same seed fights the same battle.
+// set before the map is loaded, before the battle map is built and again where the program reseeds
+// from the clock (after the battle map is built), so that the same seed fights the same battle.
 //
-// Fight builds the battle map and the battle, starts it at the automatic speed and ticks it until
-// it ends or the tick cap is reached; the battle and the map then stay for inspection until the
-// next Prepare or the driver's end. Build only builds the map and deploys, for looking at the grid
-// and for path searches.
+// Fight fights the battle as an attack does, through the game's battle runner (FieldBattleRunner:
+// the automatic speed, the stalemate watch that lets the invader withdraw, and the tick cap at which
+// the runner breaks a battle off); the battle and the map then stay for inspection until the next
+// Prepare or the driver's end. Build only builds the map and deploys the same way, for looking at
+// the grid and for path searches.
 
 #include "foundation/Types.h"
+#include "tools/battlesim/TracingRunner.h"
 
 #include <cstdint>
 #include <functional>
@@ -61,7 +63,10 @@ public:
     struct Outcome
     {
         u32 ticks = 0;
+        // The battle ended by the rules (a side defeated, or the invader withdrawn from a
+        // stalemate); false when the cap broke it off.
         bool ended = false;
+        bool withdrew = false;
         // "invader", "defender", or "none" (not ended, or both sides wiped out).
         std::string winner;
         u32 nodes = 0;
@@ -87,8 +92,9 @@ public:
     Land* GetLand() const { return land; }
     Map* GetMap() const { return map; }
     Player* GetInvader() const { return invader.get(); }
-    Battle* GetBattle() const { return battle.get(); }
-    BattleMap* GetBattleMap() const { return battleMap.get(); }
+    // The battle and map of the last Build or Fight.
+    Battle* GetBattle() const;
+    BattleMap* GetBattleMap() const;
     const Setup& GetSetup() const { return setup; }
     // The fortress's integrity before the battle; 0 without a fortress.
     u32 GetIntegrityBefore() const { return integrityBefore; }
@@ -100,7 +106,7 @@ public:
     static uint64_t Digest();
 
 private:
-    // Deletes the battle, then its map.
+    // Deletes the battle, then its map (those of Build, and the runner's).
     void TearDown();
     bool FillArmy(const Troops& troops, bool invading, std::string& error);
     bool SetFortress(std::string& error);
@@ -112,5 +118,6 @@ private:
     std::unique_ptr<Player> invader;
     std::unique_ptr<BattleMap> battleMap;
     std::unique_ptr<Battle> battle;
+    TracingRunner runner;
     u32 integrityBefore = 0;
 };

@@ -1,5 +1,6 @@
 #include "tools/battlesim/BattleSim.h"
 
+#include "app/GameData.h"
 #include "battle/core/Battle.h"
 #include "battle/field/BattleMap.h"
 #include "battle/field/FieldObject.h"
@@ -11,7 +12,6 @@
 #include "battle/units/BattleUnit.h"
 #include "foundation/containers/ReferenceList.h"
 #include "platform/host/files/HostFileSystem.h"
-#include "tests/world/support/GameData.h"
 #include "tools/battlesim/BattleDriver.h"
 #include "world/battlefield/Obstacle.h"
 #include "world/fortress/Blueprint.h"
@@ -310,7 +310,6 @@ void WriteRun(BattleDriver& driver, bool trace, std::ostream& out)
 {
     Army invaderBefore = driver.GetInvader()->GetCampaign();
     Army defenderBefore = driver.GetLand()->GetGuard();
-    u32 nodes = BattleMap::GetSearchCount();
     auto line = [&](const Battle& battle)
     {
         out << "{\"tick\":" << battle.GetTickCount();
@@ -324,7 +323,7 @@ void WriteRun(BattleDriver& driver, bool trace, std::ostream& out)
             out << ",\"" << names[s] << "\":{\"soldiers\":" << soldiers
                 << ",\"active\":" << int(sides[s]->CountActive()) << "}";
         }
-        out << ",\"nodes\":" << BattleMap::GetSearchCount() - nodes << "}\n";
+        out << ",\"nodes\":" << BattleMap::GetSearchCount() << "}\n";
     };
     BattleDriver::Outcome outcome = trace ? driver.Fight(line) : driver.Fight();
     Fortress* fortress = driver.GetLand()->GetFortress();
@@ -336,7 +335,8 @@ void WriteRun(BattleDriver& driver, bool trace, std::ostream& out)
         << ",\"integrityBefore\":" << driver.GetIntegrityBefore()
         << ",\"integrityAfter\":" << (fortress ? int(fortress->GetIntegrity()) : 0)
         << ",\"ticks\":" << outcome.ticks << ",\"ended\":" << (outcome.ended ? "true" : "false")
-        << ",\"winner\":\"" << outcome.winner << "\""
+        << ",\"withdrew\":" << (outcome.withdrew ? "true" : "false") << ",\"winner\":\"" << outcome.winner
+        << "\""
         << ",\"invaderBefore\":" << ArmyJson(invaderBefore)
         << ",\"invaderAfter\":" << ArmyJson(driver.GetInvader()->GetCampaign())
         << ",\"defenderBefore\":" << ArmyJson(defenderBefore)
@@ -370,7 +370,7 @@ int RunBattleSim(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     int status = 0;
     {
-        BattleDriver driver(data.world());
+        BattleDriver driver(data.GetWorld());
         if (!driver.Prepare(parsed.setup, error))
         {
             err << "battlesim: " << error << "\n";

@@ -13,6 +13,7 @@
 #include "ui/looks/Style.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -35,6 +36,37 @@ std::string Quoted(const char* text)
 {
     return std::string("\"") + (text ? text : "null") + "\"";
 }
+
+// The kinds of top-level data records that the start-up reads by their type (GameLoader: the
+// preferences and string tables; GameStartup: picture sets, styles, the world's sound and graphics
+// records). A record of another type names a class.
+const char* const DataRecordTypes[] = {"Preferences", "Strings", "GraphicsSet",
+                                       "Style",       "Sounds",  "Graphics"};
+
+bool IsDataRecordType(const char* type)
+{
+    for (const char* data : DataRecordTypes)
+        if (std::strcmp(type, data) == 0)
+            return true;
+    return false;
+}
+
+std::string Problem(LoadProblem problem)
+{
+    switch (problem)
+    {
+    case LoadProblem::UnknownClass:
+        return " is no control class";
+    case LoadProblem::MissingChild:
+        return " is a required child that is missing";
+    case LoadProblem::BadTemplate:
+        return " does not fit the template arguments it is filled with";
+    case LoadProblem::UnresolvedConnect:
+    case LoadProblem::UnresolvedPath:
+        break;
+    }
+    return " resolves to nothing";
+}
 } // namespace
 
 void FormCheck::CheckDocument(const std::string& file, const Node& document, std::vector<std::string>& out)
@@ -43,8 +75,13 @@ void FormCheck::CheckDocument(const std::string& file, const Node& document, std
     for (u16 i = 0; application && i < document.ChildCount(); ++i)
     {
         const Node* record = document.Child(i);
-        if (application->FindFormClass(record->GetType()))
+        const char* type = record->GetType();
+        if (application->FindFormClass(type))
             CheckRecord(file, *record, out);
+        else if (type && !record->HasOwnType() && !application->FindControlClass(type) &&
+                 !IsDataRecordType(type))
+            out.push_back(file + ": " + Slashed(record->GetName()) + ": " + Quoted(type) +
+                          " is no registered class");
     }
 }
 
@@ -60,11 +97,8 @@ void FormCheck::CheckRecord(const std::string& file, const Node& record, std::ve
     Form* form = application->CreateForm(record);
     application->SetLoadWarnings(previous);
     for (u16 i = 0; i < warnings.Count(); ++i)
-    {
-        const bool unknown = warnings.Problem(i) == LoadProblem::UnknownClass;
         out.push_back(where + Slashed(warnings.Path(i)) + ": " + Quoted(warnings.Text(i)) +
-                      (unknown ? " is no control class" : " resolves to nothing"));
-    }
+                      Problem(warnings.Problem(i)));
     if (!form)
     {
         out.push_back(where + Slashed(record.GetName()) + ": the record makes no form");

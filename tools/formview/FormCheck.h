@@ -4,7 +4,11 @@
 // top-level record whose type is a registered form class is built (with the Application's load
 // warnings collected), shown, painted, closed and deleted, and every place where the record asks
 // for something that comes to nothing is reported as "FILE: RECORD/PATH: message":
+//   - a top-level record whose type names no registered class (form or control) and no kind of
+//     data record that the start-up reads by type;
 //   - a child whose type names no control class, a connection or path that resolves to nothing;
+//   - a child that the form's or a control's class requires but the record lacks (the record then
+//     makes no form), a caption that does not fit the template arguments its class fills it with;
 //   - a form without a style, or whose style has no look for the form's class;
 //   - a dialog without a size once it is shown;
 //   - a button whose look is not a button look.

@@ -1,8 +1,10 @@
 #include "tools/formview/FormViewer.h"
 
+#include "app/GameClasses.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
+#include "foundation/datatree/TextTable.h"
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/FileList.h"
@@ -10,17 +12,13 @@
 #include "media/canvas/ScreenCanvas.h"
 #include "media/graphics/GraphicsManager.h"
 #include "media/sound/SoundSystem.h"
-#include "platform/host/HeadlessBackend.h"
-#include "platform/host/SdlBackend.h"
+#include "platform/host/BackendStart.h"
 #include "platform/host/WinWindows.h"
 #include "ui/app/Application.h"
 #include "ui/components/Frame.h"
 #include "ui/forms/Form.h"
+#include "ui/looks/StyleManager.h"
 
-#include <SDL.h>
-
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -29,42 +27,14 @@ namespace
 // Names the window, its class (one viewer window per user) and the settings key.
 constexpr WCHAR Title[] = u"Formview";
 
-// True when SDL shows its windows nowhere: without a display it falls back to a driver that draws
-// into memory, which counts only when SDL_VIDEODRIVER asks for it.
-bool ShowsNothing()
-{
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver)
-        return true;
-    const char* wanted = std::getenv("SDL_VIDEODRIVER");
-    if (wanted && std::strcmp(wanted, driver) == 0)
-        return false;
-    return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
-}
-
 std::unique_ptr<HostBackend> StartBackend(i16 width, i16 height, FormViewer::Host host, std::string& failure)
 {
-    if (host == FormViewer::Host::Headless)
-    {
-        auto headless = std::make_unique<HeadlessBackend>();
-        headless->SetScreen(width, height);
-        return headless;
-    }
-    SdlBackend::Options options;
-    options.width = width;
-    options.height = height;
-    auto desktop = std::make_unique<SdlBackend>(options);
-    if (!desktop->Start())
-    {
-        failure = "cannot open a window on the desktop";
-        return nullptr;
-    }
-    if (ShowsNothing())
-    {
-        failure = "there is no display to open a window on";
-        return nullptr;
-    }
-    return desktop;
+    BackendStart::Choice choice;
+    choice.headless = host == FormViewer::Host::Headless;
+    choice.width = width;
+    choice.height = height;
+    choice.requireDisplay = true;
+    return BackendStart::Make(choice, failure);
 }
 } // namespace
 
@@ -84,14 +54,29 @@ FormViewer::FormViewer(i16 width, i16 height, u32 orientation, Host host)
     system->Init();
     if (orientation && ScreenCanvas::Current())
         ScreenCanvas::Current()->SetOrientation(orientation);
-    player = std::make_unique<ScriptPlayer>(*backend);
+    ScriptResolver::Install(&resolver);
+    // The viewer stops playing at a failure itself; its forms stay as they are.
+    script.CloseOnFailure(false);
     store = std::make_unique<ObjectStore>();
+    // The program's own classes, as its start-up registers them: a record of a class the game
+    // does not register shows here as it would in the game.
+    StyleManager* styles = StyleManager::Current();
+    if (!Application::Current() || !styles ||
+        !GameClasses::Register(*store, *Application::Current(), *styles))
+    {
+        failure = "the program's classes cannot be registered";
+        return;
+    }
     application = Application::Current();
 }
 
 FormViewer::~FormViewer()
 {
-    // The forms, styles and documents go first, while the pictures and sounds they use still exist.
+    script.Stop();
+    // The World goes while the documents it was read from exist; then the forms, styles and
+    // documents, while the pictures and sounds they use still exist.
+    if (startup)
+        startup->Loader().ReleaseWorld();
     store.reset();
     if (GraphicsManager* graphics = GraphicsManager::Current())
         graphics->DeletePictureSets();
@@ -106,7 +91,7 @@ ScreenCanvas& FormViewer::Screen() const
 
 bool FormViewer::LoadProgram(const std::vector<std::string>& paths, std::string& error)
 {
-    u16 mounted = 0;
+    std::vector<Directory*> roots;
     for (const std::string& path : paths)
     {
         std::error_code failure;
@@ -116,9 +101,11 @@ bool FormViewer::LoadProgram(const std::vector<std::string>& paths, std::string&
             return false;
         }
         folders.push_back(std::make_unique<HostFileSystem>(path.c_str()));
-        mounted = u16(mounted + data.AddArchives(folders.back()->Root()));
+        roots.push_back(folders.back()->Root());
     }
-    if (mounted == 0 || !data.Load())
+    startup = std::make_unique<GameStartup>(*Library::Current(), *TextTable::Current());
+    // Without a world the forms still show; without an archive there is nothing to show.
+    if (!startup->Run(roots.data(), static_cast<u16>(roots.size()), nullptr) && !startup->Root())
     {
         error = "no archive (*.wad) to read the program's data from";
         return false;
@@ -152,7 +139,7 @@ const Node* FormViewer::AddDocument(const std::string& path, std::string& error)
 std::vector<std::pair<std::string, const Node*>> FormViewer::AddArchiveDocuments(const char* folder)
 {
     std::vector<std::pair<std::string, const Node*>> documents;
-    Directory* found = data.Root() ? data.Root()->FindFolder(folder, false) : nullptr;
+    Directory* found = startup && startup->Root() ? startup->Root()->FindFolder(folder, false) : nullptr;
     if (!found)
         return documents;
     FileList files;
@@ -180,13 +167,28 @@ Form* FormViewer::ShowForm(const char* name)
     return form;
 }
 
-void FormViewer::Run(const std::vector<ScriptStep>& steps)
+bool FormViewer::Play(const std::string& text, std::string& error)
 {
-    player->Add(steps);
+    const ScreenCanvas& screen = Screen();
+    if (!script.Parse(text, screen.Width(), screen.Height(), error))
+        return false;
+    const DWORD now = backend->Now();
+    if (!played)
+        origin = now;
+    played = true;
+    script.Start(*backend, now);
     // The main loop's passes, until the script is played out: each waits for the next event (a
     // step, a tick) and executes what is queued.
-    while (!player->IsDone() && !App().IsQuitting())
+    while (!script.Done() && !App().IsQuitting())
         App().ProcessEvents();
+    script.Stop();
+    error = script.Failure();
+    return error.empty();
+}
+
+u32 FormViewer::Clock() const
+{
+    return played ? u32(backend->Now() - origin) : 0;
 }
 
 void FormViewer::RunUntilClosed()

@@ -4,25 +4,28 @@
 // the host: the headless backend (no window, a virtual clock that moves only to the next tick or
 // script step, sound played into memory) or a desktop window (the mouse as stylus, the real
 // clock); the system object with its window, 10 ms timer, block registry, sound system, settings
-// and graphics manager with the display; the Application (through its hooks and an object store);
-// and the program's data read from the archives of host folders as the start-up reads them.
+// and graphics manager with the display; the Application (through the program's hooks, GameHooks,
+// and an object store); and the program's classes (GameClasses) and data read from the archives of
+// host folders by the program's own registration and start-up (GameStartup), the world included.
 // Documents named on the command line join the Library, so that their form records can be shown.
 //
 // The screen is `width` x `height` as the device's display has it (a frame buffer laid out
-// portrait), turned to landscape when the orientation is 1. Input comes from scripts
-// (ScriptPlayer) and, in a window, from the desktop.
+// portrait), turned to landscape when the orientation is 1. Input comes from the programs' input
+// scripts (platform/host/HostScript.h), whose targets, waits and pictures the viewer's
+// FormScriptResolver finds, and, in a window, from the desktop.
 //
 // The members are made in the order below and go in reverse; the Application (with its forms,
 // styles and documents) goes first, while the pictures and sounds it uses still exist, and the
 // program's data before the system object whose block registry its archives use.
 
-#include "app/ProgramData.h"
+#include "app/FormScriptResolver.h"
+#include "app/GameHooks.h"
+#include "app/GameStartup.h"
 #include "foundation/persistence/ObjectStore.h"
 #include "platform/host/HostBackend.h"
+#include "platform/host/HostScript.h"
 #include "platform/host/files/HostFileSystem.h"
 #include "platform/wince/CeSystem.h"
-#include "tools/formview/ScriptPlayer.h"
-#include "ui/app/ApplicationHooks.h"
 
 #include <memory>
 #include <string>
@@ -54,8 +57,8 @@ public:
     bool IsOpen() const { return application != nullptr; }
     const std::string& Failure() const { return failure; }
 
-    // Mounts the "*.wad" archives of each host folder (in order) and reads the program's data;
-    // false with the reason in `error`.
+    // Runs the program's start-up over the "*.wad" archives of the host folders (merged in one
+    // update); false with the reason in `error`. The data's problems go to stderr.
     bool LoadProgram(const std::vector<std::string>& folders, std::string& error);
     // Parses the host file into a document of the Library; its root, or null with the reason.
     const Node* AddDocument(const std::string& path, std::string& error);
@@ -65,9 +68,14 @@ public:
     // The form of the record of that name (any document), made, shown and painted; null when no
     // record of that name makes a form.
     Form* ShowForm(const char* name);
-    // Runs the Application until the script is played out (every step taken and its last wait
-    // over) or the Application quits.
-    void Run(const std::vector<ScriptStep>& steps);
+    // Reads the script for the screen as the forms see it and runs the Application until it is
+    // played out (every step taken and its input handled), it failed, or the Application quits.
+    // False with "line N: why" in `error` when the script is refused or one of its steps failed.
+    bool Play(const std::string& text, std::string& error);
+    // The script played last (its failure and the exit code it calls for).
+    const HostScript& Script() const { return script; }
+    // Milliseconds since the first script started.
+    u32 Clock() const;
     // Runs the Application until it quits (the window was closed).
     void RunUntilClosed();
     // Every visible form and its components: "Form.Child.Child x, y, width x height" (screen
@@ -78,18 +86,20 @@ public:
     ScreenCanvas& Screen() const;
     HostBackend& Backend() const { return *backend; }
 
-    // Starts with the first script added.
-    ScriptPlayer& Player() { return *player; }
-    ProgramData& Data() { return data; }
+    // The start-up; null before LoadProgram.
+    GameStartup* Startup() const { return startup.get(); }
 
 private:
     std::string failure;
     std::unique_ptr<HostBackend> backend;
     std::unique_ptr<CeSystem> system;
-    std::unique_ptr<ScriptPlayer> player;
+    FormScriptResolver resolver;
+    HostScript script;
+    bool played = false;
+    DWORD origin = 0;
     std::vector<std::unique_ptr<HostFileSystem>> folders;
-    ProgramData data;
-    ApplicationHooks hooks;
+    std::unique_ptr<GameStartup> startup;
+    GameHooks hooks;
     std::unique_ptr<ObjectStore> store;
     Application* application = nullptr;
 };

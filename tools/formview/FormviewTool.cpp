@@ -1,11 +1,10 @@
 #include "tools/formview/FormviewTool.h"
 
 #include "foundation/datatree/Node.h"
+#include "platform/host/HostLogFile.h"
 #include "tools/formview/FormCheck.h"
 #include "tools/formview/FormViewer.h"
-#include "tools/formview/ScreenImage.h"
 #include "tools/formview/ViewerMonitor.h"
-#include "tools/formview/ViewerScript.h"
 #include "ui/forms/Form.h"
 
 #include <cstdio>
@@ -21,7 +20,7 @@ namespace
 {
 const char* const Usage =
     "usage: formview FILE... --form NAME [--screen WxH] [--orientation 1] [--archives DIR]...\n"
-    "                [--headless] [--script SCRIPT] [--log] [--layout] [--trace]\n"
+    "                [--headless] [--script SCRIPT] [--log FILE] [--layout] [--trace]\n"
     "       formview check FILE... [--screen WxH] [--orientation 1] [--archives DIR]...\n";
 
 int Fail(const std::string& message)
@@ -41,7 +40,7 @@ struct Options
     std::vector<std::string> archives;
     bool headless = false;
     std::string script;
-    bool log = false;
+    std::string log;
     bool layout = false;
     bool trace = false;
 };
@@ -97,8 +96,8 @@ bool Parse(int argc, char** argv, Options& options)
             options.script = argv[++i];
         else if (argument == "--headless")
             options.headless = true;
-        else if (argument == "--log")
-            options.log = true;
+        else if (argument == "--log" && hasValue)
+            options.log = argv[++i];
         else if (argument == "--layout")
             options.layout = true;
         else if (argument == "--trace")
@@ -142,18 +141,11 @@ int FormviewTool::Run(int argc, char** argv)
     Options options;
     if (!Parse(argc, argv, options))
         return 1;
-    ViewerScript script;
+    std::string scriptText;
     if (!options.check && options.headless && options.script.empty())
         return Fail("--headless needs --script SCRIPT");
-    if (!options.check && !options.script.empty())
-    {
-        std::string text;
-        if (!ReadText(options.script, text))
-            return Fail(options.script + ": cannot be read");
-        std::string error;
-        if (!script.Parse(text, error))
-            return Fail(options.script + ": " + error);
-    }
+    if (!options.check && !options.script.empty() && !ReadText(options.script, scriptText))
+        return Fail(options.script + ": cannot be read");
 
     // Checking shows nothing: it never needs a window.
     const bool window = !options.check && !options.headless;
@@ -183,27 +175,30 @@ int FormviewTool::Run(int argc, char** argv)
         return warnings.empty() ? 0 : 1;
     }
 
+    std::unique_ptr<HostLogFile> log;
+    if (!options.log.empty())
+    {
+        log = std::make_unique<HostLogFile>(viewer.Backend(), options.log);
+        if (!log->IsOpen())
+            return Fail(options.log + ": cannot be written");
+        RunLog::Install(log.get());
+    }
     const auto print = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
     ViewerMonitor monitor(
-        options.log, options.trace, [&viewer] { return viewer.Player().Clock(); }, print);
-    if (options.log)
-        viewer.Player().onLog = print;
-    bool written = true;
-    viewer.Player().onPng = [&viewer, &written](const std::string& file)
-    {
-        if (!ScreenImage::Capture(viewer.Screen()).WritePng(file))
-        {
-            written = false;
-            Fail(file + ": cannot be written");
-        }
-    };
+        options.trace, [&viewer] { return viewer.Clock(); }, print);
     if (!viewer.ShowForm(options.form.c_str()))
         return Fail("no record \"" + options.form + "\" makes a form");
     if (window && options.script.empty())
         viewer.RunUntilClosed();
-    else
-        viewer.Run(script.steps);
+    else if (!viewer.Play(scriptText, error))
+    {
+        std::fprintf(stderr, "formview: %s: %s\n", options.script.c_str(), error.c_str());
+        // A script that is refused, or whose step failed, is the script's fault.
+        return viewer.Script().FailureCode() ? viewer.Script().FailureCode() : 2;
+    }
     if (options.layout)
         std::fputs(viewer.Layout().c_str(), stdout);
-    return written ? 0 : 1;
+    if (log && !log->IsWritten())
+        return Fail(options.log + ": cannot be written");
+    return 0;
 }

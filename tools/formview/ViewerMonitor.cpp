@@ -2,9 +2,6 @@
 
 #include "foundation/geometry/Point.h"
 #include "foundation/geometry/Rect.h"
-#include "foundation/text/String.h"
-#include "ui/actions/Action.h"
-#include "ui/components/Component.h"
 #include "ui/region/Region.h"
 
 #include <utility>
@@ -26,24 +23,11 @@ std::string Text(const Region& region)
 }
 } // namespace
 
-ViewerMonitor::ViewerMonitor(bool log, bool trace, std::function<u32()> clock,
+ViewerMonitor::ViewerMonitor(bool trace, std::function<u32()> clock,
                              std::function<void(const std::string&)> print)
-    : log(log), trace(trace), clock(std::move(clock)), print(std::move(print))
+    : trace(trace), clock(std::move(clock)), print(std::move(print))
 {
     ApplicationMonitor::Install(this);
-}
-
-void ViewerMonitor::ActionRun(const Action& action)
-{
-    if (!log)
-        return;
-    String path;
-    if (action.Owner())
-    {
-        action.Owner()->AppendPath(path);
-        path.AppendChar('.');
-    }
-    Print(std::string("action ") + (path.CStr() ? path.CStr() : "") + (action.Name() ? action.Name() : ""));
 }
 
 void ViewerMonitor::DirtyMerged(const Region& marked, const Region& merged)

@@ -1,5 +1,6 @@
 #include "tools/soak/Soak.h"
 
+#include "app/GameData.h"
 #include "battle/core/FieldBattleRunner.h"
 #include "foundation/console/ServiceManager.h"
 #include "foundation/persistence/ObjectStore.h"
@@ -7,10 +8,9 @@
 #include "foundation/settings/MemoryInstalledSettings.h"
 #include "foundation/streams/MemoryStream.h"
 #include "platform/host/files/HostFileSystem.h"
-#include "tests/foundation/support/ConsoleTypist.h"
-#include "tests/world/support/GameData.h"
-#include "tests/world/support/SessionChecks.h"
+#include "tools/common/ConsoleTypist.h"
 #include "tools/soak/CountingRunner.h"
+#include "tools/soak/SessionChecks.h"
 #include "tools/soak/SoakScreens.h"
 #include "tools/soak/SoakSession.h"
 #include "tools/soak/TurnWatch.h"
@@ -515,5 +515,5 @@ int RunSoak(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return 2;
     }
     Game game(parsed, out, err);
-    return game.Run(data.world(), data.settings());
+    return game.Run(data.GetWorld(), data.GetSettings());
 }

@@ -127,7 +127,14 @@ Component* Application::CreateControl(Frame* parent, const Node& node)
 Form* Application::CreateForm(const Node& node)
 {
     const FormClass* descriptor = FindFormClass(node.GetType());
-    return descriptor ? descriptor->Create(node) : nullptr;
+    Form* form = descriptor ? descriptor->Create(node) : nullptr;
+    if (form && form->IsIncomplete())
+    {
+        // Its record lacks a child that the form or one of its controls binds: it must not open.
+        form->Release();
+        return nullptr;
+    }
+    return form;
 }
 
 bool Application::CreateFormFromNode(const Node& node)

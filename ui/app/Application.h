@@ -84,9 +84,11 @@ public:
     // Null for a null name or none.
     ControlClass* FindControlClass(const char* name) const;
     FormClass* FindFormClass(const char* name) const;
-    // A control of the class the record's type names, with the parent; null when none is registered.
+    // A control of the class the record's type names, with the parent; null when none is
+    // registered or the record lacks a child the class requires.
     Component* CreateControl(Frame* parent, const Node& node);
-    // A form of the class the record's type names, listed and closed; null when none.
+    // A form of the class the record's type names, listed and closed; null when none, or when the
+    // record lacks a child that the form or one of its controls requires (see ChildBindings).
     Form* CreateForm(const Node& node);
     bool CreateFormFromNode(const Node& node);
     // CreateFormFromNode for every child of the record.

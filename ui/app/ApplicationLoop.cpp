@@ -1,11 +1,15 @@
 // The main loop, the pending action calls, the tick and the dispatch of keys and of the stylus.
 
+#include "foundation/RunLog.h"
 #include "foundation/cache/ResourceCache.h"
 #include "foundation/console/ServiceManager.h"
 #include "foundation/settings/System.h"
+#include "foundation/text/String.h"
+#include "ui/actions/Action.h"
 #include "ui/actions/ActionCall.h"
 #include "ui/app/Application.h"
 #include "ui/app/ApplicationMonitor.h"
+#include "ui/components/Component.h"
 #include "ui/components/ComponentWatch.h"
 #include "ui/events/CharEvent.h"
 #include "ui/events/KeyEvent.h"
@@ -17,6 +21,21 @@
 
 namespace
 {
+// "action Buttons.Close": the path of the component whose operation runs, then its name.
+void LogAction(const Action& action)
+{
+    String line;
+    bool written = line.Append("action ");
+    if (action.Owner())
+    {
+        action.Owner()->AppendPath(line);
+        written = line.AppendChar('.') && written;
+    }
+    written = line.Append(action.Name() ? action.Name() : "") && written;
+    if (written && line.CStr())
+        RunLog::Note(line.CStr());
+}
+
 // Walks the form list from the top down while the forms it meets close, restack or delete forms:
 // the position stays within the list as it shrinks, and the walk can start again from the top.
 class TopDownWalk
@@ -124,6 +143,8 @@ void Application::RunPendingCalls()
         ActionCall* call = pendingCalls.RemoveAt(0);
         if (ApplicationMonitor* monitor = ApplicationMonitor::Current())
             monitor->ActionRun(*call->GetAction());
+        if (RunLog::IsInstalled())
+            LogAction(*call->GetAction());
         call->Invoke();
         delete call;
     }

@@ -47,6 +47,12 @@ void LoadWarnings::Describe(u16 i, char* buffer, u32 size) const
     case LoadProblem::UnresolvedPath:
         std::snprintf(buffer, size, "%s: \"%s\" resolves to nothing", path, text);
         break;
+    case LoadProblem::MissingChild:
+        std::snprintf(buffer, size, "%s: the required child \"%s\" is missing", path, text);
+        break;
+    case LoadProblem::BadTemplate:
+        std::snprintf(buffer, size, "%s: the template \"%s\" does not fit its arguments", path, text);
+        break;
     }
 }
 

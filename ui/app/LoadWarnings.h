@@ -18,6 +18,8 @@ enum class LoadProblem : u8
     UnknownClass,      // a child whose type names no registered control class
     UnresolvedConnect, // a "Connect" whose event or action path resolves to nothing
     UnresolvedPath,    // another property naming a component, event or action that does not exist
+    MissingChild,      // a child that the class binds and requires is not in the record (ChildBindings)
+    BadTemplate,       // a bound child's caption that does not match the arguments it is filled with
 };
 
 class LoadWarnings

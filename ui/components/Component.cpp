@@ -5,6 +5,7 @@
 #include "ui/actions/Action.h"
 #include "ui/actions/Event.h"
 #include "ui/app/Application.h"
+#include "ui/components/ChildBindings.h"
 #include "ui/components/ComponentWatch.h"
 #include "ui/components/Frame.h"
 #include "ui/components/SelectionGroup.h"
@@ -437,6 +438,21 @@ Component* Component::LoadFrom(const Node& node)
 {
     Load(node);
     return this;
+}
+
+const ChildBindings Component::Bindings;
+
+bool Component::LoadAndBind(const Node& node, const ChildBindings& bindings)
+{
+    Load(node);
+    if (bindings.Check(*this) > 0)
+    {
+        if (form)
+            form->MarkIncomplete();
+        return false;
+    }
+    BindChildren();
+    return true;
 }
 
 Component* Component::Realize()

@@ -44,6 +44,7 @@
 
 class Action;
 class CharEvent;
+class ChildBindings;
 class ComponentWatch;
 class Event;
 class Form;
@@ -113,6 +114,9 @@ public:
     virtual void Load(const Node& node);
     // For components made in code: attaches the look and marks the component loaded.
     virtual void Loaded();
+    // Takes the named children the class declares in its Bindings; called once the record is
+    // loaded and every required one exists. Nothing here.
+    virtual void BindChildren() {}
     virtual void ReadAlign(const Node& node);
     virtual void ClearLists();
     virtual void SetForm(Form* newForm);
@@ -165,6 +169,12 @@ public:
     Component* AsComponent() override { return this; }
 
     Component* LoadFrom(const Node& node);
+    // LoadFrom, then, when the component has every child that the bindings require, BindChildren.
+    // Otherwise each missing child is noted as a load warning, its form is marked incomplete (it
+    // will not open) and false is returned; the component stays loaded but unbound.
+    bool LoadAndBind(const Node& node, const ChildBindings& bindings);
+    // The children the class binds (see ChildBindings); none here.
+    static const ChildBindings Bindings;
     Component* Realize();
     // Every property through ReadProperty, then every child through ReadChild, in written order.
     void LoadBody(const Node& node);

@@ -4,9 +4,10 @@
 // record. The Application keeps the descriptors and creates the child controls of a frame's record
 // by the record's type; an alias registers a descriptor of the same kind under another name
 // (Derive). ControlClassOf<T> is the descriptor of class T, whose constructor takes the parent and
-// the record.
+// the record, and whose Bindings name the children it binds (ChildBindings).
 
 #include "foundation/persistence/ClassName.h"
+#include "ui/components/ChildBindings.h"
 
 class Component;
 class Frame;
@@ -23,7 +24,9 @@ public:
 
     // A new descriptor of the same kind under another name; the caller owns it.
     virtual ControlClass* Derive(const char* newName) const = 0;
-    // Makes the control with the parent from the record and loads it; the parent owns it.
+    // Makes the control with the parent from the record, loads it and lets it bind its children;
+    // the parent owns it. Null when the record lacks a child the class requires (noted as a load
+    // warning; the parent's form is marked incomplete).
     virtual Component* Create(Frame* parent, const Node& node) const = 0;
 
     const ClassName& Name() const { return name; }
@@ -41,7 +44,9 @@ public:
     Component* Create(Frame* parent, const Node& node) const override
     {
         T* control = new T(parent, node);
-        control->LoadFrom(node);
-        return control;
+        if (control->LoadAndBind(node, T::Bindings))
+            return control;
+        delete control;
+        return nullptr;
     }
 };

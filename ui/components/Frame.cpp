@@ -202,8 +202,12 @@ bool Frame::ReadChild(const Node& node)
         return true;
     }
     Application* application = Application::Current();
-    if (application && application->CreateControl(this, node))
+    if (application && application->FindControlClass(node.GetType()))
+    {
+        // A record that lacks a child the class requires makes no control; that was noted.
+        application->CreateControl(this, node);
         return true;
+    }
     LoadWarnings::Note(LoadProblem::UnknownClass, *this, node.GetName(), node.GetType());
     return false;
 }

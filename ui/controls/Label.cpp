@@ -1,13 +1,13 @@
 #include "ui/controls/Label.h"
 
 #include "foundation/datatree/Node.h"
+#include "foundation/text/TextTemplate.h"
 #include "media/fonts/TextLayout.h"
 #include "media/graphics/GraphicsManager.h"
 #include "media/pictures/Icon.h"
 #include "ui/components/ComponentWatch.h"
 #include "ui/looks/LabelLook.h"
 
-#include <cstdarg>
 #include <cstring>
 
 namespace
@@ -87,15 +87,13 @@ void Label::SetCaption(const char* newText)
     CaptionChanged();
 }
 
-void Label::FormatCaption(const char* format, ...)
+void Label::FormatCaption(const char* format, const TemplateArgument* arguments, u16 count)
 {
-    // Formatted into a new string first: the template may be the own text itself (the caption of
-    // a label that owns it).
+    // Filled into a new string first: the template may be the own text itself (the caption of a
+    // label that owns it).
     String formatted;
-    va_list arguments;
-    va_start(arguments, format);
-    formatted.FormatV(format ? format : caption, arguments);
-    va_end(arguments);
+    if (!TextTemplate::Fill(formatted, format ? format : caption, arguments, count))
+        formatted.Clear();
     text = static_cast<String&&>(formatted);
     if (ownsCaption)
         caption = text.CStr();

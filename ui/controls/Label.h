@@ -1,6 +1,6 @@
 #pragma once
 
-// The text control: a caption, optionally filled in printf fashion from a template, with an
+// The text control: a caption, optionally filled from a checked template (TextTemplate), with an
 // optional icon before it, aligned left, right or centred, optionally wrapped, drawn through a
 // LabelLook (with its shadow or outline). A label sizes itself to its text when its record gives
 // it no width or height, except along the sides its docking fixes. A press shows its hint (it is a
@@ -17,6 +17,7 @@
 // is not empty, else the caption; a template that formats to nothing shows itself.
 
 #include "foundation/text/String.h"
+#include "foundation/text/TemplateArgument.h"
 #include "media/color/Color.h"
 #include "ui/controls/HintedControl.h"
 
@@ -37,15 +38,17 @@ public:
     // A label that owns its caption copies the text (nothing for an equal one); otherwise the
     // pointer is stored.
     void SetCaption(const char* text) override;
-    // The own text becomes the format (the caption when the format is null) filled with the
-    // arguments; then the label sizes itself and repaints. With no argument after the text the
-    // caption setter above runs; FormatCaption formats with none.
+    // The own text becomes the template (the caption when the format is null) filled with the
+    // arguments, or the template as written when it does not match them (TextTemplate); then the
+    // label sizes itself and repaints. With no argument after the text the caption setter above
+    // runs; FormatCaption fills with none.
     template <class... Arguments>
     requires(sizeof...(Arguments) > 0) void SetCaption(const char* format, Arguments... arguments)
     {
-        FormatCaption(format, arguments...);
+        const TemplateArgument list[] = {TemplateArgument(arguments)...};
+        FormatCaption(format, list, u16(sizeof...(Arguments)));
     }
-    void FormatCaption(const char* format, ...);
+    void FormatCaption(const char* format, const TemplateArgument* arguments = nullptr, u16 count = 0);
     // The shown text's unwrapped size in the look's font.
     Size GetSize() const override;
     void ReadAlign(const Node& node) override;

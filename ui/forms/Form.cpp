@@ -1,7 +1,9 @@
 #include "ui/forms/Form.h"
 
+#include "foundation/RunLog.h"
 #include "foundation/Verify.h"
 #include "foundation/datatree/Node.h"
+#include "foundation/text/String.h"
 #include "media/canvas/BlockCanvas.h"
 #include "media/canvas/ScreenCanvas.h"
 #include "ui/actions/MethodAction.h"
@@ -18,6 +20,16 @@
 namespace
 {
 constexpr i8 TabCharacter = 9;
+
+// "form shown Buttons", "form closed Buttons".
+void LogForm(const char* what, const Form& form)
+{
+    if (!RunLog::IsInstalled())
+        return;
+    String line;
+    if (line.Append(what) && line.Append(form.Name() ? form.Name() : "") && line.CStr())
+        RunLog::Note(line.CStr());
+}
 
 bool IsText(const char* text, const char* literal)
 {
@@ -179,6 +191,7 @@ void Form::Show()
     }
     ComponentWatch self(this);
     open = 1;
+    LogForm("form shown ", *this);
     surface->Resize(size);
     Activate();
     if (!self)
@@ -216,6 +229,7 @@ void Form::Hide()
     Application* application = Application::Current();
     ComponentWatch self(this);
     open = 0;
+    LogForm("form closed ", *this);
     Component::Hide();
     if (!self)
         return;

@@ -89,6 +89,10 @@ public:
     // At 0 the form deletes itself: nothing of it may be used after a Release that may be the last.
     void Release();
     u8 HoldCount() const { return holdCount; }
+    // A record that lacks a child its form or one of its controls requires leaves the form
+    // incomplete: Application::CreateForm releases it instead of handing it out, so it never opens.
+    void MarkIncomplete() { incomplete = 1; }
+    bool IsIncomplete() const { return incomplete != 0; }
 
     void Open() { Show(); }
     // When open and CanClose agrees, Hide.
@@ -155,6 +159,7 @@ private:
     u8 active = 0;
     u8 modal = 0;
     u8 holdCount = 1;
+    u8 incomplete = 0;
     Style* style = nullptr;
     PointerArray<Component> keyButtons;
     u8 presentLock = 0;

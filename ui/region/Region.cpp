@@ -1,5 +1,7 @@
 #include "ui/region/Region.h"
 
+#include "ui/region/PairGains.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -360,34 +362,48 @@ i64 Region::MergeGain(i32 cost, const Rect& a, const Rect& b, Region* target)
     return byBox();
 }
 
+i64 Region::BestPair(i32 cost, u16& first, u16& second) const
+{
+    i64 best = 0;
+    const u16 count = rects.Count();
+    for (u16 i = 0; i < count; ++i)
+        for (u16 j = u16(i + 1); j < count; ++j)
+        {
+            const i64 gain = MergeGain(cost, *rects.At(i), *rects.At(j), nullptr);
+            if (gain > best)
+            {
+                best = gain;
+                first = i;
+                second = j;
+            }
+        }
+    return best;
+}
+
 i64 Region::Optimize(i32 cost)
 {
+    // The table finds the same pair as BestPair at a fraction of the work; without room for it
+    // the steps go on with BestPair.
+    PairGains gains(cost);
+    bool tracked = gains.Fill(*this);
     i64 total = 0;
     for (;;)
     {
-        i64 best = 0;
-        u16 bestI = 0;
-        u16 bestJ = 0;
-        const u16 count = rects.Count();
-        for (u16 i = 0; i < count; ++i)
-            for (u16 j = u16(i + 1); j < count; ++j)
-            {
-                const i64 gain = MergeGain(cost, *rects.At(i), *rects.At(j), nullptr);
-                if (gain > best)
-                {
-                    best = gain;
-                    bestI = i;
-                    bestJ = j;
-                }
-            }
+        u16 first = 0;
+        u16 second = 0;
+        const i64 best = tracked ? gains.Best(first, second) : BestPair(cost, first, second);
         if (best <= 0)
             return total;
-        const Rect a(*rects.At(bestI));
-        const Rect b(*rects.At(bestJ));
+        const Rect a(*rects.At(first));
+        const Rect b(*rects.At(second));
+        const u16 before = rects.Count();
         MergeGain(cost, a, b, this);
-        DeleteAt(bestI);
-        DeleteAt(u16(bestJ - 1));
+        const u16 added = u16(rects.Count() - before);
+        DeleteAt(first);
+        DeleteAt(u16(second - 1));
         total += best;
+        if (tracked)
+            tracked = gains.Replace(*this, first, second, added);
     }
 }
 

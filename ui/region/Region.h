@@ -11,8 +11,9 @@
 // Regions stay small rather than exact. Optimize trades covered area against the number of
 // rectangles, greedily: each step finds the pair whose merge gains most (area no longer covered
 // twice, rectangles saved at the given cost each, area covered in excess counted against it) and
-// replaces the pair, until no pair gains anything. Its cost is quadratic per step; callers keep the
-// regions they optimise below a hundred rectangles.
+// replaces the pair, until no pair gains anything. Each step looks only at the pairs the previous
+// step changed (PairGains), so a whole merge costs about as much as one look at every pair; callers
+// still keep the regions they optimise below a hundred rectangles.
 //
 // Gains and areas are computed in 64 bits: the largest rectangles have areas near 2^30.
 
@@ -89,6 +90,9 @@ public:
     static bool Recut(const Rect& a, const Rect& b, Region* target);
 
 private:
+    // The first pair, by the first index and then the second, whose merge gains most, by looking at
+    // every pair; 0 when none gains anything.
+    i64 BestPair(i32 cost, u16& first, u16& second) const;
     // Appends a copy of the rectangle as it is (Add's containment rules do not apply); nothing for
     // an empty one.
     void Append(const Rect& rect);

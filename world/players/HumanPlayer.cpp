@@ -1,6 +1,7 @@
 #include "world/players/HumanPlayer.h"
 
 #include "foundation/text/String.h"
+#include "foundation/text/TextTemplate.h"
 #include "world/map/Land.h"
 #include "world/players/PlayerSession.h"
 #include "world/records/WorldText.h"
@@ -23,7 +24,7 @@ u8 HumanPlayer::Defend(Land* land)
     Player* attacker = CurrentPlayer();
     bool humanAttacker = attacker && attacker->IsHuman();
     String status;
-    FormatWithText(status, WorldText("StatusBattle"), land ? land->GetName().CStr() : "");
+    TextTemplate::Fill(status, WorldText("StatusBattle"), land ? land->GetName().CStr() : "");
     screens->SetStatus(status.CStr());
     if (humanAttacker)
     {

@@ -9,6 +9,7 @@
 
 #include "foundation/Verify.h"
 #include "foundation/text/String.h"
+#include "foundation/text/TextTemplate.h"
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/diplomacy/Relation.h"
@@ -77,7 +78,7 @@ u32 Player::Robbery(Land* land)
         if (human && loot > 0)
         {
             String text;
-            FormatWithNumber(text, WorldText("RobberySuccess"), loot);
+            TextTemplate::Fill(text, WorldText("RobberySuccess"), loot);
             if (screens)
             {
                 screens->RefreshStock();

@@ -16,6 +16,7 @@
 #include "world/players/Player.h"
 
 #include "foundation/text/String.h"
+#include "foundation/text/TextTemplate.h"
 #include "world/diplomacy/Alteration.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/diplomacy/Relation.h"
@@ -70,7 +71,7 @@ u32 Player::Attack(Land* target)
     if (screens)
     {
         String status;
-        FormatWithText(status, WorldText("StatusAttack"), target->GetFullName().CStr());
+        TextTemplate::Fill(status, WorldText("StatusAttack"), target->GetFullName().CStr());
         screens->SetStatus(status.CStr());
     }
 

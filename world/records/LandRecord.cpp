@@ -2,6 +2,7 @@
 
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
+#include "foundation/text/TextTemplate.h"
 #include "world/map/Land.h"
 #include "world/records/WorldText.h"
 
@@ -29,5 +30,5 @@ void LandRecord::SaveReferences(OutStream& stream) const
 
 void LandRecord::FormatText(const char* format)
 {
-    FormatWithText(text, format, land ? land->GetName().CStr() : "");
+    TextTemplate::Fill(text, format, land ? land->GetName().CStr() : "");
 }

@@ -50,8 +50,7 @@ GameLoader::GameLoader(Library& library, TextTable& texts) : library(library), t
 
 GameLoader::~GameLoader()
 {
-    delete hallOfFame;
-    delete world;
+    ReleaseWorld();
     worlds.DeleteAll();
     // The union does not own its members; it lets go of them before they are deleted.
     archiveSet.ClearMembers();
@@ -68,11 +67,16 @@ bool GameLoader::RegisterClasses(ObjectStore& store)
 
 bool GameLoader::MountArchives(Directory* programFolder)
 {
+    return MountArchives(&programFolder, 1);
+}
+
+bool GameLoader::MountArchives(Directory* const* folders, u16 count)
+{
     root = nullptr;
-    if (!programFolder)
-        return false;
     FileList found;
-    programFolder->FindFiles("*.wad", found, false);
+    for (u16 i = 0; folders && i < count; i++)
+        if (folders[i])
+            folders[i]->FindFiles("*.wad", found, false);
     bool mounted = false;
     archiveSet.BeginUpdate();
     for (FileEntry* file : found)
@@ -93,6 +97,7 @@ bool GameLoader::MountArchives(Directory* programFolder)
             continue;
         }
         archiveSet.AddMember(archive);
+        (void)archivePaths.Add(path.CStr());
         mounted = true;
     }
     archiveSet.EndUpdate();
@@ -171,15 +176,21 @@ void GameLoader::AddWorldDocuments(WorldInfo& info)
 
 void GameLoader::BuildWorld(WorldInfo& info, Directory* storage)
 {
-    delete hallOfFame;
-    hallOfFame = nullptr;
-    delete world;
+    ReleaseWorld();
     Directory* folder = info.GetFolder();
     world = new World(&info);
     world->LoadBlueprints(folder ? folder->FindFolder("Blueprints", false) : nullptr);
     world->LoadMaps(folder ? folder->FindFolder("Maps", false) : nullptr);
     if (storage)
         hallOfFame = new HallOfFame(storage, info.GetId().CStr());
+}
+
+void GameLoader::ReleaseWorld()
+{
+    delete hallOfFame;
+    hallOfFame = nullptr;
+    delete world;
+    world = nullptr;
 }
 
 void GameLoader::Localize()

@@ -65,6 +65,11 @@ public:
 
     // Step 1. False when the folder holds no archive, or none that reads; the tree then has no root.
     bool MountArchives(Directory* programFolder);
+    // Step 1 over several folders, their archives merged in one update (a 480-wide device's
+    // archives in a folder of their own beside the program's, as the form viewer mounts them).
+    bool MountArchives(Directory* const* folders, u16 count);
+    // The paths of the archives mounted by step 1, in the order found.
+    const StringList& ArchivePaths() const { return archivePaths; }
     // Instead of step 1: reads from a tree the caller keeps (a staged world, a test's memory tree).
     void UseFiles(Directory* root);
     // The root of the mounted archives (or of the tree in use); null before.
@@ -84,6 +89,9 @@ public:
     void AddWorldDocuments(WorldInfo& info);
     void BuildWorld(WorldInfo& info, Directory* storage);
     World* GetWorld() const { return world; }
+    // Deletes the hall of fame and the World before their time (the destructor does it otherwise),
+    // for owners whose Library goes before the loader.
+    void ReleaseWorld();
     HallOfFame* GetHallOfFame() const { return hallOfFame; }
 
     // Step 7.
@@ -118,6 +126,7 @@ private:
     World* world = nullptr;
     HallOfFame* hallOfFame = nullptr;
     StringList warnings;
+    StringList archivePaths;
     PointerArray<Document> documents;
     StringList documentPaths;
 };

@@ -1,7 +1,7 @@
 #include "battle/core/BattleHost.h"
 #include "battle/scripts/UnitScript.h"
 #include "tests/battle/support/Skirmish.h"
-#include "tests/foundation/support/ConsoleTypist.h"
+#include "tools/common/ConsoleTypist.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,6 @@
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/files/Directory.h"
-#include "foundation/geometry/Ratio.h"
-#include "media/graphics/PictureSet.h"
-#include "world/rules/WorldInfo.h"
 #include "world/startup/GameLoader.h"
 
 GameGraphics::GameGraphics(const std::vector<std::filesystem::path>& archives) : mounted(archives)
@@ -18,35 +15,15 @@ std::string GameGraphics::Load()
     Directory* root = mounted.Root();
     if (!root)
         return "the archives mount nothing";
+    // The program's own start-up: the ratios and picture sets go into the manager, which is current.
     if (!data.LoadShared(root))
         return "the \"Scale\" record's \"Design\" ratio is refused";
-    const Node* scale = data.library().FindNode("Scale");
-    if (!scale)
+    if (!data.GetLibrary().FindNodeOrNull("Scale"))
         return "no Scale record";
-    Ratio display;
-    Ratio picture;
-    display.ReadNode(*scale->FindChildOrEmpty("Graphics"));
-    picture.ReadNode(*scale->FindChildOrEmpty("Icon"));
-    manager.SetDisplayRatio(display);
-    manager.SetPictureRatio(picture);
     for (const char* name : {"System", "Orvenda", "Lumora", "Service"})
-    {
-        const Node* record = data.library().FindNodeOrNull(name, "GraphicsSet");
-        if (!record)
+        if (!data.GetLibrary().FindNodeOrNull(name, "GraphicsSet"))
             return std::string("no GraphicsSet ") + name;
-        manager.AddPictureSet(new PictureSet(*record, root));
-    }
-
-    GameLoader& loader = data.loader();
-    loader.CollectWorlds();
-    if (loader.WorldCount() == 0)
-        return "no world";
-    Directory* worldFolder = loader.WorldAt(0)->GetFolder();
-    // The world's "Graphics" records, read before the World is built, as the program reads them.
-    for (const Node* record :
-         ArtArchives::Records(mounted.Documents(worldFolder->FindFolder("Data", false)), "Graphics"))
-        manager.ReadPictureSets(*record, worldFolder);
     if (!data.LoadWorld(0))
-        return "the world does not load";
+        return data.Loader().WorldCount() == 0 ? "no world" : "the world does not load";
     return "";
 }

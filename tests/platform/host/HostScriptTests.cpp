@@ -43,18 +43,57 @@ TEST(HostScript, ReadsInputsAndRefusesBadLinesByNumber)
     EXPECT_EQ(script.Steps()[6].time, 900u);
     EXPECT_EQ(script.Steps()[6].verb, HostScript::Verb::Close);
 
+    // Relative times, targets, the new inputs; each step written back as the script gives it.
+    ASSERT_TRUE(script.Parse("+100 tap @Menu.Ok\n+0 down @A.B.C\n250 keyup 0x1B\n+5 char a\n+5 char 0x41\n"
+                             "+0 shot out/after.png\n+20 wait @Menu\n+0 wait @Menu 0\n+0 up 3 4\n",
+                             240, 320, error))
+        << error;
+    const struct
+    {
+        DWORD time;
+        bool relative;
+        const char* words;
+    } steps[] = {
+        {100, true, "tap @Menu.Ok"},    {100, true, "down @A.B.C"},  {250, false, "keyup 27"},
+        {255, true, "char 97"},         {260, true, "char 65"},      {260, true, "shot out/after.png"},
+        {280, true, "wait @Menu 5000"}, {280, true, "wait @Menu 0"}, {280, true, "up 3 4"}};
+    ASSERT_EQ(script.Steps().size(), std::size(steps));
+    for (std::size_t i = 0; i < std::size(steps); ++i)
+    {
+        EXPECT_EQ(script.Steps()[i].time, steps[i].time) << i;
+        EXPECT_EQ(script.Steps()[i].relative, steps[i].relative) << i;
+        EXPECT_EQ(HostScript::Describe(script.Steps()[i]), steps[i].words) << i;
+    }
+
     struct Case
     {
         const char* text;
         const char* error;
     };
     const Case cases[] = {
-        {"10 tap 1 1\nsoon tap 1 1\n", "line 2: expected a time in milliseconds, found \"soon\""},
-        {"-5 tap 1 1\n", "line 1: expected a time in milliseconds, found \"-5\""},
-        {"99999999999 close\n", "line 1: expected a time in milliseconds, found \"99999999999\""},
+        {"10 tap 1 1\nsoon tap 1 1\n", "line 2: expected a time in milliseconds or +MS, found \"soon\""},
+        {"-5 tap 1 1\n", "line 1: expected a time in milliseconds or +MS, found \"-5\""},
+        {"+ tap 1 1\n", "line 1: expected a time in milliseconds or +MS, found \"+\""},
+        {"++5 tap 1 1\n", "line 1: expected a time in milliseconds or +MS, found \"++5\""},
+        {"99999999999 close\n", "line 1: expected a time in milliseconds or +MS, found \"99999999999\""},
+        {"2147483647 close\n+1 close\n", "line 2: the time passes 2147483647 ms"},
         {"10\n", "line 1: the time is not followed by an input"},
-        {"10 tap 1\n", "line 1: tap needs a point: X and Y"},
-        {"10 move x 1\n", "line 1: move needs a point: X and Y"},
+        {"+10\n", "line 1: the time is not followed by an input"},
+        {"10 tap 1\n", "line 1: tap needs a point: X and Y, or @PATH"},
+        {"10 move x 1\n", "line 1: move needs a point: X and Y, or @PATH"},
+        {"10 tap @\n", "line 1: tap needs a point: X and Y, or @PATH"},
+        {"10 tap @A 1\n", "line 1: unexpected \"1\" after the tap"},
+        {"10 keyup 256\n", "line 1: keyup needs a virtual-key code from 1 to 255"},
+        {"10 char\n", "line 1: char needs one printable character or a code from 1 to 255"},
+        {"10 char ab\n", "line 1: char needs one printable character or a code from 1 to 255"},
+        {"10 char 0x00\n", "line 1: char needs one printable character or a code from 1 to 255"},
+        {"10 shot\n", "line 1: shot needs a file name"},
+        {"10 shot a.png b.png\n", "line 1: unexpected \"b.png\" after the shot"},
+        {"10 wait\n", "line 1: wait needs a form: @NAME, then at most a time in milliseconds"},
+        {"10 wait Menu\n", "line 1: wait needs a form: @NAME, then at most a time in milliseconds"},
+        {"10 wait @Menu soon\n", "line 1: wait's time is milliseconds, not \"soon\""},
+        {"10 wait @Menu 5 6\n", "line 1: unexpected \"6\" after the wait"},
+        {"20 close\n+5 close\n24 close\n", "line 3: the time goes back (24 after 25)"},
         {"10 down 240 0\n", "line 1: the point (240, 0) lies outside the 240 x 320 screen"},
         {"10 up 0 320\n", "line 1: the point (0, 320) lies outside the 240 x 320 screen"},
         {"10 key 0\n", "line 1: key needs a virtual-key code from 1 to 255"},
@@ -62,7 +101,8 @@ TEST(HostScript, ReadsInputsAndRefusesBadLinesByNumber)
         {"10 key\n", "line 1: key needs a virtual-key code from 1 to 255"},
         {"10 close 5\n", "line 1: unexpected \"5\" after the close"},
         {"10 tap 1 1 1\n", "line 1: unexpected \"1\" after the tap"},
-        {"10 swipe 1 1\n", "line 1: unknown input \"swipe\" (tap, down, move, up, key or close)"},
+        {"10 swipe 1 1\n",
+         "line 1: unknown input \"swipe\" (tap, down, move, up, key, keyup, char, shot, wait or close)"},
         {"20 close\n\n#\n10 close\n", "line 4: the time goes back (10 after 20)"},
     };
     for (const Case& test : cases)
@@ -96,6 +136,49 @@ TEST_F(HostScriptTest, EachInputIsPostedWhenItsTimeComes)
     EXPECT_TRUE(script.Done());
 }
 
+// Relative times follow the line before; a key released alone and a character come as such. With
+// no resolver installed a target resolves to nothing and no form is ever active: the script stops
+// at that line and asks the window to close.
+TEST_F(HostScriptTest, RelativeStepsFollowTheLineBeforeAndAFailedStepEndsTheRun)
+{
+    HostScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("10 keyup 13\n+15 char a\n+5 tap 1 2\n", 240, 320, error));
+    script.Start(host, host.Now());
+    std::vector<std::string> seen;
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0))
+        seen.push_back(std::to_string(GetTickCount()) + ":" + std::to_string(message.message) + "," +
+                       std::to_string(message.wParam));
+    const std::vector<std::string> expected = {"10:257,13", "25:258,97", "30:513,1", "30:514,0"};
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(script.Failure(), "");
+
+    const struct
+    {
+        const char* text;
+        const char* failure;
+    } cases[] = {
+        {"10 tap 1 1\n+10 tap @Menu.Ok\n", "line 2: nothing in this program shows components"},
+        {"10 wait @Menu 100\n", "line 1: the form Menu was not active within 100 ms"},
+    };
+    for (const auto& test : cases)
+    {
+        ASSERT_TRUE(script.Parse(test.text, 240, 320, error)) << error;
+        const DWORD start = host.Now();
+        script.Start(host, start);
+        std::vector<UINT> messages;
+        while (GetMessageW(&message, nullptr, 0, 0) && message.message != WM_CLOSE)
+            messages.push_back(message.message);
+        EXPECT_EQ(script.Failure(), test.failure);
+        EXPECT_EQ(script.FailureCode(), 2);
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(message.message, static_cast<UINT>(WM_CLOSE)) << test.text;
+    }
+    script.Stop();
+}
+
 TEST(HostOptions, ReadsEveryOptionInBothForms)
 {
     const char* argv[] = {"marchfeud",
@@ -112,7 +195,12 @@ TEST(HostOptions, ReadsEveryOptionInBothForms)
                           "input.txt",
                           "--screenshot=shot.ppm",
                           "--audio-capture",
-                          "sound.wav"};
+                          "sound.wav",
+                          "--log=run.log",
+                          "--kill-at-file-call",
+                          "12",
+                          "--platform-check",
+                          "--new-game"};
     HostOptions options;
     std::string error;
     ASSERT_TRUE(options.Parse(static_cast<int>(std::size(argv)), argv, error)) << error;
@@ -126,6 +214,9 @@ TEST(HostOptions, ReadsEveryOptionInBothForms)
     EXPECT_EQ(options.script, "input.txt");
     EXPECT_EQ(options.screenshot, "shot.ppm");
     EXPECT_EQ(options.audioCapture, "sound.wav");
+    EXPECT_EQ(options.log, "run.log");
+    EXPECT_EQ(options.killAtFileCall, 12u);
+    EXPECT_TRUE(options.platformCheck && options.newGame);
 
     HostOptions defaults;
     const char* bare[] = {"marchfeud"};
@@ -133,7 +224,9 @@ TEST(HostOptions, ReadsEveryOptionInBothForms)
     EXPECT_EQ(defaults.width, 240);
     EXPECT_EQ(defaults.height, 320);
     EXPECT_EQ(defaults.zoom, 0);
-    EXPECT_FALSE(defaults.headless || defaults.quitAfter);
+    EXPECT_FALSE(defaults.headless || defaults.quitAfter || defaults.platformCheck || defaults.newGame);
+    EXPECT_EQ(defaults.killAtFileCall, 0u);
+    EXPECT_EQ(defaults.log, "");
 
     const char* quick[] = {"marchfeud", "--quit-after", "0.5"};
     ASSERT_TRUE(defaults.Parse(3, quick, error));
@@ -144,4 +237,25 @@ TEST(HostOptions, ReadsEveryOptionInBothForms)
     EXPECT_FALSE(defaults.Parse(3, bareDot, error));
     const char* smallest[] = {"marchfeud", "--screen", "96x1024"};
     EXPECT_TRUE(defaults.Parse(3, smallest, error)) << error;
+    const struct
+    {
+        std::vector<const char*> argv;
+        const char* error;
+    } refused[] = {
+        {{"marchfeud", "--headless", "--kill-at-file-call", "0"},
+         "--kill-at-file-call needs a whole number from 1, not \"0\""},
+        {{"marchfeud", "--headless", "--kill-at-file-call", "x"},
+         "--kill-at-file-call needs a whole number from 1, not \"x\""},
+        {{"marchfeud", "--kill-at-file-call", "3"}, "--kill-at-file-call needs --headless"},
+        {{"marchfeud", "--log"}, "--log needs a value"},
+        {{"marchfeud", "--log="}, "--log needs a file name"},
+        {{"marchfeud", "--new-game=yes"}, "--new-game takes no value"},
+        {{"marchfeud", "--platform-checks"}, "unknown option \"--platform-checks\""},
+    };
+    for (const auto& test : refused)
+    {
+        HostOptions bad;
+        EXPECT_FALSE(bad.Parse(static_cast<int>(test.argv.size()), test.argv.data(), error)) << test.error;
+        EXPECT_EQ(error, test.error);
+    }
 }

@@ -1,5 +1,6 @@
+#include "foundation/RunLog.h"
+#include "tests/foundation/support/TempFolder.h"
 #include "tools/formview/FormViewer.h"
-#include "tools/formview/ViewerScript.h"
 #include "ui/app/Application.h"
 #include "ui/controls/Button.h"
 
@@ -23,12 +24,10 @@ protected:
         ASSERT_NE(viewer.ShowForm("Buttons"), nullptr);
     }
 
-    static std::vector<ScriptStep> Script(const std::string& text)
+    static void Play(FormViewer& viewer, const std::string& text)
     {
-        ViewerScript script;
         std::string error;
-        EXPECT_TRUE(script.Parse(text, error)) << error;
-        return script.steps;
+        EXPECT_TRUE(viewer.Play(text, error)) << error;
     }
 };
 } // namespace
@@ -47,22 +46,70 @@ TEST_F(FormViewerTest, TheStylusLandsWhereTheScriptSaysOnEveryOrientation)
         const Rect rect = toggle->ScreenRect();
         const std::string at = std::to_string(rect.Left() + rect.Width() / 2) + " " +
                                std::to_string(rect.Top() + rect.Height() / 2);
-        viewer.Run(Script(std::string("down ").append(at).append("\nup ").append(at).append("\n")));
+        Play(viewer, "0 tap " + at + "\n");
         EXPECT_TRUE(toggle->IsDown());
+        // Addressed by its path the toggle is tapped in the middle of its visible part.
+        Play(viewer, "0 tap @Buttons.Toggle\n");
+        EXPECT_FALSE(toggle->IsDown());
     }
 }
 
-// The clock is virtual: the waits tick the Application every 10 ms however long they are, and a
-// second script goes on from where the first ended.
-TEST_F(FormViewerTest, WaitsTickTheApplicationOnTheVirtualClock)
+// The clock is virtual: the time between steps ticks the Application every 10 ms however long it
+// is, each step is taken at its time, and a second script goes on from where the first ended.
+TEST_F(FormViewerTest, TimeBetweenStepsTicksTheApplicationOnTheVirtualClock)
+{
+    // Notes each line with the viewer's clock.
+    class Lines : public RunLog
+    {
+    public:
+        explicit Lines(const FormViewer& viewer) : viewer(viewer) { RunLog::Install(this); }
+        void Write(const char* what) override { text += std::to_string(viewer.Clock()) + " " + what + "\n"; }
+        const FormViewer& viewer;
+        std::string text;
+    };
+    TempFolder scratch;
+    const std::string shot = scratch / "shot.png";
+    FormViewer viewer(240, 320, 0);
+    Open(viewer);
+    Lines lines(viewer);
+    const u32 ticks = viewer.App().TickCount();
+    Play(viewer, "5000 shot " + shot + "\n");
+    EXPECT_NE(lines.text.find("5000 shot " + shot + "\n"), std::string::npos) << lines.text;
+    EXPECT_EQ(viewer.App().TickCount() - ticks, viewer.Clock() / 10);
+    const u32 second = viewer.Clock();
+    Play(viewer, "+30 shot " + shot + "\n");
+    EXPECT_NE(lines.text.find(std::to_string(second + 30) + " shot "), std::string::npos) << lines.text;
+    EXPECT_EQ(viewer.App().TickCount() - ticks, viewer.Clock() / 10);
+}
+
+// A script waits for a form to become active, and stops at the line whose target is missing or
+// hidden, or whose form never comes.
+TEST_F(FormViewerTest, WaitsForFormsAndStopsAtTargetsThatAreNotThere)
 {
     FormViewer viewer(240, 320, 0);
     Open(viewer);
-    const u32 ticks = viewer.App().TickCount();
-    viewer.Run(Script("wait 5000\n"));
-    EXPECT_EQ(viewer.Player().Clock(), 5000u);
-    EXPECT_EQ(viewer.App().TickCount() - ticks, 500u);
-    viewer.Run(Script("wait 30\n"));
-    EXPECT_EQ(viewer.Player().Clock(), 5030u);
-    EXPECT_EQ(viewer.App().TickCount() - ticks, 503u);
+    Play(viewer, "0 wait @Buttons 100\n");
+    ASSERT_NE(viewer.ShowForm("Notice"), nullptr);
+    Play(viewer, "0 wait @Notice\n+10 tap @Buttons.Toggle\n");
+    const struct
+    {
+        const char* script;
+        const char* failure;
+    } cases[] = {
+        {"0 tap @Buttons.Nothing\n", "line 1: no component Buttons.Nothing is there"},
+        {"\n0 wait @Scrolling 200\n", "line 2: the form Scrolling was not active within 200 ms"},
+        {"0 down @Missing\n", "line 1: no component Missing is there"},
+    };
+    for (const auto& test : cases)
+    {
+        std::string error;
+        EXPECT_FALSE(viewer.Play(test.script, error)) << test.script;
+        EXPECT_EQ(error, test.failure) << test.script;
+        EXPECT_EQ(viewer.Script().FailureCode(), 2) << test.script;
+    }
+    // A closed form's components are hidden.
+    viewer.App().FindByPath("Buttons")->Hide();
+    std::string error;
+    EXPECT_FALSE(viewer.Play("0 tap @Buttons.Toggle\n", error));
+    EXPECT_EQ(error, "line 1: Buttons.Toggle is hidden");
 }

@@ -18,6 +18,14 @@ struct Result
     std::string output;
 };
 
+std::string Read(const fs::path& path)
+{
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // Runs formview with the arguments (or, with `tool` false, the whole command line); its exit code
 // and what it printed on both streams.
 Result Formview(const std::string& arguments, const fs::path& folder, bool tool = true)
@@ -28,10 +36,7 @@ Result Formview(const std::string& arguments, const fs::path& folder, bool tool 
     Result result;
     const int status = std::system(command.c_str());
     result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(output);
-    std::ostringstream text;
-    text << in.rdbuf();
-    result.output = text.str();
+    result.output = Read(output);
     return result;
 }
 
@@ -57,22 +62,32 @@ TEST_F(FormviewToolTest, RunsAScriptHeadlessAndWritesTheScreen)
 {
     const std::string buttons = std::string(MARCHFEUD_SOURCE_DATA) + "/Gallery/Buttons.dat";
     const fs::path picture = folder / "shot.png";
-    Write(folder / "script.txt", "down 70 117\nwait 20\npng " + picture.string() + "\nup 70 117\n");
+    const fs::path log = folder / "log.txt";
+    Write(folder / "script.txt", "0 down @Buttons.Normal\n+20 shot " + picture.string() + "\n+0 up 70 117\n");
     const Result run = Formview(buttons + " --form Buttons --headless --script " +
-                                    (folder / "script.txt").string() + " --log --layout",
+                                    (folder / "script.txt").string() + " --log " + log.string() + " --layout",
                                 folder);
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_TRUE(fs::exists(picture));
-    EXPECT_NE(run.output.find("0 ms: down 70 117"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("20 ms: up 70 117"), std::string::npos) << run.output;
+    const std::string lines = Read(log);
+    EXPECT_NE(lines.find("0 ms: form shown Buttons\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("0 ms: down @Buttons.Normal (70, 117)\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("20 ms: up 70 117\n"), std::string::npos) << lines;
     EXPECT_NE(run.output.find("Buttons.Normal 24, 107, 92 x 20"), std::string::npos) << run.output;
 
-    Write(folder / "bad.txt", "down 1\n");
+    // A malformed line and a target that is not there stop the run with exit code 2.
+    Write(folder / "bad.txt", "0 down 1\n");
     const Result badScript =
         Formview(buttons + " --form Buttons --headless --script " + (folder / "bad.txt").string(), folder);
-    EXPECT_EQ(badScript.code, 1);
-    EXPECT_NE(badScript.output.find("line 1: wrong values for \"down\""), std::string::npos)
+    EXPECT_EQ(badScript.code, 2);
+    EXPECT_NE(badScript.output.find("line 1: down needs a point: X and Y, or @PATH"), std::string::npos)
         << badScript.output;
+    Write(folder / "missing.txt", "0 tap @Buttons.Toggle\n+10 tap @Buttons.Missing\n");
+    const Result missing = Formview(
+        buttons + " --form Buttons --headless --script " + (folder / "missing.txt").string(), folder);
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_NE(missing.output.find("line 2: no component Buttons.Missing is there"), std::string::npos)
+        << missing.output;
 
     const Result noForm =
         Formview(buttons + " --form Missing --headless --script " + (folder / "script.txt").string(), folder);
@@ -92,13 +107,16 @@ TEST_F(FormviewToolTest, ShowsTheFormInAWindowWhereThereIsADisplay)
         " XDG_CONFIG_HOME=" + (folder / "config").string() + " ";
     const fs::path picture = folder / "window.png";
     // The Cancel button, which closes the dialog.
-    Write(folder / "script.txt", "down 70 173\nwait 20\npng " + picture.string() + "\nup 70 173\n");
-    const Result run = Formview(desktop + MARCHFEUD_FORMVIEW_TOOL + " " + buttons +
-                                    " --form Buttons --log --script " + (folder / "script.txt").string(),
+    const fs::path log = folder / "window.log";
+    Write(folder / "script.txt", "0 down 70 173\n+20 shot " + picture.string() + "\n+0 up 70 173\n");
+    const Result run = Formview(desktop + MARCHFEUD_FORMVIEW_TOOL + " " + buttons + " --form Buttons --log " +
+                                    log.string() + " --script " + (folder / "script.txt").string(),
                                 folder, false);
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_TRUE(fs::exists(picture));
-    EXPECT_NE(run.output.find("ms: action Buttons.Close"), std::string::npos) << run.output;
+    const std::string lines = Read(log);
+    EXPECT_NE(lines.find("ms: action Buttons.Close"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("ms: form closed Buttons"), std::string::npos) << lines;
 
     // No display: neither X nor Wayland, and SDL left to choose.
     const Result nowhere =
@@ -112,22 +130,25 @@ TEST_F(FormviewToolTest, ShowsTheFormInAWindowWhereThereIsADisplay)
         << nowhere.output;
 }
 
-// --log prints the actions run among the steps, --trace the dirty areas and the copies.
+// --log writes the actions run among the steps, --trace prints the dirty areas and the copies.
 TEST_F(FormviewToolTest, LogsTheActionsRunAndTracesTheUpdates)
 {
     const std::string buttons = std::string(MARCHFEUD_SOURCE_DATA) + "/Gallery/Buttons.dat";
-    Write(folder / "escape.txt", "wait 30\nkey 27\nkeyup 27\nwait 10\n");
+    const fs::path log = folder / "log.txt";
+    Write(folder / "escape.txt", "30 key 27\n");
     const Result run = Formview(buttons + " --form Buttons --headless --script " +
-                                    (folder / "escape.txt").string() + " --log --trace",
+                                    (folder / "escape.txt").string() + " --log " + log.string() + " --trace",
                                 folder);
     EXPECT_EQ(run.code, 0) << run.output;
-    const size_t key = run.output.find("30 ms: key 27\n");
-    const size_t action = run.output.find("30 ms: action Buttons.Close\n");
-    EXPECT_NE(key, std::string::npos) << run.output;
-    ASSERT_NE(action, std::string::npos) << run.output;
+    const std::string lines = Read(log);
+    const size_t key = lines.find("30 ms: key 27\n");
+    const size_t action = lines.find("30 ms: action Buttons.Close\n");
+    EXPECT_NE(key, std::string::npos) << lines;
+    ASSERT_NE(action, std::string::npos) << lines;
     EXPECT_LT(key, action);
+    EXPECT_NE(lines.find("30 ms: form closed Buttons\n", action), std::string::npos) << lines;
     // The dialog closed: what it covered is copied again, from no form.
-    const size_t dirty = run.output.find("30 ms: dirty ", action);
+    const size_t dirty = run.output.find("30 ms: dirty ");
     EXPECT_NE(dirty, std::string::npos) << run.output;
     EXPECT_NE(run.output.find("30 ms: merged ", dirty), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("0 ms: copy 0, 0, "), std::string::npos) << "the first paint: " << run.output;
@@ -146,4 +167,13 @@ TEST_F(FormviewToolTest, CheckPrintsWhatComesToNothingAndFailsThen)
     const Result warned = Formview("check " + broken.string(), folder);
     EXPECT_EQ(warned.code, 1);
     EXPECT_EQ(warned.output, broken.string() + ": Broken/Ok: \"Form.Clse\" resolves to nothing\n");
+
+    // A copy of a record whose type the program registers as no class; data records read by their
+    // type, templates and the framework's controls at the top level are no forms and pass.
+    const fs::path stray = folder / "Stray.dat";
+    Write(stray, "Stray : Dialogue (100, 80, \"Stray\") { .Style(System); }\nLabels : Strings { A(\"a\"); }\n"
+                 "Row(Caption) { Label (0, 0, Caption); }\nPart : Frame (0, 0, 10, 10);\n");
+    const Result unknown = Formview("check " + stray.string(), folder);
+    EXPECT_EQ(unknown.code, 1);
+    EXPECT_EQ(unknown.output, stray.string() + ": Stray: \"Dialogue\" is no registered class\n");
 }

@@ -1,20 +1,16 @@
+#include "tests/media/support/GoldenPicture.h"
 #include "tools/formview/FormViewer.h"
-#include "tools/formview/ScreenImage.h"
-#include "tools/formview/ViewerScript.h"
 #include "ui/forms/Form.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-// Golden pictures: each case shows forms of the gallery over the program's archives on one screen,
-// runs an input script on the virtual clock, and the screen afterwards must equal the committed
-// picture tests/goldens/<case>.png exactly. A mismatch writes <case>.actual.png and <case>.diff.png
-// (differing pixels in red) into the build's "goldens" folder. With MARCHFEUD_UPDATE_GOLDENS=1 in
-// the environment the pictures are written into tests/goldens instead (scripts/update-goldens.sh).
+// Golden pictures: each case shows forms of the gallery over the program's archives on one screen
+// and plays an input script on the virtual clock whose last step takes the picture ("shot" at the
+// script's end: a script ending in "+MS " lets that much time pass first); the picture must equal
+// the committed tests/goldens/<case>.png exactly (GoldenPicture).
 namespace
 {
 struct GoldenCase
@@ -31,42 +27,38 @@ const GoldenCase Cases[] = {
     {"gallery-240x320", 240, 320, 0, {"Backdrop", "Buttons", "Notice"}, ""},
     {"gallery-320x240", 240, 320, 1, {"Backdrop", "Buttons", "Notice"}, ""},
     {"gallery-480x640", 480, 640, 0, {"Backdrop", "Buttons", "Notice"}, ""},
-    // The toggle switched on, the normal button held down, the dialog dragged by its title bar.
+    // Once the dialog is the active form: the toggle switched on, the dialog dragged by its title
+    // bar, the normal button held down.
     {"buttons-pressed-240x320",
      240,
      320,
      0,
      {"Backdrop", "Buttons"},
-     "down 170 117\nup 170 117\nwait 300\ndown 120 80\nmove 110 70\nmove 100 60\nup 100 60\nwait 300\n"
-     "down 50 97\nwait 100\n"},
+     "0 wait @Buttons 100\n+0 tap @Buttons.Toggle\n+300 down 120 80\n+0 move 110 70\n+0 move 100 60\n+0 up "
+     "100 60\n"
+     "+300 down @Buttons.Normal\n+100 "},
     // Picture buttons and a scroll frame: the track below the slider pressed (one page of rows),
-    // the down arrow held for three steps more, then the repeating picture button held down.
+    // the down arrow held for three steps more, then the repeating picture button held down. The
+    // bar's arrows have no names: the track and the arrow are pressed at their points.
     {"scrolling-240x320",
      240,
      320,
      0,
      {"Backdrop", "Scrolling"},
-     "down 217 200\nup 217 200\nwait 100\ndown 217 246\nwait 360\nup 217 246\nwait 100\ndown 47 78\nwait "
-     "100\n"},
+     "0 tap 217 200\n+100 down 217 246\n+360 up 217 246\n+100 down @Scrolling.Pictures.Down\n+100 "},
     {"scrolling-320x240", 240, 320, 1, {"Backdrop", "Scrolling"}, ""},
     {"scrolling-480x640", 480, 640, 0, {"Backdrop", "Scrolling"}, ""},
     // Labels, check boxes, images and hints (Controls.dat). The check boxes are shown with the
     // stylus held on the unchecked box, then on the checked one, so that all six strip rows show.
     {"labels-240x320", 240, 320, 0, {"Backdrop", "Labels"}, ""},
     {"labels-480x640", 480, 640, 0, {"Backdrop", "Labels"}, ""},
-    {"checkboxes-240x320", 240, 320, 0, {"Backdrop", "CheckBoxes"}, "down 30 130\nwait 100\n"},
-    {"checkboxes-480x640", 480, 640, 0, {"Backdrop", "CheckBoxes"}, "down 60 305\nwait 100\n"},
+    {"checkboxes-240x320", 240, 320, 0, {"Backdrop", "CheckBoxes"}, "0 down @CheckBoxes.Unchecked\n+100 "},
+    {"checkboxes-480x640", 480, 640, 0, {"Backdrop", "CheckBoxes"}, "0 down @CheckBoxes.Checked\n+100 "},
     {"images-240x320", 240, 320, 0, {"Backdrop", "Images"}, ""},
     // The corner label's hint above it, moved left; the long hint wrapped and two fade steps on.
-    {"hints-240x320", 240, 320, 0, {"Backdrop", "Hints"}, "down 200 303\nup 200 303\nwait 300\n"},
-    {"hints-480x640", 480, 640, 0, {"Backdrop", "Hints"}, "down 230 510\nup 230 510\nwait 5100\n"},
+    {"hints-240x320", 240, 320, 0, {"Backdrop", "Hints"}, "0 tap @Hints.Corner\n+300 "},
+    {"hints-480x640", 480, 640, 0, {"Backdrop", "Hints"}, "0 tap @Hints.Long\n+5100 "},
 };
-
-bool Updating()
-{
-    const char* flag = std::getenv("MARCHFEUD_UPDATE_GOLDENS");
-    return flag && std::string(flag) == "1";
-}
 } // namespace
 
 TEST(GoldenTest, TheGalleryLooksAsCommitted)
@@ -83,34 +75,11 @@ TEST(GoldenTest, TheGalleryLooksAsCommitted)
         viewer.AddArchiveDocuments("Gallery");
         for (const char* form : golden.forms)
             ASSERT_NE(viewer.ShowForm(form), nullptr) << form;
-        ViewerScript script;
-        ASSERT_TRUE(script.Parse(golden.script, error)) << error;
-        viewer.Run(script.steps);
-
-        const ScreenImage actual = ScreenImage::Capture(viewer.Screen());
-        const std::string file = std::string(golden.name) + ".png";
-        const std::filesystem::path expectedPath = std::filesystem::path(MARCHFEUD_GOLDEN_FOLDER) / file;
-        if (Updating())
-        {
-            EXPECT_TRUE(actual.WritePng(expectedPath.string())) << expectedPath;
-            continue;
-        }
-        ScreenImage expected;
-        const bool present = expected.ReadPng(expectedPath.string());
-        const ImageDifference difference = ImageDifference::Between(actual, expected);
-        if (present && difference.count == 0)
-            continue;
-        const std::filesystem::path output(MARCHFEUD_GOLDEN_OUTPUT);
-        std::error_code failure;
-        std::filesystem::create_directories(output, failure);
-        const std::string stem = (output / golden.name).string();
-        actual.WritePng(stem + ".actual.png");
-        ImageDifference::Marked(actual, expected).WritePng(stem + ".diff.png");
-        if (!present)
-            ADD_FAILURE() << expectedPath << " is missing; the screen is in " << stem << ".actual.png";
-        else
-            ADD_FAILURE() << difference.count << " pixels differ within " << difference.box.Width() << " x "
-                          << difference.box.Height() << " at " << difference.box.Left() << ", "
-                          << difference.box.Top() << "; see " << stem << ".actual.png and .diff.png";
+        std::string script = golden.script;
+        if (script.empty())
+            script = "0 ";
+        script += "shot " + GoldenPicture::ShotPath(golden.name) + "\n";
+        ASSERT_TRUE(viewer.Play(script, error)) << error;
+        EXPECT_EQ(GoldenPicture::Compare(golden.name), "");
     }
 }

@@ -1,6 +1,8 @@
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
+#include "tests/ui/support/BoundClasses.h"
+#include "tests/ui/support/FlatClasses.h"
 #include "tools/formview/FormCheck.h"
 #include "tools/formview/FormViewer.h"
 #include "ui/app/Application.h"
@@ -36,8 +38,9 @@ TEST(ShippedFormsTest, EveryFormRecordBuildsWithoutWarningsOnEveryScreen)
             folders.push_back(std::string(MARCHFEUD_ARCHIVE_FOLDER) + "/wide");
         std::string error;
         ASSERT_TRUE(viewer.LoadProgram(folders, error)) << error;
-        ASSERT_NE(viewer.Data().SystemStyle(), nullptr);
-        ASSERT_NE(viewer.Data().WorldFolder(), nullptr);
+        ASSERT_NE(viewer.Startup()->SystemStyle(), nullptr);
+        ASSERT_NE(viewer.Startup()->WorldFolder(), nullptr);
+        EXPECT_NE(viewer.Startup()->Loader().GetWorld(), nullptr);
         const auto gallery = viewer.AddArchiveDocuments("Gallery");
         ASSERT_GE(gallery.size(), 2u);
 
@@ -60,4 +63,36 @@ TEST(ShippedFormsTest, EveryFormRecordBuildsWithoutWarningsOnEveryScreen)
             ADD_FAILURE() << warning;
         EXPECT_EQ(viewer.App().FormCount(), 0u);
     }
+}
+
+// The check the test above runs fails on broken copies of records: planted beside the program's
+// data (with the test classes that bind children as the game's do), each is named, a record that
+// lacks a required child makes no form, and the whole copy passes and binds.
+TEST(ShippedFormsTest, PlantedBrokenCopiesAreNamed)
+{
+    FormViewer viewer(240, 320, 0);
+    std::string error;
+    ASSERT_TRUE(viewer.LoadProgram({MARCHFEUD_ARCHIVE_FOLDER}, error)) << error;
+    RegisterBoundClasses(viewer.App());
+    const Node* document = viewer.AddDocument(MARCHFEUD_BROKEN_FORMS, error);
+    ASSERT_NE(document, nullptr) << error;
+
+    UiLog().clear();
+    std::vector<std::string> warnings;
+    FormCheck::CheckDocument("BrokenForms.dat", *document, warnings);
+    EXPECT_EQ(
+        warnings,
+        (std::vector<std::string>{
+            "BrokenForms.dat: Stray: \"Dialogue\" is no registered class",
+            "BrokenForms.dat: NoScore: \"Score\" is a required child that is missing",
+            "BrokenForms.dat: NoScore: the record makes no form",
+            "BrokenForms.dat: NoValue/Panel: \"Value\" is a required child that is missing",
+            "BrokenForms.dat: NoValue: the record makes no form",
+            "BrokenForms.dat: BadScore/Score: \"Turn %d of %s\" does not fit the template arguments it is "
+            "filled with",
+        }));
+    EXPECT_EQ(UiLog(),
+              (std::vector<std::string>{"Value.Bound", "Panel.Bind", "Score.Bound", "Whole.Bind",
+                                        "Score.Bound", "NoValue.Bind", "Score.Bound", "BadScore.Bind"}));
+    EXPECT_EQ(viewer.App().FormCount(), 0u);
 }

@@ -1,5 +1,7 @@
 #include "ui/region/Region.h"
 
+#include "foundation/memory/MallocHeap.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,6 +34,139 @@ std::vector<bool> Coverage(const Region& region, const Rect& frame)
                 region.ContainsPoint(Point(i16(frame.Left() + x), i16(frame.Top() + y)));
     return covered;
 }
+
+// The merge as plainly written: every pair looked at again in every step, the first best pair
+// (by the first index, then the second) replaced.
+i64 PlainOptimize(Region& region, i32 cost)
+{
+    i64 total = 0;
+    for (;;)
+    {
+        i64 best = 0;
+        u16 first = 0;
+        u16 second = 0;
+        for (u16 i = 0; i < region.Count(); ++i)
+            for (u16 j = u16(i + 1); j < region.Count(); ++j)
+            {
+                const i64 gain = Region::MergeGain(cost, *region.Get(i), *region.Get(j), nullptr);
+                if (gain > best)
+                {
+                    best = gain;
+                    first = i;
+                    second = j;
+                }
+            }
+        if (best <= 0)
+            return total;
+        const Rect a(*region.Get(first));
+        const Rect b(*region.Get(second));
+        Region::MergeGain(cost, a, b, &region);
+        region.DeleteAt(first);
+        region.DeleteAt(u16(second - 1));
+        total += best;
+    }
+}
+
+// A small generator of our own, so that every platform draws the same sets.
+class Draw
+{
+public:
+    explicit Draw(u32 seed) : state(seed * 2654435761u + 1) {}
+    // From low to high, both included.
+    i32 Between(i32 low, i32 high)
+    {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return low + i32(state % u32(high - low + 1));
+    }
+
+private:
+    u32 state;
+};
+
+// The kinds of region the merge sees: scattered dirty rectangles, tiles of a grid that touch and
+// tie, small crowded ones (many equal gains), pieces left by cuts (overlapping, side by side),
+// and rectangles near the ends of the coordinate range.
+enum class Kind
+{
+    Scattered,
+    Tiles,
+    Crowded,
+    Cut,
+    FarOut,
+};
+
+Region RandomRegion(Kind kind, int count, Draw& draw)
+{
+    Region region;
+    for (int i = 0; i < count; ++i)
+    {
+        switch (kind)
+        {
+        case Kind::Scattered:
+            region.Add(Rect(i16(draw.Between(0, 219)), i16(draw.Between(0, 299)), i16(draw.Between(4, 43)),
+                            i16(draw.Between(4, 43))));
+            break;
+        case Kind::Tiles:
+            region.Add(Rect(i16(8 * draw.Between(0, 15)), i16(8 * draw.Between(0, 15)),
+                            i16(8 * draw.Between(1, 3)), i16(8 * draw.Between(1, 3))));
+            break;
+        case Kind::Crowded:
+            region.Add(Rect(i16(draw.Between(0, 12)), i16(draw.Between(0, 12)), i16(draw.Between(1, 6)),
+                            i16(draw.Between(1, 6))));
+            break;
+        case Kind::Cut:
+            if (i % 3 == 2)
+                region.Subtract(Rect(i16(draw.Between(0, 100)), i16(draw.Between(0, 100)),
+                                     i16(draw.Between(2, 30)), i16(draw.Between(2, 30))));
+            else
+                region.Add(Rect(i16(draw.Between(0, 100)), i16(draw.Between(0, 100)),
+                                i16(draw.Between(10, 60)), i16(draw.Between(10, 60))));
+            break;
+        case Kind::FarOut:
+        {
+            const bool low = draw.Between(0, 1) == 0;
+            const i32 x = low ? draw.Between(-32768, -16000) : draw.Between(15000, 30000);
+            region.Add(Rect(i16(x), i16(draw.Between(-20000, 20000)), i16(draw.Between(1, 2767)),
+                            i16(draw.Between(1, 12767))));
+            break;
+        }
+        }
+    }
+    return region;
+}
+
+// Random regions of every kind, merged with each cost, against the plain merge.
+void ExpectMergesAsThePlainLoop(int sets, int largest)
+{
+    const Kind kinds[] = {Kind::Scattered, Kind::Tiles, Kind::Crowded, Kind::Cut, Kind::FarOut};
+    const i32 costs[] = {-3, 0, 1, 2, 40};
+    for (u32 seed = 0; seed < u32(sets); ++seed)
+    {
+        Draw draw(seed);
+        const Kind kind = kinds[seed % 5];
+        const i32 cost = costs[(seed / 5) % 5];
+        const Region region = RandomRegion(kind, draw.Between(0, largest), draw);
+        Region plain(region);
+        Region merged(region);
+        const i64 plainTotal = PlainOptimize(plain, cost);
+        ASSERT_EQ(merged.Optimize(cost), plainTotal) << "seed " << seed << ", cost " << cost;
+        ASSERT_EQ(Rects(merged), Rects(plain)) << "seed " << seed << ", cost " << cost;
+    }
+}
+
+// A heap that refuses every block of two kilobytes or more: the merge's table of pairs cannot
+// be made for larger regions, or cannot grow, while the region's own list still can.
+class SmallBlocksHeap : public MallocHeap
+{
+public:
+    void* RawAlloc(u32 size) override { return size >= 2048 ? nullptr : MallocHeap::RawAlloc(size); }
+    void* RawRealloc(void* block, u32 size) override
+    {
+        return size >= 2048 ? nullptr : MallocHeap::RawRealloc(block, size);
+    }
+};
 } // namespace
 
 TEST(RegionTest, AddKeepsNoRectangleInsideAnother)
@@ -165,6 +300,25 @@ TEST(RegionTest, OptimizeKeepsEveryPixelAndTakesTheFirstBestPair)
             for (u16 j = u16(i + 1); j < random.Count(); ++j)
                 ASSERT_LE(Region::MergeGain(1, *random.Get(i), *random.Get(j), nullptr), 0);
     }
+}
+
+TEST(RegionTest, OptimizeMergesAsThePlainLoopDoes)
+{
+    // The same rectangles in the same order and the same total as looking at every pair in every
+    // step, ties included.
+    ExpectMergesAsThePlainLoop(1000, 70);
+    ExpectMergesAsThePlainLoop(25, 120);
+}
+
+TEST(RegionTest, OptimizeWithoutRoomForItsTableMergesTheSame)
+{
+    Heap* outer = Heap::Current();
+    {
+        // A heap's destructor leaves no heap current: the outer one is made current again after.
+        SmallBlocksHeap small;
+        ExpectMergesAsThePlainLoop(200, 80);
+    }
+    outer->MakeCurrent();
 }
 
 TEST(RegionTest, SortPutsTheLargestFirst)

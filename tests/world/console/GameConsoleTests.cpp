@@ -1,7 +1,7 @@
 #include "foundation/console/ServiceManager.h"
-#include "tests/foundation/support/ConsoleTypist.h"
 #include "tests/world/support/PlayerFixture.h"
 #include "tests/world/support/SessionWorld.h"
+#include "tools/common/ConsoleTypist.h"
 #include "world/map/Land.h"
 #include "world/map/Map.h"
 #include "world/rules/World.h"

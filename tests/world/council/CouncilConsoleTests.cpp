@@ -1,7 +1,7 @@
 #include "foundation/console/Service.h"
 #include "foundation/console/ServiceManager.h"
-#include "tests/foundation/support/ConsoleTypist.h"
 #include "tests/world/support/Neighbours.h"
+#include "tools/common/ConsoleTypist.h"
 #include "world/council/Council.h"
 #include "world/council/Proposal.h"
 #include "world/map/Land.h"

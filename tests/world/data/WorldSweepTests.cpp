@@ -1,3 +1,4 @@
+#include "app/GameData.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
@@ -6,8 +7,8 @@
 #include "foundation/files/FileEntry.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
 #include "foundation/text/String.h"
+#include "foundation/text/TextTemplate.h"
 #include "platform/host/files/HostFileSystem.h"
-#include "tests/world/support/GameData.h"
 #include "world/battlefield/Animation.h"
 #include "world/battlefield/Formation.h"
 #include "world/diplomacy/DifficultyLevel.h"
@@ -317,7 +318,7 @@ protected:
         GameData first;
         ASSERT_TRUE(first.LoadArchives(programFolder->Root(), 0))
             << "no archive, or no World.dat below Worlds";
-        worldCount = first.loader().WorldCount();
+        worldCount = first.Loader().WorldCount();
     }
 
     // Loads each world in turn as the program loads the first one, and hands it to the check.
@@ -328,9 +329,9 @@ protected:
             GameData data;
             ASSERT_TRUE(data.LoadArchives(programFolder->Root(), index));
             String path;
-            data.info().GetFolder()->Path(path);
+            data.Info()->GetFolder()->Path(path);
             SCOPED_TRACE(path.CStr());
-            check(data, data.info().GetFolder());
+            check(data, data.Info()->GetFolder());
         }
     }
 
@@ -341,13 +342,13 @@ protected:
 // The place of a top-level record: its document's path and its name.
 Place PlaceOf(const GameData& data, const Node* record)
 {
-    return Place{data.DocumentOf(record) + ": " +
+    return Place{std::string(data.DocumentOf(record)) + ": " +
                  (record && record->GetName() ? record->GetName() : "(none)")};
 }
 
 const Node* TopRecord(GameData& data, const char* name)
 {
-    return data.library().FindNodeOrNull(name);
+    return data.GetLibrary().FindNodeOrNull(name);
 }
 
 // The file's path in the mounted tree.
@@ -360,7 +361,7 @@ std::string PathOf(const FileEntry* file)
 
 void SweepSupplies(GameData& data, const Node* entities, const Lookups& lookups)
 {
-    World& world = data.world();
+    World& world = data.GetWorld();
     Place at = PlaceOf(data, entities);
     const Node* stock = entities->FindChild("Stock");
     ASSERT_NE(stock, nullptr) << at.text << ": no Stock";
@@ -402,7 +403,7 @@ void SweepSupplies(GameData& data, const Node* entities, const Lookups& lookups)
 
 void SweepTroops(GameData& data, const Node* entities, const Lookups& lookups)
 {
-    World& world = data.world();
+    World& world = data.GetWorld();
     Place at = PlaceOf(data, entities);
     const Node* shields = entities->FindChildOrEmpty("Shields");
     for (u16 i = 0; i < shields->ChildCount(); i++)
@@ -466,7 +467,7 @@ void SweepTroops(GameData& data, const Node* entities, const Lookups& lookups)
 
 void SweepPeople(GameData& data, const Node* entities, const Lookups& lookups)
 {
-    World& world = data.world();
+    World& world = data.GetWorld();
     Place at = PlaceOf(data, entities);
     const Node* skills = entities->FindChildOrEmpty("Skills");
     for (u16 i = 0; i < skills->ChildCount(); i++)
@@ -522,7 +523,7 @@ void SweepPeople(GameData& data, const Node* entities, const Lookups& lookups)
 
 void SweepStanding(GameData& data, const Node* entities, const Lookups& lookups)
 {
-    World& world = data.world();
+    World& world = data.GetWorld();
     Place at = PlaceOf(data, entities);
     const Node* diplomacy = entities->FindChildOrEmpty("Diplomacy");
     // The bands rise in document order and together cover every rating from 0 to 100. Bands next
@@ -591,7 +592,7 @@ void SweepIncidents(GameData& data, const Node* entities, const Lookups& lookups
 {
     Place at = PlaceOf(data, entities);
     const Node* incidents = entities->FindChildOrEmpty("Incidents");
-    EXPECT_EQ(data.world().GetIncidents().Count(), incidents->ChildCount())
+    EXPECT_EQ(data.GetWorld().GetIncidents().Count(), incidents->ChildCount())
         << (at / "Incidents").text << ": an incident of an unknown kind is never loaded";
     for (u16 i = 0; i < incidents->ChildCount(); i++)
     {
@@ -604,7 +605,7 @@ void SweepIncidents(GameData& data, const Node* entities, const Lookups& lookups
         EXPECT_GT(node->FindChildOrEmpty("Likehood")->GetInteger(0, 0), 0)
             << here.text << ": it never happens";
         const char* caption = node->FindChildOrEmpty("Caption")->GetText(0);
-        EXPECT_TRUE(caption && FormatFitsText(caption))
+        EXPECT_TRUE(caption && TextTemplate::Matches(caption, ""))
             << (here / "Caption").text << ": " << Quoted(caption) << " is no format of a land's name";
         bool changesProduction = node->FindChildOrEmpty("ProductionLoss")->GetInteger(0, 0) > 0 ||
                                  node->FindChildOrEmpty("ProductionGain")->GetInteger(0, 0) > 0;
@@ -616,7 +617,7 @@ void SweepIncidents(GameData& data, const Node* entities, const Lookups& lookups
 
 void SweepBattleField(GameData& data, const Lookups& lookups)
 {
-    World& world = data.world();
+    World& world = data.GetWorld();
     const Node* battleField = TopRecord(data, "BattleField");
     ASSERT_NE(battleField, nullptr) << "no BattleField record";
     Place at = PlaceOf(data, battleField);
@@ -712,7 +713,7 @@ template <class Piece> std::vector<std::pair<i32, i32>> CellsOf(const Piece& pie
 
 void SweepBlueprint(GameData& data, FileEntry* file, std::set<std::string>& ids)
 {
-    World& world = data.world();
+    World& world = data.GetWorld();
     std::string path = PathOf(file);
     std::unique_ptr<Document> document(Document::FromFile(*file));
     ASSERT_GT(document->ChildCount(), 0) << path << ": no blueprint record";
@@ -935,7 +936,7 @@ TEST_F(WorldSweepTest, TheArchivesLoadAsTheProgramLoadsThem)
         [&](GameData& data, Directory* folder)
         {
             // Every archive reads whole and every document without a parse warning.
-            GameLoader& loader = data.loader();
+            GameLoader& loader = data.Loader();
             for (u16 i = 0; i < loader.Warnings().Count(); i++)
             {
                 ADD_FAILURE() << loader.Warnings().At(i)->CStr();
@@ -946,7 +947,7 @@ TEST_F(WorldSweepTest, TheArchivesLoadAsTheProgramLoadsThem)
                 EXPECT_GT(loader.DocumentAt(i)->ChildCount(), 0) << loader.DocumentPath(i) << ": no records";
             }
             NodeRefList preferences;
-            data.library().Collect(preferences, "Preferences", false);
+            data.GetLibrary().Collect(preferences, "Preferences", false);
             EXPECT_GT(preferences.Count(), 0);
             for (u16 i = 0; i < preferences.Count(); i++)
             {
@@ -959,17 +960,18 @@ TEST_F(WorldSweepTest, TheArchivesLoadAsTheProgramLoadsThem)
                     if (child->IsType("String"))
                     {
                         String stored;
-                        data.settings().GetString(stored, child->GetName(), nullptr);
+                        data.GetSettings().GetString(stored, child->GetName(), nullptr);
                         EXPECT_STREQ(stored.CStr(), child->GetText(0)) << here.text;
                     }
                     else if (child->IsType("Integer"))
                     {
-                        EXPECT_EQ(data.settings().GetInteger(child->GetName(), -1), child->GetInteger(0, 0))
+                        EXPECT_EQ(data.GetSettings().GetInteger(child->GetName(), -1),
+                                  child->GetInteger(0, 0))
                             << here.text;
                     }
                     else if (child->IsType("Boolean"))
                     {
-                        EXPECT_EQ(data.settings().GetBoolean(child->GetName(), false),
+                        EXPECT_EQ(data.GetSettings().GetBoolean(child->GetName(), false),
                                   child->GetText(0) && std::strcmp(child->GetText(0), "true") == 0)
                             << here.text;
                     }
@@ -981,9 +983,9 @@ TEST_F(WorldSweepTest, TheArchivesLoadAsTheProgramLoadsThem)
                 }
             }
 
-            World& world = data.world();
+            World& world = data.GetWorld();
             EXPECT_TRUE(world.IsUsable()) << world.GetLoadError().CStr();
-            EXPECT_FALSE(data.info().GetId().IsEmpty());
+            EXPECT_FALSE(data.Info()->GetId().IsEmpty());
             std::unique_ptr<Document> header(Document::FromFile(*folder->FindFile("World.dat", false)));
             ASSERT_GT(header->ChildCount(), 0);
             ExpectKnownKeys(header->FirstChild(), WorldHeaderKeys,
@@ -1010,7 +1012,7 @@ TEST_F(WorldSweepTest, EveryRuleNamesWhatTheWorldDefines)
         {
             const Node* entities = TopRecord(data, "Entities");
             ASSERT_NE(entities, nullptr) << "no Entities record";
-            Lookups lookups(data.world());
+            Lookups lookups(data.GetWorld());
             SweepSupplies(data, entities, lookups);
             SweepTroops(data, entities, lookups);
             SweepPeople(data, entities, lookups);
@@ -1042,8 +1044,8 @@ TEST_F(WorldSweepTest, EveryMapLoadsWhole)
     ForEachWorld(
         [&](GameData& data, Directory*)
         {
-            Lookups lookups(data.world());
-            for (Map* map : data.world().GetMaps())
+            Lookups lookups(data.GetWorld());
+            for (Map* map : data.GetWorld().GetMaps())
                 SweepMap(map, lookups);
         });
 }
@@ -1056,16 +1058,17 @@ TEST_F(WorldSweepTest, EveryTextTheGameAsksForExists)
         {
             for (const WorldTextKey& text : WorldTextKeys)
             {
-                const char* found = data.texts().Lookup("World", text.key, nullptr);
+                const char* found = data.Texts().Lookup("World", text.key, nullptr);
                 EXPECT_NE(found, nullptr) << "no \"World\" text " << text.key;
                 if (found && text.argument == TextArgument::LandName)
                 {
-                    EXPECT_TRUE(FormatFitsText(found))
+                    EXPECT_TRUE(TextTemplate::Matches(found, ""))
                         << "the \"World\" text " << text.key << " is no format of a land's name";
                 }
                 if (found && text.argument == TextArgument::Number)
                 {
-                    EXPECT_TRUE(FormatFitsNumber(found) && std::string(found).find('%') != std::string::npos)
+                    EXPECT_TRUE(TextTemplate::Matches(found, 0) &&
+                                std::string(found).find('%') != std::string::npos)
                         << "the \"World\" text " << text.key << " is no format of a number";
                 }
             }

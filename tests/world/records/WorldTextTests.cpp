@@ -1,10 +1,11 @@
 #include "foundation/text/String.h"
+#include "foundation/text/TextTemplate.h"
 #include "world/records/WorldText.h"
 
 #include <gtest/gtest.h>
 
-// Formats come from data: only those whose conversions fit the one argument given are filled in;
-// every other text is shown as it stands.
+// The world's texts are templates from data: only those whose conversions fit the one argument
+// given are filled in; every other text is shown as it stands.
 TEST(WorldTextTest, DataFormatsAreFilledOnlyWhenTheyFitTheirArgument)
 {
     struct Case
@@ -32,14 +33,14 @@ TEST(WorldTextTest, DataFormatsAreFilledOnlyWhenTheyFitTheirArgument)
     for (const Case& c : cases)
     {
         String text;
-        FormatWithText(text, c.format, "Ash");
+        TextTemplate::Fill(text, c.format, "Ash");
         EXPECT_STREQ(text.CStr(), c.withText) << c.format;
         String number;
-        FormatWithNumber(number, c.format, 42);
+        TextTemplate::Fill(number, c.format, 42);
         EXPECT_STREQ(number.CStr(), c.withNumber) << c.format;
     }
     String none("kept");
-    FormatWithText(none, nullptr, "Ash");
+    TextTemplate::Fill(none, nullptr, "Ash");
     EXPECT_STREQ(none.CStr(), "");
 }
 
@@ -47,7 +48,7 @@ TEST(WorldTextTest, ALongFilledTextIsCut)
 {
     std::string name(2000, 'x');
     String text;
-    FormatWithText(text, "Land %s", name.c_str());
+    TextTemplate::Fill(text, "Land %s", name.c_str());
     EXPECT_EQ(text.Length(), 511);
 }
 

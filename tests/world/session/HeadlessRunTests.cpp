@@ -1,7 +1,7 @@
 #include "foundation/streams/MemoryStream.h"
 #include "tests/world/support/HeadlessDriver.h"
-#include "tests/world/support/SessionChecks.h"
 #include "tests/world/support/SessionWorld.h"
+#include "tools/soak/SessionChecks.h"
 #include "world/players/Player.h"
 #include "world/session/HotseatSession.h"
 #include "world/session/SingleSession.h"

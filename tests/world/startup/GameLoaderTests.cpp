@@ -1,3 +1,4 @@
+#include "app/GameData.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
@@ -9,7 +10,6 @@
 #include "foundation/settings/MemoryInstalledSettings.h"
 #include "foundation/streams/MemoryStream.h"
 #include "foundation/text/String.h"
-#include "tests/world/support/GameData.h"
 #include "tests/world/support/MapFixture.h"
 #include "tests/world/support/TestWorld.h"
 #include "tools/common/WadWriter.h"
@@ -98,20 +98,20 @@ TEST(GameLoaderTest, LoadsTheGameAsTheProgramStartsIt)
     Directory* storage = program.Root()->CreateFolder("Storage");
 
     GameData data;
-    GameLoader& loader = data.loader();
+    GameLoader& loader = data.Loader();
     ASSERT_TRUE(loader.Load(program.Root(), storage));
     EXPECT_EQ(Lines(loader.Warnings()), std::vector<std::string>{});
 
-    EXPECT_EQ(data.settings().GetInteger("Rounds", 0), 7);
-    EXPECT_TRUE(data.library().GetScale().Equals(Ratio(3, 4)));
+    EXPECT_EQ(data.GetSettings().GetInteger("Rounds", 0), 7);
+    EXPECT_TRUE(data.GetLibrary().GetScale().Equals(Ratio(3, 4)));
 
     std::vector<std::string> paths;
     for (u16 i = 0; i < loader.DocumentCount(); i++)
         paths.push_back(loader.DocumentPath(i));
     EXPECT_EQ(paths, (std::vector<std::string>{"/Data/Preferences.dat", "/Data/Strings.dat",
                                                "/Data/Layout/Scale.dat", "/Worlds/Vale/Data/Rules.dat"}));
-    EXPECT_STREQ(loader.SourceOf(data.library().FindNodeOrNull("Banner")), "/Worlds/Vale/Data/Rules.dat");
-    EXPECT_EQ(loader.SourceOf(data.library().EmptyNode()), nullptr);
+    EXPECT_STREQ(loader.SourceOf(data.GetLibrary().FindNodeOrNull("Banner")), "/Worlds/Vale/Data/Rules.dat");
+    EXPECT_EQ(loader.SourceOf(data.GetLibrary().EmptyNode()), nullptr);
 
     ASSERT_EQ(loader.WorldCount(), 1);
     EXPECT_STREQ(loader.WorldAt(0)->GetId().CStr(), "Vale");
@@ -126,8 +126,8 @@ TEST(GameLoaderTest, LoadsTheGameAsTheProgramStartsIt)
     EXPECT_EQ(HallOfFame::Current(), loader.GetHallOfFame());
     EXPECT_NE(loader.GetHallOfFame(), nullptr);
 
-    EXPECT_STREQ(data.texts().Lookup("Common", "Greeting", nullptr), "Hail");
-    const Node* banner = data.library().FindNode("Banner")->FindChild("Text");
+    EXPECT_STREQ(data.Texts().Lookup("Common", "Greeting", nullptr), "Hail");
+    const Node* banner = data.GetLibrary().FindNode("Banner")->FindChild("Text");
     ASSERT_NE(banner, nullptr);
     EXPECT_STREQ(banner->GetText(0), "Hail");
     EXPECT_STREQ(banner->GetText(1), "@Missing") << "a text that names nothing keeps its value";
@@ -141,16 +141,16 @@ TEST(GameLoaderTest, StartsOnlyWithAnArchiveOrATreeOfItsOwn)
     empty.AddRaw("Marchfeud.exe", "MZ");
     {
         GameData data;
-        EXPECT_FALSE(data.loader().Load(empty.Root(), nullptr));
-        EXPECT_EQ(data.loader().Root(), nullptr);
-        EXPECT_FALSE(data.loader().MountArchives(nullptr));
+        EXPECT_FALSE(data.Loader().Load(empty.Root(), nullptr));
+        EXPECT_EQ(data.Loader().Root(), nullptr);
+        EXPECT_FALSE(data.Loader().MountArchives(nullptr));
     }
     ProgramFolder broken;
     broken.AddRaw("Broken.wad", "not an archive at all");
     {
         GameData data;
-        EXPECT_FALSE(data.loader().Load(broken.Root(), nullptr));
-        EXPECT_EQ(Lines(data.loader().Warnings()),
+        EXPECT_FALSE(data.Loader().Load(broken.Root(), nullptr));
+        EXPECT_EQ(Lines(data.Loader().Warnings()),
                   std::vector<std::string>{"/Broken.wad: not a readable archive; it is left out"});
     }
     ProgramFolder unpacked;
@@ -158,9 +158,9 @@ TEST(GameLoaderTest, StartsOnlyWithAnArchiveOrATreeOfItsOwn)
         unpacked.AddRaw(path, contents);
     {
         GameData data;
-        EXPECT_TRUE(data.loader().LoadFrom(unpacked.Root(), nullptr));
-        EXPECT_NE(data.loader().GetWorld(), nullptr);
-        EXPECT_EQ(data.loader().GetHallOfFame(), nullptr);
+        EXPECT_TRUE(data.Loader().LoadFrom(unpacked.Root(), nullptr));
+        EXPECT_NE(data.Loader().GetWorld(), nullptr);
+        EXPECT_EQ(data.Loader().GetHallOfFame(), nullptr);
         EXPECT_EQ(HallOfFame::Current(), nullptr);
     }
     // The loader deleted its world and hall of fame with itself.
@@ -176,10 +176,10 @@ TEST(GameLoaderTest, ADocumentInTwoArchivesIsLoadedOnceFromTheOneThatWins)
     program.AddArchive("B.wad", {{"Data/Same.dat", "Which (\"high\");\n"}}, 2);
     program.AddArchive("C.wad", {{"Data/Same.dat", "Which (\"lowest\");\n"}}, 0);
     GameData data;
-    ASSERT_TRUE(data.loader().MountArchives(program.Root()));
-    data.loader().LoadDocuments();
-    EXPECT_EQ(data.loader().DocumentCount(), 1);
-    EXPECT_STREQ(data.library().FindNode("Which")->GetText(0), "high");
+    ASSERT_TRUE(data.Loader().MountArchives(program.Root()));
+    data.Loader().LoadDocuments();
+    EXPECT_EQ(data.Loader().DocumentCount(), 1);
+    EXPECT_STREQ(data.GetLibrary().FindNode("Which")->GetText(0), "high");
 }
 
 // A "World.dat" deep below "Worlds" belongs to the world whose folder lies directly below
@@ -193,7 +193,7 @@ TEST(GameLoaderTest, AWorldIsTheFolderDirectlyBelowWorlds)
                                       {"Worlds/Moor/World.dat", "Moor { }\n"},
                                       {"Elsewhere/World.dat", "Nowhere { }\n"}});
     GameData data;
-    GameLoader& loader = data.loader();
+    GameLoader& loader = data.Loader();
     ASSERT_TRUE(loader.MountArchives(program.Root()));
     loader.CollectWorlds();
     ASSERT_EQ(loader.WorldCount(), 3);
@@ -217,12 +217,12 @@ TEST(GameLoaderTest, ProblemsWithTheDataAreNamedWithFileAndLine)
                                       {"Data/Scale.dat", "Scale { Design (1, 0); }\n"}});
     program.AddRaw("Damaged.wad", "LumWAD");
     GameData data;
-    GameLoader& loader = data.loader();
+    GameLoader& loader = data.Loader();
     ASSERT_TRUE(loader.MountArchives(program.Root()));
     loader.LoadDocuments();
     EXPECT_FALSE(loader.ApplyPreferences());
-    EXPECT_EQ(data.library().Scale(100), 100) << "a refused ratio leaves the design unscaled";
-    EXPECT_NE(data.library().FindNodeOrNull("Fine"), nullptr) << "what precedes a problem is read";
+    EXPECT_EQ(data.GetLibrary().Scale(100), 100) << "a refused ratio leaves the design unscaled";
+    EXPECT_NE(data.GetLibrary().FindNodeOrNull("Fine"), nullptr) << "what precedes a problem is read";
 
     std::vector<std::string> warnings = Lines(loader.Warnings());
     // The broken document gives a warning for each thing the parser found, each with its line.

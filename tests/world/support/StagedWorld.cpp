@@ -1,7 +1,7 @@
 #include "tests/world/support/StagedWorld.h"
 
+#include "app/GameData.h"
 #include "foundation/files/Directory.h"
-#include "tests/world/support/GameData.h"
 #include "world/rules/World.h"
 
 #include <cstdlib>
@@ -37,10 +37,10 @@ StagedWorld::~StagedWorld()
 
 World& StagedWorld::world()
 {
-    return data->world();
+    return data->GetWorld();
 }
 
 MemoryInstalledSettings& StagedWorld::settings()
 {
-    return data->settings();
+    return data->GetSettings();
 }

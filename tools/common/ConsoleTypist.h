@@ -1,8 +1,8 @@
 #pragma once
 
-// A console client for the tests of console services: it types lines as the console window would
-// and keeps every answer, delivering all queued output after each line. Made with a service name,
-// it connects to that service at once.
+// A console client for the soak tool and the tests of console services: it types lines as the
+// console window would and keeps every answer, delivering all queued output after each line. Made
+// with a service name, it connects to that service at once.
 
 #include "foundation/console/ServiceClient.h"
 #include "foundation/console/ServiceManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the session tests and benchmarks check of a running session.
+// What the soak tool, the session tests and the benchmarks check of a running session.
 
 #include "foundation/Types.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-// A picture of the screen as the golden pictures keep it: RGB565 pixels, written to and read from
-// PNG files as 8-bit RGB with each component widened without bit replication (the low bits stay 0,
-// as Color unpacks them), so that a file read back gives exactly the pixels written. The PNG bytes
-// depend on the pixels only: no time or text chunks.
+// A picture of the screen as the golden pictures and the programs' screenshots keep it: RGB565
+// pixels, written to and read from PNG files as 8-bit RGB with each component widened without bit
+// replication (the low bits stay 0, as Color unpacks them), so that a file read back gives exactly
+// the pixels written. The PNG bytes depend on the pixels only: no time or text chunks.
 
 #include "foundation/Types.h"
 #include "foundation/geometry/Rect.h"
@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-class ScreenCanvas;
-
 struct ScreenImage
 {
     i16 width = 0;
     i16 height = 0;
     std::vector<u16> pixels; // row by row from the top
 
-    // The screen in its current orientation; black where the display gives no frame buffer.
-    static ScreenImage Capture(ScreenCanvas& screen);
+    // The colour of the pixel as 8-bit components (low bits 0).
+    u8 Red(i16 x, i16 y) const;
+    u8 Green(i16 x, i16 y) const;
+    u8 Blue(i16 x, i16 y) const;
     bool WritePng(const std::string& path) const;
     // False when the file cannot be read as a PNG picture.
     bool ReadPng(const std::string& path);

@@ -1,6 +1,5 @@
-#include "tools/formview/ScreenImage.h"
+#include "tests/media/support/ScreenImage.h"
 
-#include "media/canvas/ScreenCanvas.h"
 #include "media/color/Color.h"
 
 #include <png.h>
@@ -8,19 +7,19 @@
 #include <algorithm>
 #include <cstring>
 
-ScreenImage ScreenImage::Capture(ScreenCanvas& screen)
+u8 ScreenImage::Red(i16 x, i16 y) const
 {
-    ScreenImage image;
-    image.width = screen.Width();
-    image.height = screen.Height();
-    image.pixels.assign(size_t(image.width) * size_t(image.height), 0);
-    screen.Lock();
-    if (screen.HasPixels())
-        for (i16 y = 0; y < image.height; ++y)
-            for (i16 x = 0; x < image.width; ++x)
-                image.pixels[size_t(y) * size_t(image.width) + size_t(x)] = *screen.PixelAddress(x, y);
-    screen.Unlock();
-    return image;
+    return Color::RedOf(pixels[size_t(y) * size_t(width) + size_t(x)]);
+}
+
+u8 ScreenImage::Green(i16 x, i16 y) const
+{
+    return Color::GreenOf(pixels[size_t(y) * size_t(width) + size_t(x)]);
+}
+
+u8 ScreenImage::Blue(i16 x, i16 y) const
+{
+    return Color::BlueOf(pixels[size_t(y) * size_t(width) + size_t(x)]);
 }
 
 bool ScreenImage::WritePng(const std::string& path) const

@@ -1,4 +1,4 @@
-#include "tests/world/support/SessionChecks.h"
+#include "tools/soak/SessionChecks.h"
 
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/diplomacy/Relation.h"

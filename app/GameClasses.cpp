@@ -1,0 +1,59 @@
+#include "app/GameClasses.h"
+
+#include "ui/app/Application.h"
+#include "ui/components/ControlClass.h"
+#include "ui/forms/FormClass.h"
+#include "ui/looks/LookClass.h"
+#include "ui/looks/StyleManager.h"
+#include "world/startup/GameLoader.h"
+
+#include <initializer_list>
+
+namespace
+{
+// A registered name and the descriptor that makes its class.
+template <class Descriptor> struct Entry
+{
+    const char* name;
+    Descriptor* (*make)(const char* name);
+};
+
+template <class T> FormClass* NewFormClass(const char* name)
+{
+    return new FormClassOf<T>(name);
+}
+
+template <class T> ControlClass* NewControlClass(const char* name)
+{
+    return new ControlClassOf<T>(name);
+}
+
+template <class T> LookClass* NewLookClass(const char* name)
+{
+    return new LookClassOf<T>(name);
+}
+
+// The game's screens and dialogs, in registration order: {"MapScreen", &NewFormClass<MapScreen>}.
+const std::initializer_list<Entry<FormClass>> FormClasses = {};
+
+// The game's controls, in registration order; a name may make a framework class under another
+// name: {"PrefsPage", &NewControlClass<Frame>}.
+const std::initializer_list<Entry<ControlClass>> ControlClasses = {};
+
+// The looks of the game's panels and cards, in registration order, under their controls' class
+// names: {"EntityInfo", &NewLookClass<EntityInfoLook>}.
+const std::initializer_list<Entry<LookClass>> LookClasses = {};
+} // namespace
+
+bool GameClasses::Register(ObjectStore& store, Application& application, StyleManager& styles)
+{
+    if (!GameLoader::RegisterClasses(store))
+        return false;
+    for (const Entry<FormClass>& entry : FormClasses)
+        application.RegisterFormClass(entry.make(entry.name));
+    for (const Entry<ControlClass>& entry : ControlClasses)
+        application.RegisterControlClass(entry.make(entry.name));
+    for (const Entry<LookClass>& entry : LookClasses)
+        styles.AddLookClass(entry.make(entry.name));
+    return true;
+}

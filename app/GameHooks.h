@@ -1,0 +1,47 @@
+#pragma once
+
+// The one place where the application installs the hooks by which the layers below reach it, in
+// this order:
+//   ApplicationHooks   the object store's ApplicationHook, the screen's ScreenApplication and the
+//                      system events' target (made before the object store, gone after it);
+//   GameResources      the world's pictures, icons and sounds (WorldResources);
+//   SessionHost        what the session asks of the application;
+//   GameScreens        what the world tells the game's screens;
+//   BattleHost         what the battle asks of the screens;
+//   FieldBattleRunner  the battle layer's runner of an attack's battles (BattleRunner).
+// The destructor removes them in the reverse order. Until a screen exists, the hosts and screens
+// installed here are the hooks' own do-nothing bases. The world and the foundation install their
+// own (the session is the PlayerSession, the Library the NodeEnvironment).
+//
+// Make one before the object store and delete it after the store; every slot must be empty then
+// (a second install is a fault, stopped by Verify).
+
+#include "app/GameResources.h"
+#include "battle/core/BattleHost.h"
+#include "battle/core/FieldBattleRunner.h"
+#include "ui/app/ApplicationHooks.h"
+#include "world/rules/GameScreens.h"
+#include "world/session/SessionHost.h"
+
+class GameHooks
+{
+public:
+    GameHooks();
+    ~GameHooks() = default;
+
+    GameHooks(const GameHooks&) = delete;
+    GameHooks& operator=(const GameHooks&) = delete;
+
+    ApplicationHooks& Application() { return application; }
+    GameResources& Resources() { return resources; }
+    FieldBattleRunner& Runner() { return runner; }
+
+private:
+    // Made in this order, destroyed in the reverse; each hook's destructor uninstalls it.
+    ApplicationHooks application;
+    GameResources resources;
+    SessionHost sessionHost;
+    GameScreens screens;
+    BattleHost battleHost;
+    FieldBattleRunner runner;
+};

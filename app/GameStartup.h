@@ -1,0 +1,105 @@
+#pragma once
+
+// The program's start-up of its data, the one that the programs, the form viewer, the tools without
+// screens (GameData), the tests and the benchmarks run: the world's steps are the GameLoader's,
+// the program's own (the display ratios, picture sets, styles, sounds and class aliases) are
+// taken between them here. The game application takes the same steps one by one and puts the
+// splash screen, the game's look classes and its actions between them; everyone else calls Run.
+//
+// The steps, in order, each named to the log as it begins:
+//   MountArchives     every "*.wad" of the program's folders merged into one tree (GameLoader)
+//   LoadDocuments     every "*.dat" below the top-level "Data" folder (GameLoader)
+//   ApplyPreferences  the "Preferences" records into Settings, the "Design" ratio (GameLoader)
+//   Square            the preference "Square": whether the screen's width equals its height
+//   Scale             the "Scale" record's "Graphics" and "Icon" ratios into the graphics manager
+//   SystemPictures    the picture set of the "System" record of type "GraphicsSet"
+//   SystemStyle       the style of the "System" record of type "Style"
+//   PictureSets       the picture sets "Orvenda", "Lumora" and "Service", in this order
+//   CollectWorlds     one WorldInfo per "World.dat" below "Worlds" (GameLoader)
+//   WorldDocuments    the world's own "Data" documents (GameLoader)
+//   WorldSounds       the sound banks of every "Sounds" record, files from the world's folder
+//   WorldPictures     the picture sets of every "Graphics" record, files from the world's folder
+//   ClassAliases      the control classes of the "Classes" record
+//   WorldStyles       every "Style" record but "System" (a world's style of that name is ignored)
+//   BuildWorld        the World, its blueprints and maps, and the hall of fame (GameLoader)
+//   Localize          the "Strings" tables, then every "@" value replaced by its text (GameLoader)
+//
+// A step needs what it fills: without a screen, graphics manager, sound system, style manager or
+// Application (tools and tests without them) it does nothing. Problems with the data never stop the
+// start-up; each reaches the log as one line, "file: what" or "file:line: what", once.
+//
+// Ownership: the start-up owns the loader, and with it the archives, the worlds' headers, the World
+// and the hall of fame; the documents belong to the Library, the picture sets to the graphics
+// manager, the banks to the sound system, the styles to the style manager. Delete it after the forms
+// that show its data; the picture sets and banks it added are the caller's to clear before the
+// archives go (the system object's graphics manager and sound system outlive it).
+
+#include "foundation/Types.h"
+#include "world/startup/GameLoader.h"
+
+class Directory;
+class Library;
+class StartupLog;
+class Style;
+class TextTable;
+class WorldInfo;
+
+class GameStartup
+{
+public:
+    // The log may be null: problems then go to stderr (StartupLog's own). It must outlive the
+    // start-up.
+    GameStartup(Library& library, TextTable& texts, StartupLog* log = nullptr);
+
+    GameStartup(const GameStartup&) = delete;
+    GameStartup& operator=(const GameStartup&) = delete;
+
+    // Every step for the first world found, over the archives of the folders; false when no archive
+    // mounted or no world was found. The hall of fame is read from the storage folder (none without
+    // one).
+    bool Run(Directory* const* folders, u16 count, Directory* storage);
+    // The same over a tree the caller keeps, mounting nothing.
+    bool RunOver(Directory* root, Directory* storage);
+
+    // The steps on their own, in the order above.
+    bool MountArchives(Directory* const* folders, u16 count);
+    void UseFiles(Directory* root);
+    void LoadDocuments();
+    // False when the "Design" ratio is refused (and left at 100/100).
+    bool ApplyPreferences();
+    void WriteSquare();
+    void ApplyScale();
+    void AddSystemPictures();
+    void AddSystemStyle();
+    void AddPictureSets();
+    void CollectWorlds();
+    // WorldDocuments to WorldStyles for the world.
+    void AddWorldData(WorldInfo& info);
+    void BuildWorld(WorldInfo& info, Directory* storage);
+    void Localize();
+
+    // The shared steps after the archives (LoadDocuments to PictureSets); false as ApplyPreferences.
+    bool LoadShared();
+    // The world at that place of the list: its data, then the World; false when there is none.
+    bool LoadWorld(u16 index, Directory* storage);
+
+    GameLoader& Loader() { return loader; }
+    // The root of the mounted archives (or the tree in use); null before.
+    Directory* Root() const { return loader.Root(); }
+    // The style of the "System" record; null before SystemStyle or without a style manager.
+    Style* SystemStyle() const { return systemStyle; }
+    // The folder of the world whose data was added; null before.
+    Directory* WorldFolder() const { return worldFolder; }
+
+private:
+    void Begin(const char* step);
+    // Hands the loader's warnings not yet told to the log.
+    void TellWarnings();
+
+    Library& library;
+    GameLoader loader;
+    StartupLog* log;
+    u16 warningsTold = 0;
+    Style* systemStyle = nullptr;
+    Directory* worldFolder = nullptr;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+// The one way the programs (HostLauncher) and the form viewer make the backend they run on: the
+// headless backend with its screen (and, for a program, its program path and the user's registry
+// file), or a desktop window through SDL, refused when SDL could only draw into memory and
+// nobody asked for that (SDL_VIDEODRIVER names the driver).
+
+#include <memory>
+#include <string>
+
+class HostBackend;
+
+class BackendStart
+{
+public:
+    struct Choice
+    {
+        bool headless = false;
+        int width = 240;
+        int height = 320;
+        // Window pixels per screen pixel; 0: the largest that fits.
+        int zoom = 0;
+        bool minimizeOnDeactivate = false;
+        // Headless: the program's own path and the preferences file shared with the desktop runs;
+        // otherwise a registry in memory.
+        bool userRegistry = false;
+        // Headless: ends the process before that file call (HeadlessBackend::KillAtFileCall).
+        unsigned long killAtFileCall = 0;
+        // A desktop window only where there is a display to show it.
+        bool requireDisplay = false;
+    };
+
+    // The backend, not yet installed; null with the reason in `failure`.
+    static std::unique_ptr<HostBackend> Make(const Choice& choice, std::string& failure);
+};

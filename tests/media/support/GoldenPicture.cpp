@@ -1,0 +1,65 @@
+#include "tests/media/support/GoldenPicture.h"
+
+#include "tests/media/support/ScreenImage.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+bool Updating()
+{
+    const char* flag = std::getenv("MARCHFEUD_UPDATE_GOLDENS");
+    return flag && std::string(flag) == "1";
+}
+
+fs::path Golden(const std::string& name)
+{
+    return fs::path(MARCHFEUD_GOLDEN_FOLDER) / (name + ".png");
+}
+} // namespace
+
+std::string GoldenPicture::ShotPath(const std::string& name)
+{
+    const fs::path output(MARCHFEUD_GOLDEN_OUTPUT);
+    std::error_code failure;
+    fs::create_directories(output, failure);
+    const fs::path shot = output / (name + ".actual.png");
+    fs::remove(shot, failure);
+    fs::remove(output / (name + ".diff.png"), failure);
+    return shot.string();
+}
+
+std::string GoldenPicture::Compare(const std::string& name)
+{
+    const fs::path output(MARCHFEUD_GOLDEN_OUTPUT);
+    const fs::path shot = output / (name + ".actual.png");
+    ScreenImage actual;
+    if (!actual.ReadPng(shot.string()))
+        return "the run wrote no picture " + shot.string();
+    std::error_code failure;
+    if (Updating())
+    {
+        fs::copy_file(shot, Golden(name), fs::copy_options::overwrite_existing, failure);
+        fs::remove(shot, failure);
+        return failure ? "cannot write " + Golden(name).string() : "";
+    }
+    ScreenImage expected;
+    const bool present = expected.ReadPng(Golden(name).string());
+    const ImageDifference difference = ImageDifference::Between(actual, expected);
+    if (present && difference.count == 0)
+    {
+        fs::remove(shot, failure);
+        return "";
+    }
+    if (!present)
+        return Golden(name).string() + " is missing; the screen is in " + shot.string();
+    const std::string diff = (output / (name + ".diff.png")).string();
+    ImageDifference::Marked(actual, expected).WritePng(diff);
+    return std::to_string(difference.count) + " pixels differ within " +
+           std::to_string(difference.box.Width()) + " x " + std::to_string(difference.box.Height()) + " at " +
+           std::to_string(difference.box.Left()) + ", " + std::to_string(difference.box.Top()) + "; see " +
+           shot.string() + " and " + diff;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+// The one comparison of golden pictures, shared by the form viewer's goldens and the programs'
+// end-to-end tests: a run writes the screen of a case with the script's "shot" to ShotPath(name),
+// and Compare holds it against the committed tests/goldens/<name>.png pixel for pixel (as RGB565,
+// ScreenImage). A difference leaves the shot as <name>.actual.png and writes <name>.diff.png
+// (differing pixels in red) beside it in the build's "goldens" folder. With
+// MARCHFEUD_UPDATE_GOLDENS=1 in the environment the shot becomes the golden picture instead
+// (scripts/update-goldens.sh).
+
+#include <string>
+
+class GoldenPicture
+{
+public:
+    // Where a run writes the picture of the case: <build>/goldens/<name>.actual.png (the folder is
+    // made, an old picture removed).
+    static std::string ShotPath(const std::string& name);
+    // "" when the shot matches the golden picture (or became it); otherwise what differs, where,
+    // and which files show it.
+    static std::string Compare(const std::string& name);
+};
