@@ -1,11 +1,11 @@
 #pragma once
 
 // The game without its screens: the data loaded by the program's own start-up (GameStartup over
-// GameLoader), with what the application would otherwise provide around it: a block registry, a preference
-// store in memory, the Library and the text table. The tools that play or fight without a screen (battlesim,
-// soak), the benchmarks, the fuzz targets and the tests stand on it; the world's hooks (resources, battle
-// runner, screens) are installed by whoever needs them (GameHooks). The steps that fill a graphics manager,
-// sound system or style manager do so when the caller made one.
+// GameLoader), with what the application would otherwise provide around it: a block registry, a
+// preference store in memory, the Library and the text table. The tools that play or fight without
+// a screen (battlesim, soak), the benchmarks, the fuzz targets and the tests stand on it; the
+// world's hooks (resources, battle runner, screens) are installed by whoever needs them. The steps
+// that fill a graphics manager, sound system or style manager do so when the caller made one.
 //
 // Everything is torn down in reverse order, so that no framework buffer outlives the object.
 
@@ -38,8 +38,7 @@ public:
     GameData& operator=(const GameData&) = delete;
 
     // The program's start-up over the archives of the folder, loading the world found at that
-    // place in the list. False when no archive mounted or there is no
-    // such world.
+    // place in the list. False when no archive mounted or there is no such world.
     bool LoadArchives(Directory* programFolder, u16 worldIndex);
     // The same in two halves, for callers that put the application's own steps between them (as
     // the program does): the shared steps over a tree the caller mounted (false when the design

@@ -44,13 +44,7 @@ void GameStartup::TellWarnings()
 
 bool GameStartup::Run(Directory* const* folders, u16 count, Directory* storage)
 {
-    if (!MountArchives(folders, count))
-        return false;
-    (void)LoadShared();
-    CollectWorlds();
-    bool loaded = LoadWorld(0, storage);
-    Localize();
-    return loaded;
+    return MountArchives(folders, count) && RunOver(Root(), storage);
 }
 
 bool GameStartup::RunOver(Directory* root, Directory* storage)

@@ -1,10 +1,11 @@
 #pragma once
 
-// The program's start-up of its data, the one that the programs, the form viewer, the tools without
-// screens (GameData), the tests and the benchmarks run: the world's steps are the GameLoader's,
-// the program's own (the display ratios, picture sets, styles, sounds and class aliases) are
-// taken between them here. The game application takes the same steps one by one and puts the
-// splash screen, the game's look classes and its actions between them; everyone else calls Run.
+// The program's start-up of its data, the one that the programs (for now the platform check's
+// archives), the form viewer, the tools without screens (GameData), the tests and the benchmarks
+// run: the world's steps are the GameLoader's, the program's own (the display ratios, picture sets,
+// styles, sounds and class aliases) are taken between them here. The game application takes the
+// same steps one by one and puts the splash screen, the game's look classes and its actions between
+// them; everyone else calls Run.
 //
 // The steps, in order, each named to the log as it begins:
 //   MountArchives     every "*.wad" of the program's folders merged into one tree (GameLoader)

@@ -1,5 +1,7 @@
 #include "app/StartupLog.h"
 
+#include "foundation/RunLog.h"
+
 #include <cstdio>
 
 void StartupLog::Step(const char*) {}
@@ -7,4 +9,5 @@ void StartupLog::Step(const char*) {}
 void StartupLog::Warning(const char* line)
 {
     std::fprintf(stderr, "%s\n", line ? line : "");
+    RunLog::Note(line ? line : "");
 }

@@ -52,10 +52,11 @@ int WinMain(HINSTANCE instance, HINSTANCE, WCHAR*, int)
         display->SetLowRes();
 #endif
     system->Init();
+    bool passed;
     {
         PlatformCheck check;
-        check.Run();
+        passed = check.Run();
     }
     delete System::Current();
-    return 0;
+    return passed ? 0 : 1;
 }

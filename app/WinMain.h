@@ -9,7 +9,7 @@
 // the front and this start ends), bring the window to the front, seed the random numbers, run the
 // program, then delete the system object and, last, the heap. Until the game application exists, the
 // program is the platform check (PlatformCheck.h), whatever the command line asks ("--platform-check",
-// "--new-game"). Every way out answers 0.
+// "--new-game"); its failure answers 1, every other way out 0.
 
 #include "platform/host/WinTypes.h"
 

@@ -14,6 +14,7 @@
 #include "battle/field/FieldObject.h"
 #include "battle/field/ObstacleObject.h"
 #include "battle/units/BattleUnit.h"
+#include "bench/NestedHeap.h"
 #include "bench/ObjectCounter.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/memory/Heap.h"
@@ -205,11 +206,11 @@ void BM_HeapPeak(benchmark::State& state)
     i64 objects = 0;
     for (auto _ : state)
     {
-        Heap* outer = Heap::Current();
         u64 objectsBefore = ObjectCounter::Live();
         ObjectCounter::RestartPeak();
         {
-            MallocHeap probe;
+            NestedHeap nested;
+            MallocHeap& probe = nested.Get();
             {
                 std::srand(1);
                 BattleMap map(field.land.get());
@@ -225,7 +226,6 @@ void BM_HeapPeak(benchmark::State& state)
             }
             framework = i64(probe.PeakBytes());
         }
-        outer->MakeCurrent();
         objects = i64(ObjectCounter::Peak() - objectsBefore);
     }
     state.counters["framework_KB"] = double(framework) / 1024;

@@ -5,6 +5,7 @@
 // off both figures. Pixels are read through the resource cache on demand and are not part of them
 // (its budget is 3 MB apart).
 
+#include "bench/NestedHeap.h"
 #include "foundation/memory/MallocHeap.h"
 #include "tests/data/support/ArtArchives.h"
 #include "tests/data/support/GameGraphics.h"
@@ -28,9 +29,9 @@ void GraphicsHeapPeak(benchmark::State& state)
     i64 loaded = 0;
     for (auto _ : state)
     {
-        Heap* outer = Heap::Current();
         {
-            MallocHeap probe;
+            NestedHeap nested;
+            MallocHeap& probe = nested.Get();
             {
                 GameGraphics game(archives);
                 archived = i64(probe.BytesInUse());
@@ -43,7 +44,6 @@ void GraphicsHeapPeak(benchmark::State& state)
             }
             peak = i64(probe.PeakBytes()) - archived;
         }
-        outer->MakeCurrent();
     }
     state.counters["archives_KB"] = double(archived) / 1024;
     state.counters["peak_KB"] = double(peak) / 1024;

@@ -1,3 +1,4 @@
+#include "bench/NestedHeap.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/files/Directory.h"
@@ -178,14 +179,12 @@ void MapLoad(benchmark::State& state)
     }
 
     // One more load on a heap of its own, whose peak is then the load's alone.
-    Heap* outer = Heap::Current();
     u32 peak = 0;
     {
-        MallocHeap inner;
+        NestedHeap inner;
         setup.LoadAll(blueprints, lands);
-        peak = inner.PeakBytes();
+        peak = inner.Get().PeakBytes();
     }
-    outer->MakeCurrent();
     state.counters["heap_peak_bytes"] = double(peak);
     state.counters["lands"] = lands;
     state.counters["blueprints"] = blueprints;

@@ -1,3 +1,4 @@
+#include "bench/NestedHeap.h"
 #include "foundation/memory/MallocHeap.h"
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/persistence/Persistent.h"
@@ -65,19 +66,10 @@ public:
             delete store.ObjectAt(store.ObjectCount() - 1);
     }
 
-private:
-    // Members are destroyed in reverse order: the store, then the heap, then the outer heap is made
+    // Members are destroyed in reverse order: the store, then the heap, which makes the outer heap
     // current again.
-    struct Restore
-    {
-        ~Restore() { outer->MakeCurrent(); }
-        Heap* outer = Heap::Current();
-    };
-
-    Restore restore;
-
-public:
-    MallocHeap heap;
+    NestedHeap nested;
+    MallocHeap& heap = nested.Get();
     ObjectStore store;
 };
 

@@ -1,3 +1,4 @@
+#include "bench/NestedHeap.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/memory/Heap.h"
@@ -92,18 +93,16 @@ void WorldLoad(benchmark::State& state)
     }
 
     // One more load on a heap of its own, whose peak is then the world's alone.
-    Heap* outer = Heap::Current();
     u32 peak = 0;
     u32 blocks = 0;
     {
-        MallocHeap inner;
+        NestedHeap inner;
         {
             World world(&info);
-            blocks = inner.LiveBlocks();
+            blocks = inner.Get().LiveBlocks();
         }
-        peak = inner.PeakBytes();
+        peak = inner.Get().PeakBytes();
     }
-    outer->MakeCurrent();
     state.counters["heap_peak_bytes"] = double(peak);
     state.counters["heap_blocks"] = double(blocks);
 }

@@ -3,7 +3,7 @@
 // The one way the programs (HostLauncher) and the form viewer make the backend they run on: the
 // headless backend with its screen (and, for a program, its program path and the user's registry
 // file), or a desktop window through SDL, refused when SDL could only draw into memory and
-// nobody asked for that (SDL_VIDEODRIVER names the driver).
+// nobody asked for that (SDL_VIDEODRIVER names the driver; SdlBackend::Start).
 
 #include <memory>
 #include <string>
@@ -26,8 +26,6 @@ public:
         bool userRegistry = false;
         // Headless: ends the process before that file call (HeadlessBackend::KillAtFileCall).
         unsigned long killAtFileCall = 0;
-        // A desktop window only where there is a display to show it.
-        bool requireDisplay = false;
     };
 
     // The backend, not yet installed; null with the reason in `failure`.

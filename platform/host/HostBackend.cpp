@@ -5,9 +5,16 @@
 
 #include <algorithm>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <unistd.h>
+
+namespace
+{
+// Written by a signal handler, read by the message loop.
+volatile std::sig_atomic_t closeSignal = 0;
+} // namespace
 
 HostBackend::HostBackend() : display(*this), waveOut(*this)
 {
@@ -64,6 +71,28 @@ bool HostBackend::ProgramPath(std::string& out)
         return false;
     out.assign(buffer, static_cast<std::size_t>(length));
     return true;
+}
+
+void HostBackend::NoteCloseSignal(int signal)
+{
+    closeSignal = signal;
+}
+
+int HostBackend::CloseSignal()
+{
+    return closeSignal;
+}
+
+const char* HostBackend::ProgramName()
+{
+    static const std::string name = []
+    {
+        std::string path;
+        if (!ProgramPath(path))
+            return std::string("marchfeud");
+        return path.substr(path.rfind('/') + 1);
+    }();
+    return name.c_str();
 }
 
 HostBackend::Claim HostBackend::ClaimInstance(const std::u16string&)
@@ -199,8 +228,13 @@ HWND HostBackend::FindWindow(const WCHAR* className, const WCHAR* windowName)
 bool HostBackend::SetForeground(HWND window)
 {
     for (const auto& other : others)
+    {
         if (other.get() == window)
+        {
+            raisedOther = true;
             return RaiseOther(other->className);
+        }
+    }
     if (!IsWindow(window))
     {
         LastError::Set(ERROR_INVALID_WINDOW_HANDLE);
@@ -306,6 +340,11 @@ bool HostBackend::GetMessage(MSG& out)
     for (;;)
     {
         Wait(0);
+        if (closeSignal != 0 && !closePosted)
+        {
+            closePosted = true;
+            PostInput(WM_CLOSE, 0, 0);
+        }
         DWORD wait = RunServices();
         if (NextMessage(out, true))
             return out.message != WM_QUIT;

@@ -75,6 +75,9 @@ public:
     virtual bool ModulePath(std::string& out);
     // The host path of this process's program file.
     static bool ProgramPath(std::string& out);
+    // The program file's name without its folder, which begins every message the host prints
+    // ("marchfeud: ...", "formview: ..."); "marchfeud" when the path cannot be told.
+    static const char* ProgramName();
     // The host's monotonic clock in milliseconds, cut to 32 bits.
     static DWORD MonotonicMilliseconds();
     // The registry store; null when the backend has none.
@@ -133,6 +136,15 @@ public:
     void AddService(HostService* service);
     void RemoveService(HostService* service);
 
+    // Notes a termination signal; safe in a signal handler. The next wait for a message posts one
+    // WM_CLOSE, as the window's close box does, so that the program ends its own way and what it
+    // was asked to write at the end is written.
+    static void NoteCloseSignal(int signal);
+    // The signal noted, or 0.
+    static int CloseSignal();
+    // True once a start found the program running elsewhere and brought that one forward.
+    bool RaisedOther() const { return raisedOther; }
+
     HostDisplay& Display() { return display; }
     HostWaveOut& WaveOut() { return waveOut; }
 
@@ -153,6 +165,8 @@ private:
     std::vector<WindowClass> classes;
     std::vector<HostService*> services;
     HWND foreground = nullptr;
+    bool closePosted = false;
+    bool raisedOther = false;
     HostDisplay display;
     HostWaveOut waveOut;
 };

@@ -4,6 +4,7 @@
 #include "platform/host/HostBackend.h"
 #include "platform/host/HostLogFile.h"
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -35,6 +36,19 @@ private:
     bool posted = false;
 };
 
+// The first SIGTERM or SIGINT asks the program to close; the handler then falls back to the
+// default, so that a second one ends a program that does not close. Installed after the backend
+// started, it takes the place of SDL's own handlers, which only post a close.
+void CatchCloseSignals()
+{
+    struct sigaction action = {};
+    action.sa_handler = [](int signal) { HostBackend::NoteCloseSignal(signal); };
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
 bool ReadFile(const std::string& path, std::string& out)
 {
     std::ifstream file(path, std::ios::binary);
@@ -61,15 +75,21 @@ bool HostLauncher::Start(int argc, const char* const* argv)
 {
     std::string error;
     exitCode = 2;
-    if (!options.Parse(argc, argv, error))
+    // Help wins over whatever else the line holds, as in every tool.
+    for (int i = 1; i < argc; ++i)
+        options.help = options.help || std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h";
+    if (!options.help && !options.Parse(argc, argv, error))
     {
-        std::fprintf(stderr, "marchfeud: %s\n%s", error.c_str(), HostOptions::Usage());
+        std::fprintf(stderr, "%s: %s (%s --help lists the options)\n", HostBackend::ProgramName(),
+                     error.c_str(), HostBackend::ProgramName());
         return false;
     }
     if (options.help)
     {
-        std::fputs(HostOptions::Usage(), stdout);
-        exitCode = 0;
+        std::printf("usage: %s [options]\n%sExit codes: 0 done, 1 the program or its start failed, 2 a wrong "
+                    "command line or script.\n",
+                    HostBackend::ProgramName(), HostOptions::Usage());
+        exitCode = std::fflush(stdout) == 0 ? 0 : 1;
         return false;
     }
     if (!options.script.empty())
@@ -77,12 +97,14 @@ bool HostLauncher::Start(int argc, const char* const* argv)
         std::string text;
         if (!ReadFile(options.script, text))
         {
-            std::fprintf(stderr, "marchfeud: cannot read the script %s\n", options.script.c_str());
+            std::fprintf(stderr, "%s: cannot read the script %s\n", HostBackend::ProgramName(),
+                         options.script.c_str());
             return false;
         }
         if (!script.Parse(text, options.width, options.height, error))
         {
-            std::fprintf(stderr, "marchfeud: script %s, %s\n", options.script.c_str(), error.c_str());
+            std::fprintf(stderr, "%s: script %s, %s\n", HostBackend::ProgramName(), options.script.c_str(),
+                         error.c_str());
             return false;
         }
     }
@@ -104,19 +126,22 @@ bool HostLauncher::Start(int argc, const char* const* argv)
     backend = BackendStart::Make(choice, error);
     if (!backend)
     {
-        std::fprintf(stderr, "marchfeud: %s\n", error.c_str());
+        std::fprintf(stderr, "%s: %s (--headless runs without one)\n", HostBackend::ProgramName(),
+                     error.c_str());
         return false;
     }
     backend->Display().SetLayout(options.layout);
     backend->Display().SetOrientation(options.displayRotated ? DMDO_90 : DMDO_0);
     backend->WaveOut().Capture(!options.audioCapture.empty());
     HostBackend::Install(backend.get());
+    CatchCloseSignals();
     if (!options.log.empty())
     {
         log = std::make_unique<HostLogFile>(*backend, options.log);
         if (!log->IsOpen())
         {
-            std::fprintf(stderr, "marchfeud: cannot write the log %s\n", options.log.c_str());
+            std::fprintf(stderr, "%s: cannot write the log %s\n", HostBackend::ProgramName(),
+                         options.log.c_str());
             return false;
         }
         RunLog::Install(log.get());
@@ -131,8 +156,10 @@ bool HostLauncher::Start(int argc, const char* const* argv)
     }
     const bool closes = options.quitAfter || script.Closes();
     if (options.headless && !closes)
-        std::fprintf(stderr, "marchfeud: headless without --quit-after or a script that closes: the run ends "
-                             "only when the program ends itself.\n");
+        std::fprintf(stderr,
+                     "%s: headless without --quit-after or a script that closes: the run ends "
+                     "only when the program ends itself.\n",
+                     HostBackend::ProgramName());
     exitCode = 0;
     return true;
 }
@@ -142,28 +169,38 @@ int HostLauncher::Finish(int programCode)
     int code = programCode;
     if (!backend)
         return code;
+    if (backend->RaisedOther())
+        std::fprintf(stderr, "%s: the game is already running; its window was brought to the front\n",
+                     HostBackend::ProgramName());
     script.Stop();
     if (!script.Failure().empty())
     {
-        std::fprintf(stderr, "marchfeud: script %s, %s\n", options.script.c_str(), script.Failure().c_str());
+        std::fprintf(stderr, "%s: script %s, %s\n", HostBackend::ProgramName(), options.script.c_str(),
+                     script.Failure().c_str());
         code = script.FailureCode();
     }
     if (!options.screenshot.empty() && !backend->Display().WriteScreenshot(options.screenshot))
     {
-        std::fprintf(stderr, "marchfeud: cannot write the screenshot %s\n", options.screenshot.c_str());
+        std::fprintf(stderr, "%s: cannot write the screenshot %s\n", HostBackend::ProgramName(),
+                     options.screenshot.c_str());
         code = code ? code : 1;
     }
     // What was heard goes on until the end, silence included.
     backend->WaveOut().Run(backend->Now());
     if (!options.audioCapture.empty() && !backend->WaveOut().WriteCapture(options.audioCapture))
     {
-        std::fprintf(stderr, "marchfeud: cannot write the sound capture %s\n", options.audioCapture.c_str());
+        std::fprintf(stderr, "%s: cannot write the sound capture %s\n", HostBackend::ProgramName(),
+                     options.audioCapture.c_str());
         code = code ? code : 1;
     }
     if (log && !log->IsWritten())
     {
-        std::fprintf(stderr, "marchfeud: cannot write the log %s\n", options.log.c_str());
+        std::fprintf(stderr, "%s: cannot write the log %s\n", HostBackend::ProgramName(),
+                     options.log.c_str());
         code = code ? code : 1;
     }
+    // Ended by a signal: the files are complete, and the exit status says how it ended.
+    if (HostBackend::CloseSignal() != 0)
+        code = 128 + HostBackend::CloseSignal();
     return code;
 }

@@ -1,6 +1,7 @@
 #include "platform/host/RegistryFile.h"
 
 #include "foundation/text/Hex.h"
+#include "platform/host/HostBackend.h"
 #include "platform/host/HostText.h"
 
 #include <cerrno>
@@ -77,7 +78,8 @@ RegistryFile::RegistryFile(std::string filePath) : path(std::move(filePath))
     std::fclose(file);
     Parse(text.data(), text.size());
     for (const std::string& warning : warnings)
-        std::fprintf(stderr, "marchfeud: registry %s: %s\n", path.c_str(), warning.c_str());
+        std::fprintf(stderr, "%s: registry %s: %s\n", HostBackend::ProgramName(), path.c_str(),
+                     warning.c_str());
 }
 
 std::string RegistryFile::DefaultPath()

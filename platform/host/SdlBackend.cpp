@@ -6,7 +6,11 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace
 {
@@ -17,6 +21,36 @@ int Clamp(int value, int low, int high)
 {
     return value < low ? low : value > high ? high : value;
 }
+
+// Sends the standard error stream to /dev/null while it lives: the sound libraries print their own
+// lines (ALSA's search for a card, among others) straight to it.
+class QuietErrors
+{
+public:
+    QuietErrors()
+    {
+        std::fflush(stderr);
+        saved = dup(STDERR_FILENO);
+        int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved >= 0 && nowhere >= 0)
+            dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0)
+            close(nowhere);
+    }
+    ~QuietErrors()
+    {
+        std::fflush(stderr);
+        if (saved < 0)
+            return;
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    QuietErrors(const QuietErrors&) = delete;
+    QuietErrors& operator=(const QuietErrors&) = delete;
+
+private:
+    int saved = -1;
+};
 
 std::string ClassFileName(const std::u16string& className)
 {
@@ -45,7 +79,7 @@ bool SdlBackend::Start()
     std::u16string wide;
     if (!ModulePath(path) || !HostText::ToUtf16(path.data(), path.size(), wide))
     {
-        std::fprintf(stderr, "marchfeud: cannot tell where the program file is.\n");
+        std::fprintf(stderr, "%s: cannot tell where the program file is.\n", HostBackend::ProgramName());
         return false;
     }
     bool narrow = true;
@@ -54,42 +88,56 @@ bool SdlBackend::Start()
     if (wide.size() >= ModulePathLimit || !narrow)
     {
         std::fprintf(stderr,
-                     "marchfeud: the program's path %s is too long or holds characters beyond Latin-1; "
+                     "%s: the program's path %s is too long or holds characters beyond Latin-1; "
                      "move the program to a folder whose path is shorter than %zu characters and uses only "
                      "Latin-1 characters.\n",
-                     path.c_str(), ModulePathLimit);
+                     HostBackend::ProgramName(), path.c_str(), ModulePathLimit);
         return false;
     }
     if (options.width < 1 || options.height < 1 || options.zoom < 0)
     {
-        std::fprintf(stderr, "marchfeud: bad screen size or zoom.\n");
+        std::fprintf(stderr, "%s: bad screen size or zoom.\n", HostBackend::ProgramName());
         return false;
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     {
-        std::fprintf(stderr, "marchfeud: cannot start SDL: %s\n", SDL_GetError());
+        // No desktop to reach and no driver asked for: the same as a driver that shows nothing.
+        const char* x = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if ((!x || !*x) && (!wayland || !*wayland) && !std::getenv("SDL_VIDEODRIVER"))
+        {
+            noDisplay = true;
+            return false;
+        }
+        std::fprintf(stderr, "%s: cannot start SDL: %s\n", HostBackend::ProgramName(), SDL_GetError());
         return false;
     }
     started = true;
+    if (ShowsNothing())
+    {
+        noDisplay = true;
+        return false;
+    }
     wakeEvent = SDL_RegisterEvents(1);
     zoom = options.zoom;
-    if (zoom == 0)
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) == 0)
     {
-        SDL_Rect desktop;
-        zoom = 1;
-        if (SDL_GetDisplayUsableBounds(0, &desktop) == 0)
-        {
-            int across = desktop.w / options.width;
-            int down = desktop.h / options.height;
-            zoom = across < down ? across : down;
-            if (zoom < 1)
-                zoom = 1;
-        }
+        int across = desktop.w / options.width;
+        int down = desktop.h / options.height;
+        int fits = Clamp(across < down ? across : down, 1, zoom > 0 ? zoom : 16);
+        // A window taller than the desktop puts its title bar, and the close box, out of reach.
+        if (zoom > fits)
+            std::fprintf(stderr, "%s: --zoom %d does not fit the desktop's %d x %d; zooming %d instead.\n",
+                         HostBackend::ProgramName(), zoom, desktop.w, desktop.h, fits);
+        zoom = fits;
     }
+    else if (zoom == 0)
+        zoom = 1;
     std::string registryPath = RegistryFile::DefaultPath();
     if (registryPath.empty())
-        std::fprintf(stderr,
-                     "marchfeud: neither XDG_CONFIG_HOME nor HOME is set; preferences are not kept.\n");
+        std::fprintf(stderr, "%s: neither XDG_CONFIG_HOME nor HOME is set; preferences are not kept.\n",
+                     HostBackend::ProgramName());
     else
         registry = RegistryFile(registryPath);
     SDL_StartTextInput();
@@ -98,11 +146,28 @@ bool SdlBackend::Start()
     return true;
 }
 
+bool SdlBackend::ShowsNothing()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver)
+        return true;
+    const char* wanted = std::getenv("SDL_VIDEODRIVER");
+    if (wanted && std::strcmp(wanted, driver) == 0)
+        return false;
+    return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
 void SdlBackend::OpenAudio()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    int initialised;
     {
-        std::fprintf(stderr, "marchfeud: no sound (%s); sounds play silently.\n", SDL_GetError());
+        QuietErrors quiet;
+        initialised = SDL_InitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (initialised != 0)
+    {
+        std::fprintf(stderr, "%s: no sound (%s); sounds play silently.\n", HostBackend::ProgramName(),
+                     SDL_GetError());
         return;
     }
     SDL_AudioSpec wanted{};
@@ -118,10 +183,14 @@ void SdlBackend::OpenAudio()
     };
     SDL_AudioSpec obtained{};
     // No changes allowed: SDL converts our format to the device's.
-    audioDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    {
+        QuietErrors quiet;
+        audioDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    }
     if (audioDevice == 0)
     {
-        std::fprintf(stderr, "marchfeud: no sound (%s); sounds play silently.\n", SDL_GetError());
+        std::fprintf(stderr, "%s: no sound (%s); sounds play silently.\n", HostBackend::ProgramName(),
+                     SDL_GetError());
         return;
     }
     WaveOut().SetClock(HostWaveOut::Clock::Device);
@@ -197,8 +266,8 @@ HostBackend::Claim SdlBackend::ClaimInstance(const std::u16string& className)
     case InstanceLock::State::Failed:
         break;
     }
-    std::fprintf(stderr, "marchfeud: cannot take the lock %s; a second start will not be noticed.\n",
-                 lock->LockPath().c_str());
+    std::fprintf(stderr, "%s: cannot take the lock %s; a second start will not be noticed.\n",
+                 HostBackend::ProgramName(), lock->LockPath().c_str());
     return Claim::Ours;
 }
 
@@ -226,7 +295,7 @@ bool SdlBackend::OpenWindow(HostWindow& window)
                          window.height * zoom, window.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
     if (!native)
     {
-        std::fprintf(stderr, "marchfeud: cannot open the window: %s\n", SDL_GetError());
+        std::fprintf(stderr, "%s: cannot open the window: %s\n", HostBackend::ProgramName(), SDL_GetError());
         return false;
     }
     window.native = native;
@@ -241,7 +310,8 @@ bool SdlBackend::OpenWindow(HostWindow& window)
                                                     SDL_TEXTUREACCESS_STREAMING, window.width, window.height)
                                 : nullptr;
     if (!image)
-        std::fprintf(stderr, "marchfeud: cannot draw into the window: %s\n", SDL_GetError());
+        std::fprintf(stderr, "%s: cannot draw into the window: %s\n", HostBackend::ProgramName(),
+                     SDL_GetError());
     if (drawer && !image)
         SDL_DestroyRenderer(drawer);
     if (image)

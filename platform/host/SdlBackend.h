@@ -41,8 +41,16 @@ public:
     ~SdlBackend() override;
 
     // Starts SDL, reads the registry and checks that the program's path can be told to the program;
-    // false, with a message on the standard error stream, when the program cannot run.
+    // false, with a message on the standard error stream, when the program cannot run. Without a
+    // display to show windows on it is false with no message and NoDisplay true: the caller names
+    // its own way to run without one. A zoom too large for the desktop is lowered to the largest
+    // that fits, with a notice. The sound libraries' own complaints (no sound card) are kept off
+    // the terminal; the backend says in one line that sound plays silently.
     bool Start();
+    bool NoDisplay() const { return noDisplay; }
+    // True when SDL shows its windows nowhere: without a display it falls back to a driver that
+    // draws into memory, which counts only when SDL_VIDEODRIVER asks for it.
+    static bool ShowsNothing();
 
     DWORD Now() override;
     void SleepFor(DWORD milliseconds) override;
@@ -79,6 +87,7 @@ private:
 
     Options options;
     bool started = false;
+    bool noDisplay = false;
     int zoom = 1;
     unsigned int wakeEvent = 0;
     RegistryFile registry;

@@ -1,6 +1,7 @@
 #include "app/GameData.h"
 #include "app/GameStartup.h"
 #include "app/StartupLog.h"
+#include "foundation/RunLog.h"
 #include "foundation/files/Directory.h"
 #include "foundation/files/MemoryFileSystem.h"
 #include "foundation/files/UnionFileSystem.h"
@@ -24,6 +25,15 @@ public:
 
     std::vector<std::string> steps;
     std::vector<std::string> warnings;
+};
+
+class RecordingRunLog : public RunLog
+{
+public:
+    RecordingRunLog() { RunLog::Install(this); }
+    void Write(const char* what) override { lines.push_back(what); }
+
+    std::vector<std::string> lines;
 };
 
 // Every step of the start-up, in the program's order.
@@ -69,7 +79,7 @@ TEST(GameStartupTest, TheStagedTreeStartsUpStepByStepInOrder)
 }
 
 // Problems with the data reach the log as "file: what" or "file:line: what", each once, whatever
-// step finds them; without a log they go to stderr.
+// step finds them; without a log of its own they go to stderr and to the run's log.
 TEST(GameStartupTest, ProblemsReachTheLogWithFileAndLineOnce)
 {
     MemoryFileSystem program;
@@ -83,6 +93,7 @@ TEST(GameStartupTest, ProblemsReachTheLogWithFileAndLineOnce)
     {
         SCOPED_TRACE(logged ? "with a log" : "to stderr");
         RecordingLog log;
+        RecordingRunLog runLog;
         testing::internal::CaptureStderr();
         std::string printed;
         {
@@ -108,7 +119,10 @@ TEST(GameStartupTest, ProblemsReachTheLogWithFileAndLineOnce)
         if (logged)
         {
             EXPECT_TRUE(printed.empty()) << printed;
+            EXPECT_TRUE(runLog.lines.empty());
             EXPECT_EQ(log.steps.front(), "MountArchives");
         }
+        else
+            EXPECT_EQ(runLog.lines, lines);
     }
 }

@@ -318,7 +318,7 @@ TEST_F(ProgramTest, AFailedStepIsNamed)
     // not draw into it at all.
     ToolOutcome outcome = Run("marchfeud", {"--headless", "--screen", "480x640", "--memory-layout",
                                             "landscape", "--quit-after", "0.5"});
-    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.exitCode, 1) << "a failed check is a failed run";
     EXPECT_NE(outcome.out.find("platform check failed: drawing: the display gave no frame buffer"),
               std::string::npos)
         << outcome.out;
@@ -493,11 +493,82 @@ TEST_F(ProgramTest, ASecondStartOfEitherProgramBringsTheFirstForwardAndEnds)
     ToolOutcome second = Run("marchfeud-ce3", {"--quit-after", "30"});
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_EQ(second.out, "") << "no check ran in the second start";
+    EXPECT_EQ(second.error,
+              "marchfeud-ce3: the game is already running; its window was brought to the front\n");
 
     kill(child, SIGTERM);
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << status;
     EXPECT_NE(TempFolder::Read(first).find("platform check passed"), std::string::npos)
         << TempFolder::Read(first);
+}
+
+// Without a display (neither X nor Wayland, SDL left to choose) a windowed start is refused in one
+// line that names the way to run without one, instead of running unseen.
+TEST_F(ProgramTest, WithoutADisplayAWindowedStartIsRefusedNamingHeadless)
+{
+    unsetenv("SDL_VIDEODRIVER");
+    Set("DISPLAY", "");
+    Set("WAYLAND_DISPLAY", "");
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    for (const std::string& program : Programs)
+    {
+        ToolOutcome outcome = Run(program, {"--quit-after", "5"});
+        EXPECT_EQ(outcome.exitCode, 1) << program;
+        EXPECT_EQ(outcome.out, "") << program;
+        EXPECT_EQ(outcome.error,
+                  program + ": there is no display to open a window on (--headless runs without one)\n");
+    }
+}
+
+// SIGTERM and SIGINT close the program as its close box does: the screenshot and the sound capture
+// are written whole, and the exit status tells the signal.
+TEST_F(ProgramTest, ASignalEndsTheProgramWithItsOutputsWritten)
+{
+    for (int signal : {SIGTERM, SIGINT})
+    {
+        const std::string what = signal == SIGTERM ? "SIGTERM" : "SIGINT";
+        const std::string log = scratch / "signalled.txt";
+        const std::string shot = scratch / "signalled.png";
+        const std::string sound = scratch / "signalled.wav";
+        std::vector<std::string> arguments = {
+            ProgramPath("marchfeud"), "--quit-after", "60", "--screenshot", shot, "--audio-capture", sound};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t child;
+        ASSERT_EQ(posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        for (int wait = 0; wait < 200 && TempFolder::Read(log).find("sound:") == std::string::npos; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_NE(TempFolder::Read(log).find("sound:"), std::string::npos)
+            << what << ": the program did not start";
+
+        kill(child, signal);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + signal) << what << ": " << status;
+        Picture picture = ReadPicture(shot);
+        ASSERT_EQ(picture.width, 240) << what;
+        ExpectPattern(picture, 240, 320, 1, what);
+        // A whole WAVE file: its sizes agree with its length.
+        const std::string bytes = TempFolder::Read(sound);
+        ASSERT_GE(bytes.size(), 44u) << what;
+        auto u32At = [&bytes](std::size_t at)
+        {
+            return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) |
+                   static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8 |
+                   static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16 |
+                   static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24;
+        };
+        EXPECT_EQ(bytes.substr(0, 4), "RIFF") << what;
+        EXPECT_EQ(u32At(4), bytes.size() - 8) << what;
+        EXPECT_EQ(u32At(40), bytes.size() - 44) << what;
+    }
 }

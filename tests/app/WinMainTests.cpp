@@ -58,13 +58,13 @@ TEST_F(WinMainTest, ASecondStartBringsTheRunningOneForwardAndEnds)
     EXPECT_TRUE(host.Messages().empty());
 }
 
-TEST_F(WinMainTest, WithoutArchivesTheProgramShowsItsWindowAndEndsNormally)
+TEST_F(WinMainTest, WithoutArchivesTheProgramShowsItsWindowAndFailsTheCheck)
 {
     TempFolder folder;
     host.SetModulePath(folder / "marchfeud");
     host.InjectAt(50, WM_CLOSE);
     testing::internal::CaptureStdout();
-    EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, SW_SHOW), 0);
+    EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, SW_SHOW), 1);
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("platform check failed: archives: there is none in the program's folder"),
               std::string::npos)

@@ -12,6 +12,7 @@
 #include "tools/artgen/ArtContext.h"
 #include "tools/artgen/BlueprintArt.h"
 #include "tools/artgen/Typeface.h"
+#include "tools/common/CommandLine.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -21,40 +22,57 @@
 namespace
 {
 
-int Usage()
+const char* const Usage =
+    "usage: artgen system|world OUT --fonts DIR --sources DIR [--sheets DIR]\n"
+    "system draws the program's picture sets below OUT/Graphics and their records into\n"
+    "OUT/Data/Graphics.dat; world draws a world's sets, its Graphics record and its blueprints' icons.\n"
+    "  --fonts DIR     the folder of the DejaVu fonts the lettering is rendered from\n"
+    "  --sources DIR   the folder of the art's sources (data/art)\n"
+    "  --sheets DIR    also writes one contact sheet per set there\n"
+    "Exit codes: 0 done, 1 the work failed, 2 a wrong command line.\n";
+
+int Misuse(const std::string& message)
 {
-    std::cerr << "usage: artgen system|world OUT --fonts DIR --sources DIR [--sheets DIR]\n";
-    return 2;
+    return CommandLine::Misuse("artgen", message);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3)
-        return Usage();
-    std::string command = argv[1], out = argv[2], sheets;
+    if (CommandLine::AsksForHelp(argc, argv))
+        return CommandLine::Help(Usage);
+    if (argc < 2)
+        return Misuse("no command given");
+    std::string command = argv[1], out, sheets;
+    if (command != "system" && command != "world")
+        return Misuse("unknown command \"" + command + "\"");
     ArtContext context;
-    for (int i = 3; i + 1 < argc; i += 2)
+    for (int i = 2; i < argc; ++i)
     {
         std::string option = argv[i];
-        if (option == "--fonts")
-            context.fonts = argv[i + 1];
-        else if (option == "--sources")
-            context.sources = argv[i + 1];
-        else if (option == "--sheets")
-            sheets = argv[i + 1];
+        std::string* value = option == "--fonts"     ? &context.fonts
+                             : option == "--sources" ? &context.sources
+                             : option == "--sheets"  ? &sheets
+                                                     : nullptr;
+        if (value && (i + 1 >= argc || !value->empty()))
+            return Misuse(option + (i + 1 >= argc ? " needs a folder" : " is given twice"));
+        if (value)
+            *value = argv[++i];
+        else if (option[0] == '-')
+            return Misuse("unknown option " + option);
+        else if (out.empty())
+            out = option;
         else
-            return Usage();
+            return Misuse("unexpected argument \"" + option + "\"");
     }
-    if ((argc - 3) % 2 != 0 || context.fonts.empty() || context.sources.empty())
-        return Usage();
+    if (out.empty() || context.fonts.empty() || context.sources.empty())
+        return Misuse("needs OUT, --fonts DIR and --sources DIR");
 
     MadeSets made;
     std::string error;
-    bool ok = command == "system"  ? MakeSystemSets(context, made, error)
-              : command == "world" ? MakeWorldSets(context, made, error)
-                                   : (error = "unknown command " + command, false);
+    bool ok =
+        command == "system" ? MakeSystemSets(context, made, error) : MakeWorldSets(context, made, error);
     if (!ok)
     {
         std::cerr << "artgen: " << error << "\n";

@@ -13,6 +13,7 @@
 #include "foundation/containers/ReferenceList.h"
 #include "platform/host/files/HostFileSystem.h"
 #include "tools/battlesim/BattleDriver.h"
+#include "tools/common/CommandLine.h"
 #include "world/battlefield/Obstacle.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Fortress.h"
@@ -23,6 +24,7 @@
 #include "world/players/Player.h"
 #include "world/rules/World.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -44,7 +46,8 @@ struct Arguments
     u32 soldiers = 1;
     std::string side = "invader";
     u32 facing = 0;
-    int fromX = -1, fromY = -1, toX = -1, toY = -1;
+    int fromX = 0, fromY = 0, toX = 0, toY = 0;
+    bool fromGiven = false, toGiven = false;
 };
 
 bool ParseNumber(const std::string& text, u32 limit, u32& value)
@@ -58,25 +61,58 @@ bool ParseNumber(const std::string& text, u32 limit, u32& value)
     return true;
 }
 
+// "X,Y", each a whole number that may be negative: a cell off the field is refused against the
+// field's size, the same on every side.
 bool ParseCell(const std::string& text, int& x, int& y)
 {
     size_t comma = text.find(',');
-    u32 a = 0;
-    u32 b = 0;
-    if (comma == std::string::npos || !ParseNumber(text.substr(0, comma), 255, a) ||
-        !ParseNumber(text.substr(comma + 1), 255, b))
+    if (comma == std::string::npos)
         return false;
-    x = static_cast<int>(a);
-    y = static_cast<int>(b);
-    return true;
+    auto coordinate = [](std::string part, int& value)
+    {
+        const bool negative = !part.empty() && part[0] == '-';
+        u32 magnitude = 0;
+        if (!ParseNumber(negative ? part.substr(1) : part, 255, magnitude))
+            return false;
+        value = negative ? -int(magnitude) : int(magnitude);
+        return true;
+    };
+    return coordinate(text.substr(0, comma), x) && coordinate(text.substr(comma + 1), y);
 }
+
+const char* const Usage =
+    "usage: battlesim run|field|path --data DIR [--map ID] [--land ID] [--blueprint ID | --no-fortress]\n"
+    "                 [--integrity P] [--invader T=N,...] [--defender T=N,...]\n"
+    "                 [--character Nation.Character] [--seed N] [--max-ticks N]\n"
+    "       battlesim run ... [--trace]\n"
+    "       battlesim path ... --type T --from X,Y --to X,Y [--soldiers N] [--side invader|defender]\n"
+    "                 [--facing F]\n"
+    "Fights armies on a land of the packed data (DIR, such as build/app) without a screen.\n"
+    "run fights the battle and prints one JSON line; field prints the deployed grid; path searches\n"
+    "one path of a probe unit on it.\n"
+    "  --map ID, --land ID      the land fought over (the world's first map and land by default)\n"
+    "  --blueprint ID           the fortress on the land (by default the land's own)\n"
+    "  --no-fortress            open ground\n"
+    "  --integrity P            the fortress's integrity in percent (0 to 100)\n"
+    "  --invader T=N,...        the invading army: N soldiers of each unit type T\n"
+    "  --defender T=N,...       the defenders (by default the land's garrison); they are spread over\n"
+    "                           the field as the seed falls, not placed in the order given\n"
+    "  --character N.C          the invader's character (the world's first by default)\n"
+    "  --seed N                 the random seed (1 by default): the same seed fights the same battle\n"
+    "  --max-ticks N            the battle ends unfinished after N ticks\n"
+    "  --trace                  run: a JSON line per tick first\n"
+    "  --type T, --soldiers N   path: the probe unit's type and soldiers (1)\n"
+    "  --side S, --facing F     path: its side (invader) and facing (0 to 7)\n"
+    "  --from X,Y, --to X,Y     path: the cells searched between, inside the field\n"
+    "Each option may be given once. Exit codes: 0 done, 1 the data cannot be read, 2 a wrong command\n"
+    "line.\n";
 
 // False with the reason in `error`.
 bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string& error)
 {
     if (args.empty())
     {
-        error = "usage: battlesim run|field|path --data DIR [options]";
+        error = "no command given";
         return false;
     }
     parsed.command = args[0];
@@ -86,9 +122,17 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
         return false;
     }
     BattleDriver::Setup& setup = parsed.setup;
+    std::vector<std::string> given;
     for (size_t i = 1; i < args.size(); i++)
     {
         const std::string& option = args[i];
+        // Every option holds one value: a second one would silently win over the first.
+        if (std::find(given.begin(), given.end(), option) != given.end())
+        {
+            error = option + " is given twice";
+            return false;
+        }
+        given.push_back(option);
         if (option == "--trace" && parsed.command == "run")
         {
             parsed.trace = true;
@@ -141,9 +185,9 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
         else if (option == "--facing" && parsed.command == "path")
             good = ParseNumber(value, 7, parsed.facing);
         else if (option == "--from" && parsed.command == "path")
-            good = ParseCell(value, parsed.fromX, parsed.fromY);
+            good = parsed.fromGiven = ParseCell(value, parsed.fromX, parsed.fromY);
         else if (option == "--to" && parsed.command == "path")
-            good = ParseCell(value, parsed.toX, parsed.toY);
+            good = parsed.toGiven = ParseCell(value, parsed.toX, parsed.toY);
         else
         {
             error = "unknown option \"" + option + "\"";
@@ -165,7 +209,7 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
         error = "--blueprint and --no-fortress exclude each other";
         return false;
     }
-    if (parsed.command == "path" && (parsed.type.empty() || parsed.fromX < 0 || parsed.toX < 0))
+    if (parsed.command == "path" && (parsed.type.empty() || !parsed.fromGiven || !parsed.toGiven))
     {
         error = "path needs --type, --from X,Y and --to X,Y";
         return false;
@@ -278,6 +322,17 @@ int WritePath(BattleDriver& driver, const Arguments& args, std::ostream& out, st
     driver.Build();
     Battle& battle = *driver.GetBattle();
     BattleMap& map = *driver.GetBattleMap();
+    // A cell outside the field is refused as a negative one is, before any search.
+    const int size = int(map.GetSize());
+    for (const auto& [x, y] : {std::pair(args.fromX, args.fromY), std::pair(args.toX, args.toY)})
+    {
+        if (x < 0 || y < 0 || x >= size || y >= size)
+        {
+            err << "battlesim: the cell " << x << "," << y << " lies outside the field of " << size << " x "
+                << size << " cells\n";
+            return 2;
+        }
+    }
     BattleSide* side = args.side == "invader" ? battle.GetInvaderSide() : battle.GetDefenderSide();
     BattleUnit probe(side, type, static_cast<u16>(args.soldiers));
     FieldObject* start = map.GetCell(args.fromX, args.fromY);
@@ -347,12 +402,18 @@ void WriteRun(BattleDriver& driver, bool trace, std::ostream& out)
 
 int RunBattleSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    if (CommandLine::AsksForHelp(args))
+    {
+        out << Usage;
+        out.flush();
+        return out ? CommandLine::Done : CommandLine::Failed;
+    }
     Arguments parsed;
     std::string error;
     if (!Parse(args, parsed, error))
     {
-        err << "battlesim: " << error << "\n";
-        return 2;
+        err << "battlesim: " << error << " (battlesim --help shows the usage)\n";
+        return CommandLine::Misused;
     }
     // The program's own start-up over the folder's archives, for the first world.
     std::error_code code;

@@ -1,5 +1,7 @@
 #include "tools/common/TreeTool.h"
 
+#include "tools/common/CommandLine.h"
+
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/text/String.h"
@@ -123,8 +125,7 @@ bool CopyFolder(Directory& from, Directory& to, std::string& failed, const std::
 
 int TreeTool::Fail(const char* tool, const std::string& message)
 {
-    std::fprintf(stderr, "%s: %s\n", tool, message.c_str());
-    return 1;
+    return CommandLine::Fail(tool, message);
 }
 
 bool TreeTool::ParseU32(const char* text, unsigned long& value)
@@ -140,11 +141,11 @@ bool TreeTool::ParseU32(const char* text, unsigned long& value)
     return true;
 }
 
-bool TreeTool::ParseArguments(const char* tool, const char* usage, int argc, char** argv, int first,
-                              int count, std::vector<const char*>& positional,
-                              const std::vector<NumberOption>& options)
+bool TreeTool::ParseArguments(const char* tool, int argc, char** argv, int first, int count,
+                              std::vector<const char*>& positional, const std::vector<NumberOption>& options)
 {
     positional.clear();
+    std::vector<const NumberOption*> given;
     for (int i = first; i < argc; i++)
     {
         std::string argument = argv[i];
@@ -160,26 +161,41 @@ bool TreeTool::ParseArguments(const char* tool, const char* usage, int argc, cha
             if (i + 1 >= argc || !ParseU32(argv[i + 1], value) || value < option->least ||
                 value > option->most)
             {
-                Fail(tool, argument + " needs a whole number from " + std::to_string(option->least) + " to " +
-                               std::to_string(option->most));
+                CommandLine::Misuse(tool, argument + " needs a whole number from " +
+                                              std::to_string(option->least) + " to " +
+                                              std::to_string(option->most));
                 return false;
             }
+            for (const NumberOption* earlier : given)
+            {
+                if (earlier == option)
+                {
+                    CommandLine::Misuse(tool, argument + " is given twice");
+                    return false;
+                }
+            }
+            given.push_back(option);
             *option->value = value;
             i++;
         }
-        else if (static_cast<int>(positional.size()) < count && !argument.empty() && argument[0] != '-')
+        else if (!argument.empty() && argument[0] == '-')
+        {
+            CommandLine::Misuse(tool, "unknown option " + argument);
+            return false;
+        }
+        else if (static_cast<int>(positional.size()) < count && !argument.empty())
         {
             positional.push_back(argv[i]);
         }
         else
         {
-            Fail(tool, usage);
+            CommandLine::Misuse(tool, "unexpected argument \"" + argument + "\"");
             return false;
         }
     }
     if (static_cast<int>(positional.size()) == count)
         return true;
-    Fail(tool, usage);
+    CommandLine::Misuse(tool, "missing arguments");
     return false;
 }
 

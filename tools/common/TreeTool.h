@@ -2,7 +2,7 @@
 
 // What the archive and container tools share: argument parsing, listing a file tree, extracting one
 // into a new host folder, and writing outputs under temporary names that are renamed when complete.
-// Every failure is one line on stderr, "<tool>: <message>", and a non-zero exit code.
+// Every failure is one line on stderr, "<tool>: <message>", with the exit codes of CommandLine.h.
 
 #include "foundation/Types.h"
 
@@ -26,9 +26,10 @@ public:
         unsigned long most;
     };
     // Splits argv[first..] into exactly count positional arguments (none starting with '-') and the
-    // options, which may stand anywhere. False after printing the usage or what an option needs.
-    static bool ParseArguments(const char* tool, const char* usage, int argc, char** argv, int first,
-                               int count, std::vector<const char*>& positional,
+    // options, which may stand anywhere, each at most once. False after printing what is wrong with
+    // the command line (CommandLine::Misuse).
+    static bool ParseArguments(const char* tool, int argc, char** argv, int first, int count,
+                               std::vector<const char*>& positional,
                                const std::vector<NumberOption>& options);
     // A whole decimal number that fits in 32 bits; nothing else.
     static bool ParseU32(const char* text, unsigned long& value);

@@ -5,15 +5,18 @@
 //   datatree check FILE...
 //
 // dump parses FILE with the given preferences stored in a settings store installed as current (the
-// "#if" lines are evaluated against it) and prints the root as one line of JSON. check prints
-// "FILE:LINE: message" for every warning ("FILE: message" when the file has more lines than can be
-// counted) and exits 1 when it printed one. Unreadable files, bad arguments and output that could
-// not be written (a full disk) give a message on stderr and exit 2.
+// "#if" lines are evaluated against it) and prints the root as one line of JSON; a file that is no
+// document (its bytes hold a NUL, or the parse stops before their end) is refused with the first
+// place that stops it. check prints "FILE:LINE: message" for every warning ("FILE: message" when the
+// file has more lines than can be counted) and exits 1 when it printed one. Unreadable files and
+// output that could not be written (a full disk) give a message on stderr and exit 1, a wrong
+// command line exits 2 (tools/common/CommandLine.h); --help prints the usage.
 
 #include "foundation/datatree/Node.h"
 #include "foundation/datatree/ParseWarnings.h"
 #include "foundation/memory/MallocHeap.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
+#include "tools/common/CommandLine.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,14 +27,30 @@
 namespace
 {
 
-constexpr int ExitWarned = 1;
-constexpr int ExitError = 2;
+constexpr const char* Usage =
+    "usage: datatree dump FILE [--string NAME=VALUE]... [--integer NAME=N]...\n"
+    "       datatree check FILE...\n"
+    "dump prints the document as one line of JSON; check warns, with file and line, wherever the\n"
+    "text format's silent traps change what a document means.\n"
+    "  --string NAME=VALUE    a text preference the document's #if lines may test\n"
+    "  --integer NAME=N       a number preference the document's #if lines may test\n"
+    "Exit codes: 0 done, 1 the work failed (check: warnings printed), 2 a wrong command line.\n";
 
-void Usage()
+int Misuse(const std::string& message)
 {
-    std::fputs("usage: datatree dump FILE [--string NAME=VALUE]... [--integer NAME=N]...\n"
-               "       datatree check FILE...\n",
-               stderr);
+    return CommandLine::Misuse("datatree", message);
+}
+
+int Fail(const std::string& message)
+{
+    return CommandLine::Fail("datatree", message);
+}
+
+// Problems after which the parser reads on; all others stop it before the end of the text.
+bool ReadsOn(ParseProblem problem)
+{
+    return problem == ParseProblem::LooseValue || problem == ParseProblem::NullWord ||
+           problem == ParseProblem::TooManyValues || problem == ParseProblem::TooManyEntries;
 }
 
 // The whole file plus a terminating NUL, or false when it cannot be read.
@@ -142,23 +161,26 @@ bool ParseInteger(const std::string& text, i32& value)
 int Dump(int argc, char** argv)
 {
     if (argc < 3)
-    {
-        Usage();
-        return ExitError;
-    }
-    const char* path = argv[2];
+        return Misuse("dump needs FILE");
+    const char* path = nullptr;
     MemoryInstalledSettings settings;
-    for (int i = 3; i < argc; ++i)
+    for (int i = 2; i < argc; ++i)
     {
         std::string name;
         std::string value;
         bool isString = std::strcmp(argv[i], "--string") == 0;
         bool isInteger = std::strcmp(argv[i], "--integer") == 0;
-        if ((!isString && !isInteger) || i + 1 >= argc || !SplitAssignment(argv[i + 1], name, value))
+        if (!isString && !isInteger)
         {
-            Usage();
-            return ExitError;
+            if (argv[i][0] == '-')
+                return Misuse(std::string("unknown option ") + argv[i]);
+            if (path)
+                return Misuse(std::string("unexpected argument \"") + argv[i] + "\"");
+            path = argv[i];
+            continue;
         }
+        if (i + 1 >= argc || !SplitAssignment(argv[i + 1], name, value))
+            return Misuse(std::string(argv[i]) + " needs NAME=VALUE");
         ++i;
         if (isString)
         {
@@ -167,48 +189,53 @@ int Dump(int argc, char** argv)
         }
         i32 number;
         if (!ParseInteger(value, number))
-        {
-            std::fprintf(stderr, "datatree: not an integer: %s\n", argv[i]);
-            return ExitError;
-        }
+            return Misuse(std::string("not an integer: ") + argv[i]);
         settings.SetInteger(name.c_str(), number);
     }
+    if (!path)
+        return Misuse("dump needs FILE");
 
     std::vector<char> text;
     if (!ReadFile(path, text))
-    {
-        std::fprintf(stderr, "datatree: cannot read %s\n", path);
-        return ExitError;
-    }
+        return Fail(std::string("cannot read ") + path);
     std::string out;
     {
+        ParseWarnings warnings(text.data(), text.size() - 1);
         Node root;
         char* cursor = text.data();
-        root.ParseBlock(cursor);
+        root.ParseBlock(cursor, &warnings);
+        for (u16 w = 0; w < warnings.Count(); ++w)
+        {
+            if (ReadsOn(warnings.Problem(w)))
+                continue;
+            char message[256];
+            warnings.Describe(w, message, sizeof message);
+            const std::string line = warnings.Line(w) > 0 ? ":" + std::to_string(warnings.Line(w)) : "";
+            return Fail(std::string(path) + line + ": not a document: " + message);
+        }
         out += '{';
         PrintLists(out, root);
         out += "}\n";
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
-    return 0;
+    return CommandLine::Done;
 }
 
 int Check(int argc, char** argv)
 {
     if (argc < 3)
+        return Misuse("check needs FILE...");
+    for (int i = 2; i < argc; ++i)
     {
-        Usage();
-        return ExitError;
+        if (argv[i][0] == '-')
+            return Misuse(std::string("unknown option ") + argv[i]);
     }
     bool warned = false;
     for (int i = 2; i < argc; ++i)
     {
         std::vector<char> text;
         if (!ReadFile(argv[i], text))
-        {
-            std::fprintf(stderr, "datatree: cannot read %s\n", argv[i]);
-            return ExitError;
-        }
+            return Fail(std::string("cannot read ") + argv[i]);
         // The bytes read, so that a NUL among them is noted: the parser would stop there.
         ParseWarnings warnings(text.data(), text.size() - 1);
         {
@@ -227,7 +254,7 @@ int Check(int argc, char** argv)
             warned = true;
         }
     }
-    return warned ? ExitWarned : 0;
+    return warned ? CommandLine::Failed : CommandLine::Done;
 }
 
 // The output reached its destination, or the tool fails: a listing cut short by a full disk must
@@ -236,8 +263,7 @@ int Finish(int code)
 {
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
     {
-        std::fputs("datatree: cannot write the output\n", stderr);
-        return ExitError;
+        return Fail("cannot write the output");
     }
     return code;
 }
@@ -247,10 +273,13 @@ int Finish(int code)
 int main(int argc, char** argv)
 {
     MallocHeap heap;
-    if (argc >= 2 && std::strcmp(argv[1], "dump") == 0)
+    if (CommandLine::AsksForHelp(argc, argv))
+        return CommandLine::Help(Usage);
+    if (argc < 2)
+        return Misuse("no command given");
+    if (std::strcmp(argv[1], "dump") == 0)
         return Finish(Dump(argc, argv));
-    if (argc >= 2 && std::strcmp(argv[1], "check") == 0)
+    if (std::strcmp(argv[1], "check") == 0)
         return Finish(Check(argc, argv));
-    Usage();
-    return ExitError;
+    return Misuse(std::string("unknown command \"") + argv[1] + "\"");
 }

@@ -9,6 +9,7 @@
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/FileList.h"
 #include "foundation/text/String.h"
+#include "foundation/text/StringList.h"
 #include "media/canvas/ScreenCanvas.h"
 #include "media/graphics/GraphicsManager.h"
 #include "media/sound/SoundSystem.h"
@@ -33,7 +34,6 @@ std::unique_ptr<HostBackend> StartBackend(i16 width, i16 height, FormViewer::Hos
     choice.headless = host == FormViewer::Host::Headless;
     choice.width = width;
     choice.height = height;
-    choice.requireDisplay = true;
     return BackendStart::Make(choice, failure);
 }
 } // namespace
@@ -113,7 +113,8 @@ bool FormViewer::LoadProgram(const std::vector<std::string>& paths, std::string&
     return true;
 }
 
-const Node* FormViewer::AddDocument(const std::string& path, std::string& error)
+const Node* FormViewer::AddDocument(const std::string& path, std::string& error,
+                                    std::vector<std::string>* warnings)
 {
     const std::filesystem::path host(path);
     std::error_code failure;
@@ -131,7 +132,15 @@ const Node* FormViewer::AddDocument(const std::string& path, std::string& error)
         error = path + ": cannot be read";
         return nullptr;
     }
-    auto* document = new Document(*file);
+    StringList found;
+    Document* document = Document::FromFile(*file, warnings ? &found : nullptr, path.c_str());
+    if (!document)
+    {
+        error = path + ": cannot be read";
+        return nullptr;
+    }
+    for (const String* warning : found)
+        warnings->push_back(warning->CStr() ? warning->CStr() : "");
     Library::Current()->AddDocument(document);
     return document;
 }

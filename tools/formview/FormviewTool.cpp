@@ -2,6 +2,7 @@
 
 #include "foundation/datatree/Node.h"
 #include "platform/host/HostLogFile.h"
+#include "tools/common/CommandLine.h"
 #include "tools/formview/FormCheck.h"
 #include "tools/formview/FormViewer.h"
 #include "tools/formview/ViewerMonitor.h"
@@ -19,21 +20,40 @@
 namespace
 {
 const char* const Usage =
-    "usage: formview FILE... --form NAME [--screen WxH] [--orientation 1] [--archives DIR]...\n"
+    "usage: formview FILE... --form NAME... [--screen WxH] [--orientation 1] [--archives DIR]...\n"
     "                [--headless] [--script SCRIPT] [--log FILE] [--layout] [--trace]\n"
-    "       formview check FILE... [--screen WxH] [--orientation 1] [--archives DIR]...\n";
+    "       formview check FILE... [--screen WxH] [--orientation 1] [--archives DIR]...\n"
+    "Shows the forms of the records NAME (each --form opens one, in order, over the ones before) in a\n"
+    "window; check prints what form records ask for in vain and fails when it printed anything.\n"
+    "  --form NAME        the record of a form to open\n"
+    "  --screen WxH       the device's screen (240x320 by default; 16 to 1024 each)\n"
+    "  --orientation 1    the screen turned to landscape\n"
+    "  --archives DIR     the folder of the program's archives (by default the build's)\n"
+    "  --headless         no window, a virtual clock; needs --script\n"
+    "  --script SCRIPT    plays the steps of SCRIPT (down|move|up X Y, wait MS, key|keyup CODE,\n"
+    "                     char C, png FILE), then ends\n"
+    "  --log FILE         writes each step and each action run with its time into FILE\n"
+    "  --layout           prints every component's path and rectangle at the end\n"
+    "  --trace            prints each update's dirty rectangles and every copy to the screen\n"
+    "Exit codes: 0 done, 1 the work failed (check: warnings printed), 2 a wrong command line.\n";
 
 int Fail(const std::string& message)
 {
-    std::fprintf(stderr, "formview: %s\n", message.c_str());
-    return 1;
+    return CommandLine::Fail("formview", message);
+}
+
+// False, after one line saying what is wrong with the command line.
+bool Misuse(const std::string& message)
+{
+    CommandLine::Misuse("formview", message);
+    return false;
 }
 
 struct Options
 {
     bool check = false;
     std::vector<std::string> files;
-    std::string form;
+    std::vector<std::string> forms;
     int width = 240;
     int height = 320;
     unsigned orientation = 0;
@@ -75,25 +95,28 @@ bool Parse(int argc, char** argv, Options& options)
     {
         const std::string argument = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (argument == "--form" && hasValue)
-            options.form = argv[++i];
+        if (argument == "--form" && hasValue && !options.check)
+            options.forms.push_back(argv[++i]);
         else if (argument == "--screen" && hasValue)
         {
             if (!ParseScreen(argv[++i], options.width, options.height))
-                return Fail(std::string("--screen takes WxH (16 to 1024 each), not \"") + argv[i] + "\"") ==
-                       0;
+                return Misuse(std::string("--screen takes WxH (16 to 1024 each), not \"") + argv[i] + "\"");
         }
         else if (argument == "--orientation" && hasValue)
         {
             const std::string value = argv[++i];
             if (value != "0" && value != "1")
-                return Fail("--orientation takes 0 or 1") == 0;
+                return Misuse("--orientation takes 0 or 1");
             options.orientation = value == "1" ? 1 : 0;
         }
         else if (argument == "--archives" && hasValue)
             options.archives.push_back(argv[++i]);
-        else if (argument == "--script" && hasValue)
+        else if (argument == "--script" && hasValue && !options.check)
+        {
+            if (!options.script.empty())
+                return Misuse("--script is given twice");
             options.script = argv[++i];
+        }
         else if (argument == "--headless")
             options.headless = true;
         else if (argument == "--log" && hasValue)
@@ -103,18 +126,14 @@ bool Parse(int argc, char** argv, Options& options)
         else if (argument == "--trace")
             options.trace = true;
         else if (!argument.empty() && argument[0] == '-')
-        {
-            std::fputs(Usage, stderr);
-            return Fail("unknown option or missing value: " + argument) == 0;
-        }
+            return Misuse("unknown option or missing value: " + argument);
         else
             options.files.push_back(argument);
     }
-    if (options.files.empty() || (!options.check && options.form.empty()))
-    {
-        std::fputs(Usage, stderr);
-        return false;
-    }
+    if (options.files.empty())
+        return Misuse("needs FILE");
+    if (!options.check && options.forms.empty())
+        return Misuse("needs --form NAME");
     if (options.archives.empty())
     {
         options.archives.push_back(MARCHFEUD_ARCHIVE_FOLDER);
@@ -138,12 +157,14 @@ bool ReadText(const std::string& path, std::string& text)
 
 int FormviewTool::Run(int argc, char** argv)
 {
+    if (CommandLine::AsksForHelp(argc, argv))
+        return CommandLine::Help(Usage);
     Options options;
     if (!Parse(argc, argv, options))
-        return 1;
+        return CommandLine::Misused;
     std::string scriptText;
     if (!options.check && options.headless && options.script.empty())
-        return Fail("--headless needs --script SCRIPT");
+        return CommandLine::Misuse("formview", "--headless needs --script SCRIPT");
     if (!options.check && !options.script.empty() && !ReadText(options.script, scriptText))
         return Fail(options.script + ": cannot be read");
 
@@ -157,9 +178,11 @@ int FormviewTool::Run(int argc, char** argv)
     if (!viewer.LoadProgram(options.archives, error))
         return Fail(error);
     std::vector<const Node*> documents;
+    // A file that is no document (garbage, a form cut short) is a warning of its own for check.
+    std::vector<std::string> warnings;
     for (const std::string& file : options.files)
     {
-        const Node* document = viewer.AddDocument(file, error);
+        const Node* document = viewer.AddDocument(file, error, options.check ? &warnings : nullptr);
         if (!document)
             return Fail(error);
         documents.push_back(document);
@@ -167,9 +190,12 @@ int FormviewTool::Run(int argc, char** argv)
 
     if (options.check)
     {
-        std::vector<std::string> warnings;
         for (size_t i = 0; i < documents.size(); ++i)
+        {
+            if (documents[i]->ChildCount() == 0)
+                warnings.push_back(options.files[i] + ": holds no records");
             FormCheck::CheckDocument(options.files[i], *documents[i], warnings);
+        }
         for (const std::string& warning : warnings)
             std::printf("%s\n", warning.c_str());
         return warnings.empty() ? 0 : 1;
@@ -186,8 +212,11 @@ int FormviewTool::Run(int argc, char** argv)
     const auto print = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
     ViewerMonitor monitor(
         options.trace, [&viewer] { return viewer.Clock(); }, print);
-    if (!viewer.ShowForm(options.form.c_str()))
-        return Fail("no record \"" + options.form + "\" makes a form");
+    for (const std::string& form : options.forms)
+    {
+        if (!viewer.ShowForm(form.c_str()))
+            return Fail("no record \"" + form + "\" makes a form");
+    }
     if (window && options.script.empty())
         viewer.RunUntilClosed();
     else if (!viewer.Play(scriptText, error))

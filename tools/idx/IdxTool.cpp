@@ -6,6 +6,7 @@
 #include "foundation/streams/OutStream.h"
 #include "platform/host/files/HostFile.h"
 #include "platform/host/files/HostFileSystem.h"
+#include "tools/common/CommandLine.h"
 #include "tools/common/TreeTool.h"
 
 #include <string>
@@ -14,9 +15,16 @@
 
 namespace
 {
-const char* Usage =
-    "usage: idx create HEADER DATA DIR [--block-size N] | idx list HEADER DATA | "
-    "idx extract HEADER DATA DIR | idx put HEADER DATA PATH FILE | idx delete HEADER DATA PATH";
+const char* const Usage =
+    "usage: idx create HEADER DATA DIR [--block-size N]\n"
+    "       idx list HEADER DATA\n"
+    "       idx extract HEADER DATA DIR\n"
+    "       idx put HEADER DATA PATH FILE\n"
+    "       idx delete HEADER DATA PATH\n"
+    "create makes a LumIDX container of the folder's tree; list prints its files and folders; extract\n"
+    "unpacks it into a new (or empty) folder; put stores the file at PATH; delete removes PATH.\n"
+    "  --block-size N   the bytes of a data block (1 to 65535, 512 by default)\n"
+    "Exit codes: 0 done, 1 the work failed, 2 a wrong command line.\n";
 constexpr unsigned long DefaultBlockSize = 512;
 
 int Fail(const std::string& message)
@@ -60,6 +68,48 @@ bool IsContainerPath(const std::string& path)
         rest.erase(0, slash + 1);
     }
     return true;
+}
+
+// The blocks the folder's files take with blocks of the size: every file at least one.
+u64 BlocksOf(Directory& folder, u32 blockSize)
+{
+    u64 blocks = 0;
+    for (u16 i = 0; i < folder.FileCount(); i++)
+    {
+        u64 size = folder.FileAt(i)->Size();
+        blocks += size == 0 ? 1 : (size + blockSize - 1) / blockSize;
+    }
+    for (u16 i = 0; i < folder.FolderCount(); i++)
+        blocks += BlocksOf(*folder.FolderAt(i), blockSize);
+    return blocks;
+}
+
+u64 BlocksOfFile(u64 size, u32 blockSize)
+{
+    return size == 0 ? 1 : (size + blockSize - 1) / blockSize;
+}
+
+// Why files that need more blocks than a container holds cannot be stored, and the smallest block
+// size that would take them; blocks(size) counts the blocks needed with blocks of that size.
+template <typename Count> std::string BlockLimit(u32 blockSize, Count blocks)
+{
+    std::string why = "the files need " + std::to_string(blocks(blockSize)) + " blocks of " +
+                      std::to_string(blockSize) + " bytes, more than the " +
+                      std::to_string(IdxFileSystem::MaxBlocks) + " a container holds; ";
+    if (blocks(0xFFFF) > IdxFileSystem::MaxBlocks)
+        return why + "no block size takes them";
+    // Fewer blocks with larger ones: the smallest size that fits lies between the two.
+    u32 low = blockSize;
+    u32 high = 0xFFFF;
+    while (high - low > 1)
+    {
+        u32 middle = low + (high - low) / 2;
+        if (blocks(middle) > IdxFileSystem::MaxBlocks)
+            low = middle;
+        else
+            high = middle;
+    }
+    return why + "--block-size " + std::to_string(high) + " would fit";
 }
 
 // A change to an existing container, made on temporary copies of both files that replace the
@@ -142,27 +192,35 @@ private:
 
 int IdxTool::Run(int argc, char** argv)
 {
+    if (CommandLine::AsksForHelp(argc, argv))
+        return CommandLine::Help(Usage);
     if (argc < 2)
-        return Fail(Usage);
+        return CommandLine::Misuse("idx", "no command given");
     std::string command = argv[1];
+    std::vector<const char*> positional;
     if (command == "create")
     {
         unsigned long blockSize = DefaultBlockSize;
-        std::vector<const char*> positional;
-        if (!TreeTool::ParseArguments("idx", Usage, argc, argv, 2, 3, positional,
+        if (!TreeTool::ParseArguments("idx", argc, argv, 2, 3, positional,
                                       {{"--block-size", &blockSize, 1, 0xFFFF}}))
-            return 1;
+            return CommandLine::Misused;
         return Create(positional[0], positional[1], positional[2], blockSize);
     }
-    if (command == "list" && argc == 4)
-        return List(argv[2], argv[3]);
-    if (command == "extract" && argc == 5)
-        return Extract(argv[2], argv[3], argv[4]);
-    if (command == "put" && argc == 6)
-        return Put(argv[2], argv[3], argv[4], argv[5]);
-    if (command == "delete" && argc == 5)
-        return Delete(argv[2], argv[3], argv[4]);
-    return Fail(Usage);
+    const int count = command == "list"                             ? 2
+                      : command == "extract" || command == "delete" ? 3
+                      : command == "put"                            ? 4
+                                                                    : 0;
+    if (count == 0)
+        return CommandLine::Misuse("idx", "unknown command \"" + command + "\"");
+    if (!TreeTool::ParseArguments("idx", argc, argv, 2, count, positional, {}))
+        return CommandLine::Misused;
+    if (command == "list")
+        return List(positional[0], positional[1]);
+    if (command == "extract")
+        return Extract(positional[0], positional[1], positional[2]);
+    if (command == "put")
+        return Put(positional[0], positional[1], positional[2], positional[3]);
+    return Delete(positional[0], positional[1], positional[2]);
 }
 
 int IdxTool::Create(const char* header, const char* data, const char* folder, unsigned long blockSize)
@@ -202,7 +260,12 @@ int IdxTool::Create(const char* header, const char* data, const char* folder, un
     {
         TreeTool::Discard(dataDescriptor, dataTemporary);
         TreeTool::Discard(headerDescriptor, headerTemporary);
-        return Fail(copied ? std::string("cannot write ") + header : "cannot store " + failed);
+        if (copied)
+            return Fail(std::string("cannot write ") + header);
+        auto blocks = [&files](u32 size) { return BlocksOf(*files.Root(), size); };
+        if (blocks(u32(blockSize)) > IdxFileSystem::MaxBlocks)
+            return Fail("cannot store " + failed + ": " + BlockLimit(u32(blockSize), blocks));
+        return Fail("cannot store " + failed);
     }
     if (!TreeTool::Commit(dataDescriptor, dataTemporary, data))
     {
@@ -238,7 +301,7 @@ int IdxTool::Extract(const char* header, const char* data, const char* folder)
 int IdxTool::Put(const char* header, const char* data, const char* path, const char* file)
 {
     if (!IsContainerPath(path))
-        return Fail(std::string(path) + " is no path of plain names");
+        return CommandLine::Misuse("idx", std::string(path) + " is no path of plain names");
     HostFile* source = HostFile::Open(file, HostFile::Mode::Read, false);
     if (!source)
         return Fail(std::string("cannot open ") + file);
@@ -254,6 +317,22 @@ int IdxTool::Put(const char* header, const char* data, const char* path, const c
         delete source;
         return Fail(std::string(path) + " is a folder in " + header);
     }
+    // What the container would hold afterwards: its files, less the one replaced, and the new one.
+    FileEntry* replaced = idx->Root()->FindFile(path, false);
+    const u64 replacedSize = replaced ? replaced->Size() : 0;
+    const u64 newSize = source->Size();
+    auto blocks = [idx, replaced, replacedSize, newSize](u32 size)
+    {
+        return BlocksOf(*idx->Root(), size) - (replaced ? BlocksOfFile(replacedSize, size) : 0) +
+               BlocksOfFile(newSize, size);
+    };
+    const u32 blockSize = idx->BlockSize();
+    if (blocks(blockSize) > IdxFileSystem::MaxBlocks)
+    {
+        delete source;
+        return Fail(std::string("cannot store ") + file + " as " + path + ": " +
+                    BlockLimit(blockSize, blocks) + " (idx create makes a container anew)");
+    }
     FileEntry* entry = idx->Root()->CreateFile(path, 0);
     OutStream* out = entry ? entry->OpenWrite(true) : nullptr;
     bool stored = out && out->CopyFrom(*source) && out->Tell() == source->Size();
@@ -267,7 +346,7 @@ int IdxTool::Put(const char* header, const char* data, const char* path, const c
 int IdxTool::Delete(const char* header, const char* data, const char* path)
 {
     if (!IsContainerPath(path))
-        return Fail(std::string(path) + " is no path of plain names");
+        return CommandLine::Misuse("idx", std::string(path) + " is no path of plain names");
     Change change(header, data);
     IdxFileSystem* idx = change.Open();
     if (!idx)

@@ -8,6 +8,7 @@
 // Map.dat is read with the game's data-tree reader, and anything it would warn about is refused.
 
 #include "foundation/memory/MallocHeap.h"
+#include "tools/common/CommandLine.h"
 #include "tools/mapgen/MapFiles.h"
 #include "tools/mapgen/MapGenerator.h"
 #include "tools/mapgen/MapPlan.h"
@@ -24,6 +25,11 @@
 
 namespace
 {
+const char* const Usage =
+    "usage: mapgen MAP_DAT OUT_DIR\n"
+    "Makes a map's lands, outline file and pictures from its Map.dat into OUT_DIR, reading Map.dat\n"
+    "with the game's own reader: anything `datatree check` warns about is refused.\n"
+    "Exit codes: 0 done, 1 the work failed, 2 a wrong command line.\n";
 
 // The permissions a plain create would give, since mkstemp makes its file private.
 mode_t Permissions(mode_t wanted)
@@ -74,11 +80,15 @@ bool WriteFile(const std::filesystem::path& path, const void* data, size_t size)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
+    if (CommandLine::AsksForHelp(argc, argv))
+        return CommandLine::Help(Usage);
+    for (int i = 1; i < argc; ++i)
     {
-        std::cerr << "usage: mapgen MAP_DAT OUT_DIR\n";
-        return 2;
+        if (argv[i][0] == '-')
+            return CommandLine::Misuse("mapgen", std::string("unknown option ") + argv[i]);
     }
+    if (argc != 3)
+        return CommandLine::Misuse("mapgen", argc < 3 ? "needs MAP_DAT and OUT_DIR" : "too many arguments");
     MallocHeap heap;
     std::ifstream in(argv[1], std::ios::binary);
     if (!in)
@@ -93,12 +103,12 @@ int main(int argc, char** argv)
     std::string error;
     if (!ReadMapPlan(buffer.str(), plan, error))
     {
-        std::cerr << argv[1] << ": " << error << "\n";
+        std::cerr << "mapgen: " << argv[1] << ": " << error << "\n";
         return 1;
     }
     if (!CheckOutputNames(plan, std::filesystem::path(argv[1]).filename().string(), error))
     {
-        std::cerr << argv[1] << ": " << error << "\n";
+        std::cerr << "mapgen: " << argv[1] << ": " << error << "\n";
         return 1;
     }
 
@@ -106,7 +116,7 @@ int main(int argc, char** argv)
     MapGenerator generator(plan);
     if (!generator.Generate(map, error))
     {
-        std::cerr << argv[1] << ": " << error << "\n";
+        std::cerr << "mapgen: " << argv[1] << ": " << error << "\n";
         return 1;
     }
 

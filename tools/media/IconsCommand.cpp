@@ -2,6 +2,7 @@
 
 #include "media/graphics/GraphicsManager.h"
 #include "media/pictures/IconFamily.h"
+#include "tools/common/CommandLine.h"
 #include "tools/common/TreeTool.h"
 #include "tools/media/MediaFiles.h"
 #include "tools/media/SetDocument.h"
@@ -12,18 +13,21 @@
 
 namespace
 {
-const char* Usage = "usage: media icons DOC SET.FAMILY [--scale N/D] [--icon-scale N/D]";
-
 int Fail(const std::string& message)
 {
     return TreeTool::Fail("media", message);
+}
+
+int Misuse(const std::string& message)
+{
+    return CommandLine::Misuse("media", message);
 }
 } // namespace
 
 int IconsCommand::Run(int argc, char** argv)
 {
     if (argc < 4)
-        return Fail(Usage);
+        return Misuse("icons needs DOC SET.FAMILY");
     const std::string document = argv[2];
     const std::string familyName = argv[3];
     Ratio scale;
@@ -39,7 +43,7 @@ int IconsCommand::Run(int argc, char** argv)
         else if (option == "--icon-scale" && ratio)
             iconScale = Ratio(u16(numbers[0]), u16(numbers[1])), ++i;
         else
-            return Fail("bad option " + option + " (" + Usage + ")");
+            return Misuse("unknown option or bad value: " + option);
     }
 
     GraphicsManager manager;

@@ -6,6 +6,7 @@
 #include "media/sound/VorbisStream.h"
 #include "media/sound/WaveStream.h"
 #include "platform/host/files/HostFile.h"
+#include "tools/common/CommandLine.h"
 #include "tools/common/TreeTool.h"
 #include "tools/media/IconsCommand.h"
 #include "tools/media/PictureCommand.h"
@@ -18,11 +19,31 @@
 
 namespace
 {
-const char* Usage =
-    "usage: media sound IN OUT.wav [--info] | media picture IN [OUT.png|OUT.ppm] [--info] "
-    "[--scale N/D] [--alpha-entries N] [--over R,G,B [--opacity N]] | media text DOC FONT TEXT "
-    "OUT.png [--width W] [--align left|right|center] [--color R,G,B] [--scale N/D] [--measure] "
-    "| media icons DOC SET.FAMILY [--scale N/D] [--icon-scale N/D]";
+const char* const Usage =
+    "usage: media sound IN [OUT.wav] [--info]\n"
+    "       media picture IN [OUT.png|OUT.ppm] [--info] [--scale N/D] [--alpha-entries N]\n"
+    "                     [--over R,G,B [--opacity N]]\n"
+    "       media text DOC FONT TEXT [OUT.png] [--width W] [--align left|right|center] [--color R,G,B]\n"
+    "                  [--scale N/D] [--measure]\n"
+    "       media icons DOC SET.FAMILY [--scale N/D] [--icon-scale N/D]\n"
+    "sound decodes a .wav or .ogg file as the game does into a 16-bit WAV; --info prints\n"
+    "  RATE CHANNELS BITS BYTES.\n"
+    "picture reads a .bmp, .png or .tga picture as the game does and writes its pixels; --info prints\n"
+    "  WIDTH HEIGHT FORMAT PALETTE ALPHAENTRIES.\n"
+    "  --scale N/D          the display scale the picture loads at\n"
+    "  --alpha-entries N    that many palette entries of a .bmp are transparent\n"
+    "  --over R,G,B         draws the picture over the colour\n"
+    "  --opacity N          at that opacity (0 to 255)\n"
+    "text draws the UTF-8 TEXT with the dotted FONT of DOC's picture sets into an RGBA PNG.\n"
+    "  --width W            wraps at W pixels\n"
+    "  --align A            left, right or center\n"
+    "  --color R,G,B        the text's colour (white by default)\n"
+    "  --measure            prints WIDTH HEIGHT\n"
+    "icons prints NAME X Y W H for each icon of the family as the game cuts it.\n"
+    "  --icon-scale N/D     the picture ratio of the icons' bitmap\n"
+    "DOC is a picture-set document (such as Data/Graphics.dat) or a .wad archive holding\n"
+    "Data/Graphics.dat; pictures are found from the archive's root, as the game finds them.\n"
+    "Options may come in any order. Exit codes: 0 done, 1 the work failed, 2 a wrong command line.\n";
 
 int Fail(const std::string& message)
 {
@@ -96,20 +117,38 @@ bool Decode(SoundStream& stream, std::vector<u8>& samples)
 
 int MediaTool::Run(int argc, char** argv)
 {
-    if (argc >= 2 && std::string(argv[1]) == "picture")
+    if (CommandLine::AsksForHelp(argc, argv))
+        return CommandLine::Help(Usage);
+    if (argc < 2)
+        return CommandLine::Misuse("media", "no command given");
+    const std::string command = argv[1];
+    if (command == "picture")
         return PictureCommand::Run(argc, argv);
-    if (argc >= 2 && std::string(argv[1]) == "text")
+    if (command == "text")
         return TextCommand::Run(argc, argv);
-    if (argc >= 2 && std::string(argv[1]) == "icons")
+    if (command == "icons")
         return IconsCommand::Run(argc, argv);
-    if (argc >= 4 && std::string(argv[1]) == "sound")
+    if (command != "sound")
+        return CommandLine::Misuse("media", "unknown command \"" + command + "\"");
+    std::vector<const char*> files;
+    bool info = false;
+    for (int i = 2; i < argc; ++i)
     {
-        if (argc == 4)
-            return Sound(argv[2], argv[3], false);
-        if (argc == 5 && std::string(argv[4]) == "--info")
-            return Sound(argv[2], argv[3], true);
+        const std::string argument = argv[i];
+        if (argument == "--info")
+            info = true;
+        else if (argument.rfind("-", 0) == 0)
+            return CommandLine::Misuse("media", "unknown option " + argument);
+        else if (files.size() < 2)
+            files.push_back(argv[i]);
+        else
+            return CommandLine::Misuse("media", "unexpected argument \"" + argument + "\"");
     }
-    return Fail(Usage);
+    if (files.empty())
+        return CommandLine::Misuse("media", "sound needs IN");
+    if (files.size() < 2 && !info)
+        return CommandLine::Misuse("media", "sound needs OUT.wav or --info");
+    return Sound(files[0], files.size() > 1 ? files[1] : nullptr, info);
 }
 
 int MediaTool::Sound(const char* input, const char* output, bool info)
@@ -137,7 +176,7 @@ int MediaTool::Sound(const char* input, const char* output, bool info)
                                  : WaveStream::Open(nullptr, file->Data(), file->Size());
     std::vector<u8> samples;
     bool decoded = stream && Decode(*stream, samples);
-    if (stream && info)
+    if (decoded && info)
         std::printf("%u %u %u %u\n", static_cast<unsigned>(stream->Rate()),
                     static_cast<unsigned>(stream->Channels()), static_cast<unsigned>(stream->Bits()),
                     static_cast<unsigned>(stream->Size()));
@@ -148,6 +187,8 @@ int MediaTool::Sound(const char* input, const char* output, bool info)
     if (!decoded)
         return Fail(std::string(input) + " is no sound the game can play");
 
+    if (!output)
+        return std::fflush(stdout) == 0 ? 0 : Fail("cannot write the information");
     std::vector<u8> image = WaveHeader(rate, channels, static_cast<u32>(samples.size()));
     image.insert(image.end(), samples.begin(), samples.end());
     std::string temporary;

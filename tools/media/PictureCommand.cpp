@@ -9,6 +9,7 @@
 #include "media/pictures/DIBitmap.h"
 #include "media/pictures/PortableNG.h"
 #include "media/pictures/Targa.h"
+#include "tools/common/CommandLine.h"
 #include "tools/common/TreeTool.h"
 #include "tools/media/ImageCanvas.h"
 #include "tools/media/MediaFiles.h"
@@ -20,20 +21,21 @@
 
 namespace
 {
-const char* Usage =
-    "usage: media picture IN [OUT.png|OUT.ppm] [--info] [--scale N/D] [--alpha-entries N] [--over R,G,B "
-    "[--opacity N]]";
-
 int Fail(const std::string& message)
 {
     return TreeTool::Fail("media", message);
+}
+
+int Misuse(const std::string& message)
+{
+    return CommandLine::Misuse("media", message);
 }
 } // namespace
 
 int PictureCommand::Run(int argc, char** argv)
 {
     if (argc < 3)
-        return Fail(Usage);
+        return Misuse("picture needs IN");
     const std::string input = argv[2];
     const char* output = nullptr;
     bool info = false;
@@ -58,23 +60,25 @@ int PictureCommand::Run(int argc, char** argv)
             over = true, background.Set(u8(numbers[0]), u8(numbers[1]), u8(numbers[2])), ++i;
         else if (option == "--opacity" && MediaFiles::ParseNumbers(value, ',', 1, 255, numbers))
             opacity = long(numbers[0]), ++i;
-        else if (option.rfind("--", 0) != 0 && !output && i == 3)
+        else if (option.rfind("-", 0) != 0 && !output)
             output = argv[i];
+        else if (option.rfind("-", 0) != 0)
+            return Misuse("unexpected argument \"" + option + "\"");
         else
-            return Fail("bad option " + option + " (" + Usage + ")");
+            return Misuse("unknown option or bad value: " + option);
     }
     if (!output && !info)
-        return Fail(Usage);
+        return Misuse("picture needs OUT.png, OUT.ppm or --info");
     if (opacity >= 0 && !over)
-        return Fail("--opacity needs --over");
+        return Misuse("--opacity needs --over");
     const std::string outputName = output ? output : "";
     if (output && !MediaFiles::EndsWith(outputName, ".png") && !MediaFiles::EndsWith(outputName, ".ppm"))
-        return Fail(outputName + ": the output must be a .png or a .ppm file");
+        return Misuse(outputName + ": the output must be a .png or a .ppm file");
     const bool bmp = MediaFiles::EndsWith(input, ".bmp");
     if (!bmp && !MediaFiles::EndsWith(input, ".png") && !MediaFiles::EndsWith(input, ".tga"))
-        return Fail(input + ": the game reads .bmp, .png and .tga pictures");
+        return Misuse(input + ": the game reads .bmp, .png and .tga pictures");
     if (alphaEntries >= 0 && !bmp)
-        return Fail("--alpha-entries applies to .bmp pictures only");
+        return Misuse("--alpha-entries applies to .bmp pictures only");
 
     std::vector<u8> bytes;
     if (!MediaFiles::ReadHostFile(input.c_str(), bytes))

@@ -3,6 +3,7 @@
 #include "media/fonts/Font.h"
 #include "media/fonts/TextLayout.h"
 #include "media/graphics/GraphicsManager.h"
+#include "tools/common/CommandLine.h"
 #include "tools/common/TreeTool.h"
 #include "tools/media/ImageCanvas.h"
 #include "tools/media/MediaFiles.h"
@@ -14,12 +15,14 @@
 
 namespace
 {
-const char* Usage = "usage: media text DOC FONT TEXT OUT.png [--width W] [--align left|right|center] "
-                    "[--color R,G,B] [--scale N/D] [--measure]";
-
 int Fail(const std::string& message)
 {
     return TreeTool::Fail("media", message);
+}
+
+int Misuse(const std::string& message)
+{
+    return CommandLine::Misuse("media", message);
 }
 
 // The text drawn on black and on white, as colour and coverage: where both agree the pixel is
@@ -48,7 +51,7 @@ MediaFiles::Image Unblend(const Canvas& onBlack, const Canvas& onWhite)
 int TextCommand::Run(int argc, char** argv)
 {
     if (argc < 5)
-        return Fail(Usage);
+        return Misuse("text needs DOC FONT TEXT");
     const std::string document = argv[2];
     const std::string fontName = argv[3];
     const char* text = argv[4];
@@ -76,15 +79,17 @@ int TextCommand::Run(int argc, char** argv)
         else if (option == "--scale" && MediaFiles::ParseNumbers(value, '/', 2, 65535, numbers) &&
                  numbers[0] > 0 && numbers[1] > 0)
             scale = Ratio(u16(numbers[0]), u16(numbers[1])), ++i;
-        else if (option.rfind("--", 0) != 0 && !output && i == 5)
+        else if (option.rfind("-", 0) != 0 && !output)
             output = argv[i];
+        else if (option.rfind("-", 0) != 0)
+            return Misuse("unexpected argument \"" + option + "\"");
         else
-            return Fail("bad option " + option + " (" + Usage + ")");
+            return Misuse("unknown option or bad value: " + option);
     }
     if (!output && !measure)
-        return Fail(Usage);
+        return Misuse("text needs OUT.png or --measure");
     if (output && !MediaFiles::EndsWith(output, ".png"))
-        return Fail(std::string(output) + ": the output must be a .png file");
+        return Misuse(std::string(output) + ": the output must be a .png file");
 
     GraphicsManager manager;
     manager.SetDisplayRatio(scale);

@@ -8,6 +8,7 @@
 #include "foundation/settings/MemoryInstalledSettings.h"
 #include "foundation/streams/MemoryStream.h"
 #include "platform/host/files/HostFileSystem.h"
+#include "tools/common/CommandLine.h"
 #include "tools/common/ConsoleTypist.h"
 #include "tools/soak/CountingRunner.h"
 #include "tools/soak/SessionChecks.h"
@@ -29,6 +30,7 @@
 #include "world/rules/GameScreens.h"
 #include "world/rules/World.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -64,11 +66,36 @@ bool ParseNumber(const std::string& text, long low, long high, long& value)
     return value >= low && value <= high;
 }
 
+const char* const Usage =
+    "usage: soak (--map ID | --load FILE) --data DIR [--players N] [--turns T] [--seed S] [--check-images]\n"
+    "            [--save-at K FILE] [--console FILE] [--json]\n"
+    "Plays computer games on a map of the packed data (DIR, such as build/app) with real battles and\n"
+    "checks them after every turn; prints each round's players and events, then the result.\n"
+    "  --map ID           the map played\n"
+    "  --load FILE        plays on a game saved with --save-at (on its own map and players)\n"
+    "  --players N        the computer players (2 to the map's most, which is the default)\n"
+    "  --turns T          the last round played (1 to 60000, 300 by default)\n"
+    "  --seed S           the random seed (1 by default): the same arguments give the same bytes\n"
+    "  --check-images     saves, loads and saves the game after every turn and compares the images\n"
+    "  --save-at K FILE   saves the game after round K (up to the last round) into FILE\n"
+    "  --console FILE     types FILE's lines \"ROUND SERVICE COMMAND\" into a console after that round\n"
+    "                     and prints the answers\n"
+    "  --json             prints one JSON object per line instead\n"
+    "Each option may be given once. Exit codes: 0 done, 1 a broken check or unreadable data, 2 a\n"
+    "wrong command line.\n";
+
 bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string& error)
 {
+    std::vector<std::string> given;
     for (size_t i = 0; i < args.size(); i++)
     {
         const std::string& option = args[i];
+        if (std::find(given.begin(), given.end(), option) != given.end())
+        {
+            error = option + " is given twice";
+            return false;
+        }
+        given.push_back(option);
         auto value = [&](std::string& into) -> bool
         {
             if (i + 1 >= args.size())
@@ -121,10 +148,27 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
             return false;
         }
     }
-    if (parsed.map.empty() || parsed.data.empty())
+    if (parsed.data.empty() || (parsed.map.empty() && parsed.loadFile.empty()))
     {
-        error = "usage: soak --map ID --data DIR [--players N] [--turns T] [--seed S] [--check-images] "
-                "[--save-at K FILE] [--load FILE] [--console FILE] [--json]";
+        error = "needs --data DIR and --map ID or --load FILE";
+        return false;
+    }
+    // What would be silently left unused is refused: a loaded game keeps its own map and players,
+    // and a save after the last round never comes.
+    if (!parsed.map.empty() && !parsed.loadFile.empty())
+    {
+        error = "--load plays on the saved game's own map: leave out --map";
+        return false;
+    }
+    if (parsed.players > 0 && !parsed.loadFile.empty())
+    {
+        error = "--load plays on with the saved game's own players: leave out --players";
+        return false;
+    }
+    if (parsed.saveAt > parsed.turns)
+    {
+        error = "--save-at " + std::to_string(parsed.saveAt) + " comes after the last round (--turns " +
+                std::to_string(parsed.turns) + ")";
         return false;
     }
     return true;
@@ -337,13 +381,16 @@ void Game::TypeConsole(long round)
         if (space != std::string::npos)
             for (const std::string& answer : typist.Type(text.substr(space + 1).c_str()))
                 answers.push_back(answer);
+        // As the console shows it: the line typed, then each answer.
+        if (!args.json)
+            out << "  > " << text << "\n";
         for (const std::string& answer : answers)
         {
             if (args.json)
                 out << "{\"round\":" << round << ",\"console\":\"" << Escape(text) << "\",\"answer\":\""
                     << Escape(answer) << "\"}\n";
             else
-                out << "  > " << text << "\n  " << answer << "\n";
+                out << "  " << answer << "\n";
         }
     }
 }
@@ -356,19 +403,26 @@ int Game::Run(World& world, MemoryInstalledSettings& settings)
         err << "soak: " << error << "\n";
         return 2;
     }
-    Map* map = world.FindMap(args.map.c_str());
-    if (!map)
+    Map* map = args.loadFile.empty() ? world.FindMap(args.map.c_str()) : nullptr;
+    if (args.loadFile.empty() && !map)
     {
         err << "soak: no map \"" << args.map << "\"\n";
+        return 2;
+    }
+    if (map && args.players > map->GetMaxPlayers())
+    {
+        err << "soak: the map \"" << args.map << "\" takes at most " << int(map->GetMaxPlayers())
+            << " players\n";
         return 2;
     }
     if (!RegisterClasses())
     {
         err << "soak: the classes of a game do not register\n";
-        return 2;
+        return 1;
     }
     settings.SetBoolean("FastMoves", true);
-    settings.SetInteger("PlayersNumber", args.players > 0 ? args.players : map->GetMaxPlayers());
+    if (map)
+        settings.SetInteger("PlayersNumber", args.players > 0 ? args.players : map->GetMaxPlayers());
 
     SoakScreens screens;
     CountingRunner runner;
@@ -379,7 +433,7 @@ int Game::Run(World& world, MemoryInstalledSettings& settings)
         if (!ReadFile(args.loadFile, image) || (image.Rewind(), !store.Load(image)) || !Current())
         {
             err << "soak: \"" << args.loadFile << "\" holds no game\n";
-            return 2;
+            return 1;
         }
         Current()->Resume();
     }
@@ -411,8 +465,10 @@ int Game::Run(World& world, MemoryInstalledSettings& settings)
     {
         SoakSession* session = Current();
         u16 round = session->GetTurnCounter();
+        bool printedNow = false;
         if (!roundPrinted && RoundEnds(*session))
         {
+            printedNow = true;
             PrintRound(*session, round, events);
             events.clear();
             TypeConsole(round);
@@ -422,7 +478,7 @@ int Game::Run(World& world, MemoryInstalledSettings& settings)
                 if (!store.Save(image) || !WriteFile(args.saveFile, image))
                 {
                     err << "soak: cannot write \"" << args.saveFile << "\"\n";
-                    return 2;
+                    return 1;
                 }
             }
             if (round >= args.turns)
@@ -435,7 +491,10 @@ int Game::Run(World& world, MemoryInstalledSettings& settings)
         session->NextTurn();
         if (session->IsFinished())
         {
-            PrintRound(*session, session->GetTurnCounter(), events);
+            // A game won in the last turn of a round ends in the next NextTurn, before any other
+            // turn: the round just printed is the last one.
+            if (!printedNow || session->GetTurnCounter() != round || !events.empty())
+                PrintRound(*session, session->GetTurnCounter(), events);
             break;
         }
         if (!session->IsTurnEnded())
@@ -494,25 +553,31 @@ int Game::Run(World& world, MemoryInstalledSettings& settings)
 
 int RunSoak(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    if (CommandLine::AsksForHelp(args))
+    {
+        out << Usage;
+        out.flush();
+        return out ? CommandLine::Done : CommandLine::Failed;
+    }
     Arguments parsed;
     std::string error;
     if (!Parse(args, parsed, error))
     {
-        err << "soak: " << error << "\n";
-        return 2;
+        err << "soak: " << error << " (soak --help shows the usage)\n";
+        return CommandLine::Misused;
     }
     std::error_code code;
     if (!std::filesystem::is_directory(parsed.data, code))
     {
         err << "soak: no folder \"" << parsed.data << "\"\n";
-        return 2;
+        return 1;
     }
     HostFileSystem folder(parsed.data.c_str());
     GameData data;
     if (!folder.Root() || !data.LoadArchives(folder.Root(), 0))
     {
         err << "soak: no world in the archives of \"" << parsed.data << "\"\n";
-        return 2;
+        return 1;
     }
     Game game(parsed, out, err);
     return game.Run(data.GetWorld(), data.GetSettings());

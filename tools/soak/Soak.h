@@ -3,8 +3,8 @@
 // soak: plays computer games on a map of the game's packed data without screens and checks them
 // after every turn.
 //
-//     soak --map ID --data DIR [--players N] [--turns T] [--seed S] [--check-images]
-//          [--save-at K FILE] [--load FILE] [--console FILE] [--json]
+//     soak (--map ID | --load FILE) --data DIR [--players N] [--turns T] [--seed S] [--check-images]
+//          [--save-at K FILE] [--console FILE] [--json]
 //
 // N computer players (the map's most by default) play up to T rounds (300) or until one is left.
 // Battles are fought by the battle layer's runner. The random generator is seeded before every
@@ -23,8 +23,10 @@
 // actions goods only moved between treasury and market or were spent, and all players' money rose
 // at most by the sales at the market's prices; --check-images: the game saved, loaded and saved
 // again gives the same image. A broken check, or a turn or battle that does not end, names the
-// round and the player and ends with status 1; bad arguments or data end with one line and
-// status 2.
+// round and the player and ends with status 1, as does data that cannot be read; a wrong command
+// line (among others more players than the map takes, --map or --players with --load, --save-at
+// after the last round, an option given twice) ends with one line and status 2; --help prints the
+// usage.
 
 #include <iosfwd>
 #include <string>

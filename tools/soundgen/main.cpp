@@ -9,6 +9,7 @@
 // music. THEMES (data/art/music/Themes.txt) gives each theme's tempo, key, mode, instruments and
 // chords. Every theme is a loop of at least a minute that ends where it begins.
 
+#include "tools/common/CommandLine.h"
 #include "tools/soundgen/Synth.h"
 
 #include <cmath>
@@ -344,11 +345,21 @@ bool Write(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4)
+    if (CommandLine::AsksForHelp(argc, argv))
+        return CommandLine::Help("usage: soundgen OUT_WORLD MUSIC_SCRATCH THEMES\n"
+                                 "Synthesises the world's effects as WAV files below OUT_WORLD/Sounds with "
+                                 "their Sounds record in\n"
+                                 "OUT_WORLD/Data/Sounds.dat, and its music themes, composed as THEMES "
+                                 "(data/art/music/Themes.txt)\n"
+                                 "gives them, as WAV files into MUSIC_SCRATCH for the data build to encode.\n"
+                                 "Exit codes: 0 done, 1 the work failed, 2 a wrong command line.\n");
+    for (int i = 1; i < argc; ++i)
     {
-        std::cerr << "usage: soundgen OUT_WORLD MUSIC_SCRATCH THEMES\n";
-        return 2;
+        if (argv[i][0] == '-')
+            return CommandLine::Misuse("soundgen", std::string("unknown option ") + argv[i]);
     }
+    if (argc != 4)
+        return CommandLine::Misuse("soundgen", "needs OUT_WORLD, MUSIC_SCRATCH and THEMES");
     std::vector<Theme> themes;
     std::string problem;
     if (!ReadThemes(argv[3], themes, problem))

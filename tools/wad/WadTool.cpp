@@ -5,6 +5,7 @@
 #include "foundation/files/WadFileSystem.h"
 #include "platform/host/files/HostFile.h"
 #include "platform/host/files/HostFileSystem.h"
+#include "tools/common/CommandLine.h"
 #include "tools/common/TreeTool.h"
 #include "tools/common/WadWriter.h"
 
@@ -20,8 +21,15 @@
 
 namespace
 {
-const char* Usage = "usage: wad pack OUT.wad DIR [--priority N] [--time T] | wad list ARCHIVE | "
-                    "wad extract ARCHIVE DIR";
+const char* const Usage =
+    "usage: wad pack OUT.wad DIR [--priority N] [--time T]\n"
+    "       wad list ARCHIVE\n"
+    "       wad extract ARCHIVE DIR\n"
+    "pack writes the folder's tree as a LumWAD archive; list prints its files and folders;\n"
+    "extract unpacks it into a new (or empty) folder.\n"
+    "  --priority N   the archive's priority among mounted archives (0 to 4294967295)\n"
+    "  --time T       the time stored for every entry (0 to 4294967295)\n"
+    "Exit codes: 0 done, 1 the work failed, 2 a wrong command line.\n";
 
 int Fail(const std::string& message)
 {
@@ -69,25 +77,29 @@ WadFileSystem* Mount(const char* archive)
 
 int WadTool::Run(int argc, char** argv)
 {
+    if (CommandLine::AsksForHelp(argc, argv))
+        return CommandLine::Help(Usage);
     if (argc < 2)
-        return Fail(Usage);
+        return CommandLine::Misuse("wad", "no command given");
     std::string command = argv[1];
+    std::vector<const char*> positional;
     if (command == "pack")
     {
         unsigned long priority = 0;
         unsigned long time = 0;
-        std::vector<const char*> positional;
         if (!TreeTool::ParseArguments(
-                "wad", Usage, argc, argv, 2, 2, positional,
+                "wad", argc, argv, 2, 2, positional,
                 {{"--priority", &priority, 0, 0xFFFFFFFF}, {"--time", &time, 0, 0xFFFFFFFF}}))
-            return 1;
+            return CommandLine::Misused;
         return Pack(positional[0], positional[1], priority, time);
     }
-    if (command == "list" && argc == 3)
-        return List(argv[2]);
-    if (command == "extract" && argc == 4)
-        return Extract(argv[2], argv[3]);
-    return Fail(Usage);
+    if (command == "list" || command == "extract")
+    {
+        if (!TreeTool::ParseArguments("wad", argc, argv, 2, command == "list" ? 1 : 2, positional, {}))
+            return CommandLine::Misused;
+        return command == "list" ? List(positional[0]) : Extract(positional[0], positional[1]);
+    }
+    return CommandLine::Misuse("wad", "unknown command \"" + command + "\"");
 }
 
 int WadTool::Pack(const char* output, const char* folder, unsigned long priority, unsigned long time)

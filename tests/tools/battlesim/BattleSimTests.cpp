@@ -85,6 +85,10 @@ TEST(BattleSimTest, BadArgumentsAreRefusedInOneLine)
         {"path", "--data", data, "--type", "Knight", "--from", "1,1", "--to", "2,2", "--facing", "8"},
         {"path", "--data", data, "--type", "Knight", "--from", "1,1", "--to", "2,2", "--side", "middle"},
         {"path", "--data", data, "--type", "Knight", "--soldiers", "0", "--from", "1,1", "--to", "2,2"},
+        // A single-valued option given twice would let the second win silently.
+        {"run", "--data", data, "--seed", "1", "--seed", "2"},
+        {"run", "--data", data, "--no-fortress", "--no-fortress"},
+        {"run", "--data", data, "--data", data},
     };
     for (const auto& args : cases)
     {
@@ -105,6 +109,11 @@ TEST(BattleSimTest, BadArgumentsAreRefusedInOneLine)
         On("run", {"--defender", "Knight=3,Wyvern=1"}),
         On("run", {"--character", "North.Nobody"}),
         On("path", {"--type", "Dragon", "--from", "1,1", "--to", "2,2"}),
+        // Cells off the field, on either side, are refused alike.
+        On("path", {"--type", "Knight", "--from", "-1,1", "--to", "2,2"}),
+        On("path", {"--type", "Knight", "--from", "1,1", "--to", "2,-3"}),
+        On("path", {"--type", "Knight", "--from", "1,1", "--to", "200,2"}),
+        On("path", {"--type", "Knight", "--from", "1,255", "--to", "2,2"}),
     };
     for (const auto& args : unknown)
     {

@@ -176,4 +176,13 @@ TEST_F(FormviewToolTest, CheckPrintsWhatComesToNothingAndFailsThen)
     const Result unknown = Formview("check " + stray.string(), folder);
     EXPECT_EQ(unknown.code, 1);
     EXPECT_EQ(unknown.output, stray.string() + ": Stray: \"Dialogue\" is no registered class\n");
+
+    // A file that is no document at all fails the check with where the parser stopped.
+    const fs::path garbage = folder / "garbage.bin";
+    Write(garbage, std::string("\x7f"
+                               "ELF\x02\x01\x01\0\0\0 }}} (((",
+                               18));
+    const Result refused = Formview("check " + garbage.string(), folder);
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.output.rfind(garbage.string() + ":", 0), 0u) << refused.output;
 }

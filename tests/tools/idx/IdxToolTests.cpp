@@ -118,3 +118,32 @@ TEST(IdxToolTest, ErrorsGiveOneLineAndLeaveNothingBehind)
         });
     EXPECT_FALSE(std::filesystem::exists(temp.Path().parent_path() / "evil"));
 }
+
+// A tree that needs more blocks than a container holds is refused with the reason and the block
+// size that would take it.
+TEST(IdxToolTest, TooManyBlocksNameTheBlockSizeThatFits)
+{
+    TempFolder temp;
+    temp.Write("tree/big.bin", std::string(70000, 'b'));
+    const ToolOutcome tooSmall =
+        RunIdx(temp, {"create", temp / "c.hdr", temp / "c.dat", temp / "tree", "--block-size", "1"});
+    EXPECT_EQ(tooSmall.exitCode, 1);
+    EXPECT_TRUE(IsOneLine(tooSmall.error)) << tooSmall.error;
+    EXPECT_NE(tooSmall.error.find("70000 blocks of 1 bytes, more than the 65535 a container holds"),
+              std::string::npos)
+        << tooSmall.error;
+    EXPECT_NE(tooSmall.error.find("--block-size 2 would fit"), std::string::npos) << tooSmall.error;
+    ASSERT_EQ(
+        RunIdx(temp, {"create", temp / "c.hdr", temp / "c.dat", temp / "tree", "--block-size", "2"}).exitCode,
+        0);
+
+    // Putting one more such file into the container passes the limit too.
+    temp.Write("more.bin", std::string(70000, 'm'));
+    const ToolOutcome put =
+        RunIdx(temp, {"put", temp / "c.hdr", temp / "c.dat", "more.bin", temp / "more.bin"});
+    EXPECT_EQ(put.exitCode, 1);
+    EXPECT_NE(put.error.find("--block-size 3 would fit"), std::string::npos) << put.error;
+    // Replacing the big file with one as big fits.
+    EXPECT_EQ(RunIdx(temp, {"put", temp / "c.hdr", temp / "c.dat", "big.bin", temp / "more.bin"}).exitCode,
+              0);
+}

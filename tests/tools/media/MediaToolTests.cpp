@@ -82,3 +82,20 @@ TEST(MediaToolTest, ErrorsGiveOneLineAndLeaveNothingBehind)
                        {"an output in a missing folder", {"sound", good, temp / "no/x.wav"}},
                    });
 }
+
+// --info alone prints the sound's facts and writes nothing: an option never names the output, and
+// options may come before the files.
+TEST(MediaToolTest, InfoAloneWritesNothingAndOptionsComeAnywhere)
+{
+    TempFolder temp;
+    const std::string before = TempFolder::Describe(temp.Path());
+    const std::string tone = std::string(MARCHFEUD_SOUND_FIXTURES) + "/tone8.wav";
+    ToolOutcome info = RunMedia(temp, {"sound", tone, "--info"});
+    EXPECT_EQ(info.exitCode, 0) << info.error;
+    EXPECT_EQ(info.out, "11025 1 8 3307\n");
+    EXPECT_EQ(TempFolder::Describe(temp.Path()), before);
+    ToolOutcome first = RunMedia(temp, {"sound", "--info", tone, temp / "tone.wav"});
+    EXPECT_EQ(first.exitCode, 0) << first.error;
+    EXPECT_EQ(first.out, "11025 1 8 3307\n");
+    EXPECT_EQ(TempFolder::Read(temp / "tone.wav").size(), 44u + 2 * 3307);
+}

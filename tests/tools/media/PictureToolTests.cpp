@@ -56,6 +56,10 @@ TEST(PictureToolTest, InfoDescribesThePictureAsLoaded)
 TEST(PictureToolTest, WritesEveryPixelAsTheGameReadsIt)
 {
     TempFolder temp;
+    // The output may follow the options.
+    ToolOutcome scaled = RunMedia(temp, {Fixtures + "/Rgba.png", "--scale", "1/2", temp / "half.png"});
+    EXPECT_EQ(scaled.exitCode, 0) << scaled.error;
+    EXPECT_TRUE(std::filesystem::exists(temp / "half.png"));
     ToolOutcome outcome =
         RunMedia(temp, {Fixtures + "/Transparent.bmp", temp / "bmp.png", "--alpha-entries", "1"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.error;

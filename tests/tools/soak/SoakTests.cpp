@@ -31,29 +31,49 @@ std::vector<std::string> On(const char* map, std::vector<std::string> rest)
     return args;
 }
 
+// A saved game played on: its map and players are the image's.
+std::vector<std::string> Loading(const std::string& file, std::vector<std::string> rest)
+{
+    std::vector<std::string> args = {"--data", ArchiveFolder(), "--load", file};
+    args.insert(args.end(), rest.begin(), rest.end());
+    return args;
+}
+
 } // namespace
 
 TEST(SoakTest, BadInputIsRefusedWithOneLine)
 {
+    // What soak would not honour is refused as a wrong command line rather than left unused.
     const std::vector<std::vector<std::string>> cases = {
         {},
         {"--map", "Sixfold"},
-        {"--data", "/nonexistent-folder", "--map", "Sixfold"},
         {"--data", ".", "--map", "Sixfold", "--turns", "-3"},
         {"--data", ".", "--map", "Sixfold", "--players", "99"},
         {"--data", ".", "--map", "Sixfold", "--frobnicate"},
         {"--data", ".", "--map", "Sixfold", "--seed"},
+        {"--data", ".", "--map", "Sixfold", "--load", "game.img"},
+        {"--data", ".", "--load", "game.img", "--players", "3"},
+        {"--data", ".", "--map", "Sixfold", "--turns", "10", "--save-at", "11", "game.img"},
+        {"--data", ".", "--map", "Sixfold", "--seed", "1", "--seed", "2"},
     };
     for (const auto& args : cases)
     {
         Result result = Soak(args);
-        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.status, 2) << result.err;
         EXPECT_TRUE(result.out.empty());
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     }
+    // Data that cannot be read is work that failed.
+    Result missing = Soak({"--data", "/nonexistent-folder", "--map", "Sixfold"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1) << missing.err;
     if (!ArchivesBuilt())
         return;
     EXPECT_EQ(Soak(On("Nowhere", {})).status, 2);
+    // Fenreach seats at most four players.
+    Result crowded = Soak(On("Fenreach", {"--players", "5", "--turns", "1"}));
+    EXPECT_EQ(crowded.status, 2);
+    EXPECT_NE(crowded.err.find("takes at most"), std::string::npos) << crowded.err;
 }
 
 TEST(SoakTest, ComputerGamesOnBothMapsPassEveryCheck)
@@ -82,7 +102,7 @@ TEST(SoakTest, AGameSavedAndLoadedPlaysOnAsTheStraightOne)
     Result straight =
         Soak(On("Sixfold", {"--seed", "5", "--turns", "10", "--save-at", "4", file, "--check-images"}));
     ASSERT_EQ(straight.status, 0) << straight.err;
-    Result loaded = Soak(On("Sixfold", {"--turns", "10", "--seed", "5", "--load", file}));
+    Result loaded = Soak(Loading(file, {"--turns", "10", "--seed", "5"}));
     ASSERT_EQ(loaded.status, 0) << loaded.err;
     size_t from = straight.out.find("round 5\n");
     size_t to = straight.out.find("result ");
@@ -114,7 +134,7 @@ TEST(SoakTest, GamesOnBothMapsEndAndALoadedGameEndsAsTheStraightOne)
         // Both maps seat two rulers of one realm, who start friendly: each of these games sees an
         // alliance offered (accepted on Fenreach, refused on Sixfold).
         EXPECT_NE(straight.out.find(" receives ProposeAllianceRecord\n"), std::string::npos) << c.map;
-        Result loaded = Soak(On(c.map, {"--seed", c.seed, "--load", file}));
+        Result loaded = Soak(Loading(file, {"--seed", c.seed}));
         ASSERT_EQ(loaded.status, 0) << c.map << ": " << loaded.err;
         std::string next = std::string("round ") + std::to_string(std::stoi(c.saveAt) + 1) + "\n";
         size_t from = straight.out.find(next);
