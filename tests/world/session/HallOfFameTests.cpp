@@ -156,18 +156,20 @@ std::string EntryBytes(const std::string& character, const std::string& level, c
 
 TEST_F(HallOfFameTest, OnlyTheFiveBestOfALevelAreKeptAndOlderEntriesStay)
 {
-    HallOfFame hall(env.Storage(), "Test");
-    EXPECT_EQ(HallOfFame::Current(), &hall);
-    EXPECT_TRUE(hall.IsEmpty());
-    for (u32 score : {60u, 50u, 40u, 30u, 20u})
-        EXPECT_NE(hall.Add(Entry(score, 10)), nullptr);
-    EXPECT_EQ(hall.Add(Entry(10, 10)), nullptr);
-    EXPECT_FALSE(hall.SaveFailed());
-    // A result of another level ranks among its own.
-    EXPECT_NE(hall.Add(Entry(5, 10, "CPU")), nullptr);
-    EXPECT_NE(hall.Add(Entry(70, 10)), nullptr);
-    EXPECT_EQ(Scores(hall), (std::vector<u32>{70, 60, 50, 40, 30, 20}));
-
+    {
+        HallOfFame hall(env.Storage(), "Test");
+        EXPECT_EQ(HallOfFame::Current(), &hall);
+        EXPECT_TRUE(hall.IsEmpty());
+        for (u32 score : {60u, 50u, 40u, 30u, 20u})
+            EXPECT_NE(hall.Add(Entry(score, 10)), nullptr);
+        EXPECT_EQ(hall.Add(Entry(10, 10)), nullptr);
+        EXPECT_FALSE(hall.SaveFailed());
+        // A result of another level ranks among its own.
+        EXPECT_NE(hall.Add(Entry(5, 10, "CPU")), nullptr);
+        EXPECT_NE(hall.Add(Entry(70, 10)), nullptr);
+        EXPECT_EQ(Scores(hall), (std::vector<u32>{70, 60, 50, 40, 30, 20}));
+    }
+    // There is one hall of fame at a time: the file is read again by the next one.
     HallOfFame reread(env.Storage(), "Test");
     EXPECT_EQ(Scores(reread), (std::vector<u32>{70, 60, 50, 40, 30, 20}));
     EXPECT_EQ(Scores(reread, "CPU"), (std::vector<u32>{5}));
@@ -232,10 +234,12 @@ TEST_F(HallOfFameTest, ADamagedFileReadsAsEmptyAndStaysUntilAValidSave)
     {
         SCOPED_TRACE(damaged.size());
         WriteFile(damaged);
-        HallOfFame hall(env.Storage(), "Test");
-        EXPECT_TRUE(hall.IsEmpty());
-        EXPECT_EQ(FileBytes(), damaged);
-        ASSERT_NE(hall.Add(Entry(40, 2)), nullptr);
+        {
+            HallOfFame hall(env.Storage(), "Test");
+            EXPECT_TRUE(hall.IsEmpty());
+            EXPECT_EQ(FileBytes(), damaged);
+            ASSERT_NE(hall.Add(Entry(40, 2)), nullptr);
+        }
         HallOfFame reread(env.Storage(), "Test");
         EXPECT_EQ(Scores(reread), (std::vector<u32>{40}));
     }
@@ -312,12 +316,13 @@ TEST_F(HallOfFameTest, AFailureOrCrashAtAnyStepOfASaveLeavesTheOldOrTheNewHall)
 
 TEST_F(HallOfFameTest, AResultThatCannotBeWrittenIsReportedAndNotKept)
 {
-    ReadOnlyFileSystem readOnly;
-    HallOfFame hall(readOnly.Root(), "Test");
-    EXPECT_EQ(hall.Add(Entry(60, 5)), nullptr);
-    EXPECT_TRUE(hall.SaveFailed());
-    EXPECT_TRUE(hall.IsEmpty());
-
+    {
+        ReadOnlyFileSystem readOnly;
+        HallOfFame hall(readOnly.Root(), "Test");
+        EXPECT_EQ(hall.Add(Entry(60, 5)), nullptr);
+        EXPECT_TRUE(hall.SaveFailed());
+        EXPECT_TRUE(hall.IsEmpty());
+    }
     HallOfFame nowhere(nullptr, "Test");
     EXPECT_EQ(nowhere.Add(Entry(60, 5)), nullptr);
     EXPECT_TRUE(nowhere.SaveFailed());
