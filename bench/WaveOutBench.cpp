@@ -5,11 +5,14 @@
 // - Refill: one buffer of 200 ms (22050 Hz stereo, 17640 bytes) handed back by the device, refilled
 //   from its stream and written again, beside a memcpy of the same bytes (Memcpy/17640, in
 //   DisplayBench.cpp).
+// - RefillShortLoop: the same for a looping sound of one or two frames, which the refill repeats
+//   from the buffer; "x_baseline" is its time over a memcpy of the buffer's bytes.
 // - Session: eight looping channels for 60 s with the program's loop taking its 10 ms ticks, every
 //   5 s a stall of the given milliseconds in which the program does not pump: the counters give the
 //   delay from a buffer's end to its refill (p50, p99, in virtual ms), the underruns, and the
 //   framework heap per channel and for all eight against the device's 8 MB.
 
+#include "bench/BaselineMeasure.h"
 #include "foundation/files/MemoryFileSystem.h"
 #include "foundation/memory/Heap.h"
 #include "media/sound/WaveSound.h"
@@ -23,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,10 +48,10 @@ void PutU32(std::string& out, u32 value)
     PutU16(out, value >> 16);
 }
 
-// A 16-bit stereo WAVE image of that many milliseconds of changing samples.
-std::string Wave(u32 milliseconds, u32 seed)
+// A 16-bit stereo WAVE image of that many frames of changing samples.
+std::string WaveOfFrames(u32 frames, u32 seed)
 {
-    u32 bytes = Rate * milliseconds / 1000 * 4;
+    u32 bytes = frames * 4;
     std::string image = "RIFF";
     PutU32(image, 36 + bytes);
     image += "WAVEfmt ";
@@ -65,6 +69,12 @@ std::string Wave(u32 milliseconds, u32 seed)
     return image;
 }
 
+// The same of that many milliseconds.
+std::string Wave(u32 milliseconds, u32 seed)
+{
+    return WaveOfFrames(Rate * milliseconds / 1000, seed);
+}
+
 // A running system with looping sounds ready to play.
 struct Player
 {
@@ -73,14 +83,16 @@ struct Player
         HostBackend::Install(&host);
         system = std::make_unique<CeSystem>(u"Marchfeud", nullptr);
         for (int i = 0; i < count; ++i)
-        {
-            std::string name = "Loop" + std::to_string(i) + ".wav";
-            std::string image = Wave(300 + 70 * static_cast<u32>(i), static_cast<u32>(i));
-            FileEntry* file = files.AddFile(name.c_str(), image.data(), static_cast<u32>(image.size()));
-            sounds.push_back(std::make_unique<WaveSound>("Loop", file));
-            // Loaded before anything is measured.
-            sounds.back()->Lock();
-        }
+            Add(Wave(300 + 70 * static_cast<u32>(i), static_cast<u32>(i)));
+    }
+
+    void Add(const std::string& image)
+    {
+        std::string name = "Loop" + std::to_string(sounds.size()) + ".wav";
+        FileEntry* file = files.AddFile(name.c_str(), image.data(), static_cast<u32>(image.size()));
+        sounds.push_back(std::make_unique<WaveSound>("Loop", file));
+        // Loaded before anything is measured.
+        sounds.back()->Lock();
     }
 
     ~Player()
@@ -96,22 +108,49 @@ struct Player
     std::vector<std::unique_ptr<Sound>> sounds;
 };
 
-void Refill(benchmark::State& state)
+// The one channel of a player playing its first sound in a loop, with buffers completed on demand.
+CeSoundChannel* PlayOnDemand(Player& player)
 {
-    Player player(1);
     player.host.WaveOut().SetClock(HostWaveOut::Clock::OnDemand);
     player.host.WaveOut().KeepPlayed(false);
     PlaySound(player.sounds[0].get(), true);
-    auto* channel = static_cast<CeSoundChannel*>(CeSound::Current()->ChannelAt(0));
+    return static_cast<CeSoundChannel*>(CeSound::Current()->ChannelAt(0));
+}
+
+// One buffer handed back and refilled: the completion is posted by the pump and refilled by the
+// window's handler.
+void CompleteAndRefill(Player& player, CeSoundChannel* channel)
+{
+    player.host.WaveOut().CompleteNext(channel->Device());
     MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&message);
+}
+
+void Refill(benchmark::State& state)
+{
+    Player player(1);
+    CeSoundChannel* channel = PlayOnDemand(player);
     for (auto _ : state)
-    {
-        player.host.WaveOut().CompleteNext(channel->Device());
-        // The completion is posted by the pump and refilled by the window's handler.
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&message);
-    }
+        CompleteAndRefill(player, channel);
     state.SetBytesProcessed(state.iterations() * channel->BufferBytes());
+    state.counters["buffer_bytes"] = channel->BufferBytes();
+}
+
+void RefillShortLoop(benchmark::State& state)
+{
+    Player player(0);
+    player.Add(WaveOfFrames(static_cast<u32>(state.range(0)), 1));
+    CeSoundChannel* channel = PlayOnDemand(player);
+    std::vector<u8> from(channel->BufferBytes(), 7);
+    std::vector<u8> to(from.size());
+    Measure(
+        state, channel->BufferBytes(), [&] { CompleteAndRefill(player, channel); },
+        [&]
+        {
+            std::memcpy(to.data(), from.data(), from.size());
+            benchmark::ClobberMemory();
+        });
     state.counters["buffer_bytes"] = channel->BufferBytes();
 }
 
@@ -166,4 +205,5 @@ void Session(benchmark::State& state)
 } // namespace
 
 BENCHMARK(Refill);
+BENCHMARK(RefillShortLoop)->Arg(1)->Arg(2);
 BENCHMARK(Session)->Arg(0)->Arg(300)->Arg(600)->Arg(900)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,9 +1,11 @@
 // Takes arbitrary bytes as the battle-field document of the test world (its sceneries, animations,
-// materials, architectures and field size) and builds the battle maps of the Vale's lands from it:
-// Ash and Cedar with their fortresses (when the blueprints stand in this battle field), Birch
-// without. On each map a few units search paths, look along sight lines and strike what stands next
-// to them; nothing may leave the grid, read past the field or loop. A battle field the world
-// refuses builds no maps.
+// materials, architectures and field size) and builds the battle map of one of the Vale's lands
+// from it, picked by the input's length: Ash or Cedar with its fortress (when the blueprints stand
+// in this battle field), or Birch without. On the map a few units search paths, look along sight
+// lines and strike what stands next to them; nothing may leave the grid, read past the field or
+// loop. A battle field the world refuses builds no map. One map an input keeps an input of the
+// largest field (its own seed, wide.dat) from costing three maps of 127 x 127 cells and their
+// searches.
 
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/BattleFieldCheck.h"
@@ -26,9 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!vale)
         return 0;
     std::srand(unsigned(size));
-    for (const char* id : {"Ash", "Birch", "Cedar"})
-        if (Land* land = vale->FindLand(id))
-            ExerciseBattleField(land);
+    const char* const lands[] = {"Ash", "Birch", "Cedar"};
+    if (Land* land = vale->FindLand(lands[size % 3]))
+        ExerciseBattleField(land);
     vale->Unload();
     return 0;
 }

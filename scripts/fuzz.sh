@@ -1,19 +1,39 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for a few seconds on its seed corpus.
+# Builds the libFuzzer targets with clang (those alone: no tool, program or data archive) and runs
+# each for a few seconds on its seed corpus.
 # Usage: scripts/fuzz.sh [SECONDS_PER_TARGET]
+#        scripts/fuzz.sh --budget SECONDS   the whole pass's seconds, shared out among the targets
+#                                           (at least 2 each)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-seconds="${1:-10}"
+names=()
+for source in "$root"/fuzz/*.cpp; do
+    if [ -e "$source" ]; then
+        names+=("$(basename "$source" .cpp)")
+    fi
+done
+if [ ${#names[@]} -eq 0 ]; then
+    echo "no fuzz target in $root/fuzz" >&2
+    exit 1
+fi
+if [ "${1:-}" = "--budget" ]; then
+    budget="${2:?--budget needs the seconds of the whole pass}"
+    seconds=$((budget / ${#names[@]}))
+    [ "$seconds" -ge 2 ] || seconds=2
+else
+    seconds="${1:-10}"
+fi
 "$root/scripts/install-deps.sh"
-CC=clang CXX=clang++ BUILD_TYPE=RelWithDebInfo "$root/scripts/build.sh" "$root/build-fuzz" \
+CC=clang CXX=clang++ BUILD_TYPE=RelWithDebInfo TARGETS="${names[*]}" "$root/scripts/build.sh" "$root/build-fuzz" \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DMARCHFEUD_FUZZ=ON -DMARCHFEUD_TESTS=OFF -DMARCHFEUD_BENCH=OFF
-# Leaks of system libraries that our code cannot free are not the fuzzers' findings.
-export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt"
+# Undefined behaviour stops a target with its stack, as every other finding does. Leaks are checked
+# after each input: a target whose library loses blocks frees them itself (fuzz/LibraryBlocks.h),
+# since a suppressed leak would make libFuzzer stop checking.
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+unset LSAN_OPTIONS
 count=0
-for source in "$root"/fuzz/*.cpp; do
-    [ -e "$source" ] || continue
-    name="$(basename "$source" .cpp)"
+for name in "${names[@]}"; do
     target="$root/build-fuzz/fuzz/$name"
     [ -x "$target" ] || { echo "fuzz target $name was not built"; exit 1; }
     work="$(mktemp -d)"
@@ -22,6 +42,10 @@ for source in "$root"/fuzz/*.cpp; do
     echo "fuzzing $name for ${seconds}s"
     "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0 "$work" "$seeds" \
         >"$work.log" 2>&1 || { tail -n 60 "$work.log"; exit 1; }
+    if grep -q "disabled leak detection" "$work.log"; then
+        echo "fuzz target $name stopped checking for leaks after each input"
+        exit 1
+    fi
     rm -rf "$work" "$work.log"
     count=$((count + 1))
 done

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The start command: installs what is missing, builds everything (data archives too) and starts the
-# program in a window. Usage: scripts/run.sh [--ce3] [options]
+# The start command: installs what is missing, builds the programs and the data archives (not the
+# tests, benchmarks or fuzz helpers, so that the first start comes soon) and starts the program in a
+# window. Usage: scripts/run.sh [--ce3] [options]
 #   --ce3     start marchfeud-ce3 (the Windows CE 3.00 build) instead of marchfeud
 #   options   the host's options, such as --screen 480x640 or --headless (see README.md, or --help)
 # Until the game's screens exist, the program runs the platform check.
@@ -12,6 +13,6 @@ if [ "${1:-}" = "--ce3" ]; then
     shift
 fi
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$root/build"
+TARGETS="marchfeud marchfeud-ce3 data_archives" "$root/scripts/build.sh" "$root/build"
 cd "$root/build/app"
 exec "./$program" "$@"

@@ -10,6 +10,38 @@ constexpr u32 KeyLeft = 37;
 constexpr u32 KeyUp = 38;
 constexpr u32 KeyRight = 39;
 constexpr u32 KeyDown = 40;
+
+// A turned copy reads the source by rows, but one source row runs across the frame buffer's rows,
+// a pixel in each. Copying pixel by pixel in that order touches a new frame-buffer line with every
+// pixel, which costs an order of magnitude more than the copy itself. Instead the source is taken
+// in bands of rows: each column of a band becomes Band adjacent pixels of the frame buffer (32
+// bytes, a cache line of the device's processor, one burst of its write buffer), and the band's
+// source rows stay in the cache while the columns are walked.
+constexpr i32 Band = 16;
+
+// One band of `rows` source rows (at most Band); Step is the frame buffer's step from one source
+// row to the next (the row step, 1 or -1), pixelStep its step along a source row.
+template <i32 Step>
+void CopyBand(const u16* source, i32 sourcePitch, u16* destination, i32 pixelStep, i32 width, i32 rows)
+{
+    for (i32 x = 0; x < width; ++x, destination += pixelStep)
+    {
+        const u16* from = source + x;
+        u16* to = destination;
+        for (i32 k = 0; k < rows; ++k, from += sourcePitch, to += Step)
+            *to = *from;
+    }
+}
+
+template <i32 Step>
+void CopyTurned(const u16* source, i32 sourcePitch, u16* destination, i32 pixelStep, i32 width, i32 height)
+{
+    i32 y = 0;
+    for (; y + Band <= height; y += Band, source += Band * sourcePitch, destination += Band * Step)
+        CopyBand<Step>(source, sourcePitch, destination, pixelStep, width, Band);
+    if (y < height)
+        CopyBand<Step>(source, sourcePitch, destination, pixelStep, width, height - y);
+}
 } // namespace
 
 ScreenCanvas::ScreenCanvas() = default;
@@ -114,19 +146,20 @@ void ScreenCanvas::Blit(const Canvas& source, const Rect& rect, const Point& to)
     const u16* sourceRow = source.PixelAddress(area.Left(), area.Top());
     const i32 width = area.Width();
     ::Filter* filter = Filter();
+    if (!filter)
+    {
+        if (rowStep == 1)
+            CopyTurned<1>(sourceRow, source.Pitch(), destinationRow, pixelStep, width, area.Height());
+        else
+            CopyTurned<-1>(sourceRow, source.Pitch(), destinationRow, pixelStep, width, area.Height());
+        return;
+    }
+    // Filters see the pixels in the source's order.
     for (i32 y = 0; y < area.Height(); ++y)
     {
         u16* destination = destinationRow;
-        if (filter)
-        {
-            for (i32 x = 0; x < width; ++x, destination += pixelStep)
-                *destination = filter->TransformPixel(sourceRow[x]);
-        }
-        else
-        {
-            for (i32 x = 0; x < width; ++x, destination += pixelStep)
-                *destination = sourceRow[x];
-        }
+        for (i32 x = 0; x < width; ++x, destination += pixelStep)
+            *destination = filter->TransformPixel(sourceRow[x]);
         sourceRow += source.Pitch();
         destinationRow += rowStep;
     }

@@ -19,7 +19,8 @@
 //
 // Upright, the screen is an ordinary canvas. Turned, only PixelAddress, the per-pixel drawing
 // through it (PutPixel, Line, GetPixel) and Blit follow the turn: Blit copies pixel by pixel,
-// stepping pointers only. The row-stepping operations (HLine, VLine, the frames, FillRect, Scroll,
+// stepping pointers only, a band of source rows at a time so that the frame buffer is written in
+// runs of adjacent pixels. The row-stepping operations (HLine, VLine, the frames, FillRect, Scroll,
 // and pictures and glyphs drawn onto the screen) would write across the frame buffer, and are
 // refused: forms draw into off-screen canvases, which reach the screen through
 // OffscreenCanvas::CopyToScreen.

@@ -150,26 +150,48 @@ void HostDisplay::PresentGapi()
         Show();
         return;
     }
-    for (int y = 0; y < height; ++y)
+    // Each GAPI row makes one screen row, or two at half size (where a screen of odd height keeps
+    // its last row black, beyond the doubled buffer).
+    const int scale = half ? 2 : 1;
+    std::fill(screen.begin() + static_cast<std::ptrdiff_t>(scale) * gapiHeight * width, screen.end(), 0);
+    std::uint16_t* out = screen.data();
+    if (layout == Layout::Portrait)
     {
-        std::uint16_t* out = screen.data() + static_cast<std::size_t>(y) * width;
-        const int gy = half ? y / 2 : y;
-        if (layout == Layout::Portrait)
+        for (int gy = 0; gy < gapiHeight; ++gy, out += static_cast<std::size_t>(scale) * width)
         {
             const std::uint16_t* row = gapi.data() + static_cast<std::size_t>(gy) * gapiWidth;
-            if (!half)
-            {
-                std::copy(row, row + width, out);
-                continue;
-            }
-            for (int x = 0; x < width; ++x)
-                out[x] = row[x / 2];
-            continue;
+            for (int gx = 0; gx < gapiWidth; ++gx)
+                out[2 * gx] = out[2 * gx + 1] = row[gx];
+            std::copy(out, out + width, out + width);
         }
-        // Landscape memory: a screen row is a column of it, read from its far end.
-        const std::uint16_t* column = gapi.data() + (gapiHeight - 1 - gy);
-        for (int x = 0; x < width; ++x)
-            out[x] = column[static_cast<std::size_t>(half ? x / 2 : x) * gapiHeight];
+        Show();
+        return;
+    }
+    // Landscape memory: a screen row is a column of it, read from its far end. Taken a band of
+    // GAPI rows at a time, so that each column's part is read in one run.
+    constexpr int Band = 16;
+    for (int gy = 0; gy < gapiHeight; gy += Band)
+    {
+        const int rows = std::min(Band, gapiHeight - gy);
+        std::uint16_t* band = screen.data() + static_cast<std::size_t>(gy) * scale * width;
+        for (int gx = 0; gx < gapiWidth; ++gx)
+        {
+            const std::uint16_t* column =
+                gapi.data() + static_cast<std::size_t>(gx) * gapiHeight + (gapiHeight - 1 - gy);
+            std::uint16_t* to = band + gx * scale;
+            for (int k = 0; k < rows; ++k, to += static_cast<std::size_t>(scale) * width)
+            {
+                to[0] = column[-k];
+                if (half)
+                    to[1] = column[-k];
+            }
+        }
+        if (half)
+            for (int k = 0; k < rows; ++k)
+            {
+                std::uint16_t* row = band + static_cast<std::size_t>(2 * k) * width;
+                std::copy(row, row + width, row + width);
+            }
     }
     Show();
 }

@@ -1,6 +1,7 @@
 #include "platform/host/HostScript.h"
 
 #include "foundation/RunLog.h"
+#include "foundation/text/Hex.h"
 #include "platform/host/HostBackend.h"
 #include "platform/host/ScriptResolver.h"
 
@@ -27,6 +28,27 @@ const char* NameOf(HostScript::Verb verb)
         if (known.verb == verb)
             return known.name;
     return "";
+}
+
+// A word of the script as a message quotes it: control bytes (a script that is no text holds them)
+// are shown as \xNN, never sent to the terminal as they are.
+std::string Quoted(const std::string& word)
+{
+    std::string quoted = "\"";
+    for (char c : word)
+    {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+        {
+            static const char digits[] = "0123456789ABCDEF";
+            quoted += "\\x";
+            quoted += digits[byte >> 4];
+            quoted += digits[byte & 15];
+        }
+        else
+            quoted += c;
+    }
+    return quoted + "\"";
 }
 
 bool Pointing(HostScript::Verb verb)
@@ -74,17 +96,10 @@ bool Number(const std::string& word, DWORD limit, bool hex, DWORD& out)
     std::uint64_t value = 0;
     for (; at < word.size(); ++at)
     {
-        char c = word[at];
-        unsigned digit;
-        if (c >= '0' && c <= '9')
-            digit = static_cast<unsigned>(c - '0');
-        else if (base == 16 && c >= 'a' && c <= 'f')
-            digit = static_cast<unsigned>(c - 'a' + 10);
-        else if (base == 16 && c >= 'A' && c <= 'F')
-            digit = static_cast<unsigned>(c - 'A' + 10);
-        else
+        const int digit = HexDigitValue(word[at]);
+        if (digit < 0 || static_cast<unsigned>(digit) >= base)
             return false;
-        value = value * base + digit;
+        value = value * base + static_cast<unsigned>(digit);
         if (value > limit)
             return false;
     }
@@ -92,10 +107,19 @@ bool Number(const std::string& word, DWORD limit, bool hex, DWORD& out)
     return true;
 }
 
+// True when the word holds no control character (a NUL would cut a file name short).
+bool Printable(const std::string& word)
+{
+    for (char c : word)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return false;
+    return true;
+}
+
 // "@PATH": the path, which must not be empty.
 bool Target(const std::string& word, std::string& out)
 {
-    if (word.size() < 2 || word[0] != '@')
+    if (word.size() < 2 || word[0] != '@' || !Printable(word))
         return false;
     out = word.substr(1);
     return true;
@@ -115,7 +139,8 @@ bool ParseInput(const std::vector<std::string>& words, int width, int height, Ho
         }
     if (!known)
     {
-        why = "unknown input \"" + verb + "\" (tap, down, move, up, key, keyup, char, shot, wait or close)";
+        why =
+            "unknown input " + Quoted(verb) + " (tap, down, move, up, key, keyup, char, shot, wait or close)";
         return false;
     }
     std::size_t wanted = 2;
@@ -174,9 +199,9 @@ bool ParseInput(const std::vector<std::string>& words, int width, int height, Ho
         break;
     case HostScript::Verb::Shot:
         wanted = 3;
-        if (words.size() < 3)
+        if (words.size() < 3 || !Printable(words[2]))
         {
-            why = "shot needs a file name";
+            why = "shot needs a file name without control characters";
             return false;
         }
         step.target = words[2];
@@ -194,7 +219,7 @@ bool ParseInput(const std::vector<std::string>& words, int width, int height, Ho
             wanted = 4;
             if (!Number(words[3], LatestTime, false, step.timeout))
             {
-                why = "wait's time is milliseconds, not \"" + words[3] + "\"";
+                why = "wait's time is milliseconds, not " + Quoted(words[3]);
                 return false;
             }
         }
@@ -204,7 +229,7 @@ bool ParseInput(const std::vector<std::string>& words, int width, int height, Ho
     }
     if (words.size() > wanted)
     {
-        why = "unexpected \"" + words[wanted] + "\" after the " + verb;
+        why = "unexpected " + Quoted(words[wanted]) + " after the " + verb;
         return false;
     }
     return true;
@@ -218,7 +243,7 @@ bool ParseLine(const std::vector<std::string>& words, int width, int height, DWO
     DWORD value = 0;
     if (!Number(step.relative ? time.substr(1) : time, LatestTime, false, value))
     {
-        why = "expected a time in milliseconds or +MS, found \"" + time + "\"";
+        why = "expected a time in milliseconds or +MS, found " + Quoted(time);
         return false;
     }
     if (step.relative)
@@ -296,6 +321,12 @@ std::string HostScript::Describe(const Step& step)
         text += " @" + step.target;
     else if (step.verb == Verb::Shot)
         text += " " + step.target;
+    else if (step.verb == Verb::Char)
+    {
+        // In hex: a single digit would read back as that digit's character.
+        const char* digits = "0123456789ABCDEF";
+        text += std::string(" 0x") + digits[(step.key >> 4) & 0xF] + digits[step.key & 0xF];
+    }
     else if (step.verb != Verb::Close)
         text += " " + std::to_string(step.key);
     if (step.verb == Verb::Wait)

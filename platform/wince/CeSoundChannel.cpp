@@ -137,17 +137,30 @@ bool CeSoundChannel::Refill(WAVEHDR* header)
         inFlight++;
     }
     SoundStream* stream = Stream();
-    u32 length = stream ? stream->Read(header->lpData, bufferBytes) : 0;
+    char* data = header->lpData;
+    u32 length = stream ? stream->Read(data, bufferBytes) : 0;
     if (stream && IsLooping())
     {
         while (length < bufferBytes)
         {
             stream->Rewind();
-            u32 got = stream->Read(header->lpData + length, bufferBytes - length);
+            const u32 start = length;
+            u32 got = stream->Read(data + start, bufferBytes - start);
             // A stream that gives nothing right after a rewind would never fill the buffer.
             if (got == 0)
                 break;
             length += got;
+            // A read after a rewind that left room gave the whole loop, and each further rewind
+            // would read these same bytes again while they fit: they are repeated from the buffer
+            // instead (a sound of a frame or two would cost a rewind and a read per frame). Only a
+            // last, partial copy is read again, which leaves the stream where it would be.
+            while (length < bufferBytes && bufferBytes - length >= got)
+            {
+                const u32 fits = (bufferBytes - length) / got * got;
+                const u32 run = length - start < fits ? length - start : fits;
+                std::memcpy(data + length, data + start, run);
+                length += run;
+            }
         }
     }
     header->dwBufferLength = length;

@@ -8,8 +8,9 @@
 // reused until the sound ends. Every buffer the device has played comes back as MM_WOM_DONE to the
 // window, whose handler gives it to Refill: the buffer is filled again and requeued, or, once the
 // sound is over, freed. A looping sound rewinds its stream whenever the stream runs dry; a stream
-// that yields nothing right after a rewind ends the sound instead. The channel deletes itself when
-// its last buffer has come back after the end.
+// that yields nothing right after a rewind ends the sound instead. A loop that fits in the rest of a
+// buffer is read once and repeated from the buffer, giving the bytes the rewinds would. The channel
+// deletes itself when its last buffer has come back after the end.
 //
 // The channel keeps its buffers. Deleting it while buffers are out (the sound system going away)
 // resets the device, closes it (which drops completions not yet delivered) and frees them, so nothing

@@ -92,6 +92,27 @@ std::vector<std::int16_t> ReadCapture(const std::string& path, int& rate)
     return left;
 }
 
+// Starts the program with its standard output going to the file and waits (up to ten seconds) until
+// that shows the text; false when it did not, with the child in `child` either way.
+bool StartInBackground(std::vector<std::string> arguments, const std::string& output,
+                       const std::string& shown, pid_t& child)
+{
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const bool spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!spawned)
+        return false;
+    for (int wait = 0; wait < 200 && TempFolder::Read(output).find(shown) == std::string::npos; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return TempFolder::Read(output).find(shown) != std::string::npos;
+}
+
 class ProgramTest : public ::testing::Test
 {
 protected:
@@ -474,20 +495,8 @@ TEST_F(ProgramTest, ASecondStartOfEitherProgramBringsTheFirstForwardAndEnds)
     // The first program runs in a window until it is asked to end (SIGTERM closes the window), however
     // long the second takes to start.
     std::string first = scratch / "first.txt";
-    std::vector<std::string> arguments = {ProgramPath("marchfeud"), "--quit-after", "60"};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, first.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t child;
-    ASSERT_EQ(posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    for (int wait = 0; wait < 200 && TempFolder::Read(first).find("display:") == std::string::npos; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_NE(TempFolder::Read(first).find("display:"), std::string::npos)
+    pid_t child = 0;
+    ASSERT_TRUE(StartInBackground({ProgramPath("marchfeud"), "--quit-after", "60"}, first, "display:", child))
         << "the first program did not start";
 
     ToolOutcome second = Run("marchfeud-ce3", {"--quit-after", "30"});
@@ -533,21 +542,10 @@ TEST_F(ProgramTest, ASignalEndsTheProgramWithItsOutputsWritten)
         const std::string log = scratch / "signalled.txt";
         const std::string shot = scratch / "signalled.png";
         const std::string sound = scratch / "signalled.wav";
-        std::vector<std::string> arguments = {
-            ProgramPath("marchfeud"), "--quit-after", "60", "--screenshot", shot, "--audio-capture", sound};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t child;
-        ASSERT_EQ(posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        for (int wait = 0; wait < 200 && TempFolder::Read(log).find("sound:") == std::string::npos; ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        ASSERT_NE(TempFolder::Read(log).find("sound:"), std::string::npos)
+        pid_t child = 0;
+        ASSERT_TRUE(StartInBackground(
+            {ProgramPath("marchfeud"), "--quit-after", "60", "--screenshot", shot, "--audio-capture", sound},
+            log, "sound:", child))
             << what << ": the program did not start";
 
         kill(child, signal);

@@ -12,8 +12,8 @@
 // rectangles, greedily: each step finds the pair whose merge gains most (area no longer covered
 // twice, rectangles saved at the given cost each, area covered in excess counted against it) and
 // replaces the pair, until no pair gains anything. Each step looks only at the pairs the previous
-// step changed (PairGains), so a whole merge costs about as much as one look at every pair; callers
-// still keep the regions they optimise below a hundred rectangles.
+// step changed (PairGains), not at every pair again; callers still keep the regions they optimise
+// below a hundred rectangles.
 //
 // Gains and areas are computed in 64 bits: the largest rectangles have areas near 2^30.
 

@@ -212,6 +212,53 @@ TEST(ScreenCanvas, ATurnedBlitShowsWhatAnUprightCanvasShows)
         }
 }
 
+// The turned copy against the plainest one, pixel by pixel through PixelAddress, on frame buffers
+// of odd sizes in every layout and orientation, with rectangles of every height around the copy's
+// bands of rows; the frame buffers must agree everywhere, also outside the copied rectangle.
+TEST(ScreenCanvas, ATurnedBlitCopiesAsThePixelByPixelCopyDoes)
+{
+    struct Frame
+    {
+        i16 width;
+        i16 height;
+    };
+    const Frame frames[] = {{37, 53}, {53, 37}, {31, 31 + 2}, {240, 320}, {320, 240}};
+    const i16 heights[] = {1, 2, 15, 16, 17, 31, 32, 33};
+    const i16 widths[] = {1, 3, 16, 29};
+    for (const Frame& frame : frames)
+        for (u32 orientation : {0u, 1u})
+        {
+            auto screen = std::make_unique<MemoryScreen>(frame.width, frame.height, 0x5555);
+            auto plain = std::make_unique<MemoryScreen>(frame.width, frame.height, 0x5555);
+            screen->SetOrientation(orientation);
+            plain->SetOrientation(orientation);
+            const i16 width = screen->Width();
+            const i16 height = screen->Height();
+            NumberedCanvas source(width, height);
+            std::vector<Rect> rects = {Rect(0, 0, width, height)};
+            for (i16 h : heights)
+                for (i16 w : widths)
+                    if (w + 2 <= width && h + 1 <= height)
+                        rects.push_back(Rect(i16(width - w - 2), i16(height - h - 1), w, h));
+            screen->Lock();
+            plain->Lock();
+            for (const Rect& rect : rects)
+            {
+                const Point to(i16(rect.Left() / 2), i16(rect.Top() / 3));
+                screen->Blit(source, rect, to);
+                for (i16 y = 0; y < rect.Height(); ++y)
+                    for (i16 x = 0; x < rect.Width(); ++x)
+                        *plain->PixelAddress(i16(to.x + x), i16(to.y + y)) =
+                            source.At(i16(rect.Left() + x), i16(rect.Top() + y));
+                ASSERT_EQ(screen->FrameBuffer(), plain->FrameBuffer())
+                    << frame.width << "x" << frame.height << " o" << orientation << " " << Text(rect)
+                    << " to " << Text(to);
+            }
+            screen->Unlock();
+            plain->Unlock();
+        }
+}
+
 TEST(ScreenCanvas, OrientationChangesOnlyWhenItCanAndThenRepaintsAtOnce)
 {
     RecordingApplication application;

@@ -55,7 +55,7 @@ TEST(HostScript, ReadsInputsAndRefusesBadLinesByNumber)
         const char* words;
     } steps[] = {
         {100, true, "tap @Menu.Ok"},    {100, true, "down @A.B.C"},  {250, false, "keyup 27"},
-        {255, true, "char 97"},         {260, true, "char 65"},      {260, true, "shot out/after.png"},
+        {255, true, "char 0x61"},       {260, true, "char 0x41"},    {260, true, "shot out/after.png"},
         {280, true, "wait @Menu 5000"}, {280, true, "wait @Menu 0"}, {280, true, "up 3 4"}};
     ASSERT_EQ(script.Steps().size(), std::size(steps));
     for (std::size_t i = 0; i < std::size(steps); ++i)
@@ -67,7 +67,7 @@ TEST(HostScript, ReadsInputsAndRefusesBadLinesByNumber)
 
     struct Case
     {
-        const char* text;
+        std::string text;
         const char* error;
     };
     const Case cases[] = {
@@ -87,7 +87,9 @@ TEST(HostScript, ReadsInputsAndRefusesBadLinesByNumber)
         {"10 char\n", "line 1: char needs one printable character or a code from 1 to 255"},
         {"10 char ab\n", "line 1: char needs one printable character or a code from 1 to 255"},
         {"10 char 0x00\n", "line 1: char needs one printable character or a code from 1 to 255"},
-        {"10 shot\n", "line 1: shot needs a file name"},
+        {"10 shot\n", "line 1: shot needs a file name without control characters"},
+        {std::string("10 shot a\0b.png\n", 16), "line 1: shot needs a file name without control characters"},
+        {"10 tap @A\x01\n", "line 1: tap needs a point: X and Y, or @PATH"},
         {"10 shot a.png b.png\n", "line 1: unexpected \"b.png\" after the shot"},
         {"10 wait\n", "line 1: wait needs a form: @NAME, then at most a time in milliseconds"},
         {"10 wait Menu\n", "line 1: wait needs a form: @NAME, then at most a time in milliseconds"},
@@ -104,6 +106,14 @@ TEST(HostScript, ReadsInputsAndRefusesBadLinesByNumber)
         {"10 swipe 1 1\n",
          "line 1: unknown input \"swipe\" (tap, down, move, up, key, keyup, char, shot, wait or close)"},
         {"20 close\n\n#\n10 close\n", "line 4: the time goes back (10 after 20)"},
+        // Bytes that are no text are named, never echoed as they are.
+        {std::string("\x7f"
+                     "ELF\x02\x01 tap 1 1\n"),
+         "line 1: expected a time in milliseconds or +MS, found "
+         "\"\\x7FELF\\x02\\x01\""},
+        {std::string("10 \x1b[2Jwipe 1 1\n"),
+         "line 1: unknown input \"\\x1B[2Jwipe\" (tap, down, move, up, key, "
+         "keyup, char, shot, wait or close)"},
     };
     for (const Case& test : cases)
     {

@@ -279,6 +279,33 @@ TEST_F(CeDisplayTest, EveryScreenPixelShowsTheSurfacePixelItsPointMapsTo)
     }
 }
 
+// A 480-wide screen of odd height at half size: the doubled GAPI buffer covers all but its last
+// row, which stays black; the rest shows the surface as on an even screen.
+TEST_F(CeDisplayTest, AHalfSizeScreenOfOddHeightShowsTheDoubledBufferAndABlackLastRow)
+{
+    for (Layout layout : {Layout::Portrait, Layout::Landscape, Layout::LandscapeReversed})
+    {
+        CeDisplay& display = Start(480, 641, layout);
+        display.SetLowRes();
+        HeapCanvas surface(display.SizeRef());
+        ASSERT_EQ(Text(display.SizeRef()), "240x320") << LayoutName(layout);
+        for (i16 y = 0; y < surface.Height(); ++y)
+            for (i16 x = 0; x < surface.Width(); ++x)
+                *surface.PixelAddress(x, y) = static_cast<u16>(x * 7 + y * 131 + 1);
+        display.Lock();
+        surface.CopyToScreen(Rect(surface.SizeRef()), Point(0, 0));
+        display.Unlock();
+        int wrong = 0;
+        for (int y = 0; y < 641; ++y)
+            for (int x = 0; x < 480; ++x)
+            {
+                const u16 shown = host.Display().ScreenPixel(x, y);
+                wrong += y == 640 ? shown != 0 : shown != *surface.PixelAddress(i16(x / 2), i16(y / 2));
+            }
+        EXPECT_EQ(wrong, 0) << LayoutName(layout);
+    }
+}
+
 TEST_F(CeDisplayTest, WithoutAFrameBufferNothingIsDrawn)
 {
     struct Case

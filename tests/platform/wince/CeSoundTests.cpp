@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,6 +105,63 @@ public:
     u32 left;
     int rewinds = 0;
 };
+
+// A loop of the given bytes that counts its rewinds. With `stop` a read that starts before that
+// byte ends there, as a decoder's read ends at a hole in its stream.
+class LoopStream : public SoundStream
+{
+public:
+    LoopStream(u8 channelCount, u8 bitCount, u32 frequency, std::string bytes, u32 stop)
+        : SoundStream(nullptr), bytes(std::move(bytes)), stop(stop)
+    {
+        channels = channelCount;
+        bits = bitCount;
+        rate = frequency;
+        size = static_cast<u32>(this->bytes.size());
+    }
+    void Rewind() override
+    {
+        position = 0;
+        rewinds++;
+    }
+    bool AtEnd() const override { return position >= size; }
+    u32 Read(void* buffer, u32 count) override
+    {
+        u32 end = position < stop && stop < size ? stop : size;
+        u32 given = end - position < count ? end - position : count;
+        given -= given % FrameBytes();
+        std::copy_n(bytes.data() + position, given, static_cast<char*>(buffer));
+        position += given;
+        return given;
+    }
+
+    std::string bytes;
+    u32 stop;
+    u32 position = 0;
+    int rewinds = 0;
+};
+
+// The buffers a looping channel queues when it fills each by rewinding and reading until it is
+// full, one read per rewind.
+std::vector<std::uint8_t> RewoundBuffers(SoundStream& stream, u32 bufferBytes, int count)
+{
+    std::vector<std::uint8_t> out;
+    std::vector<std::uint8_t> buffer(bufferBytes);
+    for (int i = 0; i < count; ++i)
+    {
+        u32 length = stream.Read(buffer.data(), bufferBytes);
+        while (length < bufferBytes)
+        {
+            stream.Rewind();
+            u32 got = stream.Read(buffer.data() + length, bufferBytes - length);
+            if (got == 0)
+                break;
+            length += got;
+        }
+        out.insert(out.end(), buffer.begin(), buffer.begin() + length);
+    }
+    return out;
+}
 
 class CeSoundHeapTest : public CeSoundTest
 {
@@ -198,6 +256,54 @@ TEST_F(CeSoundTest, ALoopingSoundFillsEveryBufferByRewindingAndStopReturnsThemAl
     EXPECT_EQ(Sounds().ChannelCount(), 0u);
     EXPECT_FALSE(sound->IsLocked());
     EXPECT_EQ(host.WaveOut().OpenDevices(), 0);
+}
+
+TEST_F(CeSoundTest, AShortLoopIsRepeatedFromTheBufferWithTheBytesRewindingWouldGive)
+{
+    struct Case
+    {
+        const char* what;
+        u8 channels;
+        u8 bits;
+        u32 rate;
+        u32 loopBytes;
+        u32 stop;
+    };
+    const Case cases[] = {
+        {"one frame", 1, 8, 11025, 1, 0},
+        {"two frames of 16-bit stereo", 2, 16, 22050, 8, 0},
+        {"three frames filling the buffer exactly", 1, 16, 11025, 6, 0},
+        {"thirteen frames, a part copy at the end", 1, 8, 11025, 13, 0},
+        {"a loop just short of a buffer", 1, 8, 11025, 2204, 0},
+        {"a loop longer than the buffer", 2, 16, 11025, 10000, 0},
+        {"a read that ends early at every pass", 2, 8, 11025, 300, 120},
+    };
+    for (const Case& test : cases)
+    {
+        const std::string loop = Samples(test.loopBytes);
+        auto* stream = new LoopStream(test.channels, test.bits, test.rate, loop, test.stop);
+        auto* channel = new CeSoundChannel(stream, true);
+        ASSERT_FALSE(channel->Failed()) << test.what;
+        const u32 bufferBytes = channel->BufferBytes();
+        const std::uint32_t serial = host.WaveOut().Serial(channel->Device());
+        channel->Play();
+        RunFor(1000);
+        std::vector<std::uint8_t> played = host.WaveOut().Played(serial);
+        ASSERT_GE(played.size(), 4u * bufferBytes) << test.what;
+
+        LoopStream rewound(test.channels, test.bits, test.rate, loop, test.stop);
+        const int buffers = static_cast<int>(played.size() / bufferBytes) + CeSoundChannel::MaxQueued;
+        std::vector<std::uint8_t> expected = RewoundBuffers(rewound, bufferBytes, buffers);
+        expected.resize(played.size());
+        EXPECT_EQ(played, expected) << test.what;
+        // A handful of rewinds a buffer, not one a loop.
+        EXPECT_LE(stream->rewinds, 2 * buffers) << test.what;
+        EXPECT_EQ(stream->position, rewound.position) << test.what << ": the stream stands where it would";
+
+        channel->Stop();
+        RunFor(10);
+        EXPECT_EQ(Sounds().ChannelCount(), 0u) << test.what;
+    }
 }
 
 TEST_F(CeSoundTest, WhenNoDeviceOpensNothingPlaysAndTheStreamIsDeletedOnce)

@@ -186,3 +186,23 @@ TEST_F(FormviewToolTest, CheckPrintsWhatComesToNothingAndFailsThen)
     EXPECT_EQ(refused.code, 1);
     EXPECT_EQ(refused.output.rfind(garbage.string() + ":", 0), 0u) << refused.output;
 }
+
+// Several --form options open their forms in order, each over the ones before: the gallery's scene.
+TEST_F(FormviewToolTest, SeveralFormsOpenInOrder)
+{
+    const std::string gallery = std::string(MARCHFEUD_SOURCE_DATA) + "/Gallery/";
+    Write(folder / "script.txt", "0 shot " + (folder / "scene.png").string() + "\n");
+    const Result run =
+        Formview(gallery + "Gallery.dat " + gallery +
+                     "Buttons.dat --form Backdrop --form Buttons --form Notice --headless --script " +
+                     (folder / "script.txt").string() + " --layout",
+                 folder);
+    EXPECT_EQ(run.code, 0) << run.output;
+    const size_t backdrop = run.output.find("\nBackdrop ");
+    const size_t buttons = run.output.find("\nButtons ");
+    const size_t notice = run.output.find("\nNotice ");
+    ASSERT_NE(notice, std::string::npos) << run.output;
+    EXPECT_TRUE(run.output.rfind("Backdrop ", 0) == 0 || backdrop != std::string::npos) << run.output;
+    EXPECT_LT(run.output.find("Backdrop "), buttons) << run.output;
+    EXPECT_LT(buttons, notice) << run.output;
+}
