@@ -44,7 +44,8 @@ void CopyTurned(const u16* source, i32 sourcePitch, u16* destination, i32 pixelS
 }
 } // namespace
 
-ScreenCanvas::ScreenCanvas() = default;
+// Nested: tests compare two screens side by side; the program makes one.
+ScreenCanvas::ScreenCanvas() : CurrentInstance<ScreenCanvas>(CurrentWay::Nested) {}
 
 ScreenCanvas::~ScreenCanvas() = default;
 
