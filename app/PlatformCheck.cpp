@@ -8,6 +8,7 @@
 #include "foundation/files/Directory.h"
 #include "foundation/files/MemoryFileSystem.h"
 #include "foundation/memory/Heap.h"
+#include "foundation/memory/MemoryFigure.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/settings/System.h"
 #include "foundation/text/String.h"
@@ -155,7 +156,8 @@ bool PlatformCheck::Run()
     }
     StopTone();
     if (Heap* heap = Heap::Current())
-        std::printf("heap: peak %u KB of %u KB\n", heap->PeakBytes() / 1024, heap->Capacity() / 1024);
+        std::printf("heap: peak %u KB of %u KB\n", unsigned(MemoryFigure::Peak(heap) / 1024),
+                    heap->Capacity() / 1024);
     if (failure.empty())
         std::printf("platform check passed\n");
     else

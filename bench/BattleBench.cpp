@@ -19,6 +19,7 @@
 #include "foundation/datatree/Document.h"
 #include "foundation/memory/Heap.h"
 #include "foundation/memory/MallocHeap.h"
+#include "foundation/memory/MemoryFigure.h"
 #include "tests/world/support/TestWorld.h"
 #include "world/map/Land.h"
 #include "world/rules/World.h"
@@ -33,8 +34,6 @@
 
 namespace
 {
-
-const i64 DeviceHeap = 0x800000;
 
 std::string BattleField(int size)
 {
@@ -224,13 +223,13 @@ void BM_HeapPeak(benchmark::State& state)
                         (void)map.FindPath(&unit, goal->GetX(), goal->GetY(), path, false);
                 }
             }
-            framework = i64(probe.PeakBytes());
+            framework = i64(MemoryFigure::Peak(&probe));
         }
         objects = i64(ObjectCounter::Peak() - objectsBefore);
     }
     state.counters["framework_KB"] = double(framework) / 1024;
     state.counters["objects_KB"] = double(objects) / 1024;
-    state.counters["of_8MB_pct"] = 100.0 * double(framework + objects) / double(DeviceHeap);
+    state.counters["of_8MB_pct"] = MemoryFigure::PercentOfDevice(double(framework + objects));
 }
 
 } // namespace

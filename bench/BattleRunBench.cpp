@@ -26,6 +26,7 @@
 #include "bench/BaselineMeasure.h"
 #include "bench/BenchHeap.h"
 #include "bench/ObjectCounter.h"
+#include "foundation/memory/MemoryFigure.h"
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/persistence/PersistentClass.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
@@ -54,7 +55,6 @@
 
 namespace
 {
-const double DeviceHeap = 0x800000;
 
 double Seconds(std::chrono::steady_clock::time_point since)
 {
@@ -80,7 +80,7 @@ void HeapCounters(benchmark::State& state, double framework, double objects)
 {
     state.counters["framework_KB"] = framework / 1024;
     state.counters["objects_KB"] = objects / 1024;
-    state.counters["of_8MB_pct"] = 100.0 * (framework + objects) / DeviceHeap;
+    state.counters["of_8MB_pct"] = MemoryFigure::PercentOfDevice(framework + objects);
 }
 
 void BM_AutomaticBattle(benchmark::State& state)
@@ -307,7 +307,7 @@ void BM_ComputerAttack(benchmark::State& state)
     state.counters["framework_peak_KB"] = peak / 1024;
     state.counters["attack_KB"] = added / 1024;
     state.counters["objects_KB"] = objects / 1024;
-    state.counters["of_8MB_pct"] = 100.0 * (peak + objects) / DeviceHeap;
+    state.counters["of_8MB_pct"] = MemoryFigure::PercentOfDevice(peak + objects);
 }
 void BM_SixfoldGame(benchmark::State& state)
 {
@@ -386,7 +386,7 @@ void BM_SixfoldGame(benchmark::State& state)
     state.counters["battles"] = battles / runs;
     state.counters["won"] = won / runs;
     state.counters["framework_peak_KB"] = peak / 1024;
-    state.counters["of_8MB_pct"] = 100.0 * peak / DeviceHeap;
+    state.counters["of_8MB_pct"] = MemoryFigure::PercentOfDevice(peak);
     state.counters["objects_KB"] = objects / 1024;
     state.counters["save_bytes"] = saved;
     state.counters["x_memcpy_image"] = copy > 0 ? wall / copy : 0;

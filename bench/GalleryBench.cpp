@@ -29,6 +29,7 @@
 #include "bench/BaselineRun.h"
 #include "bench/HeapMeter.h"
 #include "foundation/memory/DataBlockRegistry.h"
+#include "foundation/memory/MemoryFigure.h"
 #include "media/canvas/ScreenCanvas.h"
 #include "tools/formview/FormViewer.h"
 #include "ui/app/Application.h"
@@ -412,16 +413,14 @@ void GalleryHeap(benchmark::State& state)
                 return;
             }
             // The data blocks (form surfaces, picture pixels) come from the platform's block
-            // registry, which the framework heap does not count here; on the device they are
-            // the private heap's too.
-            const DataBlockRegistry* blocks = DataBlockRegistry::Current();
-            blockBytes = blocks ? double(blocks->TotalSize()) : 0;
+            // registry, outside the framework heap: the memory figure adds them.
+            blockBytes = double(MemoryFigure::BlocksOutsideHeap());
         }
         meter.Report(state);
     }
     state.counters["block_bytes"] = blockBytes;
     state.counters["heap_of_8mb"] =
-        (state.counters["heap_peak_bytes"] + blockBytes) / double(8 * 1024 * 1024);
+        MemoryFigure::PercentOfDevice(state.counters["heap_peak_bytes"] + blockBytes) / 100;
 }
 BENCHMARK(GalleryHeap)->Args({240, 320})->Args({480, 640})->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "bench/NestedHeap.h"
 #include "foundation/memory/MallocHeap.h"
+#include "foundation/memory/MemoryFigure.h"
 #include "tests/data/support/ArtArchives.h"
 #include "tests/data/support/GameGraphics.h"
 
@@ -14,7 +15,6 @@
 
 namespace
 {
-constexpr double DeviceHeap = 8.0 * 1024 * 1024;
 
 void GraphicsHeapPeak(benchmark::State& state)
 {
@@ -34,21 +34,21 @@ void GraphicsHeapPeak(benchmark::State& state)
             MallocHeap& probe = nested.Get();
             {
                 GameGraphics game(archives);
-                archived = i64(probe.BytesInUse());
+                archived = i64(MemoryFigure::InUse(&probe));
                 if (!game.Load().empty())
                 {
                     state.SkipWithError("the game's graphics do not load");
                     break;
                 }
-                loaded = i64(probe.BytesInUse()) - archived;
+                loaded = i64(MemoryFigure::InUse(&probe)) - archived;
             }
-            peak = i64(probe.PeakBytes()) - archived;
+            peak = i64(MemoryFigure::Peak(&probe)) - archived;
         }
     }
     state.counters["archives_KB"] = double(archived) / 1024;
     state.counters["peak_KB"] = double(peak) / 1024;
     state.counters["loaded_KB"] = double(loaded) / 1024;
-    state.counters["of_8MB_pct"] = 100.0 * double(peak) / DeviceHeap;
+    state.counters["of_8MB_pct"] = MemoryFigure::PercentOfDevice(double(peak));
 }
 } // namespace
 

@@ -15,6 +15,7 @@
 #include "bench/BaselineMeasure.h"
 #include "foundation/files/MemoryFileSystem.h"
 #include "foundation/memory/Heap.h"
+#include "foundation/memory/MemoryFigure.h"
 #include "media/sound/WaveSound.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/WinWindows.h"
@@ -34,7 +35,6 @@
 namespace
 {
 constexpr u32 Rate = 22050;
-constexpr u32 DeviceHeap = 0x800000;
 
 void PutU16(std::string& out, u32 value)
 {
@@ -162,10 +162,10 @@ void Session(benchmark::State& state)
         state.PauseTiming();
         Player player(8);
         Heap* heap = Heap::Current();
-        const u32 before = heap->BytesInUse();
+        const u64 before = MemoryFigure::InUse(heap);
         for (auto& sound : player.sounds)
             PlaySound(sound.get(), true);
-        const u32 playing = heap->BytesInUse() - before;
+        const double playing = double(MemoryFigure::InUse(heap) - before);
         player.host.WaveOut().ClearStatistics();
         state.ResumeTiming();
 
@@ -197,7 +197,7 @@ void Session(benchmark::State& state)
         state.counters["delay_max_ms"] = delays.empty() ? 0.0 : static_cast<double>(delays.back());
         state.counters["underruns"] = static_cast<double>(player.host.WaveOut().Underruns());
         state.counters["heap_per_channel"] = playing / 8.0;
-        state.counters["heap_of_8MB_pct"] = 100.0 * playing / DeviceHeap;
+        state.counters["heap_of_8MB_pct"] = MemoryFigure::PercentOfDevice(playing);
         state.ResumeTiming();
     }
 }

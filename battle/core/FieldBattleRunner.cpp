@@ -40,6 +40,12 @@ BattleRunner::Outcome FieldBattleRunner::Fight(Player& attacker, Land& target, P
     Outcome outcome;
     BattleHost* host = BattleHost::Current();
     BattleHost::Shown shown = host ? host->RunBattle(*battle, presentation) : BattleHost::Shown::No;
+    // The game may end while the battle is shown: its session's end deletes the battle (EndBattle).
+    if (!battle)
+    {
+        outcome.quitting = 1;
+        return outcome;
+    }
     if (shown == BattleHost::Shown::Quitting)
         outcome.quitting = 1;
     else if (shown == BattleHost::Shown::No)

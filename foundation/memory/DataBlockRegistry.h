@@ -26,6 +26,9 @@ public:
 
     // Makes a new, unlisted block of this registry's kind.
     virtual DataBlock* CreateBlock(u16 key, u32 size) = 0;
+    // Whether the blocks' bytes come from the framework heap, which then counts them already
+    // (MemoryFigure); the device's blocks take theirs from the C runtime.
+    virtual bool BlocksOnHeap() const { return false; }
 
     // A new block of `size` bytes under the smallest free key; null when no key is free or the
     // block's bytes could not be had.

@@ -1,5 +1,7 @@
 #include "foundation/memory/Heap.h"
 
+#include "foundation/memory/MemoryFigure.h"
+
 #include <cstdlib>
 
 Heap::Heap() : CurrentInstance(CurrentWay::Nested) {}
@@ -14,7 +16,8 @@ u32 Heap::Capacity() const
 u32 Heap::FreeBytes() const
 {
     u32 capacity = Capacity();
-    return bytesInUse > capacity ? 0 : capacity - bytesInUse;
+    u64 used = MemoryFigure::InUse(this);
+    return used > capacity ? 0 : u32(capacity - used);
 }
 
 u32 Heap::AvailableBytes() const

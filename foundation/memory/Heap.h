@@ -24,7 +24,8 @@ public:
 
     // The nominal size of the heap; 0 in the base.
     virtual u32 Capacity() const;
-    // Capacity minus the bytes in use, 0 when the bytes in use exceed the capacity.
+    // Capacity minus the memory in use (MemoryFigure: the bytes in use and the data blocks kept
+    // outside the heap), 0 when that exceeds the capacity.
     virtual u32 FreeBytes() const;
     virtual u32 AvailableBytes() const;
     // A fifth of the capacity: memory counts as low while the free bytes are below it.

@@ -8,4 +8,6 @@ class HeapDataBlockRegistry : public DataBlockRegistry
 {
 public:
     DataBlock* CreateBlock(u16 key, u32 size) override;
+    // Its blocks' bytes come from the framework heap.
+    bool BlocksOnHeap() const override { return true; }
 };

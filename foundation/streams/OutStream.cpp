@@ -8,6 +8,11 @@
 
 void OutStream::Truncate() {}
 
+bool OutStream::Flush()
+{
+    return true;
+}
+
 bool OutStream::MakeRoom(u32)
 {
     return false;

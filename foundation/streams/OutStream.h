@@ -31,6 +31,10 @@ public:
     virtual void Truncate();
     // Writes up to `count` bytes; returns how many were written.
     virtual u32 Write(const void* buffer, u32 count) = 0;
+    // Pushes everything written so far through to lasting storage, so that it survives a power
+    // failure once this returns true. Streams that hold nothing back (memory, data blocks) have
+    // nothing to do and return true; a native file asks the device to write out its buffers.
+    [[nodiscard]] virtual bool Flush();
 
     // Writes all `count` bytes or sets WriteFailed; true when all were written.
     bool WriteBytes(const void* buffer, u32 count)

@@ -1,16 +1,31 @@
 #include "platform/host/HostOutputFile.h"
 
-HostOutputFile::HostOutputFile(const std::string& path) : path(path), temporary(path + ".part")
+#include "foundation/files/FileEntry.h"
+#include "foundation/text/String.h"
+
+HostOutputFile::HostOutputFile(const std::string& path)
 {
-    file = std::fopen(temporary.c_str(), "wb");
+    std::string folderPath;
+    std::string name;
+    if (!HostFileSystem::SplitPath(path.c_str(), folderPath, name))
+        return;
+    folder = std::make_unique<HostFileSystem>(folderPath.c_str(), HostFileSystem::Reach::FolderOnly);
+    if (!folder->Root())
+        return;
+    output = std::make_unique<AtomicFile>(*folder->Root(), name.c_str());
+    FileEntry* side = output->SideFile();
+    String sidePath;
+    if (side)
+        side->GetFullPath(sidePath);
+    if (sidePath.CStr())
+        file = std::fopen(sidePath.CStr(), "wb");
 }
 
 HostOutputFile::~HostOutputFile()
 {
-    if (!file)
-        return;
-    std::fclose(file);
-    std::remove(temporary.c_str());
+    // The AtomicFile then deletes the side file: the previous file stays.
+    if (file)
+        std::fclose(file);
 }
 
 bool HostOutputFile::Commit()
@@ -20,10 +35,5 @@ bool HostOutputFile::Commit()
     bool written = std::ferror(file) == 0;
     written = std::fclose(file) == 0 && written;
     file = nullptr;
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0)
-    {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return written && output->Commit();
 }

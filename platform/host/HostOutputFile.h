@@ -1,10 +1,16 @@
 #pragma once
 
-// A file the host writes whole for the user (a screenshot, a sound capture): the bytes go to
-// "path.part" beside it, and only a complete write replaces the file, by a rename. Whatever fails on
-// the way (opening, writing, closing) leaves the file as it was and no ".part" behind.
+// A file the host writes whole for the user (a screenshot, a sound capture). The bytes go to a side
+// file beside it through AtomicFile, and only a complete write, flushed to the disk, takes the
+// file's place. Whatever fails on the way (opening, writing, closing, moving) leaves the previous
+// file or the whole new one, and no side file behind.
+
+#include "foundation/files/AtomicFile.h"
+#include "platform/host/files/HostFileSystem.h"
+#include "platform/host/files/PrivateHeap.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 class HostOutputFile
@@ -22,7 +28,9 @@ public:
     bool Commit();
 
 private:
-    std::string path;
-    std::string temporary;
+    // The file layer's buffers come from the host's own heap (first made, last gone).
+    PrivateHeap heap;
+    std::unique_ptr<HostFileSystem> folder;
+    std::unique_ptr<AtomicFile> output;
     std::FILE* file = nullptr;
 };

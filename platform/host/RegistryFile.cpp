@@ -3,13 +3,17 @@
 #include "foundation/text/Hex.h"
 #include "platform/host/HostBackend.h"
 #include "platform/host/HostText.h"
+#include "platform/host/files/HostFileSystem.h"
+#include "platform/host/files/PrivateHeap.h"
+
+#include "foundation/files/AtomicFile.h"
+#include "foundation/files/FileEntry.h"
+#include "foundation/streams/InStream.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -67,16 +71,14 @@ bool MakeFolders(const std::string& file)
 
 RegistryFile::RegistryFile(std::string filePath) : path(std::move(filePath))
 {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    PrivateHeap heap;
+    std::string folder;
+    std::string name;
+    if (!HostFileSystem::SplitPath(path.c_str(), folder, name))
         return;
-    std::string text;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, got);
-    std::fclose(file);
-    Parse(text.data(), text.size());
+    HostFileSystem files(folder.c_str(), HostFileSystem::Reach::FolderOnly);
+    if (files.Root())
+        LoadFrom(*files.Root(), name.c_str());
     for (const std::string& warning : warnings)
         std::fprintf(stderr, "%s: registry %s: %s\n", HostBackend::ProgramName(), path.c_str(),
                      warning.c_str());
@@ -239,29 +241,31 @@ bool RegistryFile::Set(const std::string& key, const std::string& name, DWORD ty
 
 bool RegistryFile::Save() const
 {
-    if (!MakeFolders(path))
+    std::string folder;
+    std::string name;
+    if (!MakeFolders(path) || !HostFileSystem::SplitPath(path.c_str(), folder, name))
         return false;
-    std::string temporary = path + ".XXXXXX";
-    int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0)
-        return false;
+    PrivateHeap heap;
+    HostFileSystem files(folder.c_str(), HostFileSystem::Reach::FolderOnly);
+    return files.Root() && SaveTo(*files.Root(), name.c_str());
+}
+
+bool RegistryFile::SaveTo(Directory& folder, const char* name) const
+{
     std::string text = Format();
-    std::size_t done = 0;
-    while (done < text.size())
-    {
-        ssize_t put = write(descriptor, text.data() + done, text.size() - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            break;
-        done += static_cast<std::size_t>(put);
-    }
-    bool written = done == text.size() && fsync(descriptor) == 0;
-    written = close(descriptor) == 0 && written;
-    if (!written || rename(temporary.c_str(), path.c_str()) != 0)
-    {
-        unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return text.size() <= 0xFFFFFFFFu && AtomicFile::Write(folder, name, text.data(), u32(text.size()));
+}
+
+void RegistryFile::LoadFrom(Directory& folder, const char* name)
+{
+    FileEntry* file = AtomicFile::Settle(folder, name);
+    InStream* in = file ? file->OpenRead() : nullptr;
+    if (!in)
+        return;
+    std::string text;
+    char buffer[4096];
+    while (u32 got = in->Read(buffer, sizeof buffer))
+        text.append(buffer, got);
+    delete in;
+    Parse(text.data(), text.size());
 }

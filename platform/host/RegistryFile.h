@@ -13,11 +13,13 @@
 // hexadecimal digits. The type is the device's number (1 a UTF-16LE text with its terminator, 3 raw
 // bytes, 4 a 32-bit little-endian integer), in decimal. Lines that begin with '#' and empty lines
 // are comments. A line that cannot be read is skipped with a warning; when a key and name appear
-// twice, the later line wins. Every change rewrites the whole file through a temporary file that is
-// then renamed over it (a value set to what it already is changes nothing), so that the file is never left
-// half-written. Key paths and names compare without regard to ASCII case.
+// twice, the later line wins. Every change rewrites the whole file through AtomicFile (a value set to
+// what it already is changes nothing), so that the file is never left half-written; reading first
+// settles what an interrupted write left. Key paths and names compare without regard to ASCII case.
 
 #include "platform/host/WinTypes.h"
+
+class Directory;
 
 #include <string>
 #include <vector>
@@ -58,6 +60,11 @@ public:
     const std::vector<Value>& Values() const { return values; }
     const std::vector<std::string>& Warnings() const { return warnings; }
     const std::string& Path() const { return path; }
+
+    // The file's text written whole as `name` in the folder, and read back from there; Save and
+    // the constructor do this for the file's own folder.
+    [[nodiscard]] bool SaveTo(Directory& folder, const char* name) const;
+    void LoadFrom(Directory& folder, const char* name);
 
 private:
     bool Save() const;

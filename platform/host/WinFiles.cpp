@@ -3,6 +3,7 @@
 #include "platform/host/HostBackend.h"
 #include "platform/host/HostText.h"
 #include "platform/host/LastError.h"
+#include "platform/host/files/HostFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -46,6 +47,19 @@ OpenFile* FileOf(HANDLE handle)
         return nullptr;
     }
     return static_cast<OpenFile*>(handle);
+}
+
+// After a move: the folders that lost and gained the name are synced. The move itself has
+// happened, so a folder that cannot be synced does not turn it into a failure.
+BOOL Moved(const std::string& from, const std::string& to)
+{
+    (void)HostFile::SyncFolderOf(to.c_str());
+    size_t fromSlash = from.rfind('/');
+    size_t toSlash = to.rfind('/');
+    if (from.substr(0, fromSlash == std::string::npos ? 0 : fromSlash) !=
+        to.substr(0, toSlash == std::string::npos ? 0 : toSlash))
+        (void)HostFile::SyncFolderOf(from.c_str());
+    return TRUE;
 }
 
 bool HostPathOf(const WCHAR* path, std::string& out)
@@ -349,6 +363,14 @@ BOOL SetEndOfFile(HANDLE handle)
     return TRUE;
 }
 
+BOOL FlushFileBuffers(HANDLE handle)
+{
+    OpenFile* file = FileOf(handle);
+    if (!file)
+        return FALSE;
+    return fsync(file->descriptor) == 0 ? TRUE : Fail(errno);
+}
+
 HANDLE FindFirstFileW(const WCHAR* pattern, WIN32_FIND_DATAW* data)
 {
     Count();
@@ -489,7 +511,7 @@ BOOL MoveFileW(const WCHAR* oldPath, const WCHAR* newPath)
         return FALSE;
     // The device never replaces an existing target; saves rely on that.
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return TRUE;
+        return Moved(from, to);
     if (errno != EINVAL && errno != ENOSYS)
     {
         if (errno == EEXIST)
@@ -506,5 +528,5 @@ BOOL MoveFileW(const WCHAR* oldPath, const WCHAR* newPath)
         LastError::Set(ERROR_ALREADY_EXISTS);
         return FALSE;
     }
-    return rename(from.c_str(), to.c_str()) == 0 ? TRUE : Fail(errno);
+    return rename(from.c_str(), to.c_str()) == 0 ? Moved(from, to) : Fail(errno);
 }

@@ -7,7 +7,8 @@
 // backslash, cannot be expressed and is refused or left out of searches. Every failing call leaves a
 // non-zero code for GetLastError. Share modes are granted whatever they ask; only regular files open.
 // FindFirstFileW matches '*' and '?' without regard to case, reports "." and "..", leaves out special
-// files and never follows a symbolic link to a folder. MoveFileW refuses an existing target.
+// files and never follows a symbolic link to a folder. MoveFileW refuses an existing target; after a
+// move the host syncs the folders involved, so that the new name lasts as the file's bytes do.
 
 #include "platform/host/WinTypes.h"
 
@@ -19,6 +20,8 @@ DWORD GetFileSize(HANDLE file, DWORD* sizeHigh);
 BOOL ReadFile(HANDLE file, void* buffer, DWORD count, DWORD* read, void* overlapped);
 BOOL WriteFile(HANDLE file, const void* buffer, DWORD count, DWORD* written, void* overlapped);
 BOOL SetEndOfFile(HANDLE file);
+// Writes the file's buffers out to storage (fsync on the host).
+BOOL FlushFileBuffers(HANDLE file);
 
 HANDLE FindFirstFileW(const WCHAR* pattern, WIN32_FIND_DATAW* data);
 BOOL FindNextFileW(HANDLE search, WIN32_FIND_DATAW* data);

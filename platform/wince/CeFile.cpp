@@ -67,6 +67,11 @@ u32 CeFile::Write(const void* buffer, u32 count)
     return written;
 }
 
+bool CeFile::Flush()
+{
+    return handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle);
+}
+
 void CeFile::Truncate()
 {
     if (handle == INVALID_HANDLE_VALUE || !SetEndOfFile(handle))

@@ -34,6 +34,8 @@ public:
     u32 Write(const void* buffer, u32 count) override;
     // Cuts the file at the current position.
     void Truncate() override;
+    // FlushFileBuffers: the device writes the file's buffers out to storage.
+    [[nodiscard]] bool Flush() override;
 
 private:
     HANDLE handle;

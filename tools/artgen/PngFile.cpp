@@ -1,5 +1,7 @@
 #include "tools/artgen/PngFile.h"
 
+#include "platform/host/files/HostFileSystem.h"
+
 #include <png.h>
 
 #include <algorithm>
@@ -326,21 +328,7 @@ std::vector<uint8_t> EncodePng(const Image& image, PngForm form, bool dither)
 
 bool WriteFileBytes(const std::string& path, const void* data, size_t size)
 {
-    std::string temporary = path + ".tmp";
-    FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file)
-        return false;
-    bool ok = std::fwrite(data, 1, size, file) == size;
-    ok = std::fclose(file) == 0 && ok;
-    std::error_code error;
-    if (ok)
-        std::filesystem::rename(temporary, path, error);
-    if (!ok || error)
-    {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
+    return size <= 0xFFFFFFFFu && HostFileSystem::WriteWhole(path.c_str(), data, u32(size));
 }
 
 bool DecodePng(const std::vector<uint8_t>& bytes, Image& out)

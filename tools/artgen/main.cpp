@@ -9,6 +9,7 @@
 // is written there as well. "world" also draws each blueprint's plan and state icons into its
 // folder below OUT_WORLD/Blueprints. The same sources always give the same bytes.
 
+#include "foundation/memory/MallocHeap.h"
 #include "tools/artgen/ArtContext.h"
 #include "tools/artgen/BlueprintArt.h"
 #include "tools/artgen/Typeface.h"
@@ -40,6 +41,8 @@ int Misuse(const std::string& message)
 
 int main(int argc, char** argv)
 {
+    // The framework's file layer writes the output files and takes its buffers from this heap.
+    MallocHeap heap;
     if (CommandLine::AsksForHelp(argc, argv))
         return CommandLine::Help(Usage);
     if (argc < 2)

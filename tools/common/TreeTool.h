@@ -47,14 +47,4 @@ public:
     // Copies every file and folder of from into to; false with the path that failed in failed.
     static bool CopyTree(Directory& from, Directory& to, std::string& failed);
     static bool ExtractTree(Directory& root, const char* source, const char* folder, std::string& error);
-
-    // A new private file beside path, named path.XXXXXX; -1 on failure.
-    static int CreateTemporary(const char* path, std::string& temporary);
-    // A temporary copy beside the host file at path; -1 (and nothing left behind) on failure.
-    static int CopyToTemporary(const char* path, std::string& temporary);
-    // Makes everything written through the descriptor durable, closes it and renames the temporary
-    // file to path; on failure the temporary is removed. False when any step failed.
-    static bool Commit(int descriptor, const std::string& temporary, const char* path);
-    // Closes the descriptor and removes the temporary file.
-    static void Discard(int descriptor, const std::string& temporary);
 };

@@ -1,5 +1,6 @@
 #include "tools/idx/IdxTool.h"
 
+#include "foundation/files/AtomicFile.h"
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/IdxFileSystem.h"
@@ -9,8 +10,8 @@
 #include "tools/common/CommandLine.h"
 #include "tools/common/TreeTool.h"
 
+#include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -70,6 +71,47 @@ bool IsContainerPath(const std::string& path)
     return true;
 }
 
+// One file of a container being written: the container works on a side file beside it, which
+// takes the file's place whole when the container is done (AtomicFile).
+class OutputFile
+{
+public:
+    explicit OutputFile(const char* path) : path(path)
+    {
+        std::string folder;
+        std::string name;
+        if (!HostFileSystem::SplitPath(path, folder, name))
+            return;
+        files = std::make_unique<HostFileSystem>(folder.c_str(), HostFileSystem::Reach::FolderOnly);
+        if (files->Root())
+            file = std::make_unique<AtomicFile>(*files->Root(), name.c_str());
+    }
+
+    // A new stream over the side file for the container, which owns it; with `copy` the side file
+    // starts as a copy of the file. Null when the side file cannot be made or filled.
+    IOStream* Open(bool copy)
+    {
+        FileEntry* side = file ? file->SideFile() : nullptr;
+        IOStream* stream = side ? side->OpenReadWrite(true) : nullptr;
+        if (!stream || !copy)
+            return stream;
+        HostFile* source = HostFile::Open(path, HostFile::Mode::Read, false);
+        bool copied = source && stream->CopyFrom(*source) && stream->Tell() == source->Size();
+        delete source;
+        if (copied)
+            return stream;
+        delete stream;
+        return nullptr;
+    }
+    // Flushes the side file and moves it into place; the container's streams are closed by now.
+    bool Commit() { return file && file->Commit(); }
+
+private:
+    const char* path;
+    std::unique_ptr<HostFileSystem> files;
+    std::unique_ptr<AtomicFile> file;
+};
+
 // The blocks the folder's files take with blocks of the size: every file at least one.
 u64 BlocksOf(Directory& folder, u32 blockSize)
 {
@@ -112,48 +154,34 @@ template <typename Count> std::string BlockLimit(u32 blockSize, Count blocks)
     return why + "--block-size " + std::to_string(high) + " would fit";
 }
 
-// A change to an existing container, made on temporary copies of both files that replace the
-// originals only when the container was written whole.
+// A change to an existing container, made on copies of both files that replace the originals only
+// when the container was written whole.
 class Change
 {
 public:
-    Change(const char* header, const char* data) : header(header), data(data) {}
-    ~Change()
+    Change(const char* header, const char* data)
+        : header(header), data(data), headerFile(header), dataFile(data)
     {
-        delete idx;
-        if (headerDescriptor >= 0)
-            TreeTool::Discard(headerDescriptor, headerTemporary);
-        if (dataDescriptor >= 0)
-            TreeTool::Discard(dataDescriptor, dataTemporary);
     }
+    ~Change() { delete idx; }
 
     // The container over the copies; null after printing why.
     IdxFileSystem* Open()
     {
-        headerDescriptor = TreeTool::CopyToTemporary(header, headerTemporary);
-        if (headerDescriptor < 0)
+        IOStream* headerCopy = headerFile.Open(true);
+        if (!headerCopy)
         {
             Fail(std::string("cannot copy ") + header);
             return nullptr;
         }
-        dataDescriptor = TreeTool::CopyToTemporary(data, dataTemporary);
-        if (dataDescriptor < 0)
+        IOStream* dataCopy = dataFile.Open(true);
+        if (!dataCopy)
         {
+            delete headerCopy;
             Fail(std::string("cannot copy ") + data);
             return nullptr;
         }
-        int headerCopy = dup(headerDescriptor);
-        int dataCopy = dup(dataDescriptor);
-        if (headerCopy < 0 || dataCopy < 0)
-        {
-            if (headerCopy >= 0)
-                close(headerCopy);
-            if (dataCopy >= 0)
-                close(dataCopy);
-            Fail("cannot open the copies of the container");
-            return nullptr;
-        }
-        idx = new IdxFileSystem(new HostFile(headerCopy), new HostFile(dataCopy));
+        idx = new IdxFileSystem(headerCopy, dataCopy);
         if (!idx->Root())
         {
             Fail(std::string(header) + " is not a LumIDX container header or is damaged");
@@ -162,7 +190,7 @@ public:
         return idx;
     }
 
-    // Writes the header, closes the container and renames both copies over the originals.
+    // Writes the header, closes the container and moves both copies over the originals.
     int Commit()
     {
         bool written = idx->WriteHeader();
@@ -170,23 +198,17 @@ public:
         idx = nullptr;
         if (!written)
             return Fail(std::string("cannot write ") + header);
-        bool dataDone = TreeTool::Commit(dataDescriptor, dataTemporary, data);
-        dataDescriptor = -1;
-        if (!dataDone)
+        if (!dataFile.Commit())
             return Fail(std::string("cannot write ") + data);
-        bool headerDone = TreeTool::Commit(headerDescriptor, headerTemporary, header);
-        headerDescriptor = -1;
-        return headerDone ? 0 : Fail(std::string("cannot write ") + header);
+        return headerFile.Commit() ? 0 : Fail(std::string("cannot write ") + header);
     }
 
 private:
     const char* header;
     const char* data;
+    OutputFile headerFile;
+    OutputFile dataFile;
     IdxFileSystem* idx = nullptr;
-    int headerDescriptor = -1;
-    int dataDescriptor = -1;
-    std::string headerTemporary;
-    std::string dataTemporary;
 };
 } // namespace
 
@@ -232,34 +254,23 @@ int IdxTool::Create(const char* header, const char* data, const char* folder, un
         return Fail(std::string("cannot read everything in ") + folder +
                     " (unreadable folders, links, special files or nesting too deep)");
 
-    std::string headerTemporary;
-    std::string dataTemporary;
-    int headerDescriptor = TreeTool::CreateTemporary(header, headerTemporary);
-    if (headerDescriptor < 0)
-        return Fail(std::string("cannot write ") + header);
-    int dataDescriptor = TreeTool::CreateTemporary(data, dataTemporary);
-    int headerCopy = dup(headerDescriptor);
-    int dataCopy = dataDescriptor >= 0 ? dup(dataDescriptor) : -1;
-    if (dataDescriptor < 0 || headerCopy < 0 || dataCopy < 0)
+    OutputFile headerFile(header);
+    OutputFile dataFile(data);
+    IOStream* headerStream = headerFile.Open(false);
+    IOStream* dataStream = headerStream ? dataFile.Open(false) : nullptr;
+    if (!dataStream)
     {
-        if (headerCopy >= 0)
-            close(headerCopy);
-        if (dataDescriptor >= 0)
-            TreeTool::Discard(dataDescriptor, dataTemporary);
-        TreeTool::Discard(headerDescriptor, headerTemporary);
-        return Fail(std::string("cannot write ") + data);
+        delete headerStream;
+        return Fail(std::string("cannot write ") + (headerStream ? data : header));
     }
 
-    IdxFileSystem* idx =
-        new IdxFileSystem(new HostFile(headerCopy), new HostFile(dataCopy), static_cast<u16>(blockSize), 1);
+    IdxFileSystem* idx = new IdxFileSystem(headerStream, dataStream, static_cast<u16>(blockSize), 1);
     std::string failed;
     bool copied = TreeTool::CopyTree(*files.Root(), *idx->Root(), failed);
     bool written = copied && idx->WriteHeader();
     delete idx;
     if (!written)
     {
-        TreeTool::Discard(dataDescriptor, dataTemporary);
-        TreeTool::Discard(headerDescriptor, headerTemporary);
         if (copied)
             return Fail(std::string("cannot write ") + header);
         auto blocks = [&files](u32 size) { return BlocksOf(*files.Root(), size); };
@@ -267,12 +278,9 @@ int IdxTool::Create(const char* header, const char* data, const char* folder, un
             return Fail("cannot store " + failed + ": " + BlockLimit(u32(blockSize), blocks));
         return Fail("cannot store " + failed);
     }
-    if (!TreeTool::Commit(dataDescriptor, dataTemporary, data))
-    {
-        TreeTool::Discard(headerDescriptor, headerTemporary);
+    if (!dataFile.Commit())
         return Fail(std::string("cannot write ") + data);
-    }
-    if (!TreeTool::Commit(headerDescriptor, headerTemporary, header))
+    if (!headerFile.Commit())
         return Fail(std::string("cannot write ") + header);
     return 0;
 }

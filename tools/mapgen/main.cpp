@@ -8,6 +8,7 @@
 // Map.dat is read with the game's data-tree reader, and anything it would warn about is refused.
 
 #include "foundation/memory/MallocHeap.h"
+#include "platform/host/files/HostFileSystem.h"
 #include "tools/common/CommandLine.h"
 #include "tools/mapgen/MapFiles.h"
 #include "tools/mapgen/MapGenerator.h"
@@ -15,13 +16,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -31,46 +29,12 @@ const char* const Usage =
     "with the game's own reader: anything `datatree check` warns about is refused.\n"
     "Exit codes: 0 done, 1 the work failed, 2 a wrong command line.\n";
 
-// The permissions a plain create would give, since mkstemp makes its file private.
-mode_t Permissions(mode_t wanted)
-{
-    mode_t mask = umask(0);
-    umask(mask);
-    return wanted & ~mask;
-}
-
-// Writes the file under a fresh temporary name made exclusively in its folder (no link planted at a
-// known name can redirect it) and renames it into place when it is complete.
+// Writes the file whole: the previous file or the complete new one remains whatever fails.
 bool WriteFile(const std::filesystem::path& path, const void* data, size_t size)
 {
-    std::string temporary = path.string() + ".XXXXXX";
-    int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0)
+    if (size > 0xFFFFFFFFu || !HostFileSystem::WriteWhole(path.string().c_str(), data, u32(size)))
     {
         std::cerr << "mapgen: cannot write " << path << "\n";
-        return false;
-    }
-    fchmod(descriptor, Permissions(0666));
-    const char* bytes = static_cast<const char*>(data);
-    size_t done = 0;
-    while (done < size)
-    {
-        ssize_t put = write(descriptor, bytes + done, size - done);
-        if (put <= 0)
-            break;
-        done += static_cast<size_t>(put);
-    }
-    bool closed = close(descriptor) == 0;
-    if (done < size || !closed)
-    {
-        std::cerr << "mapgen: cannot write " << path << "\n";
-        unlink(temporary.c_str());
-        return false;
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0)
-    {
-        std::cerr << "mapgen: cannot rename " << temporary << " to " << path << "\n";
-        unlink(temporary.c_str());
         return false;
     }
     return true;

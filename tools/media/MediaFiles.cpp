@@ -1,6 +1,7 @@
 #include "tools/media/MediaFiles.h"
 
 #include "platform/host/files/HostFile.h"
+#include "platform/host/files/HostFileSystem.h"
 #include "tools/common/TreeTool.h"
 
 #include <png.h>
@@ -81,22 +82,7 @@ std::vector<u8> MediaFiles::EncodePpm(const Image& image)
 
 bool MediaFiles::WriteOutput(const char* path, const std::vector<u8>& bytes)
 {
-    std::string temporary;
-    const int descriptor = TreeTool::CreateTemporary(path, temporary);
-    if (descriptor < 0)
-        return false;
-    size_t done = 0;
-    while (done < bytes.size())
-    {
-        const ssize_t wrote = write(descriptor, bytes.data() + done, bytes.size() - done);
-        if (wrote <= 0)
-        {
-            TreeTool::Discard(descriptor, temporary);
-            return false;
-        }
-        done += size_t(wrote);
-    }
-    return TreeTool::Commit(descriptor, temporary, path);
+    return bytes.size() <= 0xFFFFFFFFu && HostFileSystem::WriteWhole(path, bytes.data(), u32(bytes.size()));
 }
 
 bool MediaFiles::ReadHostFile(const char* path, std::vector<u8>& bytes)

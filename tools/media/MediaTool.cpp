@@ -9,6 +9,7 @@
 #include "tools/common/CommandLine.h"
 #include "tools/common/TreeTool.h"
 #include "tools/media/IconsCommand.h"
+#include "tools/media/MediaFiles.h"
 #include "tools/media/PictureCommand.h"
 #include "tools/media/TextCommand.h"
 
@@ -71,6 +72,8 @@ void PutU32(std::vector<u8>& out, u32 value)
 std::vector<u8> WaveHeader(u32 rate, u32 channels, u32 bytes)
 {
     std::vector<u8> header;
+    // Room for the whole header at once (GCC 12 otherwise sees an overflow in the first insert).
+    header.reserve(44);
     const char* riff = "RIFF";
     header.insert(header.end(), riff, riff + 4);
     PutU32(header, 36 + bytes);
@@ -191,17 +194,7 @@ int MediaTool::Sound(const char* input, const char* output, bool info)
         return std::fflush(stdout) == 0 ? 0 : Fail("cannot write the information");
     std::vector<u8> image = WaveHeader(rate, channels, static_cast<u32>(samples.size()));
     image.insert(image.end(), samples.begin(), samples.end());
-    std::string temporary;
-    int descriptor = TreeTool::CreateTemporary(output, temporary);
-    if (descriptor < 0)
-        return Fail(std::string("cannot write ") + output);
-    bool written = write(descriptor, image.data(), image.size()) == static_cast<ssize_t>(image.size());
-    if (!written)
-    {
-        TreeTool::Discard(descriptor, temporary);
-        return Fail(std::string("cannot write ") + output);
-    }
-    if (!TreeTool::Commit(descriptor, temporary, output))
+    if (!MediaFiles::WriteOutput(output, image))
         return Fail(std::string("cannot write ") + output);
     return std::fflush(stdout) == 0 ? 0 : Fail("cannot write the information");
 }

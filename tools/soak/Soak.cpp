@@ -211,9 +211,7 @@ bool ReadFile(const std::string& path, MemoryStream& stream)
 
 bool WriteFile(const std::string& path, const MemoryStream& stream)
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(stream.Data()), stream.Size());
-    return bool(file);
+    return HostFileSystem::WriteWhole(path.c_str(), stream.Data(), stream.Size());
 }
 
 // The console lines of the file by round.

@@ -9,6 +9,8 @@
 // music. THEMES (data/art/music/Themes.txt) gives each theme's tempo, key, mode, instruments and
 // chords. Every theme is a loop of at least a minute that ends where it begins.
 
+#include "foundation/memory/MallocHeap.h"
+#include "platform/host/files/HostFileSystem.h"
 #include "tools/common/CommandLine.h"
 #include "tools/soundgen/Synth.h"
 
@@ -329,22 +331,16 @@ Buffer Compose(const Theme& theme)
 
 bool Write(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
 {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    std::error_code error;
-    if (out.fail())
-        return false;
-    std::filesystem::rename(temporary, path, error);
-    return !error;
+    return bytes.size() <= 0xFFFFFFFFu &&
+           HostFileSystem::WriteWhole(path.string().c_str(), bytes.data(), u32(bytes.size()));
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // The framework's file layer writes the output files and takes its buffers from this heap.
+    MallocHeap heap;
     if (CommandLine::AsksForHelp(argc, argv))
         return CommandLine::Help("usage: soundgen OUT_WORLD MUSIC_SCRATCH THEMES\n"
                                  "Synthesises the world's effects as WAV files below OUT_WORLD/Sounds with "

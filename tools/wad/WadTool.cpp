@@ -1,5 +1,6 @@
 #include "tools/wad/WadTool.h"
 
+#include "foundation/files/AtomicFile.h"
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/WadFileSystem.h"
@@ -111,20 +112,22 @@ int WadTool::Pack(const char* output, const char* folder, unsigned long priority
         return Fail(std::string("cannot read everything in ") + folder +
                     " (unreadable folders, links, special files or nesting too deep)");
 
-    std::string temporary = std::string(output) + ".XXXXXX";
-    int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0)
+    // The archive is written beside its place and moved there whole (AtomicFile).
+    std::string outputFolder;
+    std::string outputName;
+    if (!HostFileSystem::SplitPath(output, outputFolder, outputName))
         return Fail(std::string("cannot write ") + output);
-    fchmod(descriptor, TreeTool::Permissions(0666));
-    HostFile stream(descriptor);
-    WadWriter writer(stream, static_cast<u32>(priority), static_cast<u32>(time));
+    HostFileSystem target(outputFolder.c_str(), HostFileSystem::Reach::FolderOnly);
+    if (!target.Root())
+        return Fail(std::string("cannot write ") + output);
+    AtomicFile file(*target.Root(), outputName.c_str());
+    OutStream* stream = file.Stream();
+    if (!stream)
+        return Fail(std::string("cannot write ") + output);
+    WadWriter writer(*stream, static_cast<u32>(priority), static_cast<u32>(time));
     bool written = writer.Write(*files.Root());
-    bool closed = stream.Close();
-    if (!written || !closed || std::rename(temporary.c_str(), output) != 0)
-    {
-        unlink(temporary.c_str());
+    if (!written || !file.Commit())
         return Fail(written ? std::string("cannot write ") + output : writer.Error());
-    }
     return 0;
 }
 

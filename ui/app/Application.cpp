@@ -31,16 +31,11 @@
 
 Application::Application()
 {
-    if (!Library::Current())
-        library = new Library();
-    if (!TextTable::Current())
-        textTable = new TextTable();
-    if (!StyleManager::Current())
-        styleManager = new StyleManager();
-    if (!ServiceManager::Current())
-        serviceManager = new ServiceManager();
-    if (!ResourceCache::Current())
-        resourceCache = new ResourceCache();
+    library = new Library();
+    textTable = new TextTable();
+    styleManager = new StyleManager();
+    serviceManager = new ServiceManager();
+    resourceCache = new ResourceCache();
     shutDownAction = new MethodAction<Application>("ShutDown", this, &Application::ShutDown);
     // Both run from the start; without a pressed form their callbacks do nothing.
     tapTimer = new MethodTimer<Application>(TapPeriod, true, this, &Application::OnTapTimer);

@@ -9,7 +9,9 @@
 // There is one Application, made by the object store (through the ApplicationHook that
 // ApplicationHooks installs) and deleted with it. Its constructor sets Current before it makes
 // anything else and makes the Library, the TextTable, the StyleManager, the ServiceManager and the
-// ResourceCache (those that do not exist yet); its destructor clears Current before it destroys its
+// ResourceCache, which it owns and deletes (none of them exists before the Application: whoever
+// needs one without an Application makes its own and deletes it first); its destructor clears
+// Current before it destroys its
 // lists, so that the form, component and timer destructors that run during the teardown see no
 // Application and call nothing back.
 //

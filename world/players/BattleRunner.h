@@ -9,7 +9,9 @@
 // fights with the players' own armies: when Fight returns, the attacker's campaign army and the
 // land's garrison hold the survivors. The battle and its map stay until EndBattle, so that the
 // battle screen can go on showing the field while the attack shows the outcome; every Fight is
-// followed by exactly one EndBattle, which deletes both.
+// followed by its EndBattle, which deletes both. The session calls EndBattle as well when it is
+// deleted, so that no battle outlives the players and lands it fights over; without a battle
+// EndBattle does nothing.
 //
 // A battle whose sides cannot reach each other would never end: when StalemateWatch::QuietTicks
 // battle ticks pass with no casualty and no fortress piece falling, the runner lets the invader
@@ -55,6 +57,6 @@ public:
     // Fights the attacker's campaign army against the land's garrison. The base fights no battle
     // and reports it lost.
     virtual Outcome Fight(Player& attacker, Land& target, Presentation presentation);
-    // Deletes the battle and the battle map of the last Fight.
+    // Deletes the battle and the battle map of the last Fight; nothing when there is none.
     virtual void EndBattle();
 };

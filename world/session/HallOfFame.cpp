@@ -1,5 +1,6 @@
 #include "world/session/HallOfFame.h"
 
+#include "foundation/files/AtomicFile.h"
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/streams/InStream.h"
@@ -12,34 +13,19 @@ namespace
 // Three empty strings (a u16 each), the score and the turns.
 constexpr u32 SmallestEntry = 2 + 2 + 2 + 4 + 2;
 
-// A save writes the new file under the first name and keeps the previous one under the second
-// until the new one is in place; see Save.
-const char* const NewFileSuffix = ".new";
-const char* const OldFileSuffix = ".old";
-
 } // namespace
 
 HallOfFame::HallOfFame(Directory* storage, const char* worldId) : storage(storage)
 {
     fileName.Assign(worldId ? worldId : "");
     fileName.Append(".hsc");
-    newFileName.Assign(fileName);
-    newFileName.Append(NewFileSuffix);
-    oldFileName.Assign(fileName);
-    oldFileName.Append(OldFileSuffix);
     Load();
 }
 
 HallOfFame::~HallOfFame() = default;
 
-FileEntry* HallOfFame::FileNamed(const String& name) const
+bool HallOfFame::ReadFile(FileEntry* file, ObjectList<ScoreEntry>& into) const
 {
-    return storage && name.CStr() ? storage->FileNamed(name.CStr()) : nullptr;
-}
-
-bool HallOfFame::ReadFile(const String& name, ObjectList<ScoreEntry>& into) const
-{
-    FileEntry* file = FileNamed(name);
     InStream* stream = file ? file->OpenRead() : nullptr;
     if (!stream)
         return false;
@@ -65,44 +51,17 @@ bool HallOfFame::ReadFile(const String& name, ObjectList<ScoreEntry>& into) cons
     return ok;
 }
 
-bool HallOfFame::IsWhole(const String& name) const
-{
-    ObjectList<ScoreEntry> scratch;
-    return ReadFile(name, scratch);
-}
-
 bool HallOfFame::Load()
 {
     entries.DeleteAll();
-    // A save that stopped half-way leaves the hall under one of the other two names.
-    return ReadFile(fileName, entries) || ReadFile(newFileName, entries) || ReadFile(oldFileName, entries);
-}
-
-bool HallOfFame::DeleteIfThere(const String& name)
-{
-    FileEntry* file = FileNamed(name);
-    return !file || file->Delete();
-}
-
-bool HallOfFame::Settle()
-{
-    if (IsWhole(fileName))
-        return DeleteIfThere(newFileName) && DeleteIfThere(oldFileName);
-    // The hall lives under one of the other names (Load found it there): it takes the file's own
-    // name before anything else is touched. A damaged file of that name is what Load passed over.
-    const String* found = IsWhole(newFileName) ? &newFileName : IsWhole(oldFileName) ? &oldFileName : nullptr;
-    if (found)
-    {
-        FileEntry* kept = FileNamed(*found);
-        if (!DeleteIfThere(fileName) || !kept->Rename(fileName.CStr()))
-            return false;
-    }
-    return DeleteIfThere(newFileName) && DeleteIfThere(oldFileName);
+    if (!storage || !fileName.CStr())
+        return false;
+    return ReadFile(AtomicFile::Settle(*storage, fileName.CStr()), entries);
 }
 
 bool HallOfFame::Save()
 {
-    if (!storage || !fileName.CStr() || !newFileName.CStr() || !oldFileName.CStr())
+    if (!storage || !fileName.CStr())
         return false;
     MemoryStream image;
     image.WriteU16(entries.Count());
@@ -110,35 +69,7 @@ bool HallOfFame::Save()
         entry->Write(image);
     if (image.WriteFailed())
         return false;
-
-    // At every step one of the three names holds the previous hall or the whole new one, and Load
-    // looks at them in an order that finds it: the file's own name when it reads whole, then the
-    // new file, then the old one.
-    if (!Settle())
-        return false;
-    FileEntry* written = storage->CreateFile(newFileName.CStr(), 0);
-    OutStream* out = written ? written->OpenWrite(true) : nullptr;
-    if (!out)
-        return false;
-    bool ok = out->Write(image.Data(), image.Size()) == image.Size() && !out->WriteFailed();
-    delete out;
-    FileEntry* previous = FileNamed(fileName);
-    if (!ok || (previous && !previous->Rename(oldFileName.CStr())))
-    {
-        (void)written->Delete();
-        return false;
-    }
-    if (!written->Rename(fileName.CStr()))
-    {
-        // Back to where the save began; should even that fail, Load finds the whole new file.
-        if (previous && previous->Rename(fileName.CStr()))
-            (void)written->Delete();
-        return false;
-    }
-    // Load prefers the file's own name, so an old file that cannot go now goes at the next save.
-    if (previous)
-        (void)previous->Delete();
-    return true;
+    return AtomicFile::Write(*storage, fileName.CStr(), image.Data(), image.Size());
 }
 
 ScoreEntry* HallOfFame::Add(const Player& winner)
@@ -165,14 +96,13 @@ ScoreEntry* HallOfFame::Add(ScoreEntry* entry)
         if (other->GetDifficulty() == entry->GetDifficulty())
             ++place;
     }
-    if (place < RankedPerLevel)
+    if (place >= RankedPerLevel)
     {
-        if (Save())
-            return entry;
-        saveFailed = true;
+        entries.Delete(entry);
+        return nullptr;
     }
-    entries.Delete(entry);
-    return nullptr;
+    saveFailed = !Save();
+    return entry;
 }
 
 void HallOfFame::Rank(ScoreEntry* entry)

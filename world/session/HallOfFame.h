@@ -12,12 +12,9 @@
 // last entry reads as an empty hall of fame and stays on disk as it is until a valid save replaces
 // it.
 //
-// A save never overwrites the file and never leaves it missing without a whole copy elsewhere: it
-// writes the new hall to "<name>.new", moves the file to "<name>.old", moves the new file into
-// its place and only then deletes the old one (the device's file system cannot rename onto an
-// existing file). Load takes the first of "<name>", "<name>.new" and "<name>.old" that reads
-// whole, so after a failure or a crash at any step the next load finds the previous hall or the
-// complete new one; the next save first gives that file its own name again and clears the others.
+// A save writes the whole file beside the old one and moves it into place (AtomicFile), so that a
+// failure or a crash at any step leaves the previous hall or the complete new one; Load first
+// settles whatever an interrupted save left.
 
 #include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
@@ -43,16 +40,16 @@ public:
     HallOfFame(const HallOfFame&) = delete;
     HallOfFame& operator=(const HallOfFame&) = delete;
 
-    // Replaces the entries by the file's (or by those a save that stopped half-way left under the
-    // other two names); false (and empty) when none of them reads whole.
+    // Replaces the entries by the file's; false (and empty) when it is missing or does not read
+    // whole.
     bool Load();
     // Writes every entry in list order. False when the file could not be written; the previous
     // file then stays.
     [[nodiscard]] bool Save();
 
     // Adds the winner's result. Returns the new entry when it ranks among the five best of its
-    // level and the file was written; otherwise the entry is dropped and null returned, and
-    // SaveFailed tells whether it ranked but could not be written.
+    // level, else drops it and returns null. A ranked entry stays even when the file could not be
+    // written: SaveFailed tells so, and the next save that goes through writes it as well.
     ScoreEntry* Add(const Player& winner);
     // The same for an entry made by the caller, which the hall of fame owns from now on.
     ScoreEntry* Add(ScoreEntry* entry);
@@ -67,19 +64,11 @@ public:
 private:
     // Moves the entry to its place in the ranking; entries of equal rank keep their order.
     void Rank(ScoreEntry* entry);
-    FileEntry* FileNamed(const String& name) const;
-    // Appends the entries of the named file; false (and nothing appended) when it is missing or
-    // does not read whole.
-    bool ReadFile(const String& name, ObjectList<ScoreEntry>& into) const;
-    bool IsWhole(const String& name) const;
-    bool DeleteIfThere(const String& name);
-    // Puts the file Load would read under the file's own name and deletes the other two copies.
-    bool Settle();
+    // Appends the entries of the file; false (and nothing appended) when it does not read whole.
+    bool ReadFile(FileEntry* file, ObjectList<ScoreEntry>& into) const;
 
     Directory* storage;
     String fileName;
-    String newFileName;
-    String oldFileName;
     ObjectList<ScoreEntry> entries;
     bool saveFailed = false;
 };

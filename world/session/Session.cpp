@@ -15,6 +15,7 @@
 #include "world/map/Map.h"
 #include "world/people/Character.h"
 #include "world/people/Nation.h"
+#include "world/players/BattleRunner.h"
 #include "world/players/CPUPlayer.h"
 #include "world/players/HumanPlayer.h"
 #include "world/players/Player.h"
@@ -83,6 +84,10 @@ Session::Session(u32 id, LoadTag tag)
 Session::~Session()
 {
     delete console;
+    // A battle still running (the game ends while it is shown) refers to the players and lands
+    // that go with the session: it goes first, with its map.
+    if (BattleRunner* runner = BattleRunner::Current())
+        runner->EndBattle();
     // The players' destructors may still ask the session about each other, and lands about their
     // owners: the players and relations go while the lands exist and the session is installed.
     strayRelations.DeleteAll();
@@ -146,8 +151,13 @@ void Session::Resume()
 void Session::NextTurn()
 {
     turnEnded = 0;
+    // The screen is current before the next player's turn, which may run for a while (a computer's
+    // whole turn, its battles included) before anything is painted again.
     if (GameScreens* screens = GameScreens::Current())
+    {
         screens->EnableMapScreen();
+        screens->Update();
+    }
 
     if (EndCheck())
         return;
@@ -302,12 +312,10 @@ void Session::RefillColors()
     freeColors.DeleteAll();
     if (!map)
         return;
+    // Every entry of the map's list, black included: a player dealt black keeps it (only a new
+    // player, who starts black, is dealt a colour).
     for (Color* color : map->GetColors())
-    {
-        if (color->Equals(Color()))
-            continue;
         freeColors.Adopt(new Color(*color));
-    }
 }
 
 void Session::CreatePlayers()

@@ -134,7 +134,7 @@ private:
     // The "session" console service, made with the session.
     SessionConsole* console;
 
-    // The free colours become the map's colour list again.
+    // The free colours become the map's colour list again, every entry of it.
     void RefillColors();
     void TakeColor(Player* player);
     // Drops null and repeated entries of the players and relations.

@@ -12,6 +12,7 @@
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/persistence/PersistentClass.h"
 #include "foundation/settings/Settings.h"
+#include "foundation/settings/System.h"
 #include "foundation/text/String.h"
 #include "world/fortress/Fortress.h"
 #include "world/map/Land.h"
@@ -181,6 +182,11 @@ void GameLoader::BuildWorld(WorldInfo& info, Directory* storage)
     world = new World(&info);
     world->LoadBlueprints(folder ? folder->FindFolder("Blueprints", false) : nullptr);
     world->LoadMaps(folder ? folder->FindFolder("Maps", false) : nullptr);
+    // The world drew its characters' skill levels from the fixed seed; what follows (the first
+    // game's colours, players and turns) draws from the clock again, as after System::Init. Without
+    // a system object (tests, tools) the sequence goes on from the fixed seed, so their runs repeat.
+    if (System* system = System::Current())
+        system->Init();
     if (storage)
         hallOfFame = new HallOfFame(storage, info.GetId().CStr());
 }

@@ -17,7 +17,8 @@
 //   4. CollectWorlds: one WorldInfo per "World.dat" below "Worlds"; a world's folder is the folder
 //      directly below "Worlds" on the file's path.
 //   5. AddWorldDocuments: the chosen world's own "Data" documents, after the top-level ones.
-//   6. BuildWorld: the World from the Library, its blueprints and maps, and its hall of fame.
+//   6. BuildWorld: the World from the Library, its blueprints and maps (drawn from a fixed random
+//      seed, then the generator is seeded from the clock again), and its hall of fame.
 //   7. Localize: every record of type "Strings" added to the text table, then every "@" value of
 //      the data replaced by its text.
 // Load runs them all for the first world, for those who have no screens to put between them.

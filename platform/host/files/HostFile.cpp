@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,11 @@ HostFile* HostFile::Open(const char* path, Mode mode, bool create)
         flags |= O_RDWR | O_CREAT | (create ? O_TRUNC : 0);
         break;
     }
+    // A file made or emptied here is never reached through a symbolic link: a link planted at the
+    // name (beside an output, where files are written before they are moved into place) would
+    // otherwise send the bytes, or the emptying, to wherever it points.
+    if (mode != Mode::Read)
+        flags |= O_NOFOLLOW;
     // Without blocking: opening a FIFO (or a device) could otherwise wait for ever for its other
     // end. Only regular files are kept, and they are then read and written blocking as usual.
     int descriptor = open(path, flags | O_NONBLOCK, 0666);
@@ -141,6 +147,25 @@ u32 HostFile::Write(const void* buffer, u32 count)
     if (done < count)
         MarkWriteFailed();
     return done;
+}
+
+bool HostFile::Flush()
+{
+    return descriptor >= 0 && fsync(descriptor) == 0;
+}
+
+bool HostFile::SyncFolderOf(const char* path)
+{
+    if (!path)
+        return false;
+    std::string folder(path);
+    size_t slash = folder.rfind('/');
+    folder = slash == std::string::npos ? "." : slash == 0 ? "/" : folder.substr(0, slash);
+    int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    bool synced = fsync(handle) == 0;
+    return close(handle) == 0 && synced;
 }
 
 void HostFile::Truncate()

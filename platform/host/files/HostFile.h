@@ -34,9 +34,15 @@ public:
     u32 Read(void* buffer, u32 count) override;
     u32 Write(const void* buffer, u32 count) override;
     void Truncate() override;
+    // fsync: the file's bytes and size reach the disk.
+    [[nodiscard]] bool Flush() override;
 
     // Closes the descriptor, reporting whether everything written reached the file system.
     [[nodiscard]] bool Close();
+
+    // fsync of the folder that holds the path, so that a rename or a new name in it reaches the
+    // disk as well; false when the folder cannot be opened or synced.
+    static bool SyncFolderOf(const char* path);
 
 private:
     int descriptor;

@@ -1,5 +1,6 @@
 #include "platform/host/files/HostFileSystem.h"
 
+#include "foundation/files/AtomicFile.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/text/StringList.h"
 #include "platform/host/files/HostDirectory.h"
@@ -51,7 +52,7 @@ template <typename Filter> bool ListFolder(const char* path, StringList& out, Fi
 }
 } // namespace
 
-HostFileSystem::HostFileSystem(const char* folder)
+HostFileSystem::HostFileSystem(const char* folder, Reach reach) : folderOnly(reach == Reach::FolderOnly)
 {
     const char* text = folder && *folder ? folder : ".";
     size_t length = std::strlen(text);
@@ -89,6 +90,8 @@ void HostFileSystem::Scan(Directory* folder, u8 depth)
         }
         if (S_ISDIR(info.st_mode))
         {
+            if (folderOnly)
+                continue;
             if (depth >= Directory::MaxDepth)
             {
                 complete = false;
@@ -137,6 +140,25 @@ Directory* HostFileSystem::NewFolder(Directory* parent, const char* name)
         return nullptr;
     }
     return folder;
+}
+
+bool HostFileSystem::SplitPath(const char* path, std::string& folder, std::string& name)
+{
+    std::string text = path ? path : "";
+    size_t slash = text.rfind('/');
+    folder = slash == std::string::npos ? "." : slash == 0 ? "/" : text.substr(0, slash);
+    name = slash == std::string::npos ? text : text.substr(slash + 1);
+    return !name.empty();
+}
+
+bool HostFileSystem::WriteWhole(const char* path, const void* bytes, u32 size)
+{
+    std::string folder;
+    std::string name;
+    if (!SplitPath(path, folder, name))
+        return false;
+    HostFileSystem files(folder.c_str(), Reach::FolderOnly);
+    return files.Root() && AtomicFile::Write(*files.Root(), name.c_str(), bytes, size);
 }
 
 bool HostFileSystem::IsUsable() const
@@ -190,7 +212,12 @@ bool HostFileSystem::MoveFile(const char* oldPath, const char* newPath)
     struct stat info;
     if (!IsUsable() || !oldPath || !newPath || lstat(newPath, &info) == 0)
         return false;
-    return rename(oldPath, newPath) == 0;
+    if (rename(oldPath, newPath) != 0)
+        return false;
+    // The new name reaches the disk with its folder. The move has happened either way; a folder
+    // that cannot be synced leaves it to the host's own time.
+    (void)HostFile::SyncFolderOf(newPath);
+    return true;
 }
 
 bool HostFileSystem::RemoveFolder(const char* path)

@@ -108,6 +108,29 @@ TEST(ResourceCache, DestroyingALoadedResourceTakesItsBytesOutOfTheTotal)
     EXPECT_EQ(cache.Count(), 1);
 }
 
+// A resource whose size changes while it is loaded (a locked picture given another scale keeps its
+// pixels until it is loaded again) takes out of the total what it put in, never what it measures
+// at the time: the total returns to where it was and never wraps below 0.
+TEST(ResourceCache, UnloadingTakesOutTheBytesCountedAtTheLoad)
+{
+    ResourceCache cache;
+    FakeResource other(50);
+    other.Load();
+    for (u32 later : {10u, 400u})
+    {
+        FakeResource changing(100);
+        changing.Load();
+        EXPECT_EQ(cache.Total(), 150u);
+        changing.size = later;
+        changing.Unload();
+        EXPECT_EQ(cache.Total(), 50u) << later;
+        changing.Load();
+        EXPECT_EQ(cache.Total(), 50u + later) << "a new load counts the new size";
+        changing.size = 1000;
+    }
+    EXPECT_EQ(cache.Total(), 50u) << "a destroyed resource takes out what it put in";
+}
+
 TEST(ResourceCache, ABudgetOfZeroUnloadsNothing)
 {
     ResourceCache cache;

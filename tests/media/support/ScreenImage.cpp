@@ -1,6 +1,7 @@
 #include "tests/media/support/ScreenImage.h"
 
 #include "media/color/Color.h"
+#include "platform/host/files/HostFileSystem.h"
 
 #include <png.h>
 
@@ -34,7 +35,14 @@ bool ScreenImage::WritePng(const std::string& path) const
     image.width = png_uint_32(width);
     image.height = png_uint_32(height);
     image.format = PNG_FORMAT_RGB;
-    return png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+    // Encoded in memory first, then written whole beside the file and moved into place.
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr) || size > 0xFFFFFFFFu)
+        return false;
+    std::vector<u8> bytes(size);
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), 0, nullptr))
+        return false;
+    return HostFileSystem::WriteWhole(path.c_str(), bytes.data(), u32(size));
 }
 
 bool ScreenImage::ReadPng(const std::string& path)

@@ -276,7 +276,8 @@ TEST_F(HallOfFameTest, AFailureOrCrashAtAnyStepOfASaveLeavesTheOldOrTheNewHall)
                 HallOfFame hall(files.Root(), "Test");
                 ASSERT_EQ(Scores(hall), (std::vector<u32>{50, 40}));
                 files.Arm(fault, at);
-                saved = hall.Add(Entry(70, 5)) != nullptr;
+                EXPECT_NE(hall.Add(Entry(70, 5)), nullptr) << "a ranked entry stays whatever the file";
+                saved = !hall.SaveFailed();
                 files.Disarm();
             }
             std::unique_ptr<MemoryFileSystem> restarted = Restarted(files);
@@ -314,18 +315,35 @@ TEST_F(HallOfFameTest, AFailureOrCrashAtAnyStepOfASaveLeavesTheOldOrTheNewHall)
     }
 }
 
-TEST_F(HallOfFameTest, AResultThatCannotBeWrittenIsReportedAndNotKept)
+// The victory still ranks for the running program (the main screen shows it); the failed save is
+// reported, and the next save that goes through writes the entry with the others.
+TEST_F(HallOfFameTest, AResultThatCannotBeWrittenIsReportedAndKeptForTheNextSave)
 {
     {
         ReadOnlyFileSystem readOnly;
-        HallOfFame hall(readOnly.Root(), "Test");
-        EXPECT_EQ(hall.Add(Entry(60, 5)), nullptr);
-        EXPECT_TRUE(hall.SaveFailed());
-        EXPECT_TRUE(hall.IsEmpty());
+        {
+            HallOfFame hall(readOnly.Root(), "Test");
+            ScoreEntry* kept = hall.Add(Entry(60, 5));
+            ASSERT_NE(kept, nullptr);
+            EXPECT_TRUE(hall.SaveFailed());
+            EXPECT_EQ(Scores(hall), (std::vector<u32>{60}));
+        }
+        HallOfFame reread(readOnly.Root(), "Test");
+        EXPECT_TRUE(reread.IsEmpty());
     }
-    HallOfFame nowhere(nullptr, "Test");
-    EXPECT_EQ(nowhere.Add(Entry(60, 5)), nullptr);
-    EXPECT_TRUE(nowhere.SaveFailed());
+    {
+        HallOfFame nowhere(nullptr, "Test");
+        EXPECT_NE(nowhere.Add(Entry(60, 5)), nullptr);
+        EXPECT_TRUE(nowhere.SaveFailed());
+    }
+    {
+        HallOfFame later(env.Storage(), "Test");
+        EXPECT_NE(later.Add(Entry(50, 5)), nullptr);
+        EXPECT_FALSE(later.SaveFailed());
+        EXPECT_NE(later.Add(Entry(40, 5)), nullptr);
+    }
+    HallOfFame afterwards(env.Storage(), "Test");
+    EXPECT_EQ(Scores(afterwards), (std::vector<u32>{50, 40}));
 }
 
 } // namespace

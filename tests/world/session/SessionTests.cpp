@@ -2,6 +2,7 @@
 #include "foundation/files/FileEntry.h"
 #include "foundation/streams/MemoryStream.h"
 #include "tests/world/support/HeadlessDriver.h"
+#include "tests/world/support/ScriptedBattleRunner.h"
 #include "tests/world/support/SessionWorld.h"
 #include "tools/soak/SessionChecks.h"
 #include "world/diplomacy/DifficultyLevel.h"
@@ -176,6 +177,25 @@ TEST_F(SessionTest, TheSecondHumanIsRelatedToTheFirstBeforeAnyComputer)
     EXPECT_TRUE(CheckInvariants(*session).empty());
 }
 
+// Every entry of the map's colour list is dealt, black and named colours included; the black that
+// marks a new player without colour is only asked of players when they join.
+TEST_F(SessionTest, EveryColourOfTheMapIsDealt)
+{
+    env.AddMap("Dark", 12, 4);
+    std::string document = GridMapDocument("Dark", 12, 4);
+    size_t colours = document.find("Colors {");
+    ASSERT_NE(colours, std::string::npos);
+    document.replace(colours, document.find('}', colours) + 1 - colours,
+                     "Colors { Night (0, 0, 0); Named (Blue); }");
+    env.files().AddFile("Maps/Dark/Map.dat", document.data(), u32(document.size()));
+    env.world().LoadMaps(env.files().Root()->FindFolder("Maps/Dark", false));
+    env.settings().SetInteger("PlayersNumber", 1);
+    auto* session = new SingleSession(env.world().FindMap("Dark"), CharacterNamed("North.Anna"), Easy());
+    ASSERT_TRUE(session->IsUsable());
+    EXPECT_EQ(session->FreeColorCount() + session->PlayerCount(), 2);
+    delete session;
+}
+
 TEST_F(SessionTest, AFullMapStopsAddingPlayersAndDealsColoursAgain)
 {
     struct Case
@@ -225,8 +245,25 @@ TEST_F(SessionTest, TheTurnCounterGrowsWhenTheSearchPassesTheFirstPlayer)
     EXPECT_EQ(session->GetCurrentPlayer(), second);
     EXPECT_EQ(session->GetTurnCounter(), 2);
     EXPECT_EQ(driver.Violations(), 0u);
-    // Every hand-over enables the map screen that the end of the turn disabled.
+    // Every hand-over enables the map screen that the end of the turn disabled, and repaints it
+    // before the next turn begins.
     EXPECT_EQ(driver.MapScreenEnables(), 3u);
+    EXPECT_EQ(driver.RepaintedHandOvers(), 3u);
+}
+
+// The game ends while a battle is still shown: the battle and its map go before the players and
+// lands they refer to.
+TEST_F(SessionTest, DeletingTheSessionEndsARunningBattle)
+{
+    SingleSession* session = NewSingle(2);
+    ScriptedBattleRunner runner;
+    Player* attacker = session->PlayerAt(0);
+    Player* defender = session->PlayerAt(1);
+    ASSERT_NE(defender->GetLocation(), nullptr);
+    (void)runner.Fight(*attacker, *defender->GetLocation(), BattleRunner::Presentation::Screen);
+    delete session;
+    EXPECT_EQ(runner.ended, 1u);
+    EXPECT_EQ(runner.unmatchedEnds, 0u);
 }
 
 TEST_F(SessionTest, TwoLiveHumansPlayOnWithoutComputers)

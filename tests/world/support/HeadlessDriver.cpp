@@ -11,10 +11,19 @@ HeadlessDriver::HeadlessDriver()
 void HeadlessDriver::EnableMapScreen()
 {
     ++enables;
+    enabledSinceRepaint = true;
+}
+
+void HeadlessDriver::Update()
+{
+    if (enabledSinceRepaint)
+        ++repainted;
+    enabledSinceRepaint = false;
 }
 
 void HeadlessDriver::BeginTurn()
 {
+    enabledSinceRepaint = false;
     if (open)
         ++violations;
     open = true;

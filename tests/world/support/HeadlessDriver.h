@@ -30,11 +30,14 @@ public:
     void BeginTurn() override;
     void EnableMapScreen() override;
     void DisableMapScreen() override;
+    void Update() override;
 
     u32 TurnStarts() const { return starts; }
     u32 TurnEnds() const { return ends; }
     // The hand-overs, each of which enables the map screen again.
     u32 MapScreenEnables() const { return enables; }
+    // The hand-overs after which the screen was repainted before anything else was shown.
+    u32 RepaintedHandOvers() const { return repainted; }
     // Starts while a turn was open, and ends without an open turn.
     u32 Violations() const { return violations; }
     u32 ClockMilliseconds() const { return clock; }
@@ -46,6 +49,8 @@ public:
 private:
     u32 starts = 0;
     u32 enables = 0;
+    u32 repainted = 0;
+    bool enabledSinceRepaint = false;
     u32 ends = 0;
     u32 violations = 0;
     u32 clock = 0;

@@ -46,7 +46,8 @@ public:
     std::vector<Script> scripts;
     std::vector<Call> calls;
     std::vector<Outcome> outcomes;
-    // EndBattle calls, and EndBattle calls without a battle fought before.
+    // EndBattle calls, and EndBattle calls without a battle fought before (a session deleted
+    // without a battle running makes one).
     u32 ended = 0;
     u32 unmatchedEnds = 0;
 
