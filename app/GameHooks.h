@@ -5,7 +5,7 @@
 //   ApplicationHooks   the object store's ApplicationHook, the screen's ScreenApplication and the
 //                      system events' target (made before the object store, gone after it);
 //   GameResources      the world's pictures, icons and sounds (WorldResources);
-//   SessionHost        what the session asks of the application;
+//   SessionHost        what the session asks of the application (GameSessionHost);
 //   GameScreens        what the world tells the game's screens;
 //   BattleHost         what the battle asks of the screens;
 //   FieldBattleRunner  the battle layer's runner of an attack's battles (BattleRunner).
@@ -17,11 +17,11 @@
 // (a second install is a fault, stopped by Verify).
 
 #include "app/GameResources.h"
+#include "app/GameSessionHost.h"
 #include "battle/core/BattleHost.h"
 #include "battle/core/FieldBattleRunner.h"
 #include "ui/app/ApplicationHooks.h"
 #include "world/rules/GameScreens.h"
-#include "world/session/SessionHost.h"
 
 class GameHooks
 {
@@ -40,7 +40,7 @@ private:
     // Made in this order, destroyed in the reverse; each hook's destructor uninstalls it.
     ApplicationHooks application;
     GameResources resources;
-    SessionHost sessionHost;
+    GameSessionHost sessionHost;
     GameScreens screens;
     BattleHost battleHost;
     FieldBattleRunner runner;

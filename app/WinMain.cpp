@@ -1,6 +1,9 @@
 #include "app/WinMain.h"
 
+#include "app/GameApplication.h"
+#include "app/GameHooks.h"
 #include "app/PlatformCheck.h"
+#include "foundation/cache/ResourceCache.h"
 #include "platform/host/WinMemory.h"
 #include "platform/host/WinWindows.h"
 #include "platform/wince/CeDisplay.h"
@@ -11,6 +14,8 @@ namespace
 {
 // Asked of the shell, the private heap's size, and what the memory message requires.
 constexpr u32 ProgramMemory = 0x800000;
+// What the pictures and sounds kept loaded may take.
+constexpr u32 ResourceBudget = 0x300000;
 constexpr WCHAR Title[] = u"Marchfeud";
 constexpr WCHAR MemoryTitle[] = u"Insufficient Memory";
 constexpr WCHAR MemoryMessage[] =
@@ -27,9 +32,49 @@ void ShowMemoryMessage()
               static_cast<int>(status.dwAvailPhys >> 20));
     MessageBoxW(nullptr, text, MemoryTitle, MB_OK | MB_ICONSTOP);
 }
+// Whether the command line holds the word, separated from the others by blanks.
+bool HasWord(const WCHAR* commandLine, const char16_t* word)
+{
+    if (!commandLine)
+        return false;
+    const WCHAR* at = commandLine;
+    while (*at)
+    {
+        while (*at == u' ')
+            ++at;
+        const char16_t* wanted = word;
+        while (*wanted && *at == *wanted)
+            ++at, ++wanted;
+        if (!*wanted && (*at == u' ' || *at == 0))
+            return true;
+        while (*at && *at != u' ')
+            ++at;
+    }
+    return false;
+}
+
+bool RunPlatformCheck()
+{
+    PlatformCheck check;
+    return check.Run();
+}
+
+void RunGame(bool newGame)
+{
+    // The hooks come before the object store (whose base makes the Application through them) and
+    // go after it.
+    GameHooks hooks;
+    GameApplication::Options options;
+    options.newGame = newGame;
+    new GameApplication(options);
+    if (ResourceCache* cache = ResourceCache::Current())
+        cache->SetBudget(ResourceBudget);
+    ObjectStore::Current()->RunApplication();
+    delete ObjectStore::Current();
+}
 } // namespace
 
-int WinMain(HINSTANCE instance, HINSTANCE, WCHAR*, int)
+int WinMain(HINSTANCE instance, HINSTANCE, WCHAR* commandLine, int)
 {
     SHCloseApps(ProgramMemory);
     CeHeap heap(ProgramMemory);
@@ -52,11 +97,11 @@ int WinMain(HINSTANCE instance, HINSTANCE, WCHAR*, int)
         display->SetLowRes();
 #endif
     system->Init();
-    bool passed;
-    {
-        PlatformCheck check;
-        passed = check.Run();
-    }
+    bool passed = true;
+    if (HasWord(commandLine, u"--platform-check"))
+        passed = RunPlatformCheck();
+    else
+        RunGame(HasWord(commandLine, u"--new-game"));
     delete System::Current();
     return passed ? 0 : 1;
 }

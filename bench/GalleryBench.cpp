@@ -57,11 +57,11 @@ namespace
 {
 using Clock = std::chrono::steady_clock;
 
-// Counts the pixels the forms copy onto the screen and the time the copies take.
+// Counts the pixels the forms copy onto the screen and the time the copies take (the viewer tells
+// it).
 class CopyMeter : public ApplicationMonitor
 {
 public:
-    CopyMeter() { ApplicationMonitor::Install(this); }
     void ScreenCopied(const Rect& part, const Point&) override
     {
         pixels += u64(part.Width() > 0 ? part.Width() : 0) * u64(part.Height() > 0 ? part.Height() : 0);
@@ -81,6 +81,7 @@ struct Gallery
 {
     Gallery(i16 width, i16 height, std::initializer_list<const char*> forms) : viewer(width, height, 0)
     {
+        viewer.Watch(&copies);
         std::vector<std::string> folders = {MARCHFEUD_ARCHIVE_FOLDER};
         if (width == 480)
             folders.push_back(std::string(MARCHFEUD_ARCHIVE_FOLDER) + "/wide");

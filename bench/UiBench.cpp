@@ -17,11 +17,10 @@
 
 namespace
 {
-// Counts the pixels the forms copy onto the screen.
+// Counts the pixels the forms copy onto the screen (the viewer tells it).
 class CopiedPixels : public ApplicationMonitor
 {
 public:
-    CopiedPixels() { ApplicationMonitor::Install(this); }
     void ScreenCopied(const Rect& part, const Point&) override
     {
         pixels += u64(part.Width() > 0 ? part.Width() : 0) * u64(part.Height() > 0 ? part.Height() : 0);
@@ -45,6 +44,7 @@ void ButtonPressAndRelease(benchmark::State& state)
         return;
     }
     CopiedPixels copied;
+    viewer.Watch(&copied);
     // The normal button of the dialog centred on the 240 x 320 screen.
     const std::string pressAndRelease = "0 down 70 117\n+0 up 70 117\n";
     // Two updates against two copies of a whole screen.

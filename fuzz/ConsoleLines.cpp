@@ -5,12 +5,21 @@
 // Then the battle runs on with whatever orders the lines gave its units. Nothing may read past
 // its data, and when the game and the battle are gone only the system service may be left, with
 // no console session.
+//
+// The world and the game are built once a process: each input restores the game from the save
+// image taken then, with the random numbers and the identifier counter as they were, so that an
+// input always starts from the same state and a finding reproduces from its one file. The state a
+// restore gives is checked against the image every input; the first input of a process, and every
+// 64th after it, runs twice and must give the same answers and leave the same game.
 
 #include "battle/core/Battle.h"
 #include "battle/field/BattleMap.h"
 #include "foundation/console/ServiceClient.h"
 #include "foundation/console/ServiceManager.h"
 #include "foundation/memory/MallocHeap.h"
+#include "foundation/persistence/ObjectStore.h"
+#include "foundation/persistence/Persistent.h"
+#include "foundation/streams/MemoryStream.h"
 #include "tests/world/support/SessionWorld.h"
 #include "world/console/SystemConsole.h"
 #include "world/map/Land.h"
@@ -18,33 +27,77 @@
 #include "world/military/Army.h"
 #include "world/players/Player.h"
 #include "world/rules/World.h"
+#include "world/session/Session.h"
 #include "world/session/SingleSession.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 namespace
 {
+// The image of the game as the fixture built it, and the image a restore of it saves again.
 struct Fixture
 {
-    Fixture() { env.settings().SetInteger("PlayersNumber", 3); }
+    Fixture()
+    {
+        env.settings().SetInteger("PlayersNumber", 3);
+        std::srand(7);
+        World& world = env.world();
+        auto* session =
+            new SingleSession(env.GridMap(), world.FindCharacter("North.Anna"), world.FindDifficulty("Easy"));
+        if (!session->IsUsable())
+            std::abort();
+        session->Start();
+        session->GetPlayers().At(0)->GetCampaign().Set(0, 6);
+        firstId = Persistent::NextId();
+        if (!env.store().Save(image))
+            std::abort();
+        delete session;
+        Restore();
+        if (!env.store().Save(restored))
+            std::abort();
+        delete Session::Current();
+    }
+
+    // The game of the image, resumed as a loaded game is, with the random numbers and the
+    // identifier counter as the fixture left them.
+    Session* Restore()
+    {
+        Persistent::SetNextId(firstId);
+        image.Rewind();
+        if (!env.store().Load(image) || !Session::Current())
+            std::abort();
+        std::srand(7);
+        Session::Current()->Resume();
+        return Session::Current();
+    }
 
     MallocHeap heap;
     ServiceManager manager;
     SystemConsole system;
     SessionWorld env{12, 4};
+    u32 firstId = 0;
+    MemoryStream image;
+    MemoryStream restored;
 };
 
-// The console's end: answers are only counted, so that every line of them is delivered.
+// The console's end: answers are folded into a digest, so that every line of them is delivered
+// and two runs can be compared.
 class Console : public ServiceClient
 {
 public:
     Console() : ServiceClient("fuzz") {}
-    void Print(const char* line) override { printed += line ? 1 : 0; }
-    u32 printed = 0;
+    void Print(const char* line) override
+    {
+        for (const char* at = line ? line : ""; *at; at++)
+            digest = (digest ^ u8(*at)) * 1099511628211ull;
+        digest = (digest ^ '\n') * 1099511628211ull;
+    }
+    u64 digest = 14695981039346656037ull;
 };
 
 // A land of another player with a garrison, else any land of another player or none.
@@ -72,22 +125,29 @@ std::vector<std::string> SplitLines(const uint8_t* data, size_t size)
             lines.back() += char(data[i]);
     return lines;
 }
-} // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+bool SameBytes(const MemoryStream& one, const MemoryStream& other)
 {
-    static Fixture fixture;
-    if (size > 4096)
-        return 0;
-    std::srand(7);
-    World& world = fixture.env.world();
-    auto* session = new SingleSession(fixture.env.GridMap(), world.FindCharacter("North.Anna"),
-                                      world.FindDifficulty("Easy"));
-    if (!session->IsUsable())
+    return one.Size() == other.Size() &&
+           (one.Size() == 0 || std::memcmp(one.Data(), other.Data(), one.Size()) == 0);
+}
+
+// What a run leaves to compare: the console's answers, the battle's length and the game's image
+// once the battle is over.
+struct Outcome
+{
+    u64 answers = 0;
+    u32 ticks = 0;
+    MemoryStream game;
+};
+
+void Run(Fixture& fixture, const std::vector<std::string>& lines, Outcome& outcome)
+{
+    Session* session = fixture.Restore();
+    MemoryStream start;
+    if (!fixture.env.store().Save(start) || !SameBytes(start, fixture.restored))
         std::abort();
-    session->Start();
     Player* anna = session->GetPlayers().At(0);
-    anna->GetCampaign().Set(0, 6);
     auto* field = new BattleMap(BattleLand(session->GetMap(), anna));
     auto* battle = new Battle(anna);
 
@@ -98,7 +158,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // player's and its council's.
     if (names.size() != 4 + 2 * size_t(session->PlayerCount()) || session->PlayerCount() != 3)
         std::abort();
-    std::vector<std::string> lines = SplitLines(data, size);
     {
         Console console;
         for (const std::string& name : names)
@@ -111,14 +170,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }
             fixture.manager.DeliverAllOutput();
         }
+        outcome.answers = console.digest;
     }
     battle->Start();
-    for (u32 tick = 0; tick < 200 && !battle->HasEnded(); tick++)
+    for (; outcome.ticks < 200 && !battle->HasEnded(); outcome.ticks++)
         battle->Tick();
     delete battle;
     delete field;
+    if (!fixture.env.store().Save(outcome.game))
+        std::abort();
     delete session;
     if (fixture.manager.ServiceCount() != 1 || fixture.manager.SessionCount() != 0)
         std::abort();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static Fixture fixture;
+    static u32 inputs = 0;
+    if (size > 4096)
+        return 0;
+    std::vector<std::string> lines = SplitLines(data, size);
+    Outcome first;
+    Run(fixture, lines, first);
+    if (inputs++ % 64 == 0)
+    {
+        Outcome again;
+        Run(fixture, lines, again);
+        if (again.answers != first.answers || again.ticks != first.ticks ||
+            !SameBytes(again.game, first.game))
+            std::abort();
+    }
     return 0;
 }

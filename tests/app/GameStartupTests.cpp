@@ -6,6 +6,8 @@
 #include "foundation/files/MemoryFileSystem.h"
 #include "foundation/files/UnionFileSystem.h"
 #include "platform/host/files/HostFileSystem.h"
+#include "tests/app/RecordingRunLog.h"
+#include "tests/app/RecordingStartupLog.h"
 #include "tests/world/support/StagedWorld.h"
 #include "world/rules/World.h"
 #include "world/startup/GameLoader.h"
@@ -17,25 +19,6 @@
 
 namespace
 {
-class RecordingLog : public StartupLog
-{
-public:
-    void Step(const char* name) override { steps.push_back(name); }
-    void Warning(const char* line) override { warnings.push_back(line); }
-
-    std::vector<std::string> steps;
-    std::vector<std::string> warnings;
-};
-
-class RecordingRunLog : public RunLog
-{
-public:
-    RecordingRunLog() { RunLog::Install(this); }
-    void Write(const char* what) override { lines.push_back(what); }
-
-    std::vector<std::string> lines;
-};
-
 // Every step of the start-up, in the program's order.
 const std::vector<std::string> AllSteps = {
     "MountArchives", "LoadDocuments", "ApplyPreferences", "Square",         "Scale",       "SystemPictures",
@@ -63,7 +46,7 @@ TEST(GameStartupTest, TheStagedTreeStartsUpStepByStepInOrder)
     tree.AddMember(&worlds);
     tree.EndUpdate();
 
-    RecordingLog log;
+    RecordingStartupLog log;
     {
         GameData data(&log);
         ASSERT_TRUE(data.Startup().RunOver(tree.Root(), nullptr));
@@ -92,7 +75,7 @@ TEST(GameStartupTest, ProblemsReachTheLogWithFileAndLineOnce)
     for (bool logged : {true, false})
     {
         SCOPED_TRACE(logged ? "with a log" : "to stderr");
-        RecordingLog log;
+        RecordingStartupLog log;
         RecordingRunLog runLog;
         testing::internal::CaptureStderr();
         std::string printed;

@@ -1,5 +1,7 @@
 // The built programs, run as the user runs them: headless on every screen size, in a window under
-// SDL's dummy drivers, with scripts, screenshots and sound captures.
+// SDL's dummy drivers, with scripts, screenshots and sound captures. These runs are the platform
+// check's (--platform-check), whose pattern and tone show what the host does; RunGame starts the
+// game itself.
 
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/foundation/support/ToolRun.h"
@@ -149,7 +151,14 @@ protected:
         return scratch / name;
     }
 
+    // The program's platform check with the host's options.
     ToolOutcome Run(const std::string& program, std::vector<std::string> arguments)
+    {
+        arguments.insert(arguments.begin(), "--platform-check");
+        return RunGame(program, arguments);
+    }
+
+    ToolOutcome RunGame(const std::string& program, const std::vector<std::string>& arguments)
     {
         return RunTool(ProgramPath(program).c_str(), scratch, arguments);
     }
@@ -408,6 +417,26 @@ TEST_F(ProgramTest, ScriptedRunsDrawTheirGoldenPictures)
     }
 }
 
+// Without --platform-check both programs start the game over the build's archives. Until the start
+// screen exists the start-up ends where it would open it, and the run's log and stderr say why.
+TEST_F(ProgramTest, TheProgramsStartTheGameAndSayWhereItEnds)
+{
+    for (const std::string& program : Programs)
+        for (const char* newGame : {"", "--new-game"})
+        {
+            const std::string what = program + " " + newGame;
+            const std::string log = scratch / "game.log";
+            std::vector<std::string> arguments = {"--headless", "--log", log, "--quit-after", "20"};
+            if (newGame[0])
+                arguments.push_back(newGame);
+            ToolOutcome outcome = RunGame(program, arguments);
+            EXPECT_EQ(outcome.exitCode, 0) << what << outcome.error;
+            EXPECT_EQ(outcome.out, "") << what;
+            EXPECT_NE(outcome.error.find("the game stops: "), std::string::npos) << what << outcome.error;
+            EXPECT_NE(TempFolder::Read(log).find("the game stops: "), std::string::npos) << what;
+        }
+}
+
 // --log writes a line with the virtual time for each step of the script; --kill-at-file-call ends
 // the process as a kill would before that file call, leaving the log as far as it got.
 TEST_F(ProgramTest, TheLogAndTheKillAtAFileCall)
@@ -496,7 +525,8 @@ TEST_F(ProgramTest, ASecondStartOfEitherProgramBringsTheFirstForwardAndEnds)
     // long the second takes to start.
     std::string first = scratch / "first.txt";
     pid_t child = 0;
-    ASSERT_TRUE(StartInBackground({ProgramPath("marchfeud"), "--quit-after", "60"}, first, "display:", child))
+    ASSERT_TRUE(StartInBackground({ProgramPath("marchfeud"), "--platform-check", "--quit-after", "60"}, first,
+                                  "display:", child))
         << "the first program did not start";
 
     ToolOutcome second = Run("marchfeud-ce3", {"--quit-after", "30"});
@@ -543,9 +573,9 @@ TEST_F(ProgramTest, ASignalEndsTheProgramWithItsOutputsWritten)
         const std::string shot = scratch / "signalled.png";
         const std::string sound = scratch / "signalled.wav";
         pid_t child = 0;
-        ASSERT_TRUE(StartInBackground(
-            {ProgramPath("marchfeud"), "--quit-after", "60", "--screenshot", shot, "--audio-capture", sound},
-            log, "sound:", child))
+        ASSERT_TRUE(StartInBackground({ProgramPath("marchfeud"), "--platform-check", "--quit-after", "60",
+                                       "--screenshot", shot, "--audio-capture", sound},
+                                      log, "sound:", child))
             << what << ": the program did not start";
 
         kill(child, signal);

@@ -58,13 +58,33 @@ TEST_F(WinMainTest, ASecondStartBringsTheRunningOneForwardAndEnds)
     EXPECT_TRUE(host.Messages().empty());
 }
 
-TEST_F(WinMainTest, WithoutArchivesTheProgramShowsItsWindowAndFailsTheCheck)
+TEST_F(WinMainTest, WithoutArchivesTheGameEndsSilentlyAfterItsFirstEvent)
 {
     TempFolder folder;
     host.SetModulePath(folder / "marchfeud");
     host.InjectAt(50, WM_CLOSE);
+    for (const char16_t* words : {u"", u"--new-game"})
+    {
+        std::u16string line = words;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(WinMain(nullptr, nullptr, line.data(), SW_SHOW), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_TRUE(host.Messages().empty());
+        EXPECT_EQ(host.MainWindow(), nullptr);
+        EXPECT_FALSE(host.Display().IsOpen());
+    }
+}
+
+TEST_F(WinMainTest, WithoutArchivesThePlatformCheckShowsItsWindowAndFails)
+{
+    TempFolder folder;
+    host.SetModulePath(folder / "marchfeud");
+    host.InjectAt(50, WM_CLOSE);
+    std::u16string line = u"--new-game --platform-check";
     testing::internal::CaptureStdout();
-    EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, SW_SHOW), 1);
+    EXPECT_EQ(WinMain(nullptr, nullptr, line.data(), SW_SHOW), 1);
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("platform check failed: archives: there is none in the program's folder"),
               std::string::npos)

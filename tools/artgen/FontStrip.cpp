@@ -1,5 +1,6 @@
 #include "tools/artgen/FontStrip.h"
 
+#include "tools/artgen/DrawnGlyphs.h"
 #include "tools/artgen/Typeface.h"
 
 #include <algorithm>
@@ -17,11 +18,11 @@ bool Printable(int code)
 
 } // namespace
 
-Image MakeFontStrip(const Typeface& face, bool mono, int magnification)
+Image MakeFontStrip(const Typeface& face, bool mono, int magnification, const DrawnGlyphs* drawn)
 {
     if (magnification > 1)
     {
-        Image small = MakeFontStrip(face, mono, 1);
+        Image small = MakeFontStrip(face, mono, 1, drawn);
         // Glyph columns grow, divider columns stay one wide: walk the strip's row 0.
         std::vector<int> columns; // -1 for a divider
         for (int x = 0; x < small.Width(); ++x)
@@ -62,8 +63,21 @@ Image MakeFontStrip(const Typeface& face, bool mono, int magnification)
     for (int y = 0; y < height; ++y)
         strip.At(0, y) = y == 0 ? Divider : Rgba{};
     int x = 1;
-    for (const GlyphBitmap& glyph : glyphs)
+    for (int code = 0; code < 256; ++code)
     {
+        const GlyphBitmap& glyph = glyphs[static_cast<size_t>(code)];
+        if (const std::vector<std::string>* rows = drawn ? drawn->Find(code) : nullptr)
+        {
+            for (int py = 0; py < height && py < static_cast<int>(rows->size()); ++py)
+                for (int px = 0; px < glyph.advance && px < static_cast<int>((*rows)[size_t(py)].size());
+                     ++px)
+                    if ((*rows)[size_t(py)][size_t(px)] == '#')
+                        strip.At(x + px, py) = {1, 1, 1, 1};
+            x += glyph.advance;
+            strip.At(x, 0) = Divider;
+            x += 1;
+            continue;
+        }
         // Ink that would reach past the glyph's cell is moved inside it.
         int left = std::clamp(glyph.left, 0, std::max(0, glyph.advance - glyph.coverage.Width()));
         for (int j = 0; j < glyph.coverage.Height(); ++j)

@@ -10,14 +10,17 @@
 #include <string>
 #include <vector>
 
+class DrawnGlyphs;
 class Typeface;
 
 // Renders codes 0-255 of the face into a strip. The divider is opaque magenta, which no glyph
 // pixel has: glyph pixels are white, their alpha the coverage (thresholded to 0 or 1 when mono).
 // With a magnification above 1 every pixel of the face's rendering becomes a square of that many
 // pixels: a one-bit font rendered for the small screen and doubled for the design size comes back
-// exactly when the game halves it.
-Image MakeFontStrip(const Typeface& face, bool mono, int magnification = 1);
+// exactly when the game halves it. The drawn glyphs (checked to fit the face: DrawnGlyphs::Fit)
+// replace the rendering of their codes before the magnification.
+Image MakeFontStrip(const Typeface& face, bool mono, int magnification = 1,
+                    const DrawnGlyphs* drawn = nullptr);
 
 // A strip cut as the game cuts it, to draw sample texts on contact sheets and to test strips.
 class StripFont

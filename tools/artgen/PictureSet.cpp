@@ -209,11 +209,52 @@ Image Checker(int w, int h)
     return out;
 }
 
+struct IconLabel
+{
+    int x;
+    int row;
+    std::string text;
+};
+
+// The names of a family's icons under their cells: each in the first of the label rows where it
+// keeps clear of the names before it, or else in the row that frees first, moved right past the
+// name there, so that no two names overlap. Names longer than 120 pixels are cut.
+std::vector<IconLabel> PlaceIconLabels(const PictureSet::Item& item, const Typeface& small)
+{
+    constexpr int Rows = 3, Clear = 4, Longest = 120;
+    std::vector<int> ends(Rows, -Clear);
+    std::vector<IconLabel> labels;
+    for (size_t i = 0; i < item.icons.size() && i < item.offsets.size(); ++i)
+    {
+        std::string text = item.icons[i].name;
+        while (!text.empty() && small.TextWidth(text) > Longest)
+            text.pop_back();
+        const int x = item.offsets[i];
+        int row = 0;
+        while (row < Rows && ends[size_t(row)] + Clear > x)
+            ++row;
+        if (row == Rows)
+            row = int(std::min_element(ends.begin(), ends.end()) - ends.begin());
+        const int left = std::max(x, ends[size_t(row)] + Clear);
+        ends[size_t(row)] = left + small.TextWidth(text);
+        labels.push_back({left, row, text});
+    }
+    return labels;
+}
+
+int LabelRows(const std::vector<IconLabel>& labels)
+{
+    int rows = 0;
+    for (const IconLabel& label : labels)
+        rows = std::max(rows, label.row + 1);
+    return rows;
+}
+
 } // namespace
 
 Image PictureSet::ContactSheet(const Typeface& label, const Typeface& small) const
 {
-    const int sheetWidth = 1400, gap = 10;
+    const int sheetWidth = 1400, gap = 10, labelHeight = small.Ascent() + small.Descent() + 1;
     // Lay out every tile first, then draw: each tile is a caption above the design-size picture
     // with its game-shrunk copy beside it.
     struct Tile
@@ -239,7 +280,14 @@ Image PictureSet::ContactSheet(const Typeface& label, const Typeface& small) con
         {
             w = std::max(picture.Width() + picture.Width() / 2 + 3 * gap,
                          label.TextWidth(item.name + "  " + FormName(item.form)) + 12);
-            h = picture.Height() + 22 + (item.kind == Item::Family ? 14 : 0);
+            h = picture.Height() + 22;
+            if (item.kind == Item::Family)
+            {
+                const std::vector<IconLabel> labels = PlaceIconLabels(item, small);
+                h += LabelRows(labels) * labelHeight;
+                for (const IconLabel& label : labels)
+                    w = std::max(w, label.x + small.TextWidth(label.text) + gap);
+            }
             w = std::min(w, sheetWidth - 2 * gap);
         }
         if (x + w > sheetWidth - gap)
@@ -293,15 +341,9 @@ Image PictureSet::ContactSheet(const Typeface& label, const Typeface& small) con
         sheet.Draw(Checker(shrunk.Width(), shrunk.Height()), sx, top);
         sheet.Draw(shrunk, sx, top);
         if (item.kind == Item::Family)
-            for (size_t i = 0; i < item.icons.size(); ++i)
-            {
-                int cellWidth = item.icons[i].image.Width();
-                std::string text = item.icons[i].name;
-                while (!text.empty() && small.TextWidth(text) > cellWidth + 2)
-                    text.pop_back();
-                small.DrawText(sheet, tile.x + item.offsets[i], top + picture.Height() + 1, text,
-                               Rgb8(90, 60, 30));
-            }
+            for (const IconLabel& label : PlaceIconLabels(item, small))
+                small.DrawText(sheet, tile.x + label.x, top + picture.Height() + 1 + label.row * labelHeight,
+                               label.text, Rgb8(90, 60, 30));
     }
     return sheet;
 }

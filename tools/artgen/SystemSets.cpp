@@ -2,6 +2,7 @@
 // and the controls' pictures, and the maker's, framework's and service sets.
 
 #include "tools/artgen/ArtContext.h"
+#include "tools/artgen/DrawnGlyphs.h"
 #include "tools/artgen/FontStrip.h"
 #include "tools/artgen/Typeface.h"
 #include "tools/artgen/UiArt.h"
@@ -18,15 +19,16 @@ struct FontRecipe
     bool mono;
     int leading;
     int magnification;
+    const char* drawn; // glyphs drawn by hand, below the art sources; null for none
 };
 
 // Drawn for the 480-pixel design width: the game halves them on 240-wide screens. The smooth
 // fonts are rendered at the design size, so halving them averages four samples per pixel; the
 // console's one-bit font is hinted for the small screen and doubled, so halving restores it.
 const FontRecipe Fonts[] = {
-    {"Body", "SmoothFont", "DejaVuSans.ttf", 18, false, 1, 1},
-    {"Heading", "SmoothFont", "DejaVuSerif-Bold.ttf", 24, false, 1, 1},
-    {"Terminal", "CrownFont", "DejaVuSansMono.ttf", 9, true, 0, 2},
+    {"Body", "SmoothFont", "DejaVuSans.ttf", 18, false, 1, 1, nullptr},
+    {"Heading", "SmoothFont", "DejaVuSerif-Bold.ttf", 24, false, 1, 1, nullptr},
+    {"Terminal", "CrownFont", "DejaVuSansMono.ttf", 9, true, 0, 2, "fonts/Terminal.txt"},
 };
 
 } // namespace
@@ -42,8 +44,14 @@ bool MakeSystemSets(const ArtContext& context, MadeSets& out, std::string& error
             error = "cannot open the font " + context.Font(recipe.file);
             return false;
         }
-        system.AddFont(recipe.name, recipe.type, MakeFontStrip(face, recipe.mono, recipe.magnification),
-                       recipe.leading);
+        DrawnGlyphs drawn;
+        if (recipe.drawn &&
+            (!drawn.Read(context.sources + "/" + recipe.drawn, error) || !drawn.Fit(face, error)))
+            return false;
+        system.AddFont(
+            recipe.name, recipe.type,
+            MakeFontStrip(face, recipe.mono, recipe.magnification, recipe.drawn ? &drawn : nullptr),
+            recipe.leading);
     }
     AddControlPictures(system);
 

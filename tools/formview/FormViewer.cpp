@@ -68,6 +68,19 @@ FormViewer::FormViewer(i16 width, i16 height, u32 orientation, Host host)
         return;
     }
     application = Application::Current();
+    monitor = std::make_unique<ViewerMonitor>([this] { return Clock(); });
+}
+
+void FormViewer::Watch(ApplicationMonitor* watcher)
+{
+    if (monitor)
+        monitor->Watch(watcher);
+}
+
+void FormViewer::Trace(std::function<void(const std::string&)> print)
+{
+    if (monitor)
+        monitor->Trace(std::move(print));
 }
 
 FormViewer::~FormViewer()

@@ -26,13 +26,16 @@
 #include "platform/host/HostScript.h"
 #include "platform/host/files/HostFileSystem.h"
 #include "platform/wince/CeSystem.h"
+#include "tools/formview/ViewerMonitor.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 class Application;
+class ApplicationMonitor;
 class Form;
 class Node;
 class ScreenCanvas;
@@ -88,6 +91,11 @@ public:
     ScreenCanvas& Screen() const;
     HostBackend& Backend() const { return *backend; }
 
+    // Prints each update's dirty rectangles and screen copies to `print` from now on (ViewerMonitor).
+    void Trace(std::function<void(const std::string&)> print);
+    // Tells another watcher of the Application (not installed: the viewer's is) every update.
+    void Watch(ApplicationMonitor* watcher);
+
     // The start-up; null before LoadProgram.
     GameStartup* Startup() const { return startup.get(); }
 
@@ -104,4 +112,6 @@ private:
     GameHooks hooks;
     std::unique_ptr<ObjectStore> store;
     Application* application = nullptr;
+    // Clears what no form covers at each update, and traces.
+    std::unique_ptr<ViewerMonitor> monitor;
 };

@@ -5,7 +5,6 @@
 #include "tools/common/CommandLine.h"
 #include "tools/formview/FormCheck.h"
 #include "tools/formview/FormViewer.h"
-#include "tools/formview/ViewerMonitor.h"
 #include "ui/forms/Form.h"
 
 #include <cstdio>
@@ -210,8 +209,8 @@ int FormviewTool::Run(int argc, char** argv)
         RunLog::Install(log.get());
     }
     const auto print = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
-    ViewerMonitor monitor(
-        options.trace, [&viewer] { return viewer.Clock(); }, print);
+    if (options.trace)
+        viewer.Trace(print);
     for (const std::string& form : options.forms)
     {
         if (!viewer.ShowForm(form.c_str()))

@@ -5,6 +5,7 @@
 #include "media/graphics/GraphicsManager.h"
 #include "tools/common/CommandLine.h"
 #include "tools/common/TreeTool.h"
+#include "tools/media/GameText.h"
 #include "tools/media/ImageCanvas.h"
 #include "tools/media/MediaFiles.h"
 #include "tools/media/SetDocument.h"
@@ -54,7 +55,10 @@ int TextCommand::Run(int argc, char** argv)
         return Misuse("text needs DOC FONT TEXT");
     const std::string document = argv[2];
     const std::string fontName = argv[3];
-    const char* text = argv[4];
+    std::string text;
+    std::string refusal;
+    if (!GameText::FromUtf8(argv[4], text, refusal))
+        return Misuse(refusal);
     const char* output = nullptr;
     long width = 0;
     TextAlignment alignment = taLeft;
@@ -65,15 +69,15 @@ int TextCommand::Run(int argc, char** argv)
     {
         const std::string option = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        const std::string text = value ? value : "";
+        const std::string word = value ? value : "";
         std::vector<unsigned long> numbers;
         if (option == "--measure")
             measure = true;
         else if (option == "--width" && MediaFiles::ParseNumbers(value, ',', 1, 32767, numbers) &&
                  numbers[0] > 0)
             width = long(numbers[0]), ++i;
-        else if (option == "--align" && (text == "left" || text == "right" || text == "center"))
-            alignment = text == "left" ? taLeft : text == "right" ? taRight : taCenter, ++i;
+        else if (option == "--align" && (word == "left" || word == "right" || word == "center"))
+            alignment = word == "left" ? taLeft : word == "right" ? taRight : taCenter, ++i;
         else if (option == "--color" && MediaFiles::ParseNumbers(value, ',', 3, 255, numbers))
             color.Set(u8(numbers[0]), u8(numbers[1]), u8(numbers[2])), ++i;
         else if (option == "--scale" && MediaFiles::ParseNumbers(value, '/', 2, 65535, numbers) &&
@@ -100,8 +104,11 @@ int TextCommand::Run(int argc, char** argv)
     Font* font = manager.FindFont(fontName.c_str());
     if (!font)
         return Fail(fontName + ": no such font in " + document);
+    if (!GameText::CheckGlyphs(text, *font, refusal))
+        return Misuse(refusal);
     const bool wrap = width > 0;
-    const Size size = wrap ? MeasureWrappedText(font, text, i16(width)) : MeasureText(font, text);
+    const Size size =
+        wrap ? MeasureWrappedText(font, text.c_str(), i16(width)) : MeasureText(font, text.c_str());
     if (measure)
         std::printf("%d %d\n", size.width, size.height);
     if (output)
@@ -115,7 +122,7 @@ int TextCommand::Run(int argc, char** argv)
         {
             canvas->MakeCurrent();
             canvas->SetTextColor(color);
-            DrawTextInRect(font, Rect(0, 0, canvasWidth, 0), text, alignment, wrap);
+            DrawTextInRect(font, Rect(0, 0, canvasWidth, 0), text.c_str(), alignment, wrap);
         }
         std::vector<u8> encoded;
         if (!MediaFiles::EncodePng(Unblend(onBlack, onWhite), encoded))

@@ -15,6 +15,7 @@
 #include "tools/soak/SoakScreens.h"
 #include "tools/soak/SoakSession.h"
 #include "tools/soak/TurnWatch.h"
+#include "world/console/SystemConsole.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/economy/Market.h"
 #include "world/economy/StockEntry.h"
@@ -282,6 +283,8 @@ private:
     std::ostream& err;
     ObjectStore store;
     ServiceManager services;
+    // The program's own service, as the game's console offers it beside the world's.
+    SystemConsole systemConsole;
     std::multimap<long, std::string> consoleLines;
     SoakTotals totals;
 };
@@ -388,7 +391,16 @@ void Game::TypeConsole(long round)
                 out << "{\"round\":" << round << ",\"console\":\"" << Escape(text) << "\",\"answer\":\""
                     << Escape(answer) << "\"}\n";
             else
-                out << "  " << answer << "\n";
+            {
+                // An answer of several lines shows each on its own line, indented alike.
+                size_t start = 0;
+                for (size_t end = answer.find('\n'); end != std::string::npos; end = answer.find('\n', start))
+                {
+                    out << "  " << answer.substr(start, end - start) << "\n";
+                    start = end + 1;
+                }
+                out << "  " << answer.substr(start) << "\n";
+            }
         }
     }
 }

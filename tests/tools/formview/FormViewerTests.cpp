@@ -1,4 +1,5 @@
 #include "foundation/RunLog.h"
+#include "media/canvas/ScreenCanvas.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tools/formview/FormViewer.h"
 #include "ui/app/Application.h"
@@ -112,4 +113,34 @@ TEST_F(FormViewerTest, WaitsForFormsAndStopsAtTargetsThatAreNotThere)
     std::string error;
     EXPECT_FALSE(viewer.Play("0 tap @Buttons.Toggle\n", error));
     EXPECT_EQ(error, "line 1: Buttons.Toggle is hidden");
+}
+
+// The viewer has no full-screen form below its dialogs, as the game has: what no form covers is
+// cleared, so that closing the only dialog leaves a black screen, upright and turned.
+TEST_F(FormViewerTest, ClosingTheOnlyDialogClearsTheScreen)
+{
+    for (u32 orientation : {0u, 1u})
+    {
+        SCOPED_TRACE(orientation);
+        FormViewer viewer(240, 320, orientation);
+        Open(viewer);
+        ScreenCanvas& screen = viewer.Screen();
+        const auto inked = [&screen]
+        {
+            u32 count = 0;
+            screen.Lock();
+            for (i16 y = 0; y < screen.Height(); ++y)
+                for (i16 x = 0; x < screen.Width(); ++x)
+                    if (const u16* pixel = screen.PixelAddress(x, y); pixel && *pixel != 0)
+                        ++count;
+            screen.Unlock();
+            return count;
+        };
+        Play(viewer, "0 wait @Buttons\n");
+        EXPECT_GT(inked(), 0u);
+        Play(viewer, "+10 key 27\n");
+        const Component* dialog = viewer.App().FindByPath("Buttons");
+        EXPECT_TRUE(!dialog || !dialog->IsVisible());
+        EXPECT_EQ(inked(), 0u);
+    }
 }

@@ -27,10 +27,16 @@ protected:
             for (std::string& row : strip)
                 row += std::string(size_t(code % 3 + 1), '#') + "|";
         Write("Fonts/Strip.png", TextPng(strip, false));
+        // "Latin" has a glyph for every code of the game's 8-bit text, "Letters" only below 128.
+        for (int code = 128; code < 256; ++code)
+            for (std::string& row : strip)
+                row += std::string(size_t(code % 3 + 1), '#') + "|";
+        Write("Fonts/Latin.png", TextPng(strip, false));
         Write("Fonts/Marks.png", TextPng(std::vector<std::string>(4, "########"), false));
         temp.Write("Graphics.dat", R"(Set("Fonts")
 {
     Letters: CrownFont { Bitmap: PortableNG("Strip.png"); Tracking(1); }
+    Latin: CrownFont { Bitmap: PortableNG("Latin.png"); Tracking(1); }
     Marks: IconFamily(ipHorizontal, 4) { .Bitmap: PortableNG("Marks.png"); A; Null; B(2, 3); }
 })");
     }
@@ -133,4 +139,96 @@ TEST_F(TextToolTest, RefusesWhatItCannotDo)
             {"an unknown option", {"icons", document, "Marks", "--size", "4"}},
             {"too few arguments", {"icons", document}},
         });
+}
+
+// The text argument is UTF-8, drawn as the game's Latin-1 text: "\u00e9" is the one code 233 (3 wide),
+// not its two UTF-8 bytes (195 and 169: 1 + 1 + 2 wide). What the game's text cannot hold, or the
+// font cannot draw, is refused as a wrong command line in one line naming the character, and
+// bytes that are no UTF-8 are never echoed.
+TEST_F(TextToolTest, TheTextIsUtf8AsTheGamesLatin1Text)
+{
+    struct Case
+    {
+        const char* font;
+        const char* text;
+        int exitCode;
+        const char* expected; // the size printed, or a part of the refusal
+    };
+    const Case cases[] = {
+        {"Latin", "\u00e9", 0, "3 4\n"},
+        {"Latin", "a\u00e9\u00ff", 0, "8 4\n"},
+        {"Latin", "a\tb", 0, "9 4\n"},
+        {"Latin", "\u20ac", 2, "U+20AC (\u20ac), beyond the game's Latin-1 characters"},
+        {"Latin", "\xf0\x9f\x98\x80", 2, "U+1F600"},
+        {"Letters", "\u00e9", 2, "the font Letters has no glyph for U+00E9 (\u00e9)"},
+        {"Latin", "a\x01", 2, "the control character U+0001"},
+        {"Latin", "a\xc3", 2, "the text is not UTF-8"},
+        {"Latin", "\xc0\x80", 2, "the text is not UTF-8"},
+        {"Latin", "\xed\xa0\x80", 2, "the text is not UTF-8"},
+        {"Latin", "\xe9t\xe9", 2, "the text is not UTF-8"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        const ToolOutcome outcome = Text({c.font, c.text, "--measure"});
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.error;
+        if (c.exitCode == 0)
+        {
+            EXPECT_EQ(outcome.out, c.expected);
+            continue;
+        }
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_TRUE(IsOneLine(outcome.error)) << outcome.error;
+        EXPECT_NE(outcome.error.find(c.expected), std::string::npos) << outcome.error;
+        if (std::string(c.expected) == "the text is not UTF-8")
+        {
+            for (const char byte : outcome.error)
+                EXPECT_LT(u8(byte), 0x80u) << "no raw byte echoed: " << outcome.error;
+        }
+    }
+}
+
+// The sets' files are found as the game finds them: from the folder above a "Data" folder (the
+// archive's root, or a world's folder), and a built archive is read in place.
+TEST_F(TextToolTest, FindsThePicturesFromTheArchivesRoot)
+{
+    TempFolder packed;
+    packed.Write("Data/Graphics.dat", TempFolder::Read(temp / "Graphics.dat"));
+    packed.Write("Fonts/Strip.png", TempFolder::Read(temp / "Fonts/Strip.png"));
+    packed.Write("Fonts/Marks.png", TempFolder::Read(temp / "Fonts/Marks.png"));
+    packed.Write("Worlds/Moor/Data/Graphics.dat", "Moor(\"Pictures\") { Signs: IconFamily(ipHorizontal, 2) "
+                                                  "{ .Bitmap: PortableNG(\"Marks.png\"); Post; } }\n");
+    packed.Write("Worlds/Moor/Pictures/Marks.png", TempFolder::Read(temp / "Fonts/Marks.png"));
+    const std::string archive = temp / "Packed.wad";
+    ASSERT_EQ(RunTool(MARCHFEUD_WAD_TOOL, temp, {"pack", archive, packed.Path()}).exitCode, 0);
+
+    for (const std::string& document : {packed / "Data/Graphics.dat", archive})
+    {
+        SCOPED_TRACE(document);
+        const ToolOutcome measured = RunMedia(temp, {"text", document, "Letters", "ab", "--measure"});
+        EXPECT_EQ(measured.exitCode, 0) << measured.error;
+        EXPECT_EQ(measured.out, "6 4\n");
+        const ToolOutcome icons = RunMedia(temp, {"icons", document, "Set.Marks"});
+        EXPECT_EQ(icons.exitCode, 0) << icons.error;
+        EXPECT_EQ(icons.out, "A 0 0 4 4\nB 8 0 2 3\n");
+    }
+    // A world's sets, from the world's folder, in the archive and where the document lies.
+    for (const std::string& document : {packed / "Worlds/Moor/Data/Graphics.dat", archive})
+    {
+        SCOPED_TRACE(document);
+        const ToolOutcome icons = RunMedia(temp, {"icons", document, "Moor.Signs"});
+        EXPECT_EQ(icons.exitCode, 0) << icons.error;
+        EXPECT_EQ(icons.out, "Post 0 0 2 4\n");
+    }
+
+    temp.Write("Empty/Data/Other.dat", "A { B; }\n");
+    const std::string empty = temp / "Empty.wad";
+    ASSERT_EQ(RunTool(MARCHFEUD_WAD_TOOL, temp, {"pack", empty, temp / "Empty"}).exitCode, 0);
+    temp.Write("Broken.wad", "LumWAD but no archive");
+    ExpectRefusals(MARCHFEUD_MEDIA_TOOL, temp,
+                   {
+                       {"an archive without picture sets", {"text", empty, "Letters", "ab", "--measure"}},
+                       {"no archive", {"icons", temp / "Broken.wad", "Set.Marks"}},
+                       {"no such archive", {"icons", temp / "None.wad", "Set.Marks"}},
+                   });
 }

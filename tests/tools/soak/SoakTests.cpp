@@ -164,3 +164,43 @@ TEST(SoakTest, ConsoleLinesAreTypedAfterTheirRoundAndAnswered)
     EXPECT_NE(result.out.find("\"answer\":\"command not recognized\""), std::string::npos);
     EXPECT_NE(result.out.find("{\"result\":"), std::string::npos);
 }
+
+// The README's console services answer through --console as the console shows them: the program's
+// "system" beside the world's, and an answer of several lines one indented line each.
+TEST(SoakTest, TheReadmesConsoleServicesAnswer)
+{
+    if (!ArchivesBuilt())
+        GTEST_SKIP() << "the archives are not built";
+    TempFolder scratch;
+    Result plain = Soak(On("Sixfold", {"--turns", "1"}));
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    // The first player named in the first round.
+    const size_t first = plain.out.find("\n  ") + 3;
+    const std::string player = plain.out.substr(first, plain.out.find(' ', first) - first);
+    const char* const commands[] = {"system build", "system battery",     "system memory",   "map list",
+                                    "session list", "session turn",       "PLAYER location", "PLAYER stock",
+                                    "PLAYER score", "PLAYER.council list"};
+    std::string file = scratch / "console.txt";
+    {
+        std::ofstream lines(file);
+        for (std::string command : commands)
+        {
+            if (command.rfind("PLAYER", 0) == 0)
+                command.replace(0, 6, player);
+            lines << "1 " << command << "\n";
+        }
+    }
+    Result result = Soak(On("Sixfold", {"--turns", "1", "--console", file}));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out.find("service not found"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("  > system build\n  MF16\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("  > " + player + " stock\n  Crowns="), std::string::npos) << result.out;
+    // Between the first line typed and the result, every line is indented as the round's are.
+    const size_t typed = result.out.find("  > ");
+    const size_t end = result.out.find("\nresult ");
+    ASSERT_NE(typed, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    std::istringstream lines(result.out.substr(typed, end - typed));
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_EQ(line.rfind("  ", 0), 0u) << line;
+}

@@ -1,0 +1,148 @@
+#include "app/FormCache.h"
+
+#include "app/FormSlot.h"
+#include "foundation/datatree/Library.h"
+#include "foundation/datatree/Node.h"
+#include "foundation/memory/Heap.h"
+#include "ui/app/Application.h"
+#include "ui/forms/Form.h"
+
+const char* const FormCache::Names[NameCount] = {
+    "AllocateDialog",  "AttackDialog",     "AutoTradeDialog",    "BattleDialog",    "BattleScreen",
+    "ConsoleDialog",   "CharacterDialog",  "DefeatDialog",       "DefendDialog",    "DemandDialog",
+    "DiplomacyDialog", "DisbandDialog",    "FortressDialog",     "GiftDialog",      "HelpDialog",
+    "LandsDialog",     "LongBattleDialog", "MapScreen",          "MainScreen",      "MilitaryDialog",
+    "OptionsDialog",   "PrefsDialog",      "RecruitDialog",      "RelationsDialog", "ReportDialog",
+    "RobberyDialog",   "ScoutDialog",      "ScoutSuccessDialog", "SplashScreen",    "StatusDialog",
+    "TradeDialog",     "TransferDialog",   "TurnDialog",         "UpkeepDialog",    "VictoryDialog",
+};
+
+FormCache::~FormCache() = default;
+
+void FormCache::SetLayouts(const Node* portrait, const Node* landscape)
+{
+    portraitRecord = portrait;
+    landscapeRecord = landscape;
+}
+
+void FormCache::MakeSlots()
+{
+    for (const char* name : Names)
+        slots.push_back(std::make_unique<FormSlot>(name, FindFormRecord(name)));
+}
+
+const Node* FormCache::FindFormRecord(const char* name, const char* type) const
+{
+    const Node* layout = orientation == 1 ? landscapeRecord : portraitRecord;
+    if (layout)
+        if (const Node* child = layout->FindChild(name, type))
+            return child;
+    Library* library = Library::Current();
+    return library ? library->FindNodeOrNull(name, type) : nullptr;
+}
+
+FormSlot* FormCache::FindFormSlot(const char* name) const
+{
+    if (!name)
+        return nullptr;
+    for (const std::unique_ptr<FormSlot>& slot : slots)
+        if (slot->Name() == name)
+            return slot.get();
+    return nullptr;
+}
+
+bool FormCache::IsMemoryLow()
+{
+    Heap* heap = Heap::Current();
+    return !heap || (heap->Capacity() & ~u32(1023)) <= LowCapacity;
+}
+
+Form* FormCache::ShowForm(const char* name)
+{
+    FormSlot* slot = FindFormSlot(name);
+    if (!slot)
+    {
+        Application* application = Application::Current();
+        if (!application)
+            return nullptr;
+        // A hidden form of the name is reused rather than a second one made beside it.
+        if (Form* hidden = application->FindForm(name); hidden && !hidden->IsOpen())
+            return hidden;
+        const Node* record = FindFormRecord(name);
+        return record ? application->CreateForm(*record) : nullptr;
+    }
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (slots[i].get() == slot)
+        {
+            std::unique_ptr<FormSlot> taken = std::move(slots[i]);
+            slots.erase(slots.begin() + static_cast<std::ptrdiff_t>(i));
+            slots.insert(slots.begin(), std::move(taken));
+            break;
+        }
+    Heap* heap = Heap::Current();
+    u32 capacity = heap ? heap->Capacity() : 0;
+    u32 target = capacity;
+    if (!IsMemoryLow())
+    {
+        u32 need = slot->CachedForm() ? 0 : slot->MemoryNeed();
+        target = need > capacity / 5 ? need : capacity / 5;
+    }
+    Evict(target);
+    return slot->GetForm();
+}
+
+void FormCache::Evict(u32 target)
+{
+    Heap* heap = Heap::Current();
+    for (size_t i = slots.size(); i-- > 1;)
+    {
+        if (!heap || heap->FreeBytes() >= target)
+            return;
+        FormSlot& slot = *slots[i];
+        if (slot.LockCount() == 0 && slot.CachedForm() && !slot.CachedForm()->IsOpen())
+            slot.Release();
+    }
+}
+
+void FormCache::HideForm(const char* name)
+{
+    if (FormSlot* slot = FindFormSlot(name))
+    {
+        slot->Release();
+        return;
+    }
+    if (Application* application = Application::Current())
+        if (Form* form = application->FindForm(name))
+            delete form;
+}
+
+void FormCache::ReleaseHiddenForms()
+{
+    for (const std::unique_ptr<FormSlot>& slot : slots)
+        if (slot->LockCount() == 0 && slot->CachedForm() && !slot->CachedForm()->IsOpen())
+            slot->Release();
+}
+
+void FormCache::LockForm(const char* name)
+{
+    if (FormSlot* slot = FindFormSlot(name))
+        slot->Lock();
+}
+
+void FormCache::UnlockForm(const char* name)
+{
+    if (FormSlot* slot = FindFormSlot(name))
+        slot->Unlock();
+}
+
+void FormCache::ResolveRecords()
+{
+    for (const std::unique_ptr<FormSlot>& slot : slots)
+        slot->ResolveRecord(FindFormRecord(slot->Name().CStr()));
+}
+
+void FormCache::ReleaseAll()
+{
+    for (const std::unique_ptr<FormSlot>& slot : slots)
+        slot->Release();
+}

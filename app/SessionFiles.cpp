@@ -1,0 +1,120 @@
+#include "app/SessionFiles.h"
+
+#include "foundation/RunLog.h"
+#include "foundation/files/AtomicFile.h"
+#include "foundation/files/Directory.h"
+#include "foundation/files/FileEntry.h"
+#include "foundation/streams/InStream.h"
+#include "foundation/streams/MemoryStream.h"
+#include "foundation/streams/OutStream.h"
+
+#include <cstring>
+#include <memory>
+
+SessionFiles::SessionFiles(Directory& folder, const char* worldId)
+    : folder(folder), id(worldId ? worldId : "")
+{
+}
+
+FileEntry* SessionFiles::Find(const char* suffix) const
+{
+    return folder.FindFile(NameOf(suffix).c_str(), false);
+}
+
+void SessionFiles::Note(const std::string& call, bool done)
+{
+    RunLog::Note(("session file: " + call + (done ? ": done" : ": failed")).c_str());
+}
+
+bool SessionFiles::Rename(FileEntry& file, const char* suffix)
+{
+    std::string call = std::string("rename ") + file.GetName() + " " + NameOf(suffix);
+    bool done = file.Rename(NameOf(suffix).c_str());
+    Note(call, done);
+    return done;
+}
+
+bool SessionFiles::Delete(FileEntry& file)
+{
+    std::string call = std::string("delete ") + file.GetName();
+    bool done = file.Delete();
+    Note(call, done);
+    return done;
+}
+
+bool SessionFiles::Settle()
+{
+    FileEntry* ready = AtomicFile::Settle(folder, NameOf(".rdy").c_str());
+    return !ready || Finish(*ready);
+}
+
+bool SessionFiles::Finish(FileEntry& ready)
+{
+    if (FileEntry* save = Find(".sav"))
+    {
+        if (FileEntry* undo = Find(".und"); undo && !Delete(*undo))
+            return false;
+        if (!Rename(*save, ".und"))
+            return false;
+    }
+    return Rename(ready, ".sav");
+}
+
+bool SessionFiles::Save(const void* image, u32 size)
+{
+    if (id.empty())
+        return false;
+    // A save that an earlier run committed is finished first, so that it becomes the undo.
+    if (!Settle())
+        return false;
+    bool committed;
+    {
+        AtomicFile file(folder, NameOf(".rdy").c_str());
+        OutStream* stream = file.Stream();
+        committed = stream && stream->WriteBytes(Signature, sizeof Signature) &&
+                    stream->WriteBytes(image, size) && file.Commit();
+    }
+    Note("write " + NameOf(".rdy"), committed);
+    if (!committed)
+        return false;
+    if (FileEntry* ready = Find(".rdy"))
+        (void)Finish(*ready);
+    return true;
+}
+
+bool SessionFiles::Read(MemoryStream& image)
+{
+    image.Clear();
+    if (id.empty())
+        return false;
+    (void)Settle();
+    FileEntry* save = Find(".sav");
+    std::unique_ptr<InStream> stream(save ? save->OpenRead() : nullptr);
+    Note("read " + NameOf(".sav"), stream != nullptr);
+    if (!stream)
+        return false;
+    char signature[sizeof Signature];
+    if (stream->Read(signature, sizeof signature) != sizeof signature ||
+        std::memcmp(signature, Signature, sizeof Signature) != 0)
+    {
+        Note("signature of " + NameOf(".sav"), false);
+        return false;
+    }
+    u8 chunk[512];
+    for (u32 count; (count = stream->Read(chunk, sizeof chunk)) > 0;)
+        if (image.Write(chunk, count) != count)
+        {
+            image.Clear();
+            return false;
+        }
+    image.Rewind();
+    return true;
+}
+
+bool SessionFiles::Remove(const char* suffix)
+{
+    // A committed save not yet renamed would otherwise come back as the save.
+    (void)Settle();
+    FileEntry* file = Find(suffix);
+    return !file || Delete(*file);
+}

@@ -1,0 +1,208 @@
+// The game application's start-up in-process, over a program folder of small archives: the steps
+// it takes and in what order, and where it stops.
+
+#include "app/FormSlot.h"
+#include "app/GameApplication.h"
+#include "app/GameHooks.h"
+#include "app/GameStartup.h"
+#include "app/StartupLog.h"
+#include "foundation/memory/HeapDataBlockRegistry.h"
+#include "foundation/settings/MemoryInstalledSettings.h"
+#include "platform/host/files/HostFileSystem.h"
+#include "tests/app/RecordingStartupLog.h"
+#include "tests/foundation/support/ArchiveBuilder.h"
+#include "tests/foundation/support/FakeSystem.h"
+#include "tests/foundation/support/TempFolder.h"
+#include "ui/app/Application.h"
+#include "world/rules/World.h"
+#include "world/session/SessionHost.h"
+#include "world/startup/GameLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+// A system whose program folder is the test's own.
+class FolderSystem : public FakeSystem
+{
+public:
+    explicit FolderSystem(std::string folder) : folder(std::move(folder)) {}
+    FileSystem* ProgramDirectory(u32 index) override
+    {
+        return index == 0 ? new HostFileSystem(folder.c_str()) : nullptr;
+    }
+
+private:
+    std::string folder;
+};
+
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+class GameApplicationTest : public ::testing::Test
+{
+protected:
+    // One archive of the files, each path below the archive's root.
+    void AddArchive(const std::string& name, const Files& files)
+    {
+        ArchiveBuilder archive;
+        for (const auto& [path, contents] : files)
+        {
+            size_t depth = 0;
+            for (size_t start = 0, slash; (slash = path.find('/', start)) != std::string::npos;
+                 start = slash + 1)
+            {
+                archive.Folder(path.substr(start, slash - start));
+                ++depth;
+            }
+            archive.File(path.substr(path.rfind('/') + 1), contents);
+            for (; depth > 0; --depth)
+                archive.End();
+        }
+        archive.End();
+        const std::vector<u8>& bytes = archive.Bytes();
+        folder.Write(name, std::string(bytes.begin(), bytes.end()));
+    }
+
+    // The start-up with the options; the application lives until the test ends.
+    GameApplication& Start(bool newGame = false)
+    {
+        GameApplication::Options options;
+        options.newGame = newGame;
+        application = std::make_unique<GameApplication>(options, &log);
+        return *application;
+    }
+
+    void TearDown() override { application.reset(); }
+
+    TempFolder folder;
+    HeapDataBlockRegistry blocks;
+    MemoryInstalledSettings settings;
+    FolderSystem system{folder.Path().string()};
+    GameHooks hooks;
+    RecordingStartupLog log;
+    std::unique_ptr<GameApplication> application;
+};
+
+const char* const Shared = "Defaults: Preferences { DataVersion: String(\"1\"); }\n"
+                           "SplashScreen: Dialog(0, 0, 240, 320) { }\n";
+const char* const ValeWorld = "Vale { Name (\"The Vale\"); }\n";
+} // namespace
+
+// The steps of the start-up, in the order the game takes them: the game's classes (its look
+// classes among them) before the system style that uses them, the splash screen up from after the
+// style to after the string tables, the display preferences after the world.
+TEST_F(GameApplicationTest, TheStartUpTakesItsStepsInOrder)
+{
+    AddArchive("Game.wad", {{"Data/Shared.dat", Shared}, {"Worlds/Vale/World.dat", ValeWorld}});
+    testing::internal::CaptureStderr();
+    GameApplication& game = Start();
+    std::string printed = testing::internal::GetCapturedStderr();
+    const std::vector<std::string> steps = {
+        "Console",      "Classes",       "MountArchives",  "LoadDocuments",      "ApplyPreferences",
+        "Square",       "Scale",         "SystemPictures", "SystemStyle",        "SplashScreen",
+        "PictureSets",  "CollectWorlds", "WorldDocuments", "WorldSounds",        "WorldPictures",
+        "ClassAliases", "WorldStyles",   "BuildWorld",     "DisplayPreferences", "Localize",
+        "FormSlots",    "SplashGone",    "Session",
+    };
+    EXPECT_EQ(log.steps, steps);
+    EXPECT_EQ(GameApplication::Current(), &game);
+    EXPECT_EQ(ObjectStore::Current(), &game);
+    ASSERT_NE(game.Startup(), nullptr);
+    EXPECT_EQ(game.Startup()->Loader().WorldCount(), 1);
+    EXPECT_NE(game.Startup()->Loader().GetWorld(), nullptr);
+    EXPECT_EQ(Application::Current()->FormCount(), 0u) << "the splash screen is gone";
+    EXPECT_EQ(game.Forms().SlotCount(), FormCache::NameCount);
+    EXPECT_NE(game.Forms().FindFormSlot("SplashScreen")->Record(), nullptr);
+    // Until the start screen exists, the start-up ends where it would open, saying so.
+    EXPECT_TRUE(Application::Current()->IsQuitting());
+    EXPECT_NE(printed.find("the game stops: the start screen is not in this build yet"), std::string::npos)
+        << printed;
+    application.reset();
+    EXPECT_EQ(GameApplication::Current(), nullptr);
+    EXPECT_EQ(ObjectStore::Current(), nullptr);
+    EXPECT_EQ(Application::Current(), nullptr);
+}
+
+// Where the start-up stops early: without an archive silently after mounting, without a world after
+// looking for one, telling why; the partly built application goes down cleanly.
+TEST_F(GameApplicationTest, WithoutArchivesOrWorldTheStartUpStops)
+{
+    struct Case
+    {
+        const char* what;
+        Files files;
+        const char* lastStep;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"no archive", {}, "MountArchives", ""},
+        {"no world",
+         {{"Data/Shared.dat", Shared}},
+         "CollectWorlds",
+         "the game stops: there is no world in the archives (no \"World.dat\" below \"Worlds\")\n"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        if (!test.files.empty())
+            AddArchive("Game.wad", test.files);
+        log.steps.clear();
+        testing::internal::CaptureStderr();
+        GameApplication& game = Start();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), test.printed);
+        ASSERT_FALSE(log.steps.empty());
+        EXPECT_EQ(log.steps.back(), test.lastStep);
+        EXPECT_TRUE(Application::Current()->IsQuitting());
+        EXPECT_STRNE(game.StopReason(), "");
+        application.reset();
+        EXPECT_EQ(Application::Current(), nullptr);
+    }
+}
+
+// "Landscape" and "EnableSounds" as the data or the player left them; without a stored "Landscape"
+// the frame buffer's own layout decides (portrait without a screen).
+TEST_F(GameApplicationTest, TheDisplayPreferencesComeFromTheStoredValues)
+{
+    AddArchive("Game.wad", {{"Data/Shared.dat", Shared}, {"Worlds/Vale/World.dat", ValeWorld}});
+    testing::internal::CaptureStderr();
+    GameApplication& game = Start();
+    (void)testing::internal::GetCapturedStderr();
+    EXPECT_EQ(game.Orientation(), 0u);
+    settings.SetBoolean("Landscape", true);
+    game.ApplyPreferences();
+    EXPECT_EQ(game.Orientation(), 1u);
+    settings.SetBoolean("Landscape", false);
+    game.ApplyPreferences();
+    EXPECT_EQ(game.Orientation(), 0u);
+}
+
+// The session's requests reach the application through the installed host: the save and the undo
+// are deleted (a committed save still on its way is settled first, so it cannot come back), and a
+// save asked for while the program quits is refused, writing nothing.
+TEST_F(GameApplicationTest, TheSessionFilesAreReachedThroughTheSessionHost)
+{
+    AddArchive("Game.wad", {{"Data/Shared.dat", Shared}, {"Worlds/Vale/World.dat", ValeWorld}});
+    folder.Write("Vale.sav", "5290old");
+    folder.Write("Vale.und", "5290older");
+    folder.Write("Vale.rdy", "5290new");
+    testing::internal::CaptureStderr();
+    Start();
+    (void)testing::internal::GetCapturedStderr();
+    ASSERT_NE(SessionHost::Current(), nullptr);
+    SessionHost::Current()->DeleteSave();
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Vale.sav"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Vale.rdy"));
+    EXPECT_EQ(TempFolder::Read(folder / "Vale.und"), "5290old");
+    SessionHost::Current()->DeleteUndo();
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Vale.und"));
+
+    EXPECT_TRUE(Application::Current()->IsQuitting());
+    EXPECT_FALSE(SessionHost::Current()->SaveSession());
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Vale.rdy"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Vale.sav"));
+}
