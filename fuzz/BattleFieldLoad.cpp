@@ -3,10 +3,12 @@
 // from it, picked by the input's length: Ash or Cedar with its fortress (when the blueprints stand
 // in this battle field), or Birch without. On the map a few units search paths, look along sight
 // lines and strike what stands next to them; nothing may leave the grid, read past the field or
-// loop. A battle field the world refuses builds no map. One map an input keeps an input of the
-// largest field (its own seed, wide.dat) from costing three maps of 127 x 127 cells and their
-// searches.
-
+// loop. A battle field the world refuses builds no map.
+//
+// A map of a field wider than WideField costs up to thirty times one of the usual size, and wide
+// fields breed: left alone they take most of the run. Such a field is read and its world checked
+// every time, but its map is built only for inputs whose length is a multiple of eight, as the
+// seed of the largest field (wide.dat) is.
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/BattleFieldCheck.h"
 #include "tests/world/support/MapFixture.h"
@@ -16,6 +18,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+
+namespace
+{
+constexpr int WideField = 48;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -27,10 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Map* vale = fixture.world().IsUsable() ? fixture.NewGame() : nullptr;
     if (!vale)
         return 0;
-    std::srand(unsigned(size));
-    const char* const lands[] = {"Ash", "Birch", "Cedar"};
-    if (Land* land = vale->FindLand(lands[size % 3]))
-        ExerciseBattleField(land);
+    if (fixture.world().GetFieldSize() <= WideField || size % 8 == 0)
+    {
+        std::srand(unsigned(size));
+        const char* const lands[] = {"Ash", "Birch", "Cedar"};
+        if (Land* land = vale->FindLand(lands[size % 3]))
+            ExerciseBattleField(land);
+    }
     vale->Unload();
     return 0;
 }

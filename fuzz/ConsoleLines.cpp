@@ -86,18 +86,33 @@ struct Fixture
 };
 
 // The console's end: answers are folded into a digest, so that every line of them is delivered
-// and two runs can be compared.
+// and two runs can be compared. The heap's figures that "memory" answers are the process's, not
+// the game's, and only their names are folded.
 class Console : public ServiceClient
 {
 public:
     Console() : ServiceClient("fuzz") {}
-    void Print(const char* line) override
+    void Print(const char* text) override
     {
-        for (const char* at = line ? line : ""; *at; at++)
-            digest = (digest ^ u8(*at)) * 1099511628211ull;
-        digest = (digest ^ '\n') * 1099511628211ull;
+        bool figure = false;
+        for (const char* at = text ? text : ""; *at; at++)
+        {
+            if (at == text || at[-1] == '\n')
+                figure = StartsWith(at, "records: ") || StartsWith(at, "allocated: ") ||
+                         StartsWith(at, "peak size: ");
+            if (!figure || *at == '\n' || *at == ':' || (*at >= 'a' && *at <= 'z'))
+                Fold(u8(*at));
+        }
+        Fold('\n');
     }
     u64 digest = 14695981039346656037ull;
+
+private:
+    static bool StartsWith(const char* text, const char* prefix)
+    {
+        return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+    }
+    void Fold(u8 byte) { digest = (digest ^ byte) * 1099511628211ull; }
 };
 
 // A land of another player with a garrison, else any land of another player or none.
