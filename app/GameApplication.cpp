@@ -25,11 +25,8 @@
 #include <cstdio>
 #include <string>
 
-GameApplication* GameApplication::current = nullptr;
-
 GameApplication::GameApplication(const Options& options, StartupLog* log) : options(options), log(log)
 {
-    current = this;
     Begin("Console");
     console = new SystemConsole();
     Begin("Classes");
@@ -54,7 +51,7 @@ GameApplication::~GameApplication()
     startup.reset();
     delete console;
     console = nullptr;
-    current = nullptr;
+    CurrentInstance<GameApplication>::ClearCurrent();
     delete programFolder;
     programFolder = nullptr;
 }

@@ -29,6 +29,7 @@
 // sets and forms that came from the archives go before the archives do.
 
 #include "app/FormCache.h"
+#include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 #include "foundation/persistence/ObjectStore.h"
 
@@ -42,7 +43,7 @@ class SessionFiles;
 class StartupLog;
 class SystemConsole;
 
-class GameApplication : public ObjectStore
+class GameApplication : public ObjectStore, public CurrentInstance<GameApplication>
 {
 public:
     // How the program was started.
@@ -60,7 +61,8 @@ public:
     GameApplication(const GameApplication&) = delete;
     GameApplication& operator=(const GameApplication&) = delete;
 
-    static GameApplication* Current() { return current; }
+    // The running game, not the object store it is (ObjectStore::Current gives that).
+    using CurrentInstance<GameApplication>::Current;
 
     // Sounds on or off by "EnableSounds" (on by default) and the orientation by "Landscape" (by
     // default the frame buffer's own).
@@ -122,6 +124,4 @@ private:
     const Node* landscapeRecord = nullptr;
     u32 orientation = 0;
     const char* stopReason = "";
-
-    static GameApplication* current;
 };

@@ -5,15 +5,12 @@
 #include "battle/field/BattleMap.h"
 #include "battle/units/BattleSide.h"
 #include "battle/units/BattleUnit.h"
-#include "foundation/Verify.h"
 #include "foundation/settings/System.h"
 #include "world/fortress/Fortress.h"
 #include "world/map/Land.h"
 #include "world/military/Army.h"
 #include "world/players/Player.h"
 #include "world/players/StalemateWatch.h"
-
-Battle* Battle::current = nullptr;
 
 namespace
 {
@@ -36,7 +33,7 @@ Land* BattleLand()
 }
 } // namespace
 
-Battle::Battle(Player* invader) : invader(invader)
+Battle::Battle(Player* invader) : CurrentInstance(CurrentWay::Later), invader(invader)
 {
     StartTimer();
     Land* land = BattleLand();
@@ -51,7 +48,7 @@ Battle::Battle(Player* invader) : invader(invader)
     Deploy();
 }
 
-Battle::Battle()
+Battle::Battle() : CurrentInstance(CurrentWay::Later)
 {
     StartTimer();
     Land* land = BattleLand();
@@ -64,7 +61,7 @@ Battle::Battle()
     started = 1;
 }
 
-Battle::Battle(BattleSide* invaderSide, BattleSide* defenderSide)
+Battle::Battle(BattleSide* invaderSide, BattleSide* defenderSide) : CurrentInstance(CurrentWay::Later)
 {
     StartTimer();
     this->invaderSide = invaderSide;
@@ -83,8 +80,6 @@ Battle::~Battle()
     for (BattleUnit* unit : units)
         unit->ClearOrders();
     delete console;
-    if (current == this)
-        current = nullptr;
     delete invaderSide;
     delete defenderSide;
     if (timing)
@@ -95,8 +90,7 @@ Battle::~Battle()
 void Battle::StartTimer()
 {
     // One battle at a time.
-    Verify(!current);
-    current = this;
+    TakeCurrent();
     console = new BattleConsole;
     if (BattleHost* host = BattleHost::Current())
     {
@@ -133,24 +127,28 @@ void Battle::Deploy()
 
 bool Battle::IsOver()
 {
-    return current && current->HasEnded();
+    Battle* battle = Current();
+    return battle && battle->HasEnded();
 }
 
 bool Battle::IsDefending(const BattleUnit* unit)
 {
-    return current && unit && current->defenderSide && unit->GetSide() == current->defenderSide;
+    Battle* battle = Current();
+    return battle && unit && battle->defenderSide && unit->GetSide() == battle->defenderSide;
 }
 
 BattleSide* Battle::GetOpponent(const BattleSide* side)
 {
-    if (!current)
+    Battle* battle = Current();
+    if (!battle)
         return nullptr;
-    return side == current->defenderSide ? current->invaderSide : current->defenderSide;
+    return side == battle->defenderSide ? battle->invaderSide : battle->defenderSide;
 }
 
 i32 Battle::IndexOf(const BattleUnit* unit)
 {
-    return current ? current->units.IndexOf(unit) : -1;
+    Battle* battle = Current();
+    return battle ? battle->units.IndexOf(unit) : -1;
 }
 
 BattleSide* Battle::GetPlayerSide() const

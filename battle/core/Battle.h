@@ -34,6 +34,7 @@
 // watch sees too many ticks in a row without a casualty or a fortress piece (or the moat) losing a
 // level, the invader withdraws: its side gives up, which ends the battle.
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 #include "foundation/containers/PointerList.h"
 #include "foundation/containers/ReferenceList.h"
@@ -47,7 +48,7 @@ class Player;
 class Sound;
 class StalemateWatch;
 
-class Battle
+class Battle : public CurrentInstance<Battle>
 {
 public:
     // Speeds in ticks per second.
@@ -74,7 +75,6 @@ public:
 
     static constexpr u8 MannedIntegrity = 75;
 
-    static Battle* Current() { return current; }
     // Whether the current battle has ended; false without one.
     static bool IsOver();
     // Whether the unit fights for the current battle's defending side; false without a battle.
@@ -189,6 +189,4 @@ private:
     PointerList soundsNow;
     PointerList soundsPrevious;
     PointerList soundsOlder;
-
-    static Battle* current;
 };

@@ -17,7 +17,6 @@
 #include <cstdlib>
 #include <cstring>
 
-BattleMap* BattleMap::current = nullptr;
 u32 BattleMap::searchCount = 0;
 
 namespace
@@ -63,9 +62,6 @@ u32 CountPieceObjects(const Fortress* fortress)
 
 BattleMap::BattleMap(Land* land) : land(land)
 {
-    // One battle map at a time.
-    Verify(!current);
-    current = this;
     fortress = land ? land->GetFortress() : nullptr;
 
     u8 minX = 0;
@@ -126,8 +122,6 @@ BattleMap::~BattleMap()
     FrameworkFree(cells);
     cells = nullptr;
     size = 0;
-    if (current == this)
-        current = nullptr;
 }
 
 bool BattleMap::PlaceFortress(u8 minX, u8 minY, u8 maxX, u8 maxY)

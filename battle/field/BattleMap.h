@@ -25,6 +25,7 @@
 // the field objects, budgeted per unit.
 
 #include "battle/field/OpenList.h"
+#include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 #include "foundation/containers/ObjectList.h"
 #include "foundation/containers/ReferenceList.h"
@@ -34,7 +35,7 @@ class FieldObject;
 class Fortress;
 class Land;
 
-class BattleMap
+class BattleMap : public CurrentInstance<BattleMap>
 {
 public:
     explicit BattleMap(Land* land);
@@ -42,8 +43,6 @@ public:
 
     BattleMap(const BattleMap&) = delete;
     BattleMap& operator=(const BattleMap&) = delete;
-
-    static BattleMap* Current() { return current; }
 
     Land* GetLand() const { return land; }
     Fortress* GetFortress() const { return fortress; }
@@ -102,6 +101,5 @@ private:
     ObjectList<FieldObject> objects;
     OpenList open;
 
-    static BattleMap* current;
     static u32 searchCount;
 };

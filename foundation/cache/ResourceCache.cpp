@@ -2,19 +2,12 @@
 
 #include "foundation/cache/CacheableResource.h"
 
-ResourceCache* ResourceCache::current = nullptr;
-
-ResourceCache::ResourceCache()
-{
-    current = this;
-}
+ResourceCache::ResourceCache() = default;
 
 ResourceCache::~ResourceCache()
 {
     for (CacheableResource* resource : resources)
         resource->cache = nullptr;
-    if (current == this)
-        current = nullptr;
 }
 
 void ResourceCache::LoadAll()

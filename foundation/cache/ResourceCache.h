@@ -15,12 +15,13 @@
 // The cache does not own the resources. Destroying it leaves them alive and unlisted; they then
 // count towards no total.
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 #include "foundation/containers/PointerArray.h"
 
 class CacheableResource;
 
-class ResourceCache
+class ResourceCache : public CurrentInstance<ResourceCache>
 {
 public:
     ResourceCache();
@@ -28,9 +29,6 @@ public:
 
     ResourceCache(const ResourceCache&) = delete;
     ResourceCache& operator=(const ResourceCache&) = delete;
-
-    // The process-wide cache, null when none exists.
-    static ResourceCache* Current() { return current; }
 
     void SetBudget(u32 bytes) { budget = bytes; }
     u32 Budget() const { return budget; }
@@ -58,6 +56,4 @@ private:
     PointerArray<CacheableResource> resources;
     u32 total = 0;
     u32 budget = 0;
-
-    static ResourceCache* current;
 };

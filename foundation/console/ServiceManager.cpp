@@ -4,20 +4,13 @@
 #include "foundation/console/ServiceClient.h"
 #include "foundation/console/ServiceSession.h"
 
-ServiceManager* ServiceManager::current = nullptr;
-
-ServiceManager::ServiceManager()
-{
-    current = this;
-}
+ServiceManager::ServiceManager() = default;
 
 ServiceManager::~ServiceManager()
 {
     // Each client is told it is disconnected, so none keeps a pointer to a deleted session.
     while (sessions.Count() > 0)
         sessions.At(u16(sessions.Count() - 1))->Close();
-    if (current == this)
-        current = nullptr;
 }
 
 Service* ServiceManager::FindService(const char* name) const

@@ -14,13 +14,14 @@
 // client that is still connected, so no client is left holding a deleted session; services made
 // before it or outliving it simply find no manager.
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 #include "foundation/containers/PointerArray.h"
 
 class Service;
 class ServiceSession;
 
-class ServiceManager
+class ServiceManager : public CurrentInstance<ServiceManager>
 {
 public:
     ServiceManager();
@@ -28,8 +29,6 @@ public:
 
     ServiceManager(const ServiceManager&) = delete;
     ServiceManager& operator=(const ServiceManager&) = delete;
-
-    static ServiceManager* Current() { return current; }
 
     // The first registered service of that name, or null.
     Service* FindService(const char* name) const;
@@ -58,6 +57,4 @@ private:
     PointerArray<Service> services;
     PointerArray<ServiceSession> sessions;
     Service* defaultService = nullptr;
-
-    static ServiceManager* current;
 };

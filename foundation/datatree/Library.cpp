@@ -4,11 +4,8 @@
 #include "foundation/datatree/Node.h"
 #include "foundation/datatree/TextTable.h"
 
-Library* Library::current = nullptr;
-
 Library::Library() : emptyNode(new Node())
 {
-    current = this;
     NodeEnvironment::Install(this);
 }
 
@@ -16,8 +13,6 @@ Library::~Library()
 {
     delete emptyNode;
     emptyNode = nullptr;
-    if (current == this)
-        current = nullptr;
 }
 
 void Library::AddDocument(Document* document)

@@ -13,6 +13,7 @@
 // environment: through it they find the empty node, the design ratio and, while a text table
 // exists, the localised texts.
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 #include "foundation/datatree/NodeEnvironment.h"
 #include "foundation/datatree/NodeLists.h"
@@ -21,9 +22,11 @@
 class Document;
 class Node;
 
-class Library : public NodeEnvironment
+class Library : public NodeEnvironment, public CurrentInstance<Library>
 {
 public:
+    // The current library, not the installed NodeEnvironment.
+    using CurrentInstance<Library>::Current;
     // Becomes the current library and installs itself as the nodes' environment (there is one
     // library at a time).
     Library();
@@ -33,9 +36,6 @@ public:
 
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
-
-    // The process-wide library; null when none exists.
-    static Library* Current() { return current; }
 
     // Never null while the library exists.
     Node* EmptyNode() override { return emptyNode; }
@@ -72,6 +72,4 @@ private:
     OwnedNodeList includes;
     Node* emptyNode;
     Ratio designRatio;
-
-    static Library* current;
 };

@@ -4,8 +4,6 @@
 
 #include <cstring>
 
-TextTable* TextTable::current = nullptr;
-
 namespace
 {
 
@@ -51,16 +49,9 @@ const char* LookupInAll(const PointerArray<Node>& sections, const char* key, con
 
 } // namespace
 
-TextTable::TextTable()
-{
-    current = this;
-}
+TextTable::TextTable() = default;
 
-TextTable::~TextTable()
-{
-    if (current == this)
-        current = nullptr;
-}
+TextTable::~TextTable() = default;
 
 void TextTable::AddSection(Node* section)
 {

@@ -8,12 +8,13 @@
 // A null key, a key written without a value or with the null value, and a section with a null
 // name never give a text; the caller's default is returned instead.
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 #include "foundation/containers/PointerArray.h"
 
 class Node;
 
-class TextTable
+class TextTable : public CurrentInstance<TextTable>
 {
 public:
     // Becomes the current text table.
@@ -22,9 +23,6 @@ public:
 
     TextTable(const TextTable&) = delete;
     TextTable& operator=(const TextTable&) = delete;
-
-    // The process-wide text table; null when none exists.
-    static TextTable* Current() { return current; }
 
     // Appends the section and sorts its keys by name. A null section is ignored.
     void AddSection(Node* section);
@@ -39,6 +37,4 @@ public:
 
 private:
     PointerArray<Node> sections;
-
-    static TextTable* current;
 };

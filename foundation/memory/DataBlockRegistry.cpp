@@ -1,22 +1,10 @@
 #include "foundation/memory/DataBlockRegistry.h"
 
-#include "foundation/Verify.h"
-
 #include "foundation/memory/DataBlock.h"
 
-DataBlockRegistry* DataBlockRegistry::current = nullptr;
+DataBlockRegistry::DataBlockRegistry() = default;
 
-DataBlockRegistry::DataBlockRegistry()
-{
-    Verify(current == nullptr);
-    current = this;
-}
-
-DataBlockRegistry::~DataBlockRegistry()
-{
-    if (current == this)
-        current = nullptr;
-}
+DataBlockRegistry::~DataBlockRegistry() = default;
 
 DataBlock* DataBlockRegistry::At(u16 index) const
 {

@@ -9,12 +9,13 @@
 // registry makes is its own (CreateBlock): heap blocks for tools and tests, the platform's own on
 // the device.
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 #include "foundation/containers/PointerList.h"
 
 class DataBlock;
 
-class DataBlockRegistry
+class DataBlockRegistry : public CurrentInstance<DataBlockRegistry>
 {
 public:
     DataBlockRegistry();
@@ -45,14 +46,9 @@ public:
     // Called by a block's destructor: takes it off the list.
     void Forget(DataBlock* block);
 
-    // The current registry, null when none exists.
-    static DataBlockRegistry* Current() { return current; }
-
 private:
     // Makes the block and lists it at `index`; null (and no block) when either fails.
     DataBlock* MakeAt(u16 index, u16 key, u32 size);
 
     PointerList blocks;
-
-    static DataBlockRegistry* current;
 };

@@ -4,17 +4,9 @@
 
 #include <cstdlib>
 
-Heap* Heap::current = nullptr;
+Heap::Heap() : CurrentInstance(CurrentWay::Nested) {}
 
-Heap::Heap()
-{
-    current = this;
-}
-
-Heap::~Heap()
-{
-    current = nullptr;
-}
+Heap::~Heap() = default;
 
 u32 Heap::Capacity() const
 {

@@ -10,9 +10,10 @@
 //
 // Framework code never calls the Raw* slots directly: they bypass the counters.
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 
-class Heap
+class Heap : public CurrentInstance<Heap>
 {
 public:
     Heap();
@@ -50,10 +51,8 @@ public:
     // show that the step takes nothing from the heap.
     u32 Allocations() const { return allocations; }
 
-    // The process-wide current heap, null when none exists.
-    static Heap* Current() { return current; }
     // Makes this heap current again after another heap came and went (tests nest heaps).
-    void MakeCurrent() { current = this; }
+    using CurrentInstance::MakeCurrent;
 
 private:
     void AddBytes(u32 bytes);
@@ -63,8 +62,6 @@ private:
     u32 bytesInUse = 0;
     u32 peakBytes = 0;
     u32 allocations = 0;
-
-    static Heap* current;
 };
 
 // Allocate and free through the current heap.

@@ -9,8 +9,6 @@
 
 #include <cstring>
 
-ObjectStore* ObjectStore::current = nullptr;
-
 namespace
 {
 // Reads a class name in the stored form of a String into `name`; false, with ReadFailed set, when
@@ -63,7 +61,6 @@ private:
 
 ObjectStore::ObjectStore()
 {
-    current = this;
     if (ApplicationHook* hook = ApplicationHook::Current())
         hook->CreateApplication();
 }
@@ -72,8 +69,6 @@ ObjectStore::~ObjectStore()
 {
     if (ApplicationHook* hook = ApplicationHook::Current())
         hook->DeleteApplication();
-    if (current == this)
-        current = nullptr;
     objects.Release();
     for (u16 i = 0; i < classes.Count(); ++i)
         delete static_cast<PersistentClass*>(classes.At(i));
@@ -239,7 +234,7 @@ bool ObjectStore::RegisteredBefore(const Persistent* earlier, const Persistent* 
 
 bool ObjectStore::Load(InStream& stream)
 {
-    if (current != this)
+    if (!IsCurrent())
         return false;
     PersistentRegistry previous;
     previous.Swap(objects);

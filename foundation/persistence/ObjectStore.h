@@ -27,6 +27,7 @@
 // An object that could not be registered (the registry could not grow) would be missing from every
 // image; from then until the next Load, Save refuses rather than write an image without it.
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 #include "foundation/containers/PointerList.h"
 #include "foundation/persistence/PersistentRegistry.h"
@@ -36,7 +37,7 @@ class OutStream;
 class Persistent;
 class PersistentClass;
 
-class ObjectStore
+class ObjectStore : public CurrentInstance<ObjectStore>
 {
 public:
     ObjectStore();
@@ -91,11 +92,9 @@ public:
     // RegisteredBefore(owner, owned) of the current store; false without one.
     static bool MayOwn(const Persistent* owner, const Persistent* owned)
     {
-        return current && current->RegisteredBefore(owner, owned);
+        return Current() && Current()->RegisteredBefore(owner, owned);
     }
     Persistent* ObjectAt(u32 index) const { return objects.At(index); }
-
-    static ObjectStore* Current() { return current; }
 
 private:
     friend class Persistent;
@@ -118,6 +117,4 @@ private:
     PersistentRegistry objects;
     // Set when an object could not be registered: saving it would silently drop it.
     bool lostObject = false;
-
-    static ObjectStore* current;
 };

@@ -2,8 +2,6 @@
 
 #include "foundation/datatree/Node.h"
 
-Settings* Settings::current = nullptr;
-
 bool Settings::GetBoolean(const char* name, bool defaultValue)
 {
     return GetInteger(name, defaultValue ? 1 : 0) > 0;

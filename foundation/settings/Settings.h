@@ -11,15 +11,16 @@
 // Booleans are integers: a stored number above 0 reads as true, 0 or a negative number as false, and
 // SetBoolean stores 1 or 0.
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 
 class Node;
 class String;
 
-class Settings
+class Settings : public CurrentInstance<Settings>
 {
 public:
-    Settings() = default;
+    Settings() : CurrentInstance(CurrentWay::Later) {}
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
     virtual ~Settings() = default;
@@ -32,18 +33,9 @@ public:
     virtual void SetInteger(const char* name, i32 value) = 0;
     virtual void SetBoolean(const char* name, bool value);
 
-    // The installed store, null when none is installed.
-    static Settings* Current() { return current; }
-
     // Writes a data record of preferences into the current store (nothing without one): each child
     // typed "String", "Integer" or "Boolean" stores its first value under its name (a null text, 0
     // or false when it has none; a boolean is true only for "true"); other children and children
     // without a name are skipped.
     static void LoadTyped(const Node& node);
-
-protected:
-    static void SetCurrent(Settings* settings) { current = settings; }
-
-private:
-    static Settings* current;
 };

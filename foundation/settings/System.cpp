@@ -1,20 +1,8 @@
 #include "foundation/settings/System.h"
 
-#include "foundation/Verify.h"
+System::System() = default;
 
-System* System::current = nullptr;
-
-System::System()
-{
-    Verify(current == nullptr);
-    current = this;
-}
-
-System::~System()
-{
-    if (current == this)
-        current = nullptr;
-}
+System::~System() = default;
 
 void System::Minimize() {}
 

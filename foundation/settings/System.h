@@ -6,12 +6,13 @@
 // destroying it clears that pointer. Code that runs headless (tools, tests) finds no current System
 // and must cope: String::FromInt and FromHex then format with the C runtime.
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 
 class FileSystem;
 class SystemEvent;
 
-class System
+class System : public CurrentInstance<System>
 {
 public:
     System();
@@ -48,10 +49,4 @@ public:
     // when there is no such location. Location 0 is the folder of the program file; callers ask for
     // 0, 1, 2 and so on until the answer is null.
     virtual FileSystem* ProgramDirectory(u32 index) = 0;
-
-    // The process-wide system object, null when none exists.
-    static System* Current() { return current; }
-
-private:
-    static System* current;
 };

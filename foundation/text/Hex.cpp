@@ -11,6 +11,21 @@ i8 HexDigitValue(char c)
     return -1;
 }
 
+char HexDigitChar(u8 value)
+{
+    return "0123456789abcdef"[value & 15];
+}
+
+bool ParseHexByte(const char* text, u8& out)
+{
+    const i8 high = text ? HexDigitValue(text[0]) : -1;
+    const i8 low = high >= 0 ? HexDigitValue(text[1]) : -1;
+    if (low < 0)
+        return false;
+    out = static_cast<u8>(high << 4 | low);
+    return true;
+}
+
 u32 ParseHex(const char* text, u8 n)
 {
     if (!text)

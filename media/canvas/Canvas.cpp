@@ -6,8 +6,6 @@
 
 #include <cstring>
 
-Canvas* Canvas::current = nullptr;
-
 namespace
 {
 // A rectangle in 32-bit edges (right and bottom exclusive), so that sums of 16-bit coordinates
@@ -64,11 +62,7 @@ void FillPixels(u16* pixel, i32 count, u16 value)
 }
 } // namespace
 
-Canvas::~Canvas()
-{
-    if (current == this)
-        current = nullptr;
-}
+Canvas::~Canvas() = default;
 
 u16* Canvas::PixelAddress(i16 x, i16 y) const
 {
@@ -79,7 +73,7 @@ u16* Canvas::PixelAddress(i16 x, i16 y) const
 
 void Canvas::MakeCurrent()
 {
-    current = this;
+    CurrentInstance<Canvas>::MakeCurrent();
 }
 
 void Canvas::ResetOrigin()

@@ -24,6 +24,7 @@
 // One canvas at a time is the current canvas, on which pictures and text draw. A canvas that is
 // destroyed while current leaves no current canvas. The canvas does not own its filter.
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 #include "foundation/geometry/Point.h"
 #include "foundation/geometry/Rect.h"
@@ -33,16 +34,14 @@
 class Filter;
 class Margins;
 
-class Canvas
+class Canvas : public CurrentInstance<Canvas>
 {
 public:
-    Canvas() = default;
+    Canvas() : CurrentInstance(CurrentWay::Later) {}
     virtual ~Canvas();
 
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
-
-    static Canvas* Current() { return current; }
 
     // pixels + pitch x y + x, with no origin and no clip; callers keep to the surface. Null
     // without pixels.
@@ -134,6 +133,4 @@ private:
     Color textColor;
     ::Filter* filter = nullptr;
     u8 opacity = 255;
-
-    static Canvas* current;
 };

@@ -4,8 +4,6 @@
 #include "media/canvas/ScreenApplication.h"
 #include "media/filters/Filter.h"
 
-ScreenCanvas* ScreenCanvas::current = nullptr;
-
 namespace
 {
 constexpr u32 KeyLeft = 37;
@@ -46,16 +44,10 @@ void CopyTurned(const u16* source, i32 sourcePitch, u16* destination, i32 pixelS
 }
 } // namespace
 
-ScreenCanvas::ScreenCanvas()
-{
-    current = this;
-}
+// Nested: tests compare two screens side by side; the program makes one.
+ScreenCanvas::ScreenCanvas() : CurrentInstance<ScreenCanvas>(CurrentWay::Nested) {}
 
-ScreenCanvas::~ScreenCanvas()
-{
-    if (current == this)
-        current = nullptr;
-}
+ScreenCanvas::~ScreenCanvas() = default;
 
 ScreenCanvas::Turn ScreenCanvas::Layout() const
 {

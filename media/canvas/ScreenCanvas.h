@@ -28,10 +28,11 @@
 // There is one screen canvas: its constructor makes it the current one and its destructor clears
 // that (when it still is). A turned or resized screen tells the application through ScreenApplication.
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 #include "media/canvas/Canvas.h"
 
-class ScreenCanvas : public Canvas
+class ScreenCanvas : public Canvas, public CurrentInstance<ScreenCanvas>
 {
 public:
     static constexpr u32 Portrait = 0;
@@ -41,7 +42,8 @@ public:
     ScreenCanvas();
     ~ScreenCanvas() override;
 
-    static ScreenCanvas* Current() { return current; }
+    using CurrentInstance<ScreenCanvas>::Current;
+    using Canvas::MakeCurrent;
 
     u16* PixelAddress(i16 x, i16 y) const override;
     void HLine(i16 x, i16 y, i16 length) override;
@@ -103,6 +105,4 @@ private:
     u8 suspended = 0;
     i32 pixelStep = 1;
     i32 rowStep = 0;
-
-    static ScreenCanvas* current;
 };

@@ -1,5 +1,6 @@
 #include "media/fonts/TextLayout.h"
 
+#include "foundation/text/Hex.h"
 #include "media/canvas/Canvas.h"
 #include "media/color/Color.h"
 #include "media/fonts/Font.h"
@@ -14,17 +15,6 @@ constexpr u8 Space = 32;
 bool IsBlank(u8 code)
 {
     return code == Space || code == '\t';
-}
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 enum class Code
@@ -47,7 +37,7 @@ Code CodeAt(const char* at, int& length)
     if (at[1] == '#')
         return Code::Restore;
     for (int i = 1; i <= 6; ++i)
-        if (HexDigit(at[i]) < 0)
+        if (HexDigitValue(at[i]) < 0)
             return Code::None;
     length = 7;
     return Code::SetColor;
@@ -55,8 +45,14 @@ Code CodeAt(const char* at, int& length)
 
 Color ColorOfCode(const char* at)
 {
-    auto pair = [at](int i) { return u8(HexDigit(at[i]) * 16 + HexDigit(at[i + 1])); };
-    return Color(pair(1), pair(3), pair(5));
+    // CodeAt has checked the six digits.
+    u8 red = 0;
+    u8 green = 0;
+    u8 blue = 0;
+    ParseHexByte(at + 1, red);
+    ParseHexByte(at + 3, green);
+    ParseHexByte(at + 5, blue);
+    return Color(red, green, blue);
 }
 
 Font* Resolve(Font* font)

@@ -25,7 +25,6 @@
 
 #include <cstring>
 
-GraphicsManager* GraphicsManager::current = nullptr;
 GraphicsManager::DefaultFilters GraphicsManager::defaults;
 
 namespace
@@ -40,7 +39,6 @@ template <class T> void AddDefault(GraphicsManager& manager, T*& slot, T* filter
 
 GraphicsManager::GraphicsManager()
 {
-    current = this;
     AddFilterClass(new FilterClassOf<NullFilter>("NullFilter"));
     AddFilterClass(new FilterClassOf<GrayFilter>("GrayFilter"));
     AddFilterClass(new FilterClassOf<CompositeFilter>("CompositeFilter"));
@@ -74,11 +72,8 @@ GraphicsManager::GraphicsManager()
 
 GraphicsManager::~GraphicsManager()
 {
-    if (current == this)
-    {
-        current = nullptr;
+    if (IsCurrent())
         defaults = DefaultFilters();
-    }
     filterClasses.DeleteAll();
     filters.DeleteAll();
     pictureSets.DeleteAll();

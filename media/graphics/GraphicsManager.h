@@ -17,6 +17,7 @@
 // colours black and white their values) and its destructor clears that. Without one, pictures keep
 // their files' sizes and filters built from data find no parts or targets.
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 #include "foundation/containers/ObjectList.h"
 #include "foundation/geometry/Ratio.h"
@@ -47,7 +48,7 @@ class ScaleFilter;
 class ShadeFilter;
 class SubFilter;
 
-class GraphicsManager
+class GraphicsManager : public CurrentInstance<GraphicsManager>
 {
 public:
     // The default filter instances of the current manager; all null without one. There is never a
@@ -75,7 +76,6 @@ public:
     GraphicsManager(const GraphicsManager&) = delete;
     GraphicsManager& operator=(const GraphicsManager&) = delete;
 
-    static GraphicsManager* Current() { return current; }
     static const DefaultFilters& Defaults() { return defaults; }
 
     // A new off-screen canvas of the size, or empty; the caller owns it.
@@ -132,6 +132,5 @@ private:
     ObjectList<FilterClass> filterClasses;
     Font* defaultFont = nullptr;
 
-    static GraphicsManager* current;
     static DefaultFilters defaults;
 };

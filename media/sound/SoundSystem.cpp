@@ -1,6 +1,5 @@
 #include "media/sound/SoundSystem.h"
 
-#include "foundation/Verify.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/files/Directory.h"
 #include "foundation/text/String.h"
@@ -10,21 +9,12 @@
 
 #include <cstring>
 
-SoundSystem* SoundSystem::current = nullptr;
-
-SoundSystem::SoundSystem()
-{
-    // One sound system at a time.
-    Verify(current == nullptr);
-    current = this;
-}
+SoundSystem::SoundSystem() = default;
 
 SoundSystem::~SoundSystem()
 {
     for (u16 i = 0; i < channels.Count(); i++)
         channels.At(i)->Stop();
-    if (current == this)
-        current = nullptr;
     while (channels.Count() > 0)
     {
         SoundChannel* channel = channels.RemoveAt(static_cast<u16>(channels.Count() - 1));

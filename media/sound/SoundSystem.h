@@ -19,6 +19,7 @@
 // buffers; the others lose their streams at once (their sounds go with the banks) and delete
 // themselves when their last buffer comes back. Then the banks and their sounds are deleted.
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 #include "foundation/containers/ObjectList.h"
 #include "foundation/containers/PointerArray.h"
@@ -30,7 +31,7 @@ class Sound;
 class SoundChannel;
 class SoundStream;
 
-class SoundSystem
+class SoundSystem : public CurrentInstance<SoundSystem>
 {
 public:
     SoundSystem();
@@ -38,9 +39,6 @@ public:
 
     SoundSystem(const SoundSystem&) = delete;
     SoundSystem& operator=(const SoundSystem&) = delete;
-
-    // The process-wide system, null when none exists.
-    static SoundSystem* Current() { return current; }
 
     // True in the base; a platform whose output cannot play says false.
     virtual bool IsReady() const;
@@ -105,8 +103,6 @@ private:
     bool enabled = true;
     bool spareFlag = false;
     Sound* music = nullptr;
-
-    static SoundSystem* current;
 };
 
 // Play and Stop on the current sound system; nothing when there is none.

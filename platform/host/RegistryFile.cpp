@@ -1,5 +1,6 @@
 #include "platform/host/RegistryFile.h"
 
+#include "foundation/text/Hex.h"
 #include "platform/host/HostBackend.h"
 #include "platform/host/HostText.h"
 #include "platform/host/files/HostFileSystem.h"
@@ -16,19 +17,6 @@
 
 namespace
 {
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-const char* const Digits = "0123456789abcdef";
-
 void AppendEscaped(std::string& out, const std::string& text)
 {
     for (char c : text)
@@ -37,8 +25,8 @@ void AppendEscaped(std::string& out, const std::string& text)
         if (byte < 0x20 || byte == 0x7F || byte == '%' || byte == '#')
         {
             out.push_back('%');
-            out.push_back(Digits[byte >> 4]);
-            out.push_back(Digits[byte & 15]);
+            out.push_back(HexDigitChar(static_cast<u8>(byte >> 4)));
+            out.push_back(HexDigitChar(byte));
         }
         else
         {
@@ -57,9 +45,10 @@ bool Unescape(const char* begin, const char* end, std::string& out)
             out.push_back(*p);
             continue;
         }
-        if (end - p < 3 || HexDigit(p[1]) < 0 || HexDigit(p[2]) < 0)
+        u8 byte = 0;
+        if (end - p < 3 || !ParseHexByte(p + 1, byte))
             return false;
-        out.push_back(static_cast<char>(HexDigit(p[1]) * 16 + HexDigit(p[2])));
+        out.push_back(static_cast<char>(byte));
         p += 2;
     }
     // Names are texts: no NUL, and valid UTF-8.
@@ -162,12 +151,11 @@ std::size_t RegistryFile::Parse(const char* text, std::size_t size)
                 why = "bad data";
             for (const char* p = fields[3]; !why && p < lineEnd; p += 2)
             {
-                int high = HexDigit(p[0]);
-                int low = HexDigit(p[1]);
-                if (high < 0 || low < 0)
+                u8 byte = 0;
+                if (!ParseHexByte(p, byte))
                     why = "bad data";
                 else
-                    value.data.push_back(static_cast<BYTE>(high * 16 + low));
+                    value.data.push_back(byte);
             }
         }
         if (why)
@@ -210,8 +198,8 @@ std::string RegistryFile::Format() const
         out.push_back('\t');
         for (BYTE byte : value.data)
         {
-            out.push_back(Digits[byte >> 4]);
-            out.push_back(Digits[byte & 15]);
+            out.push_back(HexDigitChar(static_cast<u8>(byte >> 4)));
+            out.push_back(HexDigitChar(byte));
         }
         out.push_back('\n');
     }

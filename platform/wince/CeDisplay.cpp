@@ -1,13 +1,11 @@
 #include "platform/wince/CeDisplay.h"
 
+#include "foundation/Verify.h"
 #include "platform/host/WinWindows.h"
 #include "platform/wince/CeSystem.h"
 
-CeDisplay* CeDisplay::current = nullptr;
-
 CeDisplay::CeDisplay()
 {
-    current = this;
     CeSystem* system = CeSystem::Current();
     GXOpenDisplay(system ? system->Window() : nullptr, GX_FULLSCREEN);
 #ifndef MARCHFEUD_CE3
@@ -32,8 +30,6 @@ CeDisplay::~CeDisplay()
 {
     Suspend();
     GXCloseDisplay();
-    if (current == this)
-        current = nullptr;
 }
 
 u32 CeDisplay::QueryOrientation()
@@ -78,8 +74,8 @@ void CeDisplay::BeginDraw()
 
 void CeDisplay::EndDraw()
 {
-    if (drawNesting == 0)
-        return;
+    // Each EndDraw closes a BeginDraw.
+    Verify(drawNesting > 0);
     if (--drawNesting > 0)
         return;
     if (!rawMode)

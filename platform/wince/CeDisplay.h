@@ -25,11 +25,12 @@
 // rectangles follow the same rule as points, so that a frame buffer laid out landscape repaints the
 // part of the surface the window asked for.
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 #include "media/canvas/ScreenCanvas.h"
 #include "platform/host/WinDisplay.h"
 
-class CeDisplay : public ScreenCanvas
+class CeDisplay : public ScreenCanvas, public CurrentInstance<CeDisplay>
 {
 public:
     CeDisplay();
@@ -63,7 +64,8 @@ public:
     // The display orientation found at the last query (DMDO_0 in marchfeud-ce3, which asks none).
     u32 SavedOrientation() const { return savedOrientation; }
 
-    static CeDisplay* Current() { return current; }
+    using CurrentInstance<CeDisplay>::Current;
+    using ScreenCanvas::MakeCurrent;
 
 private:
     // The display orientation, turned back to 0 degrees when it is not.
@@ -79,6 +81,4 @@ private:
     u32 savedOrientation = DMDO_0;
     u8 is480Wide = 0;
     GXDisplayProperties properties{};
-
-    static CeDisplay* current;
 };

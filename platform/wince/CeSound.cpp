@@ -2,17 +2,10 @@
 
 #include "platform/wince/CeSoundChannel.h"
 
-CeSound* CeSound::current = nullptr;
-
-CeSound::CeSound()
-{
-    current = this;
-}
+CeSound::CeSound() = default;
 
 CeSound::~CeSound()
 {
-    if (current == this)
-        current = nullptr;
     while (ChannelCount() > 0)
         delete ChannelAt(static_cast<u16>(ChannelCount() - 1));
 }

@@ -7,11 +7,12 @@
 // is left, buffers out or not: a channel's destructor resets and closes its device and frees its
 // buffers (see CeSoundChannel.h).
 
+#include "foundation/CurrentInstance.h"
 #include "media/sound/SoundSystem.h"
 
 class CeSoundChannel;
 
-class CeSound : public SoundSystem
+class CeSound : public SoundSystem, public CurrentInstance<CeSound>
 {
 public:
     CeSound();
@@ -26,8 +27,5 @@ public:
     // compared until the header is known to be ours.
     CeSoundChannel* ChannelOf(const void* header) const;
 
-    static CeSound* Current() { return current; }
-
-private:
-    static CeSound* current;
+    using CurrentInstance<CeSound>::Current;
 };

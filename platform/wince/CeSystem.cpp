@@ -37,11 +37,8 @@ constexpr DWORD ModulePathLimit = 256;
 constexpr UINT ShellMessage = 0x3FF;
 } // namespace
 
-CeSystem* CeSystem::current = nullptr;
-
 CeSystem::CeSystem(const WCHAR* title, HINSTANCE instance) : title(title), instance(instance)
 {
-    current = this;
     if (!CreateMainWindow())
         return;
     lastTick = Ticks();
@@ -66,8 +63,6 @@ CeSystem::~CeSystem()
         KillTimer(window, TimerId);
         DestroyWindow(window);
     }
-    if (current == this)
-        current = nullptr;
 }
 
 bool CeSystem::CreateMainWindow()
@@ -102,7 +97,8 @@ bool CeSystem::CreateMainWindow()
 
 LRESULT CeSystem::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (current && current->HandleMessage(message, wParam, lParam))
+    CeSystem* system = Current();
+    if (system && system->HandleMessage(message, wParam, lParam))
         return 0;
     return DefWindowProcW(window, message, wParam, lParam);
 }

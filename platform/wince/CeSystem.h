@@ -16,6 +16,7 @@
 // Delay waits there and is handed over first by the next WaitEvent; a second paint widens it. A
 // close taken during Delay is posted again when the delay ends; other input during a delay is lost.
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 #include "foundation/settings/System.h"
 #include "platform/host/WinTypes.h"
@@ -28,7 +29,7 @@ class PaintEvent;
 class Point;
 class Rect;
 
-class CeSystem : public System
+class CeSystem : public System, public CurrentInstance<CeSystem>
 {
 public:
     // title must outlive the object: it names the window, its class and the registry key.
@@ -73,7 +74,7 @@ public:
     static u32 MapKey(u32 key);
 
     // The system object, null when none exists.
-    static CeSystem* Current() { return current; }
+    using CurrentInstance<CeSystem>::Current;
 
 private:
     static LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -100,6 +101,4 @@ private:
     CeSound* sound = nullptr;
     CeRegistry* settings = nullptr;
     CeGraphics* graphics = nullptr;
-
-    static CeSystem* current;
 };

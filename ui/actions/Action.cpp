@@ -1,5 +1,6 @@
 #include "ui/actions/Action.h"
 
+#include "foundation/Verify.h"
 #include "ui/actions/Event.h"
 #include "ui/app/Application.h"
 
@@ -40,12 +41,12 @@ bool Action::IsNamed(const char* text) const
 
 void Action::Disable()
 {
-    if (disabled < 0xFF)
-        ++disabled;
+    Verify(disabled < 0xFF);
+    ++disabled;
 }
 
 void Action::Enable()
 {
-    if (disabled > 0)
-        --disabled;
+    Verify(disabled > 0);
+    --disabled;
 }

@@ -40,6 +40,8 @@ public:
     // Same pointer or equal text; false when either is null.
     bool IsNamed(const char* text) const;
     bool IsDisabled() const { return disabled > 0; }
+    // The disable counter is eight bits: each Disable needs its Enable, and an Enable without its
+    // Disable, or a 256th Disable, is a fault of the caller (Verify).
     void Disable();
     void Enable();
     u16 ConnectionCount() const { return events.Count(); }

@@ -1,5 +1,6 @@
 #include "ui/actions/Event.h"
 
+#include "foundation/Verify.h"
 #include "ui/actions/Action.h"
 #include "ui/app/Application.h"
 
@@ -30,14 +31,14 @@ bool Event::IsNamed(const char* text) const
 
 void Event::Suppress()
 {
-    if (suppressed < 0xFF)
-        ++suppressed;
+    Verify(suppressed < 0xFF);
+    ++suppressed;
 }
 
 void Event::Resume()
 {
-    if (suppressed > 0)
-        --suppressed;
+    Verify(suppressed > 0);
+    --suppressed;
 }
 
 void Event::Connect(Action* action)

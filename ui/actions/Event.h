@@ -39,8 +39,8 @@ public:
     u16 ConnectionCount() const { return actions.Count(); }
     Action* ConnectionAt(u16 index) const { return actions.At(index); }
 
-    // A suppressed event fires nothing; each Suppress needs its Resume. The counter is eight bits
-    // and stops at its ends.
+    // A suppressed event fires nothing; each Suppress needs its Resume. The counter is eight bits:
+    // a Resume without its Suppress, or a 256th Suppress, is a fault of the caller (Verify).
     void Suppress();
     void Resume();
 

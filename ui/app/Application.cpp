@@ -1,5 +1,6 @@
 #include "ui/app/Application.h"
 
+#include "foundation/Verify.h"
 #include "foundation/cache/ResourceCache.h"
 #include "foundation/console/ServiceManager.h"
 #include "foundation/datatree/Library.h"
@@ -28,11 +29,8 @@
 
 #include <cstring>
 
-Application* Application::current = nullptr;
-
 Application::Application()
 {
-    current = this;
     library = new Library();
     textTable = new TextTable();
     styleManager = new StyleManager();
@@ -69,7 +67,7 @@ Application::~Application()
     delete textTable;
     delete library;
     // From here on nothing calls back into the Application.
-    current = nullptr;
+    ClearCurrent();
     timers.Clear();
     while (!pendingCalls.IsEmpty())
         delete pendingCalls.RemoveAt(u16(pendingCalls.Count() - 1));
@@ -191,12 +189,14 @@ Component* Application::FindByPath(const char* path, size_t length) const
 
 void Application::AddForm(Form* form)
 {
+    Verify(form != nullptr && !forms.Contains(form));
     forms.Append(form);
 }
 
 void Application::RemoveForm(Form* form)
 {
-    forms.Remove(form);
+    // Only a listed form goes: a form is listed from its making to its deletion.
+    Verify(forms.Remove(form));
     while (modalForms.Remove(form))
     {
     }
@@ -219,8 +219,8 @@ void Application::AddModal(Form* form)
 void Application::RemoveModal(Form* form)
 {
     const i32 at = modalForms.IndexOf(form);
-    if (at >= 0)
-        modalForms.RemoveAt(u16(at));
+    Verify(at >= 0);
+    modalForms.RemoveAt(u16(at));
 }
 
 void Application::CloseForms(const PointerArray<Form>& list)

@@ -29,6 +29,7 @@
 // (a second press on the same form within 250 ms, at a squared distance below 25), hold (800 ms),
 // drag (a move at a squared distance above 25) and end.
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 #include "foundation/containers/ObjectList.h"
 #include "foundation/containers/PointerArray.h"
@@ -62,7 +63,7 @@ class Timer;
 template <class T> class MethodAction;
 template <class T> class MethodTimer;
 
-class Application
+class Application : public CurrentInstance<Application>
 {
 public:
     static constexpr u32 TapPeriod = 250;
@@ -77,8 +78,6 @@ public:
 
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
-
-    static Application* Current() { return current; }
 
     // Class registries: searched from the first, so the first registration of a name wins. The
     // Application owns the descriptors; what cannot be listed is deleted.
@@ -113,7 +112,8 @@ public:
     Form* KeyTarget() const { return keyTarget; }
     Form* PressedForm() const { return pressedForm; }
 
-    // Called by forms as they are made and destroyed.
+    // Called by forms as they are made and destroyed; a form is added once and removed once
+    // (Verify).
     void AddForm(Form* form);
     // Takes the form out of every list and link; when it was the active form the next one is
     // activated.
@@ -248,6 +248,4 @@ private:
     StyleManager* styleManager = nullptr;
     ServiceManager* serviceManager = nullptr;
     ResourceCache* resourceCache = nullptr;
-
-    static Application* current;
 };

@@ -1,6 +1,7 @@
 #include "ui/forms/Form.h"
 
 #include "foundation/RunLog.h"
+#include "foundation/Verify.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/text/String.h"
 #include "media/canvas/BlockCanvas.h"
@@ -366,13 +367,15 @@ bool Form::StylusOutside(StylusEvent&)
 
 void Form::Hold()
 {
-    if (holdCount < 0xFF)
-        ++holdCount;
+    Verify(holdCount < 0xFF);
+    ++holdCount;
 }
 
 void Form::Release()
 {
-    if (holdCount > 0 && --holdCount == 0)
+    // A form at 0 is gone: a Release more than its holds is a fault of the caller.
+    Verify(holdCount > 0);
+    if (--holdCount == 0)
         delete this;
 }
 

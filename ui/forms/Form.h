@@ -84,6 +84,7 @@ public:
     // when modal.
     virtual bool StylusOutside(StylusEvent& event);
 
+    // At most 255 holds at once; each Release needs its hold (Verify).
     void Hold();
     // At 0 the form deletes itself: nothing of it may be used after a Release that may be the last.
     void Release();

@@ -14,12 +14,10 @@ constexpr u32 FadePeriod = 50;
 constexpr u8 FadeStep = 20;
 } // namespace
 
-Hint* Hint::current = nullptr;
 const void* Hint::owner = nullptr;
 
 Hint::Hint(const char* text) : Form(FormLayer::Passive, alNone), text(text)
 {
-    current = this;
     className = "Hint";
     caption = this->text.CStr();
     SetTimer(std::max<u32>(ShortestTime, TimePerCharacter * this->text.Length()));
@@ -27,15 +25,13 @@ Hint::Hint(const char* text) : Form(FormLayer::Passive, alNone), text(text)
 
 Hint::~Hint()
 {
-    if (current == this)
-        current = nullptr;
     // The caption points into the text, which goes first.
     caption = nullptr;
 }
 
 void Hint::ShowAt(const Rect& controlRect, const char* text, Style* style)
 {
-    delete current;
+    delete Current();
     Hint* hint = new Hint(text);
     hint->Realize();
     hint->SetStyle(style);

@@ -13,13 +13,14 @@
 // Its size follows the text in its look's font inside the look's border; a text wider than the
 // screen wraps at the screen's width.
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/geometry/Rect.h"
 #include "foundation/text/String.h"
 #include "ui/forms/Form.h"
 
 class Style;
 
-class Hint : public Form
+class Hint : public Form, public CurrentInstance<Hint>
 {
 public:
     // A closed hint of layer 2, the current one from now on, with a copy of the text as its caption.
@@ -29,7 +30,6 @@ public:
     // Deletes the current hint, then opens a new one with the text in the style, placed by the
     // screen rectangle of the control it explains.
     static void ShowAt(const Rect& controlRect, const char* text, Style* style);
-    static Hint* Current() { return current; }
     static const void* Owner() { return owner; }
     static void SetOwner(const void* control) { owner = control; }
 
@@ -48,7 +48,6 @@ private:
     // The size of the text in the look's font, inside the look's border; nothing without a look.
     void FitText();
 
-    static Hint* current;
     static const void* owner;
 
     String text;

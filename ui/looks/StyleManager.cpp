@@ -26,11 +26,8 @@
 #include "ui/looks/Style.h"
 #include "ui/looks/TitleBarLook.h"
 
-StyleManager* StyleManager::current = nullptr;
-
 StyleManager::StyleManager()
 {
-    current = this;
     AddLookClass(new LookClassOf<Look>("Window"));
     AddLookClass(new LookClassOf<FrameLook>("Frame"));
     AddLookClass(new LookClassOf<ButtonLook>("Button"));
@@ -58,8 +55,6 @@ StyleManager::StyleManager()
 
 StyleManager::~StyleManager()
 {
-    if (current == this)
-        current = nullptr;
     lookClasses.DeleteAll();
     styles.DeleteAll();
 }

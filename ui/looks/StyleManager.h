@@ -12,6 +12,7 @@
 // type that names no look class makes a plain look. A "Look" property on a component that has a
 // look refines a copy of that look, made by the class of the look's class name.
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/containers/ObjectList.h"
 
 class Look;
@@ -19,7 +20,7 @@ class LookClass;
 class Node;
 class Style;
 
-class StyleManager
+class StyleManager : public CurrentInstance<StyleManager>
 {
 public:
     // Becomes the current manager and registers the standard look classes.
@@ -29,8 +30,6 @@ public:
 
     StyleManager(const StyleManager&) = delete;
     StyleManager& operator=(const StyleManager&) = delete;
-
-    static StyleManager* Current() { return current; }
 
     // The manager owns the style from now on; what cannot be listed is deleted.
     void AddStyle(Style* style);
@@ -61,6 +60,4 @@ public:
 private:
     ObjectList<LookClass> lookClasses;
     ObjectList<Style> styles;
-
-    static StyleManager* current;
 };

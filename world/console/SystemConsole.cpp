@@ -6,18 +6,9 @@
 #include "world/console/ConsoleLine.h"
 #include "world/rules/GameScreens.h"
 
-SystemConsole* SystemConsole::current = nullptr;
+SystemConsole::SystemConsole() : Service("system", "system>") {}
 
-SystemConsole::SystemConsole() : Service("system", "system>")
-{
-    current = this;
-}
-
-SystemConsole::~SystemConsole()
-{
-    if (current == this)
-        current = nullptr;
-}
+SystemConsole::~SystemConsole() = default;
 
 void SystemConsole::HandleLine(ServiceSession& session, const char* text)
 {

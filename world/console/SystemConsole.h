@@ -4,9 +4,10 @@
 // heap's counts (which also opens the system dialog). The application makes one at start; it is
 // reachable through Current while it lives.
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/console/Service.h"
 
-class SystemConsole : public Service
+class SystemConsole : public Service, public CurrentInstance<SystemConsole>
 {
 public:
     // The four characters of this build.
@@ -15,10 +16,5 @@ public:
     SystemConsole();
     ~SystemConsole() override;
 
-    static SystemConsole* Current() { return current; }
-
     void HandleLine(ServiceSession& session, const char* line) override;
-
-private:
-    static SystemConsole* current;
 };

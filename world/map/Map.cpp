@@ -15,7 +15,6 @@
 
 #include <cstdlib>
 
-Map* Map::current = nullptr;
 Map* Map::lastLoaded = nullptr;
 
 namespace
@@ -49,7 +48,7 @@ void MapPicture::Clear()
     picture.Clear();
 }
 
-Map::Map(FileEntry* file) : file(file)
+Map::Map(FileEntry* file) : CurrentInstance(CurrentWay::Later), file(file)
 {
     const Node* record = nullptr;
     Document* document = OpenDocument(record);
@@ -158,7 +157,7 @@ bool Map::Load()
     const Node* record = LoadRecord();
     if (!record)
         return false;
-    current = this;
+    MakeCurrent();
     loaded = true;
     console = new MapConsole();
     bitmap.Read(record->FindChild("Bitmap"), folder);
@@ -181,7 +180,7 @@ bool Map::Load()
 
 bool Map::LoadLands()
 {
-    if (!loaded || current != this || !folder)
+    if (!loaded || !IsCurrent() || !folder)
         return false;
     const Node* record = LoadRecord();
     const char* landsName = record ? ChildText(record, "Lands") : nullptr;
@@ -278,8 +277,7 @@ void Map::Unload()
     bitmap.Clear();
     canvas.Clear();
     loaded = false;
-    if (current == this)
-        current = nullptr;
+    ClearCurrent();
 }
 
 void Map::Read(InStream& stream)

@@ -25,6 +25,7 @@
 // by Load). Each entry of "Colors" is a colour as drawing reads it: one value names a colour, three
 // give red, green and blue (Color::ReadProperty).
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 #include "foundation/containers/ObjectList.h"
 #include "foundation/geometry/Rect.h"
@@ -58,7 +59,7 @@ struct MapPicture
     Picture* GetPicture() const { return picture.Get(); }
 };
 
-class Map : public Serializable
+class Map : public Serializable, public CurrentInstance<Map>
 {
 public:
     // Reads the header of the "Map.dat" file; the entry and its folder must live as long as the map.
@@ -109,8 +110,6 @@ public:
     const ObjectList<Land>& GetLands() const { return lands; }
     RegionSet* GetOutline() const { return outline; }
 
-    static Map* Current() { return current; }
-
 private:
     // A new parse of the map document and its first record; null when it cannot be read.
     Document* OpenDocument(const Node*& record) const;
@@ -151,6 +150,5 @@ private:
     // The "map" console service while the map is loaded.
     MapConsole* console = nullptr;
 
-    static Map* current;
     static Map* lastLoaded;
 };

@@ -33,8 +33,6 @@
 #include <cstdlib>
 #include <cstring>
 
-World* World::current = nullptr;
-
 namespace
 {
 
@@ -88,7 +86,6 @@ const char* const DiplomacyIds[] = {"War", "Alliance", "Friendly", "Hostile"};
 
 World::World(WorldInfo* info) : info(info), settings(new MemorySettings)
 {
-    current = this;
     // Whatever loading draws at random (the characters' skill levels) comes out the same each time.
     SeedRandom(0);
 
@@ -116,8 +113,6 @@ World::World(WorldInfo* info) : info(info), settings(new MemorySettings)
 
 World::~World()
 {
-    if (current == this)
-        current = nullptr;
     delete settings;
 }
 

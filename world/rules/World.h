@@ -19,6 +19,7 @@
 // built, so it can be deleted normally, but IsUsable() is false and GetLoadError() says what is missing; the
 // application must not start a game in it.
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 #include "foundation/containers/ObjectList.h"
 #include "foundation/files/FileList.h"
@@ -51,7 +52,7 @@ class UnitType;
 class Weapon;
 class WorldInfo;
 
-class World
+class World : public CurrentInstance<World>
 {
 public:
     // The sides of a battle field, in cells. A field is at least "FieldSize" cells wide, and at
@@ -69,8 +70,6 @@ public:
 
     World(const World&) = delete;
     World& operator=(const World&) = delete;
-
-    static World* Current() { return current; }
 
     // False when the world lacks something the game relies on; GetLoadError then says what.
     bool IsUsable() const { return loadError.IsEmpty(); }
@@ -226,6 +225,4 @@ private:
     u8 maxUnits = 0;
     MemorySettings* settings;
     String loadError;
-
-    static World* current;
 };

@@ -7,8 +7,6 @@
 #include "foundation/streams/MemoryStream.h"
 #include "foundation/streams/OutStream.h"
 
-HallOfFame* HallOfFame::current = nullptr;
-
 namespace
 {
 
@@ -19,17 +17,12 @@ constexpr u32 SmallestEntry = 2 + 2 + 2 + 4 + 2;
 
 HallOfFame::HallOfFame(Directory* storage, const char* worldId) : storage(storage)
 {
-    current = this;
     fileName.Assign(worldId ? worldId : "");
     fileName.Append(".hsc");
     Load();
 }
 
-HallOfFame::~HallOfFame()
-{
-    if (current == this)
-        current = nullptr;
-}
+HallOfFame::~HallOfFame() = default;
 
 bool HallOfFame::ReadFile(FileEntry* file, ObjectList<ScoreEntry>& into) const
 {

@@ -16,6 +16,7 @@
 // failure or a crash at any step leaves the previous hall or the complete new one; Load first
 // settles whatever an interrupted save left.
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 #include "foundation/containers/ObjectList.h"
 #include "foundation/containers/PointerArray.h"
@@ -27,7 +28,7 @@ class Directory;
 class FileEntry;
 class Player;
 
-class HallOfFame
+class HallOfFame : public CurrentInstance<HallOfFame>
 {
 public:
     static constexpr u8 RankedPerLevel = 5;
@@ -38,8 +39,6 @@ public:
 
     HallOfFame(const HallOfFame&) = delete;
     HallOfFame& operator=(const HallOfFame&) = delete;
-
-    static HallOfFame* Current() { return current; }
 
     // Replaces the entries by the file's; false (and empty) when it is missing or does not read
     // whole.
@@ -72,6 +71,4 @@ private:
     String fileName;
     ObjectList<ScoreEntry> entries;
     bool saveFailed = false;
-
-    static HallOfFame* current;
 };

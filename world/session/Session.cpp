@@ -2,7 +2,6 @@
 #include "foundation/text/KeyText.h"
 #include "world/console/SessionConsole.h"
 
-#include "foundation/Verify.h"
 #include "foundation/datatree/TextTable.h"
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/persistence/PersistentClass.h"
@@ -30,7 +29,6 @@
 
 #include <cstdlib>
 
-Session* Session::current = nullptr;
 Land* Session::selectedLand = nullptr;
 
 namespace
@@ -57,11 +55,10 @@ void DropNullsAndRepeats(PointerList& items)
 } // namespace
 
 Session::Session(const char* className, Map* playedMap)
-    : Persistent(className), console(new SessionConsole(this)), map(playedMap)
-{
     // A new game while another runs is a fault of the caller, who deletes the running session first.
-    Verify(current == nullptr);
-    current = this;
+    : Persistent(className), CurrentInstance(CurrentWay::Only), console(new SessionConsole(this)),
+      map(playedMap)
+{
     PlayerSession::Install(this);
     if (!map || !map->Load())
     {
@@ -74,13 +71,13 @@ Session::Session(const char* className, Map* playedMap)
     RefillColors();
 }
 
-Session::Session(u32 id, LoadTag tag) : Persistent(id, tag), console(new SessionConsole(this))
+// An image may hold a second session (damaged or forged); only the first becomes the current one,
+// and the second refuses the image when it reads its links (LoadReferences).
+Session::Session(u32 id, LoadTag tag)
+    : Persistent(id, tag), CurrentInstance(CurrentWay::IfFree), console(new SessionConsole(this))
 {
-    // An image may hold a second session (damaged or forged); only the first becomes the current
-    // one, and the second refuses the image when it reads its links (LoadReferences).
-    if (current)
+    if (!IsCurrent())
         return;
-    current = this;
     PlayerSession::Install(this);
 }
 
@@ -100,8 +97,6 @@ Session::~Session()
     if (map)
         map->Unload();
     // The players' hook uninstalls itself after this body (PlayerSession's destructor).
-    if (current == this)
-        current = nullptr;
     selectedLand = nullptr;
 }
 
@@ -468,7 +463,7 @@ void Session::LoadReferences(InStream& stream)
     // Only the first session of an image is the current one. A later one would share its map and
     // perhaps its players with it, and both would delete them: such an image is refused before
     // the later one reads its lists.
-    if (!map || current != this)
+    if (!map || !IsCurrent())
     {
         stream.MarkReadFailed();
         return;

@@ -26,6 +26,7 @@
 // Resume) and missing ones are made, so that a restored session holds exactly one relation per
 // pair.
 
+#include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 #include "foundation/containers/ObjectList.h"
 #include "foundation/containers/PointerArray.h"
@@ -40,9 +41,11 @@ class Player;
 class Relation;
 class SessionConsole;
 
-class Session : public Persistent, public PlayerSession
+class Session : public Persistent, public PlayerSession, public CurrentInstance<Session>
 {
 public:
+    // The current session, not the installed PlayerSession.
+    using CurrentInstance<Session>::Current;
     // A new game on the map: loads the map and its lands and takes the map's colours as the free
     // colours. `className` is a static text (the registered class).
     Session(const char* className, Map* map);
@@ -50,7 +53,6 @@ public:
     Session(u32 id, LoadTag tag);
     ~Session() override;
 
-    static Session* Current() { return current; }
     // The land selected on the map screen; the screens set it, the session's end clears it.
     static Land* GetSelectedLand() { return selectedLand; }
     static void SetSelectedLand(Land* land) { selectedLand = land; }
@@ -158,6 +160,5 @@ private:
     ObjectList<Relation> strayRelations;
     Player* currentPlayer = nullptr;
 
-    static Session* current;
     static Land* selectedLand;
 };

@@ -423,15 +423,12 @@ TEST_F(ObjectStoreTest, ShortWriteIsReported)
     delete camp;
 }
 
-TEST_F(ObjectStoreTest, LoadIntoAStoreThatIsNotCurrentIsRefused)
+// There is one store: a second one beside the current store is a fault of the code that makes it,
+// and the current one stays.
+TEST_F(ObjectStoreTest, ASecondStoreStops)
 {
-    {
-        ObjectStore other;
-        MemoryStream stream;
-        Fill(stream, {0, 0});
-        EXPECT_FALSE(store.Load(stream));
-    }
-    EXPECT_EQ(ObjectStore::Current(), nullptr);
+    EXPECT_DEATH(ObjectStore other, "ObjectStore\\.cpp:[0-9]+: broken contract");
+    EXPECT_EQ(ObjectStore::Current(), &store);
 }
 
 namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 TEST(HexTest, DigitValues)
 {
     struct Case
@@ -36,4 +38,39 @@ TEST(HexTest, ParseReadsAtMostNDigits)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseHex(c.text, c.n), c.value) << (c.text ? c.text : "<null>");
+}
+
+TEST(HexTest, BytesReadAndWrittenAsTwoDigits)
+{
+    struct Case
+    {
+        const char* text;
+        bool read;
+        u8 value;
+    };
+    // A failed read leaves the byte as it was (0x5A); a text ending after one digit is not read
+    // past its end.
+    const Case cases[] = {
+        {"00", true, 0x00},  {"7f", true, 0x7F},  {"FF", true, 0xFF},
+        {"a0z", true, 0xA0}, {"0", false, 0x5A},  {"", false, 0x5A},
+        {"g0", false, 0x5A}, {"0g", false, 0x5A}, {nullptr, false, 0x5A},
+    };
+    for (const Case& c : cases)
+    {
+        u8 byte = 0x5A;
+        EXPECT_EQ(ParseHexByte(c.text, byte), c.read) << (c.text ? c.text : "<null>");
+        EXPECT_EQ(byte, c.value) << (c.text ? c.text : "<null>");
+    }
+    std::string written;
+    for (u8 value : {0x00, 0x09, 0x0A, 0x0F, 0x10, 0xFF})
+        written += HexDigitChar(value);
+    EXPECT_EQ(written, "09af0f");
+    for (u32 value = 0; value < 256; ++value)
+    {
+        const char text[2] = {HexDigitChar(static_cast<u8>(value >> 4)),
+                              HexDigitChar(static_cast<u8>(value))};
+        u8 byte = 0;
+        ASSERT_TRUE(ParseHexByte(text, byte));
+        EXPECT_EQ(byte, value);
+    }
 }

@@ -139,8 +139,8 @@ TEST_F(CeDisplayTest, NestedDrawingPassesAskForTheFrameBufferOnce)
     display.Unlock();
     EXPECT_FALSE(display.HasPixels());
     EXPECT_EQ(host.Display().Presents(), presents + 1);
-    // An end without a beginning changes nothing.
-    display.Unlock();
+    // An end without a beginning is a fault of the caller, stopped where it is made.
+    EXPECT_DEATH(display.Unlock(), "CeDisplay\\.cpp:[0-9]+: broken contract");
     EXPECT_EQ(display.DrawNesting(), 0u);
     EXPECT_EQ(host.Display().Presents(), presents + 1);
 }

@@ -6,6 +6,7 @@
 #include "tests/ui/support/ScriptedSystem.h"
 #include "tests/ui/support/UiHarness.h"
 #include "ui/actions/Action.h"
+#include "ui/actions/Event.h"
 #include "ui/app/Application.h"
 #include "ui/app/ApplicationHooks.h"
 #include "ui/app/ApplicationMonitor.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,8 @@ class ApplicationTest : public ::testing::Test
 protected:
     UiHarness ui;
 };
+
+using ApplicationDeathTest = ApplicationTest;
 } // namespace
 
 TEST_F(ApplicationTest, TheFirstRegistrationOfANameWins)
@@ -236,4 +240,57 @@ TEST(ApplicationStartUpTest, TheStoreMakesRunsAndDeletesTheApplication)
     }
     EXPECT_EQ(ScreenApplication::Current(), nullptr);
     EXPECT_EQ(SystemEventTarget::Current(), nullptr);
+}
+
+// Counters and lists the callers keep balanced: a caller that breaks the balance stops at the broken
+// call instead of leaving a wrong count behind. (A form released more than held is gone at its last
+// release; only a memory checker sees a later one.)
+TEST_F(ApplicationDeathTest, UnbalancedCallsStop)
+{
+    Form* form = ui.MakeForm("Host:FlatDialog(0, 0, 10, 10);");
+    ASSERT_NE(form, nullptr);
+    Event event("E");
+    Action action("A");
+    struct Case
+    {
+        const char* what;
+        const char* where;
+        std::function<void()> fault;
+    };
+    const Case cases[] = {
+        {"a 256th hold of a form", "Form\\.cpp",
+         [&]
+         {
+             for (int i = 0; i < 255; ++i)
+                 form->Hold();
+         }},
+        {"a form added twice", "Application\\.cpp", [&] { ui.App().AddForm(form); }},
+        {"a form removed that is not listed", "Application\\.cpp",
+         [&]
+         {
+             ui.App().RemoveForm(form);
+             ui.App().RemoveForm(form);
+         }},
+        {"a resume without its suppress", "Event\\.cpp", [&] { event.Resume(); }},
+        {"a 256th suppress", "Event\\.cpp",
+         [&]
+         {
+             for (int i = 0; i < 256; ++i)
+                 event.Suppress();
+         }},
+        {"an enable without its disable", "Action\\.cpp", [&] { action.Enable(); }},
+        {"a 256th disable", "Action\\.cpp",
+         [&]
+         {
+             for (int i = 0; i < 256; ++i)
+                 action.Disable();
+         }},
+    };
+    for (const Case& c : cases)
+        EXPECT_DEATH(c.fault(), std::string(c.where) + ":[0-9]+: broken contract") << c.what;
+    // The balanced calls leave everything as it was.
+    form->Hold();
+    form->Release();
+    EXPECT_EQ(form->HoldCount(), 1);
+    EXPECT_TRUE(ui.App().Forms().Contains(form));
 }

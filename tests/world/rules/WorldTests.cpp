@@ -427,6 +427,7 @@ TEST(World, MapsAddNationsWithTheirCharacters)
 TEST(World, SurvivesAnExhaustedHeapWhileLoading)
 {
     std::unique_ptr<TestWorld> test = std::make_unique<TestWorld>();
+    test->DeleteWorld();
     WorldInfo info(nullptr, static_cast<const Node*>(nullptr));
     MallocHeap& heap = HeapCheck::TestHeap();
     for (i32 failAfter = 0; failAfter < 400; failAfter += 7)

@@ -156,18 +156,20 @@ std::string EntryBytes(const std::string& character, const std::string& level, c
 
 TEST_F(HallOfFameTest, OnlyTheFiveBestOfALevelAreKeptAndOlderEntriesStay)
 {
-    HallOfFame hall(env.Storage(), "Test");
-    EXPECT_EQ(HallOfFame::Current(), &hall);
-    EXPECT_TRUE(hall.IsEmpty());
-    for (u32 score : {60u, 50u, 40u, 30u, 20u})
-        EXPECT_NE(hall.Add(Entry(score, 10)), nullptr);
-    EXPECT_EQ(hall.Add(Entry(10, 10)), nullptr);
-    EXPECT_FALSE(hall.SaveFailed());
-    // A result of another level ranks among its own.
-    EXPECT_NE(hall.Add(Entry(5, 10, "CPU")), nullptr);
-    EXPECT_NE(hall.Add(Entry(70, 10)), nullptr);
-    EXPECT_EQ(Scores(hall), (std::vector<u32>{70, 60, 50, 40, 30, 20}));
-
+    {
+        HallOfFame hall(env.Storage(), "Test");
+        EXPECT_EQ(HallOfFame::Current(), &hall);
+        EXPECT_TRUE(hall.IsEmpty());
+        for (u32 score : {60u, 50u, 40u, 30u, 20u})
+            EXPECT_NE(hall.Add(Entry(score, 10)), nullptr);
+        EXPECT_EQ(hall.Add(Entry(10, 10)), nullptr);
+        EXPECT_FALSE(hall.SaveFailed());
+        // A result of another level ranks among its own.
+        EXPECT_NE(hall.Add(Entry(5, 10, "CPU")), nullptr);
+        EXPECT_NE(hall.Add(Entry(70, 10)), nullptr);
+        EXPECT_EQ(Scores(hall), (std::vector<u32>{70, 60, 50, 40, 30, 20}));
+    }
+    // There is one hall of fame at a time: the file is read again by the next one.
     HallOfFame reread(env.Storage(), "Test");
     EXPECT_EQ(Scores(reread), (std::vector<u32>{70, 60, 50, 40, 30, 20}));
     EXPECT_EQ(Scores(reread, "CPU"), (std::vector<u32>{5}));
@@ -232,10 +234,12 @@ TEST_F(HallOfFameTest, ADamagedFileReadsAsEmptyAndStaysUntilAValidSave)
     {
         SCOPED_TRACE(damaged.size());
         WriteFile(damaged);
-        HallOfFame hall(env.Storage(), "Test");
-        EXPECT_TRUE(hall.IsEmpty());
-        EXPECT_EQ(FileBytes(), damaged);
-        ASSERT_NE(hall.Add(Entry(40, 2)), nullptr);
+        {
+            HallOfFame hall(env.Storage(), "Test");
+            EXPECT_TRUE(hall.IsEmpty());
+            EXPECT_EQ(FileBytes(), damaged);
+            ASSERT_NE(hall.Add(Entry(40, 2)), nullptr);
+        }
         HallOfFame reread(env.Storage(), "Test");
         EXPECT_EQ(Scores(reread), (std::vector<u32>{40}));
     }
@@ -315,23 +319,29 @@ TEST_F(HallOfFameTest, AFailureOrCrashAtAnyStepOfASaveLeavesTheOldOrTheNewHall)
 // reported, and the next save that goes through writes the entry with the others.
 TEST_F(HallOfFameTest, AResultThatCannotBeWrittenIsReportedAndKeptForTheNextSave)
 {
-    ReadOnlyFileSystem readOnly;
-    HallOfFame hall(readOnly.Root(), "Test");
-    ScoreEntry* kept = hall.Add(Entry(60, 5));
-    ASSERT_NE(kept, nullptr);
-    EXPECT_TRUE(hall.SaveFailed());
-    EXPECT_EQ(Scores(hall), (std::vector<u32>{60}));
-    HallOfFame reread(readOnly.Root(), "Test");
-    EXPECT_TRUE(reread.IsEmpty());
-
-    HallOfFame nowhere(nullptr, "Test");
-    EXPECT_NE(nowhere.Add(Entry(60, 5)), nullptr);
-    EXPECT_TRUE(nowhere.SaveFailed());
-
-    HallOfFame later(env.Storage(), "Test");
-    EXPECT_NE(later.Add(Entry(50, 5)), nullptr);
-    EXPECT_FALSE(later.SaveFailed());
-    EXPECT_NE(later.Add(Entry(40, 5)), nullptr);
+    {
+        ReadOnlyFileSystem readOnly;
+        {
+            HallOfFame hall(readOnly.Root(), "Test");
+            ScoreEntry* kept = hall.Add(Entry(60, 5));
+            ASSERT_NE(kept, nullptr);
+            EXPECT_TRUE(hall.SaveFailed());
+            EXPECT_EQ(Scores(hall), (std::vector<u32>{60}));
+        }
+        HallOfFame reread(readOnly.Root(), "Test");
+        EXPECT_TRUE(reread.IsEmpty());
+    }
+    {
+        HallOfFame nowhere(nullptr, "Test");
+        EXPECT_NE(nowhere.Add(Entry(60, 5)), nullptr);
+        EXPECT_TRUE(nowhere.SaveFailed());
+    }
+    {
+        HallOfFame later(env.Storage(), "Test");
+        EXPECT_NE(later.Add(Entry(50, 5)), nullptr);
+        EXPECT_FALSE(later.SaveFailed());
+        EXPECT_NE(later.Add(Entry(40, 5)), nullptr);
+    }
     HallOfFame afterwards(env.Storage(), "Test");
     EXPECT_EQ(Scores(afterwards), (std::vector<u32>{50, 40}));
 }

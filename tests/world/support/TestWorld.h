@@ -32,6 +32,9 @@ public:
     Library& library() { return *lib; }
     // Deletes the world and builds it again from the same documents.
     void Reload();
+    // Deletes the world and keeps the rest, for a test that builds worlds of its own (there is
+    // one world at a time).
+    void DeleteWorld() { built.reset(); }
 
 private:
     std::unique_ptr<HeapDataBlockRegistry> registry;
