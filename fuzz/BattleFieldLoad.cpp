@@ -5,7 +5,7 @@
 // lines and strike what stands next to them; nothing may leave the grid, read past the field or
 // loop. A battle field the world refuses builds no map.
 //
-// A map of a field wider than WideField costs up to thirty times one of the usual size, and wide
+// A map of a field wider than WideField costs several times one of the usual size, and wide
 // fields breed: left alone they take most of the run. Such a field is read and its world checked
 // every time, but its map is built only for inputs whose length is a multiple of eight, as the
 // seed of the largest field (wide.dat) is.
