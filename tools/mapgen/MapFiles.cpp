@@ -383,18 +383,17 @@ std::string LandsDocument(const GeneratedMap& map, const MapPlan& plan)
     return text;
 }
 
-std::vector<uint8_t> BitmapBytes(const GeneratedMap& map, const MapPlan& plan, int shrink)
+namespace
 {
-    shrink = std::max(shrink, 1);
-    const int width = map.width / shrink, height = map.height / shrink;
-    const int rowBytes = (width + 3) & ~3;
+// The headers of an uncompressed 8-bit bottom-up bitmap with a 256-entry palette, which follows.
+std::vector<uint8_t> BitmapHeader(int width, int height)
+{
+    const uint32_t rowBytes = static_cast<uint32_t>((width + 3) & ~3);
     const uint32_t pixelOffset = 14 + 40 + 256 * 4;
-    Painting painting = Paint(map, plan);
-
     std::vector<uint8_t> out;
     out.push_back('B');
     out.push_back('M');
-    PutU32(out, pixelOffset + static_cast<uint32_t>(rowBytes) * height);
+    PutU32(out, pixelOffset + rowBytes * static_cast<uint32_t>(height));
     PutU32(out, 0);
     PutU32(out, pixelOffset);
     PutU32(out, 40);
@@ -403,11 +402,31 @@ std::vector<uint8_t> BitmapBytes(const GeneratedMap& map, const MapPlan& plan, i
     PutU16(out, 1);
     PutU16(out, 8);
     PutU32(out, 0);
-    PutU32(out, static_cast<uint32_t>(rowBytes) * height);
+    PutU32(out, rowBytes * static_cast<uint32_t>(height));
     PutU32(out, 2835);
     PutU32(out, 2835);
     PutU32(out, 256);
     PutU32(out, 0);
+    return out;
+}
+
+void PutPaletteEntry(std::vector<uint8_t>& out, Rgb colour)
+{
+    out.push_back(static_cast<uint8_t>(std::lround(std::clamp(colour.blue, 0.0f, 255.0f))));
+    out.push_back(static_cast<uint8_t>(std::lround(std::clamp(colour.green, 0.0f, 255.0f))));
+    out.push_back(static_cast<uint8_t>(std::lround(std::clamp(colour.red, 0.0f, 255.0f))));
+    out.push_back(0);
+}
+} // namespace
+
+std::vector<uint8_t> BitmapBytes(const GeneratedMap& map, const MapPlan& plan, int shrink)
+{
+    shrink = std::max(shrink, 1);
+    const int width = map.width / shrink, height = map.height / shrink;
+    const int rowBytes = (width + 3) & ~3;
+    Painting painting = Paint(map, plan);
+
+    std::vector<uint8_t> out = BitmapHeader(width, height);
     for (int i = 0; i < 256; ++i)
     {
         int r = i % 6, g = (i / 6) % 7, b = i / 42;
@@ -435,6 +454,75 @@ std::vector<uint8_t> BitmapBytes(const GeneratedMap& map, const MapPlan& plan, i
             float threshold = (bayer[row % 4][column % 4] + 0.5f) / 16.0f;
             int index = Level(c.red, 6, threshold) + 6 * Level(c.green, 7, threshold) +
                         42 * Level(c.blue, 6, threshold);
+            out.push_back(static_cast<uint8_t>(index));
+        }
+        for (int pad = width; pad < rowBytes; ++pad)
+            out.push_back(0);
+    }
+    return out;
+}
+
+int ThumbBorderIndex(const GeneratedMap& map)
+{
+    return std::min(static_cast<int>(map.lands.size()), kThumbLandColours);
+}
+
+int ThumbSeaIndex(const GeneratedMap& map)
+{
+    return ThumbBorderIndex(map) + 1;
+}
+
+std::vector<uint8_t> ThumbBytes(const GeneratedMap& map, int shrink)
+{
+    shrink = std::max(shrink, 1);
+    const int width = map.width / shrink, height = map.height / shrink;
+    const int rowBytes = (width + 3) & ~3;
+    // The lands' entries come first, so the border's index is the number of lands coloured.
+    const int lands = ThumbBorderIndex(map), border = lands, sea = ThumbSeaIndex(map);
+
+    std::vector<uint8_t> out = BitmapHeader(width, height);
+    for (int i = 0; i < 256; ++i)
+    {
+        if (i < lands)
+        {
+            SceneryLook look = LookOf(map.lands[static_cast<size_t>(i)].scenery);
+            PutPaletteEntry(out, Lerp(look.low, look.high, 0.5f));
+        }
+        else if (i == border)
+            PutPaletteEntry(out, {48, 34, 24});
+        else if (i == sea)
+            PutPaletteEntry(out, {62, 108, 148});
+        else
+            PutPaletteEntry(out, {0, 0, 0});
+    }
+
+    // Each thumb pixel takes the land at the middle of its block of the map; a land pixel whose
+    // neighbour (in the thumb) is another land is border, so borders are two pixels wide and stay
+    // visible when the thumb is drawn at half size.
+    auto landAt = [&](int column, int row)
+    {
+        if (column < 0 || row < 0 || column >= width || row >= height)
+            return -1;
+        int land = map.At(column * shrink + shrink / 2, row * shrink + shrink / 2);
+        return land < lands ? land : -1;
+    };
+    for (int row = height - 1; row >= 0; --row)
+    {
+        for (int column = 0; column < width; ++column)
+        {
+            int own = landAt(column, row);
+            int index = sea;
+            if (own >= 0)
+            {
+                index = own;
+                static const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
+                for (int k = 0; k < 4; ++k)
+                {
+                    int other = landAt(column + dx[k], row + dy[k]);
+                    if (other >= 0 && other != own)
+                        index = border;
+                }
+            }
             out.push_back(static_cast<uint8_t>(index));
         }
         for (int pad = width; pad < rowBytes; ++pad)

@@ -20,3 +20,14 @@ std::string LandsDocument(const GeneratedMap& map, const MapPlan& plan);
 // (1 for the map itself): sea shaded by depth, land textured by scenery and lit by a relief,
 // scenery symbols, dark borders and coasts; a fixed 252-colour palette with ordered dithering.
 std::vector<uint8_t> BitmapBytes(const GeneratedMap& map, const MapPlan& plan, int shrink);
+
+// An 8-bit palettised Windows bitmap of the map for choosing it, shrunk by a whole factor: every
+// land flat in its scenery's colour, dark borders between lands and flat sea. The palette is
+// ordered: entry i is the colour of land i, then come the border and the sea (see the indexes
+// below); the entries after them are black and unused.
+std::vector<uint8_t> ThumbBytes(const GeneratedMap& map, int shrink);
+
+// The lands that get a palette entry of their own in a thumb; lands after them are drawn as sea.
+constexpr int kThumbLandColours = 254;
+int ThumbBorderIndex(const GeneratedMap& map);
+int ThumbSeaIndex(const GeneratedMap& map);

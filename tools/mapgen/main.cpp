@@ -97,7 +97,7 @@ int main(int argc, char** argv)
     {
         // The thumb is a picture of the design size (about 190 pixels): a 240-wide screen halves it.
         int shrink = (std::max(plan.width, plan.height) + 191) / 192;
-        std::vector<uint8_t> thumb = BitmapBytes(map, plan, shrink);
+        std::vector<uint8_t> thumb = ThumbBytes(map, shrink);
         written = WriteFile(folder / plan.thumbFile, thumb.data(), thumb.size());
     }
     if (!written)

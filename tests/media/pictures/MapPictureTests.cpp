@@ -63,5 +63,5 @@ TEST(MapPictures, TheGameReadsMapgensPicturesPixelForPixel)
 
     ExpectSamePixels(BitmapBytes(map, plan, 1), "Map.bmp");
     // The thumbnail is shrunk the way mapgen shrinks it for the map's Thumb.
-    ExpectSamePixels(BitmapBytes(map, plan, (std::max(plan.width, plan.height) + 95) / 96), "Thumb.bmp");
+    ExpectSamePixels(ThumbBytes(map, (std::max(plan.width, plan.height) + 191) / 192), "Thumb.bmp");
 }

@@ -237,6 +237,7 @@ TEST(MapGenerator, SameSeedGivesSameBytes)
     EXPECT_EQ(OutlineBytes(first), OutlineBytes(second));
     EXPECT_EQ(LandsDocument(first, plan), LandsDocument(second, plan));
     EXPECT_EQ(BitmapBytes(first, plan, 1), BitmapBytes(second, plan, 1));
+    EXPECT_EQ(ThumbBytes(first, 2), ThumbBytes(second, 2));
 
     MapPlan other = plan;
     other.seed = plan.seed + 1;
@@ -288,6 +289,133 @@ TEST(MapGenerator, LandsDocumentNamesEveryLandAndItsNeighbours)
         {
             EXPECT_EQ(land.fullName, land.id + " Moor");
         }
+    }
+}
+
+namespace
+{
+// A thumb read back: its size, its palette and the palette index of every pixel, top row first.
+struct Thumb
+{
+    int width = 0, height = 0;
+    std::vector<std::array<int, 3>> palette; // red, green, blue
+    std::vector<int> pixels;
+    int At(int x, int y) const
+    {
+        return x < 0 || y < 0 || x >= width || y >= height ? -1 : pixels[static_cast<size_t>(y) * width + x];
+    }
+};
+
+int U32At(const std::vector<uint8_t>& bytes, size_t at)
+{
+    return static_cast<int>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24);
+}
+
+Thumb ReadThumb(const std::vector<uint8_t>& bytes)
+{
+    Thumb thumb;
+    if (bytes.size() < 54 + 1024 || bytes[0] != 'B' || bytes[1] != 'M')
+        return thumb;
+    int width = U32At(bytes, 18), height = U32At(bytes, 22), offset = U32At(bytes, 10);
+    size_t rowBytes = static_cast<size_t>((width + 3) & ~3);
+    if (U32At(bytes, 46) != 256 || bytes[28] != 8 || width <= 0 || height <= 0 ||
+        bytes.size() != static_cast<size_t>(offset) + rowBytes * height)
+        return thumb;
+    for (int i = 0; i < 256; ++i)
+        thumb.palette.push_back({bytes[54 + 4 * i + 2], bytes[54 + 4 * i + 1], bytes[54 + 4 * i]});
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            thumb.pixels.push_back(bytes[static_cast<size_t>(offset) + (height - 1 - y) * rowBytes + x]);
+    thumb.width = width;
+    thumb.height = height;
+    return thumb;
+}
+
+} // namespace
+
+// A thumb shows each land flat in the colour of its palette entry (the lands' entries first, in
+// their order, then border and sea), never two lands side by side without a border between them,
+// and a border between every two neighbouring lands.
+TEST(MapGenerator, ThumbDrawsLandsFlatWithBordersBetweenThem)
+{
+    const char* source = std::getenv("MARCHFEUD_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::ifstream in(std::filesystem::path(source) / "data/world/Worlds/Thornmarch/Maps/Sixfold/Map.dat",
+                     std::ios::binary);
+    std::stringstream sixfold;
+    sixfold << in.rdbuf();
+    const struct
+    {
+        std::string text;
+        int shrink;
+    } cases[] = {{kSmallMap, 1}, {kSmallMap, 2}, {kSmallMap, 4}, {sixfold.str(), 0}};
+    for (const auto& c : cases)
+    {
+        MapPlan plan = Plan(c.text);
+        GeneratedMap map = Generate(plan);
+        // Zero stands for the shrink mapgen uses for the map's own thumb.
+        int shrink = c.shrink > 0 ? c.shrink : (std::max(plan.width, plan.height) + 191) / 192;
+        SCOPED_TRACE(plan.id + " shrunk by " + std::to_string(shrink));
+        Thumb thumb = ReadThumb(ThumbBytes(map, shrink));
+        ASSERT_EQ(thumb.width, map.width / shrink);
+        ASSERT_EQ(thumb.height, map.height / shrink);
+        const int lands = static_cast<int>(map.lands.size());
+        const int border = ThumbBorderIndex(map), sea = ThumbSeaIndex(map);
+        ASSERT_EQ(border, lands);
+        ASSERT_EQ(sea, lands + 1);
+        for (int i = 0; i < lands; ++i)
+        {
+            EXPECT_NE(thumb.palette[i], thumb.palette[border]) << map.lands[i].id;
+            EXPECT_NE(thumb.palette[i], thumb.palette[sea]) << map.lands[i].id;
+            for (int j = 0; j < i; ++j)
+                if (map.lands[i].scenery == map.lands[j].scenery)
+                {
+                    EXPECT_EQ(thumb.palette[i], thumb.palette[j]) << "one scenery, one flat colour";
+                }
+        }
+
+        // Which lands meet across a border: the lands seen within two pixels of a border pixel.
+        std::set<std::pair<int, int>> separated;
+        int seen[2] = {0, 0}; // land pixels, sea pixels
+        for (int y = 0; y < thumb.height; ++y)
+            for (int x = 0; x < thumb.width; ++x)
+            {
+                const int index = thumb.At(x, y);
+                ASSERT_LE(index, sea) << "pixel " << x << "," << y << " is not a land, border or sea";
+                if (index == sea)
+                    ++seen[1];
+                if (index < lands)
+                {
+                    ++seen[0];
+                    // A land's pixel lies in that land of the map (its block's middle).
+                    EXPECT_EQ(map.At(x * shrink + shrink / 2, y * shrink + shrink / 2), index)
+                        << x << "," << y;
+                    for (auto [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}})
+                    {
+                        const int other = thumb.At(x + dx, y + dy);
+                        EXPECT_FALSE(other >= 0 && other < lands && other != index)
+                            << map.lands[index].id << " touches " << map.lands[other].id << " at " << x << ","
+                            << y;
+                    }
+                }
+                if (index != border)
+                    continue;
+                std::set<int> near;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        if (int other = thumb.At(x + dx, y + dy); other >= 0 && other < lands)
+                            near.insert(other);
+                for (int a : near)
+                    for (int b : near)
+                        if (a < b)
+                            separated.insert({a, b});
+            }
+        EXPECT_GT(seen[0], thumb.width * thumb.height / 4);
+        EXPECT_GT(seen[1], 0);
+        for (int a = 0; a < lands; ++a)
+            for (int b : map.lands[a].neighbours)
+                EXPECT_TRUE(separated.count({std::min(a, b), std::max(a, b)}))
+                    << map.lands[a].id << " and " << map.lands[b].id << " have no border between them";
     }
 }
 
