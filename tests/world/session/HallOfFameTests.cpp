@@ -1,6 +1,7 @@
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/streams/MemoryStream.h"
+#include "tests/foundation/support/FaultyFileSystem.h"
 #include "tests/world/support/SessionWorld.h"
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/map/Map.h"
@@ -23,80 +24,6 @@ class ReadOnlyFileSystem : public MemoryFileSystem
 public:
     OutStream* OpenWrite(const char*, bool) override { return nullptr; }
     IOStream* OpenReadWrite(const char*, bool) override { return nullptr; }
-};
-
-// A file system whose changes can fail. Every change counts as one step: opening a file for
-// writing, each write to such a file, each move and each delete. With a fault armed at step n, a
-// failure fails that step alone (a write then stores half of its bytes); a crash fails that step
-// the same way and every step after it, as if the program had stopped there.
-class FaultyFileSystem : public MemoryFileSystem
-{
-public:
-    enum class Fault
-    {
-        Failure,
-        Crash
-    };
-
-    void Arm(Fault kind, u32 at)
-    {
-        fault = kind;
-        faultAt = at;
-        steps = 0;
-        triggered = false;
-    }
-    void Disarm() { faultAt = 0; }
-    bool Triggered() const { return triggered; }
-    u32 Steps() const { return steps; }
-
-    // False when this step fails.
-    bool Step()
-    {
-        ++steps;
-        if (faultAt == 0 || steps < faultAt || (fault == Fault::Failure && steps > faultAt))
-            return true;
-        triggered = true;
-        return false;
-    }
-
-    OutStream* OpenWrite(const char* path, bool create) override
-    {
-        if (!Step())
-            return nullptr;
-        OutStream* inner = MemoryFileSystem::OpenWrite(path, create);
-        return inner ? new Stream(*this, inner) : nullptr;
-    }
-    IOStream* OpenReadWrite(const char*, bool) override { return nullptr; }
-    bool MoveFile(const char* oldPath, const char* newPath) override
-    {
-        return Step() && MemoryFileSystem::MoveFile(oldPath, newPath);
-    }
-    bool DeleteFile(const char* path) override { return Step() && MemoryFileSystem::DeleteFile(path); }
-
-private:
-    class Stream : public OutStream
-    {
-    public:
-        Stream(FaultyFileSystem& files, OutStream* inner) : files(files), inner(inner) {}
-        ~Stream() override { delete inner; }
-        u32 Write(const void* buffer, u32 count) override
-        {
-            u32 written = files.Step() ? count : count / 2;
-            written = inner->Write(buffer, written);
-            if (written < count)
-                MarkWriteFailed();
-            return written;
-        }
-
-    private:
-        FaultyFileSystem& files;
-        OutStream* inner;
-    };
-
-    Fault fault = Fault::Failure;
-    u32 faultAt = 0;
-    u32 steps = 0;
-    bool triggered = false;
 };
 
 class HallOfFameTest : public ::testing::Test
