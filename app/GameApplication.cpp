@@ -15,6 +15,7 @@
 #include "media/canvas/ScreenCanvas.h"
 #include "media/graphics/GraphicsManager.h"
 #include "media/sound/SoundSystem.h"
+#include "platform/host/HostBackend.h"
 #include "ui/app/Application.h"
 #include "ui/forms/Form.h"
 #include "ui/looks/StyleManager.h"
@@ -83,7 +84,7 @@ void GameApplication::Stop(const char* reason, bool tell)
     if (tell)
     {
         std::string line = std::string("the game stops: ") + reason;
-        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fprintf(stderr, "%s: %s\n", HostBackend::ProgramName(), line.c_str());
         RunLog::Note(line.c_str());
     }
     if (Application* application = Application::Current())

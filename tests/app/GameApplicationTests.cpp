@@ -8,6 +8,7 @@
 #include "app/StartupLog.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
+#include "platform/host/HostBackend.h"
 #include "platform/host/files/HostFileSystem.h"
 #include "tests/app/RecordingStartupLog.h"
 #include "tests/foundation/support/ArchiveBuilder.h"
@@ -154,7 +155,9 @@ TEST_F(GameApplicationTest, WithoutArchivesOrWorldTheStartUpStops)
         log.steps.clear();
         testing::internal::CaptureStderr();
         GameApplication& game = Start();
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), test.printed);
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(printed,
+                  test.printed[0] ? std::string(HostBackend::ProgramName()) + ": " + test.printed : "");
         ASSERT_FALSE(log.steps.empty());
         EXPECT_EQ(log.steps.back(), test.lastStep);
         EXPECT_TRUE(Application::Current()->IsQuitting());

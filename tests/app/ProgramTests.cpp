@@ -432,7 +432,9 @@ TEST_F(ProgramTest, TheProgramsStartTheGameAndSayWhereItEnds)
             ToolOutcome outcome = RunGame(program, arguments);
             EXPECT_EQ(outcome.exitCode, 0) << what << outcome.error;
             EXPECT_EQ(outcome.out, "") << what;
-            EXPECT_NE(outcome.error.find("the game stops: "), std::string::npos) << what << outcome.error;
+            // The line on stderr names the program, as every message of the programs does.
+            EXPECT_NE(outcome.error.find(program + ": the game stops: "), std::string::npos)
+                << what << outcome.error;
             EXPECT_NE(TempFolder::Read(log).find("the game stops: "), std::string::npos) << what;
         }
 }
