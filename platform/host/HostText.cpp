@@ -1,5 +1,7 @@
 #include "platform/host/HostText.h"
 
+#include "foundation/text/Utf8.h"
+
 namespace
 {
 char16_t FoldCase(char16_t c)
@@ -76,28 +78,8 @@ bool HostText::ToUtf8(const WCHAR* text, std::string& out)
         {
             return false;
         }
-        if (c < 0x80)
-        {
-            out.push_back(static_cast<char>(c));
-        }
-        else if (c < 0x800)
-        {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-        else if (c < 0x10000)
-        {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-        else
-        {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
+        char bytes[Utf8::MaxLength];
+        out.append(bytes, Utf8::Encode(c, bytes));
     }
     return true;
 }
@@ -107,52 +89,10 @@ bool HostText::ToUtf16(const char* text, std::size_t length, std::u16string& out
     out.clear();
     if (!text)
         return false;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
-    std::size_t i = 0;
-    while (i < length)
+    for (std::size_t i = 0; i < length;)
     {
-        std::uint32_t c = bytes[i];
-        std::size_t extra;
-        std::uint32_t minimum;
-        if (c == 0)
-            return false;
-        if (c < 0x80)
-        {
-            extra = 0;
-            minimum = 0;
-        }
-        else if ((c & 0xE0) == 0xC0)
-        {
-            extra = 1;
-            minimum = 0x80;
-            c &= 0x1F;
-        }
-        else if ((c & 0xF0) == 0xE0)
-        {
-            extra = 2;
-            minimum = 0x800;
-            c &= 0x0F;
-        }
-        else if ((c & 0xF8) == 0xF0)
-        {
-            extra = 3;
-            minimum = 0x10000;
-            c &= 0x07;
-        }
-        else
-        {
-            return false;
-        }
-        if (length - i - 1 < extra)
-            return false;
-        for (std::size_t k = 1; k <= extra; ++k)
-        {
-            unsigned char next = bytes[i + k];
-            if ((next & 0xC0) != 0x80)
-                return false;
-            c = (c << 6) | (next & 0x3F);
-        }
-        if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        char32_t c = 0;
+        if (!Utf8::Decode(text, length, i, c) || c == 0)
             return false;
         if (c >= 0x10000)
         {
@@ -164,7 +104,6 @@ bool HostText::ToUtf16(const char* text, std::size_t length, std::u16string& out
         {
             out.push_back(static_cast<char16_t>(c));
         }
-        i += extra + 1;
     }
     return true;
 }
