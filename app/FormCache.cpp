@@ -57,6 +57,13 @@ bool FormCache::IsMemoryLow()
     return !heap || (heap->Capacity() & ~u32(1023)) <= LowCapacity;
 }
 
+Form* FormCache::OpenForm(const char* name) const
+{
+    FormSlot* slot = FindFormSlot(name);
+    Form* form = slot ? slot->CachedForm() : nullptr;
+    return form && form->IsOpen() ? form : nullptr;
+}
+
 Form* FormCache::ShowForm(const char* name)
 {
     FormSlot* slot = FindFormSlot(name);

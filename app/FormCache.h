@@ -55,6 +55,8 @@ public:
 
     // The form of the name, ready to be filled and opened; null when there is no record for it.
     Form* ShowForm(const char* name);
+    // The slot's form when it is made and open; null otherwise.
+    Form* OpenForm(const char* name) const;
     // Releases the slot's form; without a slot, deletes the Application's form of that name.
     void HideForm(const char* name);
     // Releases the form of every unlocked slot whose form is not open, in list order.

@@ -1,5 +1,6 @@
 #include "app/GameApplication.h"
 
+#include "app/CallbackAction.h"
 #include "app/GameClasses.h"
 #include "app/GameStartup.h"
 #include "app/SessionFiles.h"
@@ -11,7 +12,6 @@
 #include "foundation/files/FileSystem.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/settings/System.h"
-#include "foundation/streams/MemoryStream.h"
 #include "media/canvas/ScreenCanvas.h"
 #include "media/graphics/GraphicsManager.h"
 #include "media/sound/SoundSystem.h"
@@ -48,8 +48,12 @@ GameApplication::~GameApplication()
     // What was read from the archives goes before them: the sounds playing and their banks, the
     // forms showing the pictures, the picture sets; then the World, the hall of fame and the
     // archives (the start-up); the Library's documents and the styles go with the Application.
+    // The running game goes first, before the World its objects refer to.
+    delete Session::Current();
     ReleaseData();
     startup.reset();
+    undoAction.reset();
+    switchAction.reset();
     delete console;
     console = nullptr;
     CurrentInstance<GameApplication>::ClearCurrent();
@@ -78,12 +82,12 @@ void GameApplication::Begin(const char* step)
         log->Step(step);
 }
 
-void GameApplication::Stop(const char* reason, bool tell)
+void GameApplication::Stop(const std::string& reason, bool tell)
 {
     stopReason = reason;
     if (tell)
     {
-        std::string line = std::string("the game stops: ") + reason;
+        std::string line = "the game stops: " + reason;
         std::fprintf(stderr, "%s: %s\n", HostBackend::ProgramName(), line.c_str());
         RunLog::Note(line.c_str());
     }
@@ -112,6 +116,11 @@ bool GameApplication::Start()
     startup->AddSystemStyle();
     OpenSplashScreen();
     startup->AddPictureSets();
+    Begin("Actions");
+    undoAction = std::make_unique<CallbackAction<GameApplication>>(
+        "Undo", *this, [](GameApplication& game) { game.OnUndo(); });
+    switchAction = std::make_unique<CallbackAction<GameApplication>>(
+        "Switch", *this, [](GameApplication& game) { game.SwitchGame(); });
     startup->CollectWorlds();
     WorldInfo* world = startup->Loader().WorldAt(0);
     if (!world)
@@ -119,14 +128,7 @@ bool GameApplication::Start()
         Stop("there is no world in the archives (no \"World.dat\" below \"Worlds\")");
         return false;
     }
-    startup->AddWorldData(*world);
-    // Heard whatever "EnableSounds" says: the preferences are applied after the world.
-    if (SoundSystem* sounds = SoundSystem::Current())
-        sounds->PlayNamed("Welcome", false);
-    Library& library = *Library::Current();
-    portraitRecord = library.FindNodeOrNull("Portrait");
-    landscapeRecord = library.FindNodeOrNull("Landscape");
-    startup->BuildWorld(*world, folder);
+    LoadWorld(*world);
     Begin("DisplayPreferences");
     ApplyPreferences();
     startup->Localize();
@@ -155,101 +157,7 @@ void GameApplication::OpenSplashScreen()
 void GameApplication::CloseSplashScreen()
 {
     Begin("SplashGone");
+    // Deleting a SplashScreen takes it off the screen and clears the current one.
     delete splashScreen;
     splashScreen = nullptr;
-}
-
-void GameApplication::ApplyPreferences()
-{
-    Settings* settings = Settings::Current();
-    if (SoundSystem* sounds = SoundSystem::Current())
-        sounds->SetEnabled(!settings || settings->GetBoolean("EnableSounds", true));
-    ScreenCanvas* screen = ScreenCanvas::Current();
-    bool landscape = screen && screen->IsLandscape();
-    if (settings)
-        landscape = settings->GetBoolean("Landscape", landscape);
-    u32 chosen = landscape ? 1 : 0;
-    // The forms are made from the layout of the orientation; those made already are rebuilt when
-    // next asked for (the screens that show the game turn with it once they exist).
-    if (chosen != orientation && forms.SlotCount() > 0)
-    {
-        forms.ReleaseHiddenForms();
-        forms.SetOrientation(chosen);
-        forms.ResolveRecords();
-    }
-    orientation = chosen;
-    forms.SetOrientation(orientation);
-}
-
-void GameApplication::StartSession()
-{
-    Begin("Session");
-    // The start screen and the game's screens come later; until then there is nothing to show.
-    if (options.newGame)
-        Stop("a new game needs the game's screens, which this build does not have yet");
-    else
-        OpenMainScreen();
-}
-
-void GameApplication::OpenMainScreen()
-{
-    Stop("the start screen is not in this build yet");
-}
-
-void GameApplication::PlaySound(const char* name)
-{
-    if (SoundSystem* sounds = SoundSystem::Current())
-        sounds->PlayNamed(name, false);
-}
-
-bool GameApplication::MakeSessionFiles(std::unique_ptr<SessionFiles>& files) const
-{
-    Directory* folder = programFolder ? programFolder->Root() : nullptr;
-    WorldInfo* world = startup ? startup->Loader().WorldAt(0) : nullptr;
-    if (!folder || !world || world->GetId().CStr() == nullptr || world->GetId().CStr()[0] == 0)
-        return false;
-    files = std::make_unique<SessionFiles>(*folder, world->GetId().CStr());
-    return true;
-}
-
-bool GameApplication::SaveSession()
-{
-    Application* application = Application::Current();
-    if (application && application->IsQuitting())
-        return false;
-    return WriteSave();
-}
-
-void GameApplication::OnQuit()
-{
-    (void)WriteSave();
-}
-
-bool GameApplication::WriteSave()
-{
-    std::unique_ptr<SessionFiles> files;
-    if (!Session::Current() || !MakeSessionFiles(files))
-        return false;
-    MemoryStream image;
-    if (!Save(image))
-        return false;
-    return files->Save(image.Data(), image.Size());
-}
-
-void GameApplication::DeleteFile(const char* suffix)
-{
-    std::unique_ptr<SessionFiles> files;
-    if (!MakeSessionFiles(files))
-        return;
-    (void)files->Remove(suffix);
-}
-
-void GameApplication::DeleteSave()
-{
-    DeleteFile(".sav");
-}
-
-void GameApplication::DeleteUndo()
-{
-    DeleteFile(".und");
 }

@@ -3,27 +3,39 @@
 // The game's one application object. It is the object store (the registry of the persistent
 // classes, whose base makes the framework Application through the hooks) and the owner of what the
 // whole game runs on: the program's folders, the mounted archives with the documents, the worlds and
-// the World (through the program's start-up, GameStartup), and the system console.
+// the World (through the program's start-up, GameStartup), the system console, the form cache and
+// the actions "Undo" and "Switch".
 //
 // The constructor is the game's whole start-up, each step named to the start-up log as it begins:
 //   Console           the console service "system"
 //   Classes           every class of the game's four tables, the look classes among them, so that
 //                     the system style below finds its looks
-//   MountArchives ... PictureSets     the program's start-up (GameStartup.h), with between
-//   SystemStyle and PictureSets:
+//   MountArchives ... SystemStyle     the program's start-up (GameStartup.h)
 //   SplashScreen      the form of the "SplashScreen" record opened and painted (none without one)
-//   CollectWorlds ... BuildWorld      the first world found; "Welcome" is played after its sounds
+//   PictureSets       the picture sets "Orvenda", "Lumora" and "Service"
+//   Actions           "Undo" and "Switch"
+//   CollectWorlds     the worlds' headers
+//   WorldDocuments ... BuildWorld     the first world found (LoadWorld): its documents, its sounds
+//                     (then "Welcome" is played), its layouts, pictures, class aliases and styles,
+//                     the World with its blueprints and maps, and the hall of fame
 //   DisplayPreferences  "EnableSounds" and "Landscape" (ApplyPreferences)
 //   Localize          the string tables and every "@" value
 //   FormSlots         the form cache's slots, each with its record for the orientation (FormCache)
-//   SplashGone        the splash form closed and deleted
+//   SplashGone        the splash form deleted
 //   Session           the game to play
 // Without an archive in the program's folder the start-up ends after MountArchives, silently, with
 // the quit flag set; without a world it ends after CollectWorlds, telling why. Either way the object
 // is partly built and its destructor copes.
 //
-// Until the start screen exists the game to play is decided here: where the start screen would
-// open, the program shuts down and the run's log says why.
+// The game to play: the saved game is restored (RestoreSession); without a save, or when the
+// program was told to (Options::newGame), a new game starts from the new-game preferences
+// (NewGameChoice). Until the start screen exists, where it would open (a restore that failed or
+// was skipped, the end of a game, a switch to no game) the program shuts down and the run's log
+// says why.
+//
+// The actions "Undo" and "Switch" are fired from the game screens' menus. They do their work after
+// the event that fired them has been handled (a request queued to the main loop), because that work
+// closes the map screen and deletes the session, which the menu's own handling still uses.
 //
 // Teardown runs in the reverse order of what was read: sounds are stopped and the banks, picture
 // sets and forms that came from the archives go before the archives do.
@@ -34,7 +46,10 @@
 #include "foundation/persistence/ObjectStore.h"
 
 #include <memory>
+#include <string>
 
+class Action;
+class Directory;
 class FileSystem;
 class Form;
 class GameStartup;
@@ -42,6 +57,7 @@ class Node;
 class SessionFiles;
 class StartupLog;
 class SystemConsole;
+class WorldInfo;
 
 class GameApplication : public ObjectStore, public CurrentInstance<GameApplication>
 {
@@ -64,8 +80,14 @@ public:
     // The running game, not the object store it is (ObjectStore::Current gives that).
     using CurrentInstance<GameApplication>::Current;
 
+    // Adds the world's data to what the start-up read and builds its World, blueprints, maps and
+    // hall of fame. "Welcome" is played once its sounds are read, whatever "EnableSounds" says
+    // (the preferences are applied afterwards).
+    void LoadWorld(WorldInfo& world);
     // Sounds on or off by "EnableSounds" (on by default) and the orientation by "Landscape" (by
-    // default the frame buffer's own).
+    // default the frame buffer's own). A new orientation with the map or battle screen open closes
+    // them, releases the hidden forms, turns the display, finds every slot's record again and opens
+    // them anew.
     void ApplyPreferences();
 
     // The save files of the running game (SessionFiles), in the program's folder. SaveSession
@@ -73,13 +95,35 @@ public:
     // for on the way out cannot turn the quit's own save (OnQuit) into the undo. False without a
     // session or when the save did not commit.
     bool SaveSession();
+    // Restores the saved game and resumes it; false, with every file kept, when there is none, it
+    // is refused (signature, image, a session that cannot be played) or the last restore never
+    // finished ("RestoreSuccess" false: this restore is skipped once).
+    bool RestoreSession();
+    // Goes back to the save before the last (".und"); false when there is none. When the game
+    // before does not restore, the game that ran is put back and resumed.
+    bool UndoTurn();
+    // The actions' work, run from the main loop: the undo after "UndoConfirm" ("CantUndo" when
+    // there is nothing to undo); the switch after "SwitchConfirm" while a game runs.
+    void Undo();
+    void Switch();
+    // What the actions "Undo" and "Switch" do: queue Undo or Switch after the current event.
+    void OnUndo();
+    void SwitchGame();
+    bool HasSwitchGame() const;
     void DeleteSave();
     void DeleteUndo();
-    // Saves the running session as the program quits.
+    // Saves the running session as the program quits: only a human's turn, and not during a battle
+    // (the fortress view does not count).
     void OnQuit() override;
+    // A new game from the new-game preferences (NewGameChoice); false, saying why, when none can
+    // start. A save that was not restored steps aside as ".old".
+    bool StartNewGame();
     void PlaySound(const char* name);
     // Where the start screen would open. It does not exist yet: the program ends, saying so.
     void OpenMainScreen();
+
+    // "Undo" or "Switch"; null for another name or before the start-up made them.
+    Action* FindAction(const char* name) const;
 
     // The cache of the game's large forms; its slots exist after the start-up's FormSlots.
     FormCache& Forms() { return forms; }
@@ -92,19 +136,28 @@ public:
     // Null after a start-up that found no archive.
     GameStartup* Startup() const { return startup.get(); }
     // Why the start-up or the run stopped, for the log; empty while all is well.
-    const char* StopReason() const { return stopReason; }
+    const char* StopReason() const { return stopReason.c_str(); }
+    // Why the last restore or new game did not happen; empty after one that did.
+    const char* Refusal() const { return refusal.c_str(); }
 
 private:
     void Begin(const char* step);
     // Sets the quit flag; when told, the reason goes to the run's log and stderr.
-    void Stop(const char* reason, bool tell = true);
+    void Stop(const std::string& reason, bool tell = true);
+    // Notes why a restore or a new game did not happen, for the log and Refusal; false.
+    bool Refuse(const std::string& why);
     // Each step of the start-up after the classes; false where it ended.
     bool Start();
     void OpenSplashScreen();
     void CloseSplashScreen();
-    void LoadWorld();
     void StartSession();
     void ReleaseData();
+    // Reads, loads and resumes the save (the undo's restore skips the guard and the recovery).
+    bool LoadSave(SessionFiles& files);
+    // "RestoreSuccess", put on storage at once.
+    static void SetRestoreGuard(bool finished);
+    // Closes the map screen and deletes the running session.
+    void EndSession();
     // The session's image through the save protocol; false without a session or a save folder.
     bool WriteSave();
     // Deletes the file of the suffix, after settling what a save left.
@@ -120,8 +173,11 @@ private:
     std::unique_ptr<GameStartup> startup;
     FormCache forms;
     Form* splashScreen = nullptr;
+    std::unique_ptr<Action> undoAction;
+    std::unique_ptr<Action> switchAction;
     const Node* portraitRecord = nullptr;
     const Node* landscapeRecord = nullptr;
     u32 orientation = 0;
-    const char* stopReason = "";
+    std::string stopReason;
+    std::string refusal;
 };

@@ -1,5 +1,6 @@
 #include "app/GameClasses.h"
 
+#include "app/screens/SplashScreen.h"
 #include "ui/app/Application.h"
 #include "ui/components/ControlClass.h"
 #include "ui/forms/FormClass.h"
@@ -34,7 +35,9 @@ template <class T> LookClass* NewLookClass(const char* name)
 }
 
 // The game's screens and dialogs, in registration order: {"MapScreen", &NewFormClass<MapScreen>}.
-const std::initializer_list<Entry<FormClass>> FormClasses = {};
+const std::initializer_list<Entry<FormClass>> FormClasses = {
+    {"SplashScreen", &NewFormClass<SplashScreen>},
+};
 
 // The game's controls, in registration order; a name may make a framework class under another
 // name: {"PrefsPage", &NewControlClass<Frame>}.

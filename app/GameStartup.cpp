@@ -166,35 +166,59 @@ bool GameStartup::LoadWorld(u16 index, Directory* storage)
 
 void GameStartup::AddWorldData(WorldInfo& info)
 {
+    AddWorldDocuments(info);
+    AddWorldSounds();
+    AddWorldPictures();
+    AddClassAliases();
+    AddWorldStyles();
+}
+
+void GameStartup::AddWorldDocuments(WorldInfo& info)
+{
     worldFolder = info.GetFolder();
     Begin("WorldDocuments");
     loader.AddWorldDocuments(info);
     TellWarnings();
+}
 
-    NodeRefList records;
+void GameStartup::AddWorldSounds()
+{
     Begin("WorldSounds");
     if (SoundSystem* sounds = SoundSystem::Current(); sounds && worldFolder)
     {
+        NodeRefList records;
         library.Collect(records, "Sounds", false);
         for (u16 i = 0; i < records.Count(); ++i)
             sounds->ReadBanks(records.At(i), worldFolder);
     }
+}
+
+void GameStartup::AddWorldPictures()
+{
     Begin("WorldPictures");
     if (GraphicsManager* graphics = GraphicsManager::Current(); graphics && worldFolder)
     {
-        records.Clear();
+        NodeRefList records;
         library.Collect(records, "Graphics", false);
         for (u16 i = 0; i < records.Count(); ++i)
             graphics->ReadPictureSets(*records.At(i), worldFolder);
     }
+}
+
+void GameStartup::AddClassAliases()
+{
     Begin("ClassAliases");
     if (Application* application = Application::Current())
         if (const Node* classes = library.FindNodeOrNull("Classes"))
             application->RegisterAliases(*classes);
+}
+
+void GameStartup::AddWorldStyles()
+{
     Begin("WorldStyles");
     if (StyleManager* styles = StyleManager::Current())
     {
-        records.Clear();
+        NodeRefList records;
         library.Collect(records, "Style", false);
         for (u16 i = 0; i < records.Count(); ++i)
             if (!records.At(i)->IsName("System"))

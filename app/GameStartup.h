@@ -76,6 +76,12 @@ public:
     void CollectWorlds();
     // WorldDocuments to WorldStyles for the world.
     void AddWorldData(WorldInfo& info);
+    // The same one by one: the world's documents first (the others read them from its folder).
+    void AddWorldDocuments(WorldInfo& info);
+    void AddWorldSounds();
+    void AddWorldPictures();
+    void AddClassAliases();
+    void AddWorldStyles();
     void BuildWorld(WorldInfo& info, Directory* storage);
     void Localize();
 

@@ -42,10 +42,118 @@ bool SessionFiles::Delete(FileEntry& file)
     return done;
 }
 
+bool SessionFiles::Move(const char* from, const char* to)
+{
+    FileEntry* file = Find(from);
+    return file && Rename(*file, to);
+}
+
 bool SessionFiles::Settle()
 {
     FileEntry* ready = AtomicFile::Settle(folder, NameOf(".rdy").c_str());
     return !ready || Finish(*ready);
+}
+
+bool SessionFiles::Recover()
+{
+    bool settled = Settle();
+    if (FileEntry* kept = Find(".cur"))
+        settled = PutBackUndo(*kept) && settled;
+    if (FileEntry* parked = Find(".tmp"))
+        settled = CompleteSwitch(*parked) && settled;
+    return settled;
+}
+
+bool SessionFiles::PutBackUndo(FileEntry& kept)
+{
+    const bool saved = Has(".sav");
+    // Both there: the undo had finished and a save followed it; the kept save is what the undo
+    // gave up.
+    if (saved && Has(".und"))
+        return Delete(kept);
+    if (saved && !Move(".sav", ".und"))
+        return false;
+    return Rename(kept, ".sav");
+}
+
+bool SessionFiles::CompleteSwitch(FileEntry& parked)
+{
+    if (Has(".sav"))
+    {
+        // A parked game beside both: no switch leaves that; the files stay for whoever looks.
+        if (Has(".swi"))
+        {
+            Note("keep " + NameOf(".tmp") + " beside " + NameOf(".sav") + " and " + NameOf(".swi"), false);
+            return false;
+        }
+        if (!Move(".sav", ".swi"))
+            return false;
+    }
+    return Rename(parked, ".sav");
+}
+
+bool SessionFiles::BeginUndo()
+{
+    (void)Settle();
+    if (!Has(".und"))
+        return false;
+    FileEntry* save = Find(".sav");
+    if (save && !Rename(*save, ".cur"))
+        return false;
+    if (!Move(".und", ".sav"))
+    {
+        if (save)
+            (void)Move(".cur", ".sav");
+        return false;
+    }
+    return true;
+}
+
+bool SessionFiles::EndUndo(bool undoneGameRuns)
+{
+    FileEntry* kept = Find(".cur");
+    if (!kept)
+        return true;
+    return undoneGameRuns ? Delete(*kept) : PutBackUndo(*kept);
+}
+
+bool SessionFiles::Park()
+{
+    (void)Settle();
+    if (!Has(".sav"))
+        return false;
+    const bool parked = Has(".swi");
+    if (parked && !Move(".swi", ".tmp"))
+        return false;
+    if (!Move(".sav", ".swi"))
+    {
+        if (parked)
+            (void)Move(".tmp", ".swi");
+        return false;
+    }
+    if (parked)
+        (void)Move(".tmp", ".sav");
+    return true;
+}
+
+bool SessionFiles::Unpark()
+{
+    (void)Settle();
+    return Has(".swi") && !Has(".sav") && Move(".swi", ".sav");
+}
+
+bool SessionFiles::SetAside()
+{
+    (void)Settle();
+    if (FileEntry* save = Find(".sav"))
+    {
+        if (FileEntry* old = Find(".old"); old && !Delete(*old))
+            return false;
+        if (!Rename(*save, ".old"))
+            return false;
+    }
+    FileEntry* undo = Find(".und");
+    return !undo || Delete(*undo);
 }
 
 bool SessionFiles::Finish(FileEntry& ready)

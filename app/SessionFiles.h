@@ -1,16 +1,26 @@
 #pragma once
 
-// The saved game's files in the session folder, named after the world (ID): ID".sav" the current
-// game, ID".und" the save before it (the target of an undo). A save never loses a game, whatever
-// call fails or wherever the program stops:
-//   1. the new save (the signature "5290", then the object store's image) is written whole to
-//      ID".rdy" by an atomic write (AtomicFile), which is the commit: a failure before it changes
-//      nothing and the save reports false;
-//   2. the old ".und" is deleted and ".sav" becomes ".und";
-//   3. ".rdy" becomes ".sav".
-// Settle, run before every restore and save, finishes what a save left: the atomic write's side
-// files go, a whole ".rdy" is taken through steps 2 and 3. So after any stop the folder holds the
-// last committed save as ".sav" (or ".rdy" on its way there) and the one before it as ".und".
+// The saved games' files in the session folder, named after the world (ID):
+//   ID".sav"  the current game, read by every restore
+//   ID".und"  the save before it, the target of an undo
+//   ID".swi"  the parked second game
+//   ID".old"  a save that a new game replaced without its having been restored
+// and, only while one of the moves below runs, ID".rdy" (a committed save on its way to ".sav"),
+// ID".cur" (the current game while an undo tries the one before) and ID".tmp" (the parked game
+// while a switch swaps it with the current one).
+//
+// No game is ever lost, whatever call fails or wherever the program stops:
+// - Save: the new save (the signature "5290", then the object store's image) is written whole to
+//   ".rdy" by an atomic write (AtomicFile), which is the commit: a failure before it changes nothing
+//   and the save reports false. Then the old ".und" is deleted, ".sav" becomes ".und" and ".rdy"
+//   becomes ".sav".
+// - Undo: ".sav" steps aside as ".cur" and ".und" becomes ".sav"; once the undone game runs ".cur"
+//   is deleted (EndUndo), and when it does not, both go back.
+// - Switch: ".swi" becomes ".tmp", ".sav" becomes ".swi", ".tmp" becomes ".sav".
+// Recover, run before every restore, finishes or undoes what a stopped move left: the atomic
+// write's side files go, a committed ".rdy" is taken through the rest of its save, an undo stopped
+// midway is put back and a switch stopped midway is completed. A file that none of these explains
+// is left where it is.
 //
 // Every file call and its result goes to the run's log ("session file: rename Vale.sav Vale.und:
 // done").
@@ -41,6 +51,9 @@ public:
     // Finishes what an earlier save left; false when a step of that failed (the files then wait
     // for the next Settle, nothing lost).
     bool Settle();
+    // Settles, then puts back an undo and completes a switch that stopped midway; false when a
+    // step failed (what is left waits for the next Recover).
+    bool Recover();
 
     // Settles, then reads the save's image (what follows the signature) into the stream, rewound.
     // False when there is no save, it cannot be read whole or its signature is wrong; the file is
@@ -51,14 +64,38 @@ public:
     // when it stayed.
     bool Remove(const char* suffix);
 
-    // The file of the suffix (".sav", ".und", ".rdy"), or null.
+    // The undo's moves: BeginUndo makes the undo the save, keeping the save as ".cur"; false, with
+    // the files as they were, when there is no undo or a move failed. EndUndo ends it: the kept
+    // save goes once the undone game runs; otherwise the undo and the kept save go back.
+    [[nodiscard]] bool BeginUndo();
+    bool EndUndo(bool undoneGameRuns);
+    // The switch's moves with a game saved: the parked game becomes the save and the save is
+    // parked. False, with the files as they were, when nothing was parked; true once the save is
+    // parked, even when the parked game has not yet taken its place (Recover completes that).
+    [[nodiscard]] bool Park();
+    // The switch without a running game: the parked game becomes the save, unless a save is
+    // there (the move is refused; the save stays the game to restore). False when nothing moved.
+    bool Unpark();
+    // A new game takes the place of a save that was not restored: the save becomes ".old" (the
+    // ".old" before it goes) and its undo is deleted, so the new game starts without one. False
+    // when a move failed; the save then stays where it was.
+    bool SetAside();
+
+    // The file of the suffix (".sav", ".und", ".swi", ...), or null.
     FileEntry* Find(const char* suffix) const;
+    bool Has(const char* suffix) const { return Find(suffix) != nullptr; }
     std::string NameOf(const char* suffix) const { return id + suffix; }
 
 private:
     // Steps 2 and 3 for the committed save.
     bool Finish(FileEntry& ready);
+    // An undo stopped midway: the kept save takes its place again.
+    bool PutBackUndo(FileEntry& kept);
+    // A switch stopped midway: the save is parked, the parked game becomes the save.
+    bool CompleteSwitch(FileEntry& parked);
     bool Rename(FileEntry& file, const char* suffix);
+    // Renames the file of the suffix to the other; false when it is missing or the move failed.
+    bool Move(const char* from, const char* to);
     bool Delete(FileEntry& file);
     static void Note(const std::string& call, bool done);
 

@@ -32,6 +32,9 @@ public:
     virtual void SetString(const char* name, const char* value) = 0;
     virtual void SetInteger(const char* name, i32 value) = 0;
     virtual void SetBoolean(const char* name, bool value);
+    // Puts what was set on storage now, so that a crash right after keeps it (the registry
+    // store's flush). True when it is there; a store in memory has nothing to do.
+    virtual bool Flush() { return true; }
 
     // Writes a data record of preferences into the current store (nothing without one): each child
     // typed "String", "Integer" or "Boolean" stores its first value under its name (a null text, 0

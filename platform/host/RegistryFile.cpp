@@ -236,7 +236,18 @@ bool RegistryFile::Set(const std::string& key, const std::string& name, DWORD ty
     }
     if (!found)
         values.push_back(Value{key, name, type, std::move(bytes)});
-    return path.empty() || Save();
+    if (path.empty())
+        return true;
+    unsaved = !Save();
+    return !unsaved;
+}
+
+bool RegistryFile::Flush()
+{
+    if (path.empty() || !unsaved)
+        return true;
+    unsaved = !Save();
+    return !unsaved;
 }
 
 bool RegistryFile::Save() const

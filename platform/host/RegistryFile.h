@@ -57,6 +57,10 @@ public:
     // not be written (the value is kept in memory all the same).
     bool Set(const std::string& key, const std::string& name, DWORD type, const BYTE* data, std::size_t size);
 
+    // Writes the file again when the last write of a change did not go through; true when the file
+    // holds every value (always for a store in memory).
+    bool Flush();
+
     const std::vector<Value>& Values() const { return values; }
     const std::vector<std::string>& Warnings() const { return warnings; }
     const std::string& Path() const { return path; }
@@ -72,4 +76,6 @@ private:
     std::string path;
     std::vector<Value> values;
     std::vector<std::string> warnings;
+    // A change that the file does not hold yet.
+    bool unsaved = false;
 };

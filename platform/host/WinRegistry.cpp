@@ -115,3 +115,13 @@ LONG RegSetValueExW(HKEY key, const WCHAR* name, DWORD, DWORD type, const BYTE* 
         return ERROR_INVALID_PARAMETER;
     return store->Set(key->path, valueName, type, data, size) ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
 }
+
+LONG RegFlushKey(HKEY key)
+{
+    if (!IsKey(key))
+        return ERROR_INVALID_HANDLE;
+    RegistryFile* store = Store();
+    if (!store)
+        return ERROR_ACCESS_DENIED;
+    return store->Flush() ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
+}

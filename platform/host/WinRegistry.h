@@ -11,3 +11,6 @@ LONG RegCreateKeyExW(HKEY root, const WCHAR* subKey, DWORD reserved, WCHAR* keyC
 LONG RegCloseKey(HKEY key);
 LONG RegQueryValueExW(HKEY key, const WCHAR* name, DWORD* reserved, DWORD* type, BYTE* data, DWORD* size);
 LONG RegSetValueExW(HKEY key, const WCHAR* name, DWORD reserved, DWORD type, const BYTE* data, DWORD size);
+// Puts the key's values on storage now: the store's file is written again when its last write did
+// not go through (every change is written as it is made).
+LONG RegFlushKey(HKEY key);

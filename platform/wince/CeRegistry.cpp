@@ -50,6 +50,11 @@ void CeRegistry::SetInteger(const char* name, i32 value)
     WriteRegistryInteger(key, name, value);
 }
 
+bool CeRegistry::Flush()
+{
+    return key && RegFlushKey(key) == ERROR_SUCCESS;
+}
+
 void CeRegistry::OpenRegistryKey(HKEY& out, HKEY root, const char* path)
 {
     out = nullptr;

@@ -25,6 +25,8 @@ public:
     i32 GetInteger(const char* name, i32 defaultValue) override;
     void SetString(const char* name, const char* value) override;
     void SetInteger(const char* name, i32 value) override;
+    // The registry's flush of the key (RegFlushKey).
+    bool Flush() override;
 
     bool IsOpen() const { return key != nullptr; }
 

@@ -6,6 +6,7 @@
 #include "app/GameHooks.h"
 #include "app/GameStartup.h"
 #include "app/StartupLog.h"
+#include "app/screens/SplashScreen.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
 #include "platform/host/HostBackend.h"
@@ -15,12 +16,14 @@
 #include "tests/foundation/support/FakeSystem.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "ui/app/Application.h"
+#include "ui/controls/Label.h"
 #include "world/rules/World.h"
 #include "world/session/SessionHost.h"
 #include "world/startup/GameLoader.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -89,28 +92,71 @@ protected:
     std::unique_ptr<GameApplication> application;
 };
 
-const char* const Shared = "Defaults: Preferences { DataVersion: String(\"1\"); }\n"
-                           "SplashScreen: Dialog(0, 0, 240, 320) { }\n";
+const char* const Shared =
+    "Defaults: Preferences { DataVersion: String(\"1\"); }\n"
+    "SplashScreen: SplashScreen(0, 0, 240, 320) { StatusLabel: Label(0, 0, \"Wait\"); }\n";
 const char* const ValeWorld = "Vale { Name (\"The Vale\"); }\n";
 } // namespace
 
 // The steps of the start-up, in the order the game takes them: the game's classes (its look
 // classes among them) before the system style that uses them, the splash screen up from after the
-// style to after the string tables, the display preferences after the world.
+// style to after the form slots, the display preferences after the world, the game to play last.
+// The splash screen is the current one in between, and its status line paints at once.
 TEST_F(GameApplicationTest, TheStartUpTakesItsStepsInOrder)
 {
     AddArchive("Game.wad", {{"Data/Shared.dat", Shared}, {"Worlds/Vale/World.dat", ValeWorld}});
+    struct SplashWatch : RecordingStartupLog
+    {
+        void Step(const char* name) override
+        {
+            RecordingStartupLog::Step(name);
+            splash.push_back(SplashScreen::Current() != nullptr);
+            if (std::string(name) == "Actions" && SplashScreen::Current())
+            {
+                SplashScreen::Current()->SetStatus("Reading the world");
+                status = SplashScreen::Current()->StatusLabel()->GetCaption();
+            }
+        }
+        std::vector<bool> splash;
+        std::string status;
+    } watch;
     testing::internal::CaptureStderr();
-    GameApplication& game = Start();
+    GameApplication::Options options;
+    application = std::make_unique<GameApplication>(options, &watch);
+    GameApplication& game = *application;
     std::string printed = testing::internal::GetCapturedStderr();
+    // Each step with the step of the game's start-up order it stands for.
     const std::vector<std::string> steps = {
-        "Console",      "Classes",       "MountArchives",  "LoadDocuments",      "ApplyPreferences",
-        "Square",       "Scale",         "SystemPictures", "SystemStyle",        "SplashScreen",
-        "PictureSets",  "CollectWorlds", "WorldDocuments", "WorldSounds",        "WorldPictures",
-        "ClassAliases", "WorldStyles",   "BuildWorld",     "DisplayPreferences", "Localize",
-        "FormSlots",    "SplashGone",    "Session",
+        "Console",            // 3
+        "Classes",            // 4, with 17: the look classes before the system style
+        "MountArchives",      // 5-7
+        "LoadDocuments",      // 8
+        "ApplyPreferences",   // 9
+        "Square",             // 10
+        "Scale",              // 11
+        "SystemPictures",     // 12
+        "SystemStyle",        // 13
+        "SplashScreen",       // 14
+        "PictureSets",        // 15
+        "Actions",            // 16
+        "CollectWorlds",      // 18
+        "WorldDocuments",     // 19: the world's documents,
+        "WorldSounds",        //     sounds ("Welcome"),
+        "WorldPictures",      //     picture sets,
+        "ClassAliases",       //     class aliases,
+        "WorldStyles",        //     styles,
+        "BuildWorld",         //     World, blueprints, maps, hall of fame
+        "DisplayPreferences", // 20
+        "Localize",           // 21-22
+        "FormSlots",          // 23 (24, the system dialog, has no class yet)
+        "SplashGone",         // 25
+        "Session",            // 26
     };
-    EXPECT_EQ(log.steps, steps);
+    EXPECT_EQ(watch.steps, steps);
+    std::vector<bool> splash(steps.size(), false);
+    std::fill(splash.begin() + 10, splash.begin() + 23, true);
+    EXPECT_EQ(watch.splash, splash) << "the splash screen lives from after SplashScreen to SplashGone";
+    EXPECT_EQ(watch.status, "Reading the world");
     EXPECT_EQ(GameApplication::Current(), &game);
     EXPECT_EQ(ObjectStore::Current(), &game);
     ASSERT_NE(game.Startup(), nullptr);
@@ -119,9 +165,13 @@ TEST_F(GameApplicationTest, TheStartUpTakesItsStepsInOrder)
     EXPECT_EQ(Application::Current()->FormCount(), 0u) << "the splash screen is gone";
     EXPECT_EQ(game.Forms().SlotCount(), FormCache::NameCount);
     EXPECT_NE(game.Forms().FindFormSlot("SplashScreen")->Record(), nullptr);
-    // Until the start screen exists, the start-up ends where it would open, saying so.
+    EXPECT_NE(game.FindAction("Undo"), nullptr);
+    EXPECT_NE(game.FindAction("Switch"), nullptr);
+    EXPECT_EQ(game.FindAction("Quit"), nullptr);
+    // Without a save a new game would start; this world has no map to play it on.
     EXPECT_TRUE(Application::Current()->IsQuitting());
-    EXPECT_NE(printed.find("the game stops: the start screen is not in this build yet"), std::string::npos)
+    EXPECT_NE(printed.find("the game stops: no new game could start: the world has no map to play"),
+              std::string::npos)
         << printed;
     application.reset();
     EXPECT_EQ(GameApplication::Current(), nullptr);

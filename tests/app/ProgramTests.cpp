@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <string>
@@ -417,25 +418,30 @@ TEST_F(ProgramTest, ScriptedRunsDrawTheirGoldenPictures)
     }
 }
 
-// Without --platform-check both programs start the game over the build's archives. Until the start
-// screen exists the start-up ends where it would open it, and the run's log and stderr say why.
-TEST_F(ProgramTest, TheProgramsStartTheGameAndSayWhereItEnds)
+// Without --platform-check both programs start the game over the build's archives, each from a
+// folder of its own (where its saves go): without a save, or with --new-game, a new game, saved as
+// the run quits; the run's log says so.
+TEST_F(ProgramTest, TheProgramsStartTheGame)
 {
     for (const std::string& program : Programs)
         for (const char* newGame : {"", "--new-game"})
         {
             const std::string what = program + " " + newGame;
+            const std::filesystem::path folder = scratch.Path() / (program + (newGame[0] ? "-new" : ""));
+            std::filesystem::create_directories(folder);
+            for (const auto& entry : std::filesystem::directory_iterator(MARCHFEUD_PROGRAM_DIR))
+                if (entry.path().extension() == ".wad" || entry.path().filename() == program)
+                    std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
             const std::string log = scratch / "game.log";
-            std::vector<std::string> arguments = {"--headless", "--log", log, "--quit-after", "20"};
+            std::vector<std::string> arguments = {"--headless", "--log", log, "--quit-after", "1"};
             if (newGame[0])
                 arguments.push_back(newGame);
-            ToolOutcome outcome = RunGame(program, arguments);
+            ToolOutcome outcome = RunTool((folder / program).string().c_str(), scratch, arguments);
             EXPECT_EQ(outcome.exitCode, 0) << what << outcome.error;
             EXPECT_EQ(outcome.out, "") << what;
-            // The line on stderr names the program, as every message of the programs does.
-            EXPECT_NE(outcome.error.find(program + ": the game stops: "), std::string::npos)
-                << what << outcome.error;
-            EXPECT_NE(TempFolder::Read(log).find("the game stops: "), std::string::npos) << what;
+            EXPECT_EQ(outcome.error, "") << what;
+            EXPECT_NE(TempFolder::Read(log).find("session: a new game starts"), std::string::npos) << what;
+            EXPECT_TRUE(std::filesystem::exists(folder / "Thornmarch.sav")) << what;
         }
 }
 

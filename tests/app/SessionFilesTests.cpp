@@ -202,3 +202,230 @@ TEST(SessionFilesTest, ReadGivesTheImageOrRefusesLeavingTheFile)
     ASSERT_TRUE(session.Read(image));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(image.Data()), image.Size()), big);
 }
+
+namespace
+{
+using Folder = std::vector<std::pair<std::string, std::string>>;
+
+// The folder after the files were written and the call made on them, as TempFolder describes it.
+template <class Call> std::string After(const Folder& files, Call call, bool* result = nullptr)
+{
+    TempFolder folder;
+    for (const auto& [name, contents] : files)
+        folder.Write(name, contents);
+    HostFileSystem host(folder.Path().string().c_str());
+    EXPECT_NE(host.Root(), nullptr);
+    SessionFiles session(*host.Root(), "Vale");
+    const bool done = call(session);
+    if (result)
+        *result = done;
+    return TempFolder::Describe(folder.Path());
+}
+
+// The text of a file of a restarted file system, "<none>" without it.
+std::string TextOf(const MemoryFileSystem& files, const char* name)
+{
+    const u8* data = nullptr;
+    u32 size = 0;
+    std::string path = std::string("/") + name;
+    return files.Contents(path.c_str(), data, size) ? std::string(reinterpret_cast<const char*>(data), size)
+                                                    : std::string("<none>");
+}
+} // namespace
+
+// What an undo or a switch stopped midway leaves, as a real folder holds it, and the folder once
+// recovered: the undo is put back (the game that ran is the save again, the undo its undo), the
+// switch completed (the parked game is the save, the save parked). Files that no stopped move
+// explains stay.
+TEST(SessionFilesTest, RecoverPutsBackAnUndoAndCompletesASwitch)
+{
+    struct Case
+    {
+        const char* what;
+        Folder files;
+        const char* recovered;
+    };
+    const Case cases[] = {
+        {"undo: the save stepped aside", {{"Vale.cur", "S"}, {"Vale.und", "U"}}, "Vale.sav=S\nVale.und=U\n"},
+        {"undo: the undo became the save",
+         {{"Vale.cur", "S"}, {"Vale.sav", "U"}},
+         "Vale.sav=S\nVale.und=U\n"},
+        {"undo: the undone game failed, the undo went back",
+         {{"Vale.cur", "S"}, {"Vale.und", "U"}},
+         "Vale.sav=S\nVale.und=U\n"},
+        {"undo: finished, a save followed before the kept save went",
+         {{"Vale.cur", "S"}, {"Vale.sav", "N"}, {"Vale.und", "U"}},
+         "Vale.sav=N\nVale.und=U\n"},
+        {"undo of a game without save", {{"Vale.cur", "S"}}, "Vale.sav=S\n"},
+        {"switch: the parked game stepped aside",
+         {{"Vale.tmp", "B"}, {"Vale.sav", "A"}},
+         "Vale.sav=B\nVale.swi=A\n"},
+        {"switch: the save was parked", {{"Vale.tmp", "B"}, {"Vale.swi", "A"}}, "Vale.sav=B\nVale.swi=A\n"},
+        {"switch: a stray beside both stays",
+         {{"Vale.tmp", "T"}, {"Vale.sav", "A"}, {"Vale.swi", "B"}},
+         "Vale.sav=A\nVale.swi=B\nVale.tmp=T\n"},
+        {"a save committed after an undo: the kept save is what the undo gave up",
+         {{"Vale.rdy", "N"}, {"Vale.cur", "S"}, {"Vale.sav", "U"}},
+         "Vale.sav=N\nVale.und=U\n"},
+        {"the other files stay",
+         {{"Vale.swi", "B"}, {"Vale.old", "O"}, {"Moor.cur", "M"}},
+         "Moor.cur=M\nVale.old=O\nVale.swi=B\n"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        EXPECT_EQ(After(test.files, [](SessionFiles& files) { return (void)files.Recover(), true; }),
+                  test.recovered);
+    }
+}
+
+// The moves of the undo, the switch and a new game over a real folder: each row is one event of the
+// game's files with the folder before and after it.
+TEST(SessionFilesTest, TheFilesMoveThroughTheirStatesEventByEvent)
+{
+    using Event = bool (*)(SessionFiles & files);
+    struct Case
+    {
+        const char* what;
+        Folder files;
+        Event event;
+        bool result;
+        const char* after;
+    };
+    const Event undo = [](SessionFiles& files) { return files.BeginUndo() && files.EndUndo(true); };
+    const Event failedUndo = [](SessionFiles& files) { return files.BeginUndo() && files.EndUndo(false); };
+    const Event park = [](SessionFiles& files) { return files.Park(); };
+    const Event unpark = [](SessionFiles& files) { return files.Unpark(); };
+    const Event setAside = [](SessionFiles& files) { return files.SetAside(); };
+    const Event gameOver = [](SessionFiles& files) { return files.Remove(".sav") && files.Remove(".und"); };
+    const Case cases[] = {
+        {"undo",
+         {{"Vale.sav", "S"}, {"Vale.und", "U"}, {"Vale.swi", "B"}},
+         undo,
+         true,
+         "Vale.sav=U\nVale.swi=B\n"},
+        {"undo without an undo", {{"Vale.sav", "S"}}, undo, false, "Vale.sav=S\n"},
+        {"an undo whose game does not run is put back",
+         {{"Vale.sav", "S"}, {"Vale.und", "U"}},
+         failedUndo,
+         true,
+         "Vale.sav=S\nVale.und=U\n"},
+        {"switch with a parked game",
+         {{"Vale.sav", "A"}, {"Vale.swi", "B"}},
+         park,
+         true,
+         "Vale.sav=B\nVale.swi=A\n"},
+        {"switch without a parked game", {{"Vale.sav", "A"}}, park, true, "Vale.swi=A\n"},
+        {"switch without a save", {{"Vale.swi", "B"}}, park, false, "Vale.swi=B\n"},
+        {"switch beside a stray of the swap: nothing moves",
+         {{"Vale.sav", "A"}, {"Vale.swi", "B"}, {"Vale.tmp", "T"}},
+         park,
+         false,
+         "Vale.sav=A\nVale.swi=B\nVale.tmp=T\n"},
+        {"switch from the start screen",
+         {{"Vale.swi", "B"}, {"Vale.und", "U"}},
+         unpark,
+         true,
+         "Vale.sav=B\nVale.und=U\n"},
+        {"switch from the start screen beside a save: the save stays the game",
+         {{"Vale.sav", "A"}, {"Vale.swi", "B"}},
+         unpark,
+         false,
+         "Vale.sav=A\nVale.swi=B\n"},
+        {"a new game sets the save aside and drops its undo",
+         {{"Vale.sav", "A"}, {"Vale.und", "U"}, {"Vale.old", "O"}, {"Vale.swi", "B"}},
+         setAside,
+         true,
+         "Vale.old=A\nVale.swi=B\n"},
+        {"a new game without a save", {{"Vale.old", "O"}}, setAside, true, "Vale.old=O\n"},
+        {"victory or defeat",
+         {{"Vale.sav", "A"}, {"Vale.und", "U"}, {"Vale.swi", "B"}},
+         gameOver,
+         true,
+         "Vale.swi=B\n"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        bool result = false;
+        EXPECT_EQ(After(test.files, test.event, &result), test.after);
+        EXPECT_EQ(result, test.result);
+    }
+}
+
+// An undo and a switch cut at every file call, by a failure or a crash: once a restart recovers,
+// either the move happened or the files are as before it, and no game is lost.
+TEST(SessionFilesTest, AnUndoOrASwitchCutAtAnyFileCallLosesNoGame)
+{
+    struct Move
+    {
+        const char* what;
+        Folder files;
+        bool (*run)(SessionFiles& files);
+        // The save and the second file (undo or parked game) after the move, and before it.
+        const char* second;
+        std::pair<std::string, std::string> done;
+        std::pair<std::string, std::string> undone;
+    };
+    const Move moves[] = {
+        {"undo",
+         {{"Vale.sav", "5290S"}, {"Vale.und", "5290U"}},
+         [](SessionFiles& files) { return files.BeginUndo() && files.EndUndo(true); },
+         "Vale.und",
+         {"5290U", "<none>"},
+         {"5290S", "5290U"}},
+        {"undo whose game does not run",
+         {{"Vale.sav", "5290S"}, {"Vale.und", "5290U"}},
+         [](SessionFiles& files) { return files.BeginUndo() && files.EndUndo(false); },
+         "Vale.und",
+         {"5290S", "5290U"},
+         {"5290S", "5290U"}},
+        {"switch",
+         {{"Vale.sav", "5290A"}, {"Vale.swi", "5290B"}},
+         [](SessionFiles& files) { return files.Park(); },
+         "Vale.swi",
+         {"5290B", "5290A"},
+         {"5290A", "5290B"}},
+        {"switch without a parked game",
+         {{"Vale.sav", "5290A"}},
+         [](SessionFiles& files) { return files.Park(); },
+         "Vale.swi",
+         {"<none>", "5290A"},
+         {"5290A", "<none>"}},
+    };
+    for (const Move& move : moves)
+        for (FaultyFileSystem::Fault fault :
+             {FaultyFileSystem::Fault::Failure, FaultyFileSystem::Fault::Crash})
+            for (u32 at = 1;; ++at)
+            {
+                const bool crash = fault == FaultyFileSystem::Fault::Crash;
+                SCOPED_TRACE(std::string(move.what) + (crash ? ": crash" : ": failure") + " at call " +
+                             std::to_string(at));
+                FaultyFileSystem files;
+                for (const auto& [name, contents] : move.files)
+                    files.AddFile(name.c_str(), contents.data(), static_cast<u32>(contents.size()));
+                files.Arm(fault, at);
+                {
+                    SessionFiles session(*files.Root(), "Vale");
+                    (void)move.run(session);
+                }
+                const bool triggered = files.Triggered();
+                files.Disarm();
+                std::unique_ptr<MemoryFileSystem> restarted = files.Restarted();
+                {
+                    SessionFiles session(*restarted->Root(), "Vale");
+                    EXPECT_TRUE(session.Recover());
+                }
+                const std::pair<std::string, std::string> now = {TextOf(*restarted, "Vale.sav"),
+                                                                 TextOf(*restarted, move.second)};
+                EXPECT_TRUE(now == move.done || now == move.undone) << now.first << " " << now.second;
+                EXPECT_EQ(restarted->Root()->FileCount(), (now.first != "<none>") + (now.second != "<none>"))
+                    << "no leftovers";
+                if (!triggered)
+                {
+                    EXPECT_EQ(now, move.done);
+                    EXPECT_GT(at, 1u);
+                    break;
+                }
+            }
+}

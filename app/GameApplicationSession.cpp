@@ -1,0 +1,291 @@
+// The game application's games: the one to play at start, the save files (SessionFiles) with their
+// save, restore, undo and switch, the new game, and the quit's save.
+
+#include "app/GameApplication.h"
+#include "app/GameRequest.h"
+#include "app/GameStartup.h"
+#include "app/NewGameChoice.h"
+#include "app/SessionFiles.h"
+#include "battle/core/Battle.h"
+#include "foundation/RunLog.h"
+#include "foundation/files/FileSystem.h"
+#include "foundation/settings/Settings.h"
+#include "foundation/streams/MemoryStream.h"
+#include "media/sound/SoundSystem.h"
+#include "ui/actions/Action.h"
+#include "ui/app/Application.h"
+#include "world/players/Player.h"
+#include "world/rules/World.h"
+#include "world/rules/WorldInfo.h"
+#include "world/session/Session.h"
+#include "world/session/SessionHost.h"
+#include "world/session/SessionImage.h"
+
+#include <string>
+
+void GameApplication::StartSession()
+{
+    Begin("Session");
+    // Without a save, or when told, a new game; the start screen's choice comes later.
+    std::unique_ptr<SessionFiles> files;
+    bool saved = false;
+    if (MakeSessionFiles(files))
+    {
+        (void)files->Recover();
+        saved = files->Has(".sav");
+    }
+    if (options.newGame || !saved)
+    {
+        if (!StartNewGame())
+            Stop(std::string("no new game could start: ") + Refusal());
+        return;
+    }
+    if (!RestoreSession())
+        Stop(std::string("the saved game was not restored (") + Refusal() +
+             ") and the start screen is not in this build yet");
+}
+
+bool GameApplication::Refuse(const std::string& why)
+{
+    refusal = why;
+    RunLog::Note(("session: " + why).c_str());
+    return false;
+}
+
+bool GameApplication::MakeSessionFiles(std::unique_ptr<SessionFiles>& files) const
+{
+    Directory* folder = programFolder ? programFolder->Root() : nullptr;
+    WorldInfo* world = startup ? startup->Loader().WorldAt(0) : nullptr;
+    if (!folder || !world || world->GetId().CStr() == nullptr || world->GetId().CStr()[0] == 0)
+        return false;
+    files = std::make_unique<SessionFiles>(*folder, world->GetId().CStr());
+    return true;
+}
+
+void GameApplication::SetRestoreGuard(bool finished)
+{
+    if (Settings* settings = Settings::Current())
+    {
+        settings->SetBoolean("RestoreSuccess", finished);
+        (void)settings->Flush();
+    }
+}
+
+bool GameApplication::RestoreSession()
+{
+    refusal.clear();
+    Settings* settings = Settings::Current();
+    if (settings && !settings->GetBoolean("RestoreSuccess", true))
+    {
+        // The last restore stopped inside the load (a crash on a damaged save, say): this start
+        // leaves the save alone, and the next one tries it again.
+        SetRestoreGuard(true);
+        return Refuse("the last restore did not finish; this start skips it");
+    }
+    std::unique_ptr<SessionFiles> files;
+    if (!MakeSessionFiles(files))
+        return Refuse("there is no folder for the save files");
+    (void)files->Recover();
+    return LoadSave(*files);
+}
+
+bool GameApplication::LoadSave(SessionFiles& files)
+{
+    refusal.clear();
+    if (Session::Current())
+        return Refuse("a game is running");
+    MemoryStream image;
+    if (!files.Read(image))
+        return Refuse(files.Has(".sav") ? files.NameOf(".sav") + " is not a save (its signature is wrong)"
+                                        : "there is no " + files.NameOf(".sav"));
+    SetRestoreGuard(false);
+    const bool loaded = Load(image);
+    Session* session = Session::Current();
+    const bool usable = loaded && session && session->IsUsable() && session->GetCurrentPlayer();
+    if (loaded && !usable)
+        SessionImage::DeleteAll(*this);
+    SetRestoreGuard(true);
+    if (!loaded)
+        return Refuse(files.NameOf(".sav") + " holds an image the game refuses");
+    if (!usable)
+        return Refuse(files.NameOf(".sav") + " holds a game that cannot be played");
+    RunLog::Note(("session: restored " + files.NameOf(".sav")).c_str());
+    session->Resume();
+    return true;
+}
+
+void GameApplication::EndSession()
+{
+    if (SessionHost* host = SessionHost::Current())
+        host->CloseMapScreen();
+    delete Session::Current();
+}
+
+bool GameApplication::UndoTurn()
+{
+    std::unique_ptr<SessionFiles> files;
+    if (!MakeSessionFiles(files) || !files->BeginUndo())
+        return false;
+    EndSession();
+    const bool undone = LoadSave(*files);
+    (void)files->EndUndo(undone);
+    // The game before did not restore: the game that ran is back in its place and resumes.
+    if (!undone && !LoadSave(*files))
+        OpenMainScreen();
+    return true;
+}
+
+void GameApplication::Undo()
+{
+    World* world = World::Current();
+    if (!world || !Session::Current() || !world->ShowMessage("UndoConfirm", 1))
+        return;
+    if (!UndoTurn())
+        (void)world->ShowMessage("CantUndo", 0);
+}
+
+void GameApplication::Switch()
+{
+    std::unique_ptr<SessionFiles> files;
+    if (!MakeSessionFiles(files))
+        return;
+    if (Session::Current())
+    {
+        World* world = World::Current();
+        if (!world || !world->ShowMessage("SwitchConfirm", 1))
+            return;
+        // The game is parked only once it is saved: a save that fails renames nothing.
+        if (!WriteSave())
+        {
+            (void)Refuse("the switch did not happen: the game could not be saved");
+            return;
+        }
+        DeleteUndo();
+        if (!files->Park())
+        {
+            (void)Refuse("the switch did not happen: the games could not change places");
+            return;
+        }
+        EndSession();
+    }
+    else
+    {
+        (void)files->Unpark();
+    }
+    if (!RestoreSession())
+        OpenMainScreen();
+}
+
+void GameApplication::OnUndo()
+{
+    GameRequest::Post([](GameApplication& game) { game.Undo(); });
+}
+
+void GameApplication::SwitchGame()
+{
+    GameRequest::Post([](GameApplication& game) { game.Switch(); });
+}
+
+bool GameApplication::HasSwitchGame() const
+{
+    std::unique_ptr<SessionFiles> files;
+    return MakeSessionFiles(files) && files->Has(".swi");
+}
+
+Action* GameApplication::FindAction(const char* name) const
+{
+    for (Action* action : {undoAction.get(), switchAction.get()})
+        if (action && action->IsNamed(name))
+            return action;
+    return nullptr;
+}
+
+bool GameApplication::StartNewGame()
+{
+    refusal.clear();
+    World* world = World::Current();
+    if (!world)
+        return Refuse("there is no world");
+    if (Session::Current())
+        return Refuse("a game is running");
+    NewGameChoice choice;
+    if (!choice.Read(*world, Settings::Current()))
+        return Refuse(choice.Why());
+    std::unique_ptr<SessionFiles> files;
+    if (MakeSessionFiles(files) && !files->SetAside())
+        return Refuse("the save " + files->NameOf(".sav") + " could not step aside for a new game");
+    if (SoundSystem* sounds = SoundSystem::Current())
+        sounds->StopNamed("Intro");
+    if (Settings* settings = Settings::Current())
+        choice.Store(*settings);
+    forms.ReleaseHiddenForms();
+    Session* session = choice.MakeSession();
+    if (!session || !session->IsUsable())
+    {
+        delete session;
+        return Refuse("the new game cannot be played on its map");
+    }
+    RunLog::Note("session: a new game starts");
+    session->Start();
+    return true;
+}
+
+void GameApplication::OpenMainScreen()
+{
+    Stop("the start screen is not in this build yet");
+}
+
+void GameApplication::PlaySound(const char* name)
+{
+    if (SoundSystem* sounds = SoundSystem::Current())
+        sounds->PlayNamed(name, false);
+}
+
+bool GameApplication::SaveSession()
+{
+    Application* application = Application::Current();
+    if (application && application->IsQuitting())
+        return false;
+    return WriteSave();
+}
+
+void GameApplication::OnQuit()
+{
+    Session* session = Session::Current();
+    Player* player = session ? session->GetCurrentPlayer() : nullptr;
+    if (!player || !player->IsHuman())
+        return;
+    // A battle under way is not saved; the fortress view (no invader) is.
+    if (Battle* battle = Battle::Current(); battle && battle->GetInvaderSide())
+        return;
+    (void)WriteSave();
+}
+
+bool GameApplication::WriteSave()
+{
+    std::unique_ptr<SessionFiles> files;
+    if (!Session::Current() || !MakeSessionFiles(files))
+        return false;
+    MemoryStream image;
+    if (!Save(image))
+        return false;
+    return files->Save(image.Data(), image.Size());
+}
+
+void GameApplication::DeleteFile(const char* suffix)
+{
+    std::unique_ptr<SessionFiles> files;
+    if (!MakeSessionFiles(files))
+        return;
+    (void)files->Remove(suffix);
+}
+
+void GameApplication::DeleteSave()
+{
+    DeleteFile(".sav");
+}
+
+void GameApplication::DeleteUndo()
+{
+    DeleteFile(".und");
+}

@@ -1,0 +1,113 @@
+#include "app/NewGameChoice.h"
+
+#include "foundation/settings/Settings.h"
+#include "foundation/text/String.h"
+#include "world/diplomacy/DifficultyLevel.h"
+#include "world/map/Map.h"
+#include "world/people/Character.h"
+#include "world/people/Nation.h"
+#include "world/rules/World.h"
+#include "world/session/HotseatSession.h"
+#include "world/session/SingleSession.h"
+
+namespace
+{
+std::string Preference(Settings* settings, const char* name)
+{
+    if (!settings)
+        return "";
+    String value;
+    settings->GetString(value, name, "");
+    return value.CStr() ? value.CStr() : "";
+}
+
+Map* FirstMap(const World& world)
+{
+    for (Map* map : world.GetMaps())
+        if (map->RequirementsMet())
+            return map;
+    return nullptr;
+}
+
+// The first character of the world other than the one given.
+Character* FirstCharacter(const World& world, const Character* other)
+{
+    for (Nation* nation : world.GetNations())
+        for (Character* character : nation->GetCharacters())
+            if (character != other)
+                return character;
+    return nullptr;
+}
+} // namespace
+
+bool NewGameChoice::Refuse(const std::string& text)
+{
+    why = text;
+    return false;
+}
+
+bool NewGameChoice::Read(const World& world, Settings* settings)
+{
+    why.clear();
+    hotseat = Preference(settings, "GameType") == "Hotseat";
+
+    const std::string mapName = Preference(settings, "Map");
+    map = mapName.empty() ? FirstMap(world) : world.FindMap(mapName.c_str());
+    if (!map)
+        return Refuse(mapName.empty() ? "the world has no map to play"
+                                      : "the map \"" + mapName + "\" is not in the world");
+    if (!map->RequirementsMet())
+        return Refuse("the map \"" + mapName + "\" cannot be played (its requirements are not met)");
+
+    const char* const names[2] = {hotseat ? "Player1" : "Character", "Player2"};
+    Character** const chosen[2] = {&first, &second};
+    second = nullptr;
+    for (u8 index = 0; index < (hotseat ? 2 : 1); ++index)
+    {
+        const std::string name = Preference(settings, names[index]);
+        Character* character = name.empty() ? FirstCharacter(world, index == 0 ? nullptr : first)
+                                            : world.FindCharacter(name.c_str());
+        if (!character)
+            return Refuse(name.empty() ? "the world has no character to play"
+                                       : "the character \"" + name + "\" is not in the world");
+        *chosen[index] = character;
+    }
+    if (hotseat && first == second)
+        return Refuse("one character cannot play both sides");
+
+    const std::string levelName = Preference(settings, "Difficulty");
+    level = levelName.empty() ? world.GetDifficultyLevels().At(0) : world.FindDifficulty(levelName.c_str());
+    if (!level)
+        return Refuse(levelName.empty() ? "the world has no difficulty level"
+                                        : "the difficulty \"" + levelName + "\" is not in the world");
+
+    randomResources = settings && settings->GetBoolean("RandomResources", false);
+    const i32 most = map->GetMaxPlayers() > 2 ? map->GetMaxPlayers() : 2;
+    playersNumber = settings ? settings->GetInteger("PlayersNumber", 0) : 0;
+    playersNumber = playersNumber < 2 ? 2 : playersNumber > most ? most : playersNumber;
+    return true;
+}
+
+void NewGameChoice::Store(Settings& settings) const
+{
+    settings.SetString("GameType", hotseat ? "Hotseat" : "Single");
+    settings.SetString("Map", map ? map->GetId().CStr() : "");
+    settings.SetBoolean("RandomResources", randomResources);
+    settings.SetInteger("PlayersNumber", playersNumber);
+    settings.SetString("Difficulty", level ? level->GetKey().CStr() : "");
+    const char* const names[2] = {hotseat ? "Player1" : "Character", "Player2"};
+    const Character* const characters[2] = {first, second};
+    for (u8 index = 0; index < (hotseat ? 2 : 1); ++index)
+        if (characters[index])
+            settings.SetString(names[index], characters[index]->GetFullName().CStr());
+    settings.SetInteger("PlayedGames", settings.GetInteger("PlayedGames", 0) + 1);
+}
+
+Session* NewGameChoice::MakeSession() const
+{
+    if (!map || !first || !level || (hotseat && !second))
+        return nullptr;
+    if (hotseat)
+        return new HotseatSession(map, first, second, level);
+    return new SingleSession(map, first, level);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// The choices of a new game as the new-game menu keeps them in the preferences: "GameType"
+// ("Single" or "Hotseat"), "Map" (a map's identifier), "Character" (single) or "Player1" and
+// "Player2" (hotseat: full character names, nation "." character), "Difficulty" (a level's key),
+// "RandomResources" and "PlayersNumber". Where a preference is empty the world's first choice
+// stands in: the first map whose requirements are met, the first character of the first nation that
+// has one (for the second player the first other one), the first difficulty level. A name that the
+// world does not hold is refused, as the menu would leave its card empty. The players number is
+// kept between 2 and the map's "MaxPlayers".
+//
+// Store writes the choices back as the menu does when it starts a game (and counts it in
+// "PlayedGames"); the session reads "PlayersNumber" and "RandomResources" from there, so Store comes
+// before MakeSession.
+
+#include "foundation/Types.h"
+
+#include <string>
+
+class Character;
+class DifficultyLevel;
+class Map;
+class Session;
+class Settings;
+class World;
+
+class NewGameChoice
+{
+public:
+    // False, with Why saying what is missing, when the world and the preferences make no game.
+    // The settings may be null (every preference empty).
+    bool Read(const World& world, Settings* settings);
+    void Store(Settings& settings) const;
+    // The session of the choices, current from now on; the caller owns it.
+    Session* MakeSession() const;
+
+    const char* Why() const { return why.c_str(); }
+    bool IsHotseat() const { return hotseat; }
+    Map* GetMap() const { return map; }
+    Character* GetCharacter(u8 index) const { return index == 0 ? first : second; }
+    DifficultyLevel* GetLevel() const { return level; }
+    i32 PlayersNumber() const { return playersNumber; }
+
+private:
+    bool Refuse(const std::string& text);
+
+    bool hotseat = false;
+    Map* map = nullptr;
+    Character* first = nullptr;
+    Character* second = nullptr;
+    DifficultyLevel* level = nullptr;
+    bool randomResources = false;
+    i32 playersNumber = 2;
+    std::string why;
+};

@@ -1,0 +1,358 @@
+// The game application's games over the game's own archives in a real program folder: the new
+// game, the restore with its guard and refusals, the undo and the switch through their actions and
+// the message boxes' answers, and the quit's save. The files of the folder are checked byte for
+// byte where a game must be kept.
+
+#include "app/GameApplication.h"
+#include "app/GameResources.h"
+#include "app/GameSessionHost.h"
+#include "app/StartupLog.h"
+#include "foundation/memory/HeapDataBlockRegistry.h"
+#include "foundation/settings/MemoryInstalledSettings.h"
+#include "platform/host/files/HostFileSystem.h"
+#include "tests/app/RecordingRunLog.h"
+#include "tests/foundation/support/FakeSystem.h"
+#include "tests/foundation/support/TempFolder.h"
+#include "ui/actions/Action.h"
+#include "ui/app/Application.h"
+#include "ui/app/ApplicationHooks.h"
+#include "world/players/Player.h"
+#include "world/rules/GameScreens.h"
+#include "world/session/Session.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+class FolderSystem : public FakeSystem
+{
+public:
+    explicit FolderSystem(std::string folder) : folder(std::move(folder)) {}
+    FileSystem* ProgramDirectory(u32 index) override
+    {
+        return index == 0 ? new HostFileSystem(folder.c_str()) : nullptr;
+    }
+
+private:
+    std::string folder;
+};
+
+// Message boxes answered as the test says, each caption noted.
+class AnsweringScreens : public GameScreens
+{
+public:
+    u8 RunMessageBox(const char* caption, const char*, Picture*, u8 mode) override
+    {
+        asked.push_back(std::string(caption ? caption : "") + (mode == 1 ? "?" : "!"));
+        return answer;
+    }
+    u8 answer = 1;
+    std::vector<std::string> asked;
+};
+
+// Problems of the data are not this test's.
+class QuietLog : public StartupLog
+{
+public:
+    void Warning(const char*) override {}
+};
+
+class GameSessionTest : public ::testing::Test
+{
+protected:
+    GameSessionTest()
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(MARCHFEUD_PROGRAM_DIR))
+            if (entry.path().extension() == ".wad")
+                std::filesystem::copy_file(entry.path(), folder.Path() / entry.path().filename());
+        WorldResources::Install(&resources);
+        SessionHost::Install(&sessionHost);
+        GameScreens::Install(&screens);
+    }
+
+    ~GameSessionTest() override { application.reset(); }
+
+    GameApplication& Start(bool newGame = false)
+    {
+        application.reset();
+        GameApplication::Options options;
+        options.newGame = newGame;
+        testing::internal::CaptureStderr();
+        application = std::make_unique<GameApplication>(options, &quiet);
+        printed = testing::internal::GetCapturedStderr();
+        return *application;
+    }
+
+    // The program asked to quit: the quit's save, then the application goes.
+    void Quit()
+    {
+        testing::internal::CaptureStderr();
+        Application::Current()->ShutDown();
+        (void)testing::internal::GetCapturedStderr();
+        application.reset();
+    }
+
+    // Runs what the queued requests do.
+    void RunQueued()
+    {
+        testing::internal::CaptureStderr();
+        (void)Application::Current()->ProcessEvents();
+        printed += testing::internal::GetCapturedStderr();
+    }
+
+    std::string File(const char* suffix) const
+    {
+        std::filesystem::path path = folder.Path() / (std::string("Thornmarch") + suffix);
+        return std::filesystem::exists(path) ? TempFolder::Read(path.string()) : "<none>";
+    }
+    // The session files present, by suffix.
+    std::string Files() const
+    {
+        std::string names;
+        for (const char* suffix : {".sav", ".und", ".swi", ".old", ".rdy", ".cur", ".tmp"})
+            if (File(suffix) != "<none>")
+                names += suffix;
+        return names;
+    }
+    void Write(const char* suffix, const std::string& contents) const
+    {
+        folder.Write(std::string("Thornmarch") + suffix, contents);
+    }
+    bool Logged(const std::string& line) const
+    {
+        for (const std::string& written : log.lines)
+            if (written == line)
+                return true;
+        return false;
+    }
+
+    TempFolder folder;
+    HeapDataBlockRegistry blocks;
+    MemoryInstalledSettings settings;
+    FolderSystem system{folder.Path().string()};
+    ApplicationHooks applicationHooks;
+    GameResources resources;
+    GameSessionHost sessionHost;
+    AnsweringScreens screens;
+    RecordingRunLog log;
+    QuietLog quiet;
+    std::unique_ptr<GameApplication> application;
+    std::string printed;
+};
+} // namespace
+
+// A new game saves at its first turn and again as the program quits; the next start restores it,
+// leaving every file as it was, and says so in the run's log.
+TEST_F(GameSessionTest, ANewGameIsSavedAndTheNextStartRestoresIt)
+{
+    Start(true);
+    ASSERT_NE(Session::Current(), nullptr) << printed;
+    ASSERT_NE(Session::Current()->GetCurrentPlayer(), nullptr);
+    EXPECT_TRUE(Session::Current()->GetCurrentPlayer()->IsHuman());
+    EXPECT_FALSE(Application::Current()->IsQuitting()) << printed;
+    EXPECT_TRUE(Logged("session: a new game starts"));
+    EXPECT_TRUE(Logged("session file: rename Thornmarch.rdy Thornmarch.sav: done"));
+    EXPECT_EQ(Files(), ".sav") << "the first save has no undo";
+    EXPECT_EQ(settings.GetInteger("PlayedGames", 0), 1);
+    EXPECT_EQ(settings.GetInteger("PlayersNumber", 0), 2);
+    const std::string first = File(".sav");
+    Quit();
+    EXPECT_EQ(Files(), ".sav.und");
+    EXPECT_EQ(File(".und"), first);
+    const std::string saved = File(".sav");
+    EXPECT_EQ(saved.substr(0, 4), "5290");
+
+    log.lines.clear();
+    Start();
+    ASSERT_NE(Session::Current(), nullptr) << printed;
+    EXPECT_FALSE(Application::Current()->IsQuitting());
+    EXPECT_TRUE(Logged("session: restored Thornmarch.sav"));
+    EXPECT_TRUE(Logged("session file: read Thornmarch.sav: done"));
+    EXPECT_TRUE(settings.GetBoolean("RestoreSuccess", false));
+    EXPECT_EQ(File(".sav"), saved) << "a restore changes no file";
+    EXPECT_EQ(File(".und"), first);
+
+    // Asked again for a new game, the save that was not restored steps aside with its undo gone.
+    application.reset();
+    Start(true);
+    ASSERT_NE(Session::Current(), nullptr);
+    EXPECT_EQ(Files(), ".sav.old");
+    EXPECT_EQ(File(".old"), saved);
+    EXPECT_EQ(settings.GetInteger("PlayedGames", 0), 2);
+}
+
+// A save that cannot be restored restores nothing and keeps the file byte for byte; the program
+// stops saying why (the start screen does not exist yet). A restore that never finished makes the
+// next start skip it once.
+TEST_F(GameSessionTest, ASaveThatCannotBeRestoredIsKept)
+{
+    struct Case
+    {
+        const char* what;
+        std::string contents;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a flipped signature byte", std::string("5291") + std::string(40, 'x'),
+         "Thornmarch.sav is not a save (its signature is wrong)"},
+        {"an image the game refuses", std::string("5290\x01\x00\x07Unknown", 14),
+         "Thornmarch.sav holds an image the game refuses"},
+        {"an empty image: no session", std::string("5290\x00\x00", 6),
+         "Thornmarch.sav holds a game that cannot be played"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        Write(".sav", test.contents);
+        Start();
+        EXPECT_EQ(Session::Current(), nullptr);
+        EXPECT_STREQ(application->Refusal(), test.why);
+        EXPECT_TRUE(Application::Current()->IsQuitting());
+        EXPECT_NE(printed.find("the game stops: the saved game was not restored (" + std::string(test.why)),
+                  std::string::npos)
+            << printed;
+        EXPECT_TRUE(settings.GetBoolean("RestoreSuccess", true)) << "the guard is never left set";
+        EXPECT_EQ(application->ObjectCount(), 0u);
+        application.reset();
+        EXPECT_EQ(File(".sav"), test.contents);
+        EXPECT_EQ(Files(), ".sav");
+    }
+
+    // The guard: a restore that stopped inside the load is skipped once, then tried again.
+    Start(true);
+    Quit();
+    const std::string saved = File(".sav");
+    settings.SetBoolean("RestoreSuccess", false);
+    Start();
+    EXPECT_EQ(Session::Current(), nullptr);
+    EXPECT_STREQ(application->Refusal(), "the last restore did not finish; this start skips it");
+    EXPECT_TRUE(settings.GetBoolean("RestoreSuccess", false));
+    application.reset();
+    EXPECT_EQ(File(".sav"), saved);
+    Start();
+    EXPECT_NE(Session::Current(), nullptr) << printed;
+}
+
+// "Undo" goes back to the save before the last, after the question; the work is done once the
+// firing is over, so nothing of the game is deleted while the action runs. With nothing to undo the
+// notice says so. An undo whose game does not restore puts the files back and the game resumes.
+TEST_F(GameSessionTest, UndoGoesBackOneSaveAndPutsBackWhatDoesNotRestore)
+{
+    Start(true);
+    const std::string first = File(".sav");
+    ASSERT_TRUE(application->SaveSession());
+    const std::string second = File(".sav");
+    EXPECT_EQ(File(".und"), first);
+
+    Action* undo = application->FindAction("Undo");
+    ASSERT_NE(undo, nullptr);
+    Session* running = Session::Current();
+    undo->Execute(reinterpret_cast<void*>(0x1234));
+    EXPECT_EQ(Session::Current(), running) << "the action only queues the undo";
+    EXPECT_TRUE(screens.asked.empty());
+    RunQueued();
+    EXPECT_EQ(screens.asked, (std::vector<std::string>{"Undo?"}));
+    ASSERT_NE(Session::Current(), nullptr);
+    EXPECT_EQ(Files(), ".sav");
+    EXPECT_EQ(File(".sav"), first);
+
+    screens.asked.clear();
+    undo->ExecuteNoArg();
+    RunQueued();
+    EXPECT_EQ(screens.asked.size(), 2u);
+    EXPECT_EQ(screens.asked.back().back(), '!') << "the notice that nothing can be undone";
+    EXPECT_EQ(File(".sav"), first);
+
+    // Declined: nothing happens.
+    ASSERT_TRUE(application->SaveSession());
+    screens.answer = 0;
+    screens.asked.clear();
+    undo->ExecuteNoArg();
+    RunQueued();
+    EXPECT_EQ(screens.asked, (std::vector<std::string>{"Undo?"}));
+    EXPECT_EQ(Files(), ".sav.und");
+
+    // The save before is damaged: both files go back and the game that ran resumes.
+    screens.answer = 1;
+    const std::string damaged = std::string("5290\x01\x00\x07Unknown", 14);
+    Write(".und", damaged);
+    const std::string current = File(".sav");
+    undo->ExecuteNoArg();
+    RunQueued();
+    ASSERT_NE(Session::Current(), nullptr);
+    EXPECT_FALSE(Application::Current()->IsQuitting()) << printed;
+    EXPECT_EQ(File(".sav"), current);
+    EXPECT_EQ(File(".und"), damaged);
+    EXPECT_EQ(Files(), ".sav.und");
+}
+
+// "Switch" parks the running game and brings the parked one back; a save that fails renames
+// nothing; from no game the parked one becomes the game.
+TEST_F(GameSessionTest, SwitchParksTheGameAndBringsTheParkedOneBack)
+{
+    Start(true);
+    ASSERT_TRUE(application->SaveSession());
+    Action* switchAction = application->FindAction("Switch");
+    ASSERT_NE(switchAction, nullptr);
+
+    // Declined: nothing happens.
+    screens.answer = 0;
+    switchAction->ExecuteNoArg();
+    RunQueued();
+    EXPECT_EQ(screens.asked, (std::vector<std::string>{"Switch Games?"}));
+    EXPECT_EQ(Files(), ".sav.und");
+    ASSERT_NE(Session::Current(), nullptr);
+
+    // A save that cannot be written (its side file's name is taken by a folder) parks nothing.
+    screens.answer = 1;
+    std::filesystem::create_directory(folder.Path() / "Thornmarch.rdy.new");
+    const std::string before = File(".sav");
+    switchAction->ExecuteNoArg();
+    RunQueued();
+    EXPECT_NE(Session::Current(), nullptr);
+    EXPECT_EQ(Files(), ".sav.und");
+    EXPECT_EQ(File(".sav"), before);
+    std::filesystem::remove(folder.Path() / "Thornmarch.rdy.new");
+
+    // Parked without a game to come back to: the undo level goes, and the start screen would open.
+    Session* running = Session::Current();
+    switchAction->ExecuteNoArg();
+    EXPECT_EQ(Session::Current(), running);
+    RunQueued();
+    EXPECT_EQ(Session::Current(), nullptr);
+    EXPECT_EQ(Files(), ".swi");
+    EXPECT_TRUE(Application::Current()->IsQuitting());
+    const std::string parked = File(".swi");
+    application.reset();
+
+    // A second game, then the switch: each takes the other's place.
+    Start(true);
+    ASSERT_NE(Session::Current(), nullptr);
+    switchAction = application->FindAction("Switch");
+    switchAction->ExecuteNoArg();
+    RunQueued();
+    ASSERT_NE(Session::Current(), nullptr) << printed;
+    EXPECT_EQ(File(".sav"), parked);
+    EXPECT_EQ(Files(), ".sav.swi");
+    const std::string second = File(".swi");
+    EXPECT_TRUE(application->HasSwitchGame());
+
+    // From no game (the parked game's save is gone), the parked game becomes the game.
+    application.reset();
+    std::filesystem::remove(folder.Path() / "Thornmarch.sav");
+    Start(true);
+    delete Session::Current();
+    application->DeleteSave();
+    screens.asked.clear();
+    application->FindAction("Switch")->ExecuteNoArg();
+    RunQueued();
+    EXPECT_TRUE(screens.asked.empty()) << "no question without a game";
+    ASSERT_NE(Session::Current(), nullptr);
+    EXPECT_EQ(File(".sav"), second);
+    EXPECT_FALSE(application->HasSwitchGame());
+}

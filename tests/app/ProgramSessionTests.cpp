@@ -1,0 +1,208 @@
+// The game's save files as the built program keeps them: a copy of marchfeud and the game's
+// archives in a folder of the test's own (the program's folder, where the saves go), run headless
+// with a script, a log and, for the sweeps, a kill before a chosen file call.
+
+#include "tests/foundation/support/TempFolder.h"
+#include "tests/foundation/support/ToolRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+class ProgramSessionTest : public ::testing::Test
+{
+protected:
+    ProgramSessionTest()
+    {
+        Set("XDG_CONFIG_HOME", scratch / "config");
+        Set("XDG_RUNTIME_DIR", scratch.Path().string());
+        Set("SDL_VIDEODRIVER", "dummy");
+        Set("SDL_AUDIODRIVER", "dummy");
+        std::filesystem::create_directories(game);
+        for (const auto& entry : std::filesystem::directory_iterator(MARCHFEUD_PROGRAM_DIR))
+            if (entry.path().extension() == ".wad" || entry.path().filename() == "marchfeud")
+                std::filesystem::copy_file(entry.path(), game / entry.path().filename());
+        scratch.Write("close.txt", "100 close\n");
+    }
+
+    ~ProgramSessionTest() override
+    {
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it)
+        {
+            if (it->had)
+                setenv(it->name.c_str(), it->value.c_str(), 1);
+            else
+                unsetenv(it->name.c_str());
+        }
+    }
+
+    void Set(const char* name, const std::string& value)
+    {
+        const char* old = std::getenv(name);
+        saved.push_back({name, old != nullptr, old ? old : ""});
+        setenv(name, value.c_str(), 1);
+    }
+
+    // A headless run that closes after 100 ms, its log in the scratch folder; extra options
+    // follow.
+    ToolOutcome Run(std::vector<std::string> extra = {})
+    {
+        std::vector<std::string> arguments = {"--headless", "--script", scratch / "close.txt", "--log",
+                                              Log()};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return RunTool((game / "marchfeud").string().c_str(), scratch, arguments);
+    }
+    std::string Log() const { return scratch / "run.log"; }
+    bool Logged(const std::string& line) const
+    {
+        return ("\n" + TempFolder::Read(Log())).find(": " + line + "\n") != std::string::npos;
+    }
+
+    // The session files of the program's folder, by name.
+    using Files = std::map<std::string, std::string>;
+    Files SessionFiles() const
+    {
+        Files files;
+        for (const auto& entry : std::filesystem::directory_iterator(game))
+        {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("Thornmarch.", 0) == 0 && entry.path().extension() != ".wad")
+                files[name] = TempFolder::Read(entry.path().string());
+        }
+        return files;
+    }
+    // Puts the folder's session files and the registry back as they were.
+    void Reset(const Files& files) const
+    {
+        for (const auto& [name, contents] : SessionFiles())
+            std::filesystem::remove(game / name);
+        for (const auto& [name, contents] : files)
+            scratch.Write("game/" + name, contents);
+        std::filesystem::remove_all(scratch.Path() / "config");
+    }
+    std::string Sav() const
+    {
+        Files files = SessionFiles();
+        return files.count("Thornmarch.sav") ? files["Thornmarch.sav"] : "<none>";
+    }
+
+    TempFolder scratch;
+    std::filesystem::path game = scratch.Path() / "game";
+
+private:
+    struct Saved
+    {
+        std::string name;
+        bool had;
+        std::string value;
+    };
+    std::vector<Saved> saved;
+};
+} // namespace
+
+// A new game writes the save, every file call of it in the log; the next plain start restores it;
+// a flipped byte in the save ends the run with the reason and leaves the file as it is.
+TEST_F(ProgramSessionTest, ANewGameIsSavedRestoredAndABadSaveKept)
+{
+    ToolOutcome created = Run({"--new-game"});
+    EXPECT_EQ(created.exitCode, 0) << created.error;
+    EXPECT_EQ(created.error, "");
+    EXPECT_TRUE(Logged("session: a new game starts"));
+    for (const char* call : {"write Thornmarch.rdy: done", "rename Thornmarch.rdy Thornmarch.sav: done",
+                             "rename Thornmarch.sav Thornmarch.und: done"})
+        EXPECT_TRUE(Logged(std::string("session file: ") + call)) << call << "\n" << TempFolder::Read(Log());
+    ASSERT_NE(Sav(), "<none>");
+    EXPECT_EQ(Sav().substr(0, 4), "5290");
+    EXPECT_EQ(SessionFiles().size(), 2u) << "the save and its undo";
+
+    ToolOutcome restored = Run();
+    EXPECT_EQ(restored.exitCode, 0) << restored.error;
+    EXPECT_EQ(restored.error, "");
+    EXPECT_TRUE(Logged("session file: read Thornmarch.sav: done"));
+    EXPECT_TRUE(Logged("session: restored Thornmarch.sav")) << TempFolder::Read(Log());
+
+    std::string flipped = Sav();
+    flipped[0] = char(flipped[0] ^ 0x04);
+    Reset({{"Thornmarch.sav", flipped}});
+    ToolOutcome refused = Run();
+    EXPECT_EQ(refused.exitCode, 0);
+    EXPECT_NE(refused.error.find(
+                  "marchfeud: the game stops: the saved game was not restored (Thornmarch.sav is not "
+                  "a save (its signature is wrong))"),
+              std::string::npos)
+        << refused.error;
+    EXPECT_TRUE(Logged("session file: signature of Thornmarch.sav: failed"));
+    EXPECT_EQ(SessionFiles(), (Files{{"Thornmarch.sav", flipped}}));
+}
+
+// A start that restores the game and quits (which saves), killed before each of its file calls
+// from the restore on: the folder then holds the save from before or the one the quit made, and a
+// plain start restores it (the second start, when the kill fell inside the restore, whose guard
+// makes the next start skip it once).
+TEST_F(ProgramSessionTest, AKillAtAnyFileCallOfARestoreAndAQuitLeavesAGameToRestore)
+{
+    ASSERT_EQ(Run({"--new-game"}).exitCode, 0);
+    const Files before = SessionFiles();
+    ASSERT_EQ(before.size(), 2u);
+
+    // The run unkilled: what it saves, and how many file calls it makes.
+    Reset(before);
+    ASSERT_EQ(Run().exitCode, 0);
+    const std::string quitSave = Sav();
+    auto killedAt = [&](unsigned long call)
+    {
+        Reset(before);
+        return Run({"--kill-at-file-call", std::to_string(call)}).exitCode != 0;
+    };
+    // The first call after the last (a kill there never happens), and the first call at which the
+    // restore is done.
+    unsigned long low = 1;
+    unsigned long high = 1u << 14;
+    while (low < high)
+    {
+        const unsigned long middle = (low + high) / 2;
+        if (killedAt(middle))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    const unsigned long end = low;
+    // The restore and the quit take far fewer calls than reading the archives before them.
+    low = end > 512 ? end - 512 : 1;
+    high = end;
+    while (low < high)
+    {
+        const unsigned long middle = (low + high) / 2;
+        killedAt(middle);
+        if (Logged("session: restored Thornmarch.sav"))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    const unsigned long restored = low;
+    // The restore reads the save after the guard's writes; back from there the calls of the load.
+    const unsigned long first = restored > 12 ? restored - 12 : 1;
+    ASSERT_LT(first, end);
+    ASSERT_GT(end - restored, 5u) << "the quit's save makes several file calls";
+
+    for (unsigned long call = first; call < end; ++call)
+    {
+        SCOPED_TRACE("killed before file call " + std::to_string(call) + " of " + std::to_string(end - 1));
+        ASSERT_TRUE(killedAt(call));
+        const Files left = SessionFiles();
+        // A committed save not yet in place ("Thornmarch.rdy") is the one the next start takes.
+        const std::string kept = left.count("Thornmarch.rdy") ? left.at("Thornmarch.rdy") : Sav();
+        EXPECT_TRUE(kept == before.at("Thornmarch.sav") || kept == quitSave) << "a save lost";
+        ToolOutcome next = Run();
+        EXPECT_EQ(next.exitCode, 0);
+        if (Logged("session: the last restore did not finish; this start skips it"))
+            next = Run();
+        EXPECT_TRUE(Logged("session: restored Thornmarch.sav")) << next.error << TempFolder::Read(Log());
+    }
+}
