@@ -38,7 +38,7 @@ GameApplication::GameApplication(const Options& options, StartupLog* log) : opti
         Stop("the game's classes could not be registered");
         return;
     }
-    if (!Start())
+    if (!Start() || !options.startGame)
         return;
     StartSession();
 }

@@ -6,6 +6,7 @@
 #include "app/GameStartup.h"
 #include "app/NewGameChoice.h"
 #include "app/SessionFiles.h"
+#include "app/dialogs/MessageBox.h"
 #include "battle/core/Battle.h"
 #include "foundation/RunLog.h"
 #include "foundation/files/FileSystem.h"
@@ -239,6 +240,11 @@ void GameApplication::PlaySound(const char* name)
 {
     if (SoundSystem* sounds = SoundSystem::Current())
         sounds->PlayNamed(name, false);
+}
+
+u8 GameApplication::RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode)
+{
+    return MessageBox::Run(caption, text, picture, mode);
 }
 
 bool GameApplication::SaveSession()

@@ -304,7 +304,7 @@ TEST_F(GameSessionTest, SwitchParksTheGameAndBringsTheParkedOneBack)
     screens.answer = 0;
     switchAction->ExecuteNoArg();
     RunQueued();
-    EXPECT_EQ(screens.asked, (std::vector<std::string>{"Switch Games?"}));
+    EXPECT_EQ(screens.asked, (std::vector<std::string>{"Switch Game?"}));
     EXPECT_EQ(Files(), ".sav.und");
     ASSERT_NE(Session::Current(), nullptr);
 
