@@ -12,7 +12,8 @@
 //
 // The look ("ComboBox", a ComboBoxLook) draws the field and gives the drop button's strip: each new
 // look makes the button anew, a BitmapButton docked right whose "Default" runs "DropDown", enabled
-// while the list has items (and shown disabled while the combo box is). The combo box keeps the look's "Border" free inside.
+// while the list has items (and shown disabled while the combo box is). The combo box keeps the look's
+// "Border" free inside.
 //
 // The combo box owns its list and its button (a child). Deleting it deletes the list while the
 // Application exists (the Application's teardown deletes every form itself).
