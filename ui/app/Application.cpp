@@ -17,6 +17,7 @@
 #include "ui/controls/IconButton.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/ListBox.h"
 #include "ui/controls/ScrollBar.h"
 #include "ui/controls/ScrollFrame.h"
 #include "ui/events/SystemEvent.h"
@@ -50,6 +51,7 @@ Application::Application()
     RegisterControlClass(new ControlClassOf<IconButton>("IconButton"));
     RegisterControlClass(new ControlClassOf<Image>("Image"));
     RegisterControlClass(new ControlClassOf<Label>("Label"));
+    RegisterControlClass(new ControlClassOf<ListBox>("ListBox"));
     RegisterControlClass(new ControlClassOf<ScrollBar>("ScrollBar"));
     RegisterControlClass(new ControlClassOf<ScrollFrame>("ScrollFrame"));
 }

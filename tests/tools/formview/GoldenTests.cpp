@@ -58,6 +58,10 @@ const GoldenCase Cases[] = {
     // The corner label's hint above it, moved left; the long hint wrapped and two fade steps on.
     {"hints-240x320", 240, 320, 0, {"Backdrop", "Hints"}, "0 tap @Hints.Corner\n+300 "},
     {"hints-480x640", 480, 640, 0, {"Backdrop", "Hints"}, "0 tap @Hints.Long\n+5100 "},
+    // List boxes (Lists.dat): the resources with their icons, one selected and one disabled; the
+    // names after a tap on a row, its flash over.
+    {"lists-240x320", 240, 320, 0, {"Backdrop", "Lists"}, "0 tap @Lists.Names.*.Cedric\n+300 "},
+    {"lists-480x640", 480, 640, 0, {"Backdrop", "Lists"}, ""},
 };
 } // namespace
 
