@@ -26,6 +26,7 @@
 #include "ui/forms/FormClass.h"
 #include "ui/looks/LookClass.h"
 #include "ui/looks/StyleManager.h"
+#include "ui/menus/MenuBar.h"
 #include "ui/timers/MethodTimer.h"
 
 #include <cstring>
@@ -52,6 +53,7 @@ Application::Application()
     RegisterControlClass(new ControlClassOf<Image>("Image"));
     RegisterControlClass(new ControlClassOf<Label>("Label"));
     RegisterControlClass(new ControlClassOf<ListBox>("ListBox"));
+    RegisterControlClass(new ControlClassOf<MenuBar>("MenuBar"));
     RegisterControlClass(new ControlClassOf<ScrollBar>("ScrollBar"));
     RegisterControlClass(new ControlClassOf<ScrollFrame>("ScrollFrame"));
 }
