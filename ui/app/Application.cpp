@@ -14,6 +14,7 @@
 #include "ui/controls/BitmapButton.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/CheckBox.h"
+#include "ui/controls/ComboBox.h"
 #include "ui/controls/IconButton.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
@@ -48,6 +49,7 @@ Application::Application()
     RegisterControlClass(new ControlClassOf<BitmapButton>("BitmapButton"));
     RegisterControlClass(new ControlClassOf<Button>("Button"));
     RegisterControlClass(new ControlClassOf<CheckBox>("CheckBox"));
+    RegisterControlClass(new ControlClassOf<ComboBox>("ComboBox"));
     RegisterControlClass(new ControlClassOf<Frame>("Frame"));
     RegisterControlClass(new ControlClassOf<IconButton>("IconButton"));
     RegisterControlClass(new ControlClassOf<Image>("Image"));
