@@ -11,10 +11,8 @@
 //   .Sound(Bank.Sound)   played when an item is tapped; looked up again at a tap while it finds
 //                    nothing, since the program's style is read before the world's sound banks
 //
-// Drawing, in the item's own coordinates: a selected item is filled and outlined in the colours of
-// the "Selected" appearance (an item of an opaque look that is not selected is filled with its back
-// colour, so that a highlight never stays behind); the icon, when the list box shows icons, centred
-// in the icon column; the text at full opacity, left-aligned, unwrapped and vertically centred.
+// Drawing (DrawItemRow): a selected item in the colours of the "Selected" appearance, the icon when
+// the list box shows icons, the text after the icon column and the indent.
 
 #include "ui/looks/Look.h"
 
