@@ -14,9 +14,11 @@
 #include "ui/controls/BitmapButton.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/CheckBox.h"
+#include "ui/controls/ComboBox.h"
 #include "ui/controls/IconButton.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/ListBox.h"
 #include "ui/controls/ScrollBar.h"
 #include "ui/controls/ScrollFrame.h"
 #include "ui/events/SystemEvent.h"
@@ -25,6 +27,7 @@
 #include "ui/forms/FormClass.h"
 #include "ui/looks/LookClass.h"
 #include "ui/looks/StyleManager.h"
+#include "ui/menus/MenuBar.h"
 #include "ui/timers/MethodTimer.h"
 
 #include <cstring>
@@ -46,10 +49,13 @@ Application::Application()
     RegisterControlClass(new ControlClassOf<BitmapButton>("BitmapButton"));
     RegisterControlClass(new ControlClassOf<Button>("Button"));
     RegisterControlClass(new ControlClassOf<CheckBox>("CheckBox"));
+    RegisterControlClass(new ControlClassOf<ComboBox>("ComboBox"));
     RegisterControlClass(new ControlClassOf<Frame>("Frame"));
     RegisterControlClass(new ControlClassOf<IconButton>("IconButton"));
     RegisterControlClass(new ControlClassOf<Image>("Image"));
     RegisterControlClass(new ControlClassOf<Label>("Label"));
+    RegisterControlClass(new ControlClassOf<ListBox>("ListBox"));
+    RegisterControlClass(new ControlClassOf<MenuBar>("MenuBar"));
     RegisterControlClass(new ControlClassOf<ScrollBar>("ScrollBar"));
     RegisterControlClass(new ControlClassOf<ScrollFrame>("ScrollFrame"));
 }
