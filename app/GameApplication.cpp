@@ -4,6 +4,7 @@
 #include "app/GameStartup.h"
 #include "app/SessionFiles.h"
 #include "app/StartupLog.h"
+#include "app/dialogs/MessageBox.h"
 #include "foundation/RunLog.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
@@ -38,7 +39,7 @@ GameApplication::GameApplication(const Options& options, StartupLog* log) : opti
         Stop("the game's classes could not be registered");
         return;
     }
-    if (!Start())
+    if (!Start() || !options.startGame)
         return;
     StartSession();
 }
@@ -200,6 +201,11 @@ void GameApplication::PlaySound(const char* name)
 {
     if (SoundSystem* sounds = SoundSystem::Current())
         sounds->PlayNamed(name, false);
+}
+
+u8 GameApplication::RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode)
+{
+    return MessageBox::Run(caption, text, picture, mode);
 }
 
 bool GameApplication::MakeSessionFiles(std::unique_ptr<SessionFiles>& files) const

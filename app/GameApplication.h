@@ -39,6 +39,7 @@ class FileSystem;
 class Form;
 class GameStartup;
 class Node;
+class Picture;
 class SessionFiles;
 class StartupLog;
 class SystemConsole;
@@ -51,6 +52,9 @@ public:
     {
         // A new game rather than the saved one.
         bool newGame = false;
+        // False: the start-up ends before the game to play is decided, leaving the application
+        // running without a screen (the tests of single screens and dialogs).
+        bool startGame = true;
     };
 
     // Performs the start-up. The log (may be null: the data's problems then go to stderr and the
@@ -78,6 +82,8 @@ public:
     // Saves the running session as the program quits.
     void OnQuit() override;
     void PlaySound(const char* name);
+    // Shows a message box (MessageBox::Run) and returns its answer: 1 for yes, else 0.
+    u8 RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode);
     // Where the start screen would open. It does not exist yet: the program ends, saying so.
     void OpenMainScreen();
 

@@ -1,5 +1,19 @@
 #include "app/GameClasses.h"
 
+#include "app/panels/ArmyInfo.h"
+#include "app/panels/ArmyInfoLook.h"
+#include "app/panels/BattleSummary.h"
+#include "app/panels/ConstructionSummary.h"
+#include "app/panels/EntityInfo.h"
+#include "app/panels/EntityInfoLook.h"
+#include "app/panels/LandBrief.h"
+#include "app/panels/LandInfo.h"
+#include "app/panels/LandInfoLook.h"
+#include "app/panels/LandSummary.h"
+#include "app/panels/PlayerInfo.h"
+#include "app/panels/PlayerInfoLook.h"
+#include "app/panels/SuppliesInfo.h"
+#include "app/panels/SuppliesInfoLook.h"
 #include "ui/app/Application.h"
 #include "ui/components/ControlClass.h"
 #include "ui/forms/FormClass.h"
@@ -38,11 +52,25 @@ const std::initializer_list<Entry<FormClass>> FormClasses = {};
 
 // The game's controls, in registration order; a name may make a framework class under another
 // name: {"PrefsPage", &NewControlClass<Frame>}.
-const std::initializer_list<Entry<ControlClass>> ControlClasses = {};
+const std::initializer_list<Entry<ControlClass>> ControlClasses = {
+    {"ArmyInfo", &NewControlClass<ArmyInfo>},
+    {"BattleSummary", &NewControlClass<BattleSummary>},
+    {"ConstructionSummary", &NewControlClass<ConstructionSummary>},
+    {"EntityInfo", &NewControlClass<EntityInfo>},
+    {"LandBrief", &NewControlClass<LandBrief>},
+    {"LandInfo", &NewControlClass<LandInfo>},
+    {"LandSummary", &NewControlClass<LandSummary>},
+    {"PlayerInfo", &NewControlClass<PlayerInfo>},
+    {"SuppliesInfo", &NewControlClass<SuppliesInfo>},
+};
 
 // The looks of the game's panels and cards, in registration order, under their controls' class
 // names: {"EntityInfo", &NewLookClass<EntityInfoLook>}.
-const std::initializer_list<Entry<LookClass>> LookClasses = {};
+const std::initializer_list<Entry<LookClass>> LookClasses = {
+    {"ArmyInfo", &NewLookClass<ArmyInfoLook>},         {"EntityInfo", &NewLookClass<EntityInfoLook>},
+    {"LandInfo", &NewLookClass<LandInfoLook>},         {"PlayerInfo", &NewLookClass<PlayerInfoLook>},
+    {"SuppliesInfo", &NewLookClass<SuppliesInfoLook>},
+};
 } // namespace
 
 bool GameClasses::Register(ObjectStore& store, Application& application, StyleManager& styles)

@@ -6,22 +6,23 @@
 //                      system events' target (made before the object store, gone after it);
 //   GameResources      the world's pictures, icons and sounds (WorldResources);
 //   SessionHost        what the session asks of the application (GameSessionHost);
-//   GameScreens        what the world tells the game's screens;
+//   GameScreens        what the world tells the game's screens (GameScreensHost);
 //   BattleHost         what the battle asks of the screens;
 //   FieldBattleRunner  the battle layer's runner of an attack's battles (BattleRunner).
-// The destructor removes them in the reverse order. Until a screen exists, the hosts and screens
-// installed here are the hooks' own do-nothing bases. The world and the foundation install their
-// own (the session is the PlayerSession, the Library the NodeEnvironment).
+// The destructor removes them in the reverse order. What the hosts and screens installed here
+// would ask of a screen that does not exist yet keeps the hooks' own do-nothing answers. The world
+// and the foundation install their own (the session is the PlayerSession, the Library the
+// NodeEnvironment).
 //
 // Make one before the object store and delete it after the store; every slot must be empty then
 // (a second install is a fault, stopped by Verify).
 
 #include "app/GameResources.h"
+#include "app/GameScreensHost.h"
 #include "app/GameSessionHost.h"
 #include "battle/core/BattleHost.h"
 #include "battle/core/FieldBattleRunner.h"
 #include "ui/app/ApplicationHooks.h"
-#include "world/rules/GameScreens.h"
 
 class GameHooks
 {
@@ -41,7 +42,7 @@ private:
     ApplicationHooks application;
     GameResources resources;
     GameSessionHost sessionHost;
-    GameScreens screens;
+    GameScreensHost screens;
     BattleHost battleHost;
     FieldBattleRunner runner;
 };

@@ -656,6 +656,24 @@ const std::map<std::string, Drawing>& Drawings()
              e.Poly({{0.5f, 0.96f}, {0.2f, 0.44f}, {0.3f, 0.14f}, {0.7f, 0.14f}, {0.8f, 0.44f}}, Red);
              e.Dot(0.5f, 0.34f, 0.1f, White);
          }},
+        // The age of old news: an hourglass, its sand run mostly through.
+        {"History",
+         [](Emblem& e)
+         {
+             e.Box(0.2f, 0.06f, 0.8f, 0.16f, DarkWood, 0.03f);
+             e.Box(0.2f, 0.84f, 0.8f, 0.94f, DarkWood, 0.03f);
+             e.Poly({{0.28f, 0.16f},
+                     {0.72f, 0.16f},
+                     {0.54f, 0.5f},
+                     {0.72f, 0.84f},
+                     {0.28f, 0.84f},
+                     {0.46f, 0.5f}},
+                    Parchment);
+             e.Flush();
+             e.Mark(0.5f, 0.5f, 0.5f, 0.74f, 0.04f, Straw);
+             e.Poly({{0.34f, 0.84f}, {0.5f, 0.66f}, {0.66f, 0.84f}}, Straw);
+             e.Poly({{0.4f, 0.28f}, {0.6f, 0.28f}, {0.5f, 0.4f}}, Straw);
+         }},
         {"Flag", [](Emblem& e) { Banner(e, White); }},
     };
     return drawings;

@@ -25,7 +25,7 @@ struct FamilyRecipe
 };
 
 const FamilyRecipe Families[] = {
-    {"Markers", {"FreeLand", "Fortress", "Land"}},
+    {"Markers", {"FreeLand", "Fortress", "Land", "History"}},
     {"Resources", {"Crowns", "Grain", "Timber", "Stone", "Iron", "Horses", "Harness"}},
     {"Products", {"Tithes", "Farms", "Woods", "Quarry", "Bloomery", "Stud", "Armoury", "Saltpans"}},
     {"Skills", {"Combat", "Spy", "Diplomacy", "Trade", "Construction"}},

@@ -15,6 +15,7 @@
 #include "ui/controls/BitmapButton.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/CheckBox.h"
+#include "ui/controls/ComboBox.h"
 #include "ui/controls/Console.h"
 #include "ui/controls/EditBox.h"
 #include "ui/controls/IconButton.h"
@@ -23,6 +24,7 @@
 #include "ui/controls/Keyboard.h"
 #include "ui/controls/KeyboardForm.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/ListBox.h"
 #include "ui/controls/PageControl.h"
 #include "ui/controls/Panel.h"
 #include "ui/controls/ProgressBar.h"
@@ -34,6 +36,7 @@
 #include "ui/forms/FormClass.h"
 #include "ui/looks/LookClass.h"
 #include "ui/looks/StyleManager.h"
+#include "ui/menus/MenuBar.h"
 #include "ui/timers/MethodTimer.h"
 
 #include <cstring>
@@ -57,6 +60,7 @@ Application::Application()
     RegisterControlClass(new ControlClassOf<BitmapButton>("BitmapButton"));
     RegisterControlClass(new ControlClassOf<Button>("Button"));
     RegisterControlClass(new ControlClassOf<CheckBox>("CheckBox"));
+    RegisterControlClass(new ControlClassOf<ComboBox>("ComboBox"));
     RegisterControlClass(new ControlClassOf<Console>("Console"));
     RegisterControlClass(new ControlClassOf<EditBox>("EditBox"));
     RegisterControlClass(new ControlClassOf<Frame>("Frame"));
@@ -65,6 +69,8 @@ Application::Application()
     RegisterControlClass(new ControlClassOf<Keyboard>("Keyboard"));
     RegisterControlClass(new ControlClassOf<KeyButton>("KeyButton"));
     RegisterControlClass(new ControlClassOf<Label>("Label"));
+    RegisterControlClass(new ControlClassOf<ListBox>("ListBox"));
+    RegisterControlClass(new ControlClassOf<MenuBar>("MenuBar"));
     RegisterControlClass(new ControlClassOf<PageControl>("PageControl"));
     RegisterControlClass(new ControlClassOf<Panel>("Panel"));
     RegisterControlClass(new ControlClassOf<ProgressBar>("ProgressBar"));

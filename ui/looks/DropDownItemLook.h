@@ -1,8 +1,16 @@
 #pragma once
 
-// The look of the items of a combo box's drop-down list ("DropDownItem" look class). So far it draws
-// as a plain look; its own properties (Height, IconSpace, TextOffset, ExtraSpace) and its drawing come
-// with the control.
+// The look of the items of a combo box's drop-down list ("DropDownItem" look class).
+//
+// Properties, besides those of Look (sizes scaled by the design ratio; 0 by default):
+//   .Height(N)       height of every item
+//   .IconSpace(N)    width of the icon column when the list shows icons
+//   .TextOffset(N)   left indent of the text, after the icon column
+//   .ExtraSpace(N)   added to the text's width in an item's preferred width (the list's width)
+//
+// Drawing (DrawItemRow): a selected item in the colours of the appearance in use (the "Selected"
+// one), the icon when the list shows icons, the text after the icon column and the indent. A
+// style gives the entry ".Transparent" so that the list's frame shows between the items.
 
 #include "ui/looks/Look.h"
 
@@ -14,5 +22,18 @@ public:
     DropDownItemLook(const Appearance& parent, const Node& node) : Look(parent, node) {}
     DropDownItemLook(const DropDownItemLook& other) = default;
 
+    bool ReadProperty(const Node& node) override;
+    void Draw(Component& component) override;
     const char* Kind() const override { return KindName; }
+
+    i16 Height() const { return height; }
+    i16 IconSpace() const { return iconSpace; }
+    i16 TextOffset() const { return textOffset; }
+    i16 ExtraSpace() const { return extraSpace; }
+
+private:
+    i16 height = 0;
+    i16 iconSpace = 0;
+    i16 textOffset = 0;
+    i16 extraSpace = 0;
 };

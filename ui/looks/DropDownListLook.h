@@ -1,7 +1,8 @@
 #pragma once
 
-// The look of a combo box's drop-down list ("DropDownList" look class). So far it draws as a plain
-// look; its own drawing comes with the control.
+// The look of a combo box's drop-down list ("DropDownList" look class), a popup form: the look's
+// bitmap as a nine-part frame cut by its "Bevel" over the whole list, as every look draws it, with
+// the items and the bar inside its "Border". It has no properties of its own.
 
 #include "ui/looks/Look.h"
 

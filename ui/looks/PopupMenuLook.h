@@ -1,7 +1,8 @@
 #pragma once
 
-// The look of popup menus ("PopupMenu" look class). So far it draws as a plain look; its own drawing
-// comes with the control.
+// The look of popup menus ("PopupMenu" look class). It has no properties of its own: its bitmap is
+// drawn over the whole popup as a nine-part frame cut by the bevel (without one, it draws as a
+// plain look), and its border keeps the items off the popup's edges.
 
 #include "ui/looks/Look.h"
 

@@ -44,7 +44,8 @@ void DemandRecord::EndTurn(Player& receiver)
 
 u8 DemandRecord::Accept(Player& receiver)
 {
-    if (answered || !sender || sender == &receiver)
+    // A sender who has vanished from the game is paid nothing.
+    if (answered || !sender || sender == &receiver || sender->IsVanished())
         return 0;
     Stock& payer = receiver.GetStock();
     u16 paid = amount < payer.GetMoney() ? amount : payer.GetMoney();

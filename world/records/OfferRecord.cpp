@@ -39,7 +39,8 @@ bool OfferRecord::MayAccept(Player&) const
 u8 OfferRecord::Accept(Player& receiver)
 {
     Relation* relation = Player::GetRelation(&receiver, sender);
-    if (answered || !relation || !MayAccept(receiver))
+    // No alliance or peace with a ruler who has vanished from the game.
+    if (answered || !relation || !sender || sender->IsVanished() || !MayAccept(receiver))
         return 0;
     DiplomacyRecord* answer = MakeAcceptance(receiver);
     if (!answer->GetLevel())

@@ -14,3 +14,9 @@ Picture* WorldPicture(const char* name)
     World* world = World::Current();
     return world ? world->FindPicture(name) : nullptr;
 }
+
+Icon* WorldIcon(const char* name)
+{
+    World* world = World::Current();
+    return world ? world->FindIcon(name) : nullptr;
+}

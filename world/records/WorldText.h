@@ -7,6 +7,7 @@
 // which their callers fill through TextTemplate: a text that does not fit its argument is shown as
 // it stands.
 
+class Icon;
 class Picture;
 
 // The "World" text of the key, or the key itself when the tables lack it or none exist.
@@ -14,3 +15,6 @@ const char* WorldText(const char* key);
 
 // The world's picture of that name; none without a world or when its table lacks the name.
 Picture* WorldPicture(const char* name);
+
+// The world's icon of that name; none without a world or when its table lacks the name.
+Icon* WorldIcon(const char* name);

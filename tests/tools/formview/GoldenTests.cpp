@@ -104,6 +104,33 @@ const GoldenCase Cases[] = {
     // The corner label's hint above it, moved left; the long hint wrapped and two fade steps on.
     {"hints-240x320", 240, 320, 0, {"Backdrop", "Hints"}, "0 tap @Hints.Corner\n+300 "},
     {"hints-480x640", 480, 640, 0, {"Backdrop", "Hints"}, "0 tap @Hints.Long\n+5100 "},
+    // List boxes (Lists.dat): the resources with their icons, one selected and one disabled; the
+    // names after a tap on a row, its flash over.
+    {"lists-240x320", 240, 320, 0, {"Backdrop", "Lists"}, "0 tap @Lists.Names.*.Cedric\n+300 "},
+    {"lists-480x640", 480, 640, 0, {"Backdrop", "Lists"}, ""},
+    // Combo boxes (Lists.dat): closed; the resources dropped with their icons; the names taller than
+    // the screen, cut to it with a bar and scrolled to the selected name; the box near the bottom
+    // opened above itself.
+    {"combos-240x320", 240, 320, 0, {"Backdrop", "Combos"}, ""},
+    {"combos-dropped-240x320", 240, 320, 0, {"Backdrop", "Combos"}, "0 tap @Combos.Resource\n+300 "},
+    {"combos-dropped-480x640", 480, 640, 0, {"Backdrop", "Combos"}, "0 tap @Combos.Resource\n+300 "},
+    {"combos-tall-240x320", 240, 320, 0, {"Backdrop", "Combos"}, "0 tap @Combos.Name\n+300 "},
+    {"combos-tall-480x640", 480, 640, 0, {"Backdrop", "Combos"}, "0 tap @Combos.Name\n+300 "},
+    {"combos-bottom-240x320", 240, 320, 0, {"Backdrop", "Combos"}, "0 tap @Combos.Bottom\n+300 "},
+    // Menus.dat: the bar's "File" opened, then "Recent" in its popup and "Older" in the submenu,
+    // whose own submenu opens to the left where the right edge is near.
+    {"menus-240x320",
+     240,
+     320,
+     0,
+     {"Backdrop", "Menus"},
+     "0 wait @Menus 100\n+0 tap @Menus.Bar.File\n+300 tap 60 164\n+300 tap 140 212\n+300 "},
+    {"menus-480x640",
+     480,
+     640,
+     0,
+     {"Backdrop", "Menus"},
+     "0 wait @Menus 100\n+0 tap @Menus.Bar.File\n+300 tap 120 328\n+300 tap 270 424\n+300 "},
     // Panels, bars, page controls, edit boxes, the keyboard and the console (Toolkit.dat). The side
     // tabs show their last page; the keyboard is shifted; the console with its
     // output filled, alone and above the keyboard.

@@ -1,10 +1,6 @@
-#include "foundation/datatree/Document.h"
-#include "foundation/files/MemoryFileSystem.h"
 #include "media/fonts/TextLayout.h"
 #include "media/graphics/GraphicsManager.h"
-#include "media/sound/SoundChannel.h"
-#include "media/sound/SoundSystem.h"
-#include "tests/media/support/SoundFixture.h"
+#include "tests/ui/support/CountingSounds.h"
 #include "tests/ui/support/StyleKit.h"
 #include "tests/ui/support/UiHarness.h"
 #include "ui/actions/Action.h"
@@ -23,18 +19,6 @@ namespace
 {
 constexpr u32 Enter = 13;
 constexpr u32 Escape = 27;
-
-// A sound system that counts what it is asked to play and plays nothing.
-class CountingSounds : public SoundSystem
-{
-public:
-    SoundChannel* OpenChannel(SoundStream*, bool) override
-    {
-        ++plays;
-        return nullptr;
-    }
-    int plays = 0;
-};
 
 // Notes the virtual time of every click of the button it is connected to.
 class ClickLog : public Action
@@ -63,7 +47,6 @@ class ButtonTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        sounds.ReadBanks(document->FindChild("Sounds"), files.Root());
         kit.AddPicture("Strip", Strip, false);
         kit.AddStyle(ui, ButtonStyle);
     }
@@ -89,20 +72,10 @@ protected:
 
     UiHarness ui;
     StyleKit kit;
-    MemoryFileSystem files;
     CountingSounds sounds;
-    std::unique_ptr<Document> document = ParseDocument("Sounds { Clicks { Click: Wave; } }");
     Form* screen = nullptr;
     Frame* host = nullptr;
     ClickLog* log = nullptr;
-
-private:
-    bool added = [this]
-    {
-        const std::string wave = WaveImage(1, 8000, 8, Samples(64));
-        files.AddFile("Click.wav", wave.data(), u32(wave.size()));
-        return true;
-    }();
 };
 } // namespace
 

@@ -220,6 +220,11 @@ const WorldTextKey WorldTextKeys[] = {
     {"SkillAverage", Plain},
     {"SkillSkilled", Plain},
     {"SkillExpert", Plain},
+    {"NoSupplies", Plain},
+    {"NoForces", Plain},
+    {"UnknownSupplies", Plain},
+    {"UnknownForces", Plain},
+    {"FreeLand", Plain},
     {"StockRecord", Plain},
     {"VanishRecord", Plain},
     {"RobberyRecord", LandName},
@@ -261,7 +266,7 @@ const char* const WorldIconNames[] = {"FreeLand", "Fortress", "Land"};
 // The messages the game shows by key: the questions, then the notices.
 // clang-format off
 const char* const MessageKeys[] = {
-    "EndTurn", "QuitConfirm", "UndoConfirm", "Surrender", "Retreat", "AllianceConfirm", "PeaceConfirm",
+    "EndTurn", "QuitConfirm", "UndoConfirm", "SwitchConfirm", "Surrender", "Retreat", "AllianceConfirm", "PeaceConfirm",
     "DemandConfirm", "AmbassadorConfirm", "BatteryCritical", "BatteryLow", "CantAllyTwice",
     "CantAttackDiplomacy", "CantRecruit", "CantRobDiplomacy", "CantUndo", "Cheater", "DemandNoMoney",
     "FreeJoin", "MemoryLow", "NoCampaign", "NoGuard", "NoHelp", "NoReport", "NotEnoughMemory", "PendingRecruit",

@@ -214,6 +214,63 @@ TEST(DiplomacyRecordTest, AnAcceptedOfferIsAnsweredOnce)
     EXPECT_EQ(anna->GetRecords().Count(), 3);
 }
 
+// A sender who has vanished from the game gets nothing from an answer: no money for a demand, no
+// alliance or peace; the record stays unanswered and the receiver keeps what it had.
+TEST(DiplomacyRecordTest, AVanishedSenderIsRefused)
+{
+    // Each case posts its record from the sender to the receiver and answers how to accept it.
+    using Accept = std::function<u8(Player&)>;
+    struct Case
+    {
+        const char* name;
+        std::function<Accept(Player* sender, Player* receiver)> post;
+        const char* level;
+    };
+    const Case cases[] = {
+        {"DemandRecord",
+         [](Player* s, Player* r)
+         {
+             auto* record = new DemandRecord(s, 100);
+             r->PostRecord(record);
+             return Accept([record](Player& p) { return record->Accept(p); });
+         },
+         "War"},
+        {"ProposePeaceRecord",
+         [](Player* s, Player* r)
+         {
+             auto* record = new ProposePeaceRecord(s);
+             r->PostRecord(record);
+             return Accept([record](Player& p) { return record->Accept(p); });
+         },
+         "War"},
+        {"ProposeAllianceRecord",
+         [](Player* s, Player* r)
+         {
+             auto* record = new ProposeAllianceRecord(s);
+             r->PostRecord(record);
+             return Accept([record](Player& p) { return record->Accept(p); });
+         },
+         "Friendly"},
+    };
+    for (const Case& c : cases)
+    {
+        PlayerFixture game;
+        TestPlayer* anna = game.AddPlayer("North.Anna");
+        TestPlayer* carl = game.AddPlayer("South.Carl");
+        game.SetLevel(anna, carl, c.level);
+        Accept accept = c.post(anna, carl);
+        carl->GetStock().SetMoney(60);
+        OpenTurn(game, carl);
+        u16 annasMoney = anna->GetStock().GetMoney();
+        anna->Vanish();
+
+        EXPECT_EQ(accept(*carl), 0) << c.name;
+        EXPECT_STREQ(LevelOf(anna, carl)->GetId(), c.level) << c.name;
+        EXPECT_EQ(carl->GetStock().GetMoney(), 60) << c.name;
+        EXPECT_EQ(anna->GetStock().GetMoney(), annasMoney) << c.name;
+    }
+}
+
 // An oath binds to one ruler only: an offer between two players either of whom has another ally
 // is not accepted, and is rejected when the receiver's turn ends.
 TEST(DiplomacyRecordTest, NoAllianceWhileEitherSideHasAnotherAlly)

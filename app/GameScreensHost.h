@@ -1,0 +1,14 @@
+#pragma once
+
+// What the world asks of the game's screens: message boxes now, the turn dialog and the map and
+// battle screens as they come. Each operation goes to the current GameApplication or to the
+// screen that serves it, and keeps the base's do-nothing answer while there is none. Installed by
+// GameHooks.
+
+#include "world/rules/GameScreens.h"
+
+class GameScreensHost : public GameScreens
+{
+public:
+    u8 RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode) override;
+};

@@ -1,0 +1,58 @@
+#include "app/panels/LandBrief.h"
+
+#include "app/panels/EntityInfo.h"
+#include "app/panels/LandInfo.h"
+#include "app/panels/SuppliesInfo.h"
+#include "ui/controls/Label.h"
+#include "world/map/Land.h"
+#include "world/people/Nation.h"
+
+namespace
+{
+constexpr BoundChild LandBriefChildren[] = {
+    {"LandInfo", true},
+    {"Nation", true},
+    {"Population", true, "d"},
+    {"Production", true},
+};
+} // namespace
+
+const ChildBindings LandBrief::Bindings(LandBriefChildren);
+
+LandBrief::LandBrief(Frame* parent, const Node& node) : LandBrief(parent, node, ClassNameText) {}
+
+LandBrief::LandBrief(Frame* parent, const Node& node, const char* definition)
+    : CompositePanel(parent, node, definition)
+{
+}
+
+void LandBrief::BindChildren()
+{
+    landInfo = dynamic_cast<LandInfo*>(FindChild("LandInfo"));
+    nation = dynamic_cast<EntityInfo*>(FindChild("Nation"));
+    population = dynamic_cast<Label*>(FindChild("Population"));
+    production = dynamic_cast<SuppliesInfo*>(FindChild("Production"));
+}
+
+void LandBrief::SetLand(Land* shown)
+{
+    land = shown;
+    Refresh();
+}
+
+void LandBrief::Refresh()
+{
+    RefreshBrief();
+}
+
+void LandBrief::RefreshBrief()
+{
+    if (landInfo)
+        landInfo->SetLand(land);
+    if (nation)
+        nation->SetEntity(land ? land->GetNation() : nullptr);
+    if (population && land)
+        population->SetCaption(nullptr, i32(land->GetPopulation()));
+    if (production)
+        production->SetStock(land ? &land->GetProduction() : nullptr);
+}

@@ -1,0 +1,153 @@
+#include "app/panels/LandSummary.h"
+
+#include "app/panels/ArmyInfo.h"
+#include "app/panels/EntityInfo.h"
+#include "app/panels/PlayerInfo.h"
+#include "media/pictures/Icon.h"
+#include "ui/actions/MethodAction.h"
+#include "ui/controls/Label.h"
+#include "world/diplomacy/DiplomacyLevel.h"
+#include "world/fortress/Fortress.h"
+#include "world/map/Land.h"
+#include "world/players/Player.h"
+#include "world/players/PlayerSession.h"
+#include "world/records/WorldText.h"
+#include "world/rules/World.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr BoundChild LandSummaryChildren[] = {
+    {"Owner", true},
+    {"Diplomacy", true},
+    {"MoveInfo", true},
+    {"MoveLabel", true, "dd"},
+    {"AttackInfo", true},
+    {"AttackLabel", true, "dd"},
+    {"FortressLabel", true, "d"},
+    {"Guard", true},
+    {"SecuredLabel", true, "d"},
+    {"WarningLabel", true, "d"},
+};
+
+void SetShown(Component* component, bool shown)
+{
+    if (component)
+        component->SetVisible(shown);
+}
+
+void ShowWorldMessage(const char* key)
+{
+    if (const World* world = World::Current())
+        world->ShowMessage(key, 0);
+}
+} // namespace
+
+const ChildBindings LandSummary::Bindings(LandSummaryChildren, &LandBrief::Bindings);
+
+LandSummary::LandSummary(Frame* parent, const Node& node) : LandBrief(parent, node, ClassNameText) {}
+
+void LandSummary::BindChildren()
+{
+    LandBrief::BindChildren();
+    owner = dynamic_cast<PlayerInfo*>(FindChild("Owner"));
+    diplomacy = dynamic_cast<EntityInfo*>(FindChild("Diplomacy"));
+    moveInfo = FindChild("MoveInfo");
+    moveLabel = dynamic_cast<Label*>(FindChild("MoveLabel"));
+    attackInfo = FindChild("AttackInfo");
+    attackLabel = dynamic_cast<Label*>(FindChild("AttackLabel"));
+    fortressLabel = dynamic_cast<Label*>(FindChild("FortressLabel"));
+    guard = dynamic_cast<ArmyInfo*>(FindChild("Guard"));
+    securedLabel = dynamic_cast<Label*>(FindChild("SecuredLabel"));
+    warningLabel = dynamic_cast<Label*>(FindChild("WarningLabel"));
+}
+
+Action* LandSummary::CreateAction(const char* actionName)
+{
+    if (actionName && std::strcmp(actionName, "ShowWarning") == 0)
+        return AddAction(new MethodAction<LandSummary>("ShowWarning", this, &LandSummary::ShowWarning));
+    if (actionName && std::strcmp(actionName, "ShowSecured") == 0)
+        return AddAction(new MethodAction<LandSummary>("ShowSecured", this, &LandSummary::ShowSecured));
+    return LandBrief::CreateAction(actionName);
+}
+
+void LandSummary::ShowWarning()
+{
+    ShowWorldMessage("RevoltWarning");
+}
+
+void LandSummary::ShowSecured()
+{
+    ShowWorldMessage("RevoltSecured");
+}
+
+void LandSummary::Refresh()
+{
+    RefreshBrief();
+    const PlayerSession* session = PlayerSession::Current();
+    Player* current = session ? session->GetCurrentPlayer() : nullptr;
+    Player* landOwner = land ? dynamic_cast<Player*>(land->GetOwner()) : nullptr;
+    const bool own = current && landOwner == current;
+    if (owner)
+        owner->SetPlayer(landOwner);
+    if (diplomacy)
+        diplomacy->SetEntity(landOwner && current ? Player::GetRelationLevel(landOwner, current) : nullptr);
+    RefreshMove(current, own);
+    Fortress* fortress = land ? land->GetFortress() : nullptr;
+    if (fortressLabel && own && fortress)
+    {
+        fortressLabel->SetIcon(WorldIcon("Fortress"));
+        fortressLabel->SetCaption(nullptr, i32(fortress->GetIntegrity()));
+    }
+    SetShown(fortressLabel, own && fortress);
+    RefreshGuard(current, own);
+    RefreshRevolt(current, own);
+}
+
+void LandSummary::RefreshMove(const Player* current, bool own)
+{
+    const i32 distance = land ? land->GetDistance() : -1;
+    const i32 moves = current ? current->GetMoves() : -1;
+    bool showMove = false;
+    bool showAttack = false;
+    if (distance >= 0 && moves >= 0)
+    {
+        const Player* landOwner = dynamic_cast<const Player*>(land->GetOwner());
+        const DiplomacyLevel* level = landOwner ? Player::GetRelationLevel(landOwner, current) : nullptr;
+        showMove = own;
+        showAttack = !own && (!landOwner || (level && level->AllowsAttack()));
+    }
+    if (showMove && moveLabel)
+        moveLabel->SetCaption(nullptr, distance, moves);
+    if (showAttack && attackLabel)
+        attackLabel->SetCaption(nullptr, distance, moves);
+    SetShown(moveInfo, showMove);
+    SetShown(attackInfo, showAttack);
+}
+
+void LandSummary::RefreshGuard(Player* current, bool own)
+{
+    if (!guard)
+        return;
+    if (own)
+        guard->SetArmy(&land->GetGuard());
+    else
+        guard->SetIntel(current && land ? current->GetIntelligence().Find(land) : nullptr);
+}
+
+void LandSummary::RefreshRevolt(const Player* current, bool own)
+{
+    bool secured = false;
+    bool warning = false;
+    if (own)
+    {
+        const i32 level = current->GuardLevel(land);
+        secured = current->RevoltChance(land) == 0;
+        warning = !secured;
+        if (Label* label = secured ? securedLabel : warningLabel)
+            label->SetCaption(nullptr, level);
+    }
+    SetShown(securedLabel, secured);
+    SetShown(warningLabel, warning);
+}

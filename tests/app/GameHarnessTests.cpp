@@ -1,0 +1,113 @@
+// The game application as later tests drive it: over a staged program folder, on the virtual
+// clock, with taps and keys that reach its windows through the headless host and its own loop.
+
+#include "app/GameApplication.h"
+#include "foundation/datatree/Library.h"
+#include "foundation/datatree/Node.h"
+#include "tests/app/RecordingStartupLog.h"
+#include "tests/app/support/GameHarness.h"
+#include "ui/app/Application.h"
+#include "ui/forms/Form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+// A modal dialog with a button that closes it, packed beside the build's archives.
+const char* const Probe = "Probe : Dialog (300, 200, \"Probe\")\n"
+                          "{\n"
+                          "    .Style(System);\n"
+                          "    .Modal;\n"
+                          "    Ok : Button (20, 60, 200, 40, \"Ok\") { .Connect(Form.Close); }\n"
+                          "}\n";
+
+GameHarness::Setup Screens(i16 width, i16 height)
+{
+    GameHarness::Setup setup;
+    setup.width = width;
+    setup.height = height;
+    setup.files = {{"Data/Forms/Probe.dat", Probe}};
+    setup.options.startGame = false;
+    return setup;
+}
+} // namespace
+
+// The start-up over the build's archives and a fixture archive leaves the application running;
+// a modal dialog opened by the test takes the script's tap on its button inside its own loop and
+// closes, on each screen size.
+TEST(GameHarnessTest, AModalWindowTakesTheScriptsTapsInItsOwnLoop)
+{
+    const i16 sizes[][2] = {{240, 320}, {480, 640}};
+    for (const auto& size : sizes)
+    {
+        SCOPED_TRACE(std::to_string(size[0]) + "x" + std::to_string(size[1]));
+        RecordingStartupLog log;
+        GameHarness::Setup setup = Screens(size[0], size[1]);
+        setup.log = &log;
+        GameHarness game(setup);
+        ASSERT_TRUE(game.IsRunning()) << game.Failure();
+        EXPECT_EQ(log.steps.back(), "SplashGone") << "the start-up stops before the game to play";
+        EXPECT_TRUE(log.warnings.empty()) << log.warnings.front();
+        EXPECT_EQ(game.App().ScreenWidth(), size[0]);
+
+        const Node* record = Library::Current()->FindNodeOrNull("Probe");
+        ASSERT_NE(record, nullptr);
+        Form* probe = game.App().CreateForm(*record);
+        ASSERT_NE(probe, nullptr);
+        bool openDuringCall = false;
+        std::string error;
+        EXPECT_TRUE(game.PlayDuring(
+            "0 wait @Probe 1000\n+100 tap @Probe.Ok\n",
+            [&]
+            {
+                probe->Open();
+                openDuringCall = probe->IsOpen();
+            },
+            error))
+            << error;
+        EXPECT_FALSE(openDuringCall) << "Open returns once the tap closed the dialog";
+        EXPECT_FALSE(probe->IsOpen());
+        EXPECT_GE(game.Clock(), 100u);
+        EXPECT_TRUE(game.IsRunning());
+        delete probe;
+    }
+}
+
+// A script that leaves a modal window open does not hang the test: the harness closes it after
+// the grace time and reports it; a step that fails names its line.
+TEST(GameHarnessTest, AWindowLeftOpenOrAFailedStepIsReported)
+{
+    GameHarness game(Screens(240, 320));
+    ASSERT_TRUE(game.IsRunning()) << game.Failure();
+    Form* probe = game.App().CreateForm(*Library::Current()->FindNodeOrNull("Probe"));
+    ASSERT_NE(probe, nullptr);
+    std::string error;
+    EXPECT_FALSE(game.PlayDuring(
+        "0 wait @Probe 1000\n", [&] { probe->Open(); }, error));
+    EXPECT_EQ(error, "a modal window stayed open after the script; the harness closed it");
+    EXPECT_FALSE(probe->IsOpen());
+    EXPECT_GE(game.Clock(), GameHarness::Grace);
+
+    EXPECT_FALSE(game.Play("0 tap @Probe.Ok\n", error));
+    EXPECT_EQ(error, "line 1: Probe.Ok is hidden");
+    delete probe;
+}
+
+// Fixture documents alone make a program folder too; without a world the start-up stops and the
+// harness says why.
+TEST(GameHarnessTest, WithoutAWorldTheHarnessSaysWhy)
+{
+    GameHarness::Setup setup = Screens(240, 320);
+    setup.buildData = false;
+    testing::internal::CaptureStderr();
+    GameHarness game(setup);
+    (void)testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(game.IsRunning());
+    EXPECT_EQ(game.Failure(), "the application quit: there is no world in the archives (no \"World.dat\" "
+                              "below \"Worlds\")");
+    std::string error;
+    EXPECT_FALSE(game.Play("0 tap 10 10\n", error));
+    EXPECT_EQ(error, game.Failure());
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+// The whole game application for tests of its screens and dialogs, as the program runs it on the
+// device's platform classes over the headless host: a program folder staged with archives (the
+// build's own, fixture documents packed by the test, or both), the headless backend with its
+// virtual clock, the system object with its window and 10 ms timer, the game's hooks, and the
+// GameApplication taking its whole start-up. Input arrives as it does in the program: an input
+// script (platform/host/HostScript.h) posts stylus and key messages to the window, the system
+// object turns them into events and the Application's own loop handles them; targets ("@PATH") and
+// pictures ("shot") come from the program's FormScriptResolver.
+//
+//     GameHarness game({.files = {{"Data/Forms/Test.dat", "TestDialog : TestDialog { ... }"}}});
+//     ASSERT_TRUE(game.IsRunning()) << game.Failure();
+//     std::string error;
+//     EXPECT_TRUE(game.PlayDuring("0 tap @MessageBox.YesButton\n",
+//                                 [&] { answer = MessageBox::Run("Title", "Text", nullptr, 1); },
+//                                 error)) << error;
+//
+// A call that runs a modal window (PlayDuring) gets the script's input inside that window's own
+// loop. When the script is played out and the window is still open some time later (Grace), the
+// harness closes every modal form so that the test ends, and says so.
+//
+// The members are made in the order below and go in reverse, as the program's entry point does:
+// the hooks before the application, which goes first; the system object after the backend.
+
+#include "app/FormScriptResolver.h"
+#include "app/GameApplication.h"
+#include "foundation/Types.h"
+#include "platform/host/HeadlessBackend.h"
+#include "platform/host/HostScript.h"
+#include "tests/app/support/StagedProgram.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class Application;
+class CeSystem;
+class GameHooks;
+class StartupLog;
+
+class GameHarness
+{
+public:
+    struct Setup
+    {
+        // The screen as the device's display has it; 480 wide stages the wide archive too.
+        i16 width = 240;
+        i16 height = 320;
+        // The build's archives (Marchfeud.wad, the worlds', Wide.wad for a wide screen).
+        bool buildData = true;
+        // Fixture documents and files by archive path ("Data/Forms/Test.dat"), packed into one more
+        // archive, "Fixture.wad", which the union tree merges over the build's.
+        std::vector<std::pair<std::string, std::string>> files;
+        // The application's options: a new game rather than the saved one, and whether the
+        // start-up goes on to the game to play.
+        GameApplication::Options options = {};
+        // Where the start-up's steps and the data's problems go; null: stderr.
+        StartupLog* log = nullptr;
+    };
+
+    // How long after the script's last step a modal window may stay open before the harness
+    // closes it (virtual milliseconds).
+    static constexpr DWORD Grace = 60000;
+
+    explicit GameHarness(const Setup& setup);
+    ~GameHarness();
+
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    // True when the start-up went through and the application is not quitting; otherwise Failure
+    // says why.
+    bool IsRunning() const;
+    std::string Failure() const;
+
+    GameApplication& Game() const { return *game; }
+    Application& App() const;
+    HeadlessBackend& Backend() { return backend; }
+    const StagedProgram& Folder() const { return folder; }
+
+    // Plays the script into the application's main loop until every step is taken and handled; false
+    // with "line N: why" in `error` when the script is refused or a step failed.
+    bool Play(const std::string& script, std::string& error);
+    // Starts the script, then makes the call (which opens a modal window and returns when it
+    // closes), so that the script's input reaches the window's own loop; the rest of the script
+    // plays afterwards. False with the reason when the script failed or the harness had to close
+    // the window.
+    bool PlayDuring(const std::string& script, const std::function<void()>& call, std::string& error);
+    // Milliseconds on the virtual clock since the start-up ended.
+    DWORD Clock();
+
+private:
+    class Watchdog;
+
+    StagedProgram folder;
+    HeadlessBackend backend;
+    std::unique_ptr<CeSystem> system;
+    FormScriptResolver resolver;
+    HostScript script;
+    std::unique_ptr<Watchdog> watchdog;
+    std::unique_ptr<GameHooks> hooks;
+    std::unique_ptr<GameApplication> game;
+    DWORD started = 0;
+    std::string failure;
+};
