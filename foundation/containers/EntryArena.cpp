@@ -1,5 +1,7 @@
 #include "foundation/containers/EntryArena.h"
 
+#include <utility>
+
 #include "foundation/memory/Heap.h"
 
 EntryArena::~EntryArena()
@@ -25,6 +27,13 @@ void EntryArena::Clear()
     block = nullptr;
     size = 0;
     used = 0;
+}
+
+void EntryArena::Swap(EntryArena& other)
+{
+    std::swap(block, other.block);
+    std::swap(size, other.size);
+    std::swap(used, other.used);
 }
 
 void* EntryArena::Take(u64 bytes)

@@ -39,6 +39,8 @@ public:
     [[nodiscard]] bool Reset(u64 bytes);
     // Frees what the arena holds.
     void Clear();
+    // Trades what the two arenas hold; what was taken from either stays where it is.
+    void Swap(EntryArena& other);
     // `bytes`, rounded up to the alignment, from the front of what is left; null when less is
     // left. The caller must not free it.
     void* Take(u64 bytes);

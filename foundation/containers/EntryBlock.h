@@ -89,6 +89,16 @@ public:
         return item;
     }
 
+    // Trades the two blocks' objects; the objects themselves stay where they are.
+    void Swap(EntryBlock& other)
+    {
+        std::swap(block, other.block);
+        std::swap(count, other.count);
+        std::swap(capacity, other.capacity);
+        std::swap(stride, other.stride);
+        std::swap(borrowed, other.borrowed);
+    }
+
     // Destroys every object, last first, and frees the block unless an arena holds it.
     void Clear()
     {

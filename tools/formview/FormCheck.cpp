@@ -1,5 +1,6 @@
 #include "tools/formview/FormCheck.h"
 
+#include "app/DefinitionForms.h"
 #include "foundation/containers/PointerArray.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/text/String.h"
@@ -76,7 +77,7 @@ void FormCheck::CheckDocument(const std::string& file, const Node& document, std
     {
         const Node* record = document.Child(i);
         const char* type = record->GetType();
-        if (application->FindFormClass(type))
+        if (application->FindFormClass(type) || DefinitionForms::Covers(*record))
             CheckRecord(file, *record, out);
         else if (type && !record->HasOwnType() && !application->FindControlClass(type) &&
                  !IsDataRecordType(type))
@@ -94,7 +95,8 @@ void FormCheck::CheckRecord(const std::string& file, const Node& record, std::ve
     LoadWarnings warnings;
     LoadWarnings* previous = application->Warnings();
     application->SetLoadWarnings(&warnings);
-    Form* form = application->CreateForm(record);
+    Form* form =
+        DefinitionForms::Covers(record) ? DefinitionForms::Make(record) : application->CreateForm(record);
     application->SetLoadWarnings(previous);
     for (u16 i = 0; i < warnings.Count(); ++i)
         out.push_back(where + Slashed(warnings.Path(i)) + ": " + Quoted(warnings.Text(i)) +
@@ -112,6 +114,8 @@ void FormCheck::CheckRecord(const std::string& file, const Node& record, std::ve
                       Quoted(form->ClassName()));
 
     ComponentWatch watch(form);
+    // Shown without the loop of a modal form, which would wait for input that never comes.
+    form->SetModal(false);
     form->Show();
     application->Update();
     if (!watch)

@@ -2,8 +2,10 @@
 
 // The check of form records that the test of every shipped form and `formview check` share: each
 // top-level record whose type is a registered form class is built (with the Application's load
-// warnings collected), shown, painted, closed and deleted, and every place where the record asks
-// for something that comes to nothing is reported as "FILE: RECORD/PATH: message":
+// warnings collected), shown (a modal form without its loop), painted, closed and deleted (a
+// record that a game class reads by name into forms of its own, DefinitionForms, is built by that
+// class), and every place where the record asks for something that comes to nothing is reported
+// as "FILE: RECORD/PATH: message":
 //   - a top-level record whose type names no registered class (form or control) and no kind of
 //     data record that the start-up reads by type;
 //   - a child whose type names no control class, a connection or path that resolves to nothing;

@@ -50,30 +50,66 @@ Fortress::~Fortress() = default;
 
 void Fortress::BuildParts(bool withMoat)
 {
-    moatPart = nullptr;
     parts.Clear();
     arena.Clear();
+    moatPart = MakeParts(arena, parts, withMoat);
+}
+
+FortressPart* Fortress::MakeParts(EntryArena& room, EntryBlock<FortressPart>& made, bool withMoat) const
+{
     if (!blueprint)
-        return;
+        return nullptr;
     MoatPiece* moat = withMoat ? blueprint->GetMoat() : nullptr;
     u32 count = u32(blueprint->GetPieces().Count()) + (moat ? 1 : 0);
     if (count == 0 || count > 0xFFFF)
-        return;
+        return nullptr;
     // The room of the parts, then of each part's objects in the order the parts take it. The
     // moat's cells are larger objects than the others' (which the part classes keep to one size).
-    u64 room = EntryArena::Room<FortressPart>(count);
+    u64 bytes = EntryArena::Room<FortressPart>(count);
     for (PlacedPiece* piece : blueprint->GetPieces())
-        room += EntryArena::Room<PieceObject>(piece->CountObjects());
+        bytes += EntryArena::Room<PieceObject>(piece->CountObjects());
     if (moat)
-        room += EntryArena::Room<MoatObject>(moat->CountObjects());
+        bytes += EntryArena::Room<MoatObject>(moat->CountObjects());
     // A refused arena leaves each block to take its own room from the heap.
-    (void)arena.Reset(room);
-    if (!parts.Reset(u16(count), &arena))
-        return;
+    (void)room.Reset(bytes);
+    if (!made.Reset(u16(count), &room))
+        return nullptr;
     for (PlacedPiece* piece : blueprint->GetPieces())
-        piece->PlacePart(parts, &arena);
-    if (moat)
-        moatPart = moat->PlacePart(parts, &arena);
+        piece->PlacePart(made, &room);
+    return moat ? moat->PlacePart(made, &room) : nullptr;
+}
+
+bool Fortress::AddMoat()
+{
+    MoatPiece* moat = blueprint ? blueprint->GetMoat() : nullptr;
+    if (!moat || moatPart)
+        return false;
+    // The parts and their objects share one block, so the moat's part means making them all
+    // again, beside the old ones until every part has all its objects.
+    EntryArena room;
+    EntryBlock<FortressPart> made;
+    FortressPart* dug = MakeParts(room, made, true);
+    if (!dug || made.Count() != parts.Count() + 1 || dug->GetObjects().Count() != moat->CountObjects())
+        return false;
+    for (u16 i = 0; i < parts.Count(); i++)
+        if (made.At(i)->GetObjects().Count() != parts.At(i)->GetObjects().Count())
+            return false;
+    // Every object takes over its height and damage.
+    for (u16 i = 0; i < parts.Count(); i++)
+    {
+        const EntryBlock<PieceObject>& from = parts.At(i)->GetObjects();
+        const EntryBlock<PieceObject>& to = made.At(i)->GetObjects();
+        for (u16 j = 0; j < from.Count(); j++)
+        {
+            to.At(j)->SetHeight(from.At(j)->GetHeight());
+            to.At(j)->SetDamage(from.At(j)->GetDamage());
+        }
+    }
+    // The old parts go with the locals, before the room that holds them.
+    parts.Swap(made);
+    arena.Swap(room);
+    moatPart = dug;
+    return true;
 }
 
 void Fortress::Load(InStream& stream)

@@ -37,6 +37,10 @@ public:
 
     // supplied = 1, priority = 0 (when the land changes hands).
     void ResetOptions();
+    // Digs the blueprint's moat: the moat's part joins the others, which keep their levels and
+    // damage, and the stock stays as it is. False, with nothing changed, when the fortress has its
+    // moat already, the blueprint has none or the heap refuses the room.
+    bool AddMoat();
     // Percent of the full levels of towers, walls and gates that stand. A fortress without any
     // such level (only courts, or only a moat) has nothing to lose and reports 100.
     u8 GetIntegrity() const;
@@ -84,6 +88,9 @@ private:
     // blueprint has one. The parts' block and their objects' blocks share one allocation, the
     // arena. A heap that refuses the parts' room leaves the fortress without parts.
     void BuildParts(bool withMoat);
+    // Makes the parts into `made`, their objects' room from `room`; returns the moat's part (null
+    // without one).
+    FortressPart* MakeParts(EntryArena& room, EntryBlock<FortressPart>& made, bool withMoat) const;
     // Raises up to `share` levels of the part; returns the levels raised.
     u16 RepairPart(FortressPart* part, u16 share);
     // Whether the allocated stock pays one more level of the part.

@@ -125,6 +125,73 @@ TEST(FortressTest, PartsAndTheirObjectsTakeOneHeapBlockOrDegradeQuietly)
     }
 }
 
+namespace
+{
+// A fortress's parts in their stored form (heights and damage), and its stock: what digging a
+// moat must keep.
+std::string PartsAndStock(const Fortress& fortress, bool withMoat)
+{
+    MemoryStream stream;
+    for (const FortressPart* part : fortress.GetParts())
+        if (withMoat || part != fortress.GetMoatPart())
+            part->Save(stream);
+    return Bytes(stream) + "/" + std::to_string(Quantity(fortress.GetStock(), "Wood"));
+}
+} // namespace
+
+// Digging the moat adds its part after the others, which keep their heights and damage, with the
+// stock untouched; a fortress with its moat, or a blueprint without one, refuses. Whichever
+// allocation the heap refuses, the fortress either has its moat and everything it had, or stays
+// exactly as it was.
+TEST(FortressTest, AMoatIsDugKeepingEveryPartOrNotAtAll)
+{
+    MapFixture fixture;
+    auto design = Design("Tower (0, 0, 4); Wall (1, 0, 3, 2, stNorth); Court (1, 1, 2, 2);",
+                         "Moat { WestEast (0, 5, 3); }");
+    auto plain = Design("Tower (0, 0, 4);");
+    auto damaged = [&](Blueprint* blueprint)
+    {
+        auto fortress = std::make_unique<Fortress>(blueprint, false, false);
+        SetHeights(fortress->GetParts().At(0), 3);
+        fortress->GetParts().At(0)->GetObjects().At(0)->SetDamage(5);
+        if (fortress->GetParts().Count() > 1)
+            SetHeights(fortress->GetParts().At(1), 2);
+        SetQuantity(fortress->GetStock(), "Wood", 41);
+        return fortress;
+    };
+
+    auto fortress = damaged(design.get());
+    std::string before = PartsAndStock(*fortress, false);
+    u8 integrity = fortress->GetIntegrity();
+    ASSERT_TRUE(fortress->AddMoat());
+    ASSERT_TRUE(fortress->HasMoat());
+    EXPECT_EQ(fortress->GetParts().Count(), 4);
+    EXPECT_EQ(fortress->GetParts().At(3), fortress->GetMoatPart());
+    EXPECT_EQ(fortress->GetMoatPart()->GetObjects().Count(), 3);
+    EXPECT_EQ(PartsAndStock(*fortress, false), before);
+    EXPECT_EQ(fortress->GetIntegrity(), integrity);
+    // Dug once only; no moat where the blueprint draws none.
+    std::string dug = PartsAndStock(*fortress, true);
+    EXPECT_FALSE(fortress->AddMoat());
+    EXPECT_EQ(PartsAndStock(*fortress, true), dug);
+    auto tower = damaged(plain.get());
+    std::string towerBefore = PartsAndStock(*tower, true);
+    EXPECT_FALSE(tower->AddMoat());
+    EXPECT_FALSE(tower->HasMoat());
+    EXPECT_EQ(PartsAndStock(*tower, true), towerBefore);
+
+    MallocHeap& heap = HeapCheck::TestHeap();
+    for (i32 failAfter = 0; failAfter < 6; failAfter++)
+    {
+        auto refused = damaged(design.get());
+        heap.FailAfter(failAfter);
+        bool added = refused->AddMoat();
+        heap.FailAfter(-1);
+        EXPECT_EQ(refused->HasMoat(), added) << failAfter;
+        EXPECT_EQ(PartsAndStock(*refused, false), before) << failAfter;
+    }
+}
+
 TEST(FortressTest, IntegrityCountsTowersWallsAndGatesOnly)
 {
     MapFixture fixture;
