@@ -9,14 +9,17 @@
 #include "app/screens/SplashScreen.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
+#include "media/sound/SoundSystem.h"
 #include "platform/host/HostBackend.h"
 #include "platform/host/files/HostFileSystem.h"
 #include "tests/app/RecordingStartupLog.h"
 #include "tests/foundation/support/ArchiveBuilder.h"
 #include "tests/foundation/support/FakeSystem.h"
 #include "tests/foundation/support/TempFolder.h"
+#include "tests/ui/support/RecordingScreen.h"
 #include "ui/app/Application.h"
 #include "ui/controls/Label.h"
+#include "ui/forms/Form.h"
 #include "world/rules/World.h"
 #include "world/session/SessionHost.h"
 #include "world/startup/GameLoader.h"
@@ -258,4 +261,69 @@ TEST_F(GameApplicationTest, TheSessionFilesAreReachedThroughTheSessionHost)
     EXPECT_FALSE(SessionHost::Current()->SaveSession());
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Vale.rdy"));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Vale.sav"));
+}
+
+// The orientation with the map screen open: the screen closes, the hidden forms go, the display
+// turns, every slot finds its record again and the map screen opens anew, built from the layout of
+// the new orientation. Without an open screen the display stays as it is (the screens turn when
+// shown), but forms made from then on take the new layout. "Welcome" is heard at start whatever
+// "EnableSounds" says; later sounds follow it.
+TEST_F(GameApplicationTest, ANewOrientationRebuildsTheOpenMapScreen)
+{
+    const char* const layouts = "Portrait { MapScreen: Dialog(0, 0, 200, 100) { } }\n"
+                                "Landscape { MapScreen: Dialog(0, 0, 300, 100) { } }\n"
+                                "Banks: Sounds { Voices { Welcome: Wave; } }\n";
+    // A wave of 64 silent samples: mono, 8000 Hz, 8 bits.
+    auto u32le = [](u32 value) {
+        return std::string{char(value), char(value >> 8), char(value >> 16), char(value >> 24)};
+    };
+    const std::string wave =
+        "RIFF" + u32le(36 + 64) + "WAVEfmt " + u32le(16) + std::string("\x01\x00\x01\x00", 4) + u32le(8000) +
+        u32le(8000) + std::string("\x01\x00\x08\x00", 4) + "data" + u32le(64) + std::string(64, char(0x80));
+    AddArchive("Game.wad", {{"Data/Shared.dat", Shared},
+                            {"Worlds/Vale/World.dat", ValeWorld},
+                            {"Worlds/Vale/Data/Layouts.dat", layouts},
+                            {"Worlds/Vale/Welcome.wav", wave}});
+    struct Sounds : SoundSystem
+    {
+        SoundChannel* OpenChannel(SoundStream*, bool) override
+        {
+            ++plays;
+            return nullptr;
+        }
+        int plays = 0;
+    } sounds;
+    RecordingScreen screen(240, 320);
+    settings.SetBoolean("EnableSounds", false);
+    testing::internal::CaptureStderr();
+    GameApplication& game = Start();
+    (void)testing::internal::GetCapturedStderr();
+    EXPECT_EQ(sounds.plays, 1) << "the welcome";
+    EXPECT_FALSE(sounds.Enabled());
+    game.PlaySound("Welcome");
+    EXPECT_EQ(sounds.plays, 1);
+
+    FormCache& forms = game.Forms();
+    Form* portrait = forms.ShowForm("MapScreen");
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_EQ(portrait->GetSize().width, 200);
+    portrait->Open();
+    settings.SetBoolean("Landscape", true);
+    game.ApplyPreferences();
+    EXPECT_EQ(game.Orientation(), 1u);
+    EXPECT_EQ(screen.Orientation(), 1u);
+    Form* landscape = forms.OpenForm("MapScreen");
+    ASSERT_NE(landscape, nullptr) << "the map screen is open again";
+    EXPECT_EQ(landscape->GetSize().width, 300);
+    EXPECT_EQ(Application::Current()->FormCount(), 1u) << "the old map screen is gone";
+
+    landscape->Close();
+    settings.SetBoolean("Landscape", false);
+    game.ApplyPreferences();
+    EXPECT_EQ(game.Orientation(), 0u);
+    EXPECT_EQ(screen.Orientation(), 1u) << "no screen open: the display is not turned";
+    EXPECT_EQ(Application::Current()->FormCount(), 0u) << "the hidden form of the old layout is gone";
+    Form* again = forms.ShowForm("MapScreen");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetSize().width, 200);
 }
