@@ -1,7 +1,9 @@
 // Feeds arbitrary stylus, key, character and tick events (0 to 510 ms) to a fixed set of forms: a
 // screen whose buttons open a modal dialog and a popup, a modal dialog that closes itself or opens a
 // second, transparent modal dialog inside its run, a popup menu, a passive form, a control that
-// deletes itself when pressed and a dialog released by its own button. Every run must end at depth
+// deletes itself when pressed, a dialog released by its own button, and typing: two edit boxes and
+// a console sharing the screen's focus (taps and Tab move it) with an on-screen keyboard whose
+// keys post more keys and characters. Every run must end at depth
 // 0 with no action call left pending; nothing may crash or read freed memory, and once the
 // Application is gone the framework heap is back where it started.
 
@@ -9,6 +11,7 @@
 #include "fuzz/UiFuzzInput.h"
 #include "tests/ui/support/UiHarness.h"
 #include "ui/app/Application.h"
+#include "ui/components/Component.h"
 #include "ui/forms/Form.h"
 
 #include <cstdint>
@@ -36,6 +39,10 @@ Screen:FlatScreen { .Color(0, 0, 255);
     Open:FlatControl(10, 10, 40, 40) { .Connect(Core.Modal.Open); }
     Pop:FlatControl(60, 10, 40, 40) { .Connect(Core.Menu.Open); }
     Gone:FlatControl(110, 10, 40, 40) { .Vanish; }
+    Name:EditBox(10, 205, 100, 20) { .MaxLength(12); .Text("name"); }
+    Notes:EditBox(120, 205, 110, 40) { .MultiLine; .Filter("abc\n 123"); }
+    Term:Console(0, 250, 240, 70);
+    Keys:Keyboard(0, 60, FuzzKeys);
     Panel:FlatFrame(0, 100, 240, 100) { .Border(2);
         A:FlatControl(20, 20, alTop) { .Connect(Frame.B.Hide); }
         Gap:Space(5, alTop);
@@ -46,6 +53,23 @@ Floating:FlatDialog(150, 150, 80, 80) { .Color(255, 255, 0);
     Done:FlatControl(0, 0, 40, 40) { .ReleaseForm; }
 }
 )";
+
+// A row of every kind of key: a letter with a shifted caption, Back, Return, the two shifts, Caps,
+// Ctrl and an arrow.
+const char* const Layout = R"(FuzzKeys (240, 20)
+{
+    Row:Frame(0, 20, alTop)
+    {
+        A:KeyButton(20, "a", "A", 0x41);
+        Back:KeyButton(20, "<", "", 0x08);
+        Return:KeyButton(20, "Ret", "", 0x0D);
+        LShift:KeyButton(20, "S", "", 0x10, true);
+        RShift:KeyButton(20, "S", "", 0x10, true);
+        Caps:KeyButton(20, "C", "", 0, true);
+        Ctrl:KeyButton(20, "Ct", "", 0x11, true);
+        Left:KeyButton(20, "<-", "", 0x25, true);
+    }
+})";
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -58,7 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         UiHarness ui;
         Application& application = ui.App();
+        ui.Load(Layout);
         application.CreateForms(*ui.Load(("Forms {" + std::string(Records) + "}").c_str()));
+        // The console joins the screen's focus, as its dialog makes it.
+        if (Component* console = application.FindByPath("Screen.Term"))
+        {
+            console->SetGroup(&console->GetForm()->FocusGroup());
+            console->Select();
+        }
         for (const char* name : {"Screen", "Hint", "Floating"})
             if (Form* form = application.FindForm(name))
                 form->Show();
