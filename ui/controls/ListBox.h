@@ -62,6 +62,8 @@ public:
     // The selection group takes the item (firing "Default" when it changed); then, with "Flash" set
     // and an item given, the item flashes. Null clears the selection.
     void Select(ListItem* item);
+    // The component's own Select (the box as the selected control) beside it.
+    using Frame::Select;
     // Nothing for an index at or past the end.
     void SelectIndex(i32 index);
     void SelectFirst() { SelectIndex(0); }
