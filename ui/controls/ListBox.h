@@ -60,7 +60,9 @@ public:
     i32 SelectedIndex() const;
     ListItem* Selected() const;
     // The selection group takes the item (firing "Default" when it changed); then, with "Flash" set
-    // and an item given, the item flashes. Null clears the selection.
+    // and an item given, the item flashes. Null clears the selection. (Select() without an item is
+    // the box's own, as a component's.)
+    using Frame::Select;
     void Select(ListItem* item);
     // The component's own Select (the box as the selected control) beside it.
     using Frame::Select;
