@@ -674,6 +674,40 @@ const std::map<std::string, Drawing>& Drawings()
              e.Poly({{0.34f, 0.84f}, {0.5f, 0.66f}, {0.66f, 0.84f}}, Straw);
              e.Poly({{0.4f, 0.28f}, {0.6f, 0.28f}, {0.5f, 0.4f}}, Straw);
          }},
+        // The game screens' status icons: a battery with a short charge (amber when low, red and
+        // a warning stroke when critical) and a memory chip with a red low mark.
+        {"BatteryLow",
+         [](Emblem& e)
+         {
+             e.Box(0.12f, 0.3f, 0.82f, 0.7f, Ink, 0.06f);
+             e.Box(0.82f, 0.42f, 0.9f, 0.58f, Ink, 0.02f);
+             e.Box(0.17f, 0.35f, 0.77f, 0.65f, Parchment, 0.03f);
+             e.Box(0.2f, 0.38f, 0.38f, 0.62f, Fire, 0.02f);
+         }},
+        {"BatteryCritical",
+         [](Emblem& e)
+         {
+             e.Box(0.12f, 0.3f, 0.82f, 0.7f, Ink, 0.06f);
+             e.Box(0.82f, 0.42f, 0.9f, 0.58f, Ink, 0.02f);
+             e.Box(0.17f, 0.35f, 0.77f, 0.65f, Parchment, 0.03f);
+             e.Box(0.2f, 0.38f, 0.27f, 0.62f, Red, 0.02f);
+             e.Flush();
+             e.Mark(0.5f, 0.06f, 0.5f, 0.2f, 0.08f, Red);
+             e.Mark(0.5f, 0.8f, 0.5f, 0.94f, 0.08f, Red);
+         }},
+        {"MemoryLow",
+         [](Emblem& e)
+         {
+             for (float x : {0.3f, 0.43f, 0.57f, 0.7f})
+             {
+                 e.Mark(x, 0.1f, x, 0.24f, 0.05f, Silver);
+                 e.Mark(x, 0.76f, x, 0.9f, 0.05f, Silver);
+             }
+             e.Box(0.2f, 0.22f, 0.8f, 0.78f, Ink, 0.06f);
+             e.Box(0.26f, 0.28f, 0.74f, 0.72f, Iron, 0.04f);
+             e.Flush();
+             e.Mark(0.36f, 0.5f, 0.64f, 0.5f, 0.1f, Red);
+         }},
         {"Flag", [](Emblem& e) { Banner(e, White); }},
     };
     return drawings;

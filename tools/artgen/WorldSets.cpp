@@ -26,6 +26,7 @@ struct FamilyRecipe
 
 const FamilyRecipe Families[] = {
     {"Markers", {"FreeLand", "Fortress", "Land", "History"}},
+    {"Status", {"BatteryLow", "BatteryCritical", "MemoryLow"}},
     {"Resources", {"Crowns", "Grain", "Timber", "Stone", "Iron", "Horses", "Harness"}},
     {"Products", {"Tithes", "Farms", "Woods", "Quarry", "Bloomery", "Stud", "Armoury", "Saltpans"}},
     {"Skills", {"Combat", "Spy", "Diplomacy", "Trade", "Construction"}},
@@ -141,7 +142,7 @@ bool MakeWorldSets(const ArtContext& context, MadeSets& out, std::string& error)
     for (const FamilyRecipe& recipe : Families)
     {
         std::string family = recipe.family;
-        if (family == "Markers" || family == "Records" || family == "Arms")
+        if (family == "Markers" || family == "Status" || family == "Records" || family == "Arms")
             continue;
         for (const std::string& motif : recipe.motifs)
             world.AddPicture(motif, Picture(motif), PngForm::Rgba);

@@ -12,6 +12,7 @@
 #include "ui/forms/Form.h"
 #include "ui/looks/Look.h"
 #include "ui/looks/Style.h"
+#include "ui/menus/PopupMenu.h"
 
 #include <algorithm>
 #include <cstring>
@@ -43,6 +44,9 @@ std::string Quoted(const char* text)
 // records). A record of another type names a class.
 const char* const DataRecordTypes[] = {"Preferences", "Strings", "GraphicsSet",
                                        "Style",       "Sounds",  "Graphics"};
+
+// Popup menus are no registered class: the program builds them from records of its choice.
+const char* const PopupMenuType = "PopupMenu";
 
 bool IsDataRecordType(const char* type)
 {
@@ -79,11 +83,32 @@ void FormCheck::CheckDocument(const std::string& file, const Node& document, std
         const char* type = record->GetType();
         if (application->FindFormClass(type) || DefinitionForms::Covers(*record))
             CheckRecord(file, *record, out);
+        else if (record->IsType(PopupMenuType))
+            CheckMenu(file, *record, out);
         else if (type && !record->HasOwnType() && !application->FindControlClass(type) &&
                  !IsDataRecordType(type))
             out.push_back(file + ": " + Slashed(record->GetName()) + ": " + Quoted(type) +
                           " is no registered class");
     }
+}
+
+void FormCheck::CheckMenu(const std::string& file, const Node& record, std::vector<std::string>& out)
+{
+    Application* application = Application::Current();
+    if (!application)
+        return;
+    LoadWarnings warnings;
+    LoadWarnings* previous = application->Warnings();
+    application->SetLoadWarnings(&warnings);
+    auto* menu = new PopupMenu(record);
+    menu->LoadFrom(record);
+    application->SetLoadWarnings(previous);
+    for (u16 i = 0; i < warnings.Count(); ++i)
+        out.push_back(file + ": " + Slashed(warnings.Path(i)) + ": " + Quoted(warnings.Text(i)) +
+                      Problem(warnings.Problem(i)));
+    if (!menu->GetStyle())
+        out.push_back(file + ": " + Slashed(record.GetName()) + ": the menu has no style");
+    delete menu;
 }
 
 void FormCheck::CheckRecord(const std::string& file, const Node& record, std::vector<std::string>& out)

@@ -14,6 +14,8 @@
 //   - a form without a style, or whose style has no look for the form's class;
 //   - a dialog without a size once it is shown;
 //   - a button whose look is not a button look.
+// A top-level record of type "PopupMenu" (a menu the program builds by name, such as "GameMenu") is
+// built as a popup menu and reported for its load warnings and a missing style.
 
 #include <string>
 #include <vector>
@@ -26,4 +28,5 @@ public:
     // The records of the document; `file` names it in the messages.
     static void CheckDocument(const std::string& file, const Node& document, std::vector<std::string>& out);
     static void CheckRecord(const std::string& file, const Node& record, std::vector<std::string>& out);
+    static void CheckMenu(const std::string& file, const Node& record, std::vector<std::string>& out);
 };

@@ -27,6 +27,9 @@ Empty: Dialog(10) { .Style(Checked); }
 Bare: Dialog(100, 80);
 Plain: Dialog(100, 80) { .Style(Lookless); }
 NotAForm: Frame;
+// A submenu has no name of its own.
+Menu: PopupMenu { .Style(Checked); Open: MenuItem("Open") { Gizmo: Widget; } Quit: MenuItem("Quit"); }
+Styleless: PopupMenu { Quit: MenuItem("Quit"); }
 )");
     Library& library = *Library::Current();
     const Document& document = *library.GetDocument(u16(library.DocumentCount() - 1));
@@ -39,6 +42,8 @@ NotAForm: Frame;
                             "/Gallery/Buttons.dat: Empty: the dialog has no size",
                             "/Gallery/Buttons.dat: Bare: the form has no style",
                             "/Gallery/Buttons.dat: Plain: the style \"Lookless\" has no look for \"Dialog\"",
+                            "/Gallery/Buttons.dat: ?/Gizmo: \"Widget\" is no control class",
+                            "/Gallery/Buttons.dat: Styleless: the menu has no style",
                         }));
     // Every form it built is gone again.
     EXPECT_EQ(ui.App().FormCount(), 0u);
