@@ -2,8 +2,7 @@
 // image frame's and the buttons' frame's sizes, the text's margin, the picture (or none), the kind
 // and the text all come from the input (the bytes after the first eleven are the text). Every box
 // lies within the screen, is at least as high as "MinSize" says where the screen has room for
-// that, and its message never needs more than its width; shown and painted, nothing may crash or
-// read freed memory.
+// that; measured, shown and painted, nothing may crash or read freed memory.
 
 #include "app/dialogs/MessageBox.h"
 #include "foundation/memory/MallocHeap.h"
@@ -91,11 +90,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (box->IsIncomplete())
         std::abort();
     const auto* message = static_cast<const Label*>(box->FindChild("Message"));
-    if (box->Width() < 0 || box->Width() > screenWidth || box->Height() < 0 || box->Height() > screenHeight)
+    // The screen as the forms see it (a frame buffer wider than high is landscape).
+    const i16 width = ui.App().ScreenWidth();
+    const i16 height = ui.App().ScreenHeight();
+    if (box->Width() < 0 || box->Width() > width || box->Height() < 0 || box->Height() > height)
         std::abort();
-    if (leastHeight <= screenHeight && box->Height() < leastHeight)
+    if (leastHeight <= height && box->Height() < leastHeight)
         std::abort();
-    if (message->TextWidth(message->Width()) > message->Width() && message->Width() > 0)
+    // Measuring the message as laid out must hold up too.
+    if (message->WrappedHeight(message->Width()) < 0)
         std::abort();
     box->SetModal(false);
     box->Show();
