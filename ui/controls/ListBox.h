@@ -64,8 +64,6 @@ public:
     // the box's own, as a component's.)
     using Frame::Select;
     void Select(ListItem* item);
-    // The component's own Select (the box as the selected control) beside it.
-    using Frame::Select;
     // Nothing for an index at or past the end.
     void SelectIndex(i32 index);
     void SelectFirst() { SelectIndex(0); }
