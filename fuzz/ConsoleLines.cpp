@@ -2,7 +2,10 @@
 // the session world's grid map at its first turn, with a battle under way on a land of another
 // player. The lines go to every service in turn ("system", each player and its council, "map",
 // "session", "battle"), after a "connect" to it; a line may itself connect elsewhere or disconnect.
-// Then the battle runs on with whatever orders the lines gave its units. Nothing may read past
+// Then the battle runs on with whatever orders the lines gave its units: 200 ticks when the lines
+// changed the battle (a unit's orders or selection, the battle's speed), else only its first 25.
+// A battle the lines left alone is the one every such input runs, and its long run, more than
+// half of an input's time, reaches nothing the first such input's did not. Nothing may read past
 // its data, and when the game and the battle are gone only the system service may be left, with
 // no console session.
 //
@@ -14,6 +17,8 @@
 
 #include "battle/core/Battle.h"
 #include "battle/field/BattleMap.h"
+#include "battle/scripts/UnitScript.h"
+#include "battle/units/BattleUnit.h"
 #include "foundation/console/ServiceClient.h"
 #include "foundation/console/ServiceManager.h"
 #include "foundation/memory/MallocHeap.h"
@@ -141,6 +146,21 @@ std::vector<std::string> SplitLines(const uint8_t* data, size_t size)
     return lines;
 }
 
+// What the console can change in the battle: each unit's orders and selection, and the speed.
+std::string BattleOrders(const Battle& battle)
+{
+    std::string orders = std::to_string(battle.GetTimerPeriod());
+    const ReferenceList<BattleUnit>& units = battle.GetUnits();
+    for (u16 i = 0; i < units.Count(); i++)
+    {
+        const BattleUnit* unit = units.At(i);
+        orders += unit->IsSelected() ? "|+" : "|-";
+        if (unit->GetScript())
+            orders += unit->GetScript()->GetDescription().CStr();
+    }
+    return orders;
+}
+
 bool SameBytes(const MemoryStream& one, const MemoryStream& other)
 {
     return one.Size() == other.Size() &&
@@ -166,6 +186,8 @@ void Run(Fixture& fixture, const std::vector<std::string>& lines, Outcome& outco
     auto* field = new BattleMap(BattleLand(session->GetMap(), anna));
     auto* battle = new Battle(anna);
 
+    const std::string untouched = BattleOrders(*battle);
+
     std::vector<std::string> names;
     for (u16 i = 0; i < fixture.manager.ServiceCount(); i++)
         names.push_back(fixture.manager.ServiceAt(i)->Name().CStr());
@@ -187,8 +209,9 @@ void Run(Fixture& fixture, const std::vector<std::string>& lines, Outcome& outco
         }
         outcome.answers = console.digest;
     }
+    const u32 ticks = BattleOrders(*battle) == untouched ? 25 : 200;
     battle->Start();
-    for (; outcome.ticks < 200 && !battle->HasEnded(); outcome.ticks++)
+    for (; outcome.ticks < ticks && !battle->HasEnded(); outcome.ticks++)
         battle->Tick();
     delete battle;
     delete field;

@@ -1,13 +1,14 @@
 // Decodes fuzzed bytes as an Ogg Vorbis file through two streams over the one block, reading them
 // in turn in pieces of different sizes, with a rewind of one in the middle. The output is capped:
-// a valid file may well decode to more than the fuzzer should wait for. The mutator mends the page
-// CRCs (see Checksums.h), so that mutations reach the decoder and our handling of damaged streams.
+// a valid file may well decode to more than the fuzzer should wait for. The mutator knows the pages
+// and packets and mends the page CRCs (see OggPages.h), so that mutations reach the decoder and our
+// handling of damaged streams.
 
 #include "foundation/memory/DataBlock.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/memory/MallocHeap.h"
-#include "fuzz/Checksums.h"
 #include "fuzz/LibraryBlocks.h"
+#include "fuzz/OggPages.h"
 #include "media/sound/VorbisStream.h"
 
 #include <cstddef>
@@ -60,5 +61,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed)
 {
-    return checksums::Mutate<checksums::MendOgg>(data, size, maxSize, seed);
+    return ogg_pages::Mutate(data, size, maxSize, seed);
 }

@@ -2,9 +2,9 @@
 
 // The walk every picture reader's fuzz target makes: the fuzzed bytes become a file of a memory
 // file tree, read as a picture of the reader's kind (header, then pixels through the cache),
-// every pixel's colour and alpha is asked for, and the picture is drawn all over a small canvas
-// whose surface is ringed by guard pixels, at several opacities and with a filter; then again at
-// the scales 50/100 and 75/100. Nothing may read or write outside the file, the pixel block or
+// every pixel's colour and alpha is asked for, and its palette, and the picture is drawn all over
+// a small canvas whose surface is ringed by guard pixels, at several opacities and with a filter;
+// then again at the scales 50/100 and 75/100. Nothing may read or write outside the file, the pixel block or
 // the canvas, and the heap must be back where it started afterwards.
 
 #include "foundation/cache/ResourceCache.h"
@@ -13,6 +13,7 @@
 #include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/memory/MallocHeap.h"
 #include "media/canvas/Canvas.h"
+#include "media/color/Palette.h"
 #include "media/filters/ShadeFilter.h"
 #include "media/pictures/Bitmap.h"
 
@@ -66,6 +67,8 @@ void Walk(Bitmap& picture)
             sum += picture.GetColor(i16(x), i16(y)).Red() + picture.Alpha(i16(x), i16(y));
     (void)sum;
     (void)picture.AverageColor();
+    (void)picture.HasAlpha();
+    delete picture.Palette();
 
     GuardedCanvas canvas;
     canvas.MakeCurrent();

@@ -1,8 +1,9 @@
 // Reads arbitrary bytes as a picture file through PortableNG and draws it (see PictureFuzz.h).
-// The mutator mends the chunk CRCs (see Checksums.h), so that mutations reach the decoder.
+// The mutator knows the file's chunks and mends their CRCs (see PngChunks.h), so that mutations
+// reach the decoder.
 
-#include "fuzz/Checksums.h"
 #include "fuzz/PictureFuzz.h"
+#include "fuzz/PngChunks.h"
 #include "media/pictures/PortableNG.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -12,5 +13,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed)
 {
-    return checksums::Mutate<checksums::MendPng>(data, size, maxSize, seed);
+    return png_chunks::Mutate(data, size, maxSize, seed);
 }

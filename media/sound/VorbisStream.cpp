@@ -76,8 +76,15 @@ VorbisStream* VorbisStream::Open(Sound* sound, DataBlock& file)
     stream->channels = static_cast<u8>(info->channels);
     stream->rate = static_cast<u32>(info->rate);
     stream->bits = 16;
-    ogg_int64_t bytes = frames > 0 ? frames * info->channels * 2 : 0;
-    stream->size = bytes > 0xFFFFFFFF ? 0xFFFFFFFFu : static_cast<u32>(bytes);
+    // The length comes from the last page's granule position, which a damaged file may put
+    // anywhere up to 2^63: lengths past 4 GB are held at 4 GB.
+    const u32 frameBytes = stream->FrameBytes();
+    if (frames <= 0)
+        stream->size = 0;
+    else if (static_cast<u64>(frames) > 0xFFFFFFFFu / frameBytes)
+        stream->size = 0xFFFFFFFFu;
+    else
+        stream->size = static_cast<u32>(frames) * frameBytes;
     return stream;
 }
 

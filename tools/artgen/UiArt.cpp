@@ -173,6 +173,32 @@ Image CloseIcon(int size, int state)
     return image;
 }
 
+// The progress bar: two rows, the empty groove above the full bar, each cut into three columns of a
+// third of the width (rounded ends, a middle that tiles).
+Image ProgressStrip(int width, int height)
+{
+    Image image(width, height * 2);
+    for (int row = 0; row < 2; ++row)
+    {
+        float top = row * height + 0.5f, bottom = (row + 1) * height - 0.5f;
+        Shape body = Box(0.5f, top, width - 0.5f, bottom, height * 0.35f);
+        Fill(image, body, Ink);
+        if (row == 0)
+        {
+            // The groove: dark oak, lit from below.
+            Fill(image, Grow(body, -1.5f),
+                 Linear(Scaled(Oak, 0.55f), Scaled(Oak, 0.9f), {0, top}, {0, bottom}));
+            continue;
+        }
+        Fill(image, Grow(body, -1.5f), Brass);
+        Shape fill = Grow(body, -3);
+        Fill(image, fill, Linear(Rgb8(200, 70, 52), Rgb8(130, 34, 28), {0, top}, {0, bottom}));
+        Fill(image, Intersect(fill, Box(0, top, static_cast<float>(width), top + height * 0.4f)),
+             WithAlpha(Rgb8(255, 255, 255), 0.18f));
+    }
+    return image;
+}
+
 Image Track(int width, int height, bool vertical)
 {
     Image image(width, height);
@@ -236,6 +262,10 @@ void AddControlPictures(PictureSet& system)
     system.AddPicture("RoundButton", ButtonStrip(64, 40, Rgb8(70, 96, 120), Brass, 0.5f, true),
                       PngForm::Rgba);
     system.AddPicture("CheckBox", CheckBoxStrip(32), PngForm::Rgba);
+    // The on-screen keyboard's keys: Height 32, Side 8.
+    system.AddPicture("Key", ButtonStrip(48, 32, Rgb8(120, 84, 50), Brass, 0.22f), PngForm::Rgba);
+    // The progress bar: empty and full rows of 24, ends of a third of the width.
+    system.AddPicture("ProgressBar", ProgressStrip(48, 24), PngForm::Rgba);
     // The hint popup's nine-part frame, cut by a Bevel of 8.
     system.AddPicture("HintFrame", HintSlip(24, 4), PngForm::Rgba);
     // Scroll bars: Size 30; buttons are BitmapButton strips with a disabled frame.

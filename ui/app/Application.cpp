@@ -11,14 +11,23 @@
 #include "ui/actions/MethodAction.h"
 #include "ui/components/ControlClass.h"
 #include "ui/components/Frame.h"
+#include "ui/controls/Bevel.h"
 #include "ui/controls/BitmapButton.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/ComboBox.h"
+#include "ui/controls/Console.h"
+#include "ui/controls/EditBox.h"
 #include "ui/controls/IconButton.h"
 #include "ui/controls/Image.h"
+#include "ui/controls/KeyButton.h"
+#include "ui/controls/Keyboard.h"
+#include "ui/controls/KeyboardForm.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/ListBox.h"
+#include "ui/controls/PageControl.h"
+#include "ui/controls/Panel.h"
+#include "ui/controls/ProgressBar.h"
 #include "ui/controls/ScrollBar.h"
 #include "ui/controls/ScrollFrame.h"
 #include "ui/events/SystemEvent.h"
@@ -46,16 +55,25 @@ Application::Application()
     ScreenChanged();
     // The standard classes, in the order of their table; each joins as it is built.
     RegisterFormClass(new FormClassOf<Dialog>("Dialog"));
+    RegisterFormClass(new FormClassOf<KeyboardForm>("KeyboardForm"));
+    RegisterControlClass(new ControlClassOf<Bevel>("Bevel"));
     RegisterControlClass(new ControlClassOf<BitmapButton>("BitmapButton"));
     RegisterControlClass(new ControlClassOf<Button>("Button"));
     RegisterControlClass(new ControlClassOf<CheckBox>("CheckBox"));
     RegisterControlClass(new ControlClassOf<ComboBox>("ComboBox"));
+    RegisterControlClass(new ControlClassOf<Console>("Console"));
+    RegisterControlClass(new ControlClassOf<EditBox>("EditBox"));
     RegisterControlClass(new ControlClassOf<Frame>("Frame"));
     RegisterControlClass(new ControlClassOf<IconButton>("IconButton"));
     RegisterControlClass(new ControlClassOf<Image>("Image"));
+    RegisterControlClass(new ControlClassOf<Keyboard>("Keyboard"));
+    RegisterControlClass(new ControlClassOf<KeyButton>("KeyButton"));
     RegisterControlClass(new ControlClassOf<Label>("Label"));
     RegisterControlClass(new ControlClassOf<ListBox>("ListBox"));
     RegisterControlClass(new ControlClassOf<MenuBar>("MenuBar"));
+    RegisterControlClass(new ControlClassOf<PageControl>("PageControl"));
+    RegisterControlClass(new ControlClassOf<Panel>("Panel"));
+    RegisterControlClass(new ControlClassOf<ProgressBar>("ProgressBar"));
     RegisterControlClass(new ControlClassOf<ScrollBar>("ScrollBar"));
     RegisterControlClass(new ControlClassOf<ScrollFrame>("ScrollFrame"));
 }

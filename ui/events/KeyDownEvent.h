@@ -5,7 +5,7 @@
 class KeyDownEvent : public KeyEvent
 {
 public:
-    explicit KeyDownEvent(u32 key) : KeyEvent(key) {}
+    explicit KeyDownEvent(u32 key, Source source = Source::Device) : KeyEvent(key, source) {}
 
     // The application's key handling; its answer.
     bool Execute() override;

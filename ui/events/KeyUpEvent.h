@@ -5,7 +5,7 @@
 class KeyUpEvent : public KeyEvent
 {
 public:
-    explicit KeyUpEvent(u32 key) : KeyEvent(key) {}
+    explicit KeyUpEvent(u32 key, Source source = Source::Device) : KeyEvent(key, source) {}
 
     // The application's key handling; its answer.
     bool Execute() override;

@@ -550,8 +550,16 @@ u8 Player::GuardLevel(const Land* land) const
 {
     if (!land)
         return 0;
+    return GuardLevel(land, u32(land->GetGuard().TotalCount()) + land->GetRecruits().TotalCount(),
+                      land->GetPopulation());
+}
+
+u8 Player::GuardLevel(const Land* land, u32 guards, u16 population) const
+{
+    if (!land)
+        return 0;
     u32 threshold = difficulty ? difficulty->GetRevoltThreshold() : 10;
-    u16 need = u16(threshold * land->GetPopulation() / 1000);
+    u16 need = u16(threshold * population / 1000);
     u8 factor = character && land->GetNation() == character->GetNation() ? 50 : 100;
     if (Fortress* fortress = land->GetFortress())
         factor = u8(factor - factor * fortress->CurrentProtection() / 100);
@@ -561,14 +569,19 @@ u8 Player::GuardLevel(const Land* land) const
     need = u16(u32(factor) * need / 100);
     if (need == 0)
         return 200;
-    u32 guards = u32(land->GetGuard().TotalCount()) + land->GetRecruits().TotalCount();
-    u32 level = guards * 100 / need;
+    u64 level = u64(guards) * 100 / need;
     return u8(level > 200 ? 200 : level);
 }
 
 u8 Player::RevoltChance(const Land* land) const
 {
     u8 level = GuardLevel(land);
+    return level < 100 ? u8(100 - level) : 0;
+}
+
+u8 Player::RevoltChance(const Land* land, u32 guards, u16 population) const
+{
+    u8 level = GuardLevel(land, guards, population);
     return level < 100 ? u8(100 - level) : 0;
 }
 

@@ -136,6 +136,10 @@ public:
     u8 RobberyChance(const Land* land) const;
     u8 GuardLevel(const Land* land) const;
     u8 RevoltChance(const Land* land) const;
+    // The same for the land with `guards` troops guarding it (its guard and recruits) and
+    // `population` people: what a recruit or a transfer would make of it, the land left as it is.
+    u8 GuardLevel(const Land* land, u32 guards, u16 population) const;
+    u8 RevoltChance(const Land* land, u32 guards, u16 population) const;
     u8 FreeResistanceChance() const;
     u8 FreeJoinChance() const;
     u16 RecruitLimit(const Land* land, bool campaignArmy) const;
@@ -144,6 +148,9 @@ public:
     // the land's population over the map's average population per land, at least 1 and at most
     // 255. An average of 0 counts as 1.
     static u8 RepairAmount(u8 construction, u16 population, u32 average);
+    // The levels the land's builders raise a fortress there by per turn, for this player: its
+    // Construction level, the land's population and the current map's average (RepairAmount).
+    u8 RepairRate(const Land* land) const;
 
     // The turn's trade, supply and garrison operations.
     void AutoTrade(Stock& sold, Stock& bought);
@@ -168,6 +175,9 @@ public:
     // has paid the robbery's cost. Ends the turn, also when the robbery fails; refused for a land
     // without owner or fortress.
     u32 Robbery(Land* land);
+    // Whether Robbery would try the land: it has an owner with a fortress there, at a level that
+    // allows robbing.
+    bool MayRob(const Land* land) const;
     // Sends scouts to a land without fortress: 1 when they return with its garrison, made
     // uncertain by the player's Spy level. The caller has paid the attempt.
     u32 Scout(Land* land);
@@ -181,6 +191,10 @@ public:
     // good than the treasury holds, buys more than the market has, or buys for more than the
     // money held after the sales.
     u32 Trade(const Stock& sell, const Stock& buy);
+    // Whether Trade would accept the sales and purchases, and what the treasury and the market's
+    // goods would be after them, into `treasury` and `goods`; the player and the market stay as
+    // they are.
+    bool ProjectTrade(const Stock& sell, const Stock& buy, Stock& treasury, Stock& goods) const;
     // Diplomatic acts, posted as records into the other player's records; they take effect at
     // its next turn start. Each ends the turn. Refused for a player without a relation to this
     // one (this player itself, none); an alliance also when their rating is below the alliance

@@ -54,14 +54,9 @@ u32 Player::MoveArmyTo(Land* land)
 u32 Player::Robbery(Land* land)
 {
     ExpectOwnTurn();
-    // The loot is the money kept in one of the victim's fortresses: a land without owner or
-    // fortress has none to rob.
+    if (!MayRob(land))
+        return 0;
     Player* victim = OwnerOf(land);
-    if (!victim || !land->GetFortress() || victim->CountFortresses() == 0)
-        return 0;
-    DiplomacyLevel* level = GetRelationLevel(this, victim);
-    if (!level || !level->AllowsRobbery())
-        return 0;
 
     World* world = World::Current();
     GameScreens* screens = GameScreens::Current();
@@ -136,6 +131,17 @@ u32 Player::Disband()
     return 1;
 }
 
+bool Player::MayRob(const Land* land) const
+{
+    // The loot is the money kept in one of the victim's fortresses: a land without owner or
+    // fortress has none to rob.
+    Player* victim = land ? OwnerOf(land) : nullptr;
+    if (!victim || victim == this || !land->GetFortress() || victim->CountFortresses() == 0)
+        return false;
+    DiplomacyLevel* level = GetRelationLevel(this, victim);
+    return level && level->AllowsRobbery();
+}
+
 u32 Player::Trade(const Stock& sell, const Stock& buy)
 {
     ExpectOwnTurn();
@@ -144,10 +150,21 @@ u32 Player::Trade(const Stock& sell, const Stock& buy)
 
 u32 Player::Exchange(const Stock& sell, const Stock& buy)
 {
-    // The trade is worked out on copies and kept only when every part of it is possible. Money
-    // (entry 0) is never traded.
+    // The trade is worked out on copies and kept only when every part of it is possible.
     Stock& treasury = Scratch().treasury;
     Stock& goods = Scratch().goods;
+    if (!ProjectTrade(sell, buy, treasury, goods))
+        return 0;
+    stock = treasury;
+    market->GetGoods() = goods;
+    return 1;
+}
+
+bool Player::ProjectTrade(const Stock& sell, const Stock& buy, Stock& treasury, Stock& goods) const
+{
+    // Money (entry 0) is never traded.
+    if (!market)
+        return false;
     treasury = stock;
     goods = market->GetGoods();
     for (u16 i = 1; i < sell.Count(); i++)
@@ -156,7 +173,7 @@ u32 Player::Exchange(const Stock& sell, const Stock& buy)
         if (quantity == 0)
             continue;
         if (quantity > treasury.Get(i))
-            return 0;
+            return false;
         PriceEntry* price = market->FindPrice(sell.At(i)->GetResource(), i);
         treasury.SetMoney(
             AddQuantity(treasury.GetMoney(), u32(quantity) * (price ? price->GetSellPrice() : 0)));
@@ -171,14 +188,12 @@ u32 Player::Exchange(const Stock& sell, const Stock& buy)
         PriceEntry* price = market->FindPrice(buy.At(i)->GetResource(), i);
         u32 cost = u32(quantity) * (price ? price->GetBuyPrice() : 0);
         if (quantity > goods.Get(i) || cost > treasury.GetMoney())
-            return 0;
+            return false;
         treasury.SetMoney(u16(treasury.GetMoney() - cost));
         treasury.Set(i, AddQuantity(treasury.Get(i), quantity));
         goods.Set(i, u16(goods.Get(i) - quantity));
     }
-    stock = treasury;
-    market->GetGoods() = goods;
-    return 1;
+    return true;
 }
 
 u32 Player::Post(Player* other, Record* record)

@@ -143,6 +143,19 @@ TEST(VorbisStreamTest, DecodesTheFixturesToTheirStatedLength)
     }
 }
 
+TEST(VorbisStreamTest, HoldsALengthPastFourGigabytesAtTheLimit)
+{
+    // The file's last page claims 2^62 frames: a length that overflows when counted in bytes.
+    SoundFixture fixture;
+    DataBlock* file = BlockOf(FixtureBytes("far-granule.ogg"));
+    VorbisStream* stream = VorbisStream::Open(nullptr, *file);
+    file->Release();
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(stream->Size(), 0xFFFFFFFFu);
+    EXPECT_EQ(ReadWhole(*stream, 4096), "");
+    delete stream;
+}
+
 TEST(VorbisStreamTest, TwoStreamsOfOneFileDecodeIndependently)
 {
     SoundFixture fixture;

@@ -1,5 +1,11 @@
 #include "tests/media/support/GoldenPicture.h"
 #include "tools/formview/FormViewer.h"
+#include "ui/app/Application.h"
+#include "ui/controls/Console.h"
+#include "ui/controls/EditBox.h"
+#include "ui/controls/Page.h"
+#include "ui/controls/PageControl.h"
+#include "ui/controls/ProgressBar.h"
 #include "ui/forms/Form.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +27,47 @@ struct GoldenCase
     u32 orientation;
     std::vector<const char*> forms;
     const char* script;
+    // What no record gives, set once the forms show; none for most.
+    void (*prepare)() = nullptr;
 };
+
+template <class T> T* Find(const char* path)
+{
+    return dynamic_cast<T*>(Application::Current()->FindByPath(path));
+}
+
+// The bars empty, partly filled and filled beyond their maximum; the narrow edit box scrolled to
+// its end.
+void PrepareBars()
+{
+    Find<ProgressBar>("Bars.Partial")->SetPosition(35);
+    Find<ProgressBar>("Bars.Full")->SetPosition(140);
+}
+
+void PrepareTabs()
+{
+    auto* side = Find<PageControl>("Tabs.Side");
+    side->SetActivePage(side->Pages().At(2));
+}
+
+void PrepareEdits()
+{
+    auto* narrow = Find<EditBox>("Edits.Narrow");
+    narrow->SetCaretPosition(0);
+    narrow->SetCaretPosition(narrow->Length());
+}
+
+// A session's worth of output, an answer of several lines and a line being typed.
+void PrepareConsole(const char* path)
+{
+    auto* console = Find<Console>(path);
+    console->Print("connect system");
+    console->Print("system> memory");
+    console->Print("heap 1843200 of 8388608 bytes\nblocks 412 free 6545408");
+    for (int i = 1; i <= 12; ++i)
+        console->Print(("line " + std::to_string(i) + " of the output").c_str());
+    console->SetInput("battery");
+}
 
 const GoldenCase Cases[] = {
     {"gallery-240x320", 240, 320, 0, {"Backdrop", "Buttons", "Notice"}, ""},
@@ -85,6 +131,47 @@ const GoldenCase Cases[] = {
      0,
      {"Backdrop", "Menus"},
      "0 wait @Menus 100\n+0 tap @Menus.Bar.File\n+300 tap 120 328\n+300 tap 270 424\n+300 "},
+    // Panels, bars, page controls, edit boxes, the keyboard and the console (Toolkit.dat). The side
+    // tabs show their last page; the keyboard is shifted; the console with its
+    // output filled, alone and above the keyboard.
+    {"bars-240x320", 240, 320, 0, {"Backdrop", "Bars"}, "", &PrepareBars},
+    {"bars-480x640", 480, 640, 0, {"Backdrop", "Bars"}, "", &PrepareBars},
+    {"tabs-240x320", 240, 320, 0, {"Backdrop", "Tabs"}, "", &PrepareTabs},
+    {"edits-240x320", 240, 320, 0, {"Backdrop", "Edits"}, "", &PrepareEdits},
+    {"keyboard-shifted-240x320",
+     240,
+     320,
+     0,
+     {"Backdrop", "KeyboardForm"},
+     "0 tap @KeyboardForm.Keyboard.Lower.LShift\n+100 "},
+    {"console-240x320",
+     240,
+     320,
+     0,
+     {"Backdrop", "Terminal"},
+     "",
+     [] { PrepareConsole("Terminal.Console"); }},
+    {"console-480x640",
+     480,
+     640,
+     0,
+     {"Backdrop", "Terminal"},
+     "",
+     [] { PrepareConsole("Terminal.Console"); }},
+    {"console-keys-240x320",
+     240,
+     320,
+     0,
+     {"Backdrop", "TerminalKeys"},
+     "",
+     [] { PrepareConsole("TerminalKeys.Console"); }},
+    {"console-keys-480x640",
+     480,
+     640,
+     0,
+     {"Backdrop", "TerminalKeys"},
+     "",
+     [] { PrepareConsole("TerminalKeys.Console"); }},
 };
 } // namespace
 
@@ -102,6 +189,11 @@ TEST(GoldenTest, TheGalleryLooksAsCommitted)
         viewer.AddArchiveDocuments("Gallery");
         for (const char* form : golden.forms)
             ASSERT_NE(viewer.ShowForm(form), nullptr) << form;
+        if (golden.prepare)
+        {
+            golden.prepare();
+            viewer.App().Update();
+        }
         std::string script = golden.script;
         if (script.empty())
             script = "0 ";

@@ -374,3 +374,88 @@ TEST(PlayerActionDeathTest, ActionsOutsideTheOwnTurnStop)
     EXPECT_DEATH(rivals.anna->Attack(rivals.game.land("Cedar")),
                  "PlayerActions\\.cpp:[0-9]+: broken contract");
 }
+
+// The dialogs' forecasts answer as the actions then do, and leave the game as it was: whether a
+// robbery is tried, what a trade would leave, and the guard level a land would have.
+TEST(PlayerActionTest, ForecastsAnswerAsTheActionsDo)
+{
+    struct Robbery
+    {
+        const char* name;
+        std::function<void(Rivals&)> prepare;
+        const char* land;
+    };
+    const Robbery robberies[] = {
+        {"an enemy's fortress", [](Rivals&) {}, "Cedar"},
+        {"a free land", [](Rivals& r) { r.carl->RemoveLand(r.game.land("Cedar")); }, "Cedar"},
+        {"a land without a fortress", [](Rivals& r) { r.carl->AddLand(r.game.land("Dune")); }, "Dune"},
+        {"a friend", [](Rivals& r) { r.game.SetLevel(r.anna, r.carl, "Friendly"); }, "Cedar"},
+        {"oneself", [](Rivals&) {}, "Ash"},
+    };
+    for (const Robbery& c : robberies)
+    {
+        Rivals rivals;
+        c.prepare(rivals);
+        std::string before = rivals.game.Snapshot();
+        bool may = rivals.anna->MayRob(rivals.game.land(c.land));
+        EXPECT_EQ(rivals.game.Snapshot(), before) << c.name;
+        EXPECT_EQ(rivals.anna->Robbery(rivals.game.land(c.land)), may ? 1u : 0u) << c.name;
+    }
+
+    struct Trade
+    {
+        const char* name;
+        Stock sell;
+        Stock buy;
+    };
+    const Trade trades[] = {
+        {"sales and purchases", MakeStock(0, 20, 0, 40), MakeStock(0, 0, 0, 12)},
+        {"beyond the treasury", MakeStock(0, 51), MakeStock(0)},
+        {"beyond the market", MakeStock(0), MakeStock(0, 0, 0, 501)},
+        {"beyond the money", MakeStock(0), MakeStock(0, 0, 0, 101)},
+    };
+    for (const Trade& c : trades)
+    {
+        Rivals rivals;
+        Player* anna = rivals.anna;
+        Market& market = anna->GetMarket();
+        market.FindPrice(rivals.game.world().FindResource("Iron"))->SetPrices(3, 10);
+        market.GetGoods().Set(3, 500);
+        anna->GetStock().Set(3, 40);
+        std::string before = rivals.game.Snapshot();
+        Stock treasury;
+        Stock goods;
+        bool accepted = anna->ProjectTrade(c.sell, c.buy, treasury, goods);
+        EXPECT_EQ(rivals.game.Snapshot(), before) << c.name;
+        ASSERT_EQ(anna->Trade(c.sell, c.buy), accepted ? 1u : 0u) << c.name;
+        if (!accepted)
+            continue;
+        for (u16 i = 0; i < treasury.Count(); i++)
+        {
+            EXPECT_EQ(treasury.Get(i), anna->GetStock().Get(i)) << c.name << " " << i;
+            EXPECT_EQ(goods.Get(i), market.GetGoods().Get(i)) << c.name << " " << i;
+        }
+    }
+
+    // Birch's guard level with guards moved in and recruits taken from its people, foretold, then
+    // made real.
+    const u32 guards[] = {0, 30, 150, 400};
+    const u16 people[] = {0, 500, 10000, 17700};
+    for (u32 g : guards)
+        for (u16 p : people)
+        {
+            Rivals rivals;
+            Land* birch = rivals.game.land("Birch");
+            rivals.anna->AddLand(birch);
+            std::string before = rivals.game.Snapshot();
+            u8 level = rivals.anna->GuardLevel(birch, g, p);
+            u8 chance = rivals.anna->RevoltChance(birch, g, p);
+            EXPECT_EQ(rivals.game.Snapshot(), before);
+            birch->GetGuard().Clear();
+            birch->GetRecruits().Clear();
+            birch->GetGuard().Set(0, u16(g));
+            SetPeople(birch, p);
+            EXPECT_EQ(rivals.anna->GuardLevel(birch), level) << g << " " << p;
+            EXPECT_EQ(rivals.anna->RevoltChance(birch), chance) << g << " " << p;
+        }
+}

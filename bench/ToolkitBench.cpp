@@ -1,0 +1,146 @@
+// The toolkit's busiest controls over the program's archives on a 240 x 320 screen:
+// - ConsoleRepaint: the console dialog of the gallery repainted whole with 10 and with 10,000
+//   output entries, against a memcpy of the whole screen in the same run (x_screen_memcpy): the
+//   drawing walks back from the newest entry only as far as the view, so both should cost the
+//   same; heap_per_1000_entries is what a thousand entries of output keep on the framework heap.
+// - EditBoxTyping: 200 characters typed into the gallery's narrow edit box through the main loop,
+//   each followed by its update, against a memcpy of the pixels those updates presented
+//   (x_presented_memcpy); pixels_per_character is what each keystroke copies to the screen.
+
+#include "bench/BaselineRun.h"
+#include "foundation/geometry/Point.h"
+#include "foundation/geometry/Rect.h"
+#include "foundation/memory/Heap.h"
+#include "tools/formview/FormViewer.h"
+#include "ui/app/Application.h"
+#include "ui/app/ApplicationMonitor.h"
+#include "ui/controls/Console.h"
+#include "ui/controls/EditBox.h"
+#include "ui/forms/Form.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Counts the pixels the forms copy onto the screen.
+class PresentedPixels : public ApplicationMonitor
+{
+public:
+    void ScreenCopied(const Rect& part, const Point&) override
+    {
+        pixels += u64(part.Width() > 0 ? part.Width() : 0) * u64(part.Height() > 0 ? part.Height() : 0);
+    }
+    u64 pixels = 0;
+};
+
+// The viewer over the archives with the gallery's forms shown; false (the benchmark skipped) when
+// they cannot be had.
+bool ShowGallery(benchmark::State& state, FormViewer& viewer, std::initializer_list<const char*> forms)
+{
+    std::string error;
+    if (!viewer.LoadProgram({MARCHFEUD_ARCHIVE_FOLDER}, error))
+    {
+        state.SkipWithError(error.c_str());
+        return false;
+    }
+    viewer.AddArchiveDocuments("Gallery");
+    for (const char* form : forms)
+        if (!viewer.ShowForm(form))
+        {
+            state.SkipWithError(form);
+            return false;
+        }
+    return true;
+}
+
+void ConsoleRepaint(benchmark::State& state)
+{
+    FormViewer viewer(240, 320, 0);
+    if (!ShowGallery(state, viewer, {"Backdrop", "Terminal"}))
+        return;
+    auto* console = dynamic_cast<Console*>(viewer.App().FindByPath("Terminal.Console"));
+    if (!console)
+    {
+        state.SkipWithError("no console");
+        return;
+    }
+    const i64 entries = state.range(0);
+    const u32 before = Heap::Current()->BytesInUse();
+    for (i64 i = 0; i < entries; ++i)
+        console->Print(("output line " + std::to_string(i)).c_str());
+    viewer.App().Update();
+    const double heapPerThousand = double(Heap::Current()->BytesInUse() - before) * 1000.0 / double(entries);
+
+    std::vector<u16> from(240 * 320, 0x1234);
+    std::vector<u16> to(240 * 320);
+    BaselineRun run(state, {{"x_screen_memcpy", [&]
+                             {
+                                 std::memcpy(to.data(), from.data(), from.size() * sizeof(u16));
+                                 benchmark::DoNotOptimize(to.data());
+                                 benchmark::ClobberMemory();
+                             }}});
+    run.Run(
+        [&]
+        {
+            console->Invalidate();
+            viewer.App().Update();
+        });
+    state.counters["heap_per_1000_entries"] = heapPerThousand;
+}
+BENCHMARK(ConsoleRepaint)->Arg(10)->Arg(10000)->UseManualTime();
+
+void EditBoxTyping(benchmark::State& state)
+{
+    FormViewer viewer(240, 320, 0);
+    if (!ShowGallery(state, viewer, {"Backdrop", "Edits"}))
+        return;
+    auto* box = dynamic_cast<EditBox*>(viewer.App().FindByPath("Edits.Narrow"));
+    std::string error;
+    if (!box || !viewer.Play("0 tap @Edits.Narrow\n+300 ", error))
+    {
+        state.SkipWithError(box ? error.c_str() : "no edit box");
+        return;
+    }
+    std::string typing;
+    for (int i = 0; i < 200; ++i)
+        typing += std::string("+0 char ") + char('a' + i % 26) + "\n";
+    PresentedPixels presented;
+    viewer.Watch(&presented);
+    const auto clear = [&]
+    {
+        box->Clear();
+        viewer.App().Update();
+    };
+    // One untimed pass tells how many pixels the typing presents.
+    clear();
+    presented.pixels = 0;
+    if (!viewer.Play(typing, error))
+    {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const u64 perPass = presented.pixels;
+    std::vector<u16> from(size_t(perPass > 0 ? perPass : 1), 0x1234);
+    std::vector<u16> to(from.size());
+    BaselineRun run(state, {{"x_presented_memcpy", [&]
+                             {
+                                 std::memcpy(to.data(), from.data(), from.size() * sizeof(u16));
+                                 benchmark::DoNotOptimize(to.data());
+                                 benchmark::ClobberMemory();
+                             }}});
+    run.Run(clear,
+            [&]
+            {
+                if (!viewer.Play(typing, error))
+                    state.SkipWithError(error.c_str());
+            });
+    viewer.Watch(nullptr);
+    state.SetItemsProcessed(state.iterations() * 200);
+    state.counters["pixels_per_character"] = double(perPass) / 200.0;
+}
+BENCHMARK(EditBoxTyping)->UseManualTime()->Unit(benchmark::kMillisecond);
+} // namespace
