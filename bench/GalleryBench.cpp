@@ -13,6 +13,9 @@
 // - GalleryEvents: events through the main loop (ProcessEvents, each event followed by its
 //   update): keys nobody takes, and presses and lifts of the scroll bar's arrows, each press
 //   scrolling the frame; items_per_second counts events;
+// - GalleryDropDown: a combo box's list of 100 items (the gallery's "Combos.Name" refilled) dropped
+//   down, that is fitted, placed, opened and painted for the first time, and one step of its bar
+//   while it is open, each beside memcpy of the pixels that update copies (x_pixels_memcpy);
 // - GalleryHeap: the framework heap's peak with the System style, the backdrop, two dialogs and a
 //   hint open and painted, with the data blocks (surfaces, pictures) in use then, against the
 //   device's 8 MB heap (heap_of_8mb).
@@ -35,6 +38,8 @@
 #include "ui/app/Application.h"
 #include "ui/app/ApplicationMonitor.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/ComboBox.h"
+#include "ui/controls/DropDownList.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/ScrollBar.h"
 #include "ui/events/KeyDownEvent.h"
@@ -338,6 +343,68 @@ BENCHMARK(GalleryDirtyRepaint)
     ->Arg(HintFade)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+// A drop-down list of 100 items: opened (fit, place, open and the first paint) after being closed
+// untimed, or, open, its bar stepped to its end and back one step at a time.
+void GalleryDropDown(benchmark::State& state)
+{
+    const bool scroll = state.range(0) != 0;
+    Gallery gallery(240, 320, {"Backdrop", "Combos"});
+    auto* combo = dynamic_cast<ComboBox*>(gallery.Find("Combos.Name"));
+    if (gallery.error.empty() && !combo)
+        gallery.error = "the gallery has no combo box Combos.Name";
+    if (!gallery.error.empty())
+    {
+        state.SkipWithError(gallery.error.c_str());
+        return;
+    }
+    DropDownList& list = *combo->List();
+    // The captions outlive the items, which keep pointers to them.
+    std::vector<std::string> captions;
+    for (int i = 0; i < 100; ++i)
+        captions.push_back("Choice number " + std::to_string(i + 1));
+    list.Clear();
+    for (const std::string& caption : captions)
+        list.AddItem(caption.c_str(), nullptr, 0);
+    ScrollBar& bar = *list.GetScrollBar();
+    bool forward = true;
+    auto change = [&]
+    {
+        if (!scroll)
+        {
+            combo->DropDown();
+            return;
+        }
+        if (forward && bar.IsAtEnd())
+            forward = false;
+        else if (!forward && bar.IsAtStart())
+            forward = true;
+        if (forward)
+            bar.StepForward();
+        else
+            bar.StepBack();
+    };
+    auto prepare = [&]
+    {
+        if (scroll)
+            combo->DropDown();
+        else
+            list.Close();
+        Flush(gallery);
+        gallery.copies.pixels = 0;
+    };
+    Phases phases;
+    prepare();
+    phases.Update(gallery, change);
+    const size_t updatePixels = size_t(gallery.copies.pixels);
+    phases = Phases();
+    BaselineRun run(state, {{"x_pixels_memcpy", [&] { gallery.CopyPixels(updatePixels); }}});
+    run.Run(prepare, [&] { phases.Update(gallery, change); });
+    phases.Report(state, "x_pixels_memcpy");
+    state.counters["pixels_per_update"] = double(updatePixels);
+    state.SetLabel(scroll ? "100-item list: one scroll step" : "100-item list dropped down");
+}
+BENCHMARK(GalleryDropDown)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void GalleryEvents(benchmark::State& state)
 {

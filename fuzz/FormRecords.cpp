@@ -1,13 +1,16 @@
 // Builds forms from arbitrary data-tree text over the registered classes (the flat test classes and
-// the standard ones built so far): every top-level record whose type names a form class is made,
-// shown, painted, fed the input events encoded in the bytes after the text's first NUL byte, and
-// deleted. Nothing may crash, hang or read freed memory, no action call may be left pending, every
-// run must have ended, and once the Application is gone the framework heap is back where it started.
+// the standard ones built so far; a form of style "Lists" gives list and combo boxes their looks,
+// and a combo box's record is read by the box and again by its list): every top-level record whose
+// type names a form class is made, shown, painted, fed the input events encoded in the bytes after
+// the text's first NUL byte, and deleted. Nothing may crash, hang or read freed memory, no action call may be
+// left pending, every run must have ended, and once the Application is gone the framework heap is back where
+// it started.
 
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/UiFuzzInput.h"
+#include "tests/ui/support/StyleKit.h"
 #include "tests/ui/support/UiHarness.h"
 #include "ui/app/Application.h"
 #include "ui/forms/Form.h"
@@ -32,9 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t eventSize = end ? size - textSize - 1 : 0;
 
         UiHarness ui;
+        StyleKit kit;
+        kit.AddStyle(ui, ListsStyle);
         Application& application = ui.App();
         ui.Load(text.c_str());
-        const Document* document = Library::Current()->GetDocument(0);
+        // The style's document comes first; the text's is the last.
+        const Library& library = *Library::Current();
+        const Document* document =
+            library.DocumentCount() > 1 ? library.GetDocument(u16(library.DocumentCount() - 1)) : nullptr;
         for (u16 i = 0; document && i < document->ChildCount(); ++i)
         {
             const Node* record = document->Child(i);

@@ -1,17 +1,24 @@
 // Feeds arbitrary stylus, key, character and tick events (0 to 510 ms) to a fixed set of forms: a
 // screen whose buttons open a modal dialog and a popup, a modal dialog that closes itself or opens a
 // second, transparent modal dialog inside its run, a popup menu, a passive form, a control that
-// deletes itself when pressed, a dialog released by its own button, and typing: two edit boxes and
-// a console sharing the screen's focus (taps and Tab move it) with an on-screen keyboard whose
-// keys post more keys and characters. Every run must end at depth
-// 0 with no action call left pending; nothing may crash or read freed memory, and once the
-// Application is gone the framework heap is back where it started.
+// deletes itself when pressed, a dialog released by its own button, typing: two edit boxes and a
+// console sharing the screen's focus (taps and Tab move it) with an on-screen keyboard whose keys
+// post more keys and characters, and lists: a flashing list box and two combo boxes (one near the
+// bottom, whose list opens above it) whose selections add items to their lists or clear them, while
+// the drop-down list is open too. Every run must end at depth 0 with no action call left pending;
+// nothing may crash or read freed memory, and once the Application is gone the framework heap is
+// back where it started.
 
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/UiFuzzInput.h"
+#include "tests/ui/support/StyleKit.h"
 #include "tests/ui/support/UiHarness.h"
+#include "ui/actions/Action.h"
 #include "ui/app/Application.h"
 #include "ui/components/Component.h"
+#include "ui/controls/ComboBox.h"
+#include "ui/controls/DropDownList.h"
+#include "ui/controls/ListBox.h"
 #include "ui/forms/Form.h"
 
 #include <cstdint>
@@ -35,7 +42,7 @@ Menu:FlatPopup(60, 50, 80, 80) {
     Other:FlatControl(0, 0, 80, 20, alTop) { .Connect(Core.Modal.Open); }
 }
 Hint:FlatPassive(0, 280, 240, 40) { .Transparent; .Keys(9); }
-Screen:FlatScreen { .Color(0, 0, 255);
+Screen:FlatScreen { .Color(0, 0, 255); .Style(Lists);
     Open:FlatControl(10, 10, 40, 40) { .Connect(Core.Modal.Open); }
     Pop:FlatControl(60, 10, 40, 40) { .Connect(Core.Menu.Open); }
     Gone:FlatControl(110, 10, 40, 40) { .Vanish; }
@@ -48,11 +55,45 @@ Screen:FlatScreen { .Color(0, 0, 255);
         Gap:Space(5, alTop);
         B:FlatControl(20, 20, alLeft) { .Keys(13); .Connect(Frame.A.Show); }
     }
+    Names:ListBox(160, 10, 80, 45) { .Flash; .ShowIcons;
+        A:ListItem("Alpha"); B:ListItem("Beta") { .Selected; } C:ListItem("Gamma") { .Disabled; }
+        D:ListItem("Delta"); E:ListItem("Epsilon"); F:ListItem("Zeta"); G:ListItem("Eta");
+        H:ListItem("Theta"); I:ListItem("Iota"); J:ListItem("Kappa"); K:ListItem("Lambda");
+    }
+    Choice:ComboBox(0, 82, 100, 14) { .ShowIcons;
+        A:ListItem("Alpha"); B:ListItem("Beta") { .Default; } C:ListItem("Gamma") { .Disabled; }
+    }
+    Bottom:ComboBox(130, 306, 100, 14) { A:ListItem("North"); B:ListItem("South"); }
 }
 Floating:FlatDialog(150, 150, 80, 80) { .Color(255, 255, 0);
     Done:FlatControl(0, 0, 40, 40) { .ReleaseForm; }
 }
 )";
+
+// Connected to a box's "Default": the selection adds two items to the list while it has fewer than
+// ten, and clears it at ten; a cleared list starts again with the next addition.
+template <class List> class GrowOrClear : public Action
+{
+public:
+    explicit GrowOrClear(List& list) : Action("GrowOrClear"), list(list) {}
+    void ExecuteNoArg() override
+    {
+        if (list.ItemCount() >= 10)
+            list.Clear();
+        else
+        {
+            list.AddItem("Added", nullptr, list.ItemCount() + 1u);
+            list.AddItem("More", nullptr, 0);
+        }
+    }
+    List& list;
+};
+
+template <class List> void Connect(Component* box, List* list)
+{
+    if (box && list)
+        box->ConnectDefault(box->AddAction(new GrowOrClear<List>(*list)));
+}
 
 // A row of every kind of key: a letter with a shifted caption, Back, Return, the two shifts, Caps,
 // Ctrl and an arrow.
@@ -81,6 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const u32 startBytes = heap.BytesInUse();
     {
         UiHarness ui;
+        StyleKit kit;
+        kit.AddStyle(ui, ListsStyle);
         Application& application = ui.App();
         ui.Load(Layout);
         application.CreateForms(*ui.Load(("Forms {" + std::string(Records) + "}").c_str()));
@@ -89,6 +132,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {
             console->SetGroup(&console->GetForm()->FocusGroup());
             console->Select();
+        }
+        if (Component* screen = application.FindForm("Screen"))
+        {
+            Connect(screen->FindComponent("Names"), dynamic_cast<ListBox*>(screen->FindComponent("Names")));
+            for (const char* name : {"Choice", "Bottom"})
+                if (auto* combo = dynamic_cast<ComboBox*>(screen->FindComponent(name)))
+                    Connect(combo, combo->List());
         }
         for (const char* name : {"Screen", "Hint", "Floating"})
             if (Form* form = application.FindForm(name))

@@ -45,3 +45,16 @@ inline void ScriptEvents(ScriptedSystem& system, const std::uint8_t* data, std::
         }
     }
 }
+
+// The style "Lists" (for StyleKit::AddStyle): looks for list boxes, combo boxes and their items and
+// bars, so that forms of that style lay out, draw and hit-test them as the program's style does.
+inline const char* const ListsStyle = R"(Lists: Style
+{
+    Window { .Font(Kit.Blocks); }
+    ScrollBar { .Size(10); }
+    ListBox { .Border(2); }
+    ListItem { .Height(10); .IconSpace(8); .TextOffset(2); .Sound(Clicks.Click); .Selected { .BackColor(248, 0, 0); } }
+    ComboBox { .Border(2); .IconSpace(8); .TextOffset(2); .ButtonBitmap(Kit.Nothing); .Disabled { .TextColor(0, 0, 0); } }
+    DropDownList { .Border(1); }
+    DropDownItem { .Transparent; .Height(10); .IconSpace(8); .TextOffset(2); .ExtraSpace(4); }
+})";

@@ -60,10 +60,10 @@ public:
     i32 SelectedIndex() const;
     ListItem* Selected() const;
     // The selection group takes the item (firing "Default" when it changed); then, with "Flash" set
-    // and an item given, the item flashes. Null clears the selection.
-    void Select(ListItem* item);
-    // The component's own Select (the box as the selected control) beside it.
+    // and an item given, the item flashes. Null clears the selection. (Select() without an item is
+    // the box's own, as a component's.)
     using Frame::Select;
+    void Select(ListItem* item);
     // Nothing for an index at or past the end.
     void SelectIndex(i32 index);
     void SelectFirst() { SelectIndex(0); }

@@ -1,7 +1,6 @@
 #include "ui/menus/MenuBar.h"
 
 #include "foundation/datatree/Node.h"
-#include "ui/app/Application.h"
 #include "ui/components/ComponentWatch.h"
 #include "ui/looks/MenuBarLook.h"
 #include "ui/menus/MenuBarItem.h"
@@ -25,9 +24,7 @@ void MenuBar::ReadAlign(const Node& node)
 
 bool MenuBar::ReadChild(const Node& node)
 {
-    Application* application = Application::Current();
-    const bool usual = node.IsName("Include") || node.IsType("Space") ||
-                       (application && application->FindControlClass(node.GetType()));
+    const bool usual = MenuItem::IsFrameChild(node);
     if (usual || !node.IsType("MenuItem"))
         return Frame::ReadChild(node);
     ComponentWatch self(this);

@@ -52,6 +52,13 @@ void MenuItem::Join()
         SetGroup(&form->FocusGroup());
 }
 
+bool MenuItem::IsFrameChild(const Node& node)
+{
+    Application* application = Application::Current();
+    return node.IsName("Include") || node.IsType("Space") ||
+           (application && application->FindControlClass(node.GetType()));
+}
+
 bool MenuItem::HasCaption() const
 {
     const char* text = GetCaption();

@@ -49,6 +49,10 @@ public:
     // The list is going: forgets it.
     void ForgetList(const MenuItemList* gone);
 
+    // Whether a frame's record reads the child as frames do ("Include", "Space" or a registered
+    // class): menus try those before their item entries.
+    static bool IsFrameChild(const Node& node);
+
     bool HasCaption() const;
     MenuItemList* List() const { return list; }
     PopupMenu* Submenu() const { return submenu; }

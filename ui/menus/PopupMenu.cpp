@@ -90,9 +90,7 @@ ScrollFrame* PopupMenu::GetScrollFrame() const
 
 bool PopupMenu::ReadChild(const Node& node)
 {
-    Application* application = Application::Current();
-    const bool usual = node.IsName("Include") || node.IsType("Space") ||
-                       (application && application->FindControlClass(node.GetType()));
+    const bool usual = MenuItem::IsFrameChild(node);
     if (!usual && node.IsType("MenuItem"))
     {
         ComponentWatch self(this);

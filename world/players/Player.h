@@ -148,6 +148,9 @@ public:
     // the land's population over the map's average population per land, at least 1 and at most
     // 255. An average of 0 counts as 1.
     static u8 RepairAmount(u8 construction, u16 population, u32 average);
+    // The levels the land's builders raise a fortress there by per turn, for this player: its
+    // Construction level, the land's population and the current map's average (RepairAmount).
+    u8 RepairRate(const Land* land) const;
 
     // The turn's trade, supply and garrison operations.
     void AutoTrade(Stock& sold, Stock& bought);

@@ -185,14 +185,18 @@ u8 Player::RepairAmount(u8 construction, u16 population, u32 average)
     return u8(amount == 0 ? 1 : amount);
 }
 
-void Player::RepairFortresses()
+u8 Player::RepairRate(const Land* land) const
 {
     Map* map = Map::Current();
     u32 average = map && map->GetLandsCount() ? map->GetPopulation() / map->GetLandsCount() : 0;
-    u8 construction = Skills::LevelOf(skills.GetConstruction());
+    return RepairAmount(Skills::LevelOf(skills.GetConstruction()), land ? land->GetPopulation() : 0, average);
+}
+
+void Player::RepairFortresses()
+{
     for (Land* land : lands)
         if (Fortress* fortress = land->GetFortress())
-            fortress->Repair(RepairAmount(construction, land->GetPopulation(), average));
+            fortress->Repair(RepairRate(land));
 }
 
 void Player::UpdateMarket()

@@ -43,8 +43,10 @@ public:
     explicit DeleteMenu(PopupMenu*& menu) : Action("Delete"), menu(menu) {}
     void ExecuteNoArg() override
     {
-        delete menu;
+        // The menu's item owns this action: nothing of it is used after the delete.
+        PopupMenu* doomed = menu;
         menu = nullptr;
+        delete doomed;
     }
     PopupMenu*& menu;
 };

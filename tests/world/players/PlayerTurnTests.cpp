@@ -7,6 +7,7 @@
 #include "world/fortress/Fortress.h"
 #include "world/fortress/FortressPart.h"
 #include "world/fortress/PieceObject.h"
+#include "world/incidents/IncidentType.h"
 #include "world/map/Map.h"
 #include "world/records/IncidentRecord.h"
 #include "world/records/StockRecord.h"
@@ -262,6 +263,25 @@ TEST(PlayerTurnTest, RepairGrowsWithConstructionAndPopulationWithinAByte)
     for (const Case& c : cases)
         EXPECT_EQ(Player::RepairAmount(c.construction, c.population, c.average), c.amount)
             << int(c.construction) << " " << c.population << " " << c.average;
+}
+
+// The rate a land's builders work at is the repair amount for the land's people against the current
+// map's average: a land of exactly the average builds at (Construction + 5) x 5.
+TEST(PlayerTurnTest, TheRepairRateWeighsTheLandAgainstTheMapsAverage)
+{
+    PlayerFixture game(NoIncidents);
+    TestPlayer* anna = Ruler(game, {"Ash"});
+    Map* map = Map::Current();
+    ASSERT_TRUE(map && map->GetLandsCount() > 0);
+    u32 average = map->GetPopulation() / map->GetLandsCount();
+    Land* ash = game.land("Ash");
+    (void)ChangePopulation(*ash, i32(average) - ash->GetPopulation());
+    ASSERT_EQ(ash->GetPopulation(), average);
+    u8 construction = Skills::LevelOf(anna->GetSkills().GetConstruction());
+    EXPECT_EQ(anna->RepairRate(ash), (construction + 5) * 5);
+    (void)ChangePopulation(*ash, -i32(average));
+    EXPECT_EQ(anna->RepairRate(ash), 1);
+    EXPECT_EQ(anna->RepairRate(nullptr), 1);
 }
 
 // The campaign army stands in its location's garrison between turns and comes back whole; the
