@@ -1,8 +1,10 @@
 #include "app/DefinitionForms.h"
 
 #include "app/dialogs/CommonDialog.h"
+#include "app/dialogs/EntityPopup.h"
 #include "app/dialogs/MessageBox.h"
 #include "foundation/datatree/Node.h"
+#include "world/rules/Entity.h"
 
 namespace
 {
@@ -27,6 +29,17 @@ Form* MakeMessageBox(const Node&)
     return nullptr;
 }
 
+Form* MakeEntityPopup(const Node&)
+{
+    // An entity without texts or pictures: the popup's frame alone.
+    static const Entity nothing;
+    auto* popup = new EntityPopup(nothing);
+    if (!popup->IsIncomplete())
+        return popup;
+    delete popup;
+    return nullptr;
+}
+
 struct Definition
 {
     const char* name;
@@ -36,6 +49,7 @@ struct Definition
 const Definition Definitions[] = {
     {"CommonDialog", &MakeCommonDialog},
     {"MessageBox", &MakeMessageBox},
+    {"EntityPopup", &MakeEntityPopup},
 };
 
 const Definition* Find(const Node& record)

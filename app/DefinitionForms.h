@@ -2,10 +2,10 @@
 
 // The records that the game's own classes read by name into forms they make themselves, rather
 // than records that become forms of their type: "CommonDialog" (the shared layout loaded into
-// every common dialog) and "MessageBox" (built for each message). Built by their type they would
-// be plain dialogs whose buttons connect to actions only the game's classes have, so the check of
-// form records (formview check, the test of every shipped form) builds them here instead, as the
-// game does.
+// every common dialog), "MessageBox" (built for each message) and "EntityPopup" (built for each
+// entity explained). Built by their type they would be plain dialogs whose buttons connect to
+// actions only the game's classes have, or no form at all, so the check of form records (formview
+// check, the test of every shipped form) builds them here instead, as the game does.
 
 class Form;
 class Node;

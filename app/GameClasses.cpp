@@ -1,5 +1,7 @@
 #include "app/GameClasses.h"
 
+#include "app/dialogs/EntityPopup.h"
+#include "app/dialogs/TurnDialog.h"
 #include "app/panels/ArmyInfo.h"
 #include "app/panels/ArmyInfoLook.h"
 #include "app/panels/BattleSummary.h"
@@ -48,7 +50,9 @@ template <class T> LookClass* NewLookClass(const char* name)
 }
 
 // The game's screens and dialogs, in registration order: {"MapScreen", &NewFormClass<MapScreen>}.
-const std::initializer_list<Entry<FormClass>> FormClasses = {};
+const std::initializer_list<Entry<FormClass>> FormClasses = {
+    {"TurnDialog", &NewFormClass<TurnDialog>},
+};
 
 // The game's controls, in registration order; a name may make a framework class under another
 // name: {"PrefsPage", &NewControlClass<Frame>}.
@@ -77,6 +81,8 @@ bool GameClasses::Register(ObjectStore& store, Application& application, StyleMa
 {
     if (!GameLoader::RegisterClasses(store))
         return false;
+    // A press on an entity's panel explains the entity in its popup.
+    EntityInfo::SetPopupOpener(&EntityPopup::ShowAt);
     for (const Entry<FormClass>& entry : FormClasses)
         application.RegisterFormClass(entry.make(entry.name));
     for (const Entry<ControlClass>& entry : ControlClasses)

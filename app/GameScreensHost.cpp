@@ -1,9 +1,17 @@
 #include "app/GameScreensHost.h"
 
 #include "app/GameApplication.h"
+#include "app/dialogs/TurnDialog.h"
 
 u8 GameScreensHost::RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode)
 {
     GameApplication* game = GameApplication::Current();
     return game ? game->RunMessageBox(caption, text, picture, mode) : 0;
+}
+
+void GameScreensHost::ShowTurnInfo(Player* player, const char* text)
+{
+    GameApplication* game = GameApplication::Current();
+    if (auto* dialog = game ? dynamic_cast<TurnDialog*>(game->Forms().ShowForm("TurnDialog")) : nullptr)
+        dialog->SetTurnInfo(player, text);
 }

@@ -8,18 +8,11 @@
 
 bool DropDownItemLook::ReadProperty(const Node& node)
 {
-    if (Look::ReadProperty(node))
+    if (Look::ReadProperty(node) || sizes.Read(node))
         return true;
-    if (node.IsName("Height"))
-        height = node.GetScaledInteger(0, 0);
-    else if (node.IsName("IconSpace"))
-        iconSpace = node.GetScaledInteger(0, 0);
-    else if (node.IsName("TextOffset"))
-        textOffset = node.GetScaledInteger(0, 0);
-    else if (node.IsName("ExtraSpace"))
-        extraSpace = node.GetScaledInteger(0, 0);
-    else
+    if (!node.IsName("ExtraSpace"))
         return false;
+    extraSpace = node.GetScaledInteger(0, 0);
     return true;
 }
 
@@ -32,5 +25,5 @@ void DropDownItemLook::Draw(Component& component)
         return;
     }
     const DropDownList* list = item->List();
-    DrawItemRow(*item, Current(), list && list->ShowsIcons(), item->GetIcon(), iconSpace, height, textOffset);
+    DrawItemRow(*item, Current(), list && list->ShowsIcons(), item->GetIcon(), sizes);
 }

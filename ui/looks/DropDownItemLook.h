@@ -12,6 +12,7 @@
 // one), the icon when the list shows icons, the text after the icon column and the indent. A
 // style gives the entry ".Transparent" so that the list's frame shows between the items.
 
+#include "ui/looks/ItemRow.h"
 #include "ui/looks/Look.h"
 
 class DropDownItemLook : public Look
@@ -26,14 +27,12 @@ public:
     void Draw(Component& component) override;
     const char* Kind() const override { return KindName; }
 
-    i16 Height() const { return height; }
-    i16 IconSpace() const { return iconSpace; }
-    i16 TextOffset() const { return textOffset; }
+    i16 Height() const { return sizes.height; }
+    i16 IconSpace() const { return sizes.iconSpace; }
+    i16 TextOffset() const { return sizes.textOffset; }
     i16 ExtraSpace() const { return extraSpace; }
 
 private:
-    i16 height = 0;
-    i16 iconSpace = 0;
-    i16 textOffset = 0;
+    ItemRowSizes sizes;
     i16 extraSpace = 0;
 };

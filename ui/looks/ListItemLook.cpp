@@ -13,15 +13,9 @@ ListItemLook::ListItemLook(const Appearance& parent, const Node& node) : Look(pa
 
 bool ListItemLook::ReadProperty(const Node& node)
 {
-    if (Look::ReadProperty(node))
+    if (Look::ReadProperty(node) || sizes.Read(node))
         return true;
-    if (node.IsName("Height"))
-        height = node.GetScaledInteger(0, 0);
-    else if (node.IsName("IconSpace"))
-        iconSpace = node.GetScaledInteger(0, 0);
-    else if (node.IsName("TextOffset"))
-        textOffset = node.GetScaledInteger(0, 0);
-    else if (node.IsName("Sound"))
+    if (node.IsName("Sound"))
     {
         soundName = node.GetText(0);
         sound = nullptr;
@@ -48,5 +42,5 @@ void ListItemLook::Draw(Component& component)
         return;
     }
     const ListBox* box = item->GetListBox();
-    DrawItemRow(*item, Current(), box && box->ShowsIcons(), item->Icon(), iconSpace, height, textOffset);
+    DrawItemRow(*item, Current(), box && box->ShowsIcons(), item->Icon(), sizes);
 }

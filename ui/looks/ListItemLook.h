@@ -14,6 +14,7 @@
 // Drawing (DrawItemRow): a selected item in the colours of the "Selected" appearance, the icon when
 // the list box shows icons, the text after the icon column and the indent.
 
+#include "ui/looks/ItemRow.h"
 #include "ui/looks/Look.h"
 
 class Sound;
@@ -30,16 +31,14 @@ public:
     void Draw(Component& component) override;
     const char* Kind() const override { return KindName; }
 
-    i16 Height() const { return height; }
-    i16 IconSpace() const { return iconSpace; }
-    i16 TextOffset() const { return textOffset; }
+    i16 Height() const { return sizes.height; }
+    i16 IconSpace() const { return sizes.iconSpace; }
+    i16 TextOffset() const { return sizes.textOffset; }
     // The tap sound; null when the name finds none (yet).
     ::Sound* Sound() const;
 
 private:
-    i16 height = 0;
-    i16 iconSpace = 0;
-    i16 textOffset = 0;
+    ItemRowSizes sizes;
     const char* soundName = nullptr;
     mutable ::Sound* sound = nullptr;
 };

@@ -7,9 +7,11 @@
 #include "foundation/geometry/Size.h"
 #include "tests/app/support/FlatPicture.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/media/support/GoldenPicture.h"
 #include "ui/app/Application.h"
 #include "ui/app/LoadWarnings.h"
 #include "ui/controls/Label.h"
+#include "ui/forms/Form.h"
 #include "world/rules/World.h"
 
 #include <gtest/gtest.h>
@@ -241,4 +243,50 @@ TEST(MessageBoxTest, ARecordLackingAChildShowsNothing)
         if (warnings.Problem(i) == LoadProblem::MissingChild)
             missing += std::string(warnings.Text(i)) + " ";
     EXPECT_EQ(missing, "YesButton NoButton CloseButton ");
+}
+
+// Golden pictures of each kind over a backdrop, on the small and the large screen: a notice and a
+// question of the world's table with their pictures, and a notice with a close button without one.
+TEST(MessageBoxTest, EachKindLooksAsCommitted)
+{
+    const i16 screens[][2] = {{240, 320}, {480, 640}};
+    for (const auto& screen : screens)
+    {
+        const std::string size = std::to_string(screen[0]) + "x" + std::to_string(screen[1]);
+        SCOPED_TRACE(size);
+        GameHarness::Setup setup = Screen(screen[0], screen[1]);
+        setup.files = {
+            {"Data/Forms/Backdrop.dat",
+             "Backdrop : Dialog { .Style(System); .Align(alClient); .Caption(\"Marchfeud\"); }\n"}};
+        GameHarness game(setup);
+        ASSERT_TRUE(game.IsRunning()) << game.Failure();
+        Form* backdrop = game.App().CreateForm(*Library::Current()->FindNode("Backdrop"));
+        ASSERT_NE(backdrop, nullptr);
+        backdrop->Open();
+        game.App().Update();
+        for (u32 kind = 0; kind < 3; ++kind)
+        {
+            const std::string name = "message-box-" + std::to_string(kind) + "-" + size;
+            SCOPED_TRACE(name);
+            std::string script = "0 wait @MessageBox 1000\n+100 shot ";
+            script += GoldenPicture::ShotPath(name);
+            script += "\n+0 key 27\n";
+            std::string error;
+            EXPECT_TRUE(game.PlayDuring(
+                script,
+                [&]
+                {
+                    if (kind == 0)
+                        (void)World::Current()->ShowMessage("NotEnoughMemory", 0);
+                    else if (kind == 1)
+                        (void)World::Current()->ShowMessage("SwitchConfirm", 1);
+                    else
+                        (void)MessageBox::Run("Report", "No news arrived this turn.", nullptr, 2);
+                },
+                error))
+                << error;
+            EXPECT_EQ(GoldenPicture::Compare(name), "");
+        }
+        delete backdrop;
+    }
 }
