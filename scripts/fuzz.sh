@@ -2,8 +2,8 @@
 # Builds the libFuzzer targets with clang (those alone: no tool, program or data archive) and runs
 # each for a few seconds on its seed corpus.
 # Usage: scripts/fuzz.sh [SECONDS_PER_TARGET]
-#        scripts/fuzz.sh --budget SECONDS   the whole pass's seconds, shared out among the targets
-#                                           (at least 2 each)
+#        scripts/fuzz.sh --budget SECONDS   the whole pass's seconds, the targets' start and end
+#                                           included, shared out among the targets (at least 2 each)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 names=()
@@ -16,12 +16,10 @@ if [ ${#names[@]} -eq 0 ]; then
     echo "no fuzz target in $root/fuzz" >&2
     exit 1
 fi
+budget=""
+seconds="${1:-10}"
 if [ "${1:-}" = "--budget" ]; then
     budget="${2:?--budget needs the seconds of the whole pass}"
-    seconds=$((budget / ${#names[@]}))
-    [ "$seconds" -ge 2 ] || seconds=2
-else
-    seconds="${1:-10}"
 fi
 "$root/scripts/install-deps.sh"
 CC=clang CXX=clang++ BUILD_TYPE=RelWithDebInfo TARGETS="${names[*]}" "$root/scripts/build.sh" "$root/build-fuzz" \
@@ -33,7 +31,15 @@ CC=clang CXX=clang++ BUILD_TYPE=RelWithDebInfo TARGETS="${names[*]}" "$root/scri
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 unset LSAN_OPTIONS
 count=0
+started=$SECONDS
 for name in "${names[@]}"; do
+    if [ -n "$budget" ]; then
+        # What is left of the pass, shared among the targets still to run: a target's start, seed
+        # replay and leak check at exit take seconds beyond its fuzzing time, which the later
+        # targets give back.
+        seconds=$(((budget - (SECONDS - started)) / (${#names[@]} - count)))
+        [ "$seconds" -ge 2 ] || seconds=2
+    fi
     target="$root/build-fuzz/fuzz/$name"
     [ -x "$target" ] || { echo "fuzz target $name was not built"; exit 1; }
     work="$(mktemp -d)"

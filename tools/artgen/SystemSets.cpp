@@ -65,7 +65,8 @@ bool MakeSystemSets(const ArtContext& context, MadeSets& out, std::string& error
         "// Pictures are drawn for a 480 x 640 screen; \"Scale\" shrinks them on smaller ones.\n"
         "// The fonts are rendered from the DejaVu fonts (see data/LICENSE).\n\n";
     out.document += system.Entry("GraphicsSet", "Fonts, frames and controls of every form.", 0) + "\n";
-    out.document += maker.Entry("GraphicsSet", "The maker's emblem for the splash screen.", 0) + "\n";
+    out.document +=
+        maker.Entry("GraphicsSet", "The maker's emblem, read after the splash screen opens.", 0) + "\n";
     out.document += framework.Entry("GraphicsSet", "The framework's emblem.", 0) + "\n";
     out.document += service.Entry("GraphicsSet", "Pictures of the message boxes and other service forms.", 0);
     out.sets.push_back(std::move(system));
