@@ -16,6 +16,7 @@
 #include "app/panels/PlayerInfoLook.h"
 #include "app/panels/SuppliesInfo.h"
 #include "app/panels/SuppliesInfoLook.h"
+#include "app/screens/MapScreen.h"
 #include "app/screens/SplashScreen.h"
 #include "ui/app/Application.h"
 #include "ui/components/ControlClass.h"
@@ -52,6 +53,7 @@ template <class T> LookClass* NewLookClass(const char* name)
 
 // The game's screens and dialogs, in registration order: {"MapScreen", &NewFormClass<MapScreen>}.
 const std::initializer_list<Entry<FormClass>> FormClasses = {
+    {"MapScreen", &NewFormClass<MapScreen>},
     {"SplashScreen", &NewFormClass<SplashScreen>},
     {"TurnDialog", &NewFormClass<TurnDialog>},
 };

@@ -1,0 +1,207 @@
+// The map screen over the whole game: a new game on Fenreach of a person against three computer
+// players, played with real taps on the real loop. The person's turn starts on the screen (and is
+// saved), the turn ends from the screen, the computers play inside the screen's turn timer, and
+// the game ends from the screen.
+
+#include "app/GameApplication.h"
+#include "app/screens/MapScreen.h"
+#include "foundation/datatree/Library.h"
+#include "foundation/datatree/Node.h"
+#include "foundation/geometry/Rect.h"
+#include "foundation/settings/Settings.h"
+#include "tests/app/RecordingRunLog.h"
+#include "tests/app/support/GameHarness.h"
+#include "ui/app/Application.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/menus/MenuItem.h"
+#include "ui/menus/MenuItemList.h"
+#include "ui/menus/PopupMenu.h"
+#include "world/people/Character.h"
+#include "world/players/Player.h"
+#include "world/session/Session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A person against three computers on Fenreach, without the turn dialog, at the quick pace.
+std::string Preferences(bool confirm)
+{
+    std::string text = "MapScreenTest : Preferences\n"
+                       "{\n"
+                       "    Map : String(\"Fenreach\");\n"
+                       "    GameType : String(\"Single\");\n"
+                       "    PlayersNumber : Integer(4);\n"
+                       "    ShowTurnInfo : Boolean(false);\n"
+                       "    FastMoves : Boolean(true);\n"
+                       "    EnableMusic : Boolean(false);\n";
+    text += std::string("    ConfirmEndTurn : Boolean(") + (confirm ? "true" : "false") + ");\n}\n";
+    return text;
+}
+
+class MapScreenTest : public ::testing::Test
+{
+protected:
+    void Start(bool confirm = false)
+    {
+        GameHarness::Setup setup;
+        setup.options.newGame = true;
+        setup.files = {{"Data/MapScreenTest.dat", Preferences(confirm)}};
+        game = std::make_unique<GameHarness>(setup);
+        ASSERT_TRUE(game->IsRunning()) << game->Failure();
+    }
+    void TearDown() override { game.reset(); }
+
+    bool Play(const std::string& script)
+    {
+        std::string error;
+        const bool played = game->Play(script, error);
+        EXPECT_EQ(error, "");
+        return played;
+    }
+
+    static Player* Current()
+    {
+        Session* session = Session::Current();
+        return session ? session->GetCurrentPlayer() : nullptr;
+    }
+    static u16 Turn() { return Session::Current() ? Session::Current()->GetTurnCounter() : 0; }
+    bool Saved(const char* suffix) const
+    {
+        return std::filesystem::exists(game->Folder().Path() / (std::string("Thornmarch") + suffix));
+    }
+    // The turn lines of the run's log that hold the text.
+    std::vector<std::string> Logged(const std::string& part) const
+    {
+        std::vector<std::string> found;
+        for (const std::string& line : log.lines)
+            if (line.rfind("turn ", 0) == 0 && line.find(part) != std::string::npos)
+                found.push_back(line);
+        return found;
+    }
+
+    // Opens the game menu from its button and taps the item in the middle, then plays the rest.
+    bool Choose(const char* item, const std::string& rest)
+    {
+        if (!Play("0 tap @MapScreen.TitleBar.MenuButton\n+300 wait @MapScreen 1000\n"))
+            return false;
+        MenuItem* chosen = MapScreen::Current()->GameMenu()->List().Find(item);
+        EXPECT_NE(chosen, nullptr) << item;
+        if (!chosen)
+            return false;
+        const Point middle = chosen->ScreenRect().Center();
+        return Play("0 tap " + std::to_string(middle.x) + " " + std::to_string(middle.y) + "\n" + rest);
+    }
+
+    RecordingRunLog log;
+    std::unique_ptr<GameHarness> game;
+};
+} // namespace
+
+// The new game opens the screen at the person's first turn: the actions shown, the title and the
+// status line the person's, the game saved. Ending the turn from the screen lets the three computers
+// play inside the turn timer, each turn start and end noted; the person's next turn starts again on
+// the screen and is saved, the first save becoming the undo.
+TEST_F(MapScreenTest, ThePersonsTurnEndsOnTheScreenAndTheComputersPlayInsideTheTimer)
+{
+    Start();
+    MapScreen* screen = MapScreen::Current();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->IsOpen());
+    Player* person = Current();
+    ASSERT_NE(person, nullptr);
+    ASSERT_TRUE(person->IsHuman());
+    EXPECT_FALSE(screen->IsOtherTurn());
+    EXPECT_STREQ(screen->TitleLabel()->ShownText(), person->GetCharacter()->GetName());
+    EXPECT_STREQ(screen->StatusLabel()->ShownText(), "The march goes on.");
+    EXPECT_FALSE(screen->StatusBar()->IsVisible());
+    EXPECT_TRUE(screen->CloseButton()->IsVisible()) << "the person may leave";
+    EXPECT_TRUE(Saved(".sav"));
+    EXPECT_FALSE(Saved(".und"));
+    const u16 first = Turn();
+
+    ASSERT_TRUE(Play("0 tap @MapScreen.SideBar.TurnButton\n+20000 wait @MapScreen 1000\n"));
+    EXPECT_EQ(Current(), person) << "the computers have played";
+    EXPECT_EQ(Turn(), first + 1);
+    EXPECT_FALSE(screen->IsOtherTurn());
+    EXPECT_TRUE(screen->IsEnabled());
+    EXPECT_TRUE(Saved(".und")) << "the save of the first turn became the undo";
+    const std::vector<std::string> starts = Logged(" starts");
+    const std::vector<std::string> ends = Logged(" ends");
+    EXPECT_EQ(starts.size(), 5u) << "the person twice, each computer once";
+    EXPECT_EQ(ends.size(), 4u);
+}
+
+// With "ConfirmEndTurn" on the screen asks first: refused, the turn goes on; confirmed, it ends.
+TEST_F(MapScreenTest, EndingATurnAsksFirstWhenThePreferenceSaysSo)
+{
+    Start(true);
+    Player* person = Current();
+    ASSERT_NE(person, nullptr);
+    const u16 first = Turn();
+    ASSERT_TRUE(Play("0 tap @MapScreen.SideBar.TurnButton\n+300 wait @MessageBox 1000\n+0 tap "
+                     "@MessageBox.ButtonsFrame.NoButton\n"
+                     "+1000 wait @MapScreen 1000\n"));
+    EXPECT_EQ(Current(), person);
+    EXPECT_EQ(Turn(), first);
+    EXPECT_FALSE(Session::Current()->IsTurnEnded());
+    ASSERT_TRUE(Play("+0 tap @MapScreen.SideBar.TurnButton\n+300 wait @MessageBox 1000\n+0 tap "
+                     "@MessageBox.ButtonsFrame.YesButton\n"
+                     "+20000 wait @MapScreen 1000\n"));
+    EXPECT_EQ(Current(), person);
+    EXPECT_EQ(Turn(), first + 1);
+}
+
+// The turn timer waits while a modal form is open, even once the turn has ended: a turn's dialogs
+// run their own loops, in which the timer ticks too.
+TEST_F(MapScreenTest, TheTurnTimerWaitsWhileAModalFormIsOpen)
+{
+    Start();
+    Player* person = Current();
+    ASSERT_NE(person, nullptr);
+    const u16 first = Turn();
+    std::string error;
+    EXPECT_TRUE(game->PlayDuring(
+        "0 wait @MessageBox 1000\n+2000 key 13\n",
+        [&]
+        {
+            person->EndTurn();
+            (void)game->Game().RunMessageBox("Wait", "The timer waits.", nullptr, 2);
+            EXPECT_EQ(Current(), person) << "no turn moved while the box was open";
+        },
+        error))
+        << error;
+    ASSERT_TRUE(Play("+20000 wait @MapScreen 1000\n"));
+    EXPECT_EQ(Turn(), first + 1);
+}
+
+// The person surrenders from the game menu: with no person left the game ends in defeat inside the
+// screen's own timer, which deletes the session and releases the screen; the screen is held until
+// the timer's call returns. The save and the undo are gone, and the program ends (no start screen
+// yet).
+TEST_F(MapScreenTest, ASurrenderEndsTheGameInsideTheTimer)
+{
+    Start();
+    ASSERT_TRUE(Play("0 tap @MapScreen.TitleBar.MenuButton\n+300 wait @MapScreen 1000\n"));
+    MenuItem* surrender = MapScreen::Current()->GameMenu()->List().Find("Surrender");
+    ASSERT_NE(surrender, nullptr);
+    const Point middle = surrender->ScreenRect().Center();
+    std::string error;
+    EXPECT_FALSE(game->Play("0 tap " + std::to_string(middle.x) + " " + std::to_string(middle.y) +
+                                "\n+300 wait @MessageBox 1000\n+0 tap @MessageBox.ButtonsFrame.YesButton\n"
+                                "+1000 keyup 16\n",
+                            error));
+    EXPECT_EQ(error, "the application quit before the script was played out");
+    EXPECT_EQ(Session::Current(), nullptr);
+    EXPECT_EQ(MapScreen::Current(), nullptr) << "released once the timer's call returned";
+    EXPECT_TRUE(game->App().IsQuitting());
+    EXPECT_FALSE(Saved(".sav"));
+    EXPECT_FALSE(Saved(".und"));
+}
