@@ -137,13 +137,16 @@ void GameScreen::BindChildren()
     memoryLow = FindChild("MemoryLow");
     for (Component* icon : {batteryLow, batteryCritical, memoryLow})
         icon->SetVisible(false);
-    // A record may give a required child of another class than the screen uses: it then acts as
-    // absent.
-    if (menuButton)
-        menuButton->ConnectDefault(FindAction("ShowMenu"));
+    // A required child of another class than the screen uses counts as missing: the screen is
+    // incomplete and never opens.
+    if (!menuButton || !helpButton || !closeButton || !titleLabel || !hScroll || !vScroll)
+    {
+        MarkIncomplete();
+        return;
+    }
+    menuButton->ConnectDefault(FindAction("ShowMenu"));
     for (ScrollBar* bar : {hScroll, vScroll})
-        if (bar)
-            bar->ConnectDefault(FindAction("Scroll"));
+        bar->ConnectDefault(FindAction("Scroll"));
 }
 
 void GameScreen::ShowPlayerFlag()

@@ -187,9 +187,18 @@ void MapScreen::BindChildren()
     moveButton = dynamic_cast<Button*>(FindChild("MoveButton"));
     attackButton = dynamic_cast<Button*>(FindChild("AttackButton"));
     // The portrait layout keeps the land panels in the brief and summary frames; the landscape
-    // layout needs no brief frame beside its info frame.
-    if (!briefFrame && !InfoFrame())
+    // layout needs no brief frame beside its info frame. A required child of another class than the
+    // screen uses counts as missing.
+    const bool typed = landButton && warningButton && turnButton && sideFrame && summaryFrame &&
+                       statusLabel && expandButton && shrinkButton && stockPanel && campaignArmyPanel &&
+                       landSummary && ButtonsFrame() && productionButton && diplomacyButton &&
+                       showFortressButton && buildFortressButton && scoutButton && robberyButton &&
+                       transferButton && moveButton && attackButton;
+    if (IsIncomplete() || !typed || (!briefFrame && !InfoFrame()))
+    {
         MarkIncomplete();
+        return;
+    }
 
     for (Component* hidden : {static_cast<Component*>(sideFrame), sideBar, sideShrink})
         ShowIf(hidden, false);

@@ -311,3 +311,25 @@ TEST_F(GameScreenTest, TheExitAsksBeforeTheProgramEnds)
     EXPECT_TRUE(game->App().IsQuitting());
     screen->Release();
 }
+
+// A screen record that lacks a required child, or gives one of another class than the screen
+// uses, makes no screen.
+TEST_F(GameScreenTest, AScreenWithoutItsChildrenDoesNotOpen)
+{
+    std::string lacking = ScreenRecord;
+    lacking.replace(lacking.find("Probe : ProbeScreen"), 19, "Lacking : ProbeScreen");
+    lacking.replace(lacking.find("MenuButton"), 10, "MenuKnob");
+    std::string mistyped = ScreenRecord;
+    mistyped.replace(mistyped.find("Probe : ProbeScreen"), 19, "Mistyped : ProbeScreen");
+    mistyped.replace(mistyped.find("TitleLabel : Label (0, 40, alClient, \"\")"), 40,
+                     "TitleLabel : Frame (0, 40, alClient)");
+    Start({{"Data/Forms/Broken.dat", lacking + mistyped}});
+    for (const char* name : {"Lacking", "Mistyped"})
+    {
+        SCOPED_TRACE(name);
+        testing::internal::CaptureStderr();
+        Form* form = game->App().CreateForm(*Library::Current()->FindNode(name));
+        (void)testing::internal::GetCapturedStderr();
+        EXPECT_EQ(form, nullptr);
+    }
+}
