@@ -145,7 +145,7 @@ template <class T> size_t ExpectEntities(const ObjectList<T>& list, const char* 
 }
 
 // The icons a piece kind's family must hold.
-void ExpectFamily(const GraphicsManager& manager, const std::string& set, const PieceGraphics* graphics,
+void ExpectFamily(const GraphicsManager& manager, const std::string& set, const FamilyIcons* graphics,
                   std::vector<const char*> icons, const std::string& where)
 {
     ASSERT_NE(graphics, nullptr) << where << ": no family";
