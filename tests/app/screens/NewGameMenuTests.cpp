@@ -221,3 +221,20 @@ TEST_F(NewGameMenuTest, AStartWritesEveryChoiceBeforeTheGameBegins)
     EXPECT_EQ(Settings::Current()->GetInteger("PlayedGames", 0), 5);
     EXPECT_EQ(MainScreen::Current(), nullptr) << "the start screen was released";
 }
+
+// A hotseat start writes both players and counts the game as a single one does.
+TEST_F(NewGameMenuTest, AHotseatStartWritesBothPlayersAndCountsTheGame)
+{
+    Open({{"GameType", "Hotseat"},
+          {"Player1", "Corvel.Ysolde"},
+          {"Player2", "Brannock.Dunmor"},
+          {"Map", "Fenreach"},
+          {"Difficulty", "Squire"}});
+    ASSERT_TRUE(menu->StartButton()->IsEnabled());
+    menu->StartNewGame();
+    ASSERT_NE(Session::Current(), nullptr) << game->Game().Refusal();
+    EXPECT_EQ(Preference("GameType"), "Hotseat");
+    EXPECT_EQ(Preference("Player1"), "Corvel.Ysolde");
+    EXPECT_EQ(Preference("Player2"), "Brannock.Dunmor");
+    EXPECT_EQ(Settings::Current()->GetInteger("PlayedGames", 0), 1);
+}
