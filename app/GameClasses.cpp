@@ -1,5 +1,6 @@
 #include "app/GameClasses.h"
 
+#include "app/controls/AllocateControl.h"
 #include "app/controls/BusinessCard.h"
 #include "app/controls/CharacterCard.h"
 #include "app/controls/CharacterRollout.h"
@@ -11,7 +12,13 @@
 #include "app/controls/MapRollout.h"
 #include "app/controls/MenuFrame.h"
 #include "app/controls/NumberControl.h"
+#include "app/controls/PageButtons.h"
+#include "app/controls/RecruitControl.h"
 #include "app/controls/Rollout.h"
+#include "app/controls/SpinControl.h"
+#include "app/controls/TradeControl.h"
+#include "app/controls/TransferControl.h"
+#include "app/controls/ValueControl.h"
 #include "app/dialogs/EntityPopup.h"
 #include "app/dialogs/TurnDialog.h"
 #include "app/panels/ArmyInfo.h"
@@ -77,6 +84,7 @@ const std::initializer_list<Entry<FormClass>> FormClasses = {
 // The game's controls, in registration order; a name may make a framework class under another
 // name: {"PrefsPage", &NewControlClass<Frame>}.
 const std::initializer_list<Entry<ControlClass>> ControlClasses = {
+    {"AllocateControl", &NewControlClass<AllocateControl>},
     {"ArmyInfo", &NewControlClass<ArmyInfo>},
     {"BattleSummary", &NewControlClass<BattleSummary>},
     {"BusinessCard", &NewControlClass<BusinessCard>},
@@ -98,9 +106,15 @@ const std::initializer_list<Entry<ControlClass>> ControlClasses = {
     {"MenuFrame", &NewControlClass<MenuFrame>},
     {"NewGameMenu", &NewControlClass<NewGameMenu>},
     {"NumberControl", &NewControlClass<NumberControl>},
+    {"PageButtons", &NewControlClass<PageButtons>},
     {"PlayerInfo", &NewControlClass<PlayerInfo>},
+    {"RecruitControl", &NewControlClass<RecruitControl>},
     {"Rollout", &NewControlClass<Rollout>},
+    {"SpinControl", &NewControlClass<SpinControl>},
     {"SuppliesInfo", &NewControlClass<SuppliesInfo>},
+    {"TransferControl", &NewControlClass<TransferControl>},
+    {"TradeControl", &NewControlClass<TradeControl>},
+    {"ValueControl", &NewControlClass<ValueControl>},
 };
 
 // The looks of the game's panels and cards, in registration order, under their controls' class
