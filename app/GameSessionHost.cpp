@@ -1,6 +1,7 @@
 #include "app/GameSessionHost.h"
 
 #include "app/GameApplication.h"
+#include "app/screens/MainScreen.h"
 #include "app/screens/MapScreen.h"
 #include "media/canvas/ScreenCanvas.h"
 
@@ -30,18 +31,26 @@ void GameSessionHost::CloseMapScreen()
 
 void GameSessionHost::ShowMainScreen()
 {
-    GameApplication* game = GameApplication::Current();
-    if (!game)
+    if (GameApplication* game = GameApplication::Current())
+        (void)game->ShowMainScreen();
+}
+
+void GameSessionHost::ShowMainFrame(const char* frameName, ScoreEntry* fame)
+{
+    MainScreen* screen = MainScreen::Current();
+    if (!screen)
         return;
-    game->Forms().ReleaseHiddenForms();
-    (void)game->Forms().ShowForm("MainScreen");
-    if (ScreenCanvas* screen = ScreenCanvas::Current(); screen && screen->Orientation() != 0)
-        screen->SetOrientation(0);
+    screen->SetPendingFame(fame);
+    screen->ShowFrame(screen->FindPage(frameName));
 }
 
 void GameSessionHost::OpenMainScreen()
 {
-    if (GameApplication* game = GameApplication::Current())
+    // After ShowMainScreen and ShowMainFrame the start screen shows the session's page; without
+    // one the program opens it on its main menu.
+    if (MainScreen* screen = MainScreen::Current())
+        screen->Open();
+    else if (GameApplication* game = GameApplication::Current())
         game->OpenMainScreen();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // What the session asks of the game application: the map screen, its save files, its sounds, and
-// the start screen after a game. Each goes to the current GameApplication or the map screen and
-// does nothing while there is none; the start screen's operations keep the base's until the start
-// screen exists. Installed by GameHooks.
+// the start screen after a game (prepared, showing the victory or defeat page with the hall-of-fame
+// entry of a victory, then opened). Each goes to the current GameApplication, map screen or start
+// screen and does nothing while there is none. Installed by GameHooks.
 
 #include "world/session/SessionHost.h"
 
@@ -15,9 +15,8 @@ public:
     void ShowMapScreen() override;
     void ShowOtherTurn() override;
     void CloseMapScreen() override;
-    // The start screen after a game: the hidden forms released (the closed map screen among them),
-    // the start screen made ready from the form cache, the display upright.
     void ShowMainScreen() override;
+    void ShowMainFrame(const char* frameName, ScoreEntry* fame) override;
     void OpenMainScreen() override;
     void PlaySound(const char* name) override;
     bool SaveSession() override;

@@ -212,25 +212,17 @@ TEST_F(MapScreenTest, TheTurnTimerWaitsWhileAModalFormIsOpen)
 }
 
 // The person surrenders from the game menu: with no person left the game ends in defeat inside the
-// screen's own timer, which deletes the session and releases the screen; the screen is held until
-// the timer's call returns. The save and the undo are gone, and the program ends (no start screen
-// yet).
+// screen's own timer, which deletes the session and releases the screen as the start screen comes;
+// the screen is held until the timer's call returns. The save and the undo are gone, and the start
+// screen is open.
 TEST_F(MapScreenTest, ASurrenderEndsTheGameInsideTheTimer)
 {
     Start();
-    ASSERT_TRUE(Play("0 tap @MapScreen.TitleBar.MenuButton\n+300 wait @MapScreen 1000\n"));
-    MenuItem* surrender = MapScreen::Current()->GameMenu()->List().Find("Surrender");
-    ASSERT_NE(surrender, nullptr);
-    const Point middle = surrender->ScreenRect().Center();
-    std::string error;
-    EXPECT_FALSE(game->Play("0 tap " + std::to_string(middle.x) + " " + std::to_string(middle.y) +
-                                "\n+300 wait @MessageBox 1000\n+0 tap @MessageBox.ButtonsFrame.YesButton\n"
-                                "+1000 keyup 16\n",
-                            error));
-    EXPECT_EQ(error, "the application quit before the script was played out");
+    ASSERT_TRUE(Choose("Surrender", "+300 wait @MessageBox 1000\n+0 tap @MessageBox.ButtonsFrame.YesButton\n"
+                                    "+300 wait @MainScreen 5000\n"));
     EXPECT_EQ(Session::Current(), nullptr);
     EXPECT_EQ(MapScreen::Current(), nullptr) << "released once the timer's call returned";
-    EXPECT_TRUE(game->App().IsQuitting());
+    EXPECT_FALSE(game->App().IsQuitting());
     EXPECT_FALSE(Saved(".sav"));
     EXPECT_FALSE(Saved(".und"));
 }
