@@ -133,6 +133,11 @@ public:
 
     // The cache of the game's large forms; its slots exist after the start-up's FormSlots.
     FormCache& Forms() { return forms; }
+    // Before one of the two main screens is shown: every hidden form goes, the screen's form is made
+    // ready (the caller opens it) and the display turns, upright for the start screen ("MainScreen"),
+    // to the stored orientation for the map screen ("MapScreen"). Null without the screen's record.
+    Form* ShowMainScreen();
+    Form* ShowMapScreen();
 
     // 1 landscape, 0 portrait, as the last ApplyPreferences read it.
     u32 Orientation() const { return orientation; }

@@ -73,3 +73,22 @@ void GameApplication::ApplyPreferences()
         forms.ResolveRecords();
     }
 }
+
+Form* GameApplication::ShowMainScreen()
+{
+    forms.ReleaseHiddenForms();
+    Form* form = forms.ShowForm("MainScreen");
+    // The start screen is always upright.
+    if (ScreenCanvas* screen = ScreenCanvas::Current())
+        screen->SetOrientation(0);
+    return form;
+}
+
+Form* GameApplication::ShowMapScreen()
+{
+    forms.ReleaseHiddenForms();
+    Form* form = forms.ShowForm("MapScreen");
+    if (ScreenCanvas* screen = ScreenCanvas::Current())
+        screen->SetOrientation(orientation);
+    return form;
+}
