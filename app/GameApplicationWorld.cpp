@@ -74,16 +74,6 @@ void GameApplication::ApplyPreferences()
     }
 }
 
-Form* GameApplication::ShowMainScreen()
-{
-    forms.ReleaseHiddenForms();
-    Form* form = forms.ShowForm("MainScreen");
-    // The start screen is always upright.
-    if (ScreenCanvas* screen = ScreenCanvas::Current())
-        screen->SetOrientation(0);
-    return form;
-}
-
 Form* GameApplication::ShowMapScreen()
 {
     forms.ReleaseHiddenForms();

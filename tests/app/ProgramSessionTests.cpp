@@ -128,7 +128,8 @@ TEST_F(ProgramSessionTest, ANewGameIsSavedRestoredAndABadSaveKept)
     EXPECT_TRUE(Logged("session: restored Thornmarch.sav")) << TempFolder::Read(Log());
 
     // A byte flipped in the signature, or in the first class name of the image (after the
-    // signature, the object count and the name's length).
+    // signature, the object count and the name's length): the save is refused and kept byte for
+    // byte, and the start screen opens.
     const struct
     {
         size_t at;
@@ -144,11 +145,9 @@ TEST_F(ProgramSessionTest, ANewGameIsSavedRestoredAndABadSaveKept)
         Reset({{"Thornmarch.sav", flipped}});
         ToolOutcome refused = Run();
         EXPECT_EQ(refused.exitCode, 0);
-        EXPECT_NE(
-            refused.error.find(std::string("marchfeud: the game stops: the saved game was not restored (") +
-                               flip.why + ")"),
-            std::string::npos)
-            << refused.error;
+        EXPECT_EQ(refused.error, "");
+        EXPECT_TRUE(Logged(std::string("session: ") + flip.why)) << TempFolder::Read(Log());
+        EXPECT_TRUE(Logged("session: the start screen opens")) << TempFolder::Read(Log());
         EXPECT_EQ(Logged("session file: signature of Thornmarch.sav: failed"), flip.at == 0);
         EXPECT_EQ(SessionFiles(), (Files{{"Thornmarch.sav", flipped}})) << "the save is kept byte for byte";
     }
