@@ -83,3 +83,12 @@ void GameApplication::ApplyPreferences()
     if (MapScreen* map = MapScreen::Current())
         map->ApplySettings();
 }
+
+Form* GameApplication::ShowMapScreen()
+{
+    forms.ReleaseHiddenForms();
+    Form* form = forms.ShowForm("MapScreen");
+    if (ScreenCanvas* screen = ScreenCanvas::Current())
+        screen->SetOrientation(orientation);
+    return form;
+}

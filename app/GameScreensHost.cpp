@@ -5,6 +5,7 @@
 #include "app/screens/MapScreen.h"
 #include "foundation/RunLog.h"
 #include "foundation/settings/Settings.h"
+#include "ui/app/Application.h"
 #include "world/people/Character.h"
 #include "world/players/Player.h"
 #include "world/session/Session.h"
@@ -108,4 +109,10 @@ void GameScreensHost::ReturnFromBattle()
     Settings* settings = Settings::Current();
     if (screen && screen->IsOpen() && settings && settings->GetBoolean("EnableMusic", false))
         screen->PlayMusic();
+}
+
+void GameScreensHost::Update()
+{
+    if (Application* application = Application::Current())
+        application->Update();
 }

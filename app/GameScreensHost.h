@@ -34,4 +34,6 @@ public:
     // The map screen stays open through a battle until the battle screen exists: its music
     // starts again.
     void ReturnFromBattle() override;
+    // The Application's pending paints drawn and shown now.
+    void Update() override;
 };
