@@ -79,10 +79,8 @@ template <class T> LookClass* NewLookClass(const char* name)
 
 // The game's screens and dialogs, in registration order: {"MapScreen", &NewFormClass<MapScreen>}.
 const std::initializer_list<Entry<FormClass>> FormClasses = {
-    {"MainScreen", &NewFormClass<MainScreen>},
-    {"MapScreen", &NewFormClass<MapScreen>},
-    {"MilitaryDialog", &NewFormClass<MilitaryDialog>},
-    {"SplashScreen", &NewFormClass<SplashScreen>},
+    {"MainScreen", &NewFormClass<MainScreen>},         {"MapScreen", &NewFormClass<MapScreen>},
+    {"MilitaryDialog", &NewFormClass<MilitaryDialog>}, {"SplashScreen", &NewFormClass<SplashScreen>},
     {"TurnDialog", &NewFormClass<TurnDialog>},
 };
 
