@@ -2,6 +2,7 @@
 
 #include "app/GameApplication.h"
 #include "app/dialogs/TurnDialog.h"
+#include "ui/app/Application.h"
 
 u8 GameScreensHost::RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode)
 {
@@ -14,4 +15,10 @@ void GameScreensHost::ShowTurnInfo(Player* player, const char* text)
     GameApplication* game = GameApplication::Current();
     if (auto* dialog = game ? dynamic_cast<TurnDialog*>(game->Forms().ShowForm("TurnDialog")) : nullptr)
         dialog->SetTurnInfo(player, text);
+}
+
+void GameScreensHost::Update()
+{
+    if (Application* application = Application::Current())
+        application->Update();
 }
