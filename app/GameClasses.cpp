@@ -17,6 +17,8 @@
 #include "app/panels/SuppliesInfo.h"
 #include "app/panels/SuppliesInfoLook.h"
 #include "app/screens/SplashScreen.h"
+#include "app/views/MapView.h"
+#include "app/views/MiniView.h"
 #include "ui/app/Application.h"
 #include "ui/components/ControlClass.h"
 #include "ui/forms/FormClass.h"
@@ -66,6 +68,8 @@ const std::initializer_list<Entry<ControlClass>> ControlClasses = {
     {"LandBrief", &NewControlClass<LandBrief>},
     {"LandInfo", &NewControlClass<LandInfo>},
     {"LandSummary", &NewControlClass<LandSummary>},
+    {"MapView", &NewControlClass<MapView>},
+    {"MiniView", &NewControlClass<MiniView>},
     {"PlayerInfo", &NewControlClass<PlayerInfo>},
     {"SuppliesInfo", &NewControlClass<SuppliesInfo>},
 };
