@@ -9,7 +9,7 @@
 #include "media/canvas/HeapCanvas.h"
 #include "media/filters/BlendFilter.h"
 #include "media/pictures/Icon.h"
-#include "tests/app/views/ViewFixture.h"
+#include "tests/app/support/ViewFixture.h"
 #include "tests/media/support/GoldenPicture.h"
 #include "tests/media/support/ScreenImage.h"
 #include "tests/ui/support/CountingAction.h"

@@ -3,7 +3,7 @@
 
 #include "app/views/MiniView.h"
 #include "media/canvas/HeapCanvas.h"
-#include "tests/app/views/ViewFixture.h"
+#include "tests/app/support/ViewFixture.h"
 #include "ui/events/StylusEvent.h"
 
 #include <gtest/gtest.h>

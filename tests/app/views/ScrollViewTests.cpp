@@ -3,7 +3,7 @@
 
 #include "app/views/ScrollView.h"
 #include "media/canvas/BlockCanvas.h"
-#include "tests/app/views/ViewFixture.h"
+#include "tests/app/support/ViewFixture.h"
 #include "tests/ui/support/CountingAction.h"
 #include "ui/actions/Event.h"
 #include "ui/controls/ScrollBar.h"

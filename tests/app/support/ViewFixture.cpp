@@ -1,7 +1,8 @@
-#include "tests/app/views/ViewFixture.h"
+#include "tests/app/support/ViewFixture.h"
 
 #include "app/GameClasses.h"
 #include "app/views/MapView.h"
+#include "app/views/MiniView.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/persistence/ObjectStore.h"
 #include "media/canvas/Canvas.h"
@@ -105,23 +106,71 @@ std::string ViewOutline()
 }
 
 // Bands of green, yellow, green and blue, 20 pixels wide, running down to the right.
-std::vector<std::string> MapRows()
+std::vector<std::string> MapRows(int width, int height)
 {
     const char bands[] = {'g', 'y', 'g', 'b'};
     std::vector<std::string> rows;
-    for (int y = 0; y < 200; ++y)
+    for (int y = 0; y < height; ++y)
     {
         std::string row;
-        for (int x = 0; x < 360; ++x)
+        for (int x = 0; x < width; ++x)
             row += bands[((x + y) / 20) % 4];
         rows.push_back(row);
     }
     return rows;
 }
 
-void AddText(MemoryFileSystem& files, const char* path, const std::string& text)
+// The grid map: its header, lands document and outline of side x side square lands "L0", "L1"...
+// filling the picture row by row, each with a fortress site above its label.
+struct GridMap
 {
-    (void)files.AddFile(path, text.data(), u32(text.size()));
+    std::string header;
+    std::string lands;
+    std::string outline;
+};
+
+GridMap MakeGrid(i16 width, i16 height, i16 side)
+{
+    GridMap grid;
+    std::vector<TestRegion> regions;
+    const i16 cellWidth = i16(width / side);
+    const i16 cellHeight = i16(height / side);
+    for (i16 row = 0; row < side; ++row)
+        for (i16 column = 0; column < side; ++column)
+        {
+            const std::string id = "L" + std::to_string(row * side + column);
+            TestRegion region;
+            region.id = id;
+            region.x = i16(column * cellWidth);
+            region.y = i16(row * cellHeight);
+            region.width = cellWidth;
+            region.height = cellHeight;
+            const i16 right = i16(region.x + cellWidth - 1);
+            const i16 bottom = i16(region.y + cellHeight - 1);
+            region.points = {{region.x, region.y}, {right, region.y}, {right, bottom}, {region.x, bottom}};
+            for (i16 y = region.y; y <= bottom; ++y)
+                region.spans.push_back({y, region.x, right});
+            region.labelX = i16(region.x + cellWidth / 2);
+            region.labelY = i16(region.y + cellHeight / 2);
+            region.fortressX = region.labelX;
+            region.fortressY = i16(region.labelY - 4);
+            regions.push_back(region);
+            grid.lands += id + " { Name (\"" + id + "\"); }\n";
+        }
+    grid.outline = OutlineBytes(regions);
+    const int count = side * side;
+    grid.header =
+        "Vale {\n    Name (\"The Grid\");\n    Size (" + std::to_string(width) + ", " +
+        std::to_string(height) + ");\n    LandsCount (" + std::to_string(count) + ");\n    Population (" +
+        std::to_string(count * 1000) + ");\n    MaxPopulation (" + std::to_string(count * 2000) +
+        ");\n    MaxPlayers (2);\n    Bitmap : DIBitmap (\"Map.bmp\");\n    Outline (\"Lands.out\");\n"
+        "    Lands (\"Lands.dat\");\n}\n";
+    return grid;
+}
+
+FileEntry* AddText(MemoryFileSystem& files, const char* path, const std::string& text)
+{
+    return files.AddFile(path, text.data(), u32(text.size()));
 }
 } // namespace
 
@@ -200,12 +249,14 @@ IconFamily* ViewFixture::Resources::CreateIconFamily(const Node& node, Directory
     return name ? kit.graphics.FindIconFamily((std::string("Kit.") + name).c_str()) : nullptr;
 }
 
-ViewFixture::ViewFixture(i16 screenWidth, i16 screenHeight) : ui(screenWidth, screenHeight)
+ViewFixture::ViewFixture(i16 screenWidth, i16 screenHeight, i16 gridWidth, i16 gridHeight, i16 gridSide)
+    : ui(screenWidth, screenHeight)
 {
     (void)GameClasses::Register(*ObjectStore::Current(), ui.App(), *StyleManager::Current());
     ui.App().RegisterFormClass(new FormClassOf<ViewScreen>("ViewScreen"));
     ui.App().RegisterControlClass(new ControlClassOf<PatternView>("PatternView"));
-    kit.AddPicture("ValeMap", MapRows(), false);
+    const bool gridded = gridSide > 0 && gridWidth >= gridSide && gridHeight >= gridSide;
+    kit.AddPicture("ValeMap", gridded ? MapRows(gridWidth, gridHeight) : MapRows(360, 200), false);
     kit.AddFamily("Forts", std::vector<std::string>(8, "########yyyyyyyyrrrrrrrr"), false,
                   {"Foundation", "Partial", "Complete"});
     kit.AddFamily("Flags", std::vector<std::string>(6, "ggggggbbbbbb"), false, {"North", "South"});
@@ -217,10 +268,11 @@ ViewFixture::ViewFixture(i16 screenWidth, i16 screenHeight) : ui(screenWidth, sc
     world = std::make_unique<World>(info.get());
     keep = std::make_unique<Blueprint>(ui.Load(KeepRecord));
 
-    AddText(files, "Maps/Vale/Lands.dat", ViewLands);
-    AddText(files, "Maps/Vale/Lands.out", ViewOutline());
-    FileEntry* mapFile = files.AddFile("Maps/Vale/Map.dat", ViewMap, u32(std::strlen(ViewMap)));
-    vale = std::make_unique<Map>(mapFile);
+    const GridMap grid = gridded ? MakeGrid(gridWidth, gridHeight, gridSide) : GridMap();
+    AddText(files, "Maps/Vale/Lands.dat", gridded ? grid.lands : std::string(ViewLands));
+    AddText(files, "Maps/Vale/Lands.out", gridded ? grid.outline : ViewOutline());
+    vale = std::make_unique<Map>(
+        AddText(files, "Maps/Vale/Map.dat", gridded ? grid.header : std::string(ViewMap)));
     if (vale->Load())
         (void)vale->LoadLands();
     ash = vale->FindLand("Ash");
@@ -232,6 +284,21 @@ ViewFixture::ViewFixture(i16 screenWidth, i16 screenHeight) : ui(screenWidth, sc
     carl = session->Add(new TestPlayer(world->FindCharacter("South.Carl"), world->FindDifficulty("Easy")));
     anna->SetColor(Color(200, 40, 40));
     carl->SetColor(Color(40, 200, 200));
+    if (gridded)
+    {
+        // Every land owned in turn by Anna and Carl, every other one fortified.
+        u16 index = 0;
+        for (Land* land : vale->GetLands())
+        {
+            Player* owner = index % 2 ? carl : anna;
+            if (index % 4 < 2)
+                (void)land->BuildFortress(keep.get(), false, true);
+            owner->AddLand(land);
+            if (!owner->GetLocation())
+                owner->SetLocation(land);
+            ++index;
+        }
+    }
     if (ash && cedar)
     {
         (void)ash->BuildFortress(keep.get(), false, true);
@@ -290,6 +357,8 @@ MapView* ViewFixture::ShowMap(const std::string& extraChildren)
     auto* map = dynamic_cast<MapView*>(screen->FindChild("View"));
     if (!map)
         return nullptr;
+    if (auto* mini = dynamic_cast<MiniView*>(screen->FindChild("Mini")))
+        mini->Attach(map);
     map->ReadSettings();
     map->Load();
     screen->AdjustScrollBars(*map);

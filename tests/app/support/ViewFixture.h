@@ -81,14 +81,19 @@ public:
 class ViewFixture
 {
 public:
-    explicit ViewFixture(i16 screenWidth = 240, i16 screenHeight = 320);
+    // With a grid side the map is instead a picture of the grid's size filled row by row with side
+    // x side square lands ("L0", "L1"...), owned in turn by Anna and Carl (each standing on the
+    // first of hers or his), every other pair fortified; the Vale's three lands do not exist then.
+    explicit ViewFixture(i16 screenWidth = 240, i16 screenHeight = 320, i16 gridWidth = 0, i16 gridHeight = 0,
+                         i16 gridSide = 0);
     ~ViewFixture();
 
     // A screen from the record's children, shown; its bars fire its "Scroll" event. Step 8.
     ViewScreen* ShowScreen(const std::string& children);
     // The screen with a pattern view of the picture size, loaded, and the bars set for it.
     PatternView* ShowPattern(i16 width, i16 height, const std::string& viewProperties = "");
-    // The screen with the map view of the Vale, loaded, and the bars set for it.
+    // The screen with the map view of the Vale, loaded, and the bars set for it; a mini view among
+    // the extra children, named "Mini", shows the map view.
     MapView* ShowMap(const std::string& extraChildren = "");
 
     // Stylus and keys through the application's loop.
