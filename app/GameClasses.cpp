@@ -18,8 +18,10 @@
 #include "app/controls/SpinControl.h"
 #include "app/controls/TradeControl.h"
 #include "app/controls/TransferControl.h"
+#include "app/controls/UnitControl.h"
 #include "app/controls/ValueControl.h"
 #include "app/dialogs/EntityPopup.h"
+#include "app/dialogs/MilitaryDialog.h"
 #include "app/dialogs/TurnDialog.h"
 #include "app/panels/ArmyInfo.h"
 #include "app/panels/ArmyInfoLook.h"
@@ -79,6 +81,7 @@ template <class T> LookClass* NewLookClass(const char* name)
 // The game's screens and dialogs, in registration order: {"MapScreen", &NewFormClass<MapScreen>}.
 const std::initializer_list<Entry<FormClass>> FormClasses = {
     {"MainScreen", &NewFormClass<MainScreen>},
+    {"MilitaryDialog", &NewFormClass<MilitaryDialog>},
     {"SplashScreen", &NewFormClass<SplashScreen>},
     {"TurnDialog", &NewFormClass<TurnDialog>},
 };
@@ -136,6 +139,8 @@ bool GameClasses::Register(ObjectStore& store, Application& application, StyleMa
         return false;
     // A press on an entity's panel explains the entity in its popup.
     EntityInfo::SetPopupOpener(&EntityPopup::ShowAt);
+    // The recruit and transfer controls' "ShowInfo" opens the unit type's sheet.
+    UnitControl::SetInfoOpener(&MilitaryDialog::OpenSheet);
     for (const Entry<FormClass>& entry : FormClasses)
         application.RegisterFormClass(entry.make(entry.name));
     for (const Entry<ControlClass>& entry : ControlClasses)

@@ -3,6 +3,7 @@
 #include "app/GameApplication.h"
 #include "app/dialogs/TurnDialog.h"
 #include "app/views/MapView.h"
+#include "ui/app/Application.h"
 
 u8 GameScreensHost::RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode)
 {
@@ -60,4 +61,10 @@ void GameScreensHost::SelectLand(Land* land)
 {
     if (MapView* view = MapView::Current())
         view->SelectLand(land);
+}
+
+void GameScreensHost::Update()
+{
+    if (Application* application = Application::Current())
+        application->Update();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 // What the world asks of the game's screens: message boxes, the turn dialog and the map view now,
-// the map and battle screens as they come. Each operation goes to the current GameApplication or to the
-// screen that serves it, and keeps the base's do-nothing answer while there is none. Installed by
-// GameHooks.
+// the map and battle screens as they come. Each operation goes to the current GameApplication or
+// to the screen that serves it, and keeps the base's do-nothing answer while there is none.
+// Installed by GameHooks.
 
 #include "world/rules/GameScreens.h"
 
@@ -13,6 +13,8 @@ public:
     u8 RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode) override;
     // The turn dialog from the form cache, filled and run; nothing without its record.
     void ShowTurnInfo(Player* player, const char* text) override;
+    // The Application's pending paints drawn and shown now.
+    void Update() override;
 
     // The current map view's: nothing while there is none. Repainting the whole view redraws its
     // surface (many lands changed hands); fitting it again reloads it while it is loaded (a hidden
