@@ -1,9 +1,9 @@
 #pragma once
 
-// What the world asks of the game's screens: message boxes and the turn dialog, the map screen's
-// turn display, input, status line and panels, and the interim answers around a battle. Each
-// operation goes to the current GameApplication or to the screen that serves it, and keeps the
-// base's do-nothing answer while there is none. Installed by GameHooks.
+// What the world asks of the game's screens: message boxes, the turn dialog and the map view, the
+// map screen's turn display, input, status line and panels, and the interim answers around a
+// battle. Each operation goes to the current GameApplication or to the screen or view that serves
+// it, and keeps the base's do-nothing answer while there is none. Installed by GameHooks.
 //
 // With a run log installed, every turn's start and end are noted: "turn N: NAME starts",
 // "turn N: NAME ends" (the turn counter and the player's character).
@@ -36,4 +36,15 @@ public:
     void ReturnFromBattle() override;
     // The Application's pending paints drawn and shown now.
     void Update() override;
+
+    // The current map view's: nothing while there is none. Repainting the whole view redraws its
+    // surface (many lands changed hands); fitting it again reloads it while it is loaded (a hidden
+    // screen loads its view when shown).
+    void InvalidateLand(Land* land) override;
+    void DrawLand(Land* land) override;
+    void InvalidateMapView() override;
+    void RefitMapView() override;
+    void FlashCapture(Land* land, Player* newOwner) override;
+    void ScrollToLand(Land* land) override;
+    void SelectLand(Land* land) override;
 };
