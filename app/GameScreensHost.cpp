@@ -110,54 +110,55 @@ void GameScreensHost::ReturnFromBattle()
     Settings* settings = Settings::Current();
     if (screen && screen->IsOpen() && settings && settings->GetBoolean("EnableMusic", false))
         screen->PlayMusic();
+}
 
-    void GameScreensHost::InvalidateLand(Land * land)
-    {
-        if (MapView* view = MapView::Current())
-            view->InvalidateLand(land);
-    }
+void GameScreensHost::InvalidateLand(Land* land)
+{
+    if (MapView* view = MapView::Current())
+        view->InvalidateLand(land);
+}
 
-    void GameScreensHost::DrawLand(Land * land)
-    {
-        if (MapView* view = MapView::Current())
-            view->DrawLand(land);
-    }
+void GameScreensHost::DrawLand(Land* land)
+{
+    if (MapView* view = MapView::Current())
+        view->DrawLand(land);
+}
 
-    void GameScreensHost::InvalidateMapView()
-    {
-        if (MapView* view = MapView::Current())
-            view->RedrawAll();
-    }
+void GameScreensHost::InvalidateMapView()
+{
+    if (MapView* view = MapView::Current())
+        view->RedrawAll();
+}
 
-    void GameScreensHost::RefitMapView()
-    {
-        MapView* view = MapView::Current();
-        if (!view || !view->IsPictureLoaded())
-            return;
-        view->Unload();
-        view->Load();
-    }
+void GameScreensHost::RefitMapView()
+{
+    MapView* view = MapView::Current();
+    if (!view || !view->IsPictureLoaded())
+        return;
+    view->Unload();
+    view->Load();
+}
 
-    void GameScreensHost::FlashCapture(Land * land, Player * newOwner)
-    {
-        if (MapView* view = MapView::Current())
-            view->FlashCapture(land, newOwner);
-    }
+void GameScreensHost::FlashCapture(Land* land, Player* newOwner)
+{
+    if (MapView* view = MapView::Current())
+        view->FlashCapture(land, newOwner);
+}
 
-    void GameScreensHost::ScrollToLand(Land * land)
-    {
-        if (MapView* view = MapView::Current())
-            view->ScrollToLand(land);
-    }
+void GameScreensHost::ScrollToLand(Land* land)
+{
+    if (MapView* view = MapView::Current())
+        view->ScrollToLand(land);
+}
 
-    void GameScreensHost::SelectLand(Land * land)
-    {
-        if (MapView* view = MapView::Current())
-            view->SelectLand(land);
-    }
+void GameScreensHost::SelectLand(Land* land)
+{
+    if (MapView* view = MapView::Current())
+        view->SelectLand(land);
+}
 
-    void GameScreensHost::Update()
-    {
-        if (Application* application = Application::Current())
-            application->Update();
-    }
+void GameScreensHost::Update()
+{
+    if (Application* application = Application::Current())
+        application->Update();
+}
