@@ -1,5 +1,12 @@
 #include "app/GameClasses.h"
 
+#include "app/controls/AllocateControl.h"
+#include "app/controls/PageButtons.h"
+#include "app/controls/RecruitControl.h"
+#include "app/controls/SpinControl.h"
+#include "app/controls/TradeControl.h"
+#include "app/controls/TransferControl.h"
+#include "app/controls/ValueControl.h"
 #include "app/dialogs/EntityPopup.h"
 #include "app/dialogs/TurnDialog.h"
 #include "app/panels/ArmyInfo.h"
@@ -59,6 +66,7 @@ const std::initializer_list<Entry<FormClass>> FormClasses = {
 // The game's controls, in registration order; a name may make a framework class under another
 // name: {"PrefsPage", &NewControlClass<Frame>}.
 const std::initializer_list<Entry<ControlClass>> ControlClasses = {
+    {"AllocateControl", &NewControlClass<AllocateControl>},
     {"ArmyInfo", &NewControlClass<ArmyInfo>},
     {"BattleSummary", &NewControlClass<BattleSummary>},
     {"ConstructionSummary", &NewControlClass<ConstructionSummary>},
@@ -66,8 +74,14 @@ const std::initializer_list<Entry<ControlClass>> ControlClasses = {
     {"LandBrief", &NewControlClass<LandBrief>},
     {"LandInfo", &NewControlClass<LandInfo>},
     {"LandSummary", &NewControlClass<LandSummary>},
+    {"PageButtons", &NewControlClass<PageButtons>},
     {"PlayerInfo", &NewControlClass<PlayerInfo>},
+    {"RecruitControl", &NewControlClass<RecruitControl>},
+    {"SpinControl", &NewControlClass<SpinControl>},
     {"SuppliesInfo", &NewControlClass<SuppliesInfo>},
+    {"TransferControl", &NewControlClass<TransferControl>},
+    {"TradeControl", &NewControlClass<TradeControl>},
+    {"ValueControl", &NewControlClass<ValueControl>},
 };
 
 // The looks of the game's panels and cards, in registration order, under their controls' class

@@ -4,6 +4,9 @@
 #include "battle/field/BattleMap.h"
 #include "battle/field/Direction.h"
 #include "battle/units/BattleUnit.h"
+#include "media/canvas/Canvas.h"
+#include "media/filters/SubFilter.h"
+#include "media/graphics/GraphicsManager.h"
 #include "world/military/UnitType.h"
 
 #include <cstdlib>
@@ -52,6 +55,49 @@ void FieldObject::Collapse() {}
 bool FieldObject::NeedsRedraw() const
 {
     return flash != 0 || occupant != nullptr || fallenUnits.Count() > 0;
+}
+
+void FieldObject::DrawStatic(const FieldDrawing&) {}
+
+void FieldObject::Draw(const FieldDrawing& drawing)
+{
+    Canvas* canvas = Canvas::Current();
+    if (canvas && (flash & 1) != 0)
+    {
+        if (SubFilter* sub = GraphicsManager::Defaults().sub)
+        {
+            ::Filter* previous = canvas->Filter();
+            canvas->SetFilter(sub);
+            canvas->FillRect(screenRect);
+            canvas->SetFilter(previous);
+        }
+    }
+    if (flash != 0)
+        --flash;
+    const u8 level = GetRawHeight();
+    for (BattleUnit* fallen : fallenUnits)
+        if (fallen->GetHeight() == level)
+            fallen->Draw(drawing);
+    if (occupant && occupant->GetHeight() == level)
+        occupant->Draw(drawing);
+}
+
+void FieldObject::DrawGrid() const
+{
+    Canvas* canvas = Canvas::Current();
+    if (!canvas)
+        return;
+    const u8 opacity = canvas->Opacity();
+    const Color pen = canvas->PenColor();
+    canvas->SetPenColor(Color(0, 0, 0));
+    canvas->SetOpacity(128);
+    canvas->FrameRect(screenRect);
+    const i16 right = static_cast<i16>(screenRect.Left() + screenRect.Width() - 1);
+    const i16 bottom = static_cast<i16>(screenRect.Top() + screenRect.Height() - 1);
+    canvas->Line(screenRect.Left(), screenRect.Top(), right, bottom);
+    canvas->Line(right, screenRect.Top(), screenRect.Left(), bottom);
+    canvas->SetOpacity(opacity);
+    canvas->SetPenColor(pen);
 }
 
 void FieldObject::GetPathCost(const BattleUnit*)

@@ -14,6 +14,12 @@
 // The path search keeps its scratch data in the objects (GetPathCost sets what a unit may do with
 // the cell), so a search allocates nothing per cell. The grid is never saved.
 //
+// The battle view draws the objects in two passes, on the current canvas. The static pass
+// (DrawStatic) goes into its picture of the field, the origin at the top-left corner of the cell's
+// screen rectangle: the fortress pieces. The moving pass (Draw) paints over the picture on every
+// frame in picture coordinates: the flash of a tapped cell, the units, and the scenery's obstacles,
+// so that a nearer obstacle hides what stands behind it.
+//
 // Operations that reach the battle (redraws, refits, shakes, sounds, notices, whether it has ended,
 // who defends) go through the current Battle and do nothing without one.
 
@@ -24,6 +30,7 @@
 class BattleMap;
 class BattleUnit;
 class OpenList;
+struct FieldDrawing;
 
 class FieldObject
 {
@@ -51,8 +58,15 @@ public:
     virtual bool IsDestroyed() const;
     // The object loses one level (or its obstacle, or its water).
     virtual void Collapse();
-    // Whether the battle view must draw the cell in the current frame.
+    // Whether the battle view must draw the cell in the current frame: it flashes, or units stand
+    // or lie on it (or an obstacle stands there).
     virtual bool NeedsRedraw() const;
+    // The static pass: nothing for the ground (the view lays the scenery's texture under it).
+    virtual void DrawStatic(const FieldDrawing& drawing);
+    // The moving pass: while the flash counter is odd the screen rectangle is darkened through the
+    // default subtract filter; a flashing cell counts down once per drawing. Then the fallen units
+    // and the occupant that stand at the object's own height.
+    virtual void Draw(const FieldDrawing& drawing);
     // Sets passable, cornerCut and cost of the cell for a search by this unit: the ground is free.
     virtual void GetPathCost(const BattleUnit* unit);
 
@@ -68,6 +82,9 @@ public:
     void ReleaseUnit();
     // The cell blinks (the battle view calls it for a tapped cell).
     void Flash() { flash = static_cast<u8>(flash + 3); }
+    // The outline and both diagonals of the screen rectangle in black at half opacity on the current
+    // canvas (the grid overlay, and the raised cells while the walls are lowered).
+    void DrawGrid() const;
     // Rolls `blows` blows of `chance` percent each against the object: a blow that lands counts as
     // damage unless a second roll falls below the defence. When the damage reaches the strength the
     // remaining blows are lost, the object collapses and its damage starts over. True when the
@@ -101,6 +118,9 @@ public:
     u8 IsHidden() const { return hidden; }
     void SetHidden(u8 value) { hidden = value; }
     u8 GetFlash() const { return flash; }
+    // The view draws a cell once per rectangle of its row's region and counts its flash down once a
+    // frame: it gives each drawing the count the frame started with.
+    void SetFlash(u8 value) { flash = value; }
 
     // What the last GetPathCost decided.
     u8 IsPassable() const { return passable; }

@@ -59,6 +59,14 @@ bool ObstacleObject::NeedsRedraw() const
     return FieldObject::NeedsRedraw() || obstacle;
 }
 
+void ObstacleObject::Draw(const FieldDrawing& drawing)
+{
+    if (obstacle)
+        obstacle->Draw(screenRect.Origin(), drawing);
+    else
+        FieldObject::Draw(drawing);
+}
+
 void ObstacleObject::GetPathCost(const BattleUnit* unit)
 {
     if (!obstacle)

@@ -113,3 +113,10 @@ void PieceFieldObject::CostToBreak(const BattleUnit* unit, u8 chance, u32 weight
     // Up to 255 levels x 255 strength x 100: reckoned in 32 bits, then held at what a u16 stores.
     cost = passable ? SaturatedCost(weight * unit->EstimateMissChance(chance, against)) : 0;
 }
+
+void PieceFieldObject::DrawStatic(const FieldDrawing& drawing)
+{
+    PieceKind* kind = piece ? piece->GetKind() : nullptr;
+    if (kind)
+        kind->Draw(*piece, drawing, screenRect.Height());
+}

@@ -36,6 +36,8 @@ public:
     // and the material's sound is queued.
     void Collapse() override;
     void GetPathCost(const BattleUnit* unit) override;
+    // The piece kind draws the piece (its levels, the court's picture, the moat's joint).
+    void DrawStatic(const FieldDrawing& drawing) override;
 
     PieceObject* GetPiece() const { return piece; }
 

@@ -48,6 +48,12 @@ void CompositeScript::OnDefenderNotice(BattleUnit* intruder)
         child->OnDefenderNotice(intruder);
 }
 
+void CompositeScript::DrawDebug(const FieldDrawing& drawing)
+{
+    if (child)
+        child->DrawDebug(drawing);
+}
+
 void CompositeScript::SetChild(UnitScript* script)
 {
     UnitScript* old = child;

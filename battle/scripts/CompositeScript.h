@@ -17,6 +17,8 @@ public:
     void OnUnitFallen(BattleUnit* fallen) override;
     void OnFieldChanged(FieldObject* object) override;
     void OnDefenderNotice(BattleUnit* intruder) override;
+    // The child's figures.
+    void DrawDebug(const FieldDrawing& drawing) override;
 
     // Installs the new child (which may be none), letting the old one go.
     void SetChild(UnitScript* script);

@@ -8,6 +8,8 @@
 #include "battle/field/BattleMap.h"
 #include "battle/field/FieldObject.h"
 #include "battle/units/BattleUnit.h"
+#include "media/canvas/Canvas.h"
+#include "world/battlefield/FieldDrawing.h"
 #include "world/military/UnitType.h"
 
 namespace
@@ -83,4 +85,25 @@ void MoveScript::OnFieldChanged(FieldObject* object)
     if (object->GetMoatFlag() && unit->GetType() && unit->GetType()->GetDigging() > 0)
         return;
     Replan();
+}
+
+void MoveScript::DrawDebug(const FieldDrawing& drawing)
+{
+    Canvas* canvas = Canvas::Current();
+    if (!canvas)
+        return;
+    // Black at half opacity halves every pixel under it: the path shows as a shadow on the field.
+    const u8 opacity = canvas->Opacity();
+    const Color fill = canvas->FillColor();
+    canvas->SetFillColor(Color(0, 0, 0));
+    canvas->SetOpacity(128);
+    for (FieldObject* cell : path)
+    {
+        // The ground rectangle: the bottom of the cell's screen rectangle, below any lift.
+        const Rect& area = cell->GetScreenRect();
+        const i32 top = area.Top() + area.Height() - drawing.cellHeight;
+        canvas->FillRect(Rect(area.Left(), static_cast<i16>(top), drawing.cellWidth, drawing.cellHeight));
+    }
+    canvas->SetOpacity(opacity);
+    canvas->SetFillColor(fill);
 }

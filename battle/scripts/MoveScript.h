@@ -24,6 +24,8 @@ public:
 
     UnitAction* Next() override;
     void OnFieldChanged(FieldObject* object) override;
+    // The ground rectangles of the cells still ahead, darkened to half.
+    void DrawDebug(const FieldDrawing& drawing) override;
 
     u8 GetTargetX() const { return targetX; }
     u8 GetTargetY() const { return targetY; }

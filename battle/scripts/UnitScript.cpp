@@ -18,6 +18,8 @@ void UnitScript::OnFieldChanged(FieldObject*) {}
 
 void UnitScript::OnDefenderNotice(BattleUnit*) {}
 
+void UnitScript::DrawDebug(const FieldDrawing&) {}
+
 void UnitScript::OnFinish() {}
 
 void UnitScript::Finish()

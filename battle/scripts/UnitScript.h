@@ -25,6 +25,7 @@ class BattleUnit;
 class CompositeScript;
 class FieldObject;
 class UnitAction;
+struct FieldDrawing;
 
 class UnitScript
 {
@@ -44,6 +45,9 @@ public:
     virtual void OnFieldChanged(FieldObject* object);
     // A unit stepped onto a fortress cell from outside.
     virtual void OnDefenderNotice(BattleUnit* intruder);
+    // Draws what the script is about on the current canvas in picture coordinates, for the battle
+    // view's debug overlay. Nothing in the base.
+    virtual void DrawDebug(const FieldDrawing& drawing);
     // The script's orders end: whatever it holds of other units is given back. Runs once, when the
     // script is let go or deleted; the children of a composite end with it.
     void Finish();

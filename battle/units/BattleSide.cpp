@@ -6,6 +6,7 @@
 #include "battle/units/BattleUnit.h"
 #include "battle/units/EliteUnit.h"
 #include "battle/units/UnitGroup.h"
+#include "media/filters/BlendFilter.h"
 #include "world/battlefield/Animation.h"
 #include "world/fortress/Fortress.h"
 #include "world/fortress/FortressPart.h"
@@ -72,9 +73,14 @@ BattleSide::BattleSide(Army& army, u16 total, Player* owner)
         else
             Split(group, type, count, total);
     }
+    if (owner)
+        colour = new BlendFilter(owner->GetColor(), ColourAlpha);
 }
 
-BattleSide::~BattleSide() = default;
+BattleSide::~BattleSide()
+{
+    delete colour;
+}
 
 void BattleSide::Split(UnitGroup* group, UnitType* type, u16 c, u16 total)
 {

@@ -19,8 +19,8 @@
 // the casualties of a tick take effect only after all units of the side have acted. A side is
 // defeated when it gave up or none of its units is still active.
 //
-// The side's colour (the owner's, which tints its selected units) is the battle view's to make; the
-// side names its owner.
+// Its units are drawn tinted in the owner's colour: the side owns a blend filter of that colour at
+// alpha 60 (none without an owner).
 
 #include "foundation/Types.h"
 #include "foundation/containers/ObjectList.h"
@@ -29,6 +29,7 @@
 
 class Animation;
 class Army;
+class BlendFilter;
 class BattleUnit;
 class EliteUnit;
 class FieldObject;
@@ -45,10 +46,13 @@ public:
     static constexpr u8 ModeFacing[4] = {0, 4, 6, 2};
     // The depth of the strips the sides of a fortress battle deploy in.
     static constexpr u8 StripDepth = 6;
+    // How strongly the owner's colour tints the units (of 256).
+    static constexpr u8 ColourAlpha = 60;
 
     // A side without owner, army or units (the units of the tests are made on their own).
     BattleSide();
     // Splits the army into units. `total` 0 means the army's own total. The owner may be none.
+    // With an owner, the colour filter is made of its colour.
     BattleSide(Army& army, u16 total, Player* owner);
     ~BattleSide();
 
@@ -100,6 +104,8 @@ public:
     // The army the side fights with; none for a side made without one.
     Army* GetArmy() const { return army; }
     Animation* GetAnimation() const { return animation; }
+    // The owner's colour at alpha 60, through which the units are drawn; none without an owner.
+    BlendFilter* GetColourFilter() const { return colour; }
     const ObjectList<BattleUnit>& GetUnits() const { return units; }
     const ObjectList<UnitGroup>& GetGroups() const { return groups; }
     EliteUnit* GetElite() const { return elite; }
@@ -118,6 +124,7 @@ private:
     u32 combat = 0;
     Army* army = nullptr;
     Animation* animation = nullptr;
+    BlendFilter* colour = nullptr;
     ObjectList<BattleUnit> units;
     ObjectList<UnitGroup> groups;
     EliteUnit* elite = nullptr;

@@ -15,9 +15,16 @@
 #include "battle/scripts/WanderScript.h"
 #include "battle/units/BattleSide.h"
 #include "foundation/settings/Settings.h"
+#include "media/canvas/Canvas.h"
+#include "media/filters/BlendFilter.h"
+#include "media/filters/CompositeFilter.h"
+#include "media/filters/LightFilter.h"
+#include "media/graphics/GraphicsManager.h"
+#include "media/pictures/Icon.h"
 #include "world/battlefield/Animation.h"
 #include "world/battlefield/AnimationVariant.h"
 #include "world/battlefield/DirectionAnimation.h"
+#include "world/battlefield/FieldDrawing.h"
 #include "world/battlefield/FrameSequence.h"
 #include "world/military/Army.h"
 #include "world/military/Shield.h"
@@ -251,6 +258,30 @@ void BattleUnit::RefreshAnimation()
         return;
     UpdateAnimation();
     UpdatePosition();
+}
+
+void BattleUnit::Draw(const FieldDrawing& drawing) const
+{
+    Canvas* canvas = Canvas::Current();
+    if (!canvas || !picture)
+        return;
+    const i32 left = position.x - picture->Width() / 2;
+    const i32 top =
+        position.y + drawing.cellHeight / 2 - picture->Height() - i32(GetHeight()) * drawing.levelHeight;
+    BlendFilter* colour = side ? side->GetColourFilter() : nullptr;
+    ::Filter* previous = canvas->Filter();
+    if (selected)
+    {
+        CompositeFilter lit(colour, GraphicsManager::Defaults().light);
+        canvas->SetFilter(&lit);
+        picture->Draw(static_cast<i16>(left), static_cast<i16>(top));
+    }
+    else
+    {
+        canvas->SetFilter(colour);
+        picture->Draw(static_cast<i16>(left), static_cast<i16>(top));
+    }
+    canvas->SetFilter(previous);
 }
 
 void BattleUnit::UpdateAnimation()

@@ -38,6 +38,7 @@ class Icon;
 class UnitAction;
 class UnitScript;
 class UnitType;
+struct FieldDrawing;
 
 class BattleUnit
 {
@@ -91,6 +92,10 @@ public:
     void UpdatePosition();
     // Whether the animation shows the last frame of its sequence (always, without frames).
     bool IsOnLastFrame() const;
+    // Draws the current frame on the current canvas in picture coordinates: centred on the unit's
+    // position across, standing on the bottom of its cell raised by its level, through the side's
+    // colour filter; a selected unit is lit as well. Nothing without a frame.
+    void Draw(const FieldDrawing& drawing) const;
 
     // Orders: each replaces the script (SetScript).
     void MoveTo(i32 cellX, i32 cellY);

@@ -145,7 +145,7 @@ template <class T> size_t ExpectEntities(const ObjectList<T>& list, const char* 
 }
 
 // The icons a piece kind's family must hold.
-void ExpectFamily(const GraphicsManager& manager, const std::string& set, const PieceGraphics* graphics,
+void ExpectFamily(const GraphicsManager& manager, const std::string& set, const FamilyIcons* graphics,
                   std::vector<const char*> icons, const std::string& where)
 {
     ASSERT_NE(graphics, nullptr) << where << ": no family";
@@ -338,6 +338,35 @@ void SweepDottedNames(GameGraphics& game)
     EXPECT_GT(names, 100u) << "the data names hardly any graphics";
 }
 
+// The dialogs' spins: strips of six frames whose last two, the two buttons' hit masks, each take
+// some pixels and never the same one, on this screen's scale.
+void SweepSpins(const GraphicsManager& manager)
+{
+    for (const char* name :
+         {"Thornmarch.SpinLeft", "Thornmarch.SpinRight", "Thornmarch.SpinUp", "Thornmarch.SpinDown"})
+    {
+        Picture* strip = manager.FindPicture(name);
+        ASSERT_NE(strip, nullptr) << name;
+        EXPECT_EQ(strip->Height() % 6, 0) << name << ": not six frames of one height";
+        const i16 frame = i16(strip->Height() / 6);
+        int first = 0, second = 0, both = 0;
+        for (i16 y = 0; y < frame; ++y)
+            for (i16 x = 0; x < strip->Width(); ++x)
+            {
+                const Color a = strip->GetColor(x, i16(y + 4 * frame));
+                const Color b = strip->GetColor(x, i16(y + 5 * frame));
+                const bool inFirst = a.Red() || a.Green() || a.Blue();
+                const bool inSecond = b.Red() || b.Green() || b.Blue();
+                first += inFirst;
+                second += inSecond;
+                both += inFirst && inSecond;
+            }
+        EXPECT_GT(first, 0) << name << ": the first button cannot be hit";
+        EXPECT_GT(second, 0) << name << ": the second button cannot be hit";
+        EXPECT_EQ(both, 0) << name << ": a point hits both buttons";
+    }
+}
+
 void Sweep(const std::vector<std::filesystem::path>& archives)
 {
     GameGraphics game(archives);
@@ -352,6 +381,7 @@ void Sweep(const std::vector<std::filesystem::path>& archives)
     SweepWorld(game.data.GetWorld(), game.data.GetLibrary(), game.manager);
     SweepSets(game.manager);
     SweepDottedNames(game);
+    SweepSpins(game.manager);
 }
 } // namespace
 

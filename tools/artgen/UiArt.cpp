@@ -7,6 +7,7 @@
 #include "tools/artgen/PictureSet.h"
 #include "tools/artgen/Random.h"
 
+#include <algorithm>
 #include <cmath>
 
 // The controls' pictures share one look: dark oak frames with a thin brass rim around parchment,
@@ -173,6 +174,29 @@ Image CloseIcon(int size, int state)
     return image;
 }
 
+// One cell of a spin frame, in frame coordinates.
+struct Cell
+{
+    float x0, y0, x1, y1;
+};
+
+// The spin's arrow (with a bar before its point for the second button) in the cell, shifted down by
+// `top`, pointing along (s, c) as in ArrowButton.
+Shape SpinArrow(const Cell& cell, float top, float s, float c, bool bar, float shift)
+{
+    const float cx = (cell.x0 + cell.x1) / 2 + shift, cy = top + (cell.y0 + cell.y1) / 2 + shift;
+    const float r = std::min(cell.x1 - cell.x0, cell.y1 - cell.y0) * 0.26f;
+    auto rotated = [&](float along, float across) {
+        return Vec2{cx + s * along + c * across, cy + c * along - s * across};
+    };
+    Shape arrow = Polygon({rotated(r, 0), rotated(-r * 0.7f, r), rotated(-r * 0.7f, -r)});
+    if (!bar)
+        return arrow;
+    Shape stop =
+        Polygon({rotated(r * 1.1f, r), rotated(r * 1.5f, r), rotated(r * 1.5f, -r), rotated(r * 1.1f, -r)});
+    return Union(Moved(arrow, -s * r * 0.3f, -c * r * 0.3f), stop);
+}
+
 // The progress bar: two rows, the empty groove above the full bar, each cut into three columns of a
 // third of the width (rounded ends, a middle that tiles).
 Image ProgressStrip(int width, int height)
@@ -294,4 +318,49 @@ void AddStartUpPictures(PictureSet& maker, PictureSet& framework, PictureSet& se
     service.AddPicture("Question", Emblem256("Spy", 48, Rgb8(70, 120, 90)), PngForm::Rgba);
     service.AddPicture("Warning", Emblem256("Uprising", 48, Rgb8(170, 120, 40)), PngForm::Rgba);
     service.AddPicture("Error", Emblem256("War", 48, Rgb8(150, 40, 36)), PngForm::Rgba);
+}
+
+Image SpinStrip(int length, int thickness, float degrees)
+{
+    const bool vertical = degrees == 0 || degrees == 180;
+    const int width = vertical ? thickness : length, height = vertical ? length : thickness;
+    const float a = degrees * 3.14159265f / 180, s = std::sin(a), c = -std::cos(a);
+    // The second button is a square at the end the arrows point to, the first fills the rest.
+    const float end = static_cast<float>(thickness), gap = 2, full = static_cast<float>(length);
+    const bool atStart = degrees == 0 || degrees == 270;
+    const float firstFrom = atStart ? end + gap : 0, firstTo = atStart ? full : full - end - gap;
+    const float secondFrom = atStart ? 0 : full - end, secondTo = atStart ? end : full;
+    auto cell = [&](float from, float to) {
+        return vertical ? Cell{0, from, end, to} : Cell{from, 0, to, end};
+    };
+    const Cell cells[2] = {cell(firstFrom, firstTo), cell(secondFrom, secondTo)};
+    Image image(width, height * 6);
+    for (int frame = 0; frame < 6; ++frame)
+    {
+        const float top = static_cast<float>(frame * height);
+        if (frame >= 4)
+        {
+            // The hit masks: white on the button, black everywhere else.
+            const Cell& hit = cells[frame - 4];
+            Fill(image, Box(0, top, static_cast<float>(width), top + height), Rgb8(0, 0, 0));
+            Fill(image, Box(hit.x0, top + hit.y0, hit.x1, top + hit.y1, 6), Rgb8(255, 255, 255));
+            continue;
+        }
+        for (int part = 0; part < 2; ++part)
+        {
+            const Cell& at = cells[part];
+            const bool disabled = frame == 3, pressed = frame == part + 1;
+            Shape body = Box(at.x0 + 0.5f, top + at.y0 + 0.5f, at.x1 - 0.5f, top + at.y1 - 0.5f, 6);
+            Fill(image, body, Ink);
+            FillLit(image, Grow(body, -1.5f),
+                    disabled  ? Rgb8(140, 130, 118)
+                    : pressed ? Scaled(OakLight, 0.8f)
+                              : OakLight,
+                    3);
+            Shape arrow = SpinArrow(at, top, s, c, part == 1, pressed ? 1.0f : 0.0f);
+            Fill(image, Grow(arrow, 1), Ink);
+            Fill(image, arrow, disabled ? Rgb8(100, 94, 86) : Brass);
+        }
+    }
+    return image;
 }

@@ -6,6 +6,7 @@
 #include "tools/artgen/Emblem.h"
 #include "tools/artgen/Motifs.h"
 #include "tools/artgen/Portrait.h"
+#include "tools/artgen/UiArt.h"
 #include "tools/artgen/Units.h"
 
 #include <algorithm>
@@ -168,6 +169,11 @@ bool MakeWorldSets(const ArtContext& context, MadeSets& out, std::string& error)
     world.AddPicture("Question", Picture("Spy"), PngForm::Rgba);
     world.AddPicture("Notice", Picture("Diplomacy"), PngForm::Rgba);
     world.AddPicture("Warning", Picture("Uprising"), PngForm::Rgba);
+    // The dialogs' spins: a step and an all-the-way button each, for the four directions.
+    world.AddPicture("SpinLeft", SpinStrip(96, 40, 270), PngForm::Rgba);
+    world.AddPicture("SpinRight", SpinStrip(96, 40, 90), PngForm::Rgba);
+    world.AddPicture("SpinUp", SpinStrip(72, 40, 0), PngForm::Rgba);
+    world.AddPicture("SpinDown", SpinStrip(72, 40, 180), PngForm::Rgba);
 
     out.document =
         "// The Thornmarch's picture sets, made by artgen (tools/artgen) at every build: do not edit.\n"

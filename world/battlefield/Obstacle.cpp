@@ -1,6 +1,9 @@
 #include "world/battlefield/Obstacle.h"
 
 #include "foundation/datatree/Node.h"
+#include "foundation/geometry/Point.h"
+#include "media/pictures/Picture.h"
+#include "world/battlefield/FieldDrawing.h"
 #include "world/rules/NodeValues.h"
 #include "world/rules/WorldResources.h"
 
@@ -17,3 +20,12 @@ Obstacle::Obstacle(const Node* node, const char* setName)
 }
 
 Obstacle::~Obstacle() = default;
+
+void Obstacle::Draw(const Point& cell, const FieldDrawing& drawing) const
+{
+    if (!picture)
+        return;
+    const i32 x = cell.x + (drawing.cellWidth - picture->Width()) / 2;
+    const i32 y = cell.y + drawing.cellHeight - picture->Height();
+    picture->Draw(static_cast<i16>(x), static_cast<i16>(y));
+}

@@ -15,6 +15,8 @@
 
 class Node;
 class Picture;
+class Point;
+struct FieldDrawing;
 
 class Obstacle
 {
@@ -34,6 +36,11 @@ public:
     u8 GetOccurence() const { return occurence; }
     // The damage that clears it ("Strength", default 100).
     u8 GetStrength() const { return strength; }
+
+    // Draws the picture on the current canvas for the cell whose ground rectangle on the battle
+    // view's picture has its top-left corner at `cell`: centred across the cell and standing on its
+    // bottom edge (a picture wider than the cell starts left of it). Nothing without a picture.
+    void Draw(const Point& cell, const FieldDrawing& drawing) const;
 
 private:
     const char* name = nullptr;

@@ -13,7 +13,7 @@ Architecture::Architecture(const Node* node)
     material = world ? world->FindMaterial(node->GetType()) : nullptr;
     for (u16 i = 0; i < node->ChildCount(); ++i)
     {
-        PieceKind* kind = PieceKind::Create(node->Child(i), material);
+        PieceKind* kind = PieceKind::Create(node->Child(i), material, name);
         kinds.Adopt(kind);
     }
 }

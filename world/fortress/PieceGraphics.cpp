@@ -1,14 +1,70 @@
 #include "world/fortress/PieceGraphics.h"
 
-#include "foundation/datatree/Node.h"
+#include "world/fortress/PlacedPiece.h"
 
-PieceGraphics::PieceGraphics(const Node* node)
+#include <cstring>
+
+PieceGraphics::PieceGraphics(const Node* node, const char* setName) : FamilyIcons(node, setName)
 {
-    if (node)
-        familyName = node->GetText(0);
+    top = Find("Top");
+    window = Find("Window");
+    brick = Find("Brick");
+    bottom = Find("Bottom");
+    footing = Find("Footing");
 }
 
-PieceGraphics::~PieceGraphics() = default;
+Icon* PieceGraphics::GetLevelPicture(u8 level, u8 full) const
+{
+    return LevelIcon(PieceLevelIcon(level, full, bottom != nullptr, window != nullptr));
+}
+
+Icon* PieceGraphics::LevelIcon(const char* name) const
+{
+    Icon* const icons[] = {top, window, brick, bottom, footing};
+    const char* const names[] = {"Top", "Window", "Brick", "Bottom", "Footing"};
+    for (u32 i = 0; i < 5; ++i)
+        if (std::strcmp(name, names[i]) == 0)
+            return icons[i];
+    return nullptr;
+}
+
+GateGraphics::GateGraphics(const Node* node, const char* setName) : PieceGraphics(node, setName)
+{
+    gateTop = Find("GateTop");
+    gateBrick = Find("GateBrick");
+}
+
+Icon* GateGraphics::GetLevelPicture(u8 level, u8 full) const
+{
+    return LevelIcon(GateLevelIcon(level, full, bottom != nullptr));
+}
+
+Icon* GateGraphics::LevelIcon(const char* name) const
+{
+    if (std::strcmp(name, "GateTop") == 0)
+        return gateTop;
+    if (std::strcmp(name, "GateBrick") == 0)
+        return gateBrick;
+    return PieceGraphics::LevelIcon(name);
+}
+
+MoatJoints::MoatJoints(const Node* node, const char* setName) : FamilyIcons(node, setName)
+{
+    for (u32 i = 0; i < MoatShapeCount; ++i)
+        joints[i] = Find(MoatShapeNames[i]);
+}
+
+Icon* MoatJoints::GetJoint(u32 joint) const
+{
+    return joint < MoatShapeCount ? joints[joint] : nullptr;
+}
+
+MoatBridge::MoatBridge(const Node* node, const char* setName) : FamilyIcons(node, setName)
+{
+    const char* const names[] = {"North", "South", "West", "East"};
+    for (u32 i = 0; i < 4; ++i)
+        sides[i] = Find(names[i]);
+}
 
 namespace
 {

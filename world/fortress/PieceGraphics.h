@@ -1,49 +1,84 @@
 #pragma once
 
-// The pictures a piece kind is drawn with, kept by name: the icon family that an architecture's
-// picture set holds for a tower, for one side of a wall or gate, for the moat's joints or its
-// bridge. The graphics manager lives in a higher layer, which resolves the names to icons when it
-// draws; the world only reads and keeps them. The family's icons are found by fixed names:
-// "Top", "Window", "Brick", "Bottom", "Footing" for towers and walls, in addition "GateTop" and
-// "GateBrick" for gates, the twelve joint names for the moat, and "North", "South", "West",
-// "East" for its bridge.
+// The pictures a piece kind is drawn with: the icon family that an architecture's picture set holds
+// for a tower, for one side of a wall or gate, for the moat's joints or for its bridge. The icons
+// are found once, when the architecture is read, by fixed names: "Top", "Window", "Brick",
+// "Bottom", "Footing" for towers and walls, in addition "GateTop" and "GateBrick" for gates, the
+// twelve joint names for the moat, and "North", "South", "West", "East" for its bridge. An icon
+// the family lacks is none: a level without its icon is skipped when the piece is drawn.
 
 #include "foundation/Types.h"
+#include "world/fortress/FamilyIcons.h"
 
+class Icon;
 class Node;
 
-class PieceGraphics
+class PieceGraphics : public FamilyIcons
 {
 public:
-    // The family named by the node's first value; none without a node or a value.
-    explicit PieceGraphics(const Node* node);
-    virtual ~PieceGraphics();
+    PieceGraphics(const Node* node, const char* setName);
 
-    PieceGraphics(const PieceGraphics&) = delete;
-    PieceGraphics& operator=(const PieceGraphics&) = delete;
+    // The picture of level `level` of a piece whose full height is `full` (PieceLevelIcon); none
+    // when the family lacks it.
+    virtual Icon* GetLevelPicture(u8 level, u8 full) const;
 
-    const char* GetFamilyName() const { return familyName; }
+protected:
+    // The icon of one of the level names; none for another name.
+    virtual Icon* LevelIcon(const char* name) const;
 
-private:
-    const char* familyName = nullptr;
+    Icon* top = nullptr;
+    Icon* window = nullptr;
+    Icon* brick = nullptr;
+    Icon* bottom = nullptr;
+    Icon* footing = nullptr;
 };
 
 class GateGraphics : public PieceGraphics
 {
 public:
-    using PieceGraphics::PieceGraphics;
+    GateGraphics(const Node* node, const char* setName);
+
+    // GateLevelIcon's choice.
+    Icon* GetLevelPicture(u8 level, u8 full) const override;
+
+protected:
+    Icon* LevelIcon(const char* name) const override;
+
+private:
+    Icon* gateTop = nullptr;
+    Icon* gateBrick = nullptr;
 };
 
-class MoatJoints : public PieceGraphics
+class MoatJoints : public FamilyIcons
 {
 public:
-    using PieceGraphics::PieceGraphics;
+    MoatJoints(const Node* node, const char* setName);
+
+    // The icon of joint shape `joint` (0-11, MoatShape); none beyond.
+    Icon* GetJoint(u32 joint) const;
+
+private:
+    Icon* joints[12] = {};
 };
 
-class MoatBridge : public PieceGraphics
+class MoatBridge : public FamilyIcons
 {
 public:
-    using PieceGraphics::PieceGraphics;
+    // The bridge's sides in icon order.
+    enum Side : u8
+    {
+        North,
+        South,
+        West,
+        East,
+    };
+
+    MoatBridge(const Node* node, const char* setName);
+
+    Icon* GetSide(Side side) const { return side < 4 ? sides[side] : nullptr; }
+
+private:
+    Icon* sides[4] = {};
 };
 
 // The choices the drawing of a fortress piece makes; the graphics layer draws the icon of the

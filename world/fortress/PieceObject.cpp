@@ -23,9 +23,14 @@ PieceObject::PieceObject(FortressPart* part, PieceKind* kind) : part(part), kind
 
 PieceObject::~PieceObject() = default;
 
+PlacedPiece* PieceObject::GetPlacedPiece() const
+{
+    return part ? part->GetPiece() : nullptr;
+}
+
 u8 PieceObject::FullHeight() const
 {
-    PlacedPiece* piece = part ? part->GetPiece() : nullptr;
+    PlacedPiece* piece = GetPlacedPiece();
     return piece ? piece->GetHeight() : 0;
 }
 

@@ -18,6 +18,7 @@ class InStream;
 class MoatObject;
 class OutStream;
 class PieceKind;
+class PlacedPiece;
 
 class PieceObject
 {
@@ -68,6 +69,9 @@ public:
 
     FortressPart* GetPart() const { return part; }
     PieceKind* GetKind() const { return kind; }
+    // The blueprint's placed piece the object belongs to, and its full height (0 without one).
+    PlacedPiece* GetPlacedPiece() const;
+    u8 GetFullHeight() const { return FullHeight(); }
     u8 GetX() const { return x; }
     u8 GetY() const { return y; }
     void SetCell(u8 cellX, u8 cellY)

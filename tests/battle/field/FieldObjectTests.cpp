@@ -5,9 +5,15 @@
 #include "battle/field/ObstacleObject.h"
 #include "battle/units/BattleSide.h"
 #include "battle/units/BattleUnit.h"
+#include "media/filters/SubFilter.h"
+#include "media/graphics/GraphicsManager.h"
 #include "tests/battle/support/FieldFixture.h"
+#include "tests/media/support/PixelCanvas.h"
+#include "tests/world/support/IconPalette.h"
+#include "world/battlefield/FieldDrawing.h"
 #include "world/fortress/Fortress.h"
 #include "world/map/Land.h"
+#include "world/military/Army.h"
 #include "world/rules/WorldResources.h"
 
 #include <gtest/gtest.h>
@@ -415,4 +421,170 @@ TEST(FieldObjectTest, FallenUnitsStayOnTheirCell)
     cell->Reset();
     EXPECT_EQ(cell->GetFallenUnits().Count(), 0);
     EXPECT_EQ(cell->GetDamage(), 0);
+}
+
+namespace
+{
+// The palette's pictures for the field fixture's world (cells 24 x 16, levels 8 high), and the
+// default filters.
+struct DrawnField
+{
+    IconPalette palette;
+    FieldFixture fixture;
+    GraphicsManager graphics;
+    const FieldDrawing drawing{24, 16, 8, 0, 0};
+};
+
+// The rectangles of the canvas whose pixels differ from `background`, as "x,y" of each such pixel's
+// row start and length, scanned row by row; enough to tell where something was drawn.
+std::string Drawn(const PixelCanvas& canvas, u16 background)
+{
+    std::string out;
+    for (i16 y = 0; y < canvas.Height(); ++y)
+        for (i16 x = 0; x < canvas.Width(); ++x)
+            if (canvas.At(x, y) != background && (x == 0 || canvas.At(i16(x - 1), y) == background))
+            {
+                i16 end = x;
+                while (end < canvas.Width() && canvas.At(end, y) != background)
+                    ++end;
+                out += (out.empty() ? "" : " ") + std::to_string(x) + "," + std::to_string(y) + "+" +
+                       std::to_string(end - x);
+            }
+    return out;
+}
+} // namespace
+
+// The moving pass: a tapped cell darkens every other drawing while its flash counts down, and the
+// units on it are drawn over it; a unit stands raised by the level it stands at.
+TEST(FieldObjectTest, TheMovingPassFlashesAndDrawsTheUnits)
+{
+    DrawnField field;
+    GraphicsManager::Defaults().sub->SetColor(Color(16, 16, 16));
+    Land* land = field.fixture.FortressLand(Castle, CastleMoat);
+    ASSERT_NE(land, nullptr);
+    BattleMap map(land);
+    FieldObject* court = CellOf(map, land->GetFortress(), 2, 0);
+    Army army;
+    BattleSide side(army, 0, nullptr);
+    auto* knight = new BattleUnit(&side, field.fixture.Type("Knight"), 3);
+    side.Enlist(knight);
+    ASSERT_TRUE(knight->Occupy(court->GetX(), court->GetY(), 0));
+    const u16 frame = field.palette.ColourOf("Footmen.KnightN.Stand");
+    ASSERT_NE(frame, 0);
+    // The court as the view lays it out at rotation 0 without margins, in the world's cells, from
+    // which the units take their positions.
+    const FieldDrawing drawing = FieldDrawing::OfWorld(0, false);
+    const i16 width = drawing.cellWidth;
+    const i16 height = drawing.cellHeight;
+    court->SetScreenRect(Rect(i16(width * court->GetX()), i16(height * court->GetY()), width, height));
+    const i16 left = court->GetScreenRect().Left();
+    const i16 top = court->GetScreenRect().Top();
+    // The knight's 4 x 4 frame stands on the bottom of the cell, centred across it.
+    const Point frameAt(i16(left + width / 2 - 2), i16(top + height - 4));
+    const u16 grey = Color(128, 128, 128).ToRGB565();
+    u16 darker = grey;
+    GraphicsManager::Defaults().sub->PutColor(darker, Color());
+    ASSERT_NE(darker, grey);
+
+    court->Flash();
+    const bool dark[] = {true, false, true, false};
+    for (bool darkened : dark)
+    {
+        PixelCanvas canvas(480, 400, grey);
+        canvas.MakeCurrent();
+        court->Draw(drawing);
+        EXPECT_EQ(canvas.At(left, top), darkened ? darker : grey);
+        EXPECT_EQ(canvas.At(i16(left + width - 1), i16(top + height - 5)), darkened ? darker : grey);
+        EXPECT_EQ(canvas.At(i16(left + width), top), grey);
+        EXPECT_EQ(canvas.At(frameAt.x, frameAt.y), frame);
+        EXPECT_EQ(canvas.Filter(), nullptr);
+    }
+    EXPECT_EQ(court->GetFlash(), 0);
+
+    // Raised by two levels, the knight stands two level heights higher.
+    court->SetRawHeight(2);
+    PixelCanvas canvas(480, 400);
+    canvas.MakeCurrent();
+    court->Draw(drawing);
+    std::string raised;
+    for (i32 row = 0; row < 4; ++row)
+        raised += (row ? " " : "") + std::to_string(frameAt.x) + "," +
+                  std::to_string(frameAt.y - 2 * drawing.levelHeight + row) + "+4";
+    EXPECT_EQ(Drawn(canvas, 0), raised);
+}
+
+// The static pass leaves the ground to the view and draws the fortress pieces; an obstacle is drawn
+// with what moves, on its cell's ground rectangle, until it is destroyed.
+TEST(FieldObjectTest, PiecesDrawStaticallyAndObstaclesWithWhatMoves)
+{
+    DrawnField field;
+    Land* land = field.fixture.FortressLand(Castle, CastleMoat);
+    ASSERT_NE(land, nullptr);
+    {
+        BattleMap map(land);
+        FieldObject* tower = CellOf(map, land->GetFortress(), 0, 0);
+        FieldObject* ground = map.GetCell(0, map.GetSize() - 1);
+        ASSERT_EQ(tower->GetRawHeight(), 3);
+        // Lifted by 3 x 8: the rectangle is 40 high, the origin at its corner.
+        tower->SetScreenRect(Rect(48, 8, 24, 40));
+        PixelCanvas canvas(120, 80);
+        canvas.MakeCurrent();
+        canvas.SetOrigin(Point(48, 8));
+        ground->DrawStatic(field.drawing);
+        EXPECT_EQ(Drawn(canvas, 0), "");
+        tower->DrawStatic(field.drawing);
+        EXPECT_EQ(field.palette.NameOf(canvas.At(48, 32)), "Tower.Footing");
+        EXPECT_EQ(field.palette.NameOf(canvas.At(48, 8)), "Tower.Top");
+    }
+
+    BattleMap thicket(field.fixture.OpenLand("Thicket"));
+    FieldObject* bush = thicket.GetCell(2, 1);
+    ASSERT_TRUE(bush->HoldsObstacle());
+    bush->SetScreenRect(Rect(48, 16, 24, 16));
+    const u16 picture = field.palette.ColourOf("Thicket.Bush");
+    ASSERT_NE(picture, 0);
+    PixelCanvas canvas(120, 80);
+    canvas.MakeCurrent();
+    bush->DrawStatic(field.drawing);
+    EXPECT_EQ(Drawn(canvas, 0), "");
+    bush->Draw(field.drawing);
+    // A 4 x 4 picture centred across the cell on its bottom edge.
+    EXPECT_EQ(canvas.At(58, 28), picture);
+    EXPECT_EQ(canvas.At(61, 31), picture);
+    EXPECT_EQ(Drawn(canvas, 0), "58,28+4 58,29+4 58,30+4 58,31+4");
+    bush->Flatten();
+    canvas.Fill(0);
+    bush->Draw(field.drawing);
+    EXPECT_EQ(Drawn(canvas, 0), "");
+}
+
+// The grid: the outline and both diagonals of the cell's rectangle at half opacity in black, the
+// canvas's opacity and pen as they were.
+TEST(FieldObjectTest, TheGridOutlinesTheCellAndCrossesIt)
+{
+    FieldObject cell;
+    cell.SetScreenRect(Rect(10, 10, 9, 9));
+    PixelCanvas canvas(30, 30, 0xFFFF);
+    canvas.MakeCurrent();
+    canvas.SetPenColor(Color(255, 0, 0));
+    cell.DrawGrid();
+    EXPECT_EQ(canvas.Opacity(), 255);
+    EXPECT_TRUE(canvas.PenColor().Equals(Color(255, 0, 0)));
+    const u16 line = canvas.At(10, 10);
+    EXPECT_NE(line, 0xFFFF);
+    EXPECT_NE(line, 0);
+    std::string wrong;
+    for (i16 y = 0; y < 30; ++y)
+        for (i16 x = 0; x < 30; ++x)
+        {
+            const i16 dx = i16(x - 10);
+            const i16 dy = i16(y - 10);
+            const bool inside = dx >= 0 && dx < 9 && dy >= 0 && dy < 9;
+            const bool marked =
+                inside && (dx == 0 || dy == 0 || dx == 8 || dy == 8 || dx == dy || dx + dy == 8);
+            const u16 pixel = canvas.At(x, y);
+            if (marked ? pixel == 0xFFFF : pixel != 0xFFFF)
+                wrong += std::to_string(x) + "," + std::to_string(y) + " ";
+        }
+    EXPECT_EQ(wrong, "");
 }

@@ -10,6 +10,8 @@
 #include "battle/scripts/MoveScript.h"
 #include "battle/scripts/WanderScript.h"
 #include "tests/battle/support/Skirmish.h"
+#include "tests/media/support/PixelCanvas.h"
+#include "world/battlefield/FieldDrawing.h"
 #include "world/fortress/Fortress.h"
 #include "world/fortress/FortressPart.h"
 #include "world/fortress/PieceObject.h"
@@ -19,6 +21,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -311,4 +314,58 @@ TEST(UnitScriptTest, DefendersWalkThroughTheirGates)
     std::unique_ptr<UnitAction> step(walk.Next());
     EXPECT_NE(dynamic_cast<MoveAction*>(step.get()), nullptr);
     EXPECT_EQ(gateCell->GetOccupant(), knight);
+}
+
+// The debug overlay: a move darkens the ground rectangles of the cells still ahead of it, a
+// composite lets its child draw, and the other scripts draw nothing.
+TEST(UnitScriptTest, MovesShadeThePathStillAhead)
+{
+    FieldFixture fixture;
+    Skirmish skirmish(fixture);
+    BattleUnit* knight = skirmish.Add(skirmish.invaders(), "Knight", 5, 2, 2);
+    BattleUnit* chaser = skirmish.Add(skirmish.invaders(), "Knight", 5, 2, 4);
+    BattleUnit* enemy = skirmish.Add(skirmish.defenders(), "Knight", 5, 6, 4);
+    BattleMap& map = skirmish.map();
+    // The cells as the view lays them out at rotation 0 without margins; the rows of the paths
+    // lifted by a level, to show that only the ground rectangles are shaded.
+    for (u8 x = 0; x < map.GetSize(); ++x)
+        for (u8 y = 0; y < map.GetSize(); ++y)
+        {
+            const i16 lift = y == 2 || y == 4 ? 8 : 0;
+            map.GetCell(x, y)->SetScreenRect(Rect(i16(24 * x), i16(16 * y - lift), 24, i16(16 + lift)));
+        }
+    const FieldDrawing drawing{24, 16, 8, 0, 0};
+    const u16 grey = Color(128, 128, 128).ToRGB565();
+    // Which cells' ground rectangles the drawing darkened, as "x,y" in row order.
+    auto shaded = [&](UnitScript& script)
+    {
+        PixelCanvas canvas(288, 192, grey);
+        canvas.MakeCurrent();
+        script.DrawDebug(drawing);
+        EXPECT_EQ(canvas.Opacity(), 255);
+        std::string out;
+        for (i16 y = 0; y < 12; ++y)
+            for (i16 x = 0; x < 12; ++x)
+            {
+                const u16 corner = canvas.At(i16(24 * x), i16(16 * y));
+                const u16 other = canvas.At(i16(24 * x + 23), i16(16 * y + 15));
+                EXPECT_EQ(corner, other) << x << "," << y;
+                if (corner != grey)
+                    out += (out.empty() ? "" : " ") + std::to_string(x) + "," + std::to_string(y);
+            }
+        return out;
+    };
+
+    MoveScript walk(knight, 5, 2);
+    std::unique_ptr<UnitAction> step(walk.Next());
+    ASSERT_NE(dynamic_cast<MoveAction*>(step.get()), nullptr);
+    EXPECT_EQ(shaded(walk), "4,2 5,2");
+
+    ChaseScript chase(chaser, enemy);
+    std::unique_ptr<UnitAction> chasing(chase.Next());
+    ASSERT_NE(dynamic_cast<MoveAction*>(chasing.get()), nullptr);
+    EXPECT_EQ(shaded(chase), "4,4 5,4 6,4");
+
+    ActionScript waiting(new WaitAction(knight, 1));
+    EXPECT_EQ(shaded(waiting), "");
 }

@@ -6,7 +6,9 @@
 #include "battle/units/BattleUnit.h"
 #include "battle/units/EliteUnit.h"
 #include "battle/units/UnitGroup.h"
+#include "media/filters/BlendFilter.h"
 #include "tests/battle/support/FieldFixture.h"
+#include "tests/world/support/PlayerFixture.h"
 #include "world/fortress/Fortress.h"
 #include "world/fortress/FortressPart.h"
 #include "world/fortress/PieceObject.h"
@@ -256,4 +258,20 @@ TEST(BattleSideTest, SidesCountTheirActiveUnits)
     side->GiveUp();
     EXPECT_TRUE(side->IsDefeated());
     EXPECT_EQ(BattleSide().GetCentre().x, 0);
+}
+
+// A side with an owner tints its units with a blend filter of the owner's colour at alpha 60; a
+// side without one has none.
+TEST(BattleSideTest, TheOwnersColourTintsTheSide)
+{
+    FieldFixture fixture;
+    TestPlayer owner(nullptr, nullptr);
+    owner.GetColor().Set(200, 40, 40);
+    Army army = ArmyOf({{"Knight", 3}});
+    BattleSide owned(army, 0, &owner);
+    ASSERT_NE(owned.GetColourFilter(), nullptr);
+    EXPECT_EQ(owned.GetColourFilter()->Alpha(), 60);
+    EXPECT_TRUE(owned.GetColourFilter()->GetColor().Equals(Color(200, 40, 40)));
+    BattleSide free(army, 0, nullptr);
+    EXPECT_EQ(free.GetColourFilter(), nullptr);
 }

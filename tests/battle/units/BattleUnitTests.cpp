@@ -3,14 +3,24 @@
 #include "battle/field/FieldObject.h"
 #include "battle/units/BattleSide.h"
 #include "battle/units/BattleUnit.h"
+#include "media/filters/BlendFilter.h"
+#include "media/filters/CompositeFilter.h"
+#include "media/filters/LightFilter.h"
+#include "media/graphics/GraphicsManager.h"
 #include "tests/battle/support/FieldFixture.h"
+#include "tests/media/support/PixelCanvas.h"
+#include "tests/world/support/IconPalette.h"
+#include "tests/world/support/PlayerFixture.h"
+#include "world/battlefield/FieldDrawing.h"
 #include "world/fortress/Fortress.h"
 #include "world/map/Land.h"
+#include "world/military/Army.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace
 {
@@ -211,5 +221,77 @@ TEST(BattleUnitTest, EstimatesTheMissChanceOfAVolley)
             << c.soldiers << " soldiers, " << int(c.value) << " against " << int(c.defence);
         // Asked again, the same answer.
         EXPECT_EQ(unit.EstimateMissChance(c.value, c.defence), c.miss);
+    }
+}
+
+// A unit draws its frame centred across its position and standing on the bottom of its cell,
+// through its side's colour; a selected unit is lit as well. A unit without a frame draws nothing.
+TEST(BattleUnitTest, DrawsItsFrameInItsSidesColour)
+{
+    IconPalette palette;
+    FieldFixture fixture;
+    GraphicsManager graphics;
+    TestPlayer owner(nullptr, nullptr);
+    owner.GetColor().Set(200, 40, 40);
+    BattleMap map(fixture.OpenLand("Lawn"));
+    Army army;
+    BattleSide owned(army, 0, &owner);
+    BattleSide free(army, 0, nullptr);
+    auto* tinted = new BattleUnit(&owned, fixture.Type("Knight"), 5);
+    owned.Enlist(tinted);
+    auto* plain = new BattleUnit(&free, fixture.Type("Knight"), 5);
+    free.Enlist(plain);
+    auto* sapper = new BattleUnit(&free, fixture.Type("Sapper"), 5);
+    free.Enlist(sapper);
+    ASSERT_TRUE(tinted->Occupy(2, 1, 0));
+    ASSERT_TRUE(plain->Occupy(5, 3, 0));
+    ASSERT_TRUE(sapper->Occupy(1, 3, 0));
+    ASSERT_EQ(sapper->GetPicture(), nullptr);
+    const u16 raw = palette.ColourOf("Footmen.KnightN.Stand");
+    ASSERT_NE(raw, 0);
+    auto through = [raw](Filter* filter)
+    {
+        u16 pixel = raw;
+        if (filter)
+            filter->ApplyPixel(pixel);
+        return pixel;
+    };
+    CompositeFilter litColour(owned.GetColourFilter(), GraphicsManager::Defaults().light);
+    CompositeFilter lit(nullptr, GraphicsManager::Defaults().light);
+    struct Case
+    {
+        BattleUnit* unit;
+        u8 selected;
+        u16 pixel;
+    };
+    const Case cases[] = {
+        {tinted, 0, through(owned.GetColourFilter())},
+        {tinted, 1, through(&litColour)},
+        {plain, 0, raw},
+        {plain, 1, through(&lit)},
+    };
+    EXPECT_NE(cases[0].pixel, raw);
+    EXPECT_NE(cases[1].pixel, cases[0].pixel);
+    // The world's cells, as the units take their positions from them.
+    const FieldDrawing drawing = FieldDrawing::OfWorld(0, false);
+    for (const Case& c : cases)
+    {
+        PixelCanvas canvas(320, 160);
+        canvas.MakeCurrent();
+        c.unit->SetSelected(c.selected);
+        c.unit->Draw(drawing);
+        sapper->Draw(drawing);
+        EXPECT_EQ(canvas.Filter(), nullptr);
+        // Cell (x, y) has its centre at (W x + W / 2, H y + H / 2); the frame is 4 x 4.
+        const Point centre(i16(drawing.cellWidth * c.unit->GetX() + drawing.cellWidth / 2),
+                           i16(drawing.cellHeight * c.unit->GetY() + drawing.cellHeight / 2));
+        EXPECT_TRUE(c.unit->GetPosition().Equals(centre));
+        const Rect frame(i16(centre.x - 2), i16(centre.y + drawing.cellHeight / 2 - 4), 4, 4);
+        std::string wrong;
+        for (i16 y = 0; y < 160 && wrong.empty(); ++y)
+            for (i16 x = 0; x < 320 && wrong.empty(); ++x)
+                if (canvas.At(x, y) != (frame.Contains(Point(x, y)) ? c.pixel : 0))
+                    wrong = std::to_string(x) + "," + std::to_string(y);
+        EXPECT_EQ(wrong, "") << c.unit->GetX() << (c.selected ? " selected" : "");
     }
 }

@@ -1,7 +1,10 @@
 #include "foundation/datatree/Document.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/streams/MemoryStream.h"
+#include "tests/media/support/PixelCanvas.h"
+#include "tests/world/support/IconPalette.h"
 #include "tests/world/support/MapFixture.h"
+#include "world/battlefield/FieldDrawing.h"
 #include "world/battlefield/Scenery.h"
 #include "world/map/Land.h"
 #include "world/rules/WorldResources.h"
@@ -122,5 +125,39 @@ TEST(SceneryWorldTest, LandsResolveTheirScenery)
         Land restored(9000, Persistent::LoadTag{});
         restored.Load(stream);
         EXPECT_EQ(restored.GetScenery(), c.scenery) << c.record;
+    }
+}
+
+// An obstacle stands centred across its cell on the cell's bottom edge (halves truncated toward
+// zero, so a picture wider than the cell starts left of it); one whose picture is missing draws
+// nothing.
+TEST_F(SceneryTest, ObstaclesStandCentredOnTheBottomOfTheirCell)
+{
+    IconPalette palette;
+    palette.Size("Fen.Reeds", 10, 6);
+    palette.Size("Fen.Willow", 31, 20);
+    palette.Refuse("Fen.Gone");
+    std::unique_ptr<Document> document(
+        ParseDocument("Reeds : Obstacle (Reeds);\nWillow : Obstacle (Willow);\nGone : Obstacle (Gone);"));
+    const FieldDrawing drawing{24, 16, 8, 0, 0};
+    struct Case
+    {
+        u16 record;
+        Rect drawn;
+    };
+    const Case cases[] = {{0, Rect(37, 30, 10, 6)}, {1, Rect(27, 16, 31, 20)}, {2, Rect()}};
+    for (const Case& c : cases)
+    {
+        Obstacle obstacle(document->Child(c.record), "Fen");
+        PixelCanvas canvas(80, 60);
+        canvas.MakeCurrent();
+        obstacle.Draw(Point(30, 20), drawing);
+        const u16 colour = palette.ColourOf(std::string("Fen.") + obstacle.GetName());
+        std::string wrong;
+        for (i16 y = 0; y < 60 && wrong.empty(); ++y)
+            for (i16 x = 0; x < 80 && wrong.empty(); ++x)
+                if (canvas.At(x, y) != (c.drawn.Contains(Point(x, y)) ? colour : 0))
+                    wrong = std::to_string(x) + "," + std::to_string(y);
+        EXPECT_EQ(wrong, "") << obstacle.GetName();
     }
 }

@@ -130,9 +130,11 @@ Document* ParseDocument(const std::string& text)
     return new Document(stream);
 }
 
-TestWorld::TestWorld(const std::vector<std::string>& documents)
-    : registry(std::make_unique<HeapDataBlockRegistry>()), lib(std::make_unique<Library>())
+TestWorld::TestWorld(const std::vector<std::string>& documents) : lib(std::make_unique<Library>())
 {
+    // A test drawing pictures may have made the one registry already.
+    if (!DataBlockRegistry::Current())
+        registry = std::make_unique<HeapDataBlockRegistry>();
     for (const std::string& text : documents)
         lib->AddDocument(ParseDocument(text));
     info = std::make_unique<WorldInfo>(nullptr, static_cast<const Node*>(nullptr));

@@ -1,0 +1,66 @@
+#include "app/controls/PageButtons.h"
+
+#include "ui/controls/Label.h"
+
+namespace
+{
+constexpr BoundChild PageButtonsChildren[] = {
+    {"LeftButton", true},
+    {"RightButton", true},
+    {"PageLabel", true, "dd"},
+};
+} // namespace
+
+const ChildBindings PageButtons::Bindings(PageButtonsChildren);
+
+PageButtons::PageButtons(Frame* parent, const Node& node) : CompoundControl(parent, node)
+{
+    AddMethod("DecPage", this, &PageButtons::DecPage);
+    AddMethod("IncPage", this, &PageButtons::IncPage);
+    LoadClassRecord(ClassNameText);
+}
+
+void PageButtons::BindChildren()
+{
+    leftButton = FindChild("LeftButton");
+    rightButton = FindChild("RightButton");
+    pageLabel = dynamic_cast<Label*>(FindChild("PageLabel"));
+    ShowPage();
+}
+
+void PageButtons::SetPage(u16 value)
+{
+    if (value == page)
+        return;
+    page = value;
+    ShowPage();
+}
+
+void PageButtons::SetPageCount(u16 value)
+{
+    if (value == pageCount)
+        return;
+    pageCount = value;
+    ShowPage();
+}
+
+void PageButtons::ShowPage()
+{
+    ShowNumbers(pageLabel, page, pageCount);
+    Enable(leftButton, page > 1);
+    Enable(rightButton, page < pageCount);
+}
+
+void PageButtons::DecPage()
+{
+    // A record may wire a press straight here, past the disabled button: the first page stays.
+    if (page > 1)
+        SetPage(u16(page - 1));
+    Changed();
+}
+
+void PageButtons::IncPage()
+{
+    SetPage(Step(page, 1));
+    Changed();
+}

@@ -1,0 +1,58 @@
+#include "app/controls/RelationControl.h"
+
+#include "app/panels/EntityInfo.h"
+#include "app/panels/PlayerInfo.h"
+#include "media/pictures/Icon.h"
+#include "ui/controls/Image.h"
+#include "world/diplomacy/DiplomacyLevel.h"
+#include "world/people/Character.h"
+#include "world/people/Nation.h"
+#include "world/players/Player.h"
+#include "world/players/PlayerSession.h"
+
+namespace
+{
+constexpr BoundChild RelationControlChildren[] = {
+    {"ColorImage", true},
+    {"PlayerInfo", true},
+    {"DiplomacyInfo", true},
+};
+
+RelationControl::PlayerOpener playerOpener = nullptr;
+} // namespace
+
+const ChildBindings RelationControl::Bindings(RelationControlChildren);
+
+RelationControl::RelationControl(Frame* parent, Player* player)
+    : RowControl(parent, ClassNameText), player(player)
+{
+    BindRow(Bindings);
+}
+
+void RelationControl::BindChildren()
+{
+    if (auto* image = dynamic_cast<Image*>(FindChild("ColorImage")))
+    {
+        const Character* character = player ? player->GetCharacter() : nullptr;
+        const Nation* nation = character ? character->GetNation() : nullptr;
+        image->SetPicture(nation ? nation->GetFlag() : nullptr);
+    }
+    if (auto* info = dynamic_cast<PlayerInfo*>(FindChild("PlayerInfo")))
+        info->SetPlayer(player);
+    if (auto* diplomacy = dynamic_cast<EntityInfo*>(FindChild("DiplomacyInfo")))
+    {
+        const Player* current = CurrentPlayer();
+        diplomacy->SetEntity(player && current ? Player::GetRelationLevel(player, current) : nullptr);
+    }
+}
+
+void RelationControl::SetPlayerOpener(PlayerOpener opener)
+{
+    playerOpener = opener;
+}
+
+void RelationControl::Act()
+{
+    if (playerOpener && player)
+        playerOpener(player);
+}

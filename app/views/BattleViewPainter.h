@@ -1,0 +1,53 @@
+#pragma once
+
+// The battle view's two drawing passes over a laid-out field (BattleViewLayout).
+//
+// The picture pass draws a part of the picture of the field into the picture's surface: the
+// scenery's ground tiled over it, then every cell whose rectangle meets the surface's clip draws its
+// static part with the origin at the rectangle's corner (the fortress pieces), and, while shades
+// are shown and the walls stand, the top face of a shaded cell is darkened through the subtract
+// filter. The view keeps the picture and redraws only what changed.
+//
+// The moving pass paints, on every frame, what moves over the picture already on the screen: for
+// each view row from the back to the front, every cell with something to draw (it flashes, units
+// stand or lie on it, an obstacle stands there) is drawn once for each rectangle of its row's
+// region, clipped to it, so that raised cells in front hide what stands behind them. A cell whose
+// row region has several rectangles counts its flash down once per frame. With the walls lowered
+// the raised cells show their outlines and nothing is clipped.
+
+#include "foundation/Types.h"
+#include "foundation/geometry/Point.h"
+#include "world/battlefield/FieldDrawing.h"
+
+class BattleViewLayout;
+class Canvas;
+class Picture;
+
+class BattleViewPainter
+{
+public:
+    explicit BattleViewPainter(const BattleViewLayout& layout) : layout(layout) {}
+
+    BattleViewPainter(const BattleViewPainter&) = delete;
+    BattleViewPainter& operator=(const BattleViewPainter&) = delete;
+
+    // The picture pass into the surface (the current canvas is not changed), within its clip. The
+    // ground may be none.
+    void DrawPicture(Canvas& surface, Picture* ground, bool showShades) const;
+    // The moving pass on the canvas, whose picture point (0, 0) lies at `origin`; returns the
+    // number of cells drawn, a cell counted once per rectangle. The canvas's clip, origin and
+    // filter are as they were afterwards.
+    u32 DrawMoving(Canvas& canvas, const Point& origin) const;
+
+    // How the cells are drawn: the layout's geometry, its rotation and whether walls are lowered.
+    FieldDrawing Drawing() const;
+    void SetWallsLowered(bool value) { wallsLowered = value; }
+    bool AreWallsLowered() const { return wallsLowered; }
+
+    // How much the subtract filter darkens shaded cells, per channel.
+    static constexpr u8 ShadeStep = 16;
+
+private:
+    const BattleViewLayout& layout;
+    bool wallsLowered = false;
+};
