@@ -27,11 +27,10 @@
 // the quit flag set; without a world it ends after CollectWorlds, telling why. Either way the object
 // is partly built and its destructor copes.
 //
-// The game to play: the saved game is restored (RestoreSession); without a save, or when the
-// program was told to (Options::newGame), a new game starts from the new-game preferences
-// (NewGameChoice). Until the start screen exists, where it would open (a restore that failed or
-// was skipped, the end of a game, a switch to no game) the program shuts down and the run's log
-// says why.
+// The game to play: when the program was told to (Options::newGame), a new game starts from the
+// new-game preferences (NewGameChoice), through the code the new-game menu starts its games with;
+// otherwise the saved game is restored (RestoreSession), and without a save, or when the restore
+// fails or is skipped, the start screen opens with the sound "Intro".
 //
 // The actions "Undo" and "Switch" are fired from the game screens' menus. They do their work after
 // the event that fired them has been handled (a request queued to the main loop), because that work
@@ -53,6 +52,8 @@ class Directory;
 class FileSystem;
 class Form;
 class GameStartup;
+class MainScreen;
+class NewGameChoice;
 class Node;
 class Picture;
 class SessionFiles;
@@ -122,10 +123,17 @@ public:
     // A new game from the new-game preferences (NewGameChoice); false, saying why, when none can
     // start. A save that was not restored steps aside as ".old".
     bool StartNewGame();
+    // The new game of the choices (the new-game menu's or the preferences'): the choices are
+    // written to the preferences, the hidden forms released (the closed start screen among them),
+    // then the session is made and started.
+    bool StartNewGame(const NewGameChoice& choice);
     void PlaySound(const char* name);
     // Shows a message box (MessageBox::Run) and returns its answer: 1 for yes, else 0.
     u8 RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode);
-    // Where the start screen would open. It does not exist yet: the program ends, saying so.
+    // The start screen made ready to open: the hidden forms released, the screen from its slot
+    // (built when the slot has none). Null when the world has no start screen.
+    MainScreen* ShowMainScreen();
+    // The start screen opened on its main menu; without one the program ends, saying so.
     void OpenMainScreen();
 
     // "Undo" or "Switch"; null for another name or before the start-up made them.

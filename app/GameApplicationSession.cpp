@@ -27,23 +27,17 @@
 void GameApplication::StartSession()
 {
     Begin("Session");
-    // Without a save, or when told, a new game; the start screen's choice comes later.
-    std::unique_ptr<SessionFiles> files;
-    bool saved = false;
-    if (MakeSessionFiles(files))
-    {
-        (void)files->Recover();
-        saved = files->Has(".sav");
-    }
-    if (options.newGame || !saved)
+    // When told, a new game; otherwise the save, and without one the start screen.
+    if (options.newGame)
     {
         if (!StartNewGame())
             Stop(std::string("no new game could start: ") + Refusal());
         return;
     }
-    if (!RestoreSession())
-        Stop(std::string("the saved game was not restored (") + Refusal() +
-             ") and the start screen is not in this build yet");
+    if (RestoreSession())
+        return;
+    OpenMainScreen();
+    PlaySound("Intro");
 }
 
 bool GameApplication::Refuse(const std::string& why)
@@ -212,6 +206,16 @@ bool GameApplication::StartNewGame()
     NewGameChoice choice;
     if (!choice.Read(*world, Settings::Current()))
         return Refuse(choice.Why());
+    return StartNewGame(choice);
+}
+
+bool GameApplication::StartNewGame(const NewGameChoice& choice)
+{
+    refusal.clear();
+    if (!World::Current())
+        return Refuse("there is no world");
+    if (Session::Current())
+        return Refuse("a game is running");
     std::unique_ptr<SessionFiles> files;
     if (MakeSessionFiles(files) && !files->SetAside())
         return Refuse("the save " + files->NameOf(".sav") + " could not step aside for a new game");
@@ -229,11 +233,6 @@ bool GameApplication::StartNewGame()
     RunLog::Note("session: a new game starts");
     session->Start();
     return true;
-}
-
-void GameApplication::OpenMainScreen()
-{
-    Stop("the start screen is not in this build yet");
 }
 
 void GameApplication::PlaySound(const char* name)

@@ -1,8 +1,20 @@
 #include "app/GameClasses.h"
 
 #include "app/controls/AllocateControl.h"
+#include "app/controls/BusinessCard.h"
+#include "app/controls/CharacterCard.h"
+#include "app/controls/CharacterRollout.h"
+#include "app/controls/CreditRollout.h"
+#include "app/controls/CreditsRecord.h"
+#include "app/controls/ListRollout.h"
+#include "app/controls/MainCardLook.h"
+#include "app/controls/MapCard.h"
+#include "app/controls/MapRollout.h"
+#include "app/controls/MenuFrame.h"
+#include "app/controls/NumberControl.h"
 #include "app/controls/PageButtons.h"
 #include "app/controls/RecruitControl.h"
+#include "app/controls/Rollout.h"
 #include "app/controls/SpinControl.h"
 #include "app/controls/TradeControl.h"
 #include "app/controls/TransferControl.h"
@@ -23,6 +35,11 @@
 #include "app/panels/PlayerInfoLook.h"
 #include "app/panels/SuppliesInfo.h"
 #include "app/panels/SuppliesInfoLook.h"
+#include "app/screens/CharacterSelection.h"
+#include "app/screens/MainMenu.h"
+#include "app/screens/MainScreen.h"
+#include "app/screens/MapSelection.h"
+#include "app/screens/NewGameMenu.h"
 #include "app/screens/SplashScreen.h"
 #include "ui/app/Application.h"
 #include "ui/components/ControlClass.h"
@@ -59,6 +76,7 @@ template <class T> LookClass* NewLookClass(const char* name)
 
 // The game's screens and dialogs, in registration order: {"MapScreen", &NewFormClass<MapScreen>}.
 const std::initializer_list<Entry<FormClass>> FormClasses = {
+    {"MainScreen", &NewFormClass<MainScreen>},
     {"SplashScreen", &NewFormClass<SplashScreen>},
     {"TurnDialog", &NewFormClass<TurnDialog>},
 };
@@ -69,14 +87,29 @@ const std::initializer_list<Entry<ControlClass>> ControlClasses = {
     {"AllocateControl", &NewControlClass<AllocateControl>},
     {"ArmyInfo", &NewControlClass<ArmyInfo>},
     {"BattleSummary", &NewControlClass<BattleSummary>},
+    {"BusinessCard", &NewControlClass<BusinessCard>},
+    {"CreditsRecord", &NewControlClass<CreditsRecord>},
+    {"CharacterCard", &NewControlClass<CharacterCard>},
+    {"CharacterRollout", &NewControlClass<CharacterRollout>},
+    {"CharacterSelection", &NewControlClass<CharacterSelection>},
     {"ConstructionSummary", &NewControlClass<ConstructionSummary>},
+    {"CreditRollout", &NewControlClass<CreditRollout>},
     {"EntityInfo", &NewControlClass<EntityInfo>},
     {"LandBrief", &NewControlClass<LandBrief>},
     {"LandInfo", &NewControlClass<LandInfo>},
     {"LandSummary", &NewControlClass<LandSummary>},
+    {"ListRollout", &NewControlClass<ListRollout>},
+    {"MainMenu", &NewControlClass<MainMenu>},
+    {"MapCard", &NewControlClass<MapCard>},
+    {"MapRollout", &NewControlClass<MapRollout>},
+    {"MapSelection", &NewControlClass<MapSelection>},
+    {"MenuFrame", &NewControlClass<MenuFrame>},
+    {"NewGameMenu", &NewControlClass<NewGameMenu>},
+    {"NumberControl", &NewControlClass<NumberControl>},
     {"PageButtons", &NewControlClass<PageButtons>},
     {"PlayerInfo", &NewControlClass<PlayerInfo>},
     {"RecruitControl", &NewControlClass<RecruitControl>},
+    {"Rollout", &NewControlClass<Rollout>},
     {"SpinControl", &NewControlClass<SpinControl>},
     {"SuppliesInfo", &NewControlClass<SuppliesInfo>},
     {"TransferControl", &NewControlClass<TransferControl>},
@@ -87,9 +120,9 @@ const std::initializer_list<Entry<ControlClass>> ControlClasses = {
 // The looks of the game's panels and cards, in registration order, under their controls' class
 // names: {"EntityInfo", &NewLookClass<EntityInfoLook>}.
 const std::initializer_list<Entry<LookClass>> LookClasses = {
-    {"ArmyInfo", &NewLookClass<ArmyInfoLook>},         {"EntityInfo", &NewLookClass<EntityInfoLook>},
-    {"LandInfo", &NewLookClass<LandInfoLook>},         {"PlayerInfo", &NewLookClass<PlayerInfoLook>},
-    {"SuppliesInfo", &NewLookClass<SuppliesInfoLook>},
+    {"ArmyInfo", &NewLookClass<ArmyInfoLook>},     {"EntityInfo", &NewLookClass<EntityInfoLook>},
+    {"LandInfo", &NewLookClass<LandInfoLook>},     {"MainCard", &NewLookClass<MainCardLook>},
+    {"PlayerInfo", &NewLookClass<PlayerInfoLook>}, {"SuppliesInfo", &NewLookClass<SuppliesInfoLook>},
 };
 } // namespace
 

@@ -1,10 +1,30 @@
 #include "app/GameSessionHost.h"
 
 #include "app/GameApplication.h"
+#include "app/screens/MainScreen.h"
+
+void GameSessionHost::ShowMainScreen()
+{
+    if (GameApplication* game = GameApplication::Current())
+        (void)game->ShowMainScreen();
+}
+
+void GameSessionHost::ShowMainFrame(const char* frameName, ScoreEntry* fame)
+{
+    MainScreen* screen = MainScreen::Current();
+    if (!screen)
+        return;
+    screen->SetPendingFame(fame);
+    screen->ShowFrame(screen->FindPage(frameName));
+}
 
 void GameSessionHost::OpenMainScreen()
 {
-    if (GameApplication* game = GameApplication::Current())
+    // After ShowMainScreen and ShowMainFrame the start screen shows the session's page; without
+    // one the program opens it on its main menu.
+    if (MainScreen* screen = MainScreen::Current())
+        screen->Open();
+    else if (GameApplication* game = GameApplication::Current())
         game->OpenMainScreen();
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 
 // What the session asks of the game application: its save files, its sounds, and the start screen
-// after a game. Each goes to the current GameApplication and does nothing while there is none; the
-// screens' operations keep the base's until the screens exist. Installed by GameHooks.
+// after a game (prepared, showing the victory or defeat page with the hall-of-fame entry of a
+// victory, then opened). Each goes to the current GameApplication or start screen and does nothing
+// while there is none. Installed by GameHooks.
 
 #include "world/session/SessionHost.h"
 
 class GameSessionHost : public SessionHost
 {
 public:
+    void ShowMainScreen() override;
+    void ShowMainFrame(const char* frameName, ScoreEntry* fame) override;
     void OpenMainScreen() override;
     void PlaySound(const char* name) override;
     bool SaveSession() override;

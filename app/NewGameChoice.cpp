@@ -82,10 +82,27 @@ bool NewGameChoice::Read(const World& world, Settings* settings)
                                         : "the difficulty \"" + levelName + "\" is not in the world");
 
     randomResources = settings && settings->GetBoolean("RandomResources", false);
-    const i32 most = map->GetMaxPlayers() > 2 ? map->GetMaxPlayers() : 2;
-    playersNumber = settings ? settings->GetInteger("PlayersNumber", 0) : 0;
-    playersNumber = playersNumber < 2 ? 2 : playersNumber > most ? most : playersNumber;
+    KeepPlayersNumber(settings ? settings->GetInteger("PlayersNumber", 0) : 0);
     return true;
+}
+
+void NewGameChoice::KeepPlayersNumber(i32 wanted)
+{
+    const i32 most = map && map->GetMaxPlayers() > 2 ? map->GetMaxPlayers() : 2;
+    playersNumber = wanted < 2 ? 2 : wanted > most ? most : wanted;
+}
+
+void NewGameChoice::Choose(bool hotseatGame, Map* chosenMap, Character* firstCharacter,
+                           Character* secondCharacter, DifficultyLevel* chosenLevel, bool random, i32 players)
+{
+    why.clear();
+    hotseat = hotseatGame;
+    map = chosenMap;
+    first = firstCharacter;
+    second = hotseatGame ? secondCharacter : nullptr;
+    level = chosenLevel;
+    randomResources = random;
+    KeepPlayersNumber(players);
 }
 
 void NewGameChoice::Store(Settings& settings) const
@@ -105,7 +122,7 @@ void NewGameChoice::Store(Settings& settings) const
 
 Session* NewGameChoice::MakeSession() const
 {
-    if (!map || !first || !level || (hotseat && !second))
+    if (!map || !first || !level || (hotseat && (!second || second == first)))
         return nullptr;
     if (hotseat)
         return new HotseatSession(map, first, second, level);

@@ -30,6 +30,10 @@ public:
     // False, with Why saying what is missing, when the world and the preferences make no game.
     // The settings may be null (every preference empty).
     bool Read(const World& world, Settings* settings);
+    // The choices the new-game menu made: the second character only for a hotseat game; the
+    // players number is kept between 2 and the map's "MaxPlayers".
+    void Choose(bool hotseatGame, Map* chosenMap, Character* firstCharacter, Character* secondCharacter,
+                DifficultyLevel* chosenLevel, bool random, i32 players);
     void Store(Settings& settings) const;
     // The session of the choices, current from now on; the caller owns it.
     Session* MakeSession() const;
@@ -43,6 +47,8 @@ public:
 
 private:
     bool Refuse(const std::string& text);
+    // The players number kept between 2 and the map's "MaxPlayers".
+    void KeepPlayersNumber(i32 wanted);
 
     bool hotseat = false;
     Map* map = nullptr;

@@ -171,9 +171,10 @@ TEST_F(GameApplicationTest, TheStartUpTakesItsStepsInOrder)
     EXPECT_NE(game.FindAction("Undo"), nullptr);
     EXPECT_NE(game.FindAction("Switch"), nullptr);
     EXPECT_EQ(game.FindAction("Quit"), nullptr);
-    // Without a save a new game would start; this world has no map to play it on.
+    // Without a save the start screen would open; this world has none.
     EXPECT_TRUE(Application::Current()->IsQuitting());
-    EXPECT_NE(printed.find("the game stops: no new game could start: the world has no map to play"),
+    EXPECT_NE(printed.find("the game stops: the start screen cannot be shown: the world has no complete "
+                           "\"MainScreen\" record"),
               std::string::npos)
         << printed;
     application.reset();

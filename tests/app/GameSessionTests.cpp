@@ -186,9 +186,9 @@ TEST_F(GameSessionTest, ANewGameIsSavedAndTheNextStartRestoresIt)
     EXPECT_EQ(settings.GetInteger("PlayedGames", 0), 2);
 }
 
-// A save that cannot be restored restores nothing and keeps the file byte for byte; the program
-// stops saying why (the start screen does not exist yet). A restore that never finished makes the
-// next start skip it once.
+// A save that cannot be restored restores nothing and keeps the file byte for byte; the run's log
+// says why and the start screen opens. A restore that never finished makes the next start skip it
+// once.
 TEST_F(GameSessionTest, ASaveThatCannotBeRestoredIsKept)
 {
     struct Case
@@ -212,10 +212,9 @@ TEST_F(GameSessionTest, ASaveThatCannotBeRestoredIsKept)
         Start();
         EXPECT_EQ(Session::Current(), nullptr);
         EXPECT_STREQ(application->Refusal(), test.why);
-        EXPECT_TRUE(Application::Current()->IsQuitting());
-        EXPECT_NE(printed.find("the game stops: the saved game was not restored (" + std::string(test.why)),
-                  std::string::npos)
-            << printed;
+        EXPECT_FALSE(Application::Current()->IsQuitting()) << printed;
+        EXPECT_TRUE(Logged("session: " + std::string(test.why)));
+        EXPECT_TRUE(Logged("session: the start screen opens")) << printed;
         EXPECT_TRUE(settings.GetBoolean("RestoreSuccess", true)) << "the guard is never left set";
         EXPECT_EQ(application->ObjectCount(), 0u);
         application.reset();
@@ -319,14 +318,15 @@ TEST_F(GameSessionTest, SwitchParksTheGameAndBringsTheParkedOneBack)
     EXPECT_EQ(File(".sav"), before);
     std::filesystem::remove(folder.Path() / "Thornmarch.rdy.new");
 
-    // Parked without a game to come back to: the undo level goes, and the start screen would open.
+    // Parked without a game to come back to: the undo level goes, and the start screen opens.
     Session* running = Session::Current();
     switchAction->ExecuteNoArg();
     EXPECT_EQ(Session::Current(), running);
     RunQueued();
     EXPECT_EQ(Session::Current(), nullptr);
     EXPECT_EQ(Files(), ".swi");
-    EXPECT_TRUE(Application::Current()->IsQuitting());
+    EXPECT_FALSE(Application::Current()->IsQuitting());
+    EXPECT_TRUE(Logged("session: the start screen opens")) << printed;
     const std::string parked = File(".swi");
     application.reset();
 

@@ -130,13 +130,13 @@ TEST_F(ProgramSessionTest, ANewGameIsSavedRestoredAndABadSaveKept)
     std::string flipped = Sav();
     flipped[0] = char(flipped[0] ^ 0x04);
     Reset({{"Thornmarch.sav", flipped}});
+    // A save that is refused is kept, and the start screen opens.
     ToolOutcome refused = Run();
     EXPECT_EQ(refused.exitCode, 0);
-    EXPECT_NE(refused.error.find(
-                  "marchfeud: the game stops: the saved game was not restored (Thornmarch.sav is not "
-                  "a save (its signature is wrong))"),
-              std::string::npos)
-        << refused.error;
+    EXPECT_EQ(refused.error, "");
+    EXPECT_TRUE(Logged("session: Thornmarch.sav is not a save (its signature is wrong)"))
+        << TempFolder::Read(Log());
+    EXPECT_TRUE(Logged("session: the start screen opens")) << TempFolder::Read(Log());
     EXPECT_TRUE(Logged("session file: signature of Thornmarch.sav: failed"));
     EXPECT_EQ(SessionFiles(), (Files{{"Thornmarch.sav", flipped}}));
 }

@@ -419,8 +419,8 @@ TEST_F(ProgramTest, ScriptedRunsDrawTheirGoldenPictures)
 }
 
 // Without --platform-check both programs start the game over the build's archives, each from a
-// folder of its own (where its saves go): without a save, or with --new-game, a new game, saved as
-// the run quits; the run's log says so.
+// folder of its own (where its saves go): with --new-game a new game, saved as the run quits;
+// without a save the start screen. The run's log says so.
 TEST_F(ProgramTest, TheProgramsStartTheGame)
 {
     for (const std::string& program : Programs)
@@ -440,8 +440,10 @@ TEST_F(ProgramTest, TheProgramsStartTheGame)
             EXPECT_EQ(outcome.exitCode, 0) << what << outcome.error;
             EXPECT_EQ(outcome.out, "") << what;
             EXPECT_EQ(outcome.error, "") << what;
-            EXPECT_NE(TempFolder::Read(log).find("session: a new game starts"), std::string::npos) << what;
-            EXPECT_TRUE(std::filesystem::exists(folder / "Thornmarch.sav")) << what;
+            const char* logged =
+                newGame[0] ? "session: a new game starts" : "session: the start screen opens";
+            EXPECT_NE(TempFolder::Read(log).find(logged), std::string::npos) << what;
+            EXPECT_EQ(std::filesystem::exists(folder / "Thornmarch.sav"), newGame[0] != 0) << what;
         }
 }
 

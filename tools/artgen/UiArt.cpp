@@ -297,6 +297,12 @@ void AddControlPictures(PictureSet& system)
     system.AddPicture("ScrollDown", ArrowButton(30, 180), PngForm::Rgba);
     system.AddPicture("ScrollLeft", ArrowButton(30, 270), PngForm::Rgba);
     system.AddPicture("ScrollRight", ArrowButton(30, 90), PngForm::Rgba);
+    // The start screen's rollouts (Size 36: their caption bars are 36 high inside) and number
+    // controls (40), as the scroll bars' arrows.
+    system.AddPicture("RolloutExpand", ArrowButton(36, 180), PngForm::Rgba);
+    system.AddPicture("RolloutShrink", ArrowButton(36, 0), PngForm::Rgba);
+    system.AddPicture("NumberDec", ArrowButton(40, 270), PngForm::Rgba);
+    system.AddPicture("NumberInc", ArrowButton(40, 90), PngForm::Rgba);
     system.AddPicture("PaneVertical", Track(30, 64, true), PngForm::Rgb);
     system.AddPicture("PaneHorizontal", Track(64, 30, false), PngForm::Rgb);
     system.AddPicture("SliderVertical", Slider(30, 48), PngForm::Rgba);

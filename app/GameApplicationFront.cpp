@@ -1,0 +1,26 @@
+// The game application's start screen: made ready from its form-cache slot and opened on its main
+// menu, where the program goes when no game runs.
+
+#include "app/GameApplication.h"
+#include "app/screens/MainMenu.h"
+#include "app/screens/MainScreen.h"
+#include "foundation/RunLog.h"
+
+MainScreen* GameApplication::ShowMainScreen()
+{
+    forms.ReleaseHiddenForms();
+    return dynamic_cast<MainScreen*>(forms.ShowForm("MainScreen"));
+}
+
+void GameApplication::OpenMainScreen()
+{
+    MainScreen* screen = ShowMainScreen();
+    if (!screen || screen->IsIncomplete())
+    {
+        Stop("the start screen cannot be shown: the world has no complete \"MainScreen\" record");
+        return;
+    }
+    screen->ShowFrame(screen->GetMainMenu());
+    screen->Open();
+    RunLog::Note("session: the start screen opens");
+}

@@ -1,0 +1,42 @@
+#include "app/controls/CardRollout.h"
+
+#include "app/controls/MainCard.h"
+#include "ui/actions/MethodAction.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr BoundChild CardRolloutChildren[] = {{"Card", true}};
+} // namespace
+
+const ChildBindings CardRollout::Bindings(CardRolloutChildren, &Rollout::Bindings);
+
+CardRollout::CardRollout(Frame* parent, const Node& node) : Rollout(parent, node) {}
+
+void CardRollout::BindChildren()
+{
+    Rollout::BindChildren();
+    card = ContentFrame() ? dynamic_cast<MainCard*>(ContentFrame()->FindChild("Card")) : nullptr;
+}
+
+Action* CardRollout::CreateAction(const char* actionName)
+{
+    if (actionName && std::strcmp(actionName, "UpdateSummary") == 0)
+        return AddAction(new MethodAction<CardRollout>("UpdateSummary", this, &CardRollout::UpdateSummary));
+    return Rollout::CreateAction(actionName);
+}
+
+void CardRollout::ContentLoaded()
+{
+    CardRollout::BindChildren();
+    if (!card)
+        return;
+    card->Connect("Change", FindAction("UpdateSummary"));
+    UpdateSummary();
+}
+
+void CardRollout::UpdateSummary()
+{
+    SetSummary(card ? card->GetCaption() : nullptr);
+}

@@ -1,0 +1,84 @@
+#include "app/controls/CharacterCard.h"
+
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "world/people/Character.h"
+#include "world/records/WorldText.h"
+
+namespace
+{
+constexpr BoundChild CharacterCardChildren[] = {{"DescriptionLabel", true}, {"SkillsLabel", true, "ddddd"}};
+
+CharacterCard::CharacterViewer characterViewer = nullptr;
+} // namespace
+
+const ChildBindings CharacterCard::Bindings(CharacterCardChildren, &MainCard::Bindings);
+
+void CharacterCard::SetCharacterViewer(CharacterViewer viewer)
+{
+    characterViewer = viewer;
+}
+
+CharacterCard::CharacterCard(Frame* parent, const Node& node) : MainCard(parent, node) {}
+
+CharacterCard::CharacterCard(Frame* parent, Character* value) : MainCard(parent, "CharacterCard")
+{
+    Build();
+    CharacterCard::BindChildren();
+    Realize();
+    character = value;
+    Refresh();
+}
+
+void CharacterCard::BindChildren()
+{
+    MainCard::BindChildren();
+    descriptionLabel = dynamic_cast<Label*>(FindChild("DescriptionLabel"));
+    skillsLabel = dynamic_cast<Label*>(FindChild("SkillsLabel"));
+    Refresh();
+}
+
+void CharacterCard::SetCharacter(Character* value)
+{
+    if (value == character)
+        return;
+    character = value;
+    Changed();
+}
+
+void CharacterCard::Refresh()
+{
+    if (!character)
+    {
+        if (Picture())
+            Picture()->SetPicture(WorldPicture("ShadowCharacter"));
+        SetCaption(WorldText("NoPlayerSelected"));
+        ShowInfo(false);
+        return;
+    }
+    if (Picture())
+        Picture()->SetPicture(character->GetPicture() ? character->GetPicture()
+                                                      : WorldPicture("ShadowCharacter"));
+    SetCaption(character->GetName());
+    if (descriptionLabel)
+        descriptionLabel->SetCaption(character->GetDescription());
+    if (skillsLabel)
+    {
+        const Skills& skills = character->GetSkills();
+        skillsLabel->SetCaption(
+            nullptr, i32(Skills::LevelOf(skills.GetCombat())), i32(Skills::LevelOf(skills.GetSpy())),
+            i32(Skills::LevelOf(skills.GetDiplomacy())), i32(Skills::LevelOf(skills.GetTrade())),
+            i32(Skills::LevelOf(skills.GetConstruction())));
+    }
+    ShowInfo(true);
+}
+
+bool CharacterCard::StylusHold(StylusEvent& event)
+{
+    if (!character)
+        return MainCard::StylusHold(event);
+    SetSelected(false);
+    if (characterViewer)
+        characterViewer(character);
+    return true;
+}

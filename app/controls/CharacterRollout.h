@@ -1,0 +1,20 @@
+#pragma once
+
+// A rollout showing one character card ("Card", a CharacterCard) with the character's name as its
+// summary: the new-game menu's choice of a player.
+
+#include "app/controls/CardRollout.h"
+
+class Character;
+class CharacterCard;
+
+class CharacterRollout : public CardRollout
+{
+public:
+    CharacterRollout(Frame* parent, const Node& node);
+
+    // The card shows the character (null: none), and the summary its name.
+    void SetCharacter(Character* character);
+    Character* GetCharacter() const;
+    CharacterCard* GetCard() const;
+};

@@ -1,0 +1,3 @@
+#include "app/controls/CreditRollout.h"
+
+CreditRollout::CreditRollout(Frame* parent, const Node& node) : CardRollout(parent, node) {}

@@ -1,0 +1,58 @@
+#include "app/controls/ListRollout.h"
+
+#include "ui/actions/Event.h"
+#include "ui/actions/MethodAction.h"
+#include "ui/controls/ListBox.h"
+#include "ui/controls/ListItem.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr BoundChild ListRolloutChildren[] = {{"ListBox", true}};
+} // namespace
+
+const ChildBindings ListRollout::Bindings(ListRolloutChildren, &Rollout::Bindings);
+
+ListRollout::ListRollout(Frame* parent, const Node& node) : Rollout(parent, node) {}
+
+void ListRollout::BindChildren()
+{
+    Rollout::BindChildren();
+    listBox = ContentFrame() ? dynamic_cast<ListBox*>(ContentFrame()->FindChild("ListBox")) : nullptr;
+}
+
+Action* ListRollout::CreateAction(const char* actionName)
+{
+    if (actionName && std::strcmp(actionName, "UpdateSummary") == 0)
+        return AddAction(new MethodAction<ListRollout>("UpdateSummary", this, &ListRollout::UpdateSummary));
+    return Rollout::CreateAction(actionName);
+}
+
+void ListRollout::ContentLoaded()
+{
+    ListRollout::BindChildren();
+    if (!listBox)
+        return;
+    listBox->SelectFirst();
+    listBox->ConnectDefault(FindAction("UpdateSummary"));
+    UpdateSummary();
+}
+
+void ListRollout::UpdateSummary()
+{
+    const ListItem* item = listBox ? listBox->Selected() : nullptr;
+    SetSummary(item ? item->GetCaption() : nullptr);
+}
+
+void ListRollout::SelectByName(const char* itemName)
+{
+    if (listBox && itemName && itemName[0])
+        listBox->SelectByName(itemName);
+}
+
+const char* ListRollout::SelectedName() const
+{
+    const ListItem* item = listBox ? listBox->Selected() : nullptr;
+    return item ? item->Name() : nullptr;
+}

@@ -1,0 +1,248 @@
+#include "app/screens/NewGameMenu.h"
+
+#include "app/GameApplication.h"
+#include "app/NewGameChoice.h"
+#include "app/controls/CardRollout.h"
+#include "app/controls/CharacterRollout.h"
+#include "app/controls/ListRollout.h"
+#include "app/controls/MainCard.h"
+#include "app/controls/MapRollout.h"
+#include "app/controls/NumberControl.h"
+#include "app/screens/MainScreen.h"
+#include "foundation/settings/Settings.h"
+#include "foundation/text/String.h"
+#include "ui/actions/Event.h"
+#include "ui/actions/MethodAction.h"
+#include "ui/components/ComponentWatch.h"
+#include "ui/controls/CheckBox.h"
+#include "world/map/Map.h"
+#include "world/rules/World.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr BoundChild NewGameMenuChildren[] = {
+    {"GameType", true},      {"Difficulty", true},  {"Character", true},   {"Player1", true},
+    {"Player2", true},       {"Map", true},         {"MapControls", true}, {"RandomCheck", true},
+    {"PlayersNumber", true}, {"StartButton", true},
+};
+
+using Step = void (NewGameMenu::*)();
+
+struct NamedStep
+{
+    const char* name;
+    Step step;
+};
+
+constexpr NamedStep Actions[] = {
+    {"UpdateMap", &NewGameMenu::UpdateMap},
+    {"CheckStart", &NewGameMenu::CheckStart},
+    {"ShowGameType", &NewGameMenu::ShowGameType},
+    {"StartNewGame", &NewGameMenu::StartNewGame},
+};
+
+// The preference's text, empty when it is absent.
+String Preference(const char* name)
+{
+    String value;
+    if (Settings* settings = Settings::Current())
+        settings->GetString(value, name, "");
+    return value;
+}
+
+Character* PreferredCharacter(const char* name)
+{
+    const World* world = World::Current();
+    const String value = Preference(name);
+    return world && !value.IsEmpty() ? world->FindCharacter(value.CStr()) : nullptr;
+}
+
+template <class T> T* Child(const Frame& frame, const char* name)
+{
+    return dynamic_cast<T*>(frame.FindChild(name));
+}
+} // namespace
+
+const ChildBindings NewGameMenu::Bindings(NewGameMenuChildren, &MenuFrame::Bindings);
+
+NewGameMenu::NewGameMenu(Frame* parent, const Node& node) : MenuFrame(parent, node) {}
+
+Action* NewGameMenu::CreateAction(const char* actionName)
+{
+    for (const NamedStep& action : Actions)
+        if (actionName && std::strcmp(actionName, action.name) == 0)
+            return AddAction(new MethodAction<NewGameMenu>(action.name, this, action.step));
+    return MenuFrame::CreateAction(actionName);
+}
+
+void NewGameMenu::BindChildren()
+{
+    MenuFrame::BindChildren();
+    gameTypeList = Child<ListRollout>(*this, "GameType");
+    difficultyList = Child<ListRollout>(*this, "Difficulty");
+    character = Child<CharacterRollout>(*this, "Character");
+    player1 = Child<CharacterRollout>(*this, "Player1");
+    player2 = Child<CharacterRollout>(*this, "Player2");
+    map = Child<MapRollout>(*this, "Map");
+    mapControls = FindChild("MapControls");
+    randomCheck = Child<CheckBox>(*this, "RandomCheck");
+    playersNumber = Child<NumberControl>(*this, "PlayersNumber");
+    startButton = FindChild("StartButton");
+    Restore();
+}
+
+void NewGameMenu::Restore()
+{
+    if (gameTypeList)
+        gameTypeList->SelectByName(Preference("GameType").CStr());
+    if (MainCard* card = map ? map->Card() : nullptr)
+        card->Connect("Change", FindAction("UpdateMap"));
+    // The start button follows every change of the players too, not only the page's showing.
+    for (CharacterRollout* rollout : {character, player1, player2})
+        if (MainCard* card = rollout ? rollout->Card() : nullptr)
+            card->Connect("Change", FindAction("CheckStart"));
+    ShowGameType();
+    UpdateMap();
+    if (character)
+        character->SetCharacter(PreferredCharacter("Character"));
+    if (player1)
+        player1->SetCharacter(PreferredCharacter("Player1"));
+    if (player2)
+        player2->SetCharacter(PreferredCharacter("Player2"));
+    const World* world = World::Current();
+    const String mapName = Preference("Map");
+    if (map && world)
+    {
+        if (!mapName.IsEmpty())
+            map->SetMap(world->FindMap(mapName.CStr()));
+        else if (world->GetMaps().Count() == 1)
+            map->SetMap(world->GetMaps().At(0));
+    }
+    Settings* settings = Settings::Current();
+    if (randomCheck)
+        randomCheck->SetChecked(settings && settings->GetBoolean("RandomResources", false));
+    if (playersNumber)
+    {
+        const i32 wanted = settings ? settings->GetInteger("PlayersNumber", 0) : 0;
+        playersNumber->SetMin(2);
+        playersNumber->SetValue(u16(wanted < 0 ? 0 : wanted > 65535 ? 65535 : wanted));
+    }
+    if (difficultyList)
+        difficultyList->SelectByName(Preference("Difficulty").CStr());
+    CheckStart();
+}
+
+void NewGameMenu::OnShow()
+{
+    MenuFrame::OnShow();
+    CheckStart();
+}
+
+void NewGameMenu::ShowGameType()
+{
+    const char* selected = gameTypeList ? gameTypeList->SelectedName() : nullptr;
+    if (selected && std::strcmp(selected, "Single") == 0)
+        gameType = 0;
+    else if (selected && std::strcmp(selected, "Hotseat") == 0)
+        gameType = 1;
+    const bool hotseat = gameType == 1;
+    for (Component* card : {static_cast<Component*>(player1), static_cast<Component*>(player2)})
+        if (card)
+            card->SetVisible(hotseat);
+    if (character)
+        character->SetVisible(!hotseat);
+    CheckStart();
+}
+
+bool NewGameMenu::TakeChoice(NewGameChoice& choice) const
+{
+    const World* world = World::Current();
+    const char* levelName = difficultyList ? difficultyList->SelectedName() : nullptr;
+    DifficultyLevel* level = world && levelName ? world->FindDifficulty(levelName) : nullptr;
+    Map* chosenMap = map ? map->GetMap() : nullptr;
+    Character* first = nullptr;
+    Character* second = nullptr;
+    if (gameType == 0)
+        first = character ? character->GetCharacter() : nullptr;
+    else if (gameType == 1)
+    {
+        first = player1 ? player1->GetCharacter() : nullptr;
+        second = player2 ? player2->GetCharacter() : nullptr;
+        // One character cannot play both sides.
+        if (first == second)
+            second = nullptr;
+    }
+    const bool random = randomCheck && randomCheck->IsChecked();
+    const i32 players = playersNumber ? playersNumber->Value() : 2;
+    choice.Choose(gameType == 1, chosenMap, first, second, level, random, players);
+    return chosenMap && level && first && (gameType == 0 || second);
+}
+
+void NewGameMenu::CheckStart()
+{
+    NewGameChoice choice;
+    const bool ready = gameType <= 1 && TakeChoice(choice);
+    if (startButton)
+        startButton->SetEnabled(ready);
+}
+
+void NewGameMenu::UpdateMap()
+{
+    Map* chosen = map ? map->GetMap() : nullptr;
+    if (!chosen)
+    {
+        if (mapControls)
+            mapControls->Hide();
+        CheckStart();
+        return;
+    }
+    if (playersNumber)
+    {
+        playersNumber->SetMax(chosen->GetMaxPlayers());
+        playersNumber->SetValue(chosen->GetMaxPlayers());
+    }
+    if (mapControls)
+        mapControls->Show();
+    CheckStart();
+}
+
+bool NewGameMenu::CanSelect(const Character* candidate) const
+{
+    if (gameType != 1)
+        return true;
+    const MainScreen* screen = MainScreen::Current();
+    const Component* card = screen ? screen->CharacterCardInChoice() : nullptr;
+    const Component* card1 = player1 ? static_cast<const Component*>(player1->Card()) : nullptr;
+    const Component* card2 = player2 ? static_cast<const Component*>(player2->Card()) : nullptr;
+    if (card && card == card1)
+        return !player2 || player2->GetCharacter() != candidate;
+    if (card && card == card2)
+        return !player1 || player1->GetCharacter() != candidate;
+    return false;
+}
+
+void NewGameMenu::StartNewGame()
+{
+    // Everything the game needs is taken now: the start screen and this menu may be gone once the
+    // session is made.
+    NewGameChoice choice;
+    if (!TakeChoice(choice))
+    {
+        CheckStart();
+        return;
+    }
+    if (MainScreen* screen = MainScreen::Current())
+    {
+        ComponentWatch watch(screen);
+        screen->ShowFrame(screen->PleaseWait());
+        if (watch)
+            screen->PaintPending();
+        if (watch)
+            screen->Close();
+    }
+    GameApplication* game = GameApplication::Current();
+    if (game && !game->StartNewGame(choice))
+        game->OpenMainScreen();
+}

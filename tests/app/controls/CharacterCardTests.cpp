@@ -1,0 +1,97 @@
+#include "app/controls/CharacterCard.h"
+#include "app/controls/CharacterRollout.h"
+#include "tests/app/panels/PanelFixture.h"
+#include "tests/ui/support/ArgumentLog.h"
+#include "ui/controls/Label.h"
+#include "world/people/Character.h"
+
+#include <string>
+#include <vector>
+
+extern const char* const FrontRecords;
+
+namespace
+{
+std::string Text(const Component* component)
+{
+    const char* text = component ? component->GetCaption() : nullptr;
+    return text ? text : "";
+}
+
+// Character cards over the panels' world: Anna of the North (combat 3) and Carl of the South, with
+// the front end's shared records.
+class CharacterCardTest : public PanelFixture
+{
+protected:
+    CharacterCardTest() { ui.Load(FrontRecords); }
+};
+} // namespace
+
+TEST_F(CharacterCardTest, ACharacterCardShowsItsCharacterOrTheEmptyState)
+{
+    CharacterCard* card = Make<CharacterCard>("Card : CharacterCard (1, 2, 3, 4);");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->TopLeft().x, 0);
+    EXPECT_EQ(card->Height(), 40);
+    auto* changes = new ArgumentLog(ui.system);
+    card->Connect("Change", card->AddAction(changes));
+
+    EXPECT_EQ(Text(card), "NoPlayerSelected");
+    EXPECT_EQ(Text(card->NameLabel()), "NoPlayerSelected");
+    EXPECT_FALSE(card->InfoFrame()->IsVisible());
+    EXPECT_TRUE(card->EmptyFrame()->IsVisible());
+
+    Character* anna = world->FindCharacter("North.Anna");
+    card->SetCharacter(anna);
+    card->SetCharacter(anna);
+    EXPECT_EQ(changes->Count(), 1u);
+    EXPECT_EQ(Text(card), "Anna");
+    EXPECT_TRUE(card->InfoFrame()->IsVisible());
+    EXPECT_FALSE(card->EmptyFrame()->IsVisible());
+    const auto* skills = static_cast<const Label*>(card->FindChild("SkillsLabel"));
+    const Skills& levels = anna->GetSkills();
+    const std::string expected = std::to_string(Skills::LevelOf(levels.GetCombat())) + " " +
+                                 std::to_string(Skills::LevelOf(levels.GetSpy())) + " " +
+                                 std::to_string(Skills::LevelOf(levels.GetDiplomacy())) + " " +
+                                 std::to_string(Skills::LevelOf(levels.GetTrade())) + " " +
+                                 std::to_string(Skills::LevelOf(levels.GetConstruction()));
+    EXPECT_EQ(skills->ShownText(), expected);
+
+    card->SetCharacter(nullptr);
+    EXPECT_EQ(changes->Count(), 2u);
+    EXPECT_EQ(Text(card), "NoPlayerSelected");
+}
+
+TEST_F(CharacterCardTest, AHoldOnACharacterCardShowsTheCharacterOnlyWhenThereIsOne)
+{
+    static std::vector<Character*> shown;
+    shown.clear();
+    CharacterCard::SetCharacterViewer([](Character* character) { shown.push_back(character); });
+    CharacterCard* card = Make<CharacterCard>("Card : CharacterCard;");
+    ASSERT_NE(card, nullptr);
+    CountingAction& taps = CountDefault(*card);
+    ui.system.Press(50, 20).Wait(1500).Lift(50, 20).Wait(300);
+    ui.Run();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(taps.count, 1);
+
+    Character* carl = world->FindCharacter("South.Carl");
+    card->SetCharacter(carl);
+    ui.system.Press(50, 20).Wait(1500).Lift(50, 20).Wait(300);
+    ui.Run();
+    CharacterCard::SetCharacterViewer(nullptr);
+    EXPECT_EQ(shown, std::vector<Character*>{carl});
+    EXPECT_EQ(taps.count, 1);
+}
+
+TEST_F(CharacterCardTest, ACharacterRolloutSummarisesItsCard)
+{
+    auto* rollout = Make<CharacterRollout>("Player : CharacterRollout (\"Lord\") { Card : CharacterCard; }");
+    ASSERT_NE(rollout, nullptr);
+    EXPECT_EQ(Text(rollout->SummaryLabel()), "NoPlayerSelected");
+    rollout->SetCharacter(world->FindCharacter("North.Anna"));
+    EXPECT_EQ(rollout->GetCharacter(), world->FindCharacter("North.Anna"));
+    EXPECT_EQ(Text(rollout->SummaryLabel()), "Anna");
+    rollout->GetCard()->SetCharacter(world->FindCharacter("South.Carl"));
+    EXPECT_EQ(Text(rollout->SummaryLabel()), "Carl");
+}

@@ -1,0 +1,153 @@
+// The start screen over the whole game: where the program goes without a save, its pages one at a
+// time, the victory and defeat pages left by a tap, the main menu's buttons by the game's state.
+
+#include "app/GameApplication.h"
+#include "app/screens/MainMenu.h"
+#include "app/screens/MainScreen.h"
+#include "foundation/datatree/Library.h"
+#include "foundation/datatree/Node.h"
+#include "foundation/settings/Settings.h"
+#include "tests/app/support/GameHarness.h"
+#include "ui/actions/Action.h"
+#include "ui/app/Application.h"
+#include "world/session/Session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+GameHarness::Setup Screen(i16 width = 240, i16 height = 320)
+{
+    GameHarness::Setup setup;
+    setup.width = width;
+    setup.height = height;
+    return setup;
+}
+
+std::string PageName(const MainScreen& screen)
+{
+    const Component* page = screen.CurrentFrame();
+    return page && page->Name() ? page->Name() : "";
+}
+
+// The pages visible on the screen, by name.
+std::string VisiblePages(const MainScreen& screen)
+{
+    std::string names;
+    for (const Component* child : screen.Children())
+        if (child->IsVisible())
+            names += std::string(names.empty() ? "" : " ") + child->Name();
+    return names;
+}
+} // namespace
+
+// Without a save the program opens the start screen on its main menu.
+TEST(MainScreenTest, WithoutASaveTheStartScreenOpensOnTheMainMenu)
+{
+    GameHarness game(Screen());
+    ASSERT_TRUE(game.IsRunning()) << game.Failure();
+    EXPECT_EQ(Session::Current(), nullptr);
+    MainScreen* screen = MainScreen::Current();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->IsOpen());
+    EXPECT_EQ(PageName(*screen), "MainMenu");
+    EXPECT_EQ(VisiblePages(*screen), "MainMenu");
+}
+
+// Each action shows its page and only it; showing the current page again changes nothing.
+TEST(MainScreenTest, TheActionsShowOnePageAtATime)
+{
+    GameHarness game(Screen());
+    ASSERT_TRUE(game.IsRunning()) << game.Failure();
+    MainScreen* screen = MainScreen::Current();
+    ASSERT_NE(screen, nullptr);
+    const struct
+    {
+        const char* action;
+        const char* page;
+    } cases[] = {
+        {"ShowNewGameMenu", "NewGameMenu"}, {"ShowCredits", "CreditsFrame"},
+        {"ShowIntro", "IntroFrame"},        {"ShowBuild", "BuildFrame"},
+        {"ShowService", "ServiceFrame"},    {"ShowOrvenda", "OrvendaFrame"},
+        {"ShowLumora", "LumoraFrame"},      {"ShowNewGameHelp", "NewGameHelpFrame"},
+        {"ShowMainMenu", "MainMenu"},
+    };
+    for (const auto& c : cases)
+    {
+        Action* action = screen->FindAction(c.action);
+        ASSERT_NE(action, nullptr) << c.action;
+        action->ExecuteNoArg();
+        EXPECT_EQ(PageName(*screen), c.page) << c.action;
+        EXPECT_EQ(VisiblePages(*screen), c.page) << c.action;
+    }
+    // The hall of fame has no page yet: its action hides the current page and shows nothing.
+    screen->FindAction("ShowFameMenu")->ExecuteNoArg();
+    EXPECT_EQ(PageName(*screen), "");
+    EXPECT_EQ(VisiblePages(*screen), "");
+    screen->ShowMainMenu();
+    screen->ShowMainMenu();
+    EXPECT_EQ(VisiblePages(*screen), "MainMenu");
+}
+
+// A tap on the victory or the defeat page that no control takes leads to the main menu (the hall
+// of fame has no page yet, so a pending entry leads there too).
+TEST(MainScreenTest, TheVictoryAndDefeatPagesAreLeftByATap)
+{
+    GameHarness game(Screen());
+    ASSERT_TRUE(game.IsRunning()) << game.Failure();
+    MainScreen* screen = MainScreen::Current();
+    ASSERT_NE(screen, nullptr);
+    for (const char* page : {"VictoryFrame", "DefeatFrame"})
+    {
+        screen->ShowFrame(screen->FindPage(page));
+        ASSERT_EQ(PageName(*screen), page);
+        std::string error;
+        ASSERT_TRUE(game.Play("+0 tap 120 300\n+400 wait @MainScreen 100\n", error)) << error;
+        EXPECT_EQ(PageName(*screen), "MainMenu") << page;
+    }
+}
+
+// A record without some pages still makes a start screen: the missing ones are skipped.
+TEST(MainScreenTest, MissingPagesAreSkipped)
+{
+    GameHarness::Setup setup = Screen();
+    setup.options.startGame = false;
+    setup.files = {{"Data/Forms/Bare.dat", "Bare : MainScreen { .Style(System); }\n"}};
+    GameHarness game(setup);
+    ASSERT_TRUE(game.IsRunning()) << game.Failure();
+    const Node* record = Library::Current()->FindNodeOrNull("Bare");
+    ASSERT_NE(record, nullptr);
+    Form* form = game.App().CreateForm(*record);
+    auto* screen = dynamic_cast<MainScreen*>(form);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->CurrentFrame(), nullptr);
+    EXPECT_EQ(screen->FindPage("VictoryFrame"), nullptr);
+    screen->ShowCredits();
+    EXPECT_EQ(screen->CurrentFrame(), nullptr);
+    form->Release();
+}
+
+// The main menu disables the switch without a parked game and the hall of fame without its page,
+// and shows one logo by the parity of the games played, each time it shows.
+TEST(MainScreenTest, TheMainMenuFollowsTheGamesState)
+{
+    GameHarness game(Screen());
+    ASSERT_TRUE(game.IsRunning()) << game.Failure();
+    MainScreen* screen = MainScreen::Current();
+    ASSERT_NE(screen, nullptr);
+    MainMenu* menu = screen->GetMainMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->SwitchButton()->IsEnabled());
+    EXPECT_FALSE(menu->FameButton()->IsEnabled());
+    EXPECT_TRUE(menu->NewGameButton()->IsEnabled());
+    EXPECT_TRUE(menu->OrvendaLogo()->IsVisible());
+    EXPECT_FALSE(menu->LumoraLogo()->IsVisible());
+
+    Settings::Current()->SetInteger("PlayedGames", 3);
+    screen->ShowCredits();
+    screen->ShowMainMenu();
+    EXPECT_FALSE(menu->OrvendaLogo()->IsVisible());
+    EXPECT_TRUE(menu->LumoraLogo()->IsVisible());
+}

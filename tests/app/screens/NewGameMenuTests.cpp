@@ -1,0 +1,240 @@
+// The new-game menu over the whole game: the last game's choices come back from the preferences,
+// the start button waits for a game that can start, a hotseat game refuses one character on both
+// sides, and a start writes every choice before the game begins.
+
+#include "app/GameApplication.h"
+#include "app/controls/CharacterCard.h"
+#include "app/controls/CharacterRollout.h"
+#include "app/controls/ListRollout.h"
+#include "app/controls/MapCard.h"
+#include "app/controls/MapRollout.h"
+#include "app/controls/NumberControl.h"
+#include "app/screens/CharacterSelection.h"
+#include "app/screens/MainScreen.h"
+#include "app/screens/MapSelection.h"
+#include "app/screens/NewGameMenu.h"
+#include "foundation/settings/Settings.h"
+#include "foundation/text/String.h"
+#include "tests/app/support/GameHarness.h"
+#include "ui/controls/CheckBox.h"
+#include "world/map/Map.h"
+#include "world/people/Character.h"
+#include "world/rules/World.h"
+#include "world/session/Session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+using Preferences = std::vector<std::pair<const char*, const char*>>;
+
+// The game started as far as the game to play, the preferences set, then the start screen opened.
+class NewGameMenuTest : public ::testing::Test
+{
+protected:
+    void Open(const Preferences& preferences, const Preferences& integers = {})
+    {
+        GameHarness::Setup setup;
+        setup.options.startGame = false;
+        game = std::make_unique<GameHarness>(setup);
+        ASSERT_TRUE(game->IsRunning()) << game->Failure();
+        Settings* settings = Settings::Current();
+        ASSERT_NE(settings, nullptr);
+        for (const auto& [name, value] : preferences)
+            settings->SetString(name, value);
+        for (const auto& [name, value] : integers)
+            settings->SetInteger(name, std::stoi(value));
+        game->Game().OpenMainScreen();
+        screen = MainScreen::Current();
+        ASSERT_NE(screen, nullptr);
+        menu = screen->GetNewGameMenu();
+        ASSERT_NE(menu, nullptr);
+        screen->ShowNewGameMenu();
+    }
+
+    static std::string Preference(const char* name)
+    {
+        String value;
+        Settings::Current()->GetString(value, name, "");
+        return value.CStr() ? value.CStr() : "";
+    }
+
+    static Character* Find(const char* name) { return World::Current()->FindCharacter(name); }
+
+    std::unique_ptr<GameHarness> game;
+    MainScreen* screen = nullptr;
+    NewGameMenu* menu = nullptr;
+};
+} // namespace
+
+TEST_F(NewGameMenuTest, TheLastGamesChoicesComeBack)
+{
+    Open({{"GameType", "Hotseat"},
+          {"Character", "Corvel.Odile"},
+          {"Player1", "Corvel.Ysolde"},
+          {"Player2", "Brannock.Dunmor"},
+          {"Map", "Fenreach"},
+          {"Difficulty", "Lord"}},
+         {{"PlayersNumber", "99"}, {"RandomResources", "1"}});
+    EXPECT_EQ(menu->GameType(), 1u);
+    EXPECT_STREQ(menu->GameTypeList()->SelectedName(), "Hotseat");
+    EXPECT_FALSE(menu->CharacterChoice()->IsVisible());
+    EXPECT_TRUE(menu->Player1()->IsVisible());
+    EXPECT_EQ(menu->CharacterChoice()->GetCharacter(), Find("Corvel.Odile"));
+    EXPECT_EQ(menu->Player1()->GetCharacter(), Find("Corvel.Ysolde"));
+    EXPECT_EQ(menu->Player2()->GetCharacter(), Find("Brannock.Dunmor"));
+    ASSERT_NE(menu->MapChoice()->GetMap(), nullptr);
+    EXPECT_STREQ(menu->MapChoice()->GetMap()->GetId().CStr(), "Fenreach");
+    EXPECT_TRUE(menu->MapControls()->IsVisible());
+    EXPECT_TRUE(menu->RandomCheck()->IsChecked());
+    EXPECT_EQ(menu->PlayersNumber()->Value(), 4) << "kept to the map's players";
+    EXPECT_STREQ(menu->DifficultyList()->SelectedName(), "Lord");
+    EXPECT_TRUE(menu->StartButton()->IsEnabled());
+}
+
+TEST_F(NewGameMenuTest, NamesTheWorldDoesNotHoldLeaveTheCardsEmpty)
+{
+    Open({{"Character", "Nowhere.Nobody"}, {"Map", "Atlantis"}, {"Difficulty", "CPU"}});
+    EXPECT_EQ(menu->GameType(), 0u);
+    EXPECT_EQ(menu->CharacterChoice()->GetCharacter(), nullptr);
+    EXPECT_EQ(menu->MapChoice()->GetMap(), nullptr);
+    EXPECT_FALSE(menu->MapControls()->IsVisible());
+    EXPECT_STREQ(menu->DifficultyList()->SelectedName(), "Squire") << "no item for the computer's level";
+    EXPECT_FALSE(menu->StartButton()->IsEnabled());
+}
+
+// The start button: a map, a difficulty the world resolves and the character, or two different
+// characters for a hotseat game.
+TEST_F(NewGameMenuTest, TheStartButtonWaitsForAGameThatCanStart)
+{
+    Open({});
+    World& world = *World::Current();
+    Map* fenreach = world.FindMap("Fenreach");
+    Character* ysolde = Find("Corvel.Ysolde");
+    Character* dunmor = Find("Brannock.Dunmor");
+    struct Case
+    {
+        const char* what;
+        const char* type;
+        Character* single;
+        Character* first;
+        Character* second;
+        Map* map;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"single, all chosen", "Single", ysolde, nullptr, nullptr, fenreach, true},
+        {"single, no map", "Single", ysolde, nullptr, nullptr, nullptr, false},
+        {"single, no character", "Single", nullptr, ysolde, dunmor, fenreach, false},
+        {"hotseat, two characters", "Hotseat", nullptr, ysolde, dunmor, fenreach, true},
+        {"hotseat, one missing", "Hotseat", ysolde, ysolde, nullptr, fenreach, false},
+        {"hotseat, the same twice", "Hotseat", nullptr, ysolde, ysolde, fenreach, false},
+    };
+    for (const Case& c : cases)
+    {
+        menu->GameTypeList()->SelectByName(c.type);
+        EXPECT_EQ(menu->GameType(), std::string(c.type) == "Hotseat" ? 1u : 0u) << c.what;
+        menu->CharacterChoice()->SetCharacter(c.single);
+        menu->Player1()->SetCharacter(c.first);
+        menu->Player2()->SetCharacter(c.second);
+        menu->MapChoice()->SetMap(c.map);
+        EXPECT_EQ(menu->StartButton()->IsEnabled(), c.enabled) << c.what;
+    }
+}
+
+// In a hotseat game the selection refuses, for either player's card, the other player's character.
+TEST_F(NewGameMenuTest, OneCharacterCannotPlayBothSides)
+{
+    Open({{"GameType", "Hotseat"}, {"Player1", "Corvel.Ysolde"}, {"Map", "Fenreach"}});
+    Character* ysolde = Find("Corvel.Ysolde");
+    CharacterSelection* selection = screen->GetCharacterSelection();
+    ASSERT_NE(selection, nullptr);
+    ASSERT_FALSE(selection->Cards().IsEmpty());
+    CharacterCard* ysoldeCard = nullptr;
+    for (CharacterCard* card : selection->Cards())
+        if (card->GetCharacter() == ysolde)
+            ysoldeCard = card;
+    ASSERT_NE(ysoldeCard, nullptr);
+
+    screen->SelectCharacter(menu->Player2()->Card());
+    EXPECT_FALSE(menu->CanSelect(ysolde));
+    selection->SelectCharacter(static_cast<Component*>(ysoldeCard));
+    EXPECT_EQ(menu->Player2()->GetCharacter(), nullptr);
+    EXPECT_EQ(screen->CurrentFrame(), selection) << "a refused choice stays on the selection";
+
+    screen->SelectCharacter(menu->Player1()->Card());
+    EXPECT_TRUE(menu->CanSelect(ysolde));
+    screen->SelectCharacter(menu->CharacterChoice()->Card());
+    EXPECT_FALSE(menu->CanSelect(ysolde)) << "a hotseat game chooses only for the players";
+
+    menu->GameTypeList()->SelectByName("Single");
+    EXPECT_TRUE(menu->CanSelect(ysolde));
+    selection->SelectCharacter(static_cast<Component*>(ysoldeCard));
+    EXPECT_EQ(menu->CharacterChoice()->GetCharacter(), ysolde);
+    EXPECT_EQ(screen->CurrentFrame(), menu) << "the choice leads back to the menu";
+}
+
+// The map selection offers every map of the world; a chosen map fills the menu's card, its
+// players and its controls.
+TEST_F(NewGameMenuTest, AChosenMapFillsTheMenu)
+{
+    Open({});
+    MapSelection* selection = screen->GetMapSelection();
+    ASSERT_NE(selection, nullptr);
+    ASSERT_EQ(selection->Cards().Count(), World::Current()->GetMaps().Count());
+    EXPECT_TRUE(selection->MapList()->IsExpanded());
+    screen->SelectMap(menu->MapChoice()->Card());
+    EXPECT_EQ(screen->CurrentFrame(), selection);
+    MapCard* sixfold = nullptr;
+    for (MapCard* card : selection->Cards())
+        if (card->GetMap() == World::Current()->FindMap("Sixfold"))
+            sixfold = card;
+    ASSERT_NE(sixfold, nullptr);
+    selection->SelectMap(static_cast<Component*>(sixfold));
+    EXPECT_EQ(menu->MapChoice()->GetMap(), World::Current()->FindMap("Sixfold"));
+    EXPECT_EQ(menu->PlayersNumber()->Value(), 6);
+    EXPECT_EQ(menu->PlayersNumber()->Max(), 6);
+    EXPECT_TRUE(menu->MapControls()->IsVisible());
+    EXPECT_EQ(screen->CurrentFrame(), menu);
+}
+
+// A start writes every choice, counts the game and starts it; hotseat games count too.
+TEST_F(NewGameMenuTest, AStartWritesEveryChoiceBeforeTheGameBegins)
+{
+    Open({{"Map", "Fenreach"}, {"Character", "Corvel.Ysolde"}, {"Difficulty", "Warlord"}},
+         {{"PlayedGames", "4"}});
+    menu->RandomCheck()->SetChecked(true);
+    menu->PlayersNumber()->SetValue(3);
+    ASSERT_TRUE(menu->StartButton()->IsEnabled());
+    menu->StartNewGame();
+    ASSERT_NE(Session::Current(), nullptr) << game->Game().Refusal();
+    EXPECT_EQ(Preference("GameType"), "Single");
+    EXPECT_EQ(Preference("Map"), "Fenreach");
+    EXPECT_EQ(Preference("Character"), "Corvel.Ysolde");
+    EXPECT_EQ(Preference("Difficulty"), "Warlord");
+    EXPECT_TRUE(Settings::Current()->GetBoolean("RandomResources", false));
+    EXPECT_EQ(Settings::Current()->GetInteger("PlayersNumber", 0), 3);
+    EXPECT_EQ(Settings::Current()->GetInteger("PlayedGames", 0), 5);
+    EXPECT_EQ(MainScreen::Current(), nullptr) << "the start screen was released";
+}
+
+// A hotseat start writes both players and counts the game as a single one does.
+TEST_F(NewGameMenuTest, AHotseatStartWritesBothPlayersAndCountsTheGame)
+{
+    Open({{"GameType", "Hotseat"},
+          {"Player1", "Corvel.Ysolde"},
+          {"Player2", "Brannock.Dunmor"},
+          {"Map", "Fenreach"},
+          {"Difficulty", "Squire"}});
+    ASSERT_TRUE(menu->StartButton()->IsEnabled());
+    menu->StartNewGame();
+    ASSERT_NE(Session::Current(), nullptr) << game->Game().Refusal();
+    EXPECT_EQ(Preference("GameType"), "Hotseat");
+    EXPECT_EQ(Preference("Player1"), "Corvel.Ysolde");
+    EXPECT_EQ(Preference("Player2"), "Brannock.Dunmor");
+    EXPECT_EQ(Settings::Current()->GetInteger("PlayedGames", 0), 1);
+}
