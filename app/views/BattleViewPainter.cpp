@@ -1,9 +1,17 @@
 #include "app/views/BattleViewPainter.h"
 
 #include "app/views/BattleViewLayout.h"
+#include "battle/actions/UnitAction.h"
+#include "battle/core/Battle.h"
+#include "battle/field/BattleMap.h"
 #include "battle/field/FieldObject.h"
+#include "battle/scripts/UnitScript.h"
+#include "battle/units/BattleUnit.h"
+#include "foundation/text/String.h"
 #include "media/canvas/Canvas.h"
 #include "media/filters/SubFilter.h"
+#include "media/fonts/Font.h"
+#include "media/fonts/TextLayout.h"
 #include "media/graphics/GraphicsManager.h"
 #include "media/pictures/ScrolledPicture.h"
 #include "ui/region/Region.h"
@@ -102,4 +110,103 @@ u32 BattleViewPainter::DrawMoving(Canvas& canvas, const Point& origin) const
     if (previous)
         previous->MakeCurrent();
     return paints;
+}
+
+Color BattleViewPainter::ShadowColour()
+{
+    return Color(24, 24, 24);
+}
+
+Color BattleViewPainter::TextColour()
+{
+    return Color(255, 248, 200);
+}
+
+void BattleViewPainter::DebugText(String& text, u32 paints) const
+{
+    text.Clear();
+    String part;
+    Battle* battle = Battle::Current();
+    if (!battle || battle->IsPaused())
+        (void)part.Format("paused\n");
+    else
+        (void)part.Format("frame %02d at %02d fps\n", int(battle->GetFrames()), int(battle->GetFps()));
+    (void)text.Append(part.CStr());
+    (void)part.Format("%02d clipping areas, %02d paints\n", int(layout.CountClipRects()), int(paints));
+    (void)text.Append(part.CStr());
+    const u16 count = battle ? battle->GetUnits().Count() : 0;
+    (void)part.Format("%02d units\n", int(count));
+    (void)text.Append(part.CStr());
+    for (u16 index = 0; index < count; ++index)
+    {
+        const BattleUnit* unit = battle->GetUnits().At(index);
+        if (!unit->IsSelected())
+            continue;
+        String about;
+        if (UnitScript* script = unit->GetScript(); script && !script->GetDescription().IsEmpty())
+        {
+            (void)about.Append("script(");
+            (void)about.Append(script->GetDescription().CStr());
+            (void)about.Append(") ");
+        }
+        if (UnitAction* action = unit->GetAction(); action && !action->GetDescription().IsEmpty())
+        {
+            (void)about.Append("action(");
+            (void)about.Append(action->GetDescription().CStr());
+            (void)about.Append(") ");
+        }
+        String state;
+        unit->DescribeState(state);
+        (void)about.Append(state.CStr());
+        (void)part.Format("%02d: %s\n", int(index), about.CStr());
+        (void)text.Append(part.CStr());
+    }
+    (void)part.Format("a*: %ld\n", long(BattleMap::GetSearchCount()));
+    (void)text.Append(part.CStr());
+}
+
+void BattleViewPainter::DrawDebug(Canvas& canvas, const Point& origin, const Point& textAt, bool grid,
+                                  u32 paints) const
+{
+    Canvas* previous = Canvas::Current();
+    canvas.MakeCurrent();
+    const Point oldOrigin = canvas.OriginRef();
+    canvas.SetOrigin(origin);
+    const FieldDrawing drawing = Drawing();
+    if (Battle* battle = Battle::Current())
+        for (BattleUnit* unit : battle->GetUnits())
+            if (unit->IsSelected() && unit->GetScript())
+                unit->GetScript()->DrawDebug(drawing);
+    if (grid)
+    {
+        const Color pen = canvas.PenColor();
+        const u8 opacity = canvas.Opacity();
+        canvas.SetPenColor(ShadowColour());
+        canvas.SetOpacity(128);
+        const Size picture = layout.GetPictureSize();
+        const i16 left = layout.GetLeft();
+        const i16 top = layout.GetTop();
+        for (i32 k = 1; k < layout.GetSize(); ++k)
+        {
+            canvas.HLine(left, i16(top + k * drawing.cellHeight),
+                         i16(picture.width - left - layout.GetRight()));
+            canvas.VLine(i16(left + k * drawing.cellWidth), top,
+                         i16(picture.height - top - layout.GetBottom()));
+        }
+        canvas.SetOpacity(opacity);
+        canvas.SetPenColor(pen);
+    }
+    canvas.SetOrigin(oldOrigin);
+    String text;
+    DebugText(text, paints);
+    GraphicsManager* manager = GraphicsManager::Current();
+    Font* font = manager ? manager->FindFont("Terminal") : nullptr;
+    const Color color = canvas.TextColor();
+    canvas.SetTextColor(ShadowColour());
+    DrawTextAt(font, i16(textAt.x + 1), i16(textAt.y + 1), text.CStr());
+    canvas.SetTextColor(TextColour());
+    DrawTextAt(font, textAt.x, textAt.y, text.CStr());
+    canvas.SetTextColor(color);
+    if (previous)
+        previous->MakeCurrent();
 }

@@ -14,6 +14,11 @@
 // region, clipped to it, so that raised cells in front hide what stands behind them. A cell whose
 // row region has several rectangles counts its flash down once per frame. With the walls lowered
 // the raised cells show their outlines and nothing is clipped.
+//
+// The debug overlay (the battle console's "debug" and "grid"): the scripts of the selected units
+// draw their figures, the cell lines are drawn at half opacity, and a text tells the battle's frame
+// rate, the clipping rectangles and paints, the units, each selected unit's script, action and
+// state, and the path search's count.
 
 #include "foundation/Types.h"
 #include "foundation/geometry/Point.h"
@@ -21,7 +26,9 @@
 
 class BattleViewLayout;
 class Canvas;
+class Color;
 class Picture;
+class String;
 
 class BattleViewPainter
 {
@@ -38,6 +45,15 @@ public:
     // number of cells drawn, a cell counted once per rectangle. The canvas's clip, origin and
     // filter are as they were afterwards.
     u32 DrawMoving(Canvas& canvas, const Point& origin) const;
+
+    // The overlay's text after a moving pass of `paints` paints.
+    void DebugText(String& text, u32 paints) const;
+    // The overlay on the canvas: figures and grid in picture coordinates, the picture's point
+    // (0, 0) at `origin`; the text from `textAt`, light over a dark shadow, in the "Terminal" font.
+    void DrawDebug(Canvas& canvas, const Point& origin, const Point& textAt, bool grid, u32 paints) const;
+    // The overlay's colours: the shadow (also the grid's) and the text.
+    static Color ShadowColour();
+    static Color TextColour();
 
     // How the cells are drawn: the layout's geometry, its rotation and whether walls are lowered.
     FieldDrawing Drawing() const;

@@ -15,6 +15,7 @@
 #include "battle/scripts/WanderScript.h"
 #include "battle/units/BattleSide.h"
 #include "foundation/settings/Settings.h"
+#include "foundation/text/String.h"
 #include "media/canvas/Canvas.h"
 #include "media/filters/BlendFilter.h"
 #include "media/filters/CompositeFilter.h"
@@ -282,6 +283,13 @@ void BattleUnit::Draw(const FieldDrawing& drawing) const
         picture->Draw(static_cast<i16>(left), static_cast<i16>(top));
     }
     canvas->SetFilter(previous);
+}
+
+void BattleUnit::DescribeState(String& text) const
+{
+    const char* id = type ? type->GetId() : nullptr;
+    (void)text.Format("%s %u at %02u:%02u patience %u budget %d", id ? id : "-", unsigned(soldiers),
+                      unsigned(x), unsigned(y), unsigned(patience), int(pathBudget));
 }
 
 void BattleUnit::UpdateAnimation()

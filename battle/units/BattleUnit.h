@@ -30,6 +30,7 @@
 #include "foundation/geometry/Point.h"
 
 class AnimationVariant;
+class String;
 class BattleSide;
 class DirectionAnimation;
 class FieldObject;
@@ -96,6 +97,9 @@ public:
     // position across, standing on the bottom of its cell raised by its level, through the side's
     // colour filter; a selected unit is lit as well. Nothing without a frame.
     void Draw(const FieldDrawing& drawing) const;
+    // The unit's own line of the battle view's debug overlay: its type, soldiers, cell, patience
+    // and search budget ("Knight 5 at 03:04 patience 12 budget 500").
+    void DescribeState(String& text) const;
 
     // Orders: each replaces the script (SetScript).
     void MoveTo(i32 cellX, i32 cellY);

@@ -2,19 +2,25 @@
 // time, the victory and defeat pages left by a tap, the main menu's buttons by the game's state.
 
 #include "app/GameApplication.h"
+#include "app/controls/CharacterRollout.h"
+#include "app/controls/MapRollout.h"
 #include "app/screens/MainMenu.h"
 #include "app/screens/MainScreen.h"
+#include "app/screens/NewGameMenu.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/settings/Settings.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/media/support/GoldenPicture.h"
 #include "ui/actions/Action.h"
 #include "ui/app/Application.h"
 #include "world/session/Session.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -150,4 +156,36 @@ TEST(MainScreenTest, TheMainMenuFollowsTheGamesState)
     screen->ShowMainMenu();
     EXPECT_FALSE(menu->OrvendaLogo()->IsVisible());
     EXPECT_TRUE(menu->LumoraLogo()->IsVisible());
+}
+
+// Golden pictures of the main menu, the new-game menu and the character and map selections on the
+// portrait, turned, square and large screens.
+TEST(MainScreenTest, ThePagesLookAsCommitted)
+{
+    const i16 screens[][2] = {{240, 320}, {320, 240}, {240, 240}, {480, 640}};
+    for (const auto& size : screens)
+    {
+        const std::string suffix = std::to_string(size[0]) + "x" + std::to_string(size[1]);
+        SCOPED_TRACE(suffix);
+        GameHarness game(Screen(size[0], size[1]));
+        ASSERT_TRUE(game.IsRunning()) << game.Failure();
+        MainScreen* screen = MainScreen::Current();
+        ASSERT_NE(screen, nullptr);
+        NewGameMenu* menu = screen->GetNewGameMenu();
+        ASSERT_NE(menu, nullptr);
+        const std::pair<const char*, std::function<void()>> pages[] = {
+            {"main-menu", [] {}},
+            {"new-game-menu", [&] { screen->ShowNewGameMenu(); }},
+            {"character-selection", [&] { screen->SelectCharacter(menu->CharacterChoice()->Card()); }},
+            {"map-selection", [&] { screen->SelectMap(menu->MapChoice()->Card()); }},
+        };
+        for (const auto& [page, show] : pages)
+        {
+            const std::string name = std::string(page) + "-" + suffix;
+            show();
+            std::string error;
+            EXPECT_TRUE(game.Play("+100 shot " + GoldenPicture::ShotPath(name) + "\n", error)) << error;
+            EXPECT_EQ(GoldenPicture::Compare(name), "");
+        }
+    }
 }

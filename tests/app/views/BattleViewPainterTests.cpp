@@ -1,10 +1,14 @@
 #include "app/views/BattleViewLayout.h"
 #include "app/views/BattleViewPainter.h"
+#include "battle/actions/UnitAction.h"
+#include "battle/core/Battle.h"
 #include "battle/core/BattleHost.h"
 #include "battle/field/BattleMap.h"
 #include "battle/field/FieldObject.h"
+#include "battle/scripts/MoveScript.h"
 #include "battle/units/BattleSide.h"
 #include "battle/units/BattleUnit.h"
+#include "foundation/text/String.h"
 #include "media/filters/SubFilter.h"
 #include "media/graphics/GraphicsManager.h"
 #include "tests/battle/support/FieldFixture.h"
@@ -16,6 +20,9 @@
 #include "world/military/Army.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 namespace
 {
@@ -185,4 +192,49 @@ TEST_F(BattleViewPainterTest, AFlashCountsDownOnceAFrame)
         EXPECT_EQ(tapped->GetFlash(), flash);
         EXPECT_EQ(screen.At(i16(area.Left() + 1), i16(area.Top() + 1)) != grey, flash != 1);
     }
+}
+
+// The overlay's text names the frame (or the pause), the clipping rectangles and paints, the units
+// and each selected one with its script, action and state, and the path search's count; its
+// figures are the selected units' scripts and, on demand, the cell lines.
+TEST_F(BattleViewPainterTest, TheDebugOverlayTellsAndShowsTheSelectedUnits)
+{
+    layout.LayoutField();
+    Battle battle(new BattleSide, new BattleSide);
+    auto* walker = new BattleUnit(battle.GetInvaderSide(), fixture.Type("Knight"), 5);
+    battle.GetInvaderSide()->Enlist(walker);
+    auto* other = new BattleUnit(battle.GetDefenderSide(), fixture.Type("Knight"), 4);
+    battle.GetDefenderSide()->Enlist(other);
+    ASSERT_TRUE(walker->Occupy(3, 4, 0));
+    ASSERT_TRUE(other->Occupy(9, 9, 0));
+    auto* walk = new MoveScript(walker, 6, 4);
+    walker->SetScript(walk);
+    std::unique_ptr<UnitAction> step(walk->Next());
+    walker->SetSelected(1);
+
+    String state;
+    walker->DescribeState(state);
+    String text;
+    painter.DebugText(text, 7);
+    const std::string expected =
+        "paused\n12 clipping areas, 07 paints\n02 units\n00: script(move to 06:04) " +
+        std::string(state.CStr()) + "\na*: " + std::to_string(BattleMap::GetSearchCount()) + "\n";
+    EXPECT_EQ(std::string(text.CStr()), expected);
+
+    const u16 grey = Color(128, 128, 128).ToRGB565();
+    PixelCanvas screen(600, 400, grey);
+    painter.DrawDebug(screen, Point(0, 0), Point(0, 0), true, 7);
+    // The path's cells (4, 4) and (5, 4) are shaded; (7, 4) is not on it.
+    const Rect shaded = Ground(5, 4);
+    EXPECT_NE(screen.At(i16(shaded.Left() + 5), i16(shaded.Top() + 5)), grey);
+    const Rect plain = Ground(7, 4);
+    EXPECT_EQ(screen.At(i16(plain.Left() + 5), i16(plain.Top() + 5)), grey);
+    // A grid line between rows 1 and 2 and one between columns 2 and 3; none in the margins.
+    const i16 row = i16(layout.GetTop() + 2 * drawing.cellHeight);
+    const i16 column = i16(layout.GetLeft() + 3 * drawing.cellWidth);
+    EXPECT_NE(screen.At(i16(column + 5), row), grey);
+    EXPECT_NE(screen.At(column, i16(row + 5)), grey);
+    EXPECT_EQ(screen.At(i16(layout.GetLeft() - 1), row), grey);
+    EXPECT_EQ(screen.Opacity(), 255);
+    EXPECT_TRUE(screen.OriginRef().Equals(Point(0, 0)));
 }

@@ -3,6 +3,7 @@
 #include "battle/field/FieldObject.h"
 #include "battle/units/BattleSide.h"
 #include "battle/units/BattleUnit.h"
+#include "foundation/text/String.h"
 #include "media/filters/BlendFilter.h"
 #include "media/filters/CompositeFilter.h"
 #include "media/filters/LightFilter.h"
@@ -294,4 +295,17 @@ TEST(BattleUnitTest, DrawsItsFrameInItsSidesColour)
                     wrong = std::to_string(x) + "," + std::to_string(y);
         EXPECT_EQ(wrong, "") << c.unit->GetX() << (c.selected ? " selected" : "");
     }
+}
+
+// The unit's own line of the debug overlay.
+TEST(BattleUnitTest, DescribesItsState)
+{
+    FieldFixture fixture;
+    BattleMap map(fixture.OpenLand("Lawn"));
+    BattleUnit knight(nullptr, fixture.Type("Knight"), 5);
+    ASSERT_TRUE(knight.Occupy(3, 4, 0));
+    String text;
+    knight.DescribeState(text);
+    EXPECT_EQ(std::string(text.CStr()),
+              "Knight 5 at 03:04 patience " + std::to_string(knight.GetPatience()) + " budget 500");
 }
