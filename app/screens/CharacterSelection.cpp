@@ -51,6 +51,8 @@ void CharacterSelection::MakeNations()
         String summary;
         (void)TextTemplate::Fill(summary, WorldText("PlayersCount"), i32(count));
         auto* rollout = new Rollout(content, nation->GetName(), summary.CStr(), false);
+        // Named after the world's identifiers, so that scripts can reach them.
+        rollout->SetName(nation->GetId());
         if (!nations.Append(rollout))
         {
             delete rollout;
@@ -60,6 +62,7 @@ void CharacterSelection::MakeNations()
         for (Character* character : nation->GetCharacters())
         {
             auto* card = new CharacterCard(rollout->ContentFrame(), character);
+            card->SetName(character->GetId());
             if (!cards.Append(card))
             {
                 delete card;

@@ -3,7 +3,8 @@
 // The start screen's page for choosing a character: one rollout per nation of the world that has
 // characters (in the world's order), captioned with the nation's name and summarised by the World
 // text "PlayersCount" (a template of one number: how many characters), each holding a character
-// card per character. Only one nation is open at a time ("OnNationExpand").
+// card per character. Only one nation is open at a time ("OnNationExpand"). Rollouts and cards are
+// named by the nation's and the character's identifiers ("Corvel.ContentFrame.Ysolde").
 //
 // A tap on a card ("SelectCharacter") gives its character to the new-game menu's card the start
 // screen chooses for, when the menu accepts it (NewGameMenu::CanSelect: one character cannot play

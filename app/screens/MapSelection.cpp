@@ -38,6 +38,8 @@ void MapSelection::BindChildren()
     for (Map* map : world->GetMaps())
     {
         auto* card = new MapCard(mapList->ContentFrame(), map);
+        // Named after the map's identifier (the map keeps it), so that scripts can reach it.
+        card->SetName(map->GetId().CStr());
         if (!cards.Append(card))
         {
             delete card;

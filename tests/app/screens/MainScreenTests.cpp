@@ -10,6 +10,7 @@
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/settings/Settings.h"
+#include "foundation/text/String.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/media/support/GoldenPicture.h"
 #include "ui/actions/Action.h"
@@ -188,4 +189,31 @@ TEST(MainScreenTest, ThePagesLookAsCommitted)
             EXPECT_EQ(GoldenPicture::Compare(name), "");
         }
     }
+}
+
+// A single game chosen by taps alone: the new-game menu, a lord from the character selection, a
+// map from the map selection, then the start, which writes the choices and begins the game.
+TEST(MainScreenTest, ASingleGameIsChosenAndStartedByTaps)
+{
+    GameHarness game(Screen());
+    ASSERT_TRUE(game.IsRunning()) << game.Failure();
+    const std::string script =
+        "0 tap @MainScreen.MainMenu.Buttons.NewGameButton\n"
+        "+300 tap @MainScreen.NewGameMenu.ScrollFrame.Character.CaptionFrame\n"
+        "+300 tap @MainScreen.NewGameMenu.ScrollFrame.Character.ContentFrame.Card\n"
+        "+300 tap @MainScreen.CharacterSelection.ScrollFrame.Brannock.CaptionFrame\n"
+        "+300 tap @MainScreen.CharacterSelection.ScrollFrame.Brannock.ContentFrame.Ferra\n"
+        "+300 tap @MainScreen.NewGameMenu.ScrollFrame.Character.CaptionFrame\n"
+        "+300 tap @MainScreen.NewGameMenu.ScrollFrame.Map.CaptionFrame\n"
+        "+300 tap @MainScreen.NewGameMenu.ScrollFrame.Map.ContentFrame.Card\n"
+        "+300 tap @MainScreen.MapSelection.ScrollFrame.MapList.ContentFrame.Fenreach\n"
+        "+300 tap @MainScreen.NewGameMenu.FooterFrame.StartButton\n";
+    std::string error;
+    EXPECT_TRUE(game.Play(script, error)) << error;
+    ASSERT_NE(Session::Current(), nullptr) << game.Game().Refusal();
+    String value;
+    EXPECT_STREQ(Settings::Current()->GetString(value, "Character", "").CStr(), "Brannock.Ferra");
+    EXPECT_STREQ(Settings::Current()->GetString(value, "Map", "").CStr(), "Fenreach");
+    EXPECT_STREQ(Settings::Current()->GetString(value, "GameType", "").CStr(), "Single");
+    EXPECT_EQ(Settings::Current()->GetInteger("PlayedGames", 0), 1);
 }
