@@ -1,6 +1,7 @@
 #include "app/GameScreensHost.h"
 
 #include "app/GameApplication.h"
+#include "app/dialogs/SystemDialog.h"
 #include "app/dialogs/TurnDialog.h"
 
 u8 GameScreensHost::RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode)
@@ -14,4 +15,10 @@ void GameScreensHost::ShowTurnInfo(Player* player, const char* text)
     GameApplication* game = GameApplication::Current();
     if (auto* dialog = game ? dynamic_cast<TurnDialog*>(game->Forms().ShowForm("TurnDialog")) : nullptr)
         dialog->SetTurnInfo(player, text);
+}
+
+void GameScreensHost::OpenSystemDialog()
+{
+    if (SystemDialog* dialog = SystemDialog::Current())
+        dialog->Open();
 }

@@ -13,4 +13,6 @@ public:
     u8 RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode) override;
     // The turn dialog from the form cache, filled and run; nothing without its record.
     void ShowTurnInfo(Player* player, const char* text) override;
+    // Opens the statistics dialog the start-up made; nothing without one.
+    void OpenSystemDialog() override;
 };
