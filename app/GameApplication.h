@@ -132,7 +132,8 @@ public:
     // Shows a message box (MessageBox::Run) and returns its answer: 1 for yes, else 0.
     u8 RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode);
     // The start screen made ready to open: the hidden forms released, the screen from its slot
-    // (built when the slot has none). Null when the world has no start screen.
+    // (built when the slot has none) and the display turned upright, as the start screen always
+    // is. Null when the world has no start screen.
     MainScreen* ShowMainScreen();
     // The start screen opened on its main menu; without one the program ends, saying so.
     void OpenMainScreen();
@@ -142,6 +143,10 @@ public:
 
     // The cache of the game's large forms; its slots exist after the start-up's FormSlots.
     FormCache& Forms() { return forms; }
+    // The map screen made ready to open (the caller opens it): the hidden forms released, the
+    // screen from its slot and the display turned to the stored orientation. Null without its
+    // record.
+    Form* ShowMapScreen();
 
     // 1 landscape, 0 portrait, as the last ApplyPreferences read it.
     u32 Orientation() const { return orientation; }

@@ -5,11 +5,16 @@
 #include "app/screens/MainMenu.h"
 #include "app/screens/MainScreen.h"
 #include "foundation/RunLog.h"
+#include "media/canvas/ScreenCanvas.h"
 
 MainScreen* GameApplication::ShowMainScreen()
 {
     forms.ReleaseHiddenForms();
-    return dynamic_cast<MainScreen*>(forms.ShowForm("MainScreen"));
+    auto* screen = dynamic_cast<MainScreen*>(forms.ShowForm("MainScreen"));
+    // The start screen is always upright.
+    if (ScreenCanvas* display = ScreenCanvas::Current())
+        display->SetOrientation(0);
+    return screen;
 }
 
 void GameApplication::OpenMainScreen()

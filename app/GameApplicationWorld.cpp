@@ -73,3 +73,12 @@ void GameApplication::ApplyPreferences()
         forms.ResolveRecords();
     }
 }
+
+Form* GameApplication::ShowMapScreen()
+{
+    forms.ReleaseHiddenForms();
+    Form* form = forms.ShowForm("MapScreen");
+    if (ScreenCanvas* screen = ScreenCanvas::Current())
+        screen->SetOrientation(orientation);
+    return form;
+}

@@ -18,9 +18,11 @@
 #include "app/controls/SpinControl.h"
 #include "app/controls/TradeControl.h"
 #include "app/controls/TransferControl.h"
+#include "app/controls/UnitControl.h"
 #include "app/controls/ValueControl.h"
 #include "app/dialogs/ConsoleDialog.h"
 #include "app/dialogs/EntityPopup.h"
+#include "app/dialogs/MilitaryDialog.h"
 #include "app/dialogs/SystemDialog.h"
 #include "app/dialogs/TurnDialog.h"
 #include "app/panels/ArmyInfo.h"
@@ -78,9 +80,9 @@ template <class T> LookClass* NewLookClass(const char* name)
 
 // The game's screens and dialogs, in registration order: {"MapScreen", &NewFormClass<MapScreen>}.
 const std::initializer_list<Entry<FormClass>> FormClasses = {
-    {"ConsoleDialog", &NewFormClass<ConsoleDialog>}, {"MainScreen", &NewFormClass<MainScreen>},
-    {"SplashScreen", &NewFormClass<SplashScreen>},   {"SystemDialog", &NewFormClass<SystemDialog>},
-    {"TurnDialog", &NewFormClass<TurnDialog>},
+    {"ConsoleDialog", &NewFormClass<ConsoleDialog>},   {"MainScreen", &NewFormClass<MainScreen>},
+    {"MilitaryDialog", &NewFormClass<MilitaryDialog>}, {"SplashScreen", &NewFormClass<SplashScreen>},
+    {"SystemDialog", &NewFormClass<SystemDialog>},     {"TurnDialog", &NewFormClass<TurnDialog>},
 };
 
 // The game's controls, in registration order; a name may make a framework class under another
@@ -134,6 +136,8 @@ bool GameClasses::Register(ObjectStore& store, Application& application, StyleMa
         return false;
     // A press on an entity's panel explains the entity in its popup.
     EntityInfo::SetPopupOpener(&EntityPopup::ShowAt);
+    // The recruit and transfer controls' "ShowInfo" opens the unit type's sheet.
+    UnitControl::SetInfoOpener(&MilitaryDialog::OpenSheet);
     for (const Entry<FormClass>& entry : FormClasses)
         application.RegisterFormClass(entry.make(entry.name));
     for (const Entry<ControlClass>& entry : ControlClasses)

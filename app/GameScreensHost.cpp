@@ -3,6 +3,7 @@
 #include "app/GameApplication.h"
 #include "app/dialogs/SystemDialog.h"
 #include "app/dialogs/TurnDialog.h"
+#include "ui/app/Application.h"
 
 u8 GameScreensHost::RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode)
 {
@@ -21,4 +22,10 @@ void GameScreensHost::OpenSystemDialog()
 {
     if (SystemDialog* dialog = SystemDialog::Current())
         dialog->Open();
+}
+
+void GameScreensHost::Update()
+{
+    if (Application* application = Application::Current())
+        application->Update();
 }

@@ -15,4 +15,6 @@ public:
     void ShowTurnInfo(Player* player, const char* text) override;
     // Opens the statistics dialog the start-up made; nothing without one.
     void OpenSystemDialog() override;
+    // The Application's pending paints drawn and shown now.
+    void Update() override;
 };

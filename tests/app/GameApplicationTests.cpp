@@ -340,3 +340,45 @@ TEST_F(GameApplicationTest, ANewOrientationRebuildsTheOpenMapScreen)
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->GetSize().width, 200);
 }
+
+// The two main screens: a hidden form goes before either is made ready, neither is opened, and
+// the display turns upright for the start screen and to the stored orientation for the map screen,
+// whose landscape layout comes from the world's "Landscape" record while the start screen, absent
+// from it, comes from its own record.
+TEST_F(GameApplicationTest, TheMainScreensReleaseHiddenFormsAndTurnTheDisplay)
+{
+    const char* const layouts = "Landscape { MapScreen: Dialog(0, 0, 300, 100) { } }\n"
+                                "MapScreen: Dialog(0, 0, 200, 100) { }\n"
+                                "MainScreen: Dialog(0, 0, 240, 320) { }\n"
+                                "TurnDialog: Dialog(0, 0, 100, 50) { }\n";
+    AddArchive("Game.wad", {{"Data/Shared.dat", Shared},
+                            {"Worlds/Vale/World.dat", ValeWorld},
+                            {"Worlds/Vale/Data/Layouts.dat", layouts}});
+    RecordingScreen screen(240, 320);
+    settings.SetBoolean("Landscape", true);
+    testing::internal::CaptureStderr();
+    GameApplication& game = Start();
+    (void)testing::internal::GetCapturedStderr();
+    ASSERT_EQ(game.Orientation(), 1u);
+    FormCache& forms = game.Forms();
+
+    ASSERT_NE(forms.ShowForm("TurnDialog"), nullptr);
+    Form* map = game.ShowMapScreen();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->GetSize().width, 300) << "the landscape layout";
+    EXPECT_FALSE(map->IsOpen());
+    EXPECT_EQ(screen.Orientation(), 1u);
+    EXPECT_EQ(forms.FindFormSlot("TurnDialog")->CachedForm(), nullptr) << "the hidden dialog went";
+    map->Open();
+
+    ASSERT_NE(forms.ShowForm("TurnDialog"), nullptr);
+    EXPECT_EQ(game.ShowMainScreen(), nullptr) << "the fixture's start screen is no MainScreen";
+    Form* start = forms.FindFormSlot("MainScreen")->CachedForm();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->GetSize().width, 240);
+    EXPECT_FALSE(start->IsOpen());
+    EXPECT_EQ(screen.Orientation(), 0u) << "the start screen is upright";
+    EXPECT_EQ(forms.FindFormSlot("TurnDialog")->CachedForm(), nullptr);
+    EXPECT_EQ(forms.OpenForm("MapScreen"), map) << "an open form is never released";
+    map->Close();
+}

@@ -2,12 +2,15 @@
 // clock, with taps and keys that reach its windows through the headless host and its own loop.
 
 #include "app/GameApplication.h"
+#include "app/screens/SplashScreen.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "tests/app/RecordingStartupLog.h"
 #include "tests/app/support/GameHarness.h"
 #include "ui/app/Application.h"
+#include "ui/controls/Label.h"
 #include "ui/forms/Form.h"
+#include "world/rules/GameScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -110,4 +113,44 @@ TEST(GameHarnessTest, WithoutAWorldTheHarnessSaysWhy)
     std::string error;
     EXPECT_FALSE(game.Play("0 tap 10 10\n", error));
     EXPECT_EQ(error, game.Failure());
+}
+
+// The program's own splash screen is a SplashScreen: current and on the screen from its step to
+// SplashGone, with a status line that takes a text; the world's request to repaint before a pause
+// draws what is pending.
+TEST(GameHarnessTest, TheProgramsSplashScreenShowsThroughTheStartUp)
+{
+    struct SplashWatch : RecordingStartupLog
+    {
+        void Step(const char* name) override
+        {
+            RecordingStartupLog::Step(name);
+            if (std::string(name) != "CollectWorlds")
+                return;
+            SplashScreen* splash = SplashScreen::Current();
+            shown = splash && splash->IsOpen();
+            if (splash && splash->StatusLabel())
+            {
+                splash->SetStatus("Reading the worlds");
+                status = splash->StatusLabel()->GetCaption();
+            }
+        }
+        bool shown = false;
+        std::string status;
+    } log;
+    GameHarness::Setup setup = Screens(240, 320);
+    setup.log = &log;
+    GameHarness game(setup);
+    ASSERT_TRUE(game.IsRunning()) << game.Failure();
+    EXPECT_TRUE(log.warnings.empty()) << log.warnings.front();
+    EXPECT_TRUE(log.shown) << "the splash screen is open while the worlds are read";
+    EXPECT_EQ(log.status, "Reading the worlds");
+    EXPECT_EQ(SplashScreen::Current(), nullptr);
+    EXPECT_EQ(game.App().FormCount(), 0u);
+
+    game.App().InvalidateScreen();
+    ASSERT_FALSE(game.App().DirtyRegion().IsEmpty());
+    ASSERT_NE(GameScreens::Current(), nullptr);
+    GameScreens::Current()->Update();
+    EXPECT_TRUE(game.App().DirtyRegion().IsEmpty());
 }

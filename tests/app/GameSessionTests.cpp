@@ -356,3 +356,24 @@ TEST_F(GameSessionTest, SwitchParksTheGameAndBringsTheParkedOneBack)
     EXPECT_EQ(File(".sav"), second);
     EXPECT_FALSE(application->HasSwitchGame());
 }
+
+// A quit inside the dialogs of a turn start: the quit's save is written, and the turn start's own
+// save that follows is refused, so the undo still holds the save before the quit's.
+TEST_F(GameSessionTest, AQuitInsideATurnStartKeepsTheUndo)
+{
+    Start(true);
+    ASSERT_NE(Session::Current(), nullptr) << printed;
+    ASSERT_TRUE(application->SaveSession());
+    const std::string turnStart = File(".sav");
+    testing::internal::CaptureStderr();
+    Application::Current()->ShutDown();
+    (void)testing::internal::GetCapturedStderr();
+    const std::string quitSave = File(".sav");
+    EXPECT_EQ(File(".und"), turnStart) << "the quit saves, rotating the turn start's save into the undo";
+    EXPECT_FALSE(application->SaveSession()) << "the turn start's save after the quit";
+    EXPECT_EQ(File(".sav"), quitSave);
+    EXPECT_EQ(File(".und"), turnStart);
+    EXPECT_EQ(Files(), ".sav.und");
+    application.reset();
+    EXPECT_EQ(File(".und"), turnStart);
+}

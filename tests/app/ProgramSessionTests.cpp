@@ -127,18 +127,30 @@ TEST_F(ProgramSessionTest, ANewGameIsSavedRestoredAndABadSaveKept)
     EXPECT_TRUE(Logged("session file: read Thornmarch.sav: done"));
     EXPECT_TRUE(Logged("session: restored Thornmarch.sav")) << TempFolder::Read(Log());
 
-    std::string flipped = Sav();
-    flipped[0] = char(flipped[0] ^ 0x04);
-    Reset({{"Thornmarch.sav", flipped}});
-    // A save that is refused is kept, and the start screen opens.
-    ToolOutcome refused = Run();
-    EXPECT_EQ(refused.exitCode, 0);
-    EXPECT_EQ(refused.error, "");
-    EXPECT_TRUE(Logged("session: Thornmarch.sav is not a save (its signature is wrong)"))
-        << TempFolder::Read(Log());
-    EXPECT_TRUE(Logged("session: the start screen opens")) << TempFolder::Read(Log());
-    EXPECT_TRUE(Logged("session file: signature of Thornmarch.sav: failed"));
-    EXPECT_EQ(SessionFiles(), (Files{{"Thornmarch.sav", flipped}}));
+    // A byte flipped in the signature, or in the first class name of the image (after the
+    // signature, the object count and the name's length): the save is refused and kept byte for
+    // byte, and the start screen opens.
+    const struct
+    {
+        size_t at;
+        const char* why;
+    } flips[] = {{0, "Thornmarch.sav is not a save (its signature is wrong)"},
+                 {8, "Thornmarch.sav holds an image the game refuses"}};
+    const std::string good = Sav();
+    for (const auto& flip : flips)
+    {
+        SCOPED_TRACE("byte " + std::to_string(flip.at));
+        std::string flipped = good;
+        flipped[flip.at] = char(flipped[flip.at] ^ 0x04);
+        Reset({{"Thornmarch.sav", flipped}});
+        ToolOutcome refused = Run();
+        EXPECT_EQ(refused.exitCode, 0);
+        EXPECT_EQ(refused.error, "");
+        EXPECT_TRUE(Logged(std::string("session: ") + flip.why)) << TempFolder::Read(Log());
+        EXPECT_TRUE(Logged("session: the start screen opens")) << TempFolder::Read(Log());
+        EXPECT_EQ(Logged("session file: signature of Thornmarch.sav: failed"), flip.at == 0);
+        EXPECT_EQ(SessionFiles(), (Files{{"Thornmarch.sav", flipped}})) << "the save is kept byte for byte";
+    }
 }
 
 // A start that restores the game and quits (which saves), killed before each of its file calls

@@ -429,3 +429,75 @@ TEST(SessionFilesTest, AnUndoOrASwitchCutAtAnyFileCallLosesNoGame)
                 }
             }
 }
+
+// A whole switch as the game makes it (the running game saved, its undo deleted, then the games
+// change places), cut at every file call by a failure or a crash: once a restart recovers, the
+// parked game and the running game (as it was or as just saved) are both there, each a save or the
+// parked game, and nothing else is left beside them.
+TEST(SessionFilesTest, ASwitchWithItsSaveCutAtAnyFileCallLosesNoGame)
+{
+    const std::string running = "5290A";
+    const std::string saved = "5290N";
+    struct Start
+    {
+        const char* what;
+        Folder files;
+        // The save and the parked game: as before, saved but not parked, switched.
+        std::vector<std::pair<std::string, std::string>> allowed;
+    };
+    const Start starts[] = {
+        {"with a parked game",
+         {{"Vale.sav", running}, {"Vale.und", "5290U"}, {"Vale.swi", "5290B"}},
+         {{running, "5290B"}, {saved, "5290B"}, {"5290B", saved}}},
+        {"without a parked game",
+         {{"Vale.sav", running}, {"Vale.und", "5290U"}},
+         {{running, "<none>"}, {saved, "<none>"}, {"<none>", saved}}},
+    };
+    for (const Start& start : starts)
+        for (FaultyFileSystem::Fault fault :
+             {FaultyFileSystem::Fault::Failure, FaultyFileSystem::Fault::Crash})
+            for (u32 at = 1;; ++at)
+            {
+                const bool crash = fault == FaultyFileSystem::Fault::Crash;
+                SCOPED_TRACE(std::string(start.what) + (crash ? ": crash" : ": failure") + " at call " +
+                             std::to_string(at));
+                FaultyFileSystem files;
+                for (const auto& [name, contents] : start.files)
+                    files.AddFile(name.c_str(), contents.data(), static_cast<u32>(contents.size()));
+                files.Arm(fault, at);
+                {
+                    SessionFiles session(*files.Root(), "Vale");
+                    // As the game switches: a save that did not commit parks nothing.
+                    if (session.Save("N", 1))
+                    {
+                        (void)session.Remove(".und");
+                        (void)session.Park();
+                    }
+                }
+                const bool triggered = files.Triggered();
+                files.Disarm();
+                std::unique_ptr<MemoryFileSystem> restarted = files.Restarted();
+                {
+                    SessionFiles session(*restarted->Root(), "Vale");
+                    EXPECT_TRUE(session.Recover());
+                }
+                const std::pair<std::string, std::string> now = {TextOf(*restarted, "Vale.sav"),
+                                                                 TextOf(*restarted, "Vale.swi")};
+                bool allowed = false;
+                for (const auto& state : start.allowed)
+                    allowed = allowed || now == state;
+                EXPECT_TRUE(allowed) << now.first << " " << now.second;
+                const std::string undo = TextOf(*restarted, "Vale.und");
+                EXPECT_TRUE(undo == "<none>" || undo == "5290U" || undo == running) << undo;
+                EXPECT_EQ(restarted->Root()->FileCount(),
+                          (now.first != "<none>") + (now.second != "<none>") + (undo != "<none>"))
+                    << "no leftovers";
+                if (!triggered)
+                {
+                    EXPECT_EQ(now, start.allowed.back());
+                    EXPECT_EQ(undo, "<none>") << "a switch gives up the undo";
+                    EXPECT_GT(at, 5u);
+                    break;
+                }
+            }
+}

@@ -1,6 +1,10 @@
 // The entry point in-process, on the headless backend: the paths that end the program early.
 
 #include "app/WinMain.h"
+#include "foundation/RunLog.h"
+#include "foundation/cache/ResourceCache.h"
+#include "foundation/persistence/ApplicationHook.h"
+#include "foundation/persistence/ObjectStore.h"
 #include "platform/host/WinWindows.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/platform/support/HeadlessHost.h"
@@ -8,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -93,4 +99,45 @@ TEST_F(WinMainTest, WithoutArchivesThePlatformCheckShowsItsWindowAndFails)
     EXPECT_EQ(host.MainWindow(), nullptr);
     EXPECT_FALSE(host.Display().IsOpen());
     EXPECT_EQ(host.WaveOut().OpenDevices(), 0);
+}
+
+// Over the game's archives the game runs its main loop on the resource cache's 3 MB budget, with
+// the application's hooks made before the object store and gone after it: the quit's save, made
+// inside the loop, sees both; after the run neither is left.
+TEST_F(WinMainTest, TheGameRunsOnTheResourceBudgetWithItsHooksAroundTheStore)
+{
+    TempFolder folder;
+    for (const auto& entry : std::filesystem::directory_iterator(MARCHFEUD_PROGRAM_DIR))
+        if (entry.path().extension() == ".wad")
+            std::filesystem::copy_file(entry.path(), folder.Path() / entry.path().filename());
+    host.SetModulePath(folder / "marchfeud");
+    host.InjectAt(50, WM_CLOSE);
+    struct Watch : RunLog
+    {
+        Watch() { RunLog::Install(this); }
+        void Write(const char* what) override
+        {
+            const ResourceCache* cache = ResourceCache::Current();
+            lines.push_back(std::string(what) + " [budget " + std::to_string(cache ? cache->Budget() : 0) +
+                            (ApplicationHook::Current() ? ", hooks" : "") +
+                            (ObjectStore::Current() ? ", store" : "") + "]");
+        }
+        std::vector<std::string> lines;
+    } watch;
+    std::u16string line = u"--new-game";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(WinMain(nullptr, nullptr, line.data(), SW_SHOW), 0);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ApplicationHook::Current(), nullptr);
+    EXPECT_EQ(ObjectStore::Current(), nullptr);
+    std::string all;
+    for (const std::string& written : watch.lines)
+        all += written + "\n";
+    EXPECT_NE(all.find("session: a new game starts [budget"), std::string::npos) << all << printed;
+    // The last save is the quit's, inside the main loop.
+    const std::string quitSave =
+        "session file: rename Thornmarch.rdy Thornmarch.sav: done [budget 3145728, hooks, store]";
+    ASSERT_FALSE(watch.lines.empty()) << printed;
+    EXPECT_EQ(all.substr(all.rfind("session file: rename Thornmarch.rdy")), quitSave + "\n") << all;
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "Thornmarch.sav"));
 }

@@ -32,7 +32,10 @@ Entities {
         South { Carl ("Carl") }
     }
     Military {
-        Knight { Icon ("Kit.Goods.Knight"); Cost { Gold (20); } MaxNumber (6); }
+        Knight {
+            Name ("Knight"); Description ("Rides."); Icon ("Kit.Goods.Knight"); Cost { Gold (20); } Upkeep { Food (2); }
+            MaxNumber (6); Strength (3); Speed (9); Attack (40); Defense (30); Range (2); Digging (5); Siege (7);
+        }
         Archer { Icon ("Kit.Goods.Archer"); Cost { Gold (5); Wood (1); } MaxNumber (999); }
         Ghost { Icon ("Kit.Goods.Archer"); }
     }

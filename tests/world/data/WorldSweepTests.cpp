@@ -741,10 +741,18 @@ void SweepBlueprint(GameData& data, FileEntry* file, std::set<std::string>& ids)
         << (at / "Drafts").text << ": a draft of an unknown kind or off the field is skipped";
     u16 levels = 0;
     std::map<std::pair<i32, i32>, std::string> occupied;
+    // The battle view lifts a raised cell by its height in level heights, in a byte: at the design
+    // size (the wide screen's "FieldScale", the largest) no piece may rise 256 pixels or more.
+    const Node* battleField = data.GetLibrary().FindNodeOrNull("BattleField");
+    const Node* cellSize = battleField ? battleField->FindChild("CellSize") : nullptr;
+    const i32 levelHeight = std::max<i32>(cellSize ? cellSize->GetInteger(2, 0) : 0, world.GetLevelHeight());
     for (u16 i = 0; i < blueprint->GetPieces().Count(); i++)
     {
         const PlacedPiece* piece = blueprint->GetPieces().At(i);
         std::string name = std::string(piece->GetKind()->GetName()) + " " + std::to_string(i + 1);
+        EXPECT_LT(piece->GetHeight() * levelHeight, 256)
+            << (at / "Drafts").text << ": " << name << " rises " << int(piece->GetHeight()) << " levels of "
+            << levelHeight << " pixels";
         EXPECT_NE(piece->GetKind()->GetEntry(), nullptr)
             << (at / "Drafts").text << ": " << name << " has no material entry";
         levels = static_cast<u16>(levels + piece->GetWork());
