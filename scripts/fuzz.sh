@@ -22,9 +22,24 @@ if [ "${1:-}" = "--budget" ]; then
     budget="${2:?--budget needs the seconds of the whole pass}"
 fi
 "$root/scripts/install-deps.sh"
+# The picture and music libraries are instrumented copies, so that coverage inside the decoders
+# counts (built once, see scripts/fuzz-libraries.sh). A fuzz build configured before they existed
+# found the system's: it is configured afresh.
+libraries="$root/build-fuzz/libraries/prefix"
+"$root/scripts/fuzz-libraries.sh" "$root/build-fuzz/libraries"
+if [ -f "$root/build-fuzz/CMakeCache.txt" ] && ! grep -q "^PNG_LIBRARY_RELEASE:FILEPATH=$libraries/" "$root/build-fuzz/CMakeCache.txt"; then
+    rm "$root/build-fuzz/CMakeCache.txt"
+fi
 CC=clang CXX=clang++ BUILD_TYPE=RelWithDebInfo TARGETS="${names[*]}" "$root/scripts/build.sh" "$root/build-fuzz" \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_PREFIX_PATH="$libraries" \
     -DMARCHFEUD_FUZZ=ON -DMARCHFEUD_TESTS=OFF -DMARCHFEUD_BENCH=OFF
+linked="$(ldd "$root/build-fuzz/fuzz/OggRead" "$root/build-fuzz/fuzz/PngRead")"
+for library in libpng16 libvorbisidec libogg; do
+    if ! grep -q "$libraries/lib/$library" <<<"$linked"; then
+        echo "the fuzz targets do not link the instrumented $library" >&2
+        exit 1
+    fi
+done
 # Undefined behaviour stops a target with its stack, as every other finding does. Leaks are checked
 # after each input: a target whose library loses blocks frees them itself (fuzz/LibraryBlocks.h),
 # since a suppressed leak would make libFuzzer stop checking.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing. FreeType, the DejaVu
-# fonts and oggenc (vorbis-tools) are build tools of the data: the game never links them.
+# fonts and oggenc (vorbis-tools) are build tools of the data: the game never links them. dpkg-dev
+# and make build the fuzz build's instrumented libraries (scripts/fuzz-libraries.sh).
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
     libpng-dev zlib1g-dev libvorbisidec-dev libogg-dev libsdl2-dev
     libfreetype-dev fonts-dejavu-core vorbis-tools
     clang libclang-rt-14-dev clang-format
+    dpkg-dev make
 )
 
 missing=()

@@ -16,9 +16,16 @@ namespace
 
 void PngWarning(png_structp, png_const_charp) {}
 
-png_voidp PngAlloc(png_structp, png_alloc_size_t size)
+// A chunk longer than libpng's limit for chunk data draws only a warning, and libpng then takes a
+// buffer of the length the chunk claims: gigabytes for a file of a few bytes. None of its own
+// blocks needs more than that limit, so a larger one is refused; libpng then skips the chunk, and a
+// file shorter than the chunk is refused as truncated.
+png_voidp PngAlloc(png_structp png, png_alloc_size_t size)
 {
-    return size > 0xFFFFFFFFu ? nullptr : FrameworkAlloc(u32(size));
+    const png_alloc_size_t limit = png_get_chunk_malloc_max(png);
+    if (size > 0xFFFFFFFFu || (limit != 0 && size > limit))
+        return nullptr;
+    return FrameworkAlloc(u32(size));
 }
 
 void PngFree(png_structp, png_voidp block)

@@ -1,5 +1,6 @@
 #include "foundation/cache/ResourceCache.h"
 #include "foundation/files/Directory.h"
+#include "foundation/memory/Heap.h"
 #include "media/graphics/GraphicsManager.h"
 #include "media/pictures/DIBitmap.h"
 #include "media/pictures/PortableNG.h"
@@ -349,6 +350,22 @@ TEST_F(ReaderTest, PngKindsConvertToTheBitmapFormats)
         for (size_t x = 0; x < c.pixels.size(); ++x)
             EXPECT_EQ(PixelOf(*bitmap, i16(x), 0), c.pixels[x]) << c.name << " " << x;
     }
+}
+
+// A text chunk after the header claims almost 2 GB and the file ends a few bytes into it: the read
+// is refused without a buffer of the claimed length ever being taken.
+TEST_F(ReaderTest, APngChunkClaimingGigabytesIsRefusedWithoutItsBuffer)
+{
+    const std::vector<u8> good = PictureFixture("Rgba.png");
+    std::vector<u8> bytes(good.begin(), good.begin() + 33);
+    const u8 text[] = {0x7A, 0x00, 0x00, 0x00, 't', 'E', 'X', 't', 'P', 'L', 'T', 'E', 0, 0, 0, 0xFF};
+    for (u8 byte : text)
+        bytes.push_back(byte);
+    const u32 peak = Heap::Current()->PeakBytes();
+    bool loaded = true;
+    auto bitmap = Read<PortableNG>(bytes, loaded);
+    EXPECT_FALSE(loaded);
+    EXPECT_LT(Heap::Current()->PeakBytes(), peak + (1u << 20));
 }
 
 TEST_F(ReaderTest, ADamagedPngLeavesNoPixels)
