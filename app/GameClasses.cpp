@@ -45,6 +45,8 @@
 #include "app/screens/MapSelection.h"
 #include "app/screens/NewGameMenu.h"
 #include "app/screens/SplashScreen.h"
+#include "app/views/MapView.h"
+#include "app/views/MiniView.h"
 #include "ui/app/Application.h"
 #include "ui/components/ControlClass.h"
 #include "ui/forms/FormClass.h"
@@ -107,7 +109,9 @@ const std::initializer_list<Entry<ControlClass>> ControlClasses = {
     {"MapCard", &NewControlClass<MapCard>},
     {"MapRollout", &NewControlClass<MapRollout>},
     {"MapSelection", &NewControlClass<MapSelection>},
+    {"MapView", &NewControlClass<MapView>},
     {"MenuFrame", &NewControlClass<MenuFrame>},
+    {"MiniView", &NewControlClass<MiniView>},
     {"NewGameMenu", &NewControlClass<NewGameMenu>},
     {"NumberControl", &NewControlClass<NumberControl>},
     {"PageButtons", &NewControlClass<PageButtons>},
