@@ -105,7 +105,7 @@ void EditBoxTyping(benchmark::State& state)
         return;
     auto* box = dynamic_cast<EditBox*>(viewer.App().FindByPath("Edits.Narrow"));
     std::string error;
-    if (!box || !viewer.Play("0 tap @Edits.Narrow\n+300 ", error))
+    if (!box || !viewer.Play("0 tap @Edits.Narrow\n+300 wait @Edits\n", error))
     {
         state.SkipWithError(box ? error.c_str() : "no edit box");
         return;
