@@ -20,8 +20,10 @@
 #include "app/controls/TransferControl.h"
 #include "app/controls/UnitControl.h"
 #include "app/controls/ValueControl.h"
+#include "app/dialogs/ConsoleDialog.h"
 #include "app/dialogs/EntityPopup.h"
 #include "app/dialogs/MilitaryDialog.h"
+#include "app/dialogs/SystemDialog.h"
 #include "app/dialogs/TurnDialog.h"
 #include "app/panels/ArmyInfo.h"
 #include "app/panels/ArmyInfoLook.h"
@@ -81,8 +83,9 @@ template <class T> LookClass* NewLookClass(const char* name)
 
 // The game's screens and dialogs, in registration order: {"MapScreen", &NewFormClass<MapScreen>}.
 const std::initializer_list<Entry<FormClass>> FormClasses = {
-    {"MainScreen", &NewFormClass<MainScreen>},         {"MapScreen", &NewFormClass<MapScreen>},
-    {"MilitaryDialog", &NewFormClass<MilitaryDialog>}, {"SplashScreen", &NewFormClass<SplashScreen>},
+    {"ConsoleDialog", &NewFormClass<ConsoleDialog>}, {"MainScreen", &NewFormClass<MainScreen>},
+    {"MapScreen", &NewFormClass<MapScreen>},         {"MilitaryDialog", &NewFormClass<MilitaryDialog>},
+    {"SplashScreen", &NewFormClass<SplashScreen>},   {"SystemDialog", &NewFormClass<SystemDialog>},
     {"TurnDialog", &NewFormClass<TurnDialog>},
 };
 

@@ -1,6 +1,7 @@
 #include "app/GameScreensHost.h"
 
 #include "app/GameApplication.h"
+#include "app/dialogs/SystemDialog.h"
 #include "app/dialogs/TurnDialog.h"
 #include "app/screens/MapScreen.h"
 #include "app/views/MapView.h"
@@ -110,6 +111,12 @@ void GameScreensHost::ReturnFromBattle()
     Settings* settings = Settings::Current();
     if (screen && screen->IsOpen() && settings && settings->GetBoolean("EnableMusic", false))
         screen->PlayMusic();
+}
+
+void GameScreensHost::OpenSystemDialog()
+{
+    if (SystemDialog* dialog = SystemDialog::Current())
+        dialog->Open();
 }
 
 void GameScreensHost::InvalidateLand(Land* land)

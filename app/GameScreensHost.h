@@ -34,6 +34,8 @@ public:
     // The map screen stays open through a battle until the battle screen exists: its music
     // starts again.
     void ReturnFromBattle() override;
+    // Opens the statistics dialog the start-up made; nothing without one.
+    void OpenSystemDialog() override;
     // The Application's pending paints drawn and shown now.
     void Update() override;
 

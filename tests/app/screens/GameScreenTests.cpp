@@ -254,27 +254,24 @@ TEST_F(GameScreenTest, AGameMenuWithoutTheItemsIsSkipped)
 }
 
 // The back-quote opens the console whatever the preference says; other characters do not. While
-// the console's form has no class nothing opens, and help without a topic does nothing.
-TEST_F(GameScreenTest, TheBackQuoteOpensTheConsoleOnceItHasAClass)
+// a form (here the preferences) has no class, its action opens nothing; help without a topic does
+// nothing.
+TEST_F(GameScreenTest, TheBackQuoteOpensTheConsole)
 {
-    const std::pair<std::string, std::string> console = {"Data/Forms/Console.dat",
-                                                         "ConsoleDialog : ConsoleDialog (200, 100);\n"};
-    Start({console});
+    Start({{"Data/Forms/Prefs.dat", "PrefsDialog : PrefsDialog (200, 100);\n"}});
     Settings::Current()->SetBoolean("Console", false);
     GameScreen* screen = Open();
     ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(Play("0 char a\n+100 wait @Probe 10\n"));
     testing::internal::CaptureStderr();
-    ASSERT_TRUE(Play("0 char 96\n+100 char a\n+100 wait @Probe 10\n"));
+    screen->FindAction("ShowPreferences")->ExecuteNoArg();
     (void)testing::internal::GetCapturedStderr();
-    EXPECT_EQ(ProbeForm::shown, 0) << "no class for the console yet";
+    EXPECT_EQ(game->App().FindByPath("PrefsDialog"), nullptr) << "no class for the preferences";
     screen->FindAction("ShowHelp")->ExecuteNoArg();
     EXPECT_EQ(screen->HelpTopic(), nullptr);
+    EXPECT_TRUE(screen->IsActive());
 
-    game->App().RegisterFormClass(new FormClassOf<ProbeForm>("ConsoleDialog"));
-    ASSERT_TRUE(Play("+100 char a\n+100 wait @Probe 10\n"));
-    EXPECT_EQ(ProbeForm::shown, 0);
-    ASSERT_TRUE(Play("+100 char 96\n+100 wait @ConsoleDialog 1000\n"));
-    EXPECT_EQ(ProbeForm::shown, 1);
+    ASSERT_TRUE(Play("+100 char 96\n+300 wait @ConsoleDialog 1000\n+100 key 27\n+300 wait @Probe 1000\n"));
     screen->Release();
 }
 

@@ -14,6 +14,7 @@
 #include "tests/media/support/ScreenImage.h"
 #include "tests/ui/support/CountingAction.h"
 #include "ui/actions/Event.h"
+#include "ui/events/StylusEvent.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Fortress.h"
 #include "world/map/Land.h"
@@ -118,6 +119,35 @@ TEST(MapViewTest, TapsSelectLands)
     fixture.ui.system.Press(40, 40).Move(42, 42).Lift(42, 42).Wait(300);
     fixture.Run();
     EXPECT_EQ(MapView::SelectedLand(), fixture.ash) << "a tap selects at its press";
+}
+
+// A double tap on a land fires "DoubleTap" (the map screen's likeliest action) while the preference
+// "AllowDoubleTaps" is on; off every land, in a scroll area or with the preference off nothing fires.
+TEST(MapViewTest, ADoubleTapOnALandAsksForItsAction)
+{
+    ViewFixture fixture;
+    MapView* view = fixture.ShowMap();
+    ASSERT_NE(view, nullptr);
+    CountingAction& asked = Count(*view, "DoubleTap");
+    struct Case
+    {
+        Point point;
+        bool allowed;
+        int count;
+    };
+    const Case cases[] = {
+        {{120, 60}, true, 1},  {{100, 10}, true, 1}, {{234, 160}, true, 1},
+        {{120, 60}, false, 1}, {{40, 50}, true, 2},
+    };
+    for (const Case& test : cases)
+    {
+        fixture.settings.SetBoolean("AllowDoubleTaps", test.allowed);
+        StylusEvent press(test.point);
+        view->StylusDown(press);
+        EXPECT_TRUE(view->StylusDoubleTap(press));
+        view->StylusUp(press);
+        EXPECT_EQ(asked.count, test.count) << test.point.x << "," << test.point.y;
+    }
 }
 
 // Owned lands are tinted half over in their owners' colours, highlighted lands lightened by 32, the
