@@ -1,6 +1,7 @@
 #include "app/screens/GameScreen.h"
 
 #include "app/GameApplication.h"
+#include "app/views/ScrollView.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/memory/Heap.h"
@@ -164,6 +165,8 @@ void GameScreen::OnShow()
 {
     Form::OnShow();
     ShowPlayerFlag();
+    if (view)
+        view->Load();
     AdjustScrollBars();
     Settings* settings = Settings::Current();
     if (settings && settings->GetBoolean("EnableMusic", false))
@@ -172,6 +175,8 @@ void GameScreen::OnShow()
 
 void GameScreen::OnHide()
 {
+    if (view)
+        view->Unload();
     if (SoundSystem* sounds = SoundSystem::Current())
         sounds->StopMusic();
     Form::OnHide();
@@ -195,6 +200,8 @@ void GameScreen::ApplySettings()
         gameMenu->ItemsChanged();
     }
     AdjustScrollBars();
+    if (view)
+        view->ReadSettings();
 }
 
 void GameScreen::SetExitEnabled(bool flag)
@@ -216,9 +223,36 @@ void GameScreen::PlayMusic()
 
 void GameScreen::AdjustScrollBars()
 {
-    // The scroll bars follow the screen's view, which the screens built on this one set.
-    if (!view)
+    if (!view || !view->IsPictureLoaded())
         return;
+    // Showing or hiding a frame resizes the view; it is not to react until the bars are set.
+    Event* resize = view->FindEvent("Resize");
+    auto setRanges = [this]
+    {
+        hScroll->SetRange(view->PictureWidth(), view->Width());
+        vScroll->SetRange(view->PictureHeight(), view->Height());
+    };
+    if (resize)
+        resize->Suppress();
+    hScrollFrame->SetVisible(false);
+    vScrollFrame->SetVisible(false);
+    if (resize)
+        resize->Resume();
+    setRanges();
+    const bool fitsHorizontally = hScroll->Maximum() <= hScroll->PageSize();
+    const bool fitsVertically = vScroll->Maximum() <= vScroll->PageSize();
+    Settings* settings = Settings::Current();
+    const bool show = settings && settings->GetBoolean("ShowScrollBars", false);
+    if (resize)
+        resize->Suppress();
+    if (show && (!fitsHorizontally || forceHorizontal))
+        hScrollFrame->SetVisible(true);
+    if (show && (!fitsVertically || forceVertical))
+        vScrollFrame->SetVisible(true);
+    if (resize)
+        resize->Resume();
+    // A shown frame narrows the view.
+    setRanges();
 }
 
 GameScreen::StatusIcons GameScreen::StatusFor(u8 batteryPercent, u32 freeBytes, u32 capacity)

@@ -31,6 +31,7 @@
 // Properties of the screen's record: "Help" (the name of the help topic's record) and
 // "MenuPosition" (where the game menu opens, scaled; (0, 0) when absent).
 
+#include "app/views/ScrollViewOwner.h"
 #include "foundation/Types.h"
 #include "foundation/geometry/Point.h"
 #include "ui/components/ChildBindings.h"
@@ -49,7 +50,7 @@ class ScrollView;
 class Sound;
 class Timer;
 
-class GameScreen : public Form
+class GameScreen : public Form, public ScrollViewOwner
 {
 public:
     // The period of the status check.
@@ -91,7 +92,9 @@ public:
     // The menu's "Exit" item and the close button enabled, and the close button shown, or neither.
     void SetExitEnabled(bool flag);
     void PlayMusic();
-    Event* GetScrollEvent() const { return scrollEvent; }
+    Event* GetScrollEvent() const override { return scrollEvent; }
+    ScrollBar* HorizontalScrollBar() const override { return hScroll; }
+    ScrollBar* VerticalScrollBar() const override { return vScroll; }
     // The scroll frames shown where the picture does not fit the view (or the screen forces them)
     // and "ShowScrollBars" is on, and the bars' ranges set to the picture and the view; nothing
     // without a loaded view.

@@ -5,6 +5,8 @@
 #include "app/panels/LandBrief.h"
 #include "app/panels/LandSummary.h"
 #include "app/panels/SuppliesInfo.h"
+#include "app/views/MapView.h"
+#include "app/views/MiniView.h"
 #include "foundation/RunLog.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/settings/MemorySettings.h"
@@ -157,6 +159,14 @@ void MapScreen::AddActions()
 void MapScreen::BindChildren()
 {
     GameScreen::BindChildren();
+    // The screen's view is the map view of its record.
+    if (MapView* map = MapView::Current(); map && Contains(map))
+    {
+        view = map;
+        if (auto* mini = dynamic_cast<MiniView*>(FindChild("MiniMap")))
+            mini->Attach(map);
+        map->ConnectDefault(FindAction("ShowLandInfo"));
+    }
     landButton = dynamic_cast<Button*>(FindChild("LandButton"));
     warningButton = dynamic_cast<Button*>(FindChild("WarningButton"));
     turnButton = dynamic_cast<Button*>(FindChild("TurnButton"));
@@ -767,12 +777,16 @@ void MapScreen::ShowLongBattleDialog()
 
 Component* MapScreen::ViewComponent() const
 {
-    return nullptr;
+    return view;
 }
 
 Point MapScreen::ViewOrigin() const
 {
-    return Point();
+    return view ? view->ScrollOrigin() : Point();
 }
 
-void MapScreen::ScrollViewTo(const Point&) {}
+void MapScreen::ScrollViewTo(const Point& point)
+{
+    if (view)
+        view->SetScrollBars(point.x, point.y);
+}
