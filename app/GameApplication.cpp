@@ -135,8 +135,19 @@ bool GameApplication::Start()
     Begin("FormSlots");
     forms.SetLayouts(portraitRecord, landscapeRecord);
     forms.MakeSlots();
+    MakeSystemDialog();
     CloseSplashScreen();
     return true;
+}
+
+void GameApplication::MakeSystemDialog()
+{
+    Begin("SystemDialog");
+    // Made now, opened by the console's "memory"; it lives as long as the forms do.
+    Application* application = Application::Current();
+    const Node* record = Library::Current()->FindNodeOrNull("SystemDialog", "SystemDialog");
+    if (application && record)
+        (void)application->CreateForm(*record);
 }
 
 void GameApplication::OpenSplashScreen()

@@ -21,6 +21,7 @@
 //   DisplayPreferences  "EnableSounds" and "Landscape" (ApplyPreferences)
 //   Localize          the string tables and every "@" value
 //   FormSlots         the form cache's slots, each with its record for the orientation (FormCache)
+//   SystemDialog      the statistics dialog of the record "SystemDialog" made, not opened
 //   SplashGone        the splash form deleted
 //   Session           the game to play
 // Without an archive in the program's folder the start-up ends after MountArchives, silently, with
@@ -169,6 +170,7 @@ private:
     bool Start();
     void OpenSplashScreen();
     void CloseSplashScreen();
+    void MakeSystemDialog();
     void StartSession();
     void ReleaseData();
     // Reads, loads and resumes the save (the undo's restore skips the guard and the recovery).

@@ -20,8 +20,10 @@
 #include "app/controls/TransferControl.h"
 #include "app/controls/UnitControl.h"
 #include "app/controls/ValueControl.h"
+#include "app/dialogs/ConsoleDialog.h"
 #include "app/dialogs/EntityPopup.h"
 #include "app/dialogs/MilitaryDialog.h"
+#include "app/dialogs/SystemDialog.h"
 #include "app/dialogs/TurnDialog.h"
 #include "app/panels/ArmyInfo.h"
 #include "app/panels/ArmyInfoLook.h"
@@ -43,6 +45,8 @@
 #include "app/screens/MapSelection.h"
 #include "app/screens/NewGameMenu.h"
 #include "app/screens/SplashScreen.h"
+#include "app/views/MapView.h"
+#include "app/views/MiniView.h"
 #include "ui/app/Application.h"
 #include "ui/components/ControlClass.h"
 #include "ui/forms/FormClass.h"
@@ -78,10 +82,9 @@ template <class T> LookClass* NewLookClass(const char* name)
 
 // The game's screens and dialogs, in registration order: {"MapScreen", &NewFormClass<MapScreen>}.
 const std::initializer_list<Entry<FormClass>> FormClasses = {
-    {"MainScreen", &NewFormClass<MainScreen>},
-    {"MilitaryDialog", &NewFormClass<MilitaryDialog>},
-    {"SplashScreen", &NewFormClass<SplashScreen>},
-    {"TurnDialog", &NewFormClass<TurnDialog>},
+    {"ConsoleDialog", &NewFormClass<ConsoleDialog>},   {"MainScreen", &NewFormClass<MainScreen>},
+    {"MilitaryDialog", &NewFormClass<MilitaryDialog>}, {"SplashScreen", &NewFormClass<SplashScreen>},
+    {"SystemDialog", &NewFormClass<SystemDialog>},     {"TurnDialog", &NewFormClass<TurnDialog>},
 };
 
 // The game's controls, in registration order; a name may make a framework class under another
@@ -106,7 +109,9 @@ const std::initializer_list<Entry<ControlClass>> ControlClasses = {
     {"MapCard", &NewControlClass<MapCard>},
     {"MapRollout", &NewControlClass<MapRollout>},
     {"MapSelection", &NewControlClass<MapSelection>},
+    {"MapView", &NewControlClass<MapView>},
     {"MenuFrame", &NewControlClass<MenuFrame>},
+    {"MiniView", &NewControlClass<MiniView>},
     {"NewGameMenu", &NewControlClass<NewGameMenu>},
     {"NumberControl", &NewControlClass<NumberControl>},
     {"PageButtons", &NewControlClass<PageButtons>},

@@ -2,15 +2,15 @@
 // entry point runs (see platform/host/HostLauncher.h); an input script finds the program's forms
 // and screen through the resolver.
 
-#include "app/FormScriptResolver.h"
+#include "app/GameScriptResolver.h"
 #include "app/WinMain.h"
 #include "platform/host/HostLauncher.h"
 #include "platform/host/WinWindows.h"
 
 int main(int argc, char** argv)
 {
-    // What a script's targets, waits and pictures find: the program's forms and screen.
-    FormScriptResolver resolver;
+    // What a script's targets, waits and pictures find: the program's forms, lands and screen.
+    GameScriptResolver resolver;
     ScriptResolver::Install(&resolver);
     HostLauncher launcher;
     if (!launcher.Start(argc, argv))

@@ -6,8 +6,12 @@
 // - EditBoxTyping: 200 characters typed into the gallery's narrow edit box through the main loop,
 //   each followed by its update, against a memcpy of the pixels those updates presented
 //   (x_presented_memcpy); pixels_per_character is what each keystroke copies to the screen.
+// - StatisticsTick: one tick of the main loop without the statistics dialog (0), with it closed
+//   (1) and open (2), against a memcpy of the whole screen (x_screen_memcpy).
 
 #include "bench/BaselineRun.h"
+#include "foundation/datatree/Library.h"
+#include "foundation/datatree/Node.h"
 #include "foundation/geometry/Point.h"
 #include "foundation/geometry/Rect.h"
 #include "foundation/memory/Heap.h"
@@ -16,6 +20,7 @@
 #include "ui/app/ApplicationMonitor.h"
 #include "ui/controls/Console.h"
 #include "ui/controls/EditBox.h"
+#include "ui/events/TickEvent.h"
 #include "ui/forms/Form.h"
 
 #include <benchmark/benchmark.h>
@@ -100,7 +105,7 @@ void EditBoxTyping(benchmark::State& state)
         return;
     auto* box = dynamic_cast<EditBox*>(viewer.App().FindByPath("Edits.Narrow"));
     std::string error;
-    if (!box || !viewer.Play("0 tap @Edits.Narrow\n+300 ", error))
+    if (!box || !viewer.Play("0 tap @Edits.Narrow\n+300 wait @Edits\n", error))
     {
         state.SkipWithError(box ? error.c_str() : "no edit box");
         return;
@@ -143,4 +148,46 @@ void EditBoxTyping(benchmark::State& state)
     state.counters["pixels_per_character"] = double(perPass) / 200.0;
 }
 BENCHMARK(EditBoxTyping)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A tick of the main loop over the gallery's backdrop without the statistics dialog, with it made
+// but closed, and with it open (its 1 ms timer fills eight labels up to ten times a tick), each
+// beside a memcpy of the whole screen (x_screen_memcpy).
+void StatisticsTick(benchmark::State& state)
+{
+    FormViewer viewer(240, 320, 0);
+    if (!ShowGallery(state, viewer, {"Backdrop"}))
+        return;
+    Application& application = viewer.App();
+    Form* statistics = nullptr;
+    if (state.range(0) > 0)
+    {
+        const Node* record = Library::Current()->FindNodeOrNull("SystemDialog", "SystemDialog");
+        statistics = record ? application.CreateForm(*record) : nullptr;
+        if (!statistics)
+        {
+            state.SkipWithError("no statistics dialog");
+            return;
+        }
+        if (state.range(0) > 1)
+            statistics->Open();
+    }
+    application.Update();
+    std::vector<u16> from(240 * 320, 0x1234);
+    std::vector<u16> to(240 * 320);
+    BaselineRun run(state, {{"x_screen_memcpy", [&]
+                             {
+                                 std::memcpy(to.data(), from.data(), from.size() * sizeof(u16));
+                                 benchmark::DoNotOptimize(to.data());
+                                 benchmark::ClobberMemory();
+                             }}});
+    run.Run(
+        [&]
+        {
+            application.PostEvent(new TickEvent(10, 10));
+            application.ProcessEvents();
+            application.Update();
+        });
+    delete statistics;
+}
+BENCHMARK(StatisticsTick)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
 } // namespace

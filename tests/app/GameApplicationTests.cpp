@@ -6,6 +6,7 @@
 #include "app/GameHooks.h"
 #include "app/GameStartup.h"
 #include "app/StartupLog.h"
+#include "app/dialogs/SystemDialog.h"
 #include "app/screens/SplashScreen.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
@@ -99,6 +100,12 @@ const char* const Shared =
     "Defaults: Preferences { DataVersion: String(\"1\"); }\n"
     "SplashScreen: SplashScreen(0, 0, 240, 320) { StatusLabel: Label(0, 0, \"Wait\"); }\n";
 const char* const ValeWorld = "Vale { Name (\"The Vale\"); }\n";
+const char* const Statistics = "SystemDialog: SystemDialog(0, 0, 100, 100) {\n"
+                               "  HeapLabel: Label(0, 0, \"%d\"); AllocLabel: Label(0, 0, \"%d\");\n"
+                               "  FreeLabel: Label(0, 0, \"%d\"); MaxLabel: Label(0, 0, \"%d\");\n"
+                               "  FeatLabel: Label(0, 0, \"%d\"); FormsLabel: Label(0, 0, \"%d\");\n"
+                               "  DepthLabel: Label(0, 0, \"%d\"); TickLabel: Label(0, 0, \"%d\");\n"
+                               "}\n";
 } // namespace
 
 // The steps of the start-up, in the order the game takes them: the game's classes (its look
@@ -107,7 +114,9 @@ const char* const ValeWorld = "Vale { Name (\"The Vale\"); }\n";
 // The splash screen is the current one in between, and its status line paints at once.
 TEST_F(GameApplicationTest, TheStartUpTakesItsStepsInOrder)
 {
-    AddArchive("Game.wad", {{"Data/Shared.dat", Shared}, {"Worlds/Vale/World.dat", ValeWorld}});
+    AddArchive("Game.wad", {{"Data/Shared.dat", Shared},
+                            {"Data/Statistics.dat", Statistics},
+                            {"Worlds/Vale/World.dat", ValeWorld}});
     struct SplashWatch : RecordingStartupLog
     {
         void Step(const char* name) override
@@ -151,13 +160,14 @@ TEST_F(GameApplicationTest, TheStartUpTakesItsStepsInOrder)
         "BuildWorld",         //     World, blueprints, maps, hall of fame
         "DisplayPreferences", // 20
         "Localize",           // 21-22
-        "FormSlots",          // 23 (24, the system dialog, has no class yet)
+        "FormSlots",          // 23
+        "SystemDialog",       // 24
         "SplashGone",         // 25
         "Session",            // 26
     };
     EXPECT_EQ(watch.steps, steps);
     std::vector<bool> splash(steps.size(), false);
-    std::fill(splash.begin() + 10, splash.begin() + 23, true);
+    std::fill(splash.begin() + 10, splash.begin() + 24, true);
     EXPECT_EQ(watch.splash, splash) << "the splash screen lives from after SplashScreen to SplashGone";
     EXPECT_EQ(watch.status, "Reading the world");
     EXPECT_EQ(GameApplication::Current(), &game);
@@ -165,7 +175,9 @@ TEST_F(GameApplicationTest, TheStartUpTakesItsStepsInOrder)
     ASSERT_NE(game.Startup(), nullptr);
     EXPECT_EQ(game.Startup()->Loader().WorldCount(), 1);
     EXPECT_NE(game.Startup()->Loader().GetWorld(), nullptr);
-    EXPECT_EQ(Application::Current()->FormCount(), 0u) << "the splash screen is gone";
+    EXPECT_EQ(Application::Current()->FormCount(), 1u) << "the splash screen is gone";
+    ASSERT_NE(SystemDialog::Current(), nullptr) << "the statistics dialog stays, closed";
+    EXPECT_FALSE(SystemDialog::Current()->IsOpen());
     EXPECT_EQ(game.Forms().SlotCount(), FormCache::NameCount);
     EXPECT_NE(game.Forms().FindFormSlot("SplashScreen")->Record(), nullptr);
     EXPECT_NE(game.FindAction("Undo"), nullptr);

@@ -146,7 +146,7 @@ TEST(GameHarnessTest, TheProgramsSplashScreenShowsThroughTheStartUp)
     EXPECT_TRUE(log.shown) << "the splash screen is open while the worlds are read";
     EXPECT_EQ(log.status, "Reading the worlds");
     EXPECT_EQ(SplashScreen::Current(), nullptr);
-    EXPECT_EQ(game.App().FormCount(), 0u);
+    EXPECT_EQ(game.App().FormCount(), 1u) << "only the statistics dialog stays";
 
     game.App().InvalidateScreen();
     ASSERT_FALSE(game.App().DirtyRegion().IsEmpty());

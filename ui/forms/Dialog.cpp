@@ -32,7 +32,9 @@ Dialog::Dialog(i16 x, i16 y, i16 width, i16 height, const char* caption)
     SetCaption(caption);
 }
 
-Dialog::Dialog(const Node& node) : Form(FormLayer::Dialog, node)
+Dialog::Dialog(const Node& node) : Dialog(FormLayer::Dialog, node) {}
+
+Dialog::Dialog(FormLayer layer, const Node& node) : Form(layer, node)
 {
     MakeTitleBar();
 }

@@ -24,6 +24,8 @@ public:
     Dialog(i16 width, i16 height, const char* caption);
     Dialog(i16 x, i16 y, i16 width, i16 height, const char* caption);
     explicit Dialog(const Node& node);
+    // A dialog of another layer (a passive one floats above the screens, never active).
+    Dialog(FormLayer layer, const Node& node);
     ~Dialog() override;
 
     void ReadAlign(const Node& node) override;

@@ -99,10 +99,22 @@ Form::~Form()
     }
     delete surface;
     surface = nullptr;
-    for (Component* child : Children())
-        child->form = nullptr;
+    // Below here only the frame is left: nothing of the tree may reach the form part any more, not
+    // even a component that one branch deletes in another while the children go (a page takes its
+    // tab from the tabs frame).
+    ForgetForm(*this);
     pendingPaints.DeleteAll();
     keyButtons.Clear();
+}
+
+void Form::ForgetForm(const Frame& frame)
+{
+    for (Component* child : frame.Children())
+    {
+        child->form = nullptr;
+        if (const auto* inner = dynamic_cast<const Frame*>(child))
+            ForgetForm(*inner);
+    }
 }
 
 void Form::Layout(Rect& remaining)

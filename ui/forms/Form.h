@@ -151,6 +151,8 @@ private:
     // The screen rectangle of a rectangle in a component's coordinates, clipped to the component.
     Rect ScreenRectOf(const Component* component, const Rect& rect) const;
     void DeletePendingPaintsOf(const Component* component);
+    // Clears the form link of every component below the frame.
+    static void ForgetForm(const Frame& frame);
     bool IsDockedToEdge() const { return LayoutItem::IsDocked(align); }
 
     SelectionGroup focusGroup;

@@ -193,6 +193,21 @@ u8 Fortress::GetIconState() const
     return integrity < 20 ? 0 : 1;
 }
 
+Icon* Fortress::GetIcon() const
+{
+    if (!blueprint)
+        return nullptr;
+    switch (GetIconState())
+    {
+    case 0:
+        return blueprint->GetFoundationIcon();
+    case 1:
+        return blueprint->GetPartialIcon();
+    default:
+        return blueprint->GetCompleteIcon();
+    }
+}
+
 bool Fortress::GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const
 {
     minX = minY = maxX = maxY = 0;

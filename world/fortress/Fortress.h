@@ -48,6 +48,9 @@ public:
     u8 CurrentProtection() const;
     // 0 Foundation (below 20), 1 Partial, 2 Complete (80 or more): which blueprint icon shows it.
     u8 GetIconState() const;
+    // The blueprint's icon of that state: Foundation, Partial or Complete. Null without a blueprint
+    // or when the blueprint's family lacks the icon.
+    Icon* GetIcon() const;
     // The cells the fortress covers: the blueprint's pieces, and with its moat the moat's cells (the
     // moat's alone when it encloses the pieces, as a moat does).
     bool GetExtent(u8& minX, u8& minY, u8& maxX, u8& maxY) const;

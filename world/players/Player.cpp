@@ -69,6 +69,12 @@ Player::~Player()
     delete market;
 }
 
+void Player::SetColor(const Color& value)
+{
+    color.Assign(value);
+    filter.SetColor(color);
+}
+
 Council& Player::GetCouncil() const
 {
     if (!council)
@@ -88,6 +94,7 @@ void Player::Load(InStream& stream)
     vanished = stream.ReadU8();
     cheatFlag = stream.ReadU8();
     color.Read(stream);
+    filter.SetColor(color);
     bool ok = skills.Load(stream);
     KeyText key(stream);
     difficulty = world ? world->FindDifficulty(key.CStr()) : nullptr;

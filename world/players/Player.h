@@ -27,6 +27,7 @@
 #include "foundation/persistence/Persistent.h"
 #include "foundation/settings/MemorySettings.h"
 #include "media/color/Color.h"
+#include "media/filters/BlendFilter.h"
 #include "world/economy/Stock.h"
 #include "world/military/Army.h"
 #include "world/people/ScoreRecord.h"
@@ -211,8 +212,12 @@ public:
     u8 GetCheatFlag() const { return cheatFlag; }
     void SetCheatFlag(u8 value) { cheatFlag = value; }
     Character* GetCharacter() const { return character; }
-    Color& GetColor() { return color; }
     const Color& GetColor() const { return color; }
+    // The colour and the filter that follows it.
+    void SetColor(const Color& value);
+    // Draws in the player's colour: a blend filter of alpha 200 whose colour is the player's. The
+    // player owns it; drawing code sets it on a canvas and removes it again.
+    BlendFilter& GetFilter() { return filter; }
     Skills& GetSkills() { return skills; }
     const Skills& GetSkills() const { return skills; }
     DifficultyLevel* GetDifficulty() const { return difficulty; }
@@ -252,6 +257,8 @@ protected:
     u8 human = 0;
 
 private:
+    static constexpr u8 PlayerFilterAlpha = 200;
+
     bool IsCurrent() const;
     // The actions' contract: this is the current player and its turn is open.
     void ExpectOwnTurn() const;
@@ -279,6 +286,7 @@ private:
     u8 cheatFlag = 0;
     Character* character = nullptr;
     Color color;
+    BlendFilter filter{PlayerFilterAlpha};
     Skills skills;
     DifficultyLevel* difficulty = nullptr;
     ScoreRecord score;

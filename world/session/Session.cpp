@@ -299,11 +299,11 @@ void Session::TakeColor(Player* player)
         RefillColors();
     if (freeColors.IsEmpty())
     {
-        player->GetColor().Set(FallbackGray, FallbackGray, FallbackGray);
+        player->SetColor(Color(FallbackGray, FallbackGray, FallbackGray));
         return;
     }
     Color* color = freeColors.RemoveAt(static_cast<u16>(rand() % freeColors.Count()));
-    player->GetColor().Assign(*color);
+    player->SetColor(*color);
     delete color;
 }
 

@@ -117,7 +117,7 @@ TEST(EntityPopupTest, ThePopupShowsAndFitsWhatTheEntityHas)
     MadeEntity empty("Nothing", nullptr, nullptr);
     EntityPopup::ShowAt(&empty, Point(100, 100));
     EntityPopup::ShowAt(nullptr, Point(100, 100));
-    EXPECT_EQ(game.App().FormCount(), 0u);
+    EXPECT_EQ(game.App().FormCount(), 1u) << "only the statistics dialog of the start-up";
 }
 
 // Centred on the point, flush with the right or bottom edge near it, at 0 near the top-left
@@ -209,7 +209,7 @@ TEST(EntityPopupTest, APressOrFiveSecondsCloseIt)
         EXPECT_GE(closed - opened, test.least);
         EXPECT_LE(closed - opened, test.most);
         EXPECT_EQ(count->count, test.pressed);
-        EXPECT_EQ(game.App().FormCount(), 1u) << "the popup is deleted";
+        EXPECT_EQ(game.App().FormCount(), 2u) << "the popup is deleted; the backdrop and the statistics stay";
     }
     delete backdrop;
 }

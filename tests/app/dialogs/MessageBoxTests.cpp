@@ -100,7 +100,7 @@ TEST(MessageBoxTest, WorldMessagesShowThroughTheBox)
         << error;
     EXPECT_EQ(answer, 1);
     EXPECT_EQ(World::Current()->ShowMessage("NoSuchMessage", 1), 0);
-    EXPECT_EQ(game.App().FormCount(), 0u);
+    EXPECT_EQ(game.App().FormCount(), 1u) << "only the statistics dialog of the start-up";
 }
 
 // The box's size on each screen: a short text narrows it below the least width to hug its line,

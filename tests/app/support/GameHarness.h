@@ -7,7 +7,7 @@
 // GameApplication taking its whole start-up. Input arrives as it does in the program: an input
 // script (platform/host/HostScript.h) posts stylus and key messages to the window, the system
 // object turns them into events and the Application's own loop handles them; targets ("@PATH") and
-// pictures ("shot") come from the program's FormScriptResolver.
+// pictures ("shot") come from the program's GameScriptResolver.
 //
 //     GameHarness game({.files = {{"Data/Forms/Test.dat", "TestDialog : TestDialog { ... }"}}});
 //     ASSERT_TRUE(game.IsRunning()) << game.Failure();
@@ -23,8 +23,8 @@
 // The members are made in the order below and go in reverse, as the program's entry point does:
 // the hooks before the application, which goes first; the system object after the backend.
 
-#include "app/FormScriptResolver.h"
 #include "app/GameApplication.h"
+#include "app/GameScriptResolver.h"
 #include "foundation/Types.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/HostScript.h"
@@ -98,7 +98,7 @@ private:
     StagedProgram folder;
     HeadlessBackend backend;
     std::unique_ptr<CeSystem> system;
-    FormScriptResolver resolver;
+    GameScriptResolver resolver;
     HostScript script;
     std::unique_ptr<Watchdog> watchdog;
     std::unique_ptr<GameHooks> hooks;

@@ -266,7 +266,7 @@ TEST(BattleSideTest, TheOwnersColourTintsTheSide)
 {
     FieldFixture fixture;
     TestPlayer owner(nullptr, nullptr);
-    owner.GetColor().Set(200, 40, 40);
+    owner.SetColor(Color(200, 40, 40));
     Army army = ArmyOf({{"Knight", 3}});
     BattleSide owned(army, 0, &owner);
     ASSERT_NE(owned.GetColourFilter(), nullptr);

@@ -233,7 +233,7 @@ TEST(BattleUnitTest, DrawsItsFrameInItsSidesColour)
     FieldFixture fixture;
     GraphicsManager graphics;
     TestPlayer owner(nullptr, nullptr);
-    owner.GetColor().Set(200, 40, 40);
+    owner.SetColor(Color(200, 40, 40));
     BattleMap map(fixture.OpenLand("Lawn"));
     Army army;
     BattleSide owned(army, 0, &owner);

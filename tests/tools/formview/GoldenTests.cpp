@@ -1,8 +1,10 @@
+#include "app/dialogs/SystemDialog.h"
 #include "tests/media/support/GoldenPicture.h"
 #include "tools/formview/FormViewer.h"
 #include "ui/app/Application.h"
 #include "ui/controls/Console.h"
 #include "ui/controls/EditBox.h"
+#include "ui/controls/Label.h"
 #include "ui/controls/Page.h"
 #include "ui/controls/PageControl.h"
 #include "ui/controls/ProgressBar.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // Golden pictures: each case shows forms of the gallery over the program's archives on one screen
@@ -67,6 +70,21 @@ void PrepareConsole(const char* path)
     for (int i = 1; i <= 12; ++i)
         console->Print(("line " + std::to_string(i) + " of the output").c_str());
     console->SetInput("battery");
+}
+
+// The statistics with figures of their own: the real ones differ from build to build, so the
+// dialog's timer stops and the labels show a device's.
+void PrepareStatistics()
+{
+    Find<SystemDialog>("SystemDialog")->KillTimer();
+    const std::pair<const char*, u32> figures[] = {
+        {"SystemDialog.HeapLabel", 8192u}, {"SystemDialog.AllocLabel", 2214u},
+        {"SystemDialog.FreeLabel", 5978u}, {"SystemDialog.MaxLabel", 5978u},
+        {"SystemDialog.FeatLabel", 1536u}, {"SystemDialog.FormsLabel", 4u},
+        {"SystemDialog.DepthLabel", 1u},   {"SystemDialog.TickLabel", 734100u},
+    };
+    for (const auto& [path, figure] : figures)
+        Find<Label>(path)->SetCaption(nullptr, figure);
 }
 
 const GoldenCase Cases[] = {
@@ -172,6 +190,9 @@ const GoldenCase Cases[] = {
      {"Backdrop", "TerminalKeys"},
      "",
      [] { PrepareConsole("TerminalKeys.Console"); }},
+    // The statistics floating above a screen.
+    {"statistics-240x320", 240, 320, 0, {"Backdrop", "SystemDialog"}, "", &PrepareStatistics},
+    {"statistics-480x640", 480, 640, 0, {"Backdrop", "SystemDialog"}, "", &PrepareStatistics},
 };
 } // namespace
 

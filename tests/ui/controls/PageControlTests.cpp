@@ -140,3 +140,25 @@ TEST_F(PageControlTest, DeletingPagesTakesTheirTabsAndTheActivePageWithThem)
     delete control;
     ui.Update();
 }
+
+TEST_F(PageControlTest, AFormThatGoesTakesItsPagesAndTabsWithIt)
+{
+    // The page frame is deleted before the tabs frame (children go last first), so each page takes
+    // its tab from a tabs frame still standing while the form part is already gone.
+    Form* dialog = ui.ShowForm("Holder: FlatDialog(0, 0, 200, 200) { .Style(Pages); }");
+    const Node* record = ui.Load(R"(Pages: PageControl(0, 0, 120, 100) {
+        TabsFrame(alTop);
+        PageFrame;
+        One: Page("One") { .Default; Edit: FlatControl(0, 0, 10, 10); }
+        Two: Page("Two");
+    })");
+    ASSERT_NE(record, nullptr);
+    auto* control = dynamic_cast<PageControl*>(ui.App().CreateControl(dialog, *record));
+    ASSERT_NE(control, nullptr);
+    ui.Update();
+    ASSERT_EQ(control->GetTabsFrame()->Tabs().Count(), 2);
+    ASSERT_EQ(control->GetTabsFrame()->Tabs().At(0)->GetForm(), dialog);
+    delete dialog;
+    EXPECT_EQ(ui.App().FormCount(), 1);
+    ui.Update();
+}

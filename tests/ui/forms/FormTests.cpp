@@ -158,6 +158,43 @@ TEST_F(FormTest, AnOpenFormThatRefusesToCloseIsHiddenWhenDeleted)
     EXPECT_EQ(ui.screen.Pixel(5, 5), Blue) << "where it was shows the screen again";
 }
 
+TEST_F(FormTest, WhatOneBranchDeletesInAnotherWhileTheFormGoesNoLongerReachesTheForm)
+{
+    // A control that notes its form link as it goes, and a frame that takes it down with itself
+    // from another branch of the tree (as a page takes its tab from the tabs frame).
+    struct Noting : FlatControl
+    {
+        Noting(Frame* parent, Form** seen) : FlatControl(parent, i16(0), i16(0), i16(10), i16(10)), seen(seen)
+        {
+        }
+        ~Noting() override { *seen = GetForm(); }
+        Form** seen;
+    };
+    struct Taking : FlatFrame
+    {
+        Taking(Frame* parent, Component* other)
+            : FlatFrame(parent, i16(0), i16(0), i16(20), i16(20)), other(other)
+        {
+        }
+        ~Taking() override { delete other; }
+        Component* other;
+    };
+    ui.ShowForm("Screen:FlatScreen;");
+    Form* dialog = ui.ShowForm("Dialog:FlatDialog(0, 0, 100, 100);");
+    auto* holder = new FlatFrame(dialog, i16(0), i16(0), i16(50), i16(50));
+    auto* inner = new FlatFrame(holder, i16(0), i16(0), i16(20), i16(20));
+    Form* seen = dialog;
+    auto* cousin = new Noting(inner, &seen);
+    // Children go last first: the frame made last goes first and deletes the cousin, whose own
+    // frames are still standing.
+    new Taking(dialog, cousin);
+    ui.Update();
+    ASSERT_EQ(cousin->GetForm(), dialog);
+    delete dialog;
+    EXPECT_EQ(seen, nullptr) << "the form part is gone: nothing below may call it";
+    EXPECT_EQ(ui.App().FormCount(), 1);
+}
+
 TEST_F(FormTest, TabMovesTheFocusOverVisibleEnabledMembersOfTheFormsGroup)
 {
     Form* form =

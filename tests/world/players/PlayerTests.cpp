@@ -406,7 +406,7 @@ TEST_F(PlayerStoreTest, PlayersIntelligenceAndRecordsRoundTripByteForByte)
     anna->AddLand(game.land("Birch"));
     anna->SetLocation(ash);
     carl->AddLand(cedar);
-    anna->GetColor().Set(200, 40, 40);
+    anna->SetColor(Color(200, 40, 40));
     anna->GetCampaign().Set(0, 12);
     anna->GetShortage().Set(2, 7);
     anna->SetMoves(-3);
@@ -444,6 +444,9 @@ TEST_F(PlayerStoreTest, PlayersIntelligenceAndRecordsRoundTripByteForByte)
     EXPECT_EQ(restored->GetCharacter(), anna->GetCharacter());
     EXPECT_EQ(restored->GetDifficulty(), anna->GetDifficulty());
     EXPECT_EQ(restored->GetColor().Red(), 200);
+    // The colour filter follows the colour read.
+    EXPECT_TRUE(restored->GetFilter().GetColor().Equals(restored->GetColor()));
+    EXPECT_EQ(restored->GetFilter().Alpha(), 200);
     EXPECT_EQ(restored->GetCampaign().Get(0), 12);
     EXPECT_EQ(restored->GetMoves(), -3);
     EXPECT_EQ(restored->GetCouncilRating(), -120);

@@ -131,6 +131,9 @@ TEST_F(SessionTest, NewGamePlacesEveryPlayerWithItsTroopsAndColour)
         ASSERT_NE(player->GetLocation(), nullptr);
         EXPECT_NE(player->GetLocation()->GetFortress(), nullptr);
         EXPECT_FALSE(player->GetColor().Equals(Color()));
+        // The player draws in its dealt colour.
+        EXPECT_TRUE(player->GetFilter().GetColor().Equals(player->GetColor()));
+        EXPECT_EQ(player->GetFilter().Alpha(), 200);
         colours.push_back(std::to_string(player->GetColor().Red()) + "." +
                           std::to_string(player->GetColor().Green()) + "." +
                           std::to_string(player->GetColor().Blue()));

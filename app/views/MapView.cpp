@@ -1,0 +1,369 @@
+#include "app/views/MapView.h"
+
+#include "foundation/settings/Settings.h"
+#include "foundation/settings/System.h"
+#include "media/canvas/Canvas.h"
+#include "media/filters/AddFilter.h"
+#include "media/filters/AlphaFilter.h"
+#include "media/filters/BlendFilter.h"
+#include "media/filters/CompositeFilter.h"
+#include "media/filters/ShadeFilter.h"
+#include "media/graphics/GraphicsManager.h"
+#include "media/pictures/Icon.h"
+#include "media/sound/SoundSystem.h"
+#include "ui/app/Application.h"
+#include "ui/components/ComponentWatch.h"
+#include "world/fortress/Fortress.h"
+#include "world/map/Land.h"
+#include "world/map/Map.h"
+#include "world/map/RegionShape.h"
+#include "world/people/Character.h"
+#include "world/people/Nation.h"
+#include "world/players/LandIntel.h"
+#include "world/players/Player.h"
+#include "world/players/PlayerSession.h"
+#include "world/session/Session.h"
+
+namespace
+{
+const ObjectList<Land>* MapLands()
+{
+    Map* map = Map::Current();
+    return map ? &map->GetLands() : nullptr;
+}
+
+bool Preference(const char* name, bool defaultValue)
+{
+    Settings* settings = Settings::Current();
+    return settings ? settings->GetBoolean(name, defaultValue) : defaultValue;
+}
+
+// The clip of the canvas in its drawing coordinates.
+Rect DrawingClip(const Canvas& canvas)
+{
+    return canvas.ClipRef().OffsetBack(canvas.OriginRef());
+}
+} // namespace
+
+MapView::MapView(Frame* parent, const Node& node)
+    : ScrollView(parent, node), CurrentInstance(CurrentWay::Nested)
+{
+    AddEvent("DoubleTap");
+}
+
+MapView::~MapView() = default;
+
+Land* MapView::SelectedLand()
+{
+    return Session::GetSelectedLand();
+}
+
+void MapView::Load()
+{
+    Map* map = Map::Current();
+    mapPicture = map ? map->GetBitmap().GetPicture() : nullptr;
+    SetBackground(map ? map->GetCanvas().GetPicture() : nullptr);
+    SetPictureSize(mapPicture ? mapPicture->Width() : i16(0), mapPicture ? mapPicture->Height() : i16(0));
+    ScrollView::Load();
+}
+
+void MapView::Unload()
+{
+    ScrollView::Unload();
+    mapPicture = nullptr;
+    SetBackground(nullptr);
+}
+
+Player* MapView::TintOf(const Land* land) const
+{
+    return land == blinkLand ? blinkOwner : Player::OwnerOf(land);
+}
+
+void MapView::DrawPicture()
+{
+    Canvas* canvas = Canvas::Current();
+    const ObjectList<Land>* lands = MapLands();
+    if (!canvas || !mapPicture)
+        return;
+    mapPicture->Draw(0, 0);
+    if (!lands)
+        return;
+    const Rect clip = DrawingClip(*canvas);
+    canvas->SetOpacity(TintOpacity);
+    for (const Land* land : *lands)
+    {
+        const Player* owner = TintOf(land);
+        const RegionShape* outline = land->GetOutline();
+        if (!owner || !outline || !outline->GetBounds().Intersects(clip))
+            continue;
+        canvas->SetPenColor(owner->GetColor());
+        FillSpans(*canvas, land);
+    }
+    canvas->SetOpacity(255);
+}
+
+void MapView::FillSpans(Canvas& canvas, const Land* land)
+{
+    const RegionShape* outline = land ? land->GetOutline() : nullptr;
+    const u16 count = outline ? outline->GetSpanCount() : 0;
+    for (u16 i = 0; i < count; ++i)
+    {
+        i16 row = 0;
+        i16 first = 0;
+        i16 last = 0;
+        if (outline->GetSpan(i, row, first, last) && last >= first)
+            canvas.HLine(first, row, i16(last - first + 1));
+    }
+}
+
+void MapView::DrawOverlay()
+{
+    Canvas* canvas = Canvas::Current();
+    const ObjectList<Land>* lands = MapLands();
+    if (!canvas || !lands)
+        return;
+    const Rect clip = DrawingClip(*canvas);
+    const GraphicsManager::DefaultFilters& shared = GraphicsManager::Defaults();
+
+    if (shared.add)
+    {
+        shared.add->SetColor(Color(HighlightLight, HighlightLight, HighlightLight));
+        canvas->SetFilter(shared.add);
+        for (const Land* land : *lands)
+            if (land->GetDisplayState() != 0 && land->GetOutline() &&
+                land->GetOutline()->GetBounds().Intersects(clip))
+                FillSpans(*canvas, land);
+        canvas->SetFilter(nullptr);
+    }
+
+    if (const Land* selected = SelectedLand(); selected && selected->GetOutline())
+    {
+        const RegionShape* outline = selected->GetOutline();
+        canvas->SetPenColor(Color::white);
+        for (u16 i = 0; i < outline->GetPointCount(); ++i)
+        {
+            const Point point = outline->GetPoint(i);
+            canvas->PutPixel(point.x, point.y);
+        }
+        if (flashOn && shared.add)
+        {
+            shared.add->SetColor(Color(FlashLight, FlashLight, FlashLight));
+            canvas->SetFilter(shared.add);
+            FillSpans(*canvas, selected);
+            canvas->SetFilter(nullptr);
+        }
+    }
+
+    Player* current = CurrentPlayer();
+    for (const Land* land : *lands)
+    {
+        const RegionShape* outline = land->GetOutline();
+        if (!outline)
+            continue;
+        const bool hasFortress = land->GetFortress() != nullptr;
+        bool hasFlag = false;
+        if (current)
+        {
+            const Player* owner = Player::OwnerOf(land);
+            const LandIntel* intel =
+                owner && current->IsHuman() ? current->GetIntelligence().Find(land) : nullptr;
+            hasFlag = land == current->GetLocation() || (intel && intel->GetSeenArmy());
+        }
+        if (!hasFortress && !hasFlag)
+            continue;
+        // Whichever stands higher on the picture is drawn first, so that the lower one covers it.
+        if (outline->GetFortressPosition().y < outline->GetLabelPosition().y)
+        {
+            if (hasFortress)
+                DrawFortress(land);
+            if (hasFlag)
+                DrawFlag(*canvas, land, current);
+        }
+        else
+        {
+            if (hasFlag)
+                DrawFlag(*canvas, land, current);
+            if (hasFortress)
+                DrawFortress(land);
+        }
+    }
+}
+
+void MapView::DrawFortress(const Land* land)
+{
+    Icon* icon = land->GetFortress()->GetIcon();
+    if (!icon)
+        return;
+    const Point& site = land->GetOutline()->GetFortressPosition();
+    icon->Draw(i16(site.x - icon->Width() / 2), i16(site.y - icon->Height()));
+}
+
+void MapView::DrawFlag(Canvas& canvas, const Land* land, Player* current) const
+{
+    Player* owner = Player::OwnerOf(land);
+    Player* player = !owner || land == current->GetLocation() ? current : owner;
+    const Character* character = player->GetCharacter();
+    const Nation* nation = character ? character->GetNation() : nullptr;
+    Icon* flag = nation ? nation->GetFlag() : nullptr;
+    if (!flag)
+        return;
+    const Point& label = land->GetOutline()->GetLabelPosition();
+    const i16 x = i16(label.x - flag->Width() / 2);
+    const i16 y = i16(label.y - flag->Height());
+    const GraphicsManager::DefaultFilters& shared = GraphicsManager::Defaults();
+    if (shared.composite && shared.alpha && shared.shade)
+    {
+        shared.alpha->SetAlpha(TintOpacity);
+        shared.composite->SetFilters(shared.alpha, shared.shade);
+        canvas.SetFilter(shared.composite);
+        flag->Draw(i16(x + 1), i16(y + 1));
+    }
+    canvas.SetFilter(&player->GetFilter());
+    flag->Draw(x, y);
+    canvas.SetFilter(nullptr);
+}
+
+void MapView::SelectLand(Land* land)
+{
+    Land* old = SelectedLand();
+    if (land == old)
+        return;
+    Session::SetSelectedLand(land);
+    flashCounter = 0;
+    flashOn = 0;
+    ComponentWatch self(this);
+    FireDefault(land);
+    if (!self)
+        return;
+    if (land)
+        InvalidateLand(land);
+    if (old)
+        InvalidateLand(old);
+}
+
+void MapView::ScrollToLand(Land* land)
+{
+    if (land && land->GetOutline())
+        CenterOn(land->GetOutline()->GetLabelPosition());
+}
+
+void MapView::InvalidateLand(Land* land)
+{
+    if (land && land->GetOutline())
+        InvalidateRect(land->GetOutline()->GetBounds().OffsetBack(ScrollOrigin()));
+}
+
+void MapView::DrawLand(Land* land)
+{
+    if (land && land->GetOutline())
+        RedrawArea(land->GetOutline()->GetBounds());
+}
+
+Land* MapView::LandAt(const Point& point)
+{
+    const ObjectList<Land>* lands = MapLands();
+    if (!lands)
+        return nullptr;
+    for (Land* land : *lands)
+    {
+        const RegionShape* outline = land->GetOutline();
+        if (outline && outline->ContainsPoint(point.x, point.y))
+            return land;
+    }
+    return nullptr;
+}
+
+void MapView::SelectAt(const Point& point)
+{
+    Land* land = LandAt(point);
+    if (!land)
+        return;
+    if (SoundSystem* sounds = SoundSystem::Current())
+        sounds->PlayNamed("SelectLand", false);
+    SelectLand(land);
+}
+
+bool MapView::LabelInView(Land* land, Point& point)
+{
+    const RegionShape* outline = land ? land->GetOutline() : nullptr;
+    if (!outline || !IsPictureLoaded())
+        return false;
+    const Point& label = outline->GetLabelPosition();
+    if (!Rect(ScrollOrigin(), size).Contains(label))
+        ScrollToLand(land);
+    point = label.Minus(ScrollOrigin());
+    return Rect(size).Contains(point);
+}
+
+void MapView::FlashCapture(Land* land, Player* player)
+{
+    if (!land)
+        return;
+    ComponentWatch self(this);
+    ScrollToLand(land);
+    if (Application* application = Application::Current())
+        application->Update();
+    System* system = System::Current();
+    const bool ownLand = Player::OwnerOf(land) == player;
+    for (int i = 0; self && i < CaptureBlinks; ++i)
+    {
+        const bool on = i % 2 == 0;
+        if (ownLand)
+            land->SetDisplayState(on ? 1 : 0);
+        else
+        {
+            // The view alone shows the new owner's colour; the land keeps its owner.
+            blinkLand = on ? land : nullptr;
+            blinkOwner = on ? player : nullptr;
+            DrawLand(land);
+        }
+        if (!self)
+            return;
+        Update();
+        if (system)
+            system->Delay(CaptureBlinkMs);
+    }
+    blinkLand = nullptr;
+    blinkOwner = nullptr;
+}
+
+void MapView::OnTimer()
+{
+    ComponentWatch self(this);
+    ScrollView::OnTimer();
+    Land* selected = self ? SelectedLand() : nullptr;
+    if (!selected)
+        return;
+    ++flashCounter;
+    if (flashCounter % FlashTicks == 0 && (Preference("FlashSelected", false) || flashOn))
+    {
+        flashOn = flashOn ? 0 : 1;
+        InvalidateLand(selected);
+    }
+}
+
+bool MapView::StylusDown(StylusEvent& event)
+{
+    if (ScrollView::StylusDown(event))
+        return true;
+    SelectAt(PressPoint().Plus(ScrollOrigin()));
+    return true;
+}
+
+bool MapView::StylusUp(StylusEvent& event)
+{
+    if (ScrollView::StylusUp(event))
+        return true;
+    SelectAt(PressPoint().Plus(ScrollOrigin()));
+    return true;
+}
+
+bool MapView::StylusDoubleTap(StylusEvent&)
+{
+    if (IsScrolling())
+        return true;
+    if (Preference("AllowDoubleTaps", true))
+        if (Land* land = LandAt(PressPoint().Plus(ScrollOrigin())))
+            FireEventOf("DoubleTap", land);
+    return true;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+// The world map of the current game on the map screen: the map's picture with every owned land
+// tinted half over in its owner's colour, and above it, at every repaint, the highlighted lands
+// (display state not 0), the selected land's outline (flashing every 250 ms while the preference
+// "FlashSelected" is on), the fortress icons and the flags of the field armies. A scroll view
+// registered as the control class "MapView"; the newest one is the current map view, which serves
+// the world's calls (GameScreensHost) and the scripts' "@land:ID" targets.
+//
+// Owners' colours are baked into the surface and redrawn only for a land that changed (DrawLand);
+// everything else is drawn per repaint, so a change of selection or of a display state costs an
+// invalidation of the land's box. Lands are found by their box first and their spans second, in
+// the map's order (LandAt).
+//
+// The selected land is the session's (Session::SetSelectedLand); only SelectLand writes it, and
+// each change fires the view's "Default" event (the map screen shows the land's panels). A tap
+// selects the land under it, with the sound "SelectLand": on the press, or with "AllowTapDrag" on
+// the release of a stroke that did not drag. A double tap on a land fires "DoubleTap" (the map
+// screen runs its most likely action) while "AllowDoubleTaps" (on by default) is set.
+//
+// A capture blinks in the view only: the land alternates between its owner's colour and the new
+// owner's four times (or, when the new owner has it already, lightened and plain); the land and the
+// session are left as they were, since handing the land over is the caller's business.
+
+#include "app/views/ScrollView.h"
+#include "foundation/CurrentInstance.h"
+
+class Land;
+class Picture;
+class Player;
+
+class MapView : public ScrollView, public CurrentInstance<MapView>
+{
+public:
+    using CurrentInstance<MapView>::Current;
+
+    // The selection flashes on every fifth tick of the 50 ms timer.
+    static constexpr i32 FlashTicks = 5;
+    // A capture blinks four times, 100 ms each.
+    static constexpr int CaptureBlinks = 4;
+    static constexpr u32 CaptureBlinkMs = 100;
+    // How far a highlighted land and a flashing selection are lightened, on each channel.
+    static constexpr u8 HighlightLight = 32;
+    static constexpr u8 FlashLight = 16;
+    // Owners' colours and flags' shadows are drawn at half opacity, flags in the player's filter.
+    static constexpr u8 TintOpacity = 128;
+
+    MapView(Frame* parent, const Node& node);
+    ~MapView() override;
+
+    void OnTimer() override;
+    bool StylusDown(StylusEvent& event) override;
+    bool StylusUp(StylusEvent& event) override;
+    bool StylusDoubleTap(StylusEvent& event) override;
+    // The current map's picture and its background ("Canvas"), then the scroll view's load.
+    void Load() override;
+    void Unload() override;
+    void DrawPicture() override;
+    void DrawOverlay() override;
+
+    // The land selected on the map screen; none at start.
+    static Land* SelectedLand();
+    // A new land (or none) becomes the selection: the flash starts again, "Default" fires, the new
+    // land and the old one repaint. The same land again does nothing.
+    void SelectLand(Land* land);
+    // Centres the view on the land's label point.
+    void ScrollToLand(Land* land);
+    // Marks the land's box for repainting; the surface stays.
+    void InvalidateLand(Land* land);
+    // Redraws the land's box into the surface (its owner's colour changed).
+    void DrawLand(Land* land);
+    // The first land of the current map, in map order, whose box holds the point (picture
+    // coordinates) and one of whose spans covers it, both ends included; none otherwise.
+    static Land* LandAt(const Point& point);
+    // Blinks the land that the player takes (none: the land becomes free); see above.
+    void FlashCapture(Land* land, Player* player);
+    // Selects the land under the point with the sound "SelectLand"; nothing off every land.
+    void SelectAt(const Point& point);
+    // Scrolls the land's label point into view when it lies outside; false without a map, the land
+    // or its outline. The point is then in view coordinates.
+    bool LabelInView(Land* land, Point& point);
+
+    Picture* MapPicture() const { return mapPicture; }
+    i32 FlashCounter() const { return flashCounter; }
+    bool IsFlashOn() const { return flashOn != 0; }
+
+private:
+    // Whose colour the land is drawn in: its owner's, or the blink's.
+    Player* TintOf(const Land* land) const;
+    // Fills the land's spans on the current canvas (through its filter).
+    static void FillSpans(Canvas& canvas, const Land* land);
+    static void DrawFortress(const Land* land);
+    void DrawFlag(Canvas& canvas, const Land* land, Player* current) const;
+
+    Picture* mapPicture = nullptr;
+    i32 flashCounter = 0;
+    u8 flashOn = 0;
+    // While a capture blinks: the land and the colour it shows.
+    const Land* blinkLand = nullptr;
+    Player* blinkOwner = nullptr;
+};

@@ -1,0 +1,451 @@
+#include "app/views/ScrollView.h"
+
+#include "app/views/ScrollViewOwner.h"
+#include "foundation/datatree/Node.h"
+#include "foundation/settings/Settings.h"
+#include "media/canvas/BlockCanvas.h"
+#include "media/graphics/GraphicsManager.h"
+#include "media/pictures/Bitmap.h"
+#include "media/pictures/TiledDrawing.h"
+#include "ui/actions/Event.h"
+#include "ui/actions/MethodAction.h"
+#include "ui/controls/ScrollBar.h"
+#include "ui/events/KeyEvent.h"
+#include "ui/events/StylusEvent.h"
+#include "ui/forms/Form.h"
+
+namespace
+{
+constexpr u32 ArrowLeft = 37;
+constexpr u32 ArrowUp = 38;
+constexpr u32 ArrowRight = 39;
+constexpr u32 ArrowDown = 40;
+// The scroll areas are drawn half over the picture.
+constexpr u8 AreaOpacity = 128;
+
+i16 Smaller(i16 a, i16 b)
+{
+    return a < b ? a : b;
+}
+} // namespace
+
+ScrollView::ScrollView(Frame* parent, const Node& node) : Frame(parent, node)
+{
+    SetAlign(alClient);
+    Action* scroll = AddAction(new MethodAction<ScrollView>("Scroll", this, &ScrollView::OnScroll));
+    AddEvent("Load");
+    AddEvent("Update");
+    AddEvent("Scroll");
+    owner = dynamic_cast<ScrollViewOwner*>(GetForm());
+    SetTimer(ScrollPeriodMs);
+    if (form)
+        form->AddKeyButton(this);
+    if (Event* event = OwnerScrollEvent())
+        event->Connect(scroll);
+    GraphicsManager* graphics = GraphicsManager::Current();
+    surface = graphics ? graphics->CreateCanvas() : new BlockCanvas();
+}
+
+ScrollView::~ScrollView()
+{
+    if (form)
+        form->RemoveKeyButton(this);
+    delete surface;
+}
+
+bool ScrollView::ReadProperty(const Node& node)
+{
+    if (node.IsName("ScrollSize"))
+    {
+        scrollSize = node.GetScaledInteger(0, DefaultScrollSize);
+        return true;
+    }
+    return Frame::ReadProperty(node);
+}
+
+void ScrollView::SetPictureSize(i16 width, i16 height)
+{
+    pictureWidth = width < 0 ? i16(0) : width;
+    pictureHeight = height < 0 ? i16(0) : height;
+}
+
+void ScrollView::Load()
+{
+    loaded = 1;
+    (void)surface->Resize(Size(pictureWidth, pictureHeight));
+    FireEvent("Load");
+    RedrawAll();
+}
+
+void ScrollView::Unload()
+{
+    SetPictureSize(0, 0);
+    surface->Clear();
+    drawn = 0;
+    loaded = 0;
+}
+
+void ScrollView::ReadSettings()
+{
+    Settings* settings = Settings::Current();
+    showScrollAreas = (settings ? settings->GetBoolean("ShowScrollAreas", true) : true) ? 1 : 0;
+    allowTapDrag = (settings ? settings->GetBoolean("AllowTapDrag", false) : false) ? 1 : 0;
+    Invalidate();
+}
+
+ScrollBar* ScrollView::HorizontalBar() const
+{
+    return owner ? owner->HorizontalScrollBar() : nullptr;
+}
+
+ScrollBar* ScrollView::VerticalBar() const
+{
+    return owner ? owner->VerticalScrollBar() : nullptr;
+}
+
+Event* ScrollView::OwnerScrollEvent() const
+{
+    return owner ? owner->GetScrollEvent() : nullptr;
+}
+
+void ScrollView::SetScrollBars(i16 x, i16 y)
+{
+    if (ScrollBar* bar = HorizontalBar())
+        bar->SetPosition(x);
+    if (ScrollBar* bar = VerticalBar())
+        bar->SetPosition(y);
+}
+
+void ScrollView::MoveScrollBars(i16 x, i16 y)
+{
+    ScrollBar* horizontal = HorizontalBar();
+    ScrollBar* vertical = VerticalBar();
+    const i16 oldX = horizontal ? horizontal->Position() : i16(0);
+    const i16 oldY = vertical ? vertical->Position() : i16(0);
+    Event* event = OwnerScrollEvent();
+    if (event)
+        event->Suppress();
+    if (horizontal)
+        horizontal->SetPosition(x);
+    if (vertical)
+        vertical->SetPosition(y);
+    if (event)
+    {
+        event->Resume();
+        const bool moved =
+            (horizontal && horizontal->Position() != oldX) || (vertical && vertical->Position() != oldY);
+        if (moved)
+            event->Fire();
+    }
+}
+
+void ScrollView::CenterOn(const Point& point)
+{
+    SetScrollBars(i16(point.x - size.width / 2), i16(point.y - size.height / 2));
+}
+
+void ScrollView::RedrawArea(const Rect& rect)
+{
+    if (!loaded)
+        return;
+    Canvas* previous = Canvas::Current();
+    surface->MakeCurrent();
+    surface->ResetOrigin();
+    if (surface->SetClip(rect))
+    {
+        surface->Lock();
+        DrawPicture();
+        surface->SetFilter(nullptr);
+        surface->SetOpacity(255);
+        surface->Unlock();
+    }
+    surface->ResetClip();
+    if (previous && previous != surface)
+        previous->MakeCurrent();
+    InvalidateRect(rect.OffsetBack(scrollOrigin));
+    drawn = 1;
+    FireEvent("Update");
+}
+
+void ScrollView::RedrawAll()
+{
+    RedrawArea(Rect(surface->Width(), surface->Height()));
+}
+
+void ScrollView::InvalidateVisible()
+{
+    RefreshRect(Rect(Smaller(size.width, pictureWidth), Smaller(size.height, pictureHeight)));
+}
+
+void ScrollView::OnScroll()
+{
+    const ScrollBar* horizontal = HorizontalBar();
+    const ScrollBar* vertical = VerticalBar();
+    scrollOrigin =
+        Point(horizontal ? horizontal->Position() : i16(0), vertical ? vertical->Position() : i16(0));
+    Invalidate();
+    FireEvent("Scroll");
+}
+
+void ScrollView::FillBackground(const Rect& rect)
+{
+    Canvas* canvas = Canvas::Current();
+    if (!canvas || rect.IsEmpty())
+        return;
+    if (auto* tiles = dynamic_cast<Bitmap*>(background))
+    {
+        DrawScrolled(*tiles, rect, scrollOrigin.Plus(rect.Origin()));
+        return;
+    }
+    canvas->SetFillColor(Color::black);
+    canvas->FillRect(rect);
+}
+
+void ScrollView::DrawLook()
+{
+    Canvas* canvas = Canvas::Current();
+    if (!canvas)
+        return;
+    const Rect clip = canvas->ClipRef();
+    const Point corner = canvas->OriginRef();
+    canvas->Blit(*surface, clip.OffsetBack(corner).OffsetBy(scrollOrigin), clip.Origin());
+    if (size.width > pictureWidth || size.height > pictureHeight)
+    {
+        FillBackground(Rect(pictureWidth, 0, i16(size.width - pictureWidth), size.height));
+        FillBackground(Rect(0, pictureHeight, size.width, i16(size.height - pictureHeight)));
+    }
+    canvas->SetOrigin(corner.Minus(scrollOrigin));
+    DrawOverlay();
+    canvas->SetFilter(nullptr);
+    canvas->SetOpacity(255);
+    canvas->SetOrigin(corner);
+    if (showScrollAreas)
+        DrawScrollAreas(*canvas);
+}
+
+void ScrollView::DrawScrollAreas(Canvas& canvas)
+{
+    const i16 s = scrollSize;
+    const i16 w = size.width;
+    const i16 h = size.height;
+    const i16 half = i16(s / 2);
+    const i16 threeHalves = i16(3 * s / 2);
+    canvas.SetPenColor(Color::white);
+    canvas.SetFillColor(Color::white);
+    canvas.SetOpacity(AreaOpacity);
+    if (scrollOrigin.y > 0)
+    {
+        canvas.HLine(i16(half + 1), s, s);
+        canvas.HLine(i16(w - threeHalves - 1), s, s);
+    }
+    if (pictureHeight > h && scrollOrigin.y < pictureHeight - h)
+    {
+        canvas.HLine(i16(half + 1), i16(h - s - 1), s);
+        canvas.HLine(i16(w - threeHalves - 1), i16(h - s - 1), s);
+    }
+    if (scrollOrigin.x > 0)
+    {
+        canvas.VLine(s, i16(half + 1), s);
+        canvas.VLine(s, i16(h - threeHalves - 1), s);
+    }
+    if (pictureWidth > w && scrollOrigin.x < pictureWidth - w)
+    {
+        canvas.VLine(i16(w - s - 1), i16(half + 1), s);
+        canvas.VLine(i16(w - s - 1), i16(h - threeHalves - 1), s);
+    }
+    if (up)
+        canvas.FillRect(Rect(s, 0, i16(w - 2 * s), s));
+    if (down)
+        canvas.FillRect(Rect(s, i16(h - s), i16(w - 2 * s), s));
+    if (left)
+        canvas.FillRect(Rect(0, s, s, i16(h - 2 * s)));
+    if (right)
+        canvas.FillRect(Rect(i16(w - s), s, s, i16(h - 2 * s)));
+    if (up || left)
+        canvas.FillRect(Rect(0, 0, s, s));
+    if (up || right)
+        canvas.FillRect(Rect(i16(w - s), 0, s, s));
+    if (down || left)
+        canvas.FillRect(Rect(0, i16(h - s), s, s));
+    if (down || right)
+        canvas.FillRect(Rect(i16(w - s), i16(h - s), s, s));
+    canvas.SetOpacity(255);
+    canvas.SetFilter(nullptr);
+}
+
+void ScrollView::SetDirections(u8 newUp, u8 newDown, u8 newLeft, u8 newRight)
+{
+    if (newUp == up && newDown == down && newLeft == left && newRight == right)
+        return;
+    up = newUp;
+    down = newDown;
+    left = newLeft;
+    right = newRight;
+    Invalidate();
+}
+
+bool ScrollView::HitScrollAreas(const Point& point)
+{
+    const i16 s = scrollSize;
+    const i16 w = size.width;
+    const i16 h = size.height;
+    const bool toUp = scrollOrigin.y > 0 && Rect(0, 0, w, s).Contains(point);
+    const bool toDown = scrollOrigin.y < pictureHeight - h && Rect(0, i16(h - s), w, s).Contains(point);
+    const bool toLeft = scrollOrigin.x > 0 && Rect(0, 0, s, h).Contains(point);
+    const bool toRight = scrollOrigin.x < pictureWidth - w && Rect(i16(w - s), 0, s, h).Contains(point);
+    SetDirections(toUp ? 1 : 0, toDown ? 1 : 0, toLeft ? 1 : 0, toRight ? 1 : 0);
+    return up || down || left || right;
+}
+
+void ScrollView::ClampScrollAreas()
+{
+    const i16 w = size.width;
+    const i16 h = size.height;
+    SetDirections(up && scrollOrigin.y >= 1 ? 1 : 0, down && scrollOrigin.y < pictureHeight - h ? 1 : 0,
+                  left && scrollOrigin.x >= 1 ? 1 : 0, right && scrollOrigin.x < pictureWidth - w ? 1 : 0);
+}
+
+void ScrollView::OnTimer()
+{
+    if (!form || !form->IsVisible() || !scrolling || !(up || down || left || right))
+        return;
+    Event* event = OwnerScrollEvent();
+    if (event)
+        event->Suppress();
+    if (ScrollBar* vertical = VerticalBar())
+    {
+        if (up)
+            vertical->StepBack();
+        if (down)
+            vertical->StepForward();
+    }
+    if (ScrollBar* horizontal = HorizontalBar())
+    {
+        if (left)
+            horizontal->StepBack();
+        if (right)
+            horizontal->StepForward();
+    }
+    if (event)
+    {
+        event->Resume();
+        event->Fire();
+    }
+    ClampScrollAreas();
+}
+
+bool ScrollView::KeyDown(KeyEvent& event)
+{
+    switch (event.Key())
+    {
+    case ArrowLeft:
+        left = 1;
+        break;
+    case ArrowUp:
+        up = 1;
+        break;
+    case ArrowRight:
+        right = 1;
+        break;
+    case ArrowDown:
+        down = 1;
+        break;
+    default:
+        return false;
+    }
+    scrolling = 1;
+    return true;
+}
+
+bool ScrollView::KeyUp(KeyEvent& event)
+{
+    switch (event.Key())
+    {
+    case ArrowLeft:
+        left = 0;
+        break;
+    case ArrowUp:
+        up = 0;
+        break;
+    case ArrowRight:
+        right = 0;
+        break;
+    case ArrowDown:
+        down = 0;
+        break;
+    default:
+        return false;
+    }
+    // One released arrow stops the scrolling, even while another is held.
+    scrolling = 0;
+    Invalidate();
+    return true;
+}
+
+Point ScrollView::ToView(const Point& position) const
+{
+    Point local = position;
+    if (form)
+        local.Subtract(form->TopLeft());
+    local.Subtract(origin);
+    return local;
+}
+
+bool ScrollView::StylusDown(StylusEvent& event)
+{
+    originAtPress = scrollOrigin;
+    pressPoint = ToView(event.Position());
+    dragged = 0;
+    const i16 s = scrollSize;
+    const Rect inner(s, s, i16(size.width - 2 * s), i16(size.height - 2 * s));
+    if (showScrollAreas && !inner.Contains(pressPoint))
+        scrolling = HitScrollAreas(pressPoint) ? 1 : 0;
+    if (scrolling)
+        return true;
+    return allowTapDrag != 0;
+}
+
+bool ScrollView::StylusMove(StylusEvent& event)
+{
+    const Point point = ToView(event.Position());
+    if (scrolling)
+    {
+        HitScrollAreas(point);
+        return true;
+    }
+    if (!allowTapDrag)
+        return true;
+    if (!dragged)
+    {
+        const i32 dx = i32(point.x) - pressPoint.x;
+        const i32 dy = i32(point.y) - pressPoint.y;
+        if ((dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy) <= DragThreshold)
+            return true;
+        // The drag starts where the stylus left the diamond, without a jump.
+        pressPoint = point;
+        dragged = 1;
+    }
+    MoveScrollBars(i16(originAtPress.x - point.x + pressPoint.x),
+                   i16(originAtPress.y - point.y + pressPoint.y));
+    return true;
+}
+
+bool ScrollView::StylusUp(StylusEvent&)
+{
+    if (dragged)
+    {
+        dragged = 0;
+        return true;
+    }
+    if (!scrolling)
+        return !allowTapDrag;
+    scrolling = 0;
+    up = down = left = right = 0;
+    Invalidate();
+    return true;
+}
+
+bool ScrollView::StylusDoubleTap(StylusEvent&)
+{
+    return scrolling != 0;
+}

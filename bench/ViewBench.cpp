@@ -1,0 +1,174 @@
+// The map view and its mini view on the views' fixture, on a map of the Sixfold coast's size and
+// land count (640 x 720, 36 lands, half of them fortified, every land owned), at 240x320 and
+// 480x640:
+// - ViewSurfaceDrawn: the whole surface drawn (the map picture and every land's tint) beside memcpy
+//   of the surface's pixels (x_memcpy).
+// - ViewRepaint: a repaint of the whole view with its overlay (fortresses, flags, scroll areas)
+//   beside memcpy of the screen's pixels (x_memcpy).
+// - MiniUpdateView: the mini view's scaled copy at k = 2 to 6 beside memcpy of the surface.
+// - ViewSelectionChange: a new land selected and the screen updated, beside memcpy of the screen.
+// - ViewMemory: the memory figure with the view loaded (and its mini view), in bytes and as a share
+//   of the device's 8 MB (heap_of_8mb).
+
+#include "app/views/MapView.h"
+#include "app/views/MiniView.h"
+#include "bench/BaselineRun.h"
+#include "bench/HeapMeter.h"
+#include "foundation/memory/MemoryFigure.h"
+#include "media/canvas/BlockCanvas.h"
+#include "tests/app/support/ViewFixture.h"
+#include "world/map/Map.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+namespace
+{
+constexpr i16 MapWidth = 640;
+constexpr i16 MapHeight = 720;
+constexpr i16 GridSide = 6;
+
+// Copies as many pixels as the work touches, from one buffer to another.
+class PixelCopy
+{
+public:
+    explicit PixelCopy(size_t pixels) : from(pixels, 0x1234), to(pixels) {}
+    void Run()
+    {
+        std::memcpy(to.data(), from.data(), from.size() * sizeof(u16));
+        benchmark::DoNotOptimize(to.data());
+    }
+
+private:
+    std::vector<u16> from;
+    std::vector<u16> to;
+};
+
+struct MapScreen
+{
+    MapScreen(i16 width, i16 height)
+        : fixture(width, height, MapWidth, MapHeight, GridSide),
+          view(fixture.ShowMap("    Mini : MiniView (0) { .Align(alNone); }\n"))
+    {
+        mini = fixture.screen ? dynamic_cast<MiniView*>(fixture.screen->FindChild("Mini")) : nullptr;
+    }
+
+    ViewFixture fixture;
+    MapView* view;
+    MiniView* mini = nullptr;
+};
+
+void ViewSurfaceDrawn(benchmark::State& state)
+{
+    MapScreen screen(i16(state.range(0)), i16(state.range(1)));
+    if (!screen.view || !screen.view->Surface().HasPixels())
+    {
+        state.SkipWithError("no map view");
+        return;
+    }
+    PixelCopy copy(size_t(MapWidth) * MapHeight);
+    BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
+    run.Run([&] { screen.view->RedrawAll(); });
+}
+BENCHMARK(ViewSurfaceDrawn)
+    ->Args({240, 320})
+    ->Args({480, 640})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void ViewRepaint(benchmark::State& state)
+{
+    const i16 width = i16(state.range(0));
+    const i16 height = i16(state.range(1));
+    MapScreen screen(width, height);
+    if (!screen.view)
+    {
+        state.SkipWithError("no map view");
+        return;
+    }
+    screen.view->SetScrollBars(100, 100);
+    PixelCopy copy(size_t(width) * height);
+    BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
+    run.Run([&] { screen.view->Invalidate(); }, [&] { screen.fixture.ui.Update(); });
+}
+BENCHMARK(ViewRepaint)->Args({240, 320})->Args({480, 640})->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void MiniUpdateView(benchmark::State& state)
+{
+    const i16 k = i16(state.range(0));
+    MapScreen screen(240, 320);
+    if (!screen.view || !screen.mini)
+    {
+        state.SkipWithError("no mini view");
+        return;
+    }
+    Rect area(i16(MapWidth / k + 2), i16(MapHeight / k + 2));
+    screen.mini->Layout(area);
+    if (screen.mini->Factor() != k)
+    {
+        state.SkipWithError("the factor did not fit");
+        return;
+    }
+    PixelCopy copy(size_t(MapWidth) * MapHeight);
+    BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
+    run.Run([&] { screen.mini->UpdateView(); });
+}
+BENCHMARK(MiniUpdateView)->DenseRange(2, 6)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void ViewSelectionChange(benchmark::State& state)
+{
+    const i16 width = i16(state.range(0));
+    const i16 height = i16(state.range(1));
+    MapScreen screen(width, height);
+    Map* map = Map::Current();
+    if (!screen.view || !map || map->GetLands().Count() < 2)
+    {
+        state.SkipWithError("no map view");
+        return;
+    }
+    Land* first = map->GetLands().At(0);
+    Land* second = map->GetLands().At(1);
+    bool flip = false;
+    PixelCopy copy(size_t(width) * height);
+    BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
+    run.Run(
+        [&]
+        {
+            flip = !flip;
+            screen.view->SelectLand(flip ? first : second);
+            screen.fixture.ui.Update();
+        });
+}
+BENCHMARK(ViewSelectionChange)
+    ->Args({240, 320})
+    ->Args({480, 640})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void ViewMemory(benchmark::State& state)
+{
+    const i16 width = i16(state.range(0));
+    const i16 height = i16(state.range(1));
+    double blockBytes = 0;
+    for (auto _ : state)
+    {
+        HeapMeter meter;
+        {
+            MapScreen screen(width, height);
+            if (!screen.view || !screen.view->IsPictureLoaded())
+            {
+                state.SkipWithError("no map view");
+                return;
+            }
+            blockBytes = double(MemoryFigure::BlocksOutsideHeap());
+        }
+        meter.Report(state);
+    }
+    state.counters["block_bytes"] = blockBytes;
+    state.counters["heap_of_8mb"] =
+        MemoryFigure::PercentOfDevice(state.counters["heap_peak_bytes"] + blockBytes) / 100;
+}
+BENCHMARK(ViewMemory)->Args({240, 320})->Args({480, 640})->Iterations(1)->Unit(benchmark::kMillisecond);
+} // namespace

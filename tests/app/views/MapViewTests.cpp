@@ -1,0 +1,307 @@
+// The map view over the fixture's Vale: lands found by box then spans, selection by taps, the
+// owners' colours, highlights, flags and fortresses in their order, the flash, the capture's blink,
+// the world's calls, scripts' land targets and golden pictures.
+
+#include "app/GameScreensHost.h"
+#include "app/GameScriptResolver.h"
+#include "app/views/MapView.h"
+#include "media/canvas/BlockCanvas.h"
+#include "media/canvas/HeapCanvas.h"
+#include "media/filters/BlendFilter.h"
+#include "media/pictures/Icon.h"
+#include "tests/app/support/ViewFixture.h"
+#include "tests/media/support/GoldenPicture.h"
+#include "tests/media/support/ScreenImage.h"
+#include "tests/ui/support/CountingAction.h"
+#include "ui/actions/Event.h"
+#include "ui/events/StylusEvent.h"
+#include "world/fortress/Blueprint.h"
+#include "world/fortress/Fortress.h"
+#include "world/map/Land.h"
+#include "world/people/Character.h"
+#include "world/people/Nation.h"
+#include "world/players/Player.h"
+#include "world/session/Session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+// The map picture's pixel: bands of green, yellow, green and blue.
+u16 MapPixel(i32 x, i32 y)
+{
+    const Color bands[] = {Color(0, 252, 0), Color(248, 252, 0), Color(0, 252, 0), Color(0, 0, 248)};
+    return bands[((x + y) / 20) % 4].ToRGB565();
+}
+
+u16 Tinted(u16 pixel, const Color& color)
+{
+    Color::BlendOnto(pixel, color, MapView::TintOpacity);
+    return pixel;
+}
+
+u16 Lightened(u16 pixel, u8 by)
+{
+    Color color(pixel);
+    color.AddSaturated(Color(by, by, by));
+    return color.ToRGB565();
+}
+
+// A pixel of the player's flag as the map draws it, through the player's filter.
+u16 FlagPixel(Player* player)
+{
+    Icon* flag = player->GetCharacter()->GetNation()->GetFlag();
+    HeapCanvas canvas(flag->SizeRef());
+    canvas.MakeCurrent();
+    canvas.SetFilter(&player->GetFilter());
+    flag->Draw(0, 0);
+    return *canvas.PixelAddress(2, 2);
+}
+
+CountingAction& Count(Component& view, const char* eventName)
+{
+    auto* counter = new CountingAction();
+    view.AddAction(counter);
+    view.FindEvent(eventName)->Connect(counter);
+    return *counter;
+}
+} // namespace
+
+// A land is found by its box first and its spans second, both ends of a span included, in map
+// order: a point in Birch's box but off its spans belongs to Cedar, whose box lies inside Birch's.
+TEST(MapViewTest, LandAtTakesTheBoxThenTheSpans)
+{
+    ViewFixture fixture;
+    struct Case
+    {
+        Point point;
+        Land* land;
+    };
+    const Case cases[] = {
+        {{120, 20}, fixture.cedar}, {{120, 60}, fixture.birch}, {{99, 10}, fixture.birch},
+        {{100, 10}, nullptr},       {{69, 69}, fixture.ash},    {{70, 10}, nullptr},
+        {{159, 69}, fixture.birch}, {{160, 60}, nullptr},       {{140, 39}, fixture.cedar},
+        {{10, 9}, nullptr},         {{-1, -1}, nullptr},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(MapView::LandAt(test.point), test.land) << test.point.x << "," << test.point.y;
+}
+
+// A tap on a land selects it and fires "Default" once; the same land again changes nothing, and a
+// tap off every land keeps the selection. With tap drag the land is chosen at the release of a
+// stroke that did not drag.
+TEST(MapViewTest, TapsSelectLands)
+{
+    ViewFixture fixture;
+    MapView* view = fixture.ShowMap();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(MapView::Current(), view);
+    CountingAction& selections = Count(*view, "Default");
+    fixture.Tap(120, 60);
+    EXPECT_EQ(MapView::SelectedLand(), fixture.birch);
+    EXPECT_EQ(Session::GetSelectedLand(), fixture.birch);
+    EXPECT_EQ(selections.count, 1);
+    fixture.Tap(90, 20);
+    EXPECT_EQ(selections.count, 1) << "the same land again";
+    fixture.Tap(100, 10);
+    EXPECT_EQ(MapView::SelectedLand(), fixture.birch) << "off every land";
+    fixture.Tap(120, 20);
+    EXPECT_EQ(MapView::SelectedLand(), fixture.cedar);
+    EXPECT_EQ(selections.count, 2);
+
+    fixture.settings.SetBoolean("AllowTapDrag", true);
+    view->ReadSettings();
+    fixture.ui.system.Press(40, 40).Move(60, 60).Move(90, 30).Lift(90, 30).Wait(300);
+    fixture.Run();
+    EXPECT_EQ(MapView::SelectedLand(), fixture.cedar) << "a drag selects nothing";
+    fixture.ui.system.Press(40, 40).Move(42, 42).Lift(42, 42).Wait(300);
+    fixture.Run();
+    EXPECT_EQ(MapView::SelectedLand(), fixture.ash) << "a tap selects at its press";
+}
+
+// A double tap on a land fires "DoubleTap" (the map screen's likeliest action) while the preference
+// "AllowDoubleTaps" is on; off every land, in a scroll area or with the preference off nothing fires.
+TEST(MapViewTest, ADoubleTapOnALandAsksForItsAction)
+{
+    ViewFixture fixture;
+    MapView* view = fixture.ShowMap();
+    ASSERT_NE(view, nullptr);
+    CountingAction& asked = Count(*view, "DoubleTap");
+    struct Case
+    {
+        Point point;
+        bool allowed;
+        int count;
+    };
+    const Case cases[] = {
+        {{120, 60}, true, 1},  {{100, 10}, true, 1}, {{234, 160}, true, 1},
+        {{120, 60}, false, 1}, {{40, 50}, true, 2},
+    };
+    for (const Case& test : cases)
+    {
+        fixture.settings.SetBoolean("AllowDoubleTaps", test.allowed);
+        StylusEvent press(test.point);
+        view->StylusDown(press);
+        EXPECT_TRUE(view->StylusDoubleTap(press));
+        view->StylusUp(press);
+        EXPECT_EQ(asked.count, test.count) << test.point.x << "," << test.point.y;
+    }
+}
+
+// Owned lands are tinted half over in their owners' colours, highlighted lands lightened by 32, the
+// selected land outlined in white; flags and fortresses stack by the site's height against the
+// label.
+TEST(MapViewTest, ColoursHighlightsAndTheOrderOfFlagsAndFortresses)
+{
+    ViewFixture fixture;
+    fixture.settings.SetBoolean("ShowScrollAreas", false);
+    MapView* view = fixture.ShowMap();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(fixture.Pixel(20, 20), Tinted(MapPixel(20, 20), fixture.anna->GetColor()));
+    EXPECT_EQ(fixture.Pixel(90, 20), MapPixel(90, 20)) << "Birch is free";
+    EXPECT_EQ(fixture.Pixel(135, 35), Tinted(MapPixel(135, 35), fixture.carl->GetColor()));
+    EXPECT_TRUE(fixture.ui.screen.IsFilled(Rect(0, 200, 240, 120), 0)) << "below the map, black";
+
+    // Ash: the site above the label, so the flag covers the fortress; the fortress alone is red.
+    EXPECT_EQ(fixture.Pixel(40, 35), FlagPixel(fixture.anna));
+    EXPECT_EQ(fixture.Pixel(40, 29), Color(248, 0, 0).ToRGB565());
+    // Cedar: the site below the label, so the fortress covers Carl's flag, seen by Anna's scouts.
+    EXPECT_EQ(fixture.Pixel(125, 18), Color(248, 0, 0).ToRGB565());
+    EXPECT_EQ(fixture.Pixel(125, 15), FlagPixel(fixture.carl));
+    EXPECT_EQ(fixture.ash->GetFortress()->GetIcon(), fixture.keep->GetCompleteIcon());
+
+    fixture.birch->SetDisplayState(1);
+    view->SelectLand(fixture.ash);
+    view->Invalidate();
+    fixture.ui.Update();
+    EXPECT_EQ(fixture.Pixel(90, 20), Lightened(MapPixel(90, 20), 32));
+    EXPECT_EQ(fixture.Pixel(10, 10), 0xFFFF) << "an outline point of Ash";
+    EXPECT_EQ(fixture.Pixel(20, 20), Tinted(MapPixel(20, 20), fixture.anna->GetColor())) << "not flashing";
+}
+
+// With "FlashSelected" the selection lightens by 16 every fifth tick; switching it off ends a
+// running flash at its next fifth tick.
+TEST(MapViewTest, TheSelectionFlashesEveryFifthTick)
+{
+    ViewFixture fixture;
+    fixture.settings.SetBoolean("ShowScrollAreas", false);
+    fixture.settings.SetBoolean("FlashSelected", true);
+    MapView* view = fixture.ShowMap();
+    ASSERT_NE(view, nullptr);
+    view->SelectLand(fixture.birch);
+    fixture.ui.system.Wait(240);
+    fixture.Run();
+    EXPECT_FALSE(view->IsFlashOn());
+    fixture.ui.system.Wait(10);
+    fixture.Run();
+    EXPECT_TRUE(view->IsFlashOn());
+    EXPECT_EQ(fixture.Pixel(90, 20), Lightened(MapPixel(90, 20), 16));
+    fixture.settings.SetBoolean("FlashSelected", false);
+    fixture.ui.system.Wait(250);
+    fixture.Run();
+    EXPECT_FALSE(view->IsFlashOn());
+    EXPECT_EQ(fixture.Pixel(90, 20), MapPixel(90, 20));
+    fixture.ui.system.Wait(500);
+    fixture.Run();
+    EXPECT_FALSE(view->IsFlashOn());
+}
+
+// A capture blinks in the view only: the land keeps its owner and the surface ends as it began. A
+// land the player owns already blinks lightened and ends plain.
+TEST(MapViewTest, TheCaptureBlinksWithoutChangingTheLand)
+{
+    ViewFixture fixture;
+    MapView* view = fixture.ShowMap();
+    ASSERT_NE(view, nullptr);
+    CountingAction& updates = Count(*view, "Update");
+    const u16 before = *view->Surface().PixelAddress(90, 20);
+    view->FlashCapture(fixture.birch, fixture.anna);
+    EXPECT_EQ(updates.count, 4) << "four redraws of the land";
+    EXPECT_EQ(fixture.birch->GetOwner(), nullptr);
+    EXPECT_EQ(*view->Surface().PixelAddress(90, 20), before);
+    const u16 owned = *view->Surface().PixelAddress(135, 35);
+    view->FlashCapture(fixture.cedar, nullptr);
+    EXPECT_EQ(fixture.cedar->GetOwner(), fixture.carl) << "a revolt's blink leaves the owner";
+    EXPECT_EQ(*view->Surface().PixelAddress(135, 35), owned);
+
+    view->FlashCapture(fixture.ash, fixture.anna);
+    EXPECT_EQ(updates.count, 8) << "an own land is not redrawn";
+    EXPECT_EQ(fixture.ash->GetDisplayState(), 0);
+}
+
+// The world's calls reach the current map view through the game's screens.
+TEST(MapViewTest, TheWorldsCallsReachTheMapView)
+{
+    ViewFixture fixture;
+    GameScreensHost host;
+    host.SelectLand(fixture.birch);
+    EXPECT_EQ(MapView::SelectedLand(), nullptr) << "no map view: nothing";
+    MapView* view = fixture.ShowMap();
+    ASSERT_NE(view, nullptr);
+    host.SelectLand(fixture.birch);
+    EXPECT_EQ(MapView::SelectedLand(), fixture.birch);
+    host.SelectLand(nullptr);
+    EXPECT_EQ(MapView::SelectedLand(), nullptr);
+    host.ScrollToLand(fixture.cedar);
+    EXPECT_EQ(view->ScrollOrigin().x, 5) << "Cedar's label 125 in the middle of 240";
+    host.RefitMapView();
+    EXPECT_TRUE(view->IsPictureLoaded());
+    EXPECT_EQ(view->PictureWidth(), 360);
+    CountingAction& updates = Count(*view, "Update");
+    host.DrawLand(fixture.birch);
+    host.InvalidateMapView();
+    EXPECT_EQ(updates.count, 2);
+    host.FlashCapture(fixture.birch, fixture.carl);
+    EXPECT_EQ(fixture.birch->GetOwner(), nullptr);
+}
+
+// "@land:ID" finds the land's label point, scrolled into view.
+TEST(MapViewTest, ScriptsTapLandsByTheirLabels)
+{
+    ViewFixture fixture;
+    MapView* view = fixture.ShowMap();
+    ASSERT_NE(view, nullptr);
+    GameScriptResolver resolver;
+    int x = 0;
+    int y = 0;
+    std::string why;
+    ASSERT_TRUE(resolver.Locate("land:Cedar", x, y, why)) << why;
+    EXPECT_EQ(x, 125);
+    EXPECT_EQ(y, 20);
+    view->SetScrollBars(120, 0);
+    ASSERT_TRUE(resolver.Locate("land:Ash", x, y, why)) << why;
+    EXPECT_EQ(view->ScrollOrigin().x, 0) << "scrolled so that the label shows";
+    EXPECT_EQ(x, 40);
+    EXPECT_EQ(y, 40);
+    EXPECT_FALSE(resolver.Locate("land:Nowhere", x, y, why));
+    EXPECT_NE(why.find("Nowhere"), std::string::npos) << why;
+}
+
+// The map with its colours, a highlighted and a selected land, flags and fortresses, and the scroll
+// areas, on the small and the large screen.
+TEST(MapViewTest, TheMapLooksAsCommitted)
+{
+    const i16 screens[][2] = {{240, 320}, {480, 640}};
+    for (const auto& size : screens)
+    {
+        const std::string name = "map-view-" + std::to_string(size[0]) + "x" + std::to_string(size[1]);
+        SCOPED_TRACE(name);
+        ViewFixture fixture(size[0], size[1]);
+        MapView* view = fixture.ShowMap();
+        ASSERT_NE(view, nullptr);
+        fixture.birch->SetDisplayState(1);
+        view->SelectLand(fixture.cedar);
+        view->SetScrollBars(20, 0);
+        fixture.ui.Update();
+        ScreenImage image;
+        image.width = size[0];
+        image.height = size[1];
+        for (i16 y = 0; y < size[1]; ++y)
+            for (i16 x = 0; x < size[0]; ++x)
+                image.pixels.push_back(fixture.Pixel(x, y));
+        ASSERT_TRUE(image.WritePng(GoldenPicture::ShotPath(name)));
+        EXPECT_EQ(GoldenPicture::Compare(name), "");
+    }
+}
