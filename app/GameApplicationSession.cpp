@@ -15,6 +15,8 @@
 #include "media/sound/SoundSystem.h"
 #include "ui/actions/Action.h"
 #include "ui/app/Application.h"
+#include "world/map/Land.h"
+#include "world/people/Character.h"
 #include "world/players/Player.h"
 #include "world/rules/World.h"
 #include "world/rules/WorldInfo.h"
@@ -231,6 +233,19 @@ bool GameApplication::StartNewGame(const NewGameChoice& choice)
         return Refuse("the new game cannot be played on its map");
     }
     RunLog::Note("session: a new game starts");
+    for (const Player* player : session->GetPlayers())
+    {
+        const Character* character = player->GetCharacter();
+        const Land* location = player->GetLocation();
+        const Color& color = player->GetColor();
+        std::string line = "session: player ";
+        line += character && character->GetName() ? character->GetName() : "?";
+        line += ", colour " + std::to_string(color.Red()) + " " + std::to_string(color.Green()) + " " +
+                std::to_string(color.Blue());
+        line += ", at ";
+        line += location && location->GetName().CStr() ? location->GetName().CStr() : "nowhere";
+        RunLog::Note(line.c_str());
+    }
     session->Start();
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "app/GameApplication.h"
 #include "app/GameStartup.h"
+#include "app/screens/MapScreen.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/files/FileSystem.h"
@@ -63,7 +64,13 @@ void GameApplication::ApplyPreferences()
         for (const char* name : {"MapScreen", "BattleScreen"})
             if ((name[0] == 'M' ? mapScreen : battleScreen) != nullptr)
                 if (Form* rebuilt = forms.ShowForm(name))
-                    rebuilt->Open();
+                {
+                    // The map screen reads the current player's display anew as it opens.
+                    if (auto* map = dynamic_cast<MapScreen*>(rebuilt))
+                        map->Refresh();
+                    else
+                        rebuilt->Open();
+                }
     }
     else if (orientation != previous)
     {
@@ -72,6 +79,9 @@ void GameApplication::ApplyPreferences()
         forms.ReleaseHiddenForms();
         forms.ResolveRecords();
     }
+    // The game screens that exist, open or not, take the preferences.
+    if (MapScreen* map = MapScreen::Current())
+        map->ApplySettings();
 }
 
 Form* GameApplication::ShowMapScreen()

@@ -42,6 +42,7 @@
 #include "app/screens/CharacterSelection.h"
 #include "app/screens/MainMenu.h"
 #include "app/screens/MainScreen.h"
+#include "app/screens/MapScreen.h"
 #include "app/screens/MapSelection.h"
 #include "app/screens/NewGameMenu.h"
 #include "app/screens/SplashScreen.h"
@@ -82,9 +83,10 @@ template <class T> LookClass* NewLookClass(const char* name)
 
 // The game's screens and dialogs, in registration order: {"MapScreen", &NewFormClass<MapScreen>}.
 const std::initializer_list<Entry<FormClass>> FormClasses = {
-    {"ConsoleDialog", &NewFormClass<ConsoleDialog>},   {"MainScreen", &NewFormClass<MainScreen>},
-    {"MilitaryDialog", &NewFormClass<MilitaryDialog>}, {"SplashScreen", &NewFormClass<SplashScreen>},
-    {"SystemDialog", &NewFormClass<SystemDialog>},     {"TurnDialog", &NewFormClass<TurnDialog>},
+    {"ConsoleDialog", &NewFormClass<ConsoleDialog>}, {"MainScreen", &NewFormClass<MainScreen>},
+    {"MapScreen", &NewFormClass<MapScreen>},         {"MilitaryDialog", &NewFormClass<MilitaryDialog>},
+    {"SplashScreen", &NewFormClass<SplashScreen>},   {"SystemDialog", &NewFormClass<SystemDialog>},
+    {"TurnDialog", &NewFormClass<TurnDialog>},
 };
 
 // The game's controls, in registration order; a name may make a framework class under another

@@ -7,7 +7,7 @@
 //   GameResources      the world's pictures, icons and sounds (WorldResources);
 //   SessionHost        what the session asks of the application (GameSessionHost);
 //   GameScreens        what the world tells the game's screens (GameScreensHost);
-//   BattleHost         what the battle asks of the screens;
+//   GameBattleHost     what the battle asks of the screens (BattleHost);
 //   FieldBattleRunner  the battle layer's runner of an attack's battles (BattleRunner).
 // The destructor removes them in the reverse order. What the hosts and screens installed here
 // would ask of a screen that does not exist yet keeps the hooks' own do-nothing answers. The world
@@ -17,10 +17,10 @@
 // Make one before the object store and delete it after the store; every slot must be empty then
 // (a second install is a fault, stopped by Verify).
 
+#include "app/GameBattleHost.h"
 #include "app/GameResources.h"
 #include "app/GameScreensHost.h"
 #include "app/GameSessionHost.h"
-#include "battle/core/BattleHost.h"
 #include "battle/core/FieldBattleRunner.h"
 #include "ui/app/ApplicationHooks.h"
 
@@ -43,6 +43,6 @@ private:
     GameResources resources;
     GameSessionHost sessionHost;
     GameScreensHost screens;
-    BattleHost battleHost;
+    GameBattleHost battleHost;
     FieldBattleRunner runner;
 };

@@ -3,8 +3,33 @@
 #include "app/GameApplication.h"
 #include "app/dialogs/SystemDialog.h"
 #include "app/dialogs/TurnDialog.h"
+#include "app/screens/MapScreen.h"
 #include "app/views/MapView.h"
+#include "foundation/RunLog.h"
+#include "foundation/settings/Settings.h"
 #include "ui/app/Application.h"
+#include "world/people/Character.h"
+#include "world/players/Player.h"
+#include "world/session/Session.h"
+
+#include <string>
+
+namespace
+{
+void NoteTurn(const char* what)
+{
+    Session* session = Session::Current();
+    Player* player = session ? session->GetCurrentPlayer() : nullptr;
+    if (!player)
+        return;
+    const Character* character = player->GetCharacter();
+    std::string line = "turn " + std::to_string(session->GetTurnCounter()) + ": ";
+    line += character && character->GetName() ? character->GetName() : "?";
+    line += ' ';
+    line += what;
+    RunLog::Note(line.c_str());
+}
+} // namespace
 
 u8 GameScreensHost::RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode)
 {
@@ -17,6 +42,75 @@ void GameScreensHost::ShowTurnInfo(Player* player, const char* text)
     GameApplication* game = GameApplication::Current();
     if (auto* dialog = game ? dynamic_cast<TurnDialog*>(game->Forms().ShowForm("TurnDialog")) : nullptr)
         dialog->SetTurnInfo(player, text);
+}
+
+void GameScreensHost::BeginTurn()
+{
+    NoteTurn("starts");
+    if (MapScreen* screen = MapScreen::Current())
+        screen->BeginTurn();
+}
+
+void GameScreensHost::EnableMapScreen()
+{
+    if (MapScreen* screen = MapScreen::Current())
+        screen->SetEnabled(true);
+}
+
+void GameScreensHost::DisableMapScreen()
+{
+    NoteTurn("ends");
+    if (MapScreen* screen = MapScreen::Current())
+        screen->SetEnabled(false);
+}
+
+void GameScreensHost::SetExitEnabled(bool enabled)
+{
+    if (MapScreen* screen = MapScreen::Current())
+        screen->SetExitEnabled(enabled);
+}
+
+void GameScreensHost::RefreshCampaignArmy()
+{
+    if (MapScreen* screen = MapScreen::Current())
+        screen->RefreshCampaignArmy();
+}
+
+void GameScreensHost::RefreshLandInfo()
+{
+    if (MapScreen* screen = MapScreen::Current())
+        screen->ShowLandInfo();
+}
+
+void GameScreensHost::SetStatus(const char* text)
+{
+    if (MapScreen* screen = MapScreen::Current())
+        screen->SetStatus(text);
+}
+
+void GameScreensHost::HideActions()
+{
+    if (MapScreen* screen = MapScreen::Current())
+        screen->HideActions();
+}
+
+void GameScreensHost::RefreshStock()
+{
+    if (MapScreen* screen = MapScreen::Current())
+        screen->RefreshStock();
+}
+
+u8 GameScreensHost::RunDefendDialog(Land*)
+{
+    return 1;
+}
+
+void GameScreensHost::ReturnFromBattle()
+{
+    MapScreen* screen = MapScreen::Current();
+    Settings* settings = Settings::Current();
+    if (screen && screen->IsOpen() && settings && settings->GetBoolean("EnableMusic", false))
+        screen->PlayMusic();
 }
 
 void GameScreensHost::OpenSystemDialog()

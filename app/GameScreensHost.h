@@ -1,9 +1,12 @@
 #pragma once
 
-// What the world asks of the game's screens: message boxes, the turn dialog and the map view now,
-// the map and battle screens as they come. Each operation goes to the current GameApplication or
-// to the screen that serves it, and keeps the base's do-nothing answer while there is none.
-// Installed by GameHooks.
+// What the world asks of the game's screens: message boxes, the turn dialog and the map view, the
+// map screen's turn display, input, status line and panels, and the interim answers around a
+// battle. Each operation goes to the current GameApplication or to the screen or view that serves
+// it, and keeps the base's do-nothing answer while there is none. Installed by GameHooks.
+//
+// With a run log installed, every turn's start and end are noted: "turn N: NAME starts",
+// "turn N: NAME ends" (the turn counter and the player's character).
 
 #include "world/rules/GameScreens.h"
 
@@ -13,6 +16,24 @@ public:
     u8 RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode) override;
     // The turn dialog from the form cache, filled and run; nothing without its record.
     void ShowTurnInfo(Player* player, const char* text) override;
+
+    // The map screen's.
+    void BeginTurn() override;
+    void EnableMapScreen() override;
+    // A turn ended.
+    void DisableMapScreen() override;
+    void SetExitEnabled(bool enabled) override;
+    void RefreshCampaignArmy() override;
+    void RefreshLandInfo() override;
+    void SetStatus(const char* text) override;
+    void HideActions() override;
+    void RefreshStock() override;
+
+    // Until the defend dialog exists a person defends every land attacked.
+    u8 RunDefendDialog(Land* land) override;
+    // The map screen stays open through a battle until the battle screen exists: its music
+    // starts again.
+    void ReturnFromBattle() override;
     // Opens the statistics dialog the start-up made; nothing without one.
     void OpenSystemDialog() override;
     // The Application's pending paints drawn and shown now.

@@ -2,6 +2,32 @@
 
 #include "app/GameApplication.h"
 #include "app/screens/MainScreen.h"
+#include "app/screens/MapScreen.h"
+#include "media/canvas/ScreenCanvas.h"
+
+void GameSessionHost::ShowMapScreen()
+{
+    GameApplication* game = GameApplication::Current();
+    if (!game)
+        return;
+    game->Forms().ReleaseHiddenForms();
+    (void)game->Forms().ShowForm("MapScreen");
+    if (ScreenCanvas* screen = ScreenCanvas::Current();
+        screen && screen->Orientation() != game->Orientation())
+        screen->SetOrientation(game->Orientation());
+}
+
+void GameSessionHost::ShowOtherTurn()
+{
+    if (MapScreen* screen = MapScreen::Current())
+        screen->ShowOtherTurn();
+}
+
+void GameSessionHost::CloseMapScreen()
+{
+    if (MapScreen* screen = MapScreen::Current())
+        screen->Close();
+}
 
 void GameSessionHost::ShowMainScreen()
 {

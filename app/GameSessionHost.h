@@ -1,15 +1,20 @@
 #pragma once
 
-// What the session asks of the game application: its save files, its sounds, and the start screen
-// after a game (prepared, showing the victory or defeat page with the hall-of-fame entry of a
-// victory, then opened). Each goes to the current GameApplication or start screen and does nothing
-// while there is none. Installed by GameHooks.
+// What the session asks of the game application: the map screen, its save files, its sounds, and
+// the start screen after a game (prepared, showing the victory or defeat page with the hall-of-fame
+// entry of a victory, then opened). Each goes to the current GameApplication, map screen or start
+// screen and does nothing while there is none. Installed by GameHooks.
 
 #include "world/session/SessionHost.h"
 
 class GameSessionHost : public SessionHost
 {
 public:
+    // The map screen made ready from the form cache (the hidden forms released first) in the
+    // display's stored orientation; the session opens it.
+    void ShowMapScreen() override;
+    void ShowOtherTurn() override;
+    void CloseMapScreen() override;
     void ShowMainScreen() override;
     void ShowMainFrame(const char* frameName, ScoreEntry* fame) override;
     void OpenMainScreen() override;

@@ -28,7 +28,9 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(MARCHFEUD_PROGRAM_DIR))
             if (entry.path().extension() == ".wad" || entry.path().filename() == "marchfeud")
                 std::filesystem::copy_file(entry.path(), game / entry.path().filename());
-        scratch.Write("close.txt", "100 close\n");
+        // Enter closes the person's turn dialog, which every turn start shows by default once the
+        // turn start's pause is over.
+        scratch.Write("close.txt", "1000 key 13\n+100 close\n");
     }
 
     ~ProgramSessionTest() override
@@ -49,7 +51,8 @@ protected:
         setenv(name, value.c_str(), 1);
     }
 
-    // A headless run that closes after 100 ms, its log in the scratch folder; extra options
+    // A headless run that closes the turn dialog and then the program, its log in the scratch
+    // folder; extra options
     // follow.
     ToolOutcome Run(std::vector<std::string> extra = {})
     {

@@ -111,7 +111,12 @@ TEST_F(WinMainTest, TheGameRunsOnTheResourceBudgetWithItsHooksAroundTheStore)
         if (entry.path().extension() == ".wad")
             std::filesystem::copy_file(entry.path(), folder.Path() / entry.path().filename());
     host.SetModulePath(folder / "marchfeud");
-    host.InjectAt(50, WM_CLOSE);
+    // Enter closes the turn dialog of the game's first turn (shown after the turn start's pause),
+    // so that the program reaches its main loop before it is closed.
+    host.InjectAt(1000, WM_KEYDOWN, 13);
+    host.InjectAt(1010, WM_CHAR, 13);
+    host.InjectAt(1020, WM_KEYUP, 13);
+    host.InjectAt(1100, WM_CLOSE);
     struct Watch : RunLog
     {
         Watch() { RunLog::Install(this); }
@@ -138,6 +143,7 @@ TEST_F(WinMainTest, TheGameRunsOnTheResourceBudgetWithItsHooksAroundTheStore)
     const std::string quitSave =
         "session file: rename Thornmarch.rdy Thornmarch.sav: done [budget 3145728, hooks, store]";
     ASSERT_FALSE(watch.lines.empty()) << printed;
-    EXPECT_EQ(all.substr(all.rfind("session file: rename Thornmarch.rdy")), quitSave + "\n") << all;
+    const std::string last = all.substr(all.rfind("session file: rename Thornmarch.rdy"));
+    EXPECT_EQ(last.substr(0, last.find('\n') + 1), quitSave + "\n") << all;
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "Thornmarch.sav"));
 }

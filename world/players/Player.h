@@ -60,6 +60,9 @@ public:
     static constexpr const char* BuyInputsOption = "BuyInputs";
     static constexpr const char* QuickBattleOption = "QuickBattle";
     static constexpr const char* ReportFilterOption = "ReportFilter";
+    // The map screen's layout as this player left it; written by the screen, never at a new game.
+    static constexpr const char* SideExpandOption = "SideExpand";
+    static constexpr const char* SummaryExpandOption = "SummaryExpand";
 
     // A player of a new game: the character's skills, the level's start stock, the nine options
     // with their new-game values, no location, an empty campaign army. `className` is a static

@@ -192,7 +192,8 @@ TEST(MainScreenTest, ThePagesLookAsCommitted)
 }
 
 // A single game chosen by taps alone: the new-game menu, a lord from the character selection, a
-// map from the map selection, then the start, which writes the choices and begins the game.
+// map from the map selection, then the start, which writes the choices and begins the game on the
+// map screen.
 TEST(MainScreenTest, ASingleGameIsChosenAndStartedByTaps)
 {
     GameHarness game(Screen());
@@ -207,7 +208,9 @@ TEST(MainScreenTest, ASingleGameIsChosenAndStartedByTaps)
         "+300 tap @MainScreen.NewGameMenu.ScrollFrame.Map.CaptionFrame\n"
         "+300 tap @MainScreen.NewGameMenu.ScrollFrame.Map.ContentFrame.Card\n"
         "+300 tap @MainScreen.MapSelection.ScrollFrame.MapList.ContentFrame.Fenreach\n"
-        "+300 tap @MainScreen.NewGameMenu.FooterFrame.StartButton\n";
+        "+300 tap @MainScreen.NewGameMenu.FooterFrame.StartButton\n"
+        // The game's first turn greets the person with the turn dialog.
+        "+0 wait @TurnDialog 5000\n+0 key 13\n";
     std::string error;
     EXPECT_TRUE(game.Play(script, error)) << error;
     ASSERT_NE(Session::Current(), nullptr) << game.Game().Refusal();

@@ -1,0 +1,303 @@
+#include "app/screens/GameScreen.h"
+
+#include "app/GameApplication.h"
+#include "foundation/datatree/Library.h"
+#include "foundation/datatree/Node.h"
+#include "foundation/memory/Heap.h"
+#include "foundation/settings/Settings.h"
+#include "foundation/settings/System.h"
+#include "media/pictures/Icon.h"
+#include "media/sound/SoundSystem.h"
+#include "ui/actions/Event.h"
+#include "ui/actions/ForwardAction.h"
+#include "ui/actions/MethodAction.h"
+#include "ui/app/Application.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/ScrollBar.h"
+#include "ui/events/CharEvent.h"
+#include "ui/menus/MenuItem.h"
+#include "ui/menus/PopupMenu.h"
+#include "ui/timers/MethodTimer.h"
+#include "world/people/Character.h"
+#include "world/people/Nation.h"
+#include "world/players/Player.h"
+#include "world/rules/World.h"
+#include "world/session/Session.h"
+
+namespace
+{
+constexpr BoundChild GameScreenChildren[] = {
+    {"FlagImage", false}, {"MenuButton", true},    {"HelpButton", true},      {"CloseButton", true},
+    {"TitleLabel", true}, {"BatteryLow", true},    {"BatteryCritical", true}, {"MemoryLow", true},
+    {"InfoFrame", false}, {"ButtonsFrame", false}, {"HScrollFrame", true},    {"VScrollFrame", true},
+    {"HScroll", true},    {"VScroll", true},
+};
+
+bool ConsolePreference()
+{
+    Settings* settings = Settings::Current();
+    return settings && settings->GetBoolean("Console", false);
+}
+
+// Makes the form of the cache ready and opens it; nothing while the form has no record or class.
+void OpenCachedForm(const char* name)
+{
+    GameApplication* game = GameApplication::Current();
+    if (Form* form = game ? game->Forms().ShowForm(name) : nullptr)
+        form->Open();
+}
+
+void ShowWorldNotice(const char* key)
+{
+    if (World* world = World::Current())
+        (void)world->ShowMessage(key, 0);
+}
+} // namespace
+
+const ChildBindings GameScreen::Bindings(GameScreenChildren, &Form::Bindings);
+
+GameScreen::GameScreen(const Node& node) : Form(FormLayer::Screen, node)
+{
+    scrollEvent = AddEvent("Scroll");
+    statusTimer = new MethodTimer<GameScreen>(StatusPeriod, true, this, &GameScreen::CheckStatus);
+    AddAction(new MethodAction<GameScreen>("AdjustScrollBars", this, &GameScreen::AdjustScrollBars));
+    AddAction(new MethodAction<GameScreen>("ShowMenu", this, &GameScreen::ShowMenu));
+    AddAction(new MethodAction<GameScreen>("ShowHelp", this, &GameScreen::ShowHelp));
+    AddAction(new MethodAction<GameScreen>("ShowConsole", this, &GameScreen::ShowConsole));
+    AddAction(new MethodAction<GameScreen>("ShowPreferences", this, &GameScreen::ShowPreferences));
+    AddAction(new MethodAction<GameScreen>("Hibernate", this, &GameScreen::Hibernate));
+    AddAction(new MethodAction<GameScreen>("Minimize", this, &GameScreen::Minimize));
+    AddAction(new MethodAction<GameScreen>("ShowBatteryLow", this, &GameScreen::ShowBatteryLow));
+    AddAction(new MethodAction<GameScreen>("ShowBatteryCritical", this, &GameScreen::ShowBatteryCritical));
+    AddAction(new MethodAction<GameScreen>("ShowMemoryLow", this, &GameScreen::ShowMemoryLow));
+    AddAction(new ForwardAction("Scroll", scrollEvent));
+
+    if (Library* library = Library::Current())
+        if (const Node* help = node.FindProperty("Help"); help && help->GetText(0))
+            helpTopic = library->FindNodeOrNull(help->GetText(0));
+    if (const Node* position = node.FindProperty("MenuPosition"))
+        menuPosition = Point(*position);
+    MakeGameMenu();
+}
+
+GameScreen::~GameScreen()
+{
+    if (Application::Current())
+        delete gameMenu;
+    gameMenu = nullptr;
+    statusTimer->Release();
+}
+
+void GameScreen::MakeGameMenu()
+{
+    Library* library = Library::Current();
+    if (!library)
+        return;
+    const Node& record = *library->FindNode("GameMenu");
+    gameMenu = new PopupMenu(record);
+    gameMenu->LoadFrom(record);
+
+    ConnectItem("Console", "ShowConsole");
+    ConnectItem("Exit", "Hibernate");
+    ConnectItem("Prefs", "ShowPreferences");
+    ConnectItem("Minimize", "Minimize");
+    if (GameApplication* game = GameApplication::Current())
+        for (const char* name : {"Undo", "Switch"})
+            if (MenuItem* item = gameMenu->List().Find(name))
+                item->ConnectDefault(game->FindAction(name));
+    exitItem = gameMenu->List().Find("Exit");
+    consoleItem = gameMenu->List().Find("Console");
+    if (consoleItem)
+        consoleItem->SetVisible(ConsolePreference());
+}
+
+void GameScreen::ConnectItem(const char* itemName, const char* actionName)
+{
+    if (MenuItem* item = gameMenu ? gameMenu->List().Find(itemName) : nullptr)
+        item->ConnectDefault(FindAction(actionName));
+}
+
+void GameScreen::BindChildren()
+{
+    flagImage = dynamic_cast<Image*>(FindChild("FlagImage"));
+    menuButton = dynamic_cast<Button*>(FindChild("MenuButton"));
+    helpButton = dynamic_cast<Button*>(FindChild("HelpButton"));
+    closeButton = dynamic_cast<Button*>(FindChild("CloseButton"));
+    titleLabel = dynamic_cast<Label*>(FindChild("TitleLabel"));
+    infoFrame = dynamic_cast<Frame*>(FindChild("InfoFrame"));
+    buttonsFrame = dynamic_cast<Frame*>(FindChild("ButtonsFrame"));
+    hScrollFrame = FindChild("HScrollFrame");
+    vScrollFrame = FindChild("VScrollFrame");
+    hScroll = dynamic_cast<ScrollBar*>(FindChild("HScroll"));
+    vScroll = dynamic_cast<ScrollBar*>(FindChild("VScroll"));
+    batteryLow = FindChild("BatteryLow");
+    batteryCritical = FindChild("BatteryCritical");
+    memoryLow = FindChild("MemoryLow");
+    for (Component* icon : {batteryLow, batteryCritical, memoryLow})
+        icon->SetVisible(false);
+    // A required child of another class than the screen uses counts as missing: the screen is
+    // incomplete and never opens.
+    if (!menuButton || !helpButton || !closeButton || !titleLabel || !hScroll || !vScroll)
+    {
+        MarkIncomplete();
+        return;
+    }
+    menuButton->ConnectDefault(FindAction("ShowMenu"));
+    for (ScrollBar* bar : {hScroll, vScroll})
+        bar->ConnectDefault(FindAction("Scroll"));
+}
+
+void GameScreen::ShowPlayerFlag()
+{
+    Session* session = Session::Current();
+    Player* player = session ? session->GetCurrentPlayer() : nullptr;
+    if (!flagImage || !player)
+        return;
+    Character* character = player->GetCharacter();
+    Nation* nation = character ? character->GetNation() : nullptr;
+    flagImage->SetPicture(nation ? nation->GetFlag() : nullptr);
+}
+
+void GameScreen::OnShow()
+{
+    Form::OnShow();
+    ShowPlayerFlag();
+    AdjustScrollBars();
+    Settings* settings = Settings::Current();
+    if (settings && settings->GetBoolean("EnableMusic", false))
+        PlayMusic();
+}
+
+void GameScreen::OnHide()
+{
+    if (SoundSystem* sounds = SoundSystem::Current())
+        sounds->StopMusic();
+    Form::OnHide();
+}
+
+bool GameScreen::Char(CharEvent& event)
+{
+    if (Form::Char(event))
+        return true;
+    if (event.Char() != ConsoleCharacter)
+        return false;
+    ShowConsole();
+    return true;
+}
+
+void GameScreen::ApplySettings()
+{
+    if (consoleItem)
+    {
+        consoleItem->SetVisible(ConsolePreference());
+        gameMenu->ItemsChanged();
+    }
+    AdjustScrollBars();
+}
+
+void GameScreen::SetExitEnabled(bool flag)
+{
+    if (exitItem)
+        exitItem->SetEnabled(flag);
+    if (closeButton)
+    {
+        closeButton->SetEnabled(flag);
+        closeButton->SetVisible(flag);
+    }
+}
+
+void GameScreen::PlayMusic()
+{
+    if (SoundSystem* sounds = SoundSystem::Current())
+        sounds->PlayMusic(music);
+}
+
+void GameScreen::AdjustScrollBars()
+{
+    // The scroll bars follow the screen's view, which the screens built on this one set.
+    if (!view)
+        return;
+}
+
+GameScreen::StatusIcons GameScreen::StatusFor(u8 batteryPercent, u32 freeBytes, u32 capacity)
+{
+    StatusIcons icons;
+    // An unknown charge (255) is above every threshold and shows nothing.
+    if (batteryPercent < BatteryCriticalPercent)
+        icons.batteryCritical = true;
+    else if (batteryPercent < BatteryLowPercent)
+        icons.batteryLow = true;
+    icons.memoryLow = freeBytes < capacity / 5;
+    return icons;
+}
+
+void GameScreen::CheckStatus()
+{
+    System* system = System::Current();
+    Heap* heap = Heap::Current();
+    const StatusIcons icons = StatusFor(system ? system->BatteryPercent() : UnknownBattery,
+                                        heap ? heap->FreeBytes() : 0, heap ? heap->Capacity() : 0);
+    if (batteryLow)
+        batteryLow->SetVisible(icons.batteryLow);
+    if (batteryCritical)
+        batteryCritical->SetVisible(icons.batteryCritical);
+    if (memoryLow)
+        memoryLow->SetVisible(icons.memoryLow);
+}
+
+void GameScreen::Hibernate()
+{
+    World* world = World::Current();
+    if (!world || !world->ShowMessage("QuitConfirm", 1))
+        return;
+    // The quit's own save runs as the application shuts down.
+    if (Application* application = Application::Current())
+        application->ShutDown();
+}
+
+void GameScreen::ShowMenu()
+{
+    if (gameMenu)
+        gameMenu->ShowAt(menuPosition);
+}
+
+void GameScreen::ShowHelp()
+{
+    // Nothing yet: the help dialog that shows a screen's topic has no class in this build. A screen
+    // without a topic will have no help to show either.
+}
+
+void GameScreen::ShowConsole()
+{
+    OpenCachedForm("ConsoleDialog");
+}
+
+void GameScreen::ShowPreferences()
+{
+    // The preferences may turn the screen: this screen and its menu may be gone when the dialog
+    // returns.
+    OpenCachedForm("PrefsDialog");
+}
+
+void GameScreen::Minimize()
+{
+    if (System* system = System::Current())
+        system->Minimize();
+}
+
+void GameScreen::ShowBatteryLow()
+{
+    ShowWorldNotice("BatteryLow");
+}
+
+void GameScreen::ShowBatteryCritical()
+{
+    ShowWorldNotice("BatteryCritical");
+}
+
+void GameScreen::ShowMemoryLow()
+{
+    ShowWorldNotice("MemoryLow");
+}

@@ -1,0 +1,778 @@
+#include "app/screens/MapScreen.h"
+
+#include "app/GameApplication.h"
+#include "app/panels/ArmyInfo.h"
+#include "app/panels/LandBrief.h"
+#include "app/panels/LandSummary.h"
+#include "app/panels/SuppliesInfo.h"
+#include "foundation/RunLog.h"
+#include "foundation/datatree/Node.h"
+#include "foundation/settings/MemorySettings.h"
+#include "foundation/settings/Settings.h"
+#include "foundation/settings/System.h"
+#include "foundation/text/TextTemplate.h"
+#include "media/canvas/ScreenCanvas.h"
+#include "media/sound/SoundSystem.h"
+#include "ui/actions/MethodAction.h"
+#include "ui/app/Application.h"
+#include "ui/components/ComponentWatch.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "ui/menus/MenuItem.h"
+#include "ui/menus/PopupMenu.h"
+#include "world/diplomacy/DiplomacyLevel.h"
+#include "world/map/Land.h"
+#include "world/military/Army.h"
+#include "world/people/Character.h"
+#include "world/players/Player.h"
+#include "world/records/WorldText.h"
+#include "world/rules/GameScreens.h"
+#include "world/rules/World.h"
+#include "world/session/Session.h"
+
+#include <string>
+
+namespace
+{
+constexpr BoundChild MapScreenChildren[] = {
+    {"LandButton", true},
+    {"WarningButton", true},
+    {"TurnButton", true},
+    {"SideBar", true},
+    {"SummaryBar", false},
+    {"SideFrame", true},
+    {"StatusBar", true},
+    {"BriefFrame", false},
+    {"SummaryFrame", true},
+    {"StatusLabel", true},
+    {"SideExpand", true},
+    {"SideShrink", true},
+    {"SummaryExpand", true},
+    {"SummaryShrink", true},
+    {"ExpandButton", true},
+    {"ShrinkButton", true},
+    {"Stock", true},
+    {"CampaignArmy", true},
+    {"LandBrief", false},
+    {"LandSummary", true},
+    {"ProductionButton", true},
+    {"DiplomacyButton", true},
+    {"ShowCastleButton", true},
+    {"BuildCastleButton", true},
+    {"ScoutButton", true},
+    {"RobberyButton", true},
+    {"TransferButton", true},
+    {"MoveButton", true},
+    {"AttackButton", true},
+    {"ButtonsFrame", true},
+    {"MiniMap", false},
+};
+
+Player* TurnPlayer()
+{
+    Session* session = Session::Current();
+    return session ? session->GetCurrentPlayer() : nullptr;
+}
+
+bool Preference(const char* name, bool defaultValue)
+{
+    Settings* settings = Settings::Current();
+    return settings ? settings->GetBoolean(name, defaultValue) : defaultValue;
+}
+
+u8 ShowMessage(const char* key, u8 mode)
+{
+    World* world = World::Current();
+    return world ? world->ShowMessage(key, mode) : 0;
+}
+
+// The form of the cache, made ready; null while it has no record or class.
+Form* ReadyForm(const char* name)
+{
+    GameApplication* game = GameApplication::Current();
+    return game ? game->Forms().ShowForm(name) : nullptr;
+}
+
+void OpenForm(const char* name)
+{
+    if (Form* form = ReadyForm(name))
+        form->Open();
+}
+
+const char* CharacterName(const Player* player)
+{
+    const Character* character = player ? player->GetCharacter() : nullptr;
+    return character && character->GetName() ? character->GetName() : "";
+}
+
+void ShowIf(Component* component, bool flag)
+{
+    if (component)
+        component->SetVisible(flag);
+}
+} // namespace
+
+const ChildBindings MapScreen::Bindings(MapScreenChildren, &GameScreen::Bindings);
+
+MapScreen::MapScreen(const Node& node) : GameScreen(node)
+{
+    AddActions();
+    forceVertical = 1;
+    SetTimer(TurnPeriod);
+    if (const Node* theme = node.FindProperty("Theme"); theme && theme->GetText(0))
+        if (SoundSystem* sounds = SoundSystem::Current())
+            music = sounds->FindSound(theme->GetText(0));
+}
+
+MapScreen::~MapScreen() = default;
+
+void MapScreen::AddActions()
+{
+    using Act = MethodAction<MapScreen>;
+    AddAction(new Act("ShowLands", this, &MapScreen::ShowLands));
+    AddAction(new Act("ShowWarnings", this, &MapScreen::ShowWarnings));
+    AddAction(new Act("Surrender", this, &MapScreen::Surrender));
+    AddAction(new Act("ToggleSide", this, &MapScreen::ToggleSide));
+    AddAction(new Act("ToggleSummary", this, &MapScreen::ToggleSummary));
+    AddAction(new Act("ShowStatus", this, &MapScreen::ShowStatus));
+    AddAction(new Act("ShowLandInfo", this, &MapScreen::ShowLandInfo));
+    AddAction(new Act("EndTurn", this, &MapScreen::EndTurn));
+    AddAction(new Act("Production", this, &MapScreen::Production));
+    AddAction(new Act("Diplomacy", this, &MapScreen::Diplomacy));
+    AddAction(new Act("Attack", this, &MapScreen::Attack));
+    AddAction(new Act("Move", this, &MapScreen::Move));
+    AddAction(new Act("Recruit", this, &MapScreen::Recruit));
+    AddAction(new Act("Report", this, &MapScreen::Report));
+    AddAction(new Act("Robbery", this, &MapScreen::Robbery));
+    AddAction(new Act("Scout", this, &MapScreen::Scout));
+    AddAction(new Act("ShowLocation", this, &MapScreen::ShowLocation));
+    AddAction(new Act("Trade", this, &MapScreen::Trade));
+    AddAction(new Act("Transfer", this, &MapScreen::Transfer));
+    AddAction(new Act("BuildFortress", this, &MapScreen::BuildFortress));
+    AddAction(new Act("ShowFortress", this, &MapScreen::ShowFortress));
+    AddAction(new Act("ShowUpkeep", this, &MapScreen::ShowUpkeep));
+}
+
+void MapScreen::BindChildren()
+{
+    GameScreen::BindChildren();
+    landButton = dynamic_cast<Button*>(FindChild("LandButton"));
+    warningButton = dynamic_cast<Button*>(FindChild("WarningButton"));
+    turnButton = dynamic_cast<Button*>(FindChild("TurnButton"));
+    sideBar = FindChild("SideBar");
+    summaryBar = FindChild("SummaryBar");
+    sideFrame = dynamic_cast<Frame*>(FindChild("SideFrame"));
+    statusBar = FindChild("StatusBar");
+    briefFrame = dynamic_cast<Frame*>(FindChild("BriefFrame"));
+    summaryFrame = dynamic_cast<Frame*>(FindChild("SummaryFrame"));
+    statusLabel = dynamic_cast<Label*>(FindChild("StatusLabel"));
+    sideExpand = FindChild("SideExpand");
+    sideShrink = FindChild("SideShrink");
+    summaryExpand = FindChild("SummaryExpand");
+    summaryShrink = FindChild("SummaryShrink");
+    expandButton = dynamic_cast<Button*>(FindChild("ExpandButton"));
+    shrinkButton = dynamic_cast<Button*>(FindChild("ShrinkButton"));
+    stockPanel = dynamic_cast<SuppliesInfo*>(FindChild("Stock"));
+    campaignArmyPanel = dynamic_cast<ArmyInfo*>(FindChild("CampaignArmy"));
+    landBrief = dynamic_cast<LandBrief*>(FindChild("LandBrief"));
+    landSummary = dynamic_cast<LandSummary*>(FindChild("LandSummary"));
+    productionButton = dynamic_cast<Button*>(FindChild("ProductionButton"));
+    diplomacyButton = dynamic_cast<Button*>(FindChild("DiplomacyButton"));
+    showFortressButton = dynamic_cast<Button*>(FindChild("ShowCastleButton"));
+    buildFortressButton = dynamic_cast<Button*>(FindChild("BuildCastleButton"));
+    scoutButton = dynamic_cast<Button*>(FindChild("ScoutButton"));
+    robberyButton = dynamic_cast<Button*>(FindChild("RobberyButton"));
+    transferButton = dynamic_cast<Button*>(FindChild("TransferButton"));
+    moveButton = dynamic_cast<Button*>(FindChild("MoveButton"));
+    attackButton = dynamic_cast<Button*>(FindChild("AttackButton"));
+    // The portrait layout keeps the land panels in the brief and summary frames; the landscape
+    // layout needs no brief frame beside its info frame. A required child of another class than the
+    // screen uses counts as missing.
+    const bool typed = landButton && warningButton && turnButton && sideFrame && summaryFrame &&
+                       statusLabel && expandButton && shrinkButton && stockPanel && campaignArmyPanel &&
+                       landSummary && ButtonsFrame() && productionButton && diplomacyButton &&
+                       showFortressButton && buildFortressButton && scoutButton && robberyButton &&
+                       transferButton && moveButton && attackButton;
+    if (IsIncomplete() || !typed || (!briefFrame && !InfoFrame()))
+    {
+        MarkIncomplete();
+        return;
+    }
+
+    for (Component* hidden : {static_cast<Component*>(sideFrame), sideBar, sideShrink})
+        ShowIf(hidden, false);
+    if (summaryBar)
+    {
+        summaryBar->SetVisible(false);
+        ShowIf(summaryShrink, false);
+    }
+    for (Component* hidden : {static_cast<Component*>(expandButton), static_cast<Component*>(summaryFrame),
+                              static_cast<Component*>(briefFrame), static_cast<Component*>(landBrief),
+                              static_cast<Component*>(landSummary)})
+        ShowIf(hidden, false);
+
+    if (PopupMenu* menu = GameMenu())
+    {
+        const char* const items[][2] = {
+            {"EndTurn", "EndTurn"}, {"Surrender", "Surrender"}, {"Status", "ShowStatus"}};
+        for (const auto& [itemName, actionName] : items)
+            if (MenuItem* item = menu->List().Find(itemName))
+                item->ConnectDefault(FindAction(actionName));
+    }
+    ApplySettings();
+}
+
+template <class Work> void MapScreen::AsTurnMove(Work work)
+{
+    // A game's end inside the work deletes the session and releases this screen: the hold keeps
+    // it until the work is over.
+    Hold();
+    const u8 outer = moving;
+    moving = 1;
+    work();
+    moving = outer;
+    Release();
+}
+
+void MapScreen::OnTimer()
+{
+    Session* session = Session::Current();
+    if (!session || !session->IsTurnEnded() || moving)
+        return;
+    if (Application* application = Application::Current(); application && application->ModalCount() > 0)
+        return;
+    AsTurnMove([session] { session->NextTurn(); });
+}
+
+void MapScreen::SelectLand(Land* land)
+{
+    if (GameScreens* screens = GameScreens::Current())
+        screens->SelectLand(land);
+}
+
+void MapScreen::ScrollToLand(Land* land)
+{
+    if (GameScreens* screens = GameScreens::Current())
+        screens->ScrollToLand(land);
+}
+
+void MapScreen::BeginTurn()
+{
+    Player* player = TurnPlayer();
+    Session* session = Session::Current();
+    if (!player || !session)
+        return;
+    HideActions();
+    warningButton->SetVisible(false);
+    ShowPlayerFlag();
+    TitleLabel()->SetCaption(CharacterName(player));
+    statusLabel->SetCaption(WorldText("StatusPleaseWait"));
+
+    SelectLand(nullptr);
+    if (GameScreens* screens = GameScreens::Current())
+        screens->InvalidateMapView();
+    player->SetLandsDisplayState(1);
+    ScrollToLand(player->GetLocation());
+    PaintPending();
+    if (System* system = System::Current())
+    {
+        system->Delay(TurnStartDelay);
+        if (!Preference("FastMoves", false))
+            system->Delay(SlowMovesDelay);
+    }
+
+    if (!player->IsHuman() || session->GetDebugFlag())
+    {
+        player->SetLandsDisplayState(0);
+        PaintPending();
+        return;
+    }
+
+    UpdateWarningButton();
+    statusLabel->SetCaption(WorldText("StatusProceed"));
+    if (Preference("ShowTurnInfo", true) || session->CountLiveHumans() >= 2)
+    {
+        if (!Preference("EnableMusic", false))
+            if (SoundSystem* sounds = SoundSystem::Current())
+                sounds->PlayNamed("NewTurn", false);
+        if (GameScreens* screens = GameScreens::Current())
+            screens->ShowTurnInfo(player, WorldText("TurnInfo"));
+    }
+    player->SetLandsDisplayState(0);
+    SelectLand(player->GetLocation());
+    ShowPlayerPanels(player);
+    ShowActions();
+    FollowOptions(player, true);
+    ScrollToLand(player->GetLocation());
+    // The report of the turn's records opens here once the report dialog has a class.
+}
+
+void MapScreen::ShowPlayerPanels(Player* player)
+{
+    stockPanel->SetStock(player ? &player->GetStock() : nullptr);
+    campaignArmyPanel->SetArmy(player ? &player->GetCampaign() : nullptr);
+}
+
+void MapScreen::FollowOptions(Player* player, bool summaryDefault)
+{
+    MemorySettings& options = player->GetOptions();
+    if (options.GetBoolean(Player::SideExpandOption, true) != IsSideExpanded())
+        ToggleSide();
+    if (options.GetBoolean(Player::SummaryExpandOption, summaryDefault) != IsSummaryExpanded())
+        ToggleSummary();
+}
+
+void MapScreen::ShowOtherTurn()
+{
+    HideActions();
+    if (Image* flag = FlagImage())
+        flag->SetPicture(nullptr);
+    TitleLabel()->SetCaption("");
+    Player* player = TurnPlayer();
+    ScrollToLand(player ? player->GetLocation() : nullptr);
+    Open();
+}
+
+void MapScreen::Refresh()
+{
+    Player* player = TurnPlayer();
+    TitleLabel()->SetCaption(CharacterName(player));
+    Land* selected = Session::GetSelectedLand();
+    SelectLand(nullptr);
+    SelectLand(selected);
+    UpdateWarningButton();
+    ShowPlayerPanels(player);
+    ShowActions();
+    if (player)
+    {
+        ScreenCanvas* screen = ScreenCanvas::Current();
+        FollowOptions(player, screen && screen->CanRotate());
+    }
+    Open();
+    ScrollToLand(Session::GetSelectedLand());
+}
+
+void MapScreen::ShowAttackStatus()
+{
+    HideActions();
+    // The land of the battle map: the land the current player attacks, selected by the attack.
+    Land* land = Session::GetSelectedLand();
+    String status;
+    TextTemplate::Fill(status, WorldText("StatusAttack"), land ? land->GetFullName().CStr() : "");
+    SetStatus(status.CStr());
+    TitleLabel()->SetCaption(CharacterName(TurnPlayer()));
+    Open();
+}
+
+void MapScreen::SetStatus(const char* text)
+{
+    statusLabel->SetCaption(text ? text : "");
+}
+
+void MapScreen::RefreshStock()
+{
+    stockPanel->RefreshAll();
+}
+
+void MapScreen::RefreshCampaignArmy()
+{
+    campaignArmyPanel->RefreshAll();
+}
+
+void MapScreen::RefreshLandPanels()
+{
+    if (landBrief)
+        landBrief->Refresh();
+    landSummary->Refresh();
+}
+
+void MapScreen::UpdateWarningButton()
+{
+    Player* player = TurnPlayer();
+    bool warn = false;
+    if (player)
+        for (Land* land : player->GetLands())
+            if (player->RevoltChance(land) > 0)
+            {
+                warn = true;
+                break;
+            }
+    warningButton->SetVisible(warn);
+}
+
+void MapScreen::HideActions()
+{
+    otherTurn = 1;
+    AdjustScrollBars();
+    for (Component* hidden : {static_cast<Component*>(sideFrame), sideBar, summaryBar})
+        ShowIf(hidden, false);
+    if (InfoFrame())
+        InfoFrame()->SetVisible(false);
+    else
+        for (Component* hidden : {static_cast<Component*>(summaryFrame), static_cast<Component*>(briefFrame),
+                                  static_cast<Component*>(ButtonsFrame())})
+            ShowIf(hidden, false);
+    statusBar->SetVisible(true);
+    for (Component* hidden : {MenuButton(), HelpButton(), turnButton, warningButton, landButton})
+        hidden->SetVisible(false);
+    EnableViewAndFlag(false);
+}
+
+void MapScreen::EnableViewAndFlag(bool flag)
+{
+    if (Component* shown = ViewComponent())
+        shown->SetEnabled(flag);
+    if (Image* image = FlagImage())
+        image->SetEnabled(flag);
+}
+
+void MapScreen::ShowActions()
+{
+    otherTurn = 0;
+    AdjustScrollBars();
+    ShowIf(sideBar, true);
+    ShowIf(summaryBar, true);
+    statusBar->SetVisible(false);
+    if (sideExpanded)
+        sideFrame->SetVisible(true);
+    if (Frame* info = InfoFrame())
+    {
+        info->SetVisible(true);
+        summaryFrame->SetVisible(true);
+    }
+    else
+    {
+        if (summaryExpanded)
+            summaryFrame->SetVisible(true);
+        else
+            ShowIf(briefFrame, true);
+        ButtonsFrame()->SetVisible(true);
+    }
+    for (Component* shown : {MenuButton(), HelpButton(), turnButton, landButton})
+        shown->SetVisible(true);
+    EnableViewAndFlag(true);
+}
+
+void MapScreen::ToggleSide()
+{
+    sideExpanded = sideExpanded ? 0 : 1;
+    Component* shown = ViewComponent();
+    const Point corner =
+        shown ? Point(i16(ViewOrigin().x + shown->Width()), i16(ViewOrigin().y + shown->Height())) : Point();
+    const bool expanded = sideExpanded != 0;
+    sideFrame->SetVisible(expanded);
+    sideExpand->SetVisible(!expanded);
+    sideShrink->SetVisible(expanded);
+    shrinkButton->SetVisible(!expanded);
+    expandButton->SetVisible(expanded);
+    // A side frame above or left of the view moves the view's corner: the picture point that was
+    // at the bottom-right stays there.
+    if (shown && (sideFrame->Align() == alTop || sideFrame->Align() == alLeft))
+        ScrollViewTo(Point(i16(corner.x - shown->Width()), i16(corner.y - shown->Height())));
+    if (Player* player = TurnPlayer())
+        player->GetOptions().SetBoolean(Player::SideExpandOption, expanded);
+}
+
+void MapScreen::ToggleSummary()
+{
+    summaryExpanded = summaryExpanded ? 0 : 1;
+    if (!briefFrame)
+        return;
+    const bool expanded = summaryExpanded != 0;
+    summaryFrame->SetVisible(expanded);
+    briefFrame->SetVisible(!expanded);
+    summaryExpand->SetVisible(!expanded);
+    summaryShrink->SetVisible(expanded);
+    if (Player* player = TurnPlayer())
+        player->GetOptions().SetBoolean(Player::SummaryExpandOption, expanded);
+}
+
+void MapScreen::ShowEnabled(Component* component, bool enabled)
+{
+    component->SetVisible(true);
+    component->SetEnabled(enabled);
+}
+
+void MapScreen::ShowLandInfo()
+{
+    Land* selected = Session::GetSelectedLand();
+    Player* current = TurnPlayer();
+    if (!selected || !current)
+    {
+        ShowIf(landBrief, false);
+        landSummary->SetVisible(false);
+        ButtonsFrame()->SetVisible(false);
+        return;
+    }
+    const bool border = current->GetBorderLands().Contains(selected);
+    const bool reach = current->CanReach(selected);
+    if (landBrief)
+    {
+        landBrief->SetLand(selected);
+        landBrief->SetVisible(true);
+    }
+    landSummary->SetLand(selected);
+    landSummary->SetVisible(true);
+    Player* owner = Player::OwnerOf(selected);
+    const DiplomacyLevel* level = owner ? Player::GetRelationLevel(current, owner) : nullptr;
+    const bool fortress = selected->GetFortress() != nullptr;
+
+    if (owner != current)
+    {
+        productionButton->SetVisible(false);
+        diplomacyButton->SetVisible(true);
+        buildFortressButton->SetVisible(false);
+        showFortressButton->SetVisible(false);
+        if (fortress)
+        {
+            scoutButton->SetVisible(false);
+            ShowEnabled(robberyButton, border && owner && level && level->AllowsRobbery());
+        }
+        else
+        {
+            robberyButton->SetVisible(false);
+            ShowEnabled(scoutButton, border);
+        }
+        transferButton->SetVisible(false);
+        moveButton->SetVisible(false);
+        ShowEnabled(attackButton, reach && !(owner && level && !level->AllowsAttack()));
+    }
+    else
+    {
+        diplomacyButton->SetVisible(false);
+        productionButton->SetVisible(true);
+        scoutButton->SetVisible(false);
+        robberyButton->SetVisible(false);
+        if (fortress)
+        {
+            buildFortressButton->SetVisible(false);
+            showFortressButton->SetVisible(true);
+        }
+        else
+        {
+            showFortressButton->SetVisible(false);
+            ShowEnabled(buildFortressButton, selected->HasFortressSite());
+        }
+        attackButton->SetVisible(false);
+        if (selected != current->GetLocation())
+        {
+            transferButton->SetVisible(false);
+            ShowEnabled(moveButton, reach);
+        }
+        else
+        {
+            moveButton->SetVisible(false);
+            transferButton->SetVisible(true);
+        }
+    }
+    ButtonsFrame()->SetVisible(true);
+}
+
+Button* MapScreen::ActionButton(const char* name) const
+{
+    for (Button* button : {productionButton, diplomacyButton, showFortressButton, buildFortressButton,
+                           scoutButton, robberyButton, transferButton, moveButton, attackButton})
+        if (button && button->IsNamed(name))
+            return button;
+    return nullptr;
+}
+
+void MapScreen::OpenDialog(const char* name)
+{
+    AsTurnMove([name] { OpenForm(name); });
+}
+
+bool MapScreen::ConfirmEndTurn()
+{
+    return !Preference("ConfirmEndTurn", true) || ShowMessage("EndTurn", 1) != 0;
+}
+
+void MapScreen::EndTurn()
+{
+    AsTurnMove(
+        [this]
+        {
+            if (!ConfirmEndTurn())
+                return;
+            if (Player* player = TurnPlayer())
+                player->EndTurn();
+        });
+}
+
+void MapScreen::Surrender()
+{
+    AsTurnMove(
+        []
+        {
+            Player* player = TurnPlayer();
+            if (!player || !ShowMessage("Surrender", 1))
+                return;
+            player->Vanish();
+            player->EndTurn();
+        });
+}
+
+void MapScreen::ShowLands()
+{
+    // The lands dialog lists the player's lands once it has a class.
+}
+
+void MapScreen::ShowWarnings()
+{
+    // The lands dialog lists the lands that may revolt once it has a class.
+}
+
+void MapScreen::ShowStatus()
+{
+    // The status dialog shows the player's realm once it has a class.
+}
+
+void MapScreen::Production()
+{
+    OpenDialog("ProductionDialog");
+}
+
+void MapScreen::Diplomacy()
+{
+    Session* session = Session::Current();
+    Player* current = TurnPlayer();
+    if (!session || !current)
+        return;
+    const u16 count = session->PlayerCount();
+    Player* owner = Player::OwnerOf(Session::GetSelectedLand());
+    if (count <= 1)
+        return;
+    if (count > 2 && (!owner || owner == current))
+    {
+        OpenDialog("RelationsDialog");
+        return;
+    }
+    // The diplomacy dialog with the owner, or in a game of two with the other player, once it has
+    // a class.
+}
+
+void MapScreen::Attack()
+{
+    Player* current = TurnPlayer();
+    if (!current)
+        return;
+    Player* owner = Player::OwnerOf(Session::GetSelectedLand());
+    const DiplomacyLevel* level = owner ? Player::GetRelationLevel(current, owner) : nullptr;
+    if (current->GetCampaign().IsEmpty())
+        (void)ShowMessage("NoCampaign", 0);
+    else if (level && !level->AllowsAttack())
+        (void)ShowMessage("CantAttackDiplomacy", 0);
+    // Otherwise the attack dialog runs for the land once it has a class.
+}
+
+void MapScreen::Move()
+{
+    Player* current = TurnPlayer();
+    if (!current)
+        return;
+    (void)current->MoveArmyTo(Session::GetSelectedLand());
+    ShowLandInfo();
+}
+
+void MapScreen::Recruit()
+{
+    Player* current = TurnPlayer();
+    if (current && Player::OwnerOf(Session::GetSelectedLand()) == current)
+        OpenDialog("RecruitDialog");
+    else
+        (void)ShowMessage("CantRecruit", 0);
+}
+
+void MapScreen::Report()
+{
+    Player* current = TurnPlayer();
+    if (!current || current->GetRecords().Count() == 0)
+        (void)ShowMessage("NoReport", 0);
+    // Otherwise the report of the turn's records opens once the report dialog has a class.
+}
+
+void MapScreen::Robbery()
+{
+    Player* current = TurnPlayer();
+    Player* owner = Player::OwnerOf(Session::GetSelectedLand());
+    const DiplomacyLevel* level = current && owner ? Player::GetRelationLevel(current, owner) : nullptr;
+    if (level && level->AllowsRobbery())
+        OpenDialog("RobberyDialog");
+    else
+        (void)ShowMessage("CantRobDiplomacy", 0);
+}
+
+void MapScreen::Scout()
+{
+    // The scouting dialog runs for the land once it has a class.
+}
+
+void MapScreen::ShowLocation()
+{
+    Player* current = TurnPlayer();
+    Land* location = current ? current->GetLocation() : nullptr;
+    ScrollToLand(location);
+    if (GameScreens* screens = GameScreens::Current(); screens && location)
+        screens->FlashCapture(location, current);
+}
+
+void MapScreen::Trade()
+{
+    OpenDialog("TradeDialog");
+}
+
+void MapScreen::Transfer()
+{
+    OpenDialog("TransferDialog");
+}
+
+void MapScreen::BuildFortress()
+{
+    OpenDialog("FortressDialog");
+}
+
+void MapScreen::ShowFortress()
+{
+    // The map screen gives way to the battle screen's view of the fortress once the battle screen
+    // has a class; until then the map screen stays.
+}
+
+void MapScreen::ShowUpkeep()
+{
+    OpenDialog("UpkeepDialog");
+}
+
+void MapScreen::PressDefaultAction()
+{
+    for (Button* button : {transferButton, moveButton, attackButton})
+        if (button->IsVisible(true))
+        {
+            ComponentWatch watch(button);
+            button->Press();
+            if (System* system = System::Current())
+                system->Delay(PressDelay);
+            if (watch.Alive())
+                button->Release();
+            return;
+        }
+}
+
+void MapScreen::ShowLongBattleDialog()
+{
+    Application* application = Application::Current();
+    if (application && application->ModalCount() == 0)
+        OpenForm("LongBattleDialog");
+}
+
+Component* MapScreen::ViewComponent() const
+{
+    return nullptr;
+}
+
+Point MapScreen::ViewOrigin() const
+{
+    return Point();
+}
+
+void MapScreen::ScrollViewTo(const Point&) {}

@@ -1,0 +1,385 @@
+// The map screen over the whole game: a new game on Fenreach of a person against three computer
+// players, played with real taps on the real loop. The person's turn starts on the screen (and is
+// saved), the turn ends from the screen, the computers play inside the screen's turn timer, and
+// the game ends from the screen.
+
+#include "app/GameApplication.h"
+#include "app/panels/LandSummary.h"
+#include "app/screens/MapScreen.h"
+#include "foundation/datatree/Library.h"
+#include "foundation/datatree/Node.h"
+#include "foundation/geometry/Rect.h"
+#include "foundation/settings/MemorySettings.h"
+#include "foundation/settings/Settings.h"
+#include "media/canvas/ScreenCanvas.h"
+#include "tests/app/RecordingRunLog.h"
+#include "tests/app/support/GameHarness.h"
+#include "ui/actions/Action.h"
+#include "ui/app/Application.h"
+#include "ui/components/Frame.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/forms/Form.h"
+#include "ui/forms/FormClass.h"
+#include "ui/menus/MenuItem.h"
+#include "ui/menus/MenuItemList.h"
+#include "ui/menus/PopupMenu.h"
+#include "world/diplomacy/DiplomacyLevel.h"
+#include "world/map/Land.h"
+#include "world/map/Map.h"
+#include "world/military/Army.h"
+#include "world/people/Character.h"
+#include "world/players/Player.h"
+#include "world/session/Session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A person against three computers on Fenreach, without the turn dialog, at the quick pace.
+std::string Preferences(bool confirm)
+{
+    std::string text = "MapScreenTest : Preferences\n"
+                       "{\n"
+                       "    Map : String(\"Fenreach\");\n"
+                       "    GameType : String(\"Single\");\n"
+                       "    PlayersNumber : Integer(4);\n"
+                       "    ShowTurnInfo : Boolean(false);\n"
+                       "    FastMoves : Boolean(true);\n"
+                       "    EnableMusic : Boolean(false);\n";
+    text += std::string("    ConfirmEndTurn : Boolean(") + (confirm ? "true" : "false") + ");\n}\n";
+    return text;
+}
+
+// A preferences dialog that turns the display as it opens, as a person who chooses the other
+// orientation does.
+class TurningPrefs : public Form
+{
+public:
+    explicit TurningPrefs(const Node& node) : Form(FormLayer::Dialog, node) {}
+    void OnShow() override
+    {
+        Form::OnShow();
+        Settings* settings = Settings::Current();
+        ScreenCanvas* screen = ScreenCanvas::Current();
+        settings->SetBoolean("Landscape", screen->Orientation() == 0);
+        GameApplication::Current()->ApplyPreferences();
+    }
+};
+
+class MapScreenTest : public ::testing::Test
+{
+protected:
+    void Start(bool confirm = false)
+    {
+        GameHarness::Setup setup;
+        setup.options.newGame = true;
+        setup.files = {{"Data/MapScreenTest.dat", Preferences(confirm)},
+                       {"Data/Forms/TurningPrefs.dat", "PrefsDialog : TurningPrefs (200, 100);\n"}};
+        game = std::make_unique<GameHarness>(setup);
+        ASSERT_TRUE(game->IsRunning()) << game->Failure();
+        game->App().RegisterFormClass(new FormClassOf<TurningPrefs>("TurningPrefs"));
+    }
+    void TearDown() override { game.reset(); }
+
+    bool Play(const std::string& script)
+    {
+        std::string error;
+        const bool played = game->Play(script, error);
+        EXPECT_EQ(error, "");
+        return played;
+    }
+
+    static Player* Current()
+    {
+        Session* session = Session::Current();
+        return session ? session->GetCurrentPlayer() : nullptr;
+    }
+    static u16 Turn() { return Session::Current() ? Session::Current()->GetTurnCounter() : 0; }
+    bool Saved(const char* suffix) const
+    {
+        return std::filesystem::exists(game->Folder().Path() / (std::string("Thornmarch") + suffix));
+    }
+    // The turn lines of the run's log that hold the text.
+    std::vector<std::string> Logged(const std::string& part) const
+    {
+        std::vector<std::string> found;
+        for (const std::string& line : log.lines)
+            if (line.rfind("turn ", 0) == 0 && line.find(part) != std::string::npos)
+                found.push_back(line);
+        return found;
+    }
+
+    // Opens the game menu from its button and taps the item in the middle, then plays the rest.
+    bool Choose(const char* item, const std::string& rest)
+    {
+        if (!Play("0 tap @MapScreen.TitleBar.MenuButton\n+300 wait @MapScreen 1000\n"))
+            return false;
+        MenuItem* chosen = MapScreen::Current()->GameMenu()->List().Find(item);
+        EXPECT_NE(chosen, nullptr) << item;
+        if (!chosen)
+            return false;
+        const Point middle = chosen->ScreenRect().Center();
+        return Play("0 tap " + std::to_string(middle.x) + " " + std::to_string(middle.y) + "\n" + rest);
+    }
+
+    RecordingRunLog log;
+    std::unique_ptr<GameHarness> game;
+};
+} // namespace
+
+// The new game opens the screen at the person's first turn: the actions shown, the title and the
+// status line the person's, the game saved. Ending the turn from the screen lets the three computers
+// play inside the turn timer, each turn start and end noted; the person's next turn starts again on
+// the screen and is saved, the first save becoming the undo.
+TEST_F(MapScreenTest, ThePersonsTurnEndsOnTheScreenAndTheComputersPlayInsideTheTimer)
+{
+    Start();
+    MapScreen* screen = MapScreen::Current();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->IsOpen());
+    Player* person = Current();
+    ASSERT_NE(person, nullptr);
+    ASSERT_TRUE(person->IsHuman());
+    EXPECT_FALSE(screen->IsOtherTurn());
+    EXPECT_STREQ(screen->TitleLabel()->ShownText(), person->GetCharacter()->GetName());
+    EXPECT_STREQ(screen->StatusLabel()->ShownText(), "The march goes on.");
+    EXPECT_FALSE(screen->StatusBar()->IsVisible());
+    EXPECT_TRUE(screen->CloseButton()->IsVisible()) << "the person may leave";
+    EXPECT_TRUE(Saved(".sav"));
+    EXPECT_FALSE(Saved(".und"));
+    const u16 first = Turn();
+
+    ASSERT_TRUE(Play("0 tap @MapScreen.SideBar.TurnButton\n+20000 wait @MapScreen 1000\n"));
+    EXPECT_EQ(Current(), person) << "the computers have played";
+    EXPECT_EQ(Turn(), first + 1);
+    EXPECT_FALSE(screen->IsOtherTurn());
+    EXPECT_TRUE(screen->IsEnabled());
+    EXPECT_TRUE(Saved(".und")) << "the save of the first turn became the undo";
+    const std::vector<std::string> starts = Logged(" starts");
+    const std::vector<std::string> ends = Logged(" ends");
+    EXPECT_EQ(starts.size(), 5u) << "the person twice, each computer once";
+    EXPECT_EQ(ends.size(), 4u);
+}
+
+// With "ConfirmEndTurn" on the screen asks first: refused, the turn goes on; confirmed, it ends.
+TEST_F(MapScreenTest, EndingATurnAsksFirstWhenThePreferenceSaysSo)
+{
+    Start(true);
+    Player* person = Current();
+    ASSERT_NE(person, nullptr);
+    const u16 first = Turn();
+    ASSERT_TRUE(Play("0 tap @MapScreen.SideBar.TurnButton\n+300 wait @MessageBox 1000\n+0 tap "
+                     "@MessageBox.ButtonsFrame.NoButton\n"
+                     "+1000 wait @MapScreen 1000\n"));
+    EXPECT_EQ(Current(), person);
+    EXPECT_EQ(Turn(), first);
+    EXPECT_FALSE(Session::Current()->IsTurnEnded());
+    ASSERT_TRUE(Play("+0 tap @MapScreen.SideBar.TurnButton\n+300 wait @MessageBox 1000\n+0 tap "
+                     "@MessageBox.ButtonsFrame.YesButton\n"
+                     "+20000 wait @MapScreen 1000\n"));
+    EXPECT_EQ(Current(), person);
+    EXPECT_EQ(Turn(), first + 1);
+}
+
+// The turn timer waits while a modal form is open, even once the turn has ended: a turn's dialogs
+// run their own loops, in which the timer ticks too.
+TEST_F(MapScreenTest, TheTurnTimerWaitsWhileAModalFormIsOpen)
+{
+    Start();
+    Player* person = Current();
+    ASSERT_NE(person, nullptr);
+    const u16 first = Turn();
+    std::string error;
+    EXPECT_TRUE(game->PlayDuring(
+        "0 wait @MessageBox 1000\n+2000 key 13\n",
+        [&]
+        {
+            person->EndTurn();
+            (void)game->Game().RunMessageBox("Wait", "The timer waits.", nullptr, 2);
+            EXPECT_EQ(Current(), person) << "no turn moved while the box was open";
+        },
+        error))
+        << error;
+    ASSERT_TRUE(Play("+20000 wait @MapScreen 1000\n"));
+    EXPECT_EQ(Turn(), first + 1);
+}
+
+// The person surrenders from the game menu: with no person left the game ends in defeat inside the
+// screen's own timer, which deletes the session and releases the screen as the start screen comes;
+// the screen is held until the timer's call returns. The save and the undo are gone, and the start
+// screen is open.
+TEST_F(MapScreenTest, ASurrenderEndsTheGameInsideTheTimer)
+{
+    Start();
+    ASSERT_TRUE(Choose("Surrender", "+300 wait @MessageBox 1000\n+0 tap @MessageBox.ButtonsFrame.YesButton\n"
+                                    "+300 wait @MainScreen 5000\n"));
+    EXPECT_EQ(Session::Current(), nullptr);
+    EXPECT_EQ(MapScreen::Current(), nullptr) << "released once the timer's call returned";
+    EXPECT_FALSE(game->App().IsQuitting());
+    EXPECT_FALSE(Saved(".sav"));
+    EXPECT_FALSE(Saved(".und"));
+}
+
+// The land buttons follow the selected land, as one table of situations found on the map: the
+// person's own location, another own land, a land of a computer player and a free land. Without a
+// selection the panels and buttons go.
+TEST_F(MapScreenTest, TheLandButtonsFollowTheSelectedLand)
+{
+    Start();
+    MapScreen* screen = MapScreen::Current();
+    Player* person = Current();
+    ASSERT_TRUE(screen && person);
+    Land* location = person->GetLocation();
+    Land* ownOther = nullptr;
+    Land* foreign = nullptr;
+    Land* freeLand = nullptr;
+    for (Land* land : Session::Current()->GetMap()->GetLands())
+    {
+        Player* owner = Player::OwnerOf(land);
+        if (owner == person && land != location && !ownOther)
+            ownOther = land;
+        else if (owner && owner != person && !foreign)
+            foreign = land;
+        else if (!owner && !freeLand)
+            freeLand = land;
+    }
+    struct Case
+    {
+        const char* name;
+        Land* land;
+        // The buttons shown: production, diplomacy, transfer, move, attack.
+        bool production, diplomacy, transfer, move, attack;
+    };
+    const Case cases[] = {
+        {"the location", location, true, false, true, false, false},
+        {"another own land", ownOther, true, false, false, true, false},
+        {"a computer's land", foreign, false, true, false, false, true},
+        {"a free land", freeLand, false, true, false, false, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (!c.land)
+            continue;
+        Session::SetSelectedLand(c.land);
+        screen->ShowLandInfo();
+        EXPECT_TRUE(screen->ButtonsFrame()->IsVisible());
+        EXPECT_TRUE(screen->SummaryPanel()->IsVisible());
+        EXPECT_EQ(screen->ActionButton("ProductionButton")->IsVisible(), c.production);
+        EXPECT_EQ(screen->ActionButton("DiplomacyButton")->IsVisible(), c.diplomacy);
+        EXPECT_EQ(screen->ActionButton("TransferButton")->IsVisible(), c.transfer);
+        EXPECT_EQ(screen->ActionButton("MoveButton")->IsVisible(), c.move);
+        EXPECT_EQ(screen->ActionButton("AttackButton")->IsVisible(), c.attack);
+        const bool fortress = c.land->GetFortress() != nullptr;
+        if (c.production)
+        {
+            EXPECT_EQ(screen->ActionButton("ShowCastleButton")->IsVisible(), fortress);
+            EXPECT_EQ(screen->ActionButton("BuildCastleButton")->IsVisible(), !fortress);
+            EXPECT_FALSE(screen->ActionButton("ScoutButton")->IsVisible());
+            EXPECT_FALSE(screen->ActionButton("RobberyButton")->IsVisible());
+        }
+        else
+        {
+            EXPECT_EQ(screen->ActionButton("RobberyButton")->IsVisible(), fortress);
+            EXPECT_EQ(screen->ActionButton("ScoutButton")->IsVisible(), !fortress);
+            Player* owner = Player::OwnerOf(c.land);
+            const DiplomacyLevel* level = owner ? Player::GetRelationLevel(person, owner) : nullptr;
+            EXPECT_EQ(screen->ActionButton("AttackButton")->IsEnabled(),
+                      person->CanReach(c.land) && (!level || level->AllowsAttack()));
+        }
+    }
+    Session::SetSelectedLand(nullptr);
+    screen->ShowLandInfo();
+    EXPECT_FALSE(screen->ButtonsFrame()->IsVisible());
+    EXPECT_FALSE(screen->SummaryPanel()->IsVisible());
+}
+
+// Each action that refuses tells why with the world's notice and changes nothing: an attack without
+// a field army, recruiting on a land not the person's, a report without records, a robbery of a
+// free land.
+TEST_F(MapScreenTest, RefusedActionsShowTheirNotices)
+{
+    Start();
+    MapScreen* screen = MapScreen::Current();
+    Player* person = Current();
+    ASSERT_TRUE(screen && person);
+    Land* freeLand = nullptr;
+    for (Land* land : Session::Current()->GetMap()->GetLands())
+        if (!land->GetOwner() && !freeLand)
+            freeLand = land;
+    ASSERT_NE(freeLand, nullptr);
+    person->GetCampaign().Clear();
+    person->GetRecords().DeleteAll();
+    Session::SetSelectedLand(freeLand);
+    for (const char* action : {"Attack", "Recruit", "Report", "Robbery"})
+    {
+        SCOPED_TRACE(action);
+        std::string error;
+        EXPECT_TRUE(game->PlayDuring(
+            "0 wait @MessageBox 1000\n+100 key 13\n", [&] { screen->FindAction(action)->ExecuteNoArg(); },
+            error))
+            << error;
+        EXPECT_EQ(Current(), person);
+        EXPECT_FALSE(Session::Current()->IsTurnEnded());
+    }
+}
+
+// The side and summary parts toggle and write the person's options, which the next turn start and a
+// refresh read back; a person whose options were never written sees both expanded at a turn start.
+TEST_F(MapScreenTest, TheTogglesKeepThePersonsLayout)
+{
+    Start();
+    MapScreen* screen = MapScreen::Current();
+    Player* person = Current();
+    ASSERT_TRUE(screen && person);
+    EXPECT_TRUE(screen->IsSideExpanded()) << "options never written: expanded";
+    EXPECT_TRUE(screen->IsSummaryExpanded());
+    EXPECT_TRUE(screen->SideFrame()->IsVisible());
+    EXPECT_TRUE(screen->SummaryFrame()->IsVisible());
+    EXPECT_FALSE(screen->BriefFrame()->IsVisible());
+
+    ASSERT_TRUE(Play("0 tap @MapScreen.SideBar.SideShrink\n+300 tap @MapScreen.SummaryBar.SummaryShrink\n"
+                     "+300 wait @MapScreen 1000\n"));
+    EXPECT_FALSE(screen->IsSideExpanded());
+    EXPECT_FALSE(screen->IsSummaryExpanded());
+    EXPECT_FALSE(screen->SideFrame()->IsVisible());
+    EXPECT_TRUE(screen->BriefFrame()->IsVisible());
+    EXPECT_FALSE(person->GetOptions().GetBoolean(Player::SideExpandOption, true));
+    EXPECT_FALSE(person->GetOptions().GetBoolean(Player::SummaryExpandOption, true));
+
+    screen->Refresh();
+    EXPECT_FALSE(screen->IsSideExpanded()) << "the refresh reads the options back";
+    EXPECT_FALSE(screen->IsSummaryExpanded());
+    ASSERT_TRUE(Play("+0 tap @MapScreen.SideBar.TurnButton\n+20000 wait @MapScreen 1000\n"));
+    ASSERT_EQ(Current(), person);
+    EXPECT_FALSE(screen->IsSideExpanded()) << "and so does the next turn start";
+    EXPECT_FALSE(screen->SideFrame()->IsVisible());
+}
+
+// The preferences chosen from the game menu turn the display: the map screen closes and goes,
+// with the menu whose item was chosen, inside that item's action, and comes back from the
+// landscape layout, with its info frame and without a brief, at the person's turn.
+TEST_F(MapScreenTest, TurningTheDisplayFromTheMenuRebuildsTheScreen)
+{
+    Start();
+    MapScreen* before = MapScreen::Current();
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before->InfoFrame(), nullptr);
+    ASSERT_TRUE(Choose("Prefs", "+300 wait @MapScreen 1000\n"));
+    MapScreen* after = MapScreen::Current();
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after->InfoFrame(), nullptr) << "the landscape layout";
+    EXPECT_EQ(after->BriefFrame(), nullptr);
+    EXPECT_TRUE(after->IsOpen());
+    EXPECT_FALSE(after->IsOtherTurn());
+    EXPECT_TRUE(after->InfoFrame()->IsVisible());
+    EXPECT_TRUE(after->SummaryFrame()->IsVisible());
+    EXPECT_EQ(ScreenCanvas::Current()->Orientation(), 1u);
+}
