@@ -67,8 +67,10 @@ bool MayGo(const Folder& before, const std::string& name)
         return true;
     if (name == "Vale.und")
         return committed;
+    // A committed save stands for the save it becomes: with an undo file beside it, a save
+    // followed the undo, which gave up the kept game.
     if (name == "Vale.cur")
-        return before.count("Vale.sav") && (before.count("Vale.und") || committed);
+        return committed || (before.count("Vale.sav") && before.count("Vale.und"));
     return false;
 }
 } // namespace

@@ -25,17 +25,26 @@ fi
 # The picture and music libraries are instrumented copies, so that coverage inside the decoders
 # counts (built once, see scripts/fuzz-libraries.sh). A fuzz build configured before they existed
 # found the system's: it is configured afresh.
+# When their sources cannot be fetched or built (a mirror down, say), the pass goes on with the
+# system's copies, saying so: the targets still run, only the decoders' coverage is not counted.
 libraries="$root/build-fuzz/libraries/prefix"
-"$root/scripts/fuzz-libraries.sh" "$root/build-fuzz/libraries"
-if [ -f "$root/build-fuzz/CMakeCache.txt" ] && ! grep -q "^PNG_LIBRARY_RELEASE:FILEPATH=$libraries/" "$root/build-fuzz/CMakeCache.txt"; then
-    rm "$root/build-fuzz/CMakeCache.txt"
+instrumented=1
+if ! "$root/scripts/fuzz-libraries.sh" "$root/build-fuzz/libraries"; then
+    echo "fuzz: the instrumented libraries could not be built; fuzzing against the system's copies" >&2
+    instrumented=0
+    libraries="/nonexistent"
+fi
+if [ -f "$root/build-fuzz/CMakeCache.txt" ]; then
+    uses_copies=0
+    grep -q "^PNG_LIBRARY_RELEASE:FILEPATH=$root/build-fuzz/libraries/prefix/" "$root/build-fuzz/CMakeCache.txt" && uses_copies=1
+    [ "$uses_copies" = "$instrumented" ] || rm "$root/build-fuzz/CMakeCache.txt"
 fi
 CC=clang CXX=clang++ BUILD_TYPE=RelWithDebInfo TARGETS="${names[*]}" "$root/scripts/build.sh" "$root/build-fuzz" \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_PREFIX_PATH="$libraries" \
     -DMARCHFEUD_FUZZ=ON -DMARCHFEUD_TESTS=OFF -DMARCHFEUD_BENCH=OFF
 linked="$(ldd "$root/build-fuzz/fuzz/OggRead" "$root/build-fuzz/fuzz/PngRead")"
 for library in libpng16 libvorbisidec libogg; do
-    if ! grep -q "$libraries/lib/$library" <<<"$linked"; then
+    if [ "$instrumented" = 1 ] && ! grep -q "$libraries/lib/$library" <<<"$linked"; then
         echo "the fuzz targets do not link the instrumented $library" >&2
         exit 1
     fi
