@@ -19,6 +19,7 @@
 #include "ui/components/Frame.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/ScrollBar.h"
 #include "ui/forms/Form.h"
 #include "ui/forms/FormClass.h"
 #include "ui/menus/MenuItem.h"
@@ -382,4 +383,24 @@ TEST_F(MapScreenTest, TurningTheDisplayFromTheMenuRebuildsTheScreen)
     EXPECT_TRUE(after->InfoFrame()->IsVisible());
     EXPECT_TRUE(after->SummaryFrame()->IsVisible());
     EXPECT_EQ(ScreenCanvas::Current()->Orientation(), 1u);
+}
+
+// The scroll bars follow the map view's picture: with "ShowScrollBars" off both frames stay hidden;
+// on, the map screen's vertical frame shows whatever the picture's height, and each bar's range is
+// the picture against the view.
+TEST_F(MapScreenTest, TheScrollBarsFollowTheMapsPicture)
+{
+    Start();
+    MapScreen* screen = MapScreen::Current();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->View(), nullptr);
+    Settings::Current()->SetBoolean("ShowScrollBars", false);
+    screen->AdjustScrollBars();
+    EXPECT_FALSE(screen->HScrollFrame()->IsVisible());
+    EXPECT_FALSE(screen->VScrollFrame()->IsVisible());
+    Settings::Current()->SetBoolean("ShowScrollBars", true);
+    screen->AdjustScrollBars();
+    EXPECT_TRUE(screen->VScrollFrame()->IsVisible()) << "forced on the map screen";
+    EXPECT_GT(screen->VScroll()->PageSize(), 0);
+    EXPECT_GT(screen->VScroll()->Maximum(), 0);
 }
