@@ -231,6 +231,39 @@ std::string TextOf(const MemoryFileSystem& files, const char* name)
     return files.Contents(path.c_str(), data, size) ? std::string(reinterpret_cast<const char*>(data), size)
                                                     : std::string("<none>");
 }
+
+// Runs a move on the folder's files cut at every file call in turn, by a failure and by a crash,
+// restarts and recovers, and hands the restarted files to the check, with whether the cut came
+// before the move ended; the sweep of a fault ends at the first call the move no longer reaches.
+template <typename RunMove, typename Check>
+void CutAtEveryCall(const char* what, const Folder& folder, RunMove run, Check check)
+{
+    for (FaultyFileSystem::Fault fault : {FaultyFileSystem::Fault::Failure, FaultyFileSystem::Fault::Crash})
+        for (u32 at = 1;; ++at)
+        {
+            const bool crash = fault == FaultyFileSystem::Fault::Crash;
+            SCOPED_TRACE(std::string(what) + (crash ? ": crash" : ": failure") + " at call " +
+                         std::to_string(at));
+            FaultyFileSystem files;
+            for (const auto& [name, contents] : folder)
+                files.AddFile(name.c_str(), contents.data(), static_cast<u32>(contents.size()));
+            files.Arm(fault, at);
+            {
+                SessionFiles session(*files.Root(), "Vale");
+                run(session);
+            }
+            const bool triggered = files.Triggered();
+            files.Disarm();
+            std::unique_ptr<MemoryFileSystem> restarted = files.Restarted();
+            {
+                SessionFiles session(*restarted->Root(), "Vale");
+                EXPECT_TRUE(session.Recover());
+            }
+            check(*restarted, triggered, at);
+            if (!triggered)
+                break;
+        }
+}
 } // namespace
 
 // What an undo or a switch stopped midway leaves, as a real folder holds it, and the folder once
@@ -394,40 +427,21 @@ TEST(SessionFilesTest, AnUndoOrASwitchCutAtAnyFileCallLosesNoGame)
          {"5290A", "<none>"}},
     };
     for (const Move& move : moves)
-        for (FaultyFileSystem::Fault fault :
-             {FaultyFileSystem::Fault::Failure, FaultyFileSystem::Fault::Crash})
-            for (u32 at = 1;; ++at)
+        CutAtEveryCall(
+            move.what, move.files, [&](SessionFiles& session) { (void)move.run(session); },
+            [&](const MemoryFileSystem& restarted, bool triggered, u32 at)
             {
-                const bool crash = fault == FaultyFileSystem::Fault::Crash;
-                SCOPED_TRACE(std::string(move.what) + (crash ? ": crash" : ": failure") + " at call " +
-                             std::to_string(at));
-                FaultyFileSystem files;
-                for (const auto& [name, contents] : move.files)
-                    files.AddFile(name.c_str(), contents.data(), static_cast<u32>(contents.size()));
-                files.Arm(fault, at);
-                {
-                    SessionFiles session(*files.Root(), "Vale");
-                    (void)move.run(session);
-                }
-                const bool triggered = files.Triggered();
-                files.Disarm();
-                std::unique_ptr<MemoryFileSystem> restarted = files.Restarted();
-                {
-                    SessionFiles session(*restarted->Root(), "Vale");
-                    EXPECT_TRUE(session.Recover());
-                }
-                const std::pair<std::string, std::string> now = {TextOf(*restarted, "Vale.sav"),
-                                                                 TextOf(*restarted, move.second)};
+                const std::pair<std::string, std::string> now = {TextOf(restarted, "Vale.sav"),
+                                                                 TextOf(restarted, move.second)};
                 EXPECT_TRUE(now == move.done || now == move.undone) << now.first << " " << now.second;
-                EXPECT_EQ(restarted->Root()->FileCount(), (now.first != "<none>") + (now.second != "<none>"))
+                EXPECT_EQ(restarted.Root()->FileCount(), (now.first != "<none>") + (now.second != "<none>"))
                     << "no leftovers";
                 if (!triggered)
                 {
                     EXPECT_EQ(now, move.done);
                     EXPECT_GT(at, 1u);
-                    break;
                 }
-            }
+            });
 }
 
 // A whole switch as the game makes it (the running game saved, its undo deleted, then the games
@@ -454,42 +468,28 @@ TEST(SessionFilesTest, ASwitchWithItsSaveCutAtAnyFileCallLosesNoGame)
          {{running, "<none>"}, {saved, "<none>"}, {"<none>", saved}}},
     };
     for (const Start& start : starts)
-        for (FaultyFileSystem::Fault fault :
-             {FaultyFileSystem::Fault::Failure, FaultyFileSystem::Fault::Crash})
-            for (u32 at = 1;; ++at)
+        CutAtEveryCall(
+            start.what, start.files,
+            [](SessionFiles& session)
             {
-                const bool crash = fault == FaultyFileSystem::Fault::Crash;
-                SCOPED_TRACE(std::string(start.what) + (crash ? ": crash" : ": failure") + " at call " +
-                             std::to_string(at));
-                FaultyFileSystem files;
-                for (const auto& [name, contents] : start.files)
-                    files.AddFile(name.c_str(), contents.data(), static_cast<u32>(contents.size()));
-                files.Arm(fault, at);
+                // As the game switches: a save that did not commit parks nothing.
+                if (session.Save("N", 1))
                 {
-                    SessionFiles session(*files.Root(), "Vale");
-                    // As the game switches: a save that did not commit parks nothing.
-                    if (session.Save("N", 1))
-                    {
-                        (void)session.Remove(".und");
-                        (void)session.Park();
-                    }
+                    (void)session.Remove(".und");
+                    (void)session.Park();
                 }
-                const bool triggered = files.Triggered();
-                files.Disarm();
-                std::unique_ptr<MemoryFileSystem> restarted = files.Restarted();
-                {
-                    SessionFiles session(*restarted->Root(), "Vale");
-                    EXPECT_TRUE(session.Recover());
-                }
-                const std::pair<std::string, std::string> now = {TextOf(*restarted, "Vale.sav"),
-                                                                 TextOf(*restarted, "Vale.swi")};
+            },
+            [&](const MemoryFileSystem& restarted, bool triggered, u32 at)
+            {
+                const std::pair<std::string, std::string> now = {TextOf(restarted, "Vale.sav"),
+                                                                 TextOf(restarted, "Vale.swi")};
                 bool allowed = false;
                 for (const auto& state : start.allowed)
                     allowed = allowed || now == state;
                 EXPECT_TRUE(allowed) << now.first << " " << now.second;
-                const std::string undo = TextOf(*restarted, "Vale.und");
+                const std::string undo = TextOf(restarted, "Vale.und");
                 EXPECT_TRUE(undo == "<none>" || undo == "5290U" || undo == running) << undo;
-                EXPECT_EQ(restarted->Root()->FileCount(),
+                EXPECT_EQ(restarted.Root()->FileCount(),
                           (now.first != "<none>") + (now.second != "<none>") + (undo != "<none>"))
                     << "no leftovers";
                 if (!triggered)
@@ -497,7 +497,6 @@ TEST(SessionFilesTest, ASwitchWithItsSaveCutAtAnyFileCallLosesNoGame)
                     EXPECT_EQ(now, start.allowed.back());
                     EXPECT_EQ(undo, "<none>") << "a switch gives up the undo";
                     EXPECT_GT(at, 5u);
-                    break;
                 }
-            }
+            });
 }
