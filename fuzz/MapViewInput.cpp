@@ -4,6 +4,7 @@
 // selected land is one of the map's lands or none; nothing may crash or read freed memory.
 
 #include "app/views/MapView.h"
+#include "foundation/memory/MallocHeap.h"
 #include "fuzz/UiFuzzInput.h"
 #include "tests/app/support/ViewFixture.h"
 #include "ui/app/Application.h"
@@ -16,6 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 1 || size > 4096)
         return 0;
+    // The framework's containers allocate from the current heap, as on the device.
+    static MallocHeap heap;
     ViewFixture fixture;
     const std::uint8_t choice = data[0];
     fixture.settings.SetBoolean("ShowScrollAreas", (choice & 1) != 0);
