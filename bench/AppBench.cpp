@@ -23,6 +23,7 @@
 #include "foundation/settings/MemoryInstalledSettings.h"
 #include "foundation/streams/MemoryStream.h"
 #include "platform/host/files/HostFileSystem.h"
+#include "tests/app/support/FolderSystem.h"
 #include "tests/foundation/support/FakeSystem.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/world/support/HeadlessDriver.h"
@@ -41,19 +42,6 @@
 
 namespace
 {
-class FolderSystem : public FakeSystem
-{
-public:
-    explicit FolderSystem(std::string folder) : folder(std::move(folder)) {}
-    FileSystem* ProgramDirectory(u32 index) override
-    {
-        return index == 0 ? new HostFileSystem(folder.c_str()) : nullptr;
-    }
-
-private:
-    std::string folder;
-};
-
 // The data's problems are the data tests' concern.
 class QuietLog : public StartupLog
 {

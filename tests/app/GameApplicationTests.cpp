@@ -14,6 +14,7 @@
 #include "platform/host/HostBackend.h"
 #include "platform/host/files/HostFileSystem.h"
 #include "tests/app/RecordingStartupLog.h"
+#include "tests/app/support/FolderSystem.h"
 #include "tests/foundation/support/ArchiveBuilder.h"
 #include "tests/foundation/support/FakeSystem.h"
 #include "tests/foundation/support/TempFolder.h"
@@ -35,20 +36,6 @@
 
 namespace
 {
-// A system whose program folder is the test's own.
-class FolderSystem : public FakeSystem
-{
-public:
-    explicit FolderSystem(std::string folder) : folder(std::move(folder)) {}
-    FileSystem* ProgramDirectory(u32 index) override
-    {
-        return index == 0 ? new HostFileSystem(folder.c_str()) : nullptr;
-    }
-
-private:
-    std::string folder;
-};
-
 using Files = std::vector<std::pair<std::string, std::string>>;
 
 class GameApplicationTest : public ::testing::Test

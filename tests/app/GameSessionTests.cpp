@@ -11,6 +11,7 @@
 #include "foundation/settings/MemoryInstalledSettings.h"
 #include "platform/host/files/HostFileSystem.h"
 #include "tests/app/RecordingRunLog.h"
+#include "tests/app/support/FolderSystem.h"
 #include "tests/foundation/support/FakeSystem.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "ui/actions/Action.h"
@@ -29,19 +30,6 @@
 
 namespace
 {
-class FolderSystem : public FakeSystem
-{
-public:
-    explicit FolderSystem(std::string folder) : folder(std::move(folder)) {}
-    FileSystem* ProgramDirectory(u32 index) override
-    {
-        return index == 0 ? new HostFileSystem(folder.c_str()) : nullptr;
-    }
-
-private:
-    std::string folder;
-};
-
 // Message boxes answered as the test says, each caption noted.
 class AnsweringScreens : public GameScreens
 {

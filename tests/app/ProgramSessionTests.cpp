@@ -2,6 +2,7 @@
 // archives in a folder of the test's own (the program's folder, where the saves go), run headless
 // with a script, a log and, for the sweeps, a kill before a chosen file call.
 
+#include "tests/app/support/ScopedEnvironment.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/foundation/support/ToolRun.h"
 
@@ -15,7 +16,7 @@
 
 namespace
 {
-class ProgramSessionTest : public ::testing::Test
+class ProgramSessionTest : public ::testing::Test, public ScopedEnvironment
 {
 protected:
     ProgramSessionTest()
@@ -31,24 +32,6 @@ protected:
         // Enter closes the person's turn dialog, which every turn start shows by default once the
         // turn start's pause is over.
         scratch.Write("close.txt", "1000 key 13\n+100 close\n");
-    }
-
-    ~ProgramSessionTest() override
-    {
-        for (auto it = saved.rbegin(); it != saved.rend(); ++it)
-        {
-            if (it->had)
-                setenv(it->name.c_str(), it->value.c_str(), 1);
-            else
-                unsetenv(it->name.c_str());
-        }
-    }
-
-    void Set(const char* name, const std::string& value)
-    {
-        const char* old = std::getenv(name);
-        saved.push_back({name, old != nullptr, old ? old : ""});
-        setenv(name, value.c_str(), 1);
     }
 
     // A headless run that closes the turn dialog and then the program, its log in the scratch
@@ -97,15 +80,6 @@ protected:
 
     TempFolder scratch;
     std::filesystem::path game = scratch.Path() / "game";
-
-private:
-    struct Saved
-    {
-        std::string name;
-        bool had;
-        std::string value;
-    };
-    std::vector<Saved> saved;
 };
 } // namespace
 

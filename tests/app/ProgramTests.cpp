@@ -3,6 +3,7 @@
 // check's (--platform-check), whose pattern and tone show what the host does; RunGame starts the
 // game itself.
 
+#include "tests/app/support/ScopedEnvironment.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/foundation/support/ToolRun.h"
 #include "tests/media/support/GoldenPicture.h"
@@ -116,7 +117,7 @@ bool StartInBackground(std::vector<std::string> arguments, const std::string& ou
     return TempFolder::Read(output).find(shown) != std::string::npos;
 }
 
-class ProgramTest : public ::testing::Test
+class ProgramTest : public ::testing::Test, public ScopedEnvironment
 {
 protected:
     ProgramTest()
@@ -125,24 +126,6 @@ protected:
         Set("XDG_RUNTIME_DIR", scratch.Path().string());
         Set("SDL_VIDEODRIVER", "dummy");
         Set("SDL_AUDIODRIVER", "dummy");
-    }
-
-    ~ProgramTest() override
-    {
-        for (auto it = saved.rbegin(); it != saved.rend(); ++it)
-        {
-            if (it->had)
-                setenv(it->name.c_str(), it->value.c_str(), 1);
-            else
-                unsetenv(it->name.c_str());
-        }
-    }
-
-    void Set(const char* name, const std::string& value)
-    {
-        const char* old = std::getenv(name);
-        saved.push_back({name, old != nullptr, old ? old : ""});
-        setenv(name, value.c_str(), 1);
     }
 
     std::string Script(const std::string& lines)
@@ -187,13 +170,6 @@ protected:
     TempFolder scratch;
 
 private:
-    struct Saved
-    {
-        std::string name;
-        bool had;
-        std::string value;
-    };
-    std::vector<Saved> saved;
     int scripts = 0;
 };
 } // namespace
