@@ -6,6 +6,7 @@
 #include "app/controls/CharacterRollout.h"
 #include "app/controls/CreditRollout.h"
 #include "app/controls/CreditsRecord.h"
+#include "app/controls/LandControl.h"
 #include "app/controls/ListRollout.h"
 #include "app/controls/MainCardLook.h"
 #include "app/controls/MapCard.h"
@@ -14,17 +15,27 @@
 #include "app/controls/NumberControl.h"
 #include "app/controls/PageButtons.h"
 #include "app/controls/RecruitControl.h"
+#include "app/controls/RelationControl.h"
 #include "app/controls/Rollout.h"
 #include "app/controls/SpinControl.h"
 #include "app/controls/TradeControl.h"
 #include "app/controls/TransferControl.h"
 #include "app/controls/UnitControl.h"
 #include "app/controls/ValueControl.h"
+#include "app/dialogs/AutoTradeDialog.h"
 #include "app/dialogs/ConsoleDialog.h"
+#include "app/dialogs/DisbandDialog.h"
 #include "app/dialogs/EntityPopup.h"
 #include "app/dialogs/MilitaryDialog.h"
+#include "app/dialogs/RecruitDialog.h"
+#include "app/dialogs/RobberyDialog.h"
+#include "app/dialogs/ScoutDialog.h"
+#include "app/dialogs/ScoutSuccessDialog.h"
 #include "app/dialogs/SystemDialog.h"
+#include "app/dialogs/TradeDialog.h"
+#include "app/dialogs/TransferDialog.h"
 #include "app/dialogs/TurnDialog.h"
+#include "app/dialogs/UpkeepDialog.h"
 #include "app/panels/ArmyInfo.h"
 #include "app/panels/ArmyInfoLook.h"
 #include "app/panels/BattleSummary.h"
@@ -53,6 +64,7 @@
 #include "ui/forms/FormClass.h"
 #include "ui/looks/LookClass.h"
 #include "ui/looks/StyleManager.h"
+#include "world/rules/GameScreens.h"
 #include "world/startup/GameLoader.h"
 
 #include <initializer_list>
@@ -83,10 +95,22 @@ template <class T> LookClass* NewLookClass(const char* name)
 
 // The game's screens and dialogs, in registration order: {"MapScreen", &NewFormClass<MapScreen>}.
 const std::initializer_list<Entry<FormClass>> FormClasses = {
-    {"ConsoleDialog", &NewFormClass<ConsoleDialog>}, {"MainScreen", &NewFormClass<MainScreen>},
-    {"MapScreen", &NewFormClass<MapScreen>},         {"MilitaryDialog", &NewFormClass<MilitaryDialog>},
-    {"SplashScreen", &NewFormClass<SplashScreen>},   {"SystemDialog", &NewFormClass<SystemDialog>},
+    {"AutoTradeDialog", &NewFormClass<AutoTradeDialog>},
+    {"ConsoleDialog", &NewFormClass<ConsoleDialog>},
+    {"DisbandDialog", &NewFormClass<DisbandDialog>},
+    {"MainScreen", &NewFormClass<MainScreen>},
+    {"MapScreen", &NewFormClass<MapScreen>},
+    {"MilitaryDialog", &NewFormClass<MilitaryDialog>},
+    {"RecruitDialog", &NewFormClass<RecruitDialog>},
+    {"RobberyDialog", &NewFormClass<RobberyDialog>},
+    {"ScoutDialog", &NewFormClass<ScoutDialog>},
+    {"ScoutSuccessDialog", &NewFormClass<ScoutSuccessDialog>},
+    {"SplashScreen", &NewFormClass<SplashScreen>},
+    {"SystemDialog", &NewFormClass<SystemDialog>},
+    {"TradeDialog", &NewFormClass<TradeDialog>},
+    {"TransferDialog", &NewFormClass<TransferDialog>},
     {"TurnDialog", &NewFormClass<TurnDialog>},
+    {"UpkeepDialog", &NewFormClass<UpkeepDialog>},
 };
 
 // The game's controls, in registration order; a name may make a framework class under another
@@ -134,6 +158,21 @@ const std::initializer_list<Entry<LookClass>> LookClasses = {
     {"LandInfo", &NewLookClass<LandInfoLook>},     {"MainCard", &NewLookClass<MainCardLook>},
     {"PlayerInfo", &NewLookClass<PlayerInfoLook>}, {"SuppliesInfo", &NewLookClass<SuppliesInfoLook>},
 };
+
+// The land scrolled into the map view and selected there, so that the map screen's panels and
+// actions follow it; nothing without a map view.
+void PickLand(Land* land)
+{
+    if (GameScreens* screens = GameScreens::Current())
+    {
+        screens->ScrollToLand(land);
+        screens->SelectLand(land);
+    }
+}
+
+// The diplomacy with the player, once the diplomacy dialog has a class: until then a tap on a row
+// of the relations dialog opens nothing.
+void OpenDiplomacy(Player*) {}
 } // namespace
 
 bool GameClasses::Register(ObjectStore& store, Application& application, StyleManager& styles)
@@ -144,6 +183,10 @@ bool GameClasses::Register(ObjectStore& store, Application& application, StyleMa
     EntityInfo::SetPopupOpener(&EntityPopup::ShowAt);
     // The recruit and transfer controls' "ShowInfo" opens the unit type's sheet.
     UnitControl::SetInfoOpener(&MilitaryDialog::OpenSheet);
+    // A row of the lands dialog shows its land on the map screen; a row of the relations dialog
+    // opens the diplomacy with its player.
+    LandControl::SetLandPicker(&PickLand);
+    RelationControl::SetPlayerOpener(&OpenDiplomacy);
     for (const Entry<FormClass>& entry : FormClasses)
         application.RegisterFormClass(entry.make(entry.name));
     for (const Entry<ControlClass>& entry : ControlClasses)

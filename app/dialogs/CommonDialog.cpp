@@ -86,10 +86,9 @@ void CommonDialog::MakeCancelDefault()
 
 bool CommonDialog::ReadChild(const Node& node)
 {
-    if (Dialog::ReadChild(node))
-        return true;
-    if (!node.IsName("Buttons"))
-        return false;
+    // "Buttons" first: as a child of a frame it would be taken for a control of no class.
+    if (!node.IsName("Buttons") || !node.HasOwnType())
+        return Dialog::ReadChild(node);
     // Without the frame the dialog is incomplete and never opens; the child is taken all the same.
     if (Component* frame = FindChild("ButtonsFrame"))
         frame->LoadBody(node);

@@ -1,6 +1,7 @@
 #include "app/screens/MapScreen.h"
 
 #include "app/GameApplication.h"
+#include "app/dialogs/ScoutDialog.h"
 #include "app/panels/ArmyInfo.h"
 #include "app/panels/LandBrief.h"
 #include "app/panels/LandSummary.h"
@@ -715,7 +716,12 @@ void MapScreen::Robbery()
 
 void MapScreen::Scout()
 {
-    // The scouting dialog runs for the land once it has a class.
+    AsTurnMove(
+        []
+        {
+            if (auto* dialog = dynamic_cast<ScoutDialog*>(ReadyForm("ScoutDialog")))
+                dialog->Run();
+        });
 }
 
 void MapScreen::ShowLocation()
@@ -734,7 +740,10 @@ void MapScreen::Trade()
 
 void MapScreen::Transfer()
 {
-    OpenDialog("TransferDialog");
+    // Troops move between the field army and the guard of the land it stands on.
+    Player* current = TurnPlayer();
+    if (current && current->GetLocation() && Session::GetSelectedLand() == current->GetLocation())
+        OpenDialog("TransferDialog");
 }
 
 void MapScreen::BuildFortress()
