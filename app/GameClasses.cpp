@@ -27,6 +27,7 @@
 #include "app/dialogs/HelpDialog.h"
 #include "app/dialogs/MilitaryDialog.h"
 #include "app/dialogs/PrefsDialog.h"
+#include "app/dialogs/ReportDialog.h"
 #include "app/dialogs/SystemDialog.h"
 #include "app/dialogs/TurnDialog.h"
 #include "app/panels/ArmyInfo.h"
@@ -96,6 +97,7 @@ const std::initializer_list<Entry<FormClass>> FormClasses = {
     {"MapScreen", &NewFormClass<MapScreen>},
     {"MilitaryDialog", &NewFormClass<MilitaryDialog>},
     {"PrefsDialog", &NewFormClass<PrefsDialog>},
+    {"ReportDialog", &NewFormClass<ReportDialog>},
     {"SplashScreen", &NewFormClass<SplashScreen>},
     {"SystemDialog", &NewFormClass<SystemDialog>},
     {"TurnDialog", &NewFormClass<TurnDialog>},

@@ -1,6 +1,7 @@
 #include "app/screens/MapScreen.h"
 
 #include "app/GameApplication.h"
+#include "app/dialogs/ReportDialog.h"
 #include "app/panels/ArmyInfo.h"
 #include "app/panels/LandBrief.h"
 #include "app/panels/LandSummary.h"
@@ -14,6 +15,7 @@
 #include "foundation/text/TextTemplate.h"
 #include "media/canvas/ScreenCanvas.h"
 #include "media/sound/SoundSystem.h"
+#include "ui/actions/Event.h"
 #include "ui/actions/MethodAction.h"
 #include "ui/app/Application.h"
 #include "ui/components/ComponentWatch.h"
@@ -165,6 +167,12 @@ void MapScreen::BindChildren()
         if (auto* mini = dynamic_cast<MiniView*>(FindChild("MiniMap")))
             mini->Attach(map);
         map->ConnectDefault(FindAction("ShowLandInfo"));
+        // The view's double tap runs the land's likeliest action; the view holds the action, which
+        // goes with it.
+        if (Action* press = map->AddAction(
+                new MethodAction<MapScreen>("PressDefaultAction", this, &MapScreen::PressDefaultAction)))
+            if (Event* doubleTap = map->FindEvent("DoubleTap"))
+                doubleTap->Connect(press);
     }
     landButton = dynamic_cast<Button*>(FindChild("LandButton"));
     warningButton = dynamic_cast<Button*>(FindChild("WarningButton"));
@@ -314,7 +322,14 @@ void MapScreen::BeginTurn()
     ShowActions();
     FollowOptions(player, true);
     ScrollToLand(player->GetLocation());
-    // The report of the turn's records opens here once the report dialog has a class.
+    // The report of the turn's records, built for this player, when the player wants it and
+    // records arrived.
+    if (player->GetOptions().GetBoolean(Player::AutoReportOption, false) && player->GetRecords().Count() > 0)
+        if (auto* report = dynamic_cast<ReportDialog*>(ReadyForm("ReportDialog")))
+        {
+            report->BuildPages();
+            report->Show();
+        }
 }
 
 void MapScreen::ShowPlayerPanels(Player* player)
@@ -697,8 +712,21 @@ void MapScreen::Report()
 {
     Player* current = TurnPlayer();
     if (!current || current->GetRecords().Count() == 0)
+    {
         (void)ShowMessage("NoReport", 0);
-    // Otherwise the report of the turn's records opens once the report dialog has a class.
+        return;
+    }
+    // A closed report keeps no cards: it is built for the current player at every opening, and
+    // opens even when its filter leaves no card, so that another filter can be chosen.
+    AsTurnMove(
+        []
+        {
+            if (auto* report = dynamic_cast<ReportDialog*>(ReadyForm("ReportDialog")))
+            {
+                report->BuildPages();
+                report->ShowFilter();
+            }
+        });
 }
 
 void MapScreen::Robbery()
