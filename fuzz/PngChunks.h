@@ -7,8 +7,8 @@
 // limit, the ancillary chunks the decoder knows (text, colour space, time, physical size, ...) are
 // added with contents of their own form, chunks are dropped, repeated and reordered, and the image
 // data is inflated, mutated as filtered rows and deflated again, so that the decoder produces new
-// pixels rather than stopping at a broken deflate stream. The rest are libFuzzer's own mutations with the CRCs mended after
-// (see Checksums.h).
+// pixels rather than stopping at a broken deflate stream. The rest are libFuzzer's own mutations
+// with the CRCs mended after (see Checksums.h).
 
 #include "fuzz/Checksums.h"
 
@@ -195,9 +195,9 @@ template <class Random> std::vector<uint8_t> Keyword(Random& random)
 // right or off by one, compressed parts deflated), inserted before or after the image data.
 template <class Random> void PutAncillary(std::vector<Chunk>& chunks, Random& random)
 {
-    static const char* const types[] = {"gAMA", "cHRM", "sRGB", "sBIT", "bKGD", "hIST", "pHYs", "tIME",
-                                        "oFFs", "sCAL", "pCAL", "tEXt", "zTXt", "iTXt", "iCCP", "sPLT",
-                                        "eXIf", "IEND"};
+    static const char* const types[] = {"gAMA", "cHRM", "sRGB", "sBIT", "bKGD", "hIST",
+                                        "pHYs", "tIME", "oFFs", "sCAL", "pCAL", "tEXt",
+                                        "zTXt", "iTXt", "iCCP", "sPLT", "eXIf", "IEND"};
     static const size_t sizes[] = {4, 32, 1, 4, 6, 0, 9, 7, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     const size_t kind = random() % (sizeof types / sizeof *types);
     std::vector<uint8_t> data;
@@ -210,7 +210,9 @@ template <class Random> void PutAncillary(std::vector<Chunk>& chunks, Random& ra
         break;
     case 9: // unit, then two floating-point texts
     {
-        const std::string scale = "\x01" "1.5" + std::string(1, '\0') + (random() % 2 ? "2e3" : "-1");
+        const std::string scale = "\x01"
+                                  "1.5" +
+                                  std::string(1, '\0') + (random() % 2 ? "2e3" : "-1");
         data.assign(scale.begin(), scale.end());
         break;
     }
@@ -238,7 +240,8 @@ template <class Random> void PutAncillary(std::vector<Chunk>& chunks, Random& ra
         {
             // A profile's header: its size first, then bytes of no meaning.
             inner = RandomBytes(132 + random() % 200, random);
-            checksums::PutBigEndian(inner.data(), uint32_t(random() % 4 == 0 ? inner.size() : random() % 600));
+            checksums::PutBigEndian(inner.data(),
+                                    uint32_t(random() % 4 == 0 ? inner.size() : random() % 600));
         }
         const std::vector<uint8_t> packed = Deflate(inner, int(random() % 10));
         data.insert(data.end(), packed.begin(), packed.end());
