@@ -23,11 +23,16 @@
 #include "app/controls/UnitControl.h"
 #include "app/controls/ValueControl.h"
 #include "app/dialogs/AutoTradeDialog.h"
+#include "app/dialogs/CharacterDialog.h"
 #include "app/dialogs/ConsoleDialog.h"
+#include "app/dialogs/CreditsMessage.h"
 #include "app/dialogs/DisbandDialog.h"
 #include "app/dialogs/EntityPopup.h"
+#include "app/dialogs/HelpDialog.h"
 #include "app/dialogs/MilitaryDialog.h"
+#include "app/dialogs/PrefsDialog.h"
 #include "app/dialogs/RecruitDialog.h"
+#include "app/dialogs/ReportDialog.h"
 #include "app/dialogs/RobberyDialog.h"
 #include "app/dialogs/ScoutDialog.h"
 #include "app/dialogs/ScoutSuccessDialog.h"
@@ -51,6 +56,7 @@
 #include "app/panels/SuppliesInfo.h"
 #include "app/panels/SuppliesInfoLook.h"
 #include "app/screens/CharacterSelection.h"
+#include "app/screens/FameMenu.h"
 #include "app/screens/MainMenu.h"
 #include "app/screens/MainScreen.h"
 #include "app/screens/MapScreen.h"
@@ -61,6 +67,7 @@
 #include "app/views/MiniView.h"
 #include "ui/app/Application.h"
 #include "ui/components/ControlClass.h"
+#include "ui/components/Frame.h"
 #include "ui/forms/FormClass.h"
 #include "ui/looks/LookClass.h"
 #include "ui/looks/StyleManager.h"
@@ -96,12 +103,16 @@ template <class T> LookClass* NewLookClass(const char* name)
 // The game's screens and dialogs, in registration order: {"MapScreen", &NewFormClass<MapScreen>}.
 const std::initializer_list<Entry<FormClass>> FormClasses = {
     {"AutoTradeDialog", &NewFormClass<AutoTradeDialog>},
+    {"CharacterDialog", &NewFormClass<CharacterDialog>},
     {"ConsoleDialog", &NewFormClass<ConsoleDialog>},
     {"DisbandDialog", &NewFormClass<DisbandDialog>},
+    {"HelpDialog", &NewFormClass<HelpDialog>},
     {"MainScreen", &NewFormClass<MainScreen>},
     {"MapScreen", &NewFormClass<MapScreen>},
     {"MilitaryDialog", &NewFormClass<MilitaryDialog>},
+    {"PrefsDialog", &NewFormClass<PrefsDialog>},
     {"RecruitDialog", &NewFormClass<RecruitDialog>},
+    {"ReportDialog", &NewFormClass<ReportDialog>},
     {"RobberyDialog", &NewFormClass<RobberyDialog>},
     {"ScoutDialog", &NewFormClass<ScoutDialog>},
     {"ScoutSuccessDialog", &NewFormClass<ScoutSuccessDialog>},
@@ -127,6 +138,7 @@ const std::initializer_list<Entry<ControlClass>> ControlClasses = {
     {"ConstructionSummary", &NewControlClass<ConstructionSummary>},
     {"CreditRollout", &NewControlClass<CreditRollout>},
     {"EntityInfo", &NewControlClass<EntityInfo>},
+    {"FameMenu", &NewControlClass<FameMenu>},
     {"LandBrief", &NewControlClass<LandBrief>},
     {"LandInfo", &NewControlClass<LandInfo>},
     {"LandSummary", &NewControlClass<LandSummary>},
@@ -142,6 +154,7 @@ const std::initializer_list<Entry<ControlClass>> ControlClasses = {
     {"NumberControl", &NewControlClass<NumberControl>},
     {"PageButtons", &NewControlClass<PageButtons>},
     {"PlayerInfo", &NewControlClass<PlayerInfo>},
+    {"PrefsPage", &NewControlClass<Frame>},
     {"RecruitControl", &NewControlClass<RecruitControl>},
     {"Rollout", &NewControlClass<Rollout>},
     {"SpinControl", &NewControlClass<SpinControl>},
@@ -187,6 +200,9 @@ bool GameClasses::Register(ObjectStore& store, Application& application, StyleMa
     // opens the diplomacy with its player.
     LandControl::SetLandPicker(&PickLand);
     RelationControl::SetPlayerOpener(&OpenDiplomacy);
+    // A hold on a character card shows the character's sheet; a credits line or card its popup.
+    CharacterCard::SetCharacterViewer(&CharacterDialog::OpenSheet);
+    CreditsRecord::SetCreditsOpener(&CreditsMessage::Run);
     for (const Entry<FormClass>& entry : FormClasses)
         application.RegisterFormClass(entry.make(entry.name));
     for (const Entry<ControlClass>& entry : ControlClasses)
