@@ -2,9 +2,11 @@
 // it, on the small and the large screen: golden pictures of every one.
 
 #include "app/GameApplication.h"
-#include "app/screens/MapScreen.h"
+#include "foundation/datatree/Library.h"
+#include "foundation/datatree/Node.h"
 #include "tests/app/support/DialogGame.h"
 #include "tests/media/support/GoldenPicture.h"
+#include "ui/app/Application.h"
 #include "ui/forms/Form.h"
 #include "world/map/Land.h"
 #include "world/players/IntelList.h"
@@ -82,8 +84,16 @@ TEST(GameDialogsTest, TheDialogsLookAsCommitted)
         DialogGame::Setup setup;
         setup.width = screen[0];
         setup.height = screen[1];
+        // A plain screen in front of the map screen, so that only the dialogs are pictured.
+        setup.files = {
+            {"Data/Forms/Backdrop.dat",
+             "Backdrop : Dialog { .Style(System); .Align(alClient); .Caption(\"Marchfeud\"); }\n"}};
         DialogGame game(setup);
         ASSERT_TRUE(game.IsRunning()) << game.Failure();
+        Form* backdrop = game.Harness().App().CreateForm(*Library::Current()->FindNode("Backdrop"));
+        ASSERT_NE(backdrop, nullptr);
+        backdrop->Open();
+        game.Harness().App().Update();
         Player* person = DialogGame::Current();
         const Lands lands = FindLands(person);
         ASSERT_TRUE(lands.location && lands.foreign);
@@ -112,5 +122,6 @@ TEST(GameDialogsTest, TheDialogsLookAsCommitted)
                 << error;
             EXPECT_EQ(GoldenPicture::Compare(name), "");
         }
+        delete backdrop;
     }
 }
