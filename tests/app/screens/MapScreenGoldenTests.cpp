@@ -98,7 +98,8 @@ TEST(MapScreenGoldenTest, TheMapScreenLooksAsCommitted)
         script += "+0 tap " + summary + ".Nation\n+300 " + take("popup");
         script += "+0 tap 1 1\n+300 wait @MapScreen 1000\n";
         script += "+0 tap @land:" + std::string(foreign->GetId().CStr()) + "\n+300 " + take("foreign");
-        script += "+0 tap @MapScreen.TitleBar.MenuButton\n+300 " + take("menu") + "+0 tap @MapScreen.TitleBar.TitleLabel\n";
+        script += "+0 tap @MapScreen.TitleBar.MenuButton\n+300 " + take("menu") +
+                  "+0 tap @MapScreen.TitleBar.TitleLabel\n";
         script +=
             "+300 tap @MapScreen.SideBar.TurnButton\n+300 wait @MessageBox 1000\n+100 " + take("question");
         script += "+0 tap @MessageBox.ButtonsFrame.NoButton\n+300 wait @MapScreen 1000\n";
