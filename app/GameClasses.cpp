@@ -29,6 +29,7 @@
 #include "app/dialogs/EntityPopup.h"
 #include "app/dialogs/MilitaryDialog.h"
 #include "app/dialogs/OptionsDialog.h"
+#include "app/dialogs/ReportDialog.h"
 #include "app/dialogs/SystemDialog.h"
 #include "app/dialogs/TurnDialog.h"
 #include "app/dialogs/VictoryDialog.h"
@@ -95,8 +96,9 @@ const std::initializer_list<Entry<FormClass>> FormClasses = {
     {"DefeatDialog", &NewFormClass<DefeatDialog>},     {"DefendDialog", &NewFormClass<DefendDialog>},
     {"MapScreen", &NewFormClass<MapScreen>},           {"MainScreen", &NewFormClass<MainScreen>},
     {"MilitaryDialog", &NewFormClass<MilitaryDialog>}, {"OptionsDialog", &NewFormClass<OptionsDialog>},
-    {"SplashScreen", &NewFormClass<SplashScreen>},     {"SystemDialog", &NewFormClass<SystemDialog>},
-    {"TurnDialog", &NewFormClass<TurnDialog>},         {"VictoryDialog", &NewFormClass<VictoryDialog>},
+    {"ReportDialog", &NewFormClass<ReportDialog>},     {"SplashScreen", &NewFormClass<SplashScreen>},
+    {"SystemDialog", &NewFormClass<SystemDialog>},     {"TurnDialog", &NewFormClass<TurnDialog>},
+    {"VictoryDialog", &NewFormClass<VictoryDialog>},
 };
 
 // The game's controls, in registration order; a name may make a framework class under another
