@@ -22,14 +22,26 @@
 #include "app/controls/TransferControl.h"
 #include "app/controls/UnitControl.h"
 #include "app/controls/ValueControl.h"
+<<<<<<< HEAD
 #include "app/dialogs/AutoTradeDialog.h"
 #include "app/dialogs/CharacterDialog.h"
 #include "app/dialogs/ConsoleDialog.h"
 #include "app/dialogs/CreditsMessage.h"
 #include "app/dialogs/DisbandDialog.h"
+=======
+#include "app/dialogs/AllocateDialog.h"
+#include "app/dialogs/AttackDialog.h"
+#include "app/dialogs/BattleDialog.h"
+#include "app/dialogs/CharacterDialog.h"
+#include "app/dialogs/ConsoleDialog.h"
+#include "app/dialogs/CreditsMessage.h"
+#include "app/dialogs/DefeatDialog.h"
+#include "app/dialogs/DefendDialog.h"
+>>>>>>> main
 #include "app/dialogs/EntityPopup.h"
 #include "app/dialogs/HelpDialog.h"
 #include "app/dialogs/MilitaryDialog.h"
+#include "app/dialogs/OptionsDialog.h"
 #include "app/dialogs/PrefsDialog.h"
 #include "app/dialogs/RecruitDialog.h"
 #include "app/dialogs/ReportDialog.h"
@@ -40,7 +52,11 @@
 #include "app/dialogs/TradeDialog.h"
 #include "app/dialogs/TransferDialog.h"
 #include "app/dialogs/TurnDialog.h"
+<<<<<<< HEAD
 #include "app/dialogs/UpkeepDialog.h"
+=======
+#include "app/dialogs/VictoryDialog.h"
+>>>>>>> main
 #include "app/panels/ArmyInfo.h"
 #include "app/panels/ArmyInfoLook.h"
 #include "app/panels/BattleSummary.h"
@@ -102,14 +118,25 @@ template <class T> LookClass* NewLookClass(const char* name)
 
 // The game's screens and dialogs, in registration order: {"MapScreen", &NewFormClass<MapScreen>}.
 const std::initializer_list<Entry<FormClass>> FormClasses = {
+<<<<<<< HEAD
     {"AutoTradeDialog", &NewFormClass<AutoTradeDialog>},
     {"CharacterDialog", &NewFormClass<CharacterDialog>},
     {"ConsoleDialog", &NewFormClass<ConsoleDialog>},
     {"DisbandDialog", &NewFormClass<DisbandDialog>},
+=======
+    {"AllocateDialog", &NewFormClass<AllocateDialog>},
+    {"AttackDialog", &NewFormClass<AttackDialog>},
+    {"BattleDialog", &NewFormClass<BattleDialog>},
+    {"ConsoleDialog", &NewFormClass<ConsoleDialog>},
+    {"CharacterDialog", &NewFormClass<CharacterDialog>},
+    {"DefeatDialog", &NewFormClass<DefeatDialog>},
+    {"DefendDialog", &NewFormClass<DefendDialog>},
+>>>>>>> main
     {"HelpDialog", &NewFormClass<HelpDialog>},
-    {"MainScreen", &NewFormClass<MainScreen>},
     {"MapScreen", &NewFormClass<MapScreen>},
+    {"MainScreen", &NewFormClass<MainScreen>},
     {"MilitaryDialog", &NewFormClass<MilitaryDialog>},
+    {"OptionsDialog", &NewFormClass<OptionsDialog>},
     {"PrefsDialog", &NewFormClass<PrefsDialog>},
     {"RecruitDialog", &NewFormClass<RecruitDialog>},
     {"ReportDialog", &NewFormClass<ReportDialog>},
@@ -121,7 +148,11 @@ const std::initializer_list<Entry<FormClass>> FormClasses = {
     {"TradeDialog", &NewFormClass<TradeDialog>},
     {"TransferDialog", &NewFormClass<TransferDialog>},
     {"TurnDialog", &NewFormClass<TurnDialog>},
+<<<<<<< HEAD
     {"UpkeepDialog", &NewFormClass<UpkeepDialog>},
+=======
+    {"VictoryDialog", &NewFormClass<VictoryDialog>},
+>>>>>>> main
 };
 
 // The game's controls, in registration order; a name may make a framework class under another

@@ -84,8 +84,8 @@ void CommonDialog::MakeCancelDefault()
 
 bool CommonDialog::ReadChild(const Node& node)
 {
-    // "Buttons" first: as a child of a frame it would be taken for a control of no class.
-    if (!node.IsName("Buttons") || !node.HasOwnType())
+    // Taken before the dialog reads it as a control of its own (which it names no class of).
+    if (!node.IsName("Buttons"))
         return Dialog::ReadChild(node);
     // Without the frame the dialog is incomplete and never opens; the child is taken all the same.
     if (Component* frame = FindChild("ButtonsFrame"))
