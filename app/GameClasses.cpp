@@ -22,22 +22,16 @@
 #include "app/controls/TransferControl.h"
 #include "app/controls/UnitControl.h"
 #include "app/controls/ValueControl.h"
-<<<<<<< HEAD
-#include "app/dialogs/AutoTradeDialog.h"
-#include "app/dialogs/CharacterDialog.h"
-#include "app/dialogs/ConsoleDialog.h"
-#include "app/dialogs/CreditsMessage.h"
-#include "app/dialogs/DisbandDialog.h"
-=======
 #include "app/dialogs/AllocateDialog.h"
 #include "app/dialogs/AttackDialog.h"
+#include "app/dialogs/AutoTradeDialog.h"
 #include "app/dialogs/BattleDialog.h"
 #include "app/dialogs/CharacterDialog.h"
 #include "app/dialogs/ConsoleDialog.h"
 #include "app/dialogs/CreditsMessage.h"
 #include "app/dialogs/DefeatDialog.h"
 #include "app/dialogs/DefendDialog.h"
->>>>>>> main
+#include "app/dialogs/DisbandDialog.h"
 #include "app/dialogs/EntityPopup.h"
 #include "app/dialogs/HelpDialog.h"
 #include "app/dialogs/MilitaryDialog.h"
@@ -52,11 +46,8 @@
 #include "app/dialogs/TradeDialog.h"
 #include "app/dialogs/TransferDialog.h"
 #include "app/dialogs/TurnDialog.h"
-<<<<<<< HEAD
 #include "app/dialogs/UpkeepDialog.h"
-=======
 #include "app/dialogs/VictoryDialog.h"
->>>>>>> main
 #include "app/panels/ArmyInfo.h"
 #include "app/panels/ArmyInfoLook.h"
 #include "app/panels/BattleSummary.h"
@@ -118,23 +109,18 @@ template <class T> LookClass* NewLookClass(const char* name)
 
 // The game's screens and dialogs, in registration order: {"MapScreen", &NewFormClass<MapScreen>}.
 const std::initializer_list<Entry<FormClass>> FormClasses = {
-<<<<<<< HEAD
-    {"AutoTradeDialog", &NewFormClass<AutoTradeDialog>},
-    {"CharacterDialog", &NewFormClass<CharacterDialog>},
-    {"ConsoleDialog", &NewFormClass<ConsoleDialog>},
-    {"DisbandDialog", &NewFormClass<DisbandDialog>},
-=======
     {"AllocateDialog", &NewFormClass<AllocateDialog>},
     {"AttackDialog", &NewFormClass<AttackDialog>},
+    {"AutoTradeDialog", &NewFormClass<AutoTradeDialog>},
     {"BattleDialog", &NewFormClass<BattleDialog>},
-    {"ConsoleDialog", &NewFormClass<ConsoleDialog>},
     {"CharacterDialog", &NewFormClass<CharacterDialog>},
+    {"ConsoleDialog", &NewFormClass<ConsoleDialog>},
     {"DefeatDialog", &NewFormClass<DefeatDialog>},
     {"DefendDialog", &NewFormClass<DefendDialog>},
->>>>>>> main
+    {"DisbandDialog", &NewFormClass<DisbandDialog>},
     {"HelpDialog", &NewFormClass<HelpDialog>},
-    {"MapScreen", &NewFormClass<MapScreen>},
     {"MainScreen", &NewFormClass<MainScreen>},
+    {"MapScreen", &NewFormClass<MapScreen>},
     {"MilitaryDialog", &NewFormClass<MilitaryDialog>},
     {"OptionsDialog", &NewFormClass<OptionsDialog>},
     {"PrefsDialog", &NewFormClass<PrefsDialog>},
@@ -148,11 +134,8 @@ const std::initializer_list<Entry<FormClass>> FormClasses = {
     {"TradeDialog", &NewFormClass<TradeDialog>},
     {"TransferDialog", &NewFormClass<TransferDialog>},
     {"TurnDialog", &NewFormClass<TurnDialog>},
-<<<<<<< HEAD
     {"UpkeepDialog", &NewFormClass<UpkeepDialog>},
-=======
     {"VictoryDialog", &NewFormClass<VictoryDialog>},
->>>>>>> main
 };
 
 // The game's controls, in registration order; a name may make a framework class under another
