@@ -84,10 +84,10 @@ TEST(GameDialogsTest, TheDialogsLookAsCommitted)
         DialogGame::Setup setup;
         setup.width = screen[0];
         setup.height = screen[1];
-        // A plain screen in front of the map screen, so that only the dialogs are pictured.
-        setup.files = {
-            {"Data/Forms/Backdrop.dat",
-             "Backdrop : Dialog { .Style(System); .Align(alClient); .Caption(\"Marchfeud\"); }\n"}};
+        // A plain screen in front of the map screen, its edges beyond the screen's, so that only the
+        // dialogs are pictured.
+        setup.files = {{"Data/Forms/Backdrop.dat",
+                        "Backdrop : Dialog { .Style(System); .TopLeft(-64, -64); .Extent(1200, 1600); }\n"}};
         DialogGame game(setup);
         ASSERT_TRUE(game.IsRunning()) << game.Failure();
         Form* backdrop = game.Harness().App().CreateForm(*Library::Current()->FindNode("Backdrop"));
