@@ -6,10 +6,10 @@
 #include "app/screens/MapScreen.h"
 #include "app/views/MapView.h"
 #include "foundation/RunLog.h"
-#include "foundation/settings/Settings.h"
 #include "ui/app/Application.h"
 #include "world/people/Character.h"
 #include "world/players/Player.h"
+#include "world/rules/PreferenceCatalogue.h"
 #include "world/session/Session.h"
 
 #include <string>
@@ -108,8 +108,7 @@ u8 GameScreensHost::RunDefendDialog(Land*)
 void GameScreensHost::ReturnFromBattle()
 {
     MapScreen* screen = MapScreen::Current();
-    Settings* settings = Settings::Current();
-    if (screen && screen->IsOpen() && settings && settings->GetBoolean("EnableMusic", false))
+    if (screen && screen->IsOpen() && PreferenceCatalogue::GetBoolean("EnableMusic"))
         screen->PlayMusic();
 }
 
