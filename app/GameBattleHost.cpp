@@ -1,5 +1,6 @@
 #include "app/GameBattleHost.h"
 
+#include "app/dialogs/LongBattleDialog.h"
 #include "app/screens/MapScreen.h"
 #include "battle/core/Battle.h"
 #include "ui/app/Application.h"
@@ -67,5 +68,7 @@ BattleHost::Shown GameBattleHost::RunBattle(Battle& battle, BattleRunner::Presen
         quitting = application->ProcessEvents();
     if (reminder)
         reminder->Release();
+    // The reminder's window goes with the battle, so that a game nobody watches moves on.
+    LongBattleDialog::CloseShown();
     return quitting ? Shown::Quitting : Shown::Ended;
 }

@@ -14,6 +14,7 @@
 #include "app/controls/NumberControl.h"
 #include "app/controls/PageButtons.h"
 #include "app/controls/RecruitControl.h"
+#include "app/controls/RelationControl.h"
 #include "app/controls/Rollout.h"
 #include "app/controls/SpinControl.h"
 #include "app/controls/TradeControl.h"
@@ -21,8 +22,17 @@
 #include "app/controls/UnitControl.h"
 #include "app/controls/ValueControl.h"
 #include "app/dialogs/ConsoleDialog.h"
+#include "app/dialogs/DemandDialog.h"
+#include "app/dialogs/DiplomacyDialog.h"
 #include "app/dialogs/EntityPopup.h"
+#include "app/dialogs/FortressDialog.h"
+#include "app/dialogs/GiftDialog.h"
+#include "app/dialogs/LandsDialog.h"
+#include "app/dialogs/LongBattleDialog.h"
 #include "app/dialogs/MilitaryDialog.h"
+#include "app/dialogs/ProductionDialog.h"
+#include "app/dialogs/RelationsDialog.h"
+#include "app/dialogs/StatusDialog.h"
 #include "app/dialogs/SystemDialog.h"
 #include "app/dialogs/TurnDialog.h"
 #include "app/panels/ArmyInfo.h"
@@ -83,9 +93,21 @@ template <class T> LookClass* NewLookClass(const char* name)
 
 // The game's screens and dialogs, in registration order: {"MapScreen", &NewFormClass<MapScreen>}.
 const std::initializer_list<Entry<FormClass>> FormClasses = {
-    {"ConsoleDialog", &NewFormClass<ConsoleDialog>}, {"MainScreen", &NewFormClass<MainScreen>},
-    {"MapScreen", &NewFormClass<MapScreen>},         {"MilitaryDialog", &NewFormClass<MilitaryDialog>},
-    {"SplashScreen", &NewFormClass<SplashScreen>},   {"SystemDialog", &NewFormClass<SystemDialog>},
+    {"ConsoleDialog", &NewFormClass<ConsoleDialog>},
+    {"DemandDialog", &NewFormClass<DemandDialog>},
+    {"DiplomacyDialog", &NewFormClass<DiplomacyDialog>},
+    {"FortressDialog", &NewFormClass<FortressDialog>},
+    {"GiftDialog", &NewFormClass<GiftDialog>},
+    {"LandsDialog", &NewFormClass<LandsDialog>},
+    {"LongBattleDialog", &NewFormClass<LongBattleDialog>},
+    {"MainScreen", &NewFormClass<MainScreen>},
+    {"MapScreen", &NewFormClass<MapScreen>},
+    {"MilitaryDialog", &NewFormClass<MilitaryDialog>},
+    {"ProductionDialog", &NewFormClass<ProductionDialog>},
+    {"RelationsDialog", &NewFormClass<RelationsDialog>},
+    {"SplashScreen", &NewFormClass<SplashScreen>},
+    {"StatusDialog", &NewFormClass<StatusDialog>},
+    {"SystemDialog", &NewFormClass<SystemDialog>},
     {"TurnDialog", &NewFormClass<TurnDialog>},
 };
 
@@ -144,6 +166,8 @@ bool GameClasses::Register(ObjectStore& store, Application& application, StyleMa
     EntityInfo::SetPopupOpener(&EntityPopup::ShowAt);
     // The recruit and transfer controls' "ShowInfo" opens the unit type's sheet.
     UnitControl::SetInfoOpener(&MilitaryDialog::OpenSheet);
+    // A relation row's tap opens the diplomacy dialog for its player.
+    RelationControl::SetPlayerOpener(&RelationsDialog::OpenDiplomacy);
     for (const Entry<FormClass>& entry : FormClasses)
         application.RegisterFormClass(entry.make(entry.name));
     for (const Entry<ControlClass>& entry : ControlClasses)
