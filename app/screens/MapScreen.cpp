@@ -1,8 +1,10 @@
 #include "app/screens/MapScreen.h"
 
 #include "app/GameApplication.h"
+#include "app/dialogs/AttackDialog.h"
 #include "app/dialogs/DiplomacyDialog.h"
 #include "app/dialogs/LandsDialog.h"
+#include "app/dialogs/ReportDialog.h"
 #include "app/dialogs/StatusDialog.h"
 #include "app/panels/ArmyInfo.h"
 #include "app/panels/LandBrief.h"
@@ -13,11 +15,11 @@
 #include "foundation/RunLog.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/settings/MemorySettings.h"
-#include "foundation/settings/Settings.h"
 #include "foundation/settings/System.h"
 #include "foundation/text/TextTemplate.h"
 #include "media/canvas/ScreenCanvas.h"
 #include "media/sound/SoundSystem.h"
+#include "ui/actions/Event.h"
 #include "ui/actions/MethodAction.h"
 #include "ui/app/Application.h"
 #include "ui/components/ComponentWatch.h"
@@ -33,6 +35,7 @@
 #include "world/players/Player.h"
 #include "world/records/WorldText.h"
 #include "world/rules/GameScreens.h"
+#include "world/rules/PreferenceCatalogue.h"
 #include "world/rules/World.h"
 #include "world/session/Session.h"
 
@@ -80,10 +83,9 @@ Player* TurnPlayer()
     return session ? session->GetCurrentPlayer() : nullptr;
 }
 
-bool Preference(const char* name, bool defaultValue)
+bool Preference(const char* name)
 {
-    Settings* settings = Settings::Current();
-    return settings ? settings->GetBoolean(name, defaultValue) : defaultValue;
+    return PreferenceCatalogue::GetBoolean(name);
 }
 
 u8 ShowMessage(const char* key, u8 mode)
@@ -169,6 +171,12 @@ void MapScreen::BindChildren()
         if (auto* mini = dynamic_cast<MiniView*>(FindChild("MiniMap")))
             mini->Attach(map);
         map->ConnectDefault(FindAction("ShowLandInfo"));
+        // The view's double tap runs the land's likeliest action; the view holds the action, which
+        // goes with it.
+        if (Action* press = map->AddAction(
+                new MethodAction<MapScreen>("PressDefaultAction", this, &MapScreen::PressDefaultAction)))
+            if (Event* doubleTap = map->FindEvent("DoubleTap"))
+                doubleTap->Connect(press);
     }
     landButton = dynamic_cast<Button*>(FindChild("LandButton"));
     warningButton = dynamic_cast<Button*>(FindChild("WarningButton"));
@@ -291,7 +299,7 @@ void MapScreen::BeginTurn()
     if (System* system = System::Current())
     {
         system->Delay(TurnStartDelay);
-        if (!Preference("FastMoves", false))
+        if (!Preference("FastMoves"))
             system->Delay(SlowMovesDelay);
     }
 
@@ -304,9 +312,9 @@ void MapScreen::BeginTurn()
 
     UpdateWarningButton();
     statusLabel->SetCaption(WorldText("StatusProceed"));
-    if (Preference("ShowTurnInfo", true) || session->CountLiveHumans() >= 2)
+    if (Preference("ShowTurnInfo") || session->CountLiveHumans() >= 2)
     {
-        if (!Preference("EnableMusic", false))
+        if (!Preference("EnableMusic"))
             if (SoundSystem* sounds = SoundSystem::Current())
                 sounds->PlayNamed("NewTurn", false);
         if (GameScreens* screens = GameScreens::Current())
@@ -318,7 +326,14 @@ void MapScreen::BeginTurn()
     ShowActions();
     FollowOptions(player, true);
     ScrollToLand(player->GetLocation());
-    // The report of the turn's records opens here once the report dialog has a class.
+    // The report of the turn's records, built for this player, when the player wants it and
+    // records arrived.
+    if (player->GetOptions().GetBoolean(Player::AutoReportOption, false) && player->GetRecords().Count() > 0)
+        if (auto* report = dynamic_cast<ReportDialog*>(ReadyForm("ReportDialog")))
+        {
+            report->BuildPages();
+            report->Show();
+        }
 }
 
 void MapScreen::ShowPlayerPanels(Player* player)
@@ -598,7 +613,7 @@ void MapScreen::OpenDialog(const char* name)
 
 bool MapScreen::ConfirmEndTurn()
 {
-    return !Preference("ConfirmEndTurn", true) || ShowMessage("EndTurn", 1) != 0;
+    return !Preference("ConfirmEndTurn") || ShowMessage("EndTurn", 1) != 0;
 }
 
 void MapScreen::EndTurn()
@@ -684,7 +699,13 @@ void MapScreen::Attack()
         (void)ShowMessage("NoCampaign", 0);
     else if (level && !level->AllowsAttack())
         (void)ShowMessage("CantAttackDiplomacy", 0);
-    // Otherwise the attack dialog runs for the land once it has a class.
+    else
+        AsTurnMove(
+            []
+            {
+                if (auto* dialog = dynamic_cast<AttackDialog*>(ReadyForm("AttackDialog")))
+                    dialog->Run(Session::GetSelectedLand());
+            });
 }
 
 void MapScreen::Move()
@@ -709,8 +730,21 @@ void MapScreen::Report()
 {
     Player* current = TurnPlayer();
     if (!current || current->GetRecords().Count() == 0)
+    {
         (void)ShowMessage("NoReport", 0);
-    // Otherwise the report of the turn's records opens once the report dialog has a class.
+        return;
+    }
+    // A closed report keeps no cards: it is built for the current player at every opening, and
+    // opens even when its filter leaves no card, so that another filter can be chosen.
+    AsTurnMove(
+        []
+        {
+            if (auto* report = dynamic_cast<ReportDialog*>(ReadyForm("ReportDialog")))
+            {
+                report->BuildPages();
+                report->ShowFilter();
+            }
+        });
 }
 
 void MapScreen::Robbery()

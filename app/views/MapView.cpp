@@ -1,6 +1,5 @@
 #include "app/views/MapView.h"
 
-#include "foundation/settings/Settings.h"
 #include "foundation/settings/System.h"
 #include "media/canvas/Canvas.h"
 #include "media/filters/AddFilter.h"
@@ -9,6 +8,7 @@
 #include "media/filters/CompositeFilter.h"
 #include "media/filters/ShadeFilter.h"
 #include "media/graphics/GraphicsManager.h"
+#include "media/pictures/Bitmap.h"
 #include "media/pictures/Icon.h"
 #include "media/sound/SoundSystem.h"
 #include "ui/app/Application.h"
@@ -22,6 +22,7 @@
 #include "world/players/LandIntel.h"
 #include "world/players/Player.h"
 #include "world/players/PlayerSession.h"
+#include "world/rules/PreferenceCatalogue.h"
 #include "world/session/Session.h"
 
 namespace
@@ -30,12 +31,6 @@ const ObjectList<Land>* MapLands()
 {
     Map* map = Map::Current();
     return map ? &map->GetLands() : nullptr;
-}
-
-bool Preference(const char* name, bool defaultValue)
-{
-    Settings* settings = Settings::Current();
-    return settings ? settings->GetBoolean(name, defaultValue) : defaultValue;
 }
 
 // The clip of the canvas in its drawing coordinates.
@@ -64,7 +59,21 @@ void MapView::Load()
     mapPicture = map ? map->GetBitmap().GetPicture() : nullptr;
     SetBackground(map ? map->GetCanvas().GetPicture() : nullptr);
     SetPictureSize(mapPicture ? mapPicture->Width() : i16(0), mapPicture ? mapPicture->Height() : i16(0));
+    surround = mapPicture && mapPicture->Width() > 0 && mapPicture->Height() > 0 ? mapPicture->GetColor(0, 0)
+                                                                                 : Color();
     ScrollView::Load();
+}
+
+void MapView::FillBackground(const Rect& rect)
+{
+    Canvas* canvas = Canvas::Current();
+    if (dynamic_cast<Bitmap*>(Background()) || !canvas || rect.IsEmpty())
+    {
+        ScrollView::FillBackground(rect);
+        return;
+    }
+    canvas->SetFillColor(surround);
+    canvas->FillRect(rect);
 }
 
 void MapView::Unload()
@@ -335,7 +344,7 @@ void MapView::OnTimer()
     if (!selected)
         return;
     ++flashCounter;
-    if (flashCounter % FlashTicks == 0 && (Preference("FlashSelected", false) || flashOn))
+    if (flashCounter % FlashTicks == 0 && (PreferenceCatalogue::GetBoolean("FlashSelected") || flashOn))
     {
         flashOn = flashOn ? 0 : 1;
         InvalidateLand(selected);
@@ -362,7 +371,7 @@ bool MapView::StylusDoubleTap(StylusEvent&)
 {
     if (IsScrolling())
         return true;
-    if (Preference("AllowDoubleTaps", true))
+    if (PreferenceCatalogue::GetBoolean("AllowDoubleTaps"))
         if (Land* land = LandAt(PressPoint().Plus(ScrollOrigin())))
             FireEventOf("DoubleTap", land);
     return true;
