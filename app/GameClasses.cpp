@@ -31,17 +31,26 @@
 #include "app/dialogs/CreditsMessage.h"
 #include "app/dialogs/DefeatDialog.h"
 #include "app/dialogs/DefendDialog.h"
+#include "app/dialogs/DemandDialog.h"
+#include "app/dialogs/DiplomacyDialog.h"
 #include "app/dialogs/DisbandDialog.h"
 #include "app/dialogs/EntityPopup.h"
+#include "app/dialogs/FortressDialog.h"
+#include "app/dialogs/GiftDialog.h"
 #include "app/dialogs/HelpDialog.h"
+#include "app/dialogs/LandsDialog.h"
+#include "app/dialogs/LongBattleDialog.h"
 #include "app/dialogs/MilitaryDialog.h"
 #include "app/dialogs/OptionsDialog.h"
 #include "app/dialogs/PrefsDialog.h"
+#include "app/dialogs/ProductionDialog.h"
 #include "app/dialogs/RecruitDialog.h"
+#include "app/dialogs/RelationsDialog.h"
 #include "app/dialogs/ReportDialog.h"
 #include "app/dialogs/RobberyDialog.h"
 #include "app/dialogs/ScoutDialog.h"
 #include "app/dialogs/ScoutSuccessDialog.h"
+#include "app/dialogs/StatusDialog.h"
 #include "app/dialogs/SystemDialog.h"
 #include "app/dialogs/TradeDialog.h"
 #include "app/dialogs/TransferDialog.h"
@@ -117,19 +126,28 @@ const std::initializer_list<Entry<FormClass>> FormClasses = {
     {"ConsoleDialog", &NewFormClass<ConsoleDialog>},
     {"DefeatDialog", &NewFormClass<DefeatDialog>},
     {"DefendDialog", &NewFormClass<DefendDialog>},
+    {"DemandDialog", &NewFormClass<DemandDialog>},
+    {"DiplomacyDialog", &NewFormClass<DiplomacyDialog>},
     {"DisbandDialog", &NewFormClass<DisbandDialog>},
+    {"FortressDialog", &NewFormClass<FortressDialog>},
+    {"GiftDialog", &NewFormClass<GiftDialog>},
     {"HelpDialog", &NewFormClass<HelpDialog>},
+    {"LandsDialog", &NewFormClass<LandsDialog>},
+    {"LongBattleDialog", &NewFormClass<LongBattleDialog>},
     {"MainScreen", &NewFormClass<MainScreen>},
     {"MapScreen", &NewFormClass<MapScreen>},
     {"MilitaryDialog", &NewFormClass<MilitaryDialog>},
     {"OptionsDialog", &NewFormClass<OptionsDialog>},
     {"PrefsDialog", &NewFormClass<PrefsDialog>},
+    {"ProductionDialog", &NewFormClass<ProductionDialog>},
     {"RecruitDialog", &NewFormClass<RecruitDialog>},
+    {"RelationsDialog", &NewFormClass<RelationsDialog>},
     {"ReportDialog", &NewFormClass<ReportDialog>},
     {"RobberyDialog", &NewFormClass<RobberyDialog>},
     {"ScoutDialog", &NewFormClass<ScoutDialog>},
     {"ScoutSuccessDialog", &NewFormClass<ScoutSuccessDialog>},
     {"SplashScreen", &NewFormClass<SplashScreen>},
+    {"StatusDialog", &NewFormClass<StatusDialog>},
     {"SystemDialog", &NewFormClass<SystemDialog>},
     {"TradeDialog", &NewFormClass<TradeDialog>},
     {"TransferDialog", &NewFormClass<TransferDialog>},
@@ -196,10 +214,6 @@ void PickLand(Land* land)
         screens->SelectLand(land);
     }
 }
-
-// The diplomacy with the player, once the diplomacy dialog has a class: until then a tap on a row
-// of the relations dialog opens nothing.
-void OpenDiplomacy(Player*) {}
 } // namespace
 
 bool GameClasses::Register(ObjectStore& store, Application& application, StyleManager& styles)
@@ -210,13 +224,13 @@ bool GameClasses::Register(ObjectStore& store, Application& application, StyleMa
     EntityInfo::SetPopupOpener(&EntityPopup::ShowAt);
     // The recruit and transfer controls' "ShowInfo" opens the unit type's sheet.
     UnitControl::SetInfoOpener(&MilitaryDialog::OpenSheet);
-    // A row of the lands dialog shows its land on the map screen; a row of the relations dialog
-    // opens the diplomacy with its player.
+    // A row of the lands dialog shows its land on the map screen.
     LandControl::SetLandPicker(&PickLand);
-    RelationControl::SetPlayerOpener(&OpenDiplomacy);
     // A hold on a character card shows the character's sheet; a credits line or card its popup.
     CharacterCard::SetCharacterViewer(&CharacterDialog::OpenSheet);
     CreditsRecord::SetCreditsOpener(&CreditsMessage::Run);
+    // A relation row's tap opens the diplomacy dialog for its player.
+    RelationControl::SetPlayerOpener(&RelationsDialog::OpenDiplomacy);
     for (const Entry<FormClass>& entry : FormClasses)
         application.RegisterFormClass(entry.make(entry.name));
     for (const Entry<ControlClass>& entry : ControlClasses)
