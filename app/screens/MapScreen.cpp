@@ -1,7 +1,11 @@
 #include "app/screens/MapScreen.h"
 
 #include "app/GameApplication.h"
+#include "app/dialogs/AttackDialog.h"
+#include "app/dialogs/DiplomacyDialog.h"
+#include "app/dialogs/LandsDialog.h"
 #include "app/dialogs/ReportDialog.h"
+#include "app/dialogs/StatusDialog.h"
 #include "app/panels/ArmyInfo.h"
 #include "app/panels/LandBrief.h"
 #include "app/panels/LandSummary.h"
@@ -639,17 +643,17 @@ void MapScreen::Surrender()
 
 void MapScreen::ShowLands()
 {
-    // The lands dialog lists the player's lands once it has a class.
+    AsTurnMove([] { LandsDialog::ShowOwnLands("LandsCaption", false); });
 }
 
 void MapScreen::ShowWarnings()
 {
-    // The lands dialog lists the lands that may revolt once it has a class.
+    AsTurnMove([] { LandsDialog::ShowOwnLands("WarningsCaption", true); });
 }
 
 void MapScreen::ShowStatus()
 {
-    // The status dialog shows the player's realm once it has a class.
+    AsTurnMove([] { StatusDialog::ShowCached(); });
 }
 
 void MapScreen::Production()
@@ -672,8 +676,16 @@ void MapScreen::Diplomacy()
         OpenDialog("RelationsDialog");
         return;
     }
-    // The diplomacy dialog with the owner, or in a game of two with the other player, once it has
-    // a class.
+    // The owner, or in a game of two the player other than the current one.
+    Player* other = owner;
+    if (!other || other == current)
+    {
+        const ObjectList<Player>& players = session->GetPlayers();
+        other = players.At(0);
+        if (other == current)
+            other = players.At(u16((players.IndexOf(current) + 1) % 2));
+    }
+    AsTurnMove([other] { DiplomacyDialog::ShowFor(other); });
 }
 
 void MapScreen::Attack()
@@ -687,7 +699,13 @@ void MapScreen::Attack()
         (void)ShowMessage("NoCampaign", 0);
     else if (level && !level->AllowsAttack())
         (void)ShowMessage("CantAttackDiplomacy", 0);
-    // Otherwise the attack dialog runs for the land once it has a class.
+    else
+        AsTurnMove(
+            []
+            {
+                if (auto* dialog = dynamic_cast<AttackDialog*>(ReadyForm("AttackDialog")))
+                    dialog->Run(Session::GetSelectedLand());
+            });
 }
 
 void MapScreen::Move()
