@@ -1,15 +1,18 @@
 #include "app/GameScreensHost.h"
 
 #include "app/GameApplication.h"
+#include "app/dialogs/DefeatDialog.h"
+#include "app/dialogs/DefendDialog.h"
 #include "app/dialogs/SystemDialog.h"
 #include "app/dialogs/TurnDialog.h"
+#include "app/dialogs/VictoryDialog.h"
 #include "app/screens/MapScreen.h"
 #include "app/views/MapView.h"
 #include "foundation/RunLog.h"
-#include "foundation/settings/Settings.h"
 #include "ui/app/Application.h"
 #include "world/people/Character.h"
 #include "world/players/Player.h"
+#include "world/rules/PreferenceCatalogue.h"
 #include "world/session/Session.h"
 
 #include <string>
@@ -100,16 +103,27 @@ void GameScreensHost::RefreshStock()
         screen->RefreshStock();
 }
 
-u8 GameScreensHost::RunDefendDialog(Land*)
+u8 GameScreensHost::RunDefendDialog(Land* land)
 {
-    return 1;
+    GameApplication* game = GameApplication::Current();
+    auto* dialog = game ? dynamic_cast<DefendDialog*>(game->Forms().ShowForm("DefendDialog")) : nullptr;
+    // Without the dialog the land is defended.
+    return dialog ? dialog->Run(land) : 1;
+}
+
+void GameScreensHost::ShowBattleResult(bool victory, Land* land, const Army& attackerLosses,
+                                       const Army& defenderLosses)
+{
+    GameApplication* game = GameApplication::Current();
+    Form* form = game ? game->Forms().ShowForm(victory ? "VictoryDialog" : "DefeatDialog") : nullptr;
+    if (auto* dialog = dynamic_cast<BattleResultDialog*>(form))
+        dialog->Fill(land, attackerLosses, defenderLosses);
 }
 
 void GameScreensHost::ReturnFromBattle()
 {
     MapScreen* screen = MapScreen::Current();
-    Settings* settings = Settings::Current();
-    if (screen && screen->IsOpen() && settings && settings->GetBoolean("EnableMusic", false))
+    if (screen && screen->IsOpen() && PreferenceCatalogue::GetBoolean("EnableMusic"))
         screen->PlayMusic();
 }
 

@@ -35,7 +35,9 @@ BattleRunner::Outcome FieldBattleRunner::Fight(Player& attacker, Land& target, P
     watch.Reset();
     battle->SetStalemateWatch(&watch);
     battle->SetSpeed(SpeedOf(presentation));
-    battle->Start();
+    // A battle a person watches waits for the person to start it; an unseen one starts at once.
+    if (presentation == Presentation::Automatic)
+        battle->Start();
 
     Outcome outcome;
     BattleHost* host = BattleHost::Current();
@@ -50,6 +52,8 @@ BattleRunner::Outcome FieldBattleRunner::Fight(Player& attacker, Land& target, P
         outcome.quitting = 1;
     else if (shown == BattleHost::Shown::No)
     {
+        // Nobody shows it: it runs at once.
+        battle->Start();
         while (!battle->HasEnded() && battle->GetTickCount() < tickBound)
         {
             battle->Tick();

@@ -4,11 +4,12 @@
 //
 // Fight makes the battle map of the attacked land and the battle of the attacker's campaign army
 // against the land's garrison, sets the speed of the presentation (200 ticks per second for an
-// automatic battle, 50 in the battle dialog, 10 on the battle screen) and starts it. With a
-// BattleHost installed the screens show it (the automatic battle with its long-battle reminder)
-// and run the application's loop until it ends or the application quits. Without one the runner
-// ticks the battle itself, at most `tickBound` ticks: a battle still undecided then is broken off,
-// its invader giving up.
+// automatic battle, 50 in the battle dialog, 10 on the battle screen) and starts an automatic one;
+// a battle a person watches waits for the person to start it. With a BattleHost installed the
+// screens show it (the automatic battle with its long-battle reminder, the battle dialog, the
+// battle screen) and run the application's loop until it ends or the application quits. Without
+// one the runner starts the battle and ticks it itself, at most `tickBound` ticks: a battle still
+// undecided then is broken off, its invader giving up.
 //
 // Every tick feeds the runner's StalemateWatch with whether a casualty fell or a fortress piece lost
 // a level; when the watch says so the invader withdraws and the battle ends.

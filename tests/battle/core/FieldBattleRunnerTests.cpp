@@ -53,6 +53,8 @@ public:
         presentations.push_back(presentation);
         speeds.push_back(battle.GetSpeed());
         started = battle.IsStarted() && !battle.IsPaused();
+        // A person watching presses start.
+        battle.Start();
         for (u32 i = 0; i < ticks && !battle.HasEnded(); i++)
             battle.Tick();
         return battle.HasEnded() ? Shown::Ended : Shown::Quitting;
@@ -162,8 +164,9 @@ TEST(FieldBattleRunnerTest, AHeadlessBattleIsBrokenOffAtTheBound)
     EXPECT_EQ(front.anna->GetLocation(), front.ash());
 }
 
-// With screens the host shows the battle at the presentation's speed, already started; a host
-// that reports quitting leaves the outcome at that.
+// With screens the host shows the battle at the presentation's speed: an automatic one already
+// started, one a person watches waiting for the person to start it; a host that reports quitting
+// leaves the outcome at that.
 TEST(FieldBattleRunnerTest, TheScreensShowTheBattle)
 {
     struct Case
@@ -191,7 +194,7 @@ TEST(FieldBattleRunnerTest, TheScreensShowTheBattle)
         ASSERT_EQ(host.presentations.size(), 1u);
         EXPECT_EQ(host.presentations[0], c.presentation);
         EXPECT_EQ(host.speeds[0], c.speed);
-        EXPECT_TRUE(host.started);
+        EXPECT_EQ(host.started, c.presentation == BattleRunner::Presentation::Automatic);
         bool quit = c.ticks == 2;
         EXPECT_EQ(outcome.quitting, quit ? 1 : 0);
         EXPECT_EQ(outcome.won, quit ? 0 : 1);

@@ -266,7 +266,8 @@ const char* const WorldIconNames[] = {"FreeLand", "Fortress", "Land"};
 // The messages the game shows by key: the questions, then the notices.
 // clang-format off
 const char* const MessageKeys[] = {
-    "EndTurn", "QuitConfirm", "UndoConfirm", "SwitchConfirm", "Surrender", "Retreat", "AllianceConfirm", "PeaceConfirm",
+    "EndTurn", "QuitConfirm", "UndoConfirm", "SwitchConfirm", "Surrender", "Retreat", "DigMoatConfirm", "RazeConfirm",
+    "AllianceConfirm", "PeaceConfirm",
     "DemandConfirm", "AmbassadorConfirm", "BatteryCritical", "BatteryLow", "CantAllyTwice",
     "CantAttackDiplomacy", "CantRecruit", "CantRobDiplomacy", "CantUndo", "Cheater", "DemandNoMoney",
     "FreeJoin", "MemoryLow", "NoCampaign", "NoGuard", "NoHelp", "NoReport", "NotEnoughMemory", "PendingRecruit",
