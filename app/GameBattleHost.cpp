@@ -2,6 +2,7 @@
 
 #include "app/GameApplication.h"
 #include "app/dialogs/BattleDialog.h"
+#include "app/dialogs/LongBattleDialog.h"
 #include "app/screens/MapScreen.h"
 #include "battle/core/Battle.h"
 #include "battle/units/BattleSide.h"
@@ -112,5 +113,7 @@ BattleHost::Shown GameBattleHost::RunBattle(Battle& battle, BattleRunner::Presen
                 side->Refresh();
         }
     }
+    // The reminder's window goes with the battle, so that a game nobody watches moves on.
+    LongBattleDialog::CloseShown();
     return quitting ? Shown::Quitting : Shown::Ended;
 }

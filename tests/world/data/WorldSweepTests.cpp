@@ -248,6 +248,10 @@ const WorldTextKey WorldTextKeys[] = {
     {"StatusAttack", LandName},
     {"StatusBattle", LandName},
     {"StatusProceed", Plain},
+    {"StatusPleaseWait", Plain},
+    {"TurnInfo", Plain},
+    {"LandsCaption", Plain},
+    {"WarningsCaption", Plain},
     {"DefendInfo", Plain},
     {"AttackInfo", Plain},
     {"VanishInfo", Plain},
@@ -1074,6 +1078,11 @@ TEST_F(WorldSweepTest, EveryTextTheGameAsksForExists)
             {
                 const char* found = data.Texts().Lookup("World", text.key, nullptr);
                 EXPECT_NE(found, nullptr) << "no \"World\" text " << text.key;
+                if (found && text.argument == TextArgument::None)
+                {
+                    EXPECT_TRUE(TextTemplate::Matches(found))
+                        << "the \"World\" text " << text.key << " has a conversion, but is shown as it is";
+                }
                 if (found && text.argument == TextArgument::LandName)
                 {
                     EXPECT_TRUE(TextTemplate::Matches(found, ""))
