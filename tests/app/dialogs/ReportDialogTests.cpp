@@ -26,6 +26,7 @@
 #include "app/cards/VanishCard.h"
 #include "app/cards/WarCard.h"
 #include "app/controls/PageButtons.h"
+#include "app/dialogs/DiplomacyDialog.h"
 #include "app/dialogs/ReportDialog.h"
 #include "app/screens/MapScreen.h"
 #include "foundation/datatree/Library.h"
@@ -110,11 +111,7 @@ void Ally(Player* a, Player* b)
 class ReportDialogTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        opened.clear();
-        DiplomacyCard::SetPlayerOpener(&RecordOpen);
-    }
+    void SetUp() override { opened.clear(); }
     void TearDown() override
     {
         fixture.reset();
@@ -124,6 +121,8 @@ protected:
     {
         fixture = std::make_unique<ReportFixture>(options);
         ASSERT_TRUE(fixture->IsRunning()) << fixture->Failure();
+        // In place of the diplomacy dialog the game's start-up installed.
+        DiplomacyCard::SetPlayerOpener(&RecordOpen);
         ASSERT_NE(ReportFixture::Current(), nullptr);
         ASSERT_GE(ReportFixture::Others().size(), 3u);
     }
@@ -401,6 +400,21 @@ TEST_F(ReportDialogTest, CardsActOnTapsReleasedOverThem)
     EXPECT_EQ(Session::GetSelectedLand(), land);
 }
 
+// With the game's own opener a diplomatic card opens the diplomacy dialog over the report, for the
+// record's sender; closing it leads back to the report.
+TEST_F(ReportDialogTest, ADiplomaticCardOpensTheDiplomacyDialog)
+{
+    Start();
+    Player* sender = ReportFixture::Others()[0];
+    ReportFixture::Post(new WarRecord(sender));
+    DiplomacyCard::SetPlayerOpener(&DiplomacyDialog::ShowFor);
+    Read("+100 tap @ReportDialog.WarCard\n+300 wait @DiplomacyDialog 1000\n+300 key 27\n"
+         "+300 wait @ReportDialog 1000\n");
+    ASSERT_NE(DiplomacyDialog::Current(), nullptr);
+    EXPECT_FALSE(DiplomacyDialog::Current()->IsOpen());
+    EXPECT_EQ(ReportDialog::Current()->CardCount(), 0);
+}
+
 // Offers answered on their cards. An oath binds to one ruler: while the person has another ally
 // the notice is "CantAllyTwice", while the sender has one "SenderAllied", and the offer stays
 // open. Accepted, the two are allies and the card says so (also when built again); a further tap
@@ -620,6 +634,7 @@ TEST_F(ReportDialogTest, BothPeopleOfAHotseatGameReadTheirOwnReports)
     options.hotseat = true;
     fixture = std::make_unique<ReportFixture>(options);
     ASSERT_TRUE(fixture->IsRunning()) << fixture->Failure();
+    DiplomacyCard::SetPlayerOpener(&RecordOpen);
     size_t mark = fixture->Logged("report: built").size();
     // Both read the envoys' news, so that the gift's card is on the first page.
     for (Player* player : Session::Current()->GetPlayers())
@@ -723,6 +738,8 @@ TEST_F(ReportDialogTest, EveryReportPageLooksAsCommitted)
         ReportFixture::Post(new AcceptDemandRecord(others[0], 20));
         ReportFixture::Post(new RejectDemandRecord(others[1], 20));
 
+        // The pictures show the report over the backdrop alone, whatever the map screen shows.
+        MapScreen::Current()->Close();
         Form* backdrop = fixture->Game().App().CreateForm(*Library::Current()->FindNode("Backdrop"));
         ASSERT_NE(backdrop, nullptr);
         backdrop->Open();
