@@ -1,5 +1,6 @@
 #include "app/GameClasses.h"
 
+#include "app/cards/DiplomacyCard.h"
 #include "app/controls/AllocateControl.h"
 #include "app/controls/BusinessCard.h"
 #include "app/controls/CharacterCard.h"
@@ -231,6 +232,8 @@ bool GameClasses::Register(ObjectStore& store, Application& application, StyleMa
     CreditsRecord::SetCreditsOpener(&CreditsMessage::Run);
     // A relation row's tap opens the diplomacy dialog for its player.
     RelationControl::SetPlayerOpener(&RelationsDialog::OpenDiplomacy);
+    // A diplomatic card of the turn report opens it for the record's sender.
+    DiplomacyCard::SetPlayerOpener(&DiplomacyDialog::ShowFor);
     for (const Entry<FormClass>& entry : FormClasses)
         application.RegisterFormClass(entry.make(entry.name));
     for (const Entry<ControlClass>& entry : ControlClasses)
