@@ -1,18 +1,30 @@
 #pragma once
 
-// What the battle asks of the screens, as far as the screens serve it today: the application timer
-// that ticks the running battle, and an attack's battle run on the application's loop. Installed by
-// GameHooks.
+// What the battle asks of the screens: the application timer that ticks the running battle, the
+// battle screen and its battle view, and an attack's battle run on the application's loop.
+// Installed by GameHooks.
 //
-// RunBattle shows an automatic battle (no person takes part) while the application's loop runs
-// until the battle ends, the battle goes (a game that ends deletes it) or the program quits; every
-// 2000 ms the map screen offers its long-battle dialog (MapScreen::ShowLongBattleDialog, which
-// waits while a modal form is open). Until the battle dialog and the battle screen exist, the
-// battles a person takes part in run the same way at the automatic speed. Without an Application
-// nothing is shown and the runner ticks the battle itself.
+// The view's operations go to the current battle view and do nothing (or answer none) without
+// one; the screen's to the battle screen while it is open. Positions are the view's picture
+// coordinates: the cell's corner under the rotation plus the margins.
+//
+// RunBattle shows an attack's battle in its presentation (Show...), runs the application's loop
+// until the battle ends, the battle goes (a game that ends deletes it) or the program quits, then
+// lets the presentation finish (Finish...):
+// - Automatic (no person takes part): started at once at 200 ticks per second; every 2000 ms the
+//   map screen offers its long-battle dialog (MapScreen::ShowLongBattleDialog, which waits while a
+//   modal form is open).
+// - Screen: the map screen closes and the battle screen shows the battle (BattleScreen::
+//   ShowBattle), paused and unstarted until the player starts it; at its end the surviving units
+//   of both sides wander while the outcome is shown (the attack closes the screen afterwards,
+//   GameScreens::ReturnFromBattle). Without a battle screen to show it the battle runs as an
+//   automatic one.
+// - Dialog: until the battle dialog exists, as an automatic battle.
+// Without an Application nothing is shown and the runner ticks the battle itself.
 
 #include "battle/core/BattleHost.h"
 
+class BattleView;
 class Timer;
 
 class GameBattleHost : public BattleHost
@@ -29,6 +41,30 @@ public:
     void StartTimer(u32 period) override;
     void SetTimerPeriod(u32 period) override;
     void StopTimer() override;
+
+    bool IsScreenOpen() override;
+    void RefreshSummary() override;
+
+    bool ShowsShades() override;
+    void LayoutField() override;
+    void RedrawCell(u8 x, u8 y) override;
+    void ComputeHiddenCells() override;
+    // The whole picture drawn again for the field laid out anew.
+    void FitToPicture() override;
+    void InvalidateView() override;
+    Point GetScrollPosition() override;
+    void SetScrollPosition(i16 x, i16 y) override;
+    void SetDebugOverlay(u8 on) override;
+    void SetGrid(u8 on) override;
+    void PlaySound(Sound* sound) override;
+    void FollowView(const Point& point) override;
+    void CenterView(const Point& point) override;
+    // A battle view with a field laid out (between its load and unload).
+    bool HasView() override;
+    u32 GetRotation() override;
+    Point FieldToScreen(u8 x, u8 y, u32 rotation) override;
+    Size GetPictureSize() override;
+
     Shown RunBattle(Battle& battle, BattleRunner::Presentation presentation) override;
 
     // The battle's timer while it runs; null otherwise.
@@ -37,6 +73,13 @@ public:
 private:
     void OnBattleTimer();
     void OnLongBattleTimer();
+    // The battle view with a field laid out; null otherwise.
+    static BattleView* ShownView();
+
+    // The presentations' beginnings and ends; the timer of an automatic battle's reminder.
+    Timer* ShowAutomatic(Battle& battle);
+    bool ShowOnScreen(Battle& battle);
+    void FinishOnScreen(Battle& battle);
 
     Timer* battleTimer = nullptr;
 };

@@ -39,6 +39,7 @@
 #include "app/panels/PlayerInfoLook.h"
 #include "app/panels/SuppliesInfo.h"
 #include "app/panels/SuppliesInfoLook.h"
+#include "app/screens/BattleScreen.h"
 #include "app/screens/CharacterSelection.h"
 #include "app/screens/MainMenu.h"
 #include "app/screens/MainScreen.h"
@@ -46,6 +47,7 @@
 #include "app/screens/MapSelection.h"
 #include "app/screens/NewGameMenu.h"
 #include "app/screens/SplashScreen.h"
+#include "app/views/BattleView.h"
 #include "app/views/MapView.h"
 #include "app/views/MiniView.h"
 #include "ui/app/Application.h"
@@ -83,10 +85,10 @@ template <class T> LookClass* NewLookClass(const char* name)
 
 // The game's screens and dialogs, in registration order: {"MapScreen", &NewFormClass<MapScreen>}.
 const std::initializer_list<Entry<FormClass>> FormClasses = {
-    {"ConsoleDialog", &NewFormClass<ConsoleDialog>}, {"MainScreen", &NewFormClass<MainScreen>},
-    {"MapScreen", &NewFormClass<MapScreen>},         {"MilitaryDialog", &NewFormClass<MilitaryDialog>},
-    {"SplashScreen", &NewFormClass<SplashScreen>},   {"SystemDialog", &NewFormClass<SystemDialog>},
-    {"TurnDialog", &NewFormClass<TurnDialog>},
+    {"BattleScreen", &NewFormClass<BattleScreen>},     {"ConsoleDialog", &NewFormClass<ConsoleDialog>},
+    {"MainScreen", &NewFormClass<MainScreen>},         {"MapScreen", &NewFormClass<MapScreen>},
+    {"MilitaryDialog", &NewFormClass<MilitaryDialog>}, {"SplashScreen", &NewFormClass<SplashScreen>},
+    {"SystemDialog", &NewFormClass<SystemDialog>},     {"TurnDialog", &NewFormClass<TurnDialog>},
 };
 
 // The game's controls, in registration order; a name may make a framework class under another
@@ -95,6 +97,7 @@ const std::initializer_list<Entry<ControlClass>> ControlClasses = {
     {"AllocateControl", &NewControlClass<AllocateControl>},
     {"ArmyInfo", &NewControlClass<ArmyInfo>},
     {"BattleSummary", &NewControlClass<BattleSummary>},
+    {"BattleView", &NewControlClass<BattleView>},
     {"BusinessCard", &NewControlClass<BusinessCard>},
     {"CreditsRecord", &NewControlClass<CreditsRecord>},
     {"CharacterCard", &NewControlClass<CharacterCard>},

@@ -3,6 +3,7 @@
 #include "app/GameApplication.h"
 #include "app/dialogs/SystemDialog.h"
 #include "app/dialogs/TurnDialog.h"
+#include "app/screens/BattleScreen.h"
 #include "app/screens/MapScreen.h"
 #include "app/views/MapView.h"
 #include "foundation/RunLog.h"
@@ -108,9 +109,19 @@ u8 GameScreensHost::RunDefendDialog(Land*)
 void GameScreensHost::ReturnFromBattle()
 {
     MapScreen* screen = MapScreen::Current();
-    Settings* settings = Settings::Current();
-    if (screen && screen->IsOpen() && settings && settings->GetBoolean("EnableMusic", false))
-        screen->PlayMusic();
+    if (screen && screen->IsOpen())
+    {
+        Settings* settings = Settings::Current();
+        if (settings && settings->GetBoolean("EnableMusic", false))
+            screen->PlayMusic();
+        return;
+    }
+    // The battle was shown on the battle screen: the map screen takes its place.
+    if (BattleScreen* battle = BattleScreen::Current(); battle && battle->IsOpen())
+        battle->Close();
+    GameApplication* game = GameApplication::Current();
+    if (auto* map = dynamic_cast<MapScreen*>(game ? game->ShowMapScreen() : nullptr))
+        map->Refresh();
 }
 
 void GameScreensHost::OpenSystemDialog()

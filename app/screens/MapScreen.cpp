@@ -5,6 +5,7 @@
 #include "app/panels/LandBrief.h"
 #include "app/panels/LandSummary.h"
 #include "app/panels/SuppliesInfo.h"
+#include "app/screens/BattleScreen.h"
 #include "app/views/MapView.h"
 #include "app/views/MiniView.h"
 #include "foundation/RunLog.h"
@@ -744,8 +745,16 @@ void MapScreen::BuildFortress()
 
 void MapScreen::ShowFortress()
 {
-    // The map screen gives way to the battle screen's view of the fortress once the battle screen
-    // has a class; until then the map screen stays.
+    // The battle screen's view of the selected land's fortress takes the map screen's place. The
+    // map screen stays when the battle screen cannot be made.
+    GameApplication* game = GameApplication::Current();
+    if (!game || !game->Forms().FindFormRecord("BattleScreen"))
+        return;
+    Close();
+    if (auto* screen = dynamic_cast<BattleScreen*>(game->Forms().ShowForm("BattleScreen")))
+        screen->ShowFortress();
+    if (BattleScreen* screen = BattleScreen::Current(); !screen || !screen->IsOpen())
+        Open();
 }
 
 void MapScreen::ShowUpkeep()

@@ -35,11 +35,14 @@ BattleRunner::Outcome FieldBattleRunner::Fight(Player& attacker, Land& target, P
     watch.Reset();
     battle->SetStalemateWatch(&watch);
     battle->SetSpeed(SpeedOf(presentation));
-    battle->Start();
 
     Outcome outcome;
+    // A battle the screens show waits, paused and not started, for whoever starts it there (the
+    // player on the battle screen, the host for the battles nobody watches).
     BattleHost* host = BattleHost::Current();
     BattleHost::Shown shown = host ? host->RunBattle(*battle, presentation) : BattleHost::Shown::No;
+    if (shown == BattleHost::Shown::No && battle)
+        battle->Start();
     // The game may end while the battle is shown: its session's end deletes the battle (EndBattle).
     if (!battle)
     {
@@ -68,6 +71,13 @@ BattleRunner::Outcome FieldBattleRunner::Fight(Player& attacker, Land& target, P
                   !battle->GetInvaderSide()->IsDefeated();
     outcome.ticks = battle->GetTickCount();
     return outcome;
+}
+
+void FieldBattleRunner::ViewFortress(Land& land)
+{
+    Verify(!battle && !map);
+    map = new BattleMap(&land);
+    battle = new Battle();
 }
 
 void FieldBattleRunner::MapMade() {}

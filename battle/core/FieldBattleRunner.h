@@ -4,11 +4,16 @@
 //
 // Fight makes the battle map of the attacked land and the battle of the attacker's campaign army
 // against the land's garrison, sets the speed of the presentation (200 ticks per second for an
-// automatic battle, 50 in the battle dialog, 10 on the battle screen) and starts it. With a
-// BattleHost installed the screens show it (the automatic battle with its long-battle reminder)
-// and run the application's loop until it ends or the application quits. Without one the runner
-// ticks the battle itself, at most `tickBound` ticks: a battle still undecided then is broken off,
-// its invader giving up.
+// automatic battle, 50 in the battle dialog, 10 on the battle screen). With a BattleHost installed
+// the screens show it (the automatic battle with its long-battle reminder) and run the
+// application's loop until it ends or the application quits; the battle reaches them paused and
+// not started, since a battle on the battle screen waits for the player's start (the host starts
+// the ones nobody watches). Without a host the runner starts the battle and ticks it itself, at
+// most `tickBound` ticks: a battle still undecided then is broken off, its invader giving up.
+//
+// The fortress view (the battle screen showing a land's fortress with its garrison wandering) is
+// held the same way: ViewFortress makes the land's battle map and the fortress view's battle, and
+// EndBattle deletes them, so that the session's end takes them away with an attack's.
 //
 // Every tick feeds the runner's StalemateWatch with whether a casualty fell or a fortress piece lost
 // a level; when the watch says so the invader withdraws and the battle ends.
@@ -37,6 +42,8 @@ public:
 
     Outcome Fight(Player& attacker, Land& target, Presentation presentation) override;
     void EndBattle() override;
+    // The land's battle map and the fortress view's battle, until EndBattle; no battle may be open.
+    void ViewFortress(Land& land);
 
     void SetTickBound(u32 ticks) { tickBound = ticks; }
     // The battle and its map of the last Fight until EndBattle; none otherwise.
