@@ -16,6 +16,7 @@
 #include "foundation/text/TextTemplate.h"
 #include "media/canvas/ScreenCanvas.h"
 #include "media/sound/SoundSystem.h"
+#include "ui/actions/Event.h"
 #include "ui/actions/MethodAction.h"
 #include "ui/app/Application.h"
 #include "ui/components/ComponentWatch.h"
@@ -167,6 +168,12 @@ void MapScreen::BindChildren()
         if (auto* mini = dynamic_cast<MiniView*>(FindChild("MiniMap")))
             mini->Attach(map);
         map->ConnectDefault(FindAction("ShowLandInfo"));
+        // The view's double tap runs the land's likeliest action; the view holds the action, which
+        // goes with it.
+        if (Action* press = map->AddAction(
+                new MethodAction<MapScreen>("PressDefaultAction", this, &MapScreen::PressDefaultAction)))
+            if (Event* doubleTap = map->FindEvent("DoubleTap"))
+                doubleTap->Connect(press);
     }
     landButton = dynamic_cast<Button*>(FindChild("LandButton"));
     warningButton = dynamic_cast<Button*>(FindChild("WarningButton"));

@@ -93,8 +93,8 @@ public:
 
     // Asks "EndTurn" unless "ConfirmEndTurn" is off; true to end the turn.
     bool ConfirmEndTurn();
-    // The map view's double tap: the first visible of the transfer, move and attack buttons is
-    // pressed, held 100 ms and released.
+    // The map view's double tap (its event "DoubleTap", connected while binding): the first visible
+    // of the transfer, move and attack buttons is pressed, held 100 ms and released.
     void PressDefaultAction();
     // The long-battle dialog, while no modal form is open (an automatic battle's 2000 ms timer).
     void ShowLongBattleDialog();

@@ -9,6 +9,7 @@
 #include "media/filters/CompositeFilter.h"
 #include "media/filters/ShadeFilter.h"
 #include "media/graphics/GraphicsManager.h"
+#include "media/pictures/Bitmap.h"
 #include "media/pictures/Icon.h"
 #include "media/sound/SoundSystem.h"
 #include "ui/app/Application.h"
@@ -64,7 +65,21 @@ void MapView::Load()
     mapPicture = map ? map->GetBitmap().GetPicture() : nullptr;
     SetBackground(map ? map->GetCanvas().GetPicture() : nullptr);
     SetPictureSize(mapPicture ? mapPicture->Width() : i16(0), mapPicture ? mapPicture->Height() : i16(0));
+    surround = mapPicture && mapPicture->Width() > 0 && mapPicture->Height() > 0 ? mapPicture->GetColor(0, 0)
+                                                                                 : Color();
     ScrollView::Load();
+}
+
+void MapView::FillBackground(const Rect& rect)
+{
+    Canvas* canvas = Canvas::Current();
+    if (dynamic_cast<Bitmap*>(Background()) || !canvas || rect.IsEmpty())
+    {
+        ScrollView::FillBackground(rect);
+        return;
+    }
+    canvas->SetFillColor(surround);
+    canvas->FillRect(rect);
 }
 
 void MapView::Unload()

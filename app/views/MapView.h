@@ -18,12 +18,17 @@
 // the release of a stroke that did not drag. A double tap on a land fires "DoubleTap" (the map
 // screen runs its most likely action) while "AllowDoubleTaps" (on by default) is set.
 //
+// Where the view is larger than the map's picture, the rest of the view shows the map's own
+// background ("Canvas") when it has one, and otherwise the colour of the picture's top-left pixel
+// (the sea around the lands), so that a small map lies in its sea rather than beside a black band.
+//
 // A capture blinks in the view only: the land alternates between its owner's colour and the new
 // owner's four times (or, when the new owner has it already, lightened and plain); the land and the
 // session are left as they were, since handing the land over is the caller's business.
 
 #include "app/views/ScrollView.h"
 #include "foundation/CurrentInstance.h"
+#include "media/color/Color.h"
 
 class Land;
 class Picture;
@@ -57,6 +62,7 @@ public:
     void Unload() override;
     void DrawPicture() override;
     void DrawOverlay() override;
+    void FillBackground(const Rect& rect) override;
 
     // The land selected on the map screen; none at start.
     static Land* SelectedLand();
@@ -81,6 +87,8 @@ public:
     bool LabelInView(Land* land, Point& point);
 
     Picture* MapPicture() const { return mapPicture; }
+    // The colour around a map smaller than the view (without a background of the map's own).
+    const Color& SurroundColor() const { return surround; }
     i32 FlashCounter() const { return flashCounter; }
     bool IsFlashOn() const { return flashOn != 0; }
 
@@ -93,6 +101,7 @@ private:
     void DrawFlag(Canvas& canvas, const Land* land, Player* current) const;
 
     Picture* mapPicture = nullptr;
+    Color surround;
     i32 flashCounter = 0;
     u8 flashOn = 0;
     // While a capture blinks: the land and the colour it shows.

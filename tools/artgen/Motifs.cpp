@@ -81,6 +81,32 @@ void Flame(Emblem& e, float cx, float bottom, float h)
           Straw);
 }
 
+// A chevron pointing up (dir -1) or down (dir 1) around the middle.
+void Chevron(Emblem& e, float cy, float dir, Rgba c)
+{
+    e.Poly({{0.14f, cy - dir * 0.14f},
+            {0.5f, cy + dir * 0.2f},
+            {0.86f, cy - dir * 0.14f},
+            {0.86f, cy - dir * 0.34f},
+            {0.5f, cy},
+            {0.14f, cy - dir * 0.34f}},
+           c);
+}
+
+// A thick arrow from left to right (dir 1) or back (dir -1) at the height y.
+void Arrow(Emblem& e, float y, float dir, float half, Rgba c)
+{
+    const float tail = 0.5f - dir * 0.38f, neck = 0.5f + dir * 0.08f, tip = 0.5f + dir * 0.4f;
+    e.Poly({{tail, y - half * 0.45f},
+            {neck, y - half * 0.45f},
+            {neck, y - half},
+            {tip, y},
+            {neck, y + half},
+            {neck, y + half * 0.45f},
+            {tail, y + half * 0.45f}},
+           c);
+}
+
 void Waves(Emblem& e, float top, Rgba c)
 {
     for (int i = 0; i < 2; ++i)
@@ -709,6 +735,110 @@ const std::map<std::string, Drawing>& Drawings()
              e.Mark(0.36f, 0.5f, 0.64f, 0.5f, 0.1f, Red);
          }},
         {"Flag", [](Emblem& e) { Banner(e, White); }},
+        // The map screen's commands.
+        {"Menu",
+         [](Emblem& e)
+         {
+             for (float y : {0.26f, 0.5f, 0.74f})
+                 e.Box(0.16f, y - 0.07f, 0.84f, y + 0.07f, Parchment, 0.04f);
+         }},
+        {"Help",
+         [](Emblem& e)
+         {
+             e.Poly({{0.08f, 0.2f}, {0.48f, 0.26f}, {0.48f, 0.9f}, {0.08f, 0.84f}}, Parchment);
+             e.Poly({{0.52f, 0.26f}, {0.92f, 0.2f}, {0.92f, 0.84f}, {0.52f, 0.9f}}, Parchment);
+             e.Flush();
+             for (int i = 0; i < 3; ++i)
+             {
+                 e.Mark(0.16f, 0.38f + i * 0.14f, 0.4f, 0.41f + i * 0.14f, 0.03f, Scaled(Ink, 2));
+                 e.Mark(0.6f, 0.41f + i * 0.14f, 0.84f, 0.38f + i * 0.14f, 0.03f, Scaled(Ink, 2));
+             }
+         }},
+        {"Leave",
+         [](Emblem& e)
+         {
+             e.Box(0.12f, 0.08f, 0.6f, 0.94f, DarkWood, 0.03f);
+             e.Poly({{0.2f, 0.16f}, {0.5f, 0.08f}, {0.5f, 0.94f}, {0.2f, 0.86f}}, Wood);
+             e.Flush();
+             e.Dot(0.42f, 0.52f, 0.04f, Gold);
+             Arrow(e, 0.5f, 1, 0.2f, Green);
+         }},
+        {"EndTurn",
+         [](Emblem& e)
+         {
+             e.Circle(0.5f, 0.5f, 0.4f, Parchment);
+             e.Flush();
+             e.Mark(0.5f, 0.5f, 0.5f, 0.2f, 0.07f, Ink);
+             e.Mark(0.5f, 0.5f, 0.72f, 0.6f, 0.07f, Ink);
+             e.Dot(0.5f, 0.5f, 0.06f, Red);
+         }},
+        {"Location",
+         [](Emblem& e)
+         {
+             e.Poly({{0.5f, 0.12f}, {0.88f, 0.86f}, {0.12f, 0.86f}}, Cloth);
+             e.Flush();
+             e.Mark(0.5f, 0.4f, 0.5f, 0.84f, 0.1f, Scaled(Cloth, 0.45f));
+             e.Line(0.5f, 0.14f, 0.5f, 0.02f, 0.04f, DarkWood);
+             e.Poly({{0.52f, 0.02f}, {0.74f, 0.06f}, {0.52f, 0.11f}}, Red);
+         }},
+        {"Lands",
+         [](Emblem& e)
+         {
+             e.Poly({{0.06f, 0.2f},
+                     {0.36f, 0.12f},
+                     {0.64f, 0.2f},
+                     {0.94f, 0.12f},
+                     {0.94f, 0.8f},
+                     {0.64f, 0.88f},
+                     {0.36f, 0.8f},
+                     {0.06f, 0.88f}},
+                    Parchment);
+             e.Flush();
+             e.Mark(0.36f, 0.14f, 0.36f, 0.8f, 0.03f, Scaled(Parchment, 0.7f));
+             e.Mark(0.64f, 0.2f, 0.64f, 0.86f, 0.03f, Scaled(Parchment, 0.7f));
+             e.Dot(0.5f, 0.46f, 0.09f, Red);
+             e.Mark(0.2f, 0.6f, 0.8f, 0.46f, 0.03f, Green);
+         }},
+        {"Warnings",
+         [](Emblem& e)
+         {
+             e.Poly({{0.5f, 0.08f}, {0.94f, 0.9f}, {0.06f, 0.9f}}, Straw);
+             e.Flush();
+             e.Mark(0.5f, 0.34f, 0.5f, 0.64f, 0.1f, Red);
+             e.Dot(0.5f, 0.77f, 0.06f, Red);
+         }},
+        {"ChevronDown", [](Emblem& e) { Chevron(e, 0.56f, 1, Parchment); }},
+        {"ChevronUp", [](Emblem& e) { Chevron(e, 0.44f, -1, Parchment); }},
+        {"Production",
+         [](Emblem& e)
+         {
+             e.Poly({{0.1f, 0.5f},
+                     {0.9f, 0.5f},
+                     {0.76f, 0.66f},
+                     {0.62f, 0.66f},
+                     {0.66f, 0.9f},
+                     {0.34f, 0.9f},
+                     {0.38f, 0.66f},
+                     {0.2f, 0.66f}},
+                    Iron);
+             e.Line(0.3f, 0.44f, 0.72f, 0.08f, 0.07f, Wood);
+             e.Box(0.6f, 0.06f, 0.9f, 0.22f, Steel, 0.03f);
+         }},
+        {"ShowCastle",
+         [](Emblem& e)
+         {
+             Tower(e, 0.5f, 0.94f, 0.56f, 0.56f, Stone);
+             e.Box(0.42f, 0.7f, 0.58f, 0.94f, DarkWood, 0.06f);
+             e.Line(0.5f, 0.3f, 0.5f, 0.04f, 0.04f, DarkWood);
+             e.Poly({{0.52f, 0.04f}, {0.84f, 0.1f}, {0.52f, 0.18f}}, Green);
+         }},
+        {"Transfer",
+         [](Emblem& e)
+         {
+             Arrow(e, 0.32f, 1, 0.2f, Gold);
+             Arrow(e, 0.7f, -1, 0.2f, Straw);
+         }},
+        {"March", [](Emblem& e) { Arrow(e, 0.5f, 1, 0.32f, Green); }},
     };
     return drawings;
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -39,6 +40,30 @@ const FamilyRecipe Families[] = {
       "Arrears", "Uprising"}},
     {"Records", {"Robbery", "Capture", "Victory", "Defeat", "VictoryFortress", "DefeatFortress"}},
     {"Arms", {"Corvel", "Brannock", "Saltreach", "Emberfold", "Wendmere", "Galdhaven"}},
+};
+
+// The map screen's buttons: the icon's name, then the motif drawn for it.
+const std::pair<const char*, const char*> Commands[] = {
+    {"Menu", "Menu"},
+    {"Help", "Help"},
+    {"Leave", "Leave"},
+    {"EndTurn", "EndTurn"},
+    {"Location", "Location"},
+    {"Lands", "Lands"},
+    {"Warnings", "Warnings"},
+    {"SideExpand", "ChevronDown"},
+    {"SideShrink", "ChevronUp"},
+    {"SummaryExpand", "ChevronUp"},
+    {"SummaryShrink", "ChevronDown"},
+    {"Production", "Production"},
+    {"Diplomacy", "Diplomacy"},
+    {"ShowCastle", "ShowCastle"},
+    {"BuildCastle", "Construction"},
+    {"Scout", "Spy"},
+    {"Robbery", "Robbery"},
+    {"Transfer", "Transfer"},
+    {"Move", "March"},
+    {"Attack", "Combat"},
 };
 
 const char* const Nations[] = {"Corvel", "Brannock", "Saltreach", "Emberfold", "Wendmere", "Galdhaven"};
@@ -130,6 +155,10 @@ bool MakeWorldSets(const ArtContext& context, MadeSets& out, std::string& error)
             icons.push_back({motif, Icon(motif)});
         world.AddFamily(recipe.family, icons, PngForm::Rgba);
     }
+    std::vector<NamedImage> commands;
+    for (const auto& [name, motif] : Commands)
+        commands.push_back({name, Icon(motif)});
+    world.AddFamily("Commands", commands, PngForm::Rgba);
     std::vector<NamedImage> flags;
     for (const char* nation : Nations)
         flags.push_back({nation, Flag(nation)});

@@ -6,6 +6,7 @@
 #include "app/GameApplication.h"
 #include "app/panels/LandSummary.h"
 #include "app/screens/MapScreen.h"
+#include "app/views/ScrollView.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/geometry/Rect.h"
@@ -31,6 +32,7 @@
 #include "world/military/Army.h"
 #include "world/people/Character.h"
 #include "world/players/Player.h"
+#include "world/session/HallOfFame.h"
 #include "world/session/Session.h"
 
 #include <gtest/gtest.h>
@@ -43,17 +45,18 @@
 
 namespace
 {
-// A person against three computers on Fenreach, without the turn dialog, at the quick pace.
-std::string Preferences(bool confirm)
+// A person against three computers on Fenreach (or two people against each other), without the
+// turn dialog, at the quick pace.
+std::string Preferences(bool confirm, bool hotseat = false)
 {
     std::string text = "MapScreenTest : Preferences\n"
                        "{\n"
-                       "    Map : String(\"Fenreach\");\n"
-                       "    GameType : String(\"Single\");\n"
-                       "    PlayersNumber : Integer(4);\n"
-                       "    ShowTurnInfo : Boolean(false);\n"
-                       "    FastMoves : Boolean(true);\n"
-                       "    EnableMusic : Boolean(false);\n";
+                       "    Map : String(\"Fenreach\");\n";
+    text += hotseat ? "    GameType : String(\"Hotseat\");\n    PlayersNumber : Integer(2);\n"
+                    : "    GameType : String(\"Single\");\n    PlayersNumber : Integer(4);\n";
+    text += "    ShowTurnInfo : Boolean(false);\n"
+            "    FastMoves : Boolean(true);\n"
+            "    EnableMusic : Boolean(false);\n";
     text += std::string("    ConfirmEndTurn : Boolean(") + (confirm ? "true" : "false") + ");\n}\n";
     return text;
 }
@@ -77,11 +80,13 @@ public:
 class MapScreenTest : public ::testing::Test
 {
 protected:
-    void Start(bool confirm = false)
+    void Start(bool confirm = false, bool hotseat = false, i16 width = 240, i16 height = 320)
     {
         GameHarness::Setup setup;
+        setup.width = width;
+        setup.height = height;
         setup.options.newGame = true;
-        setup.files = {{"Data/MapScreenTest.dat", Preferences(confirm)},
+        setup.files = {{"Data/MapScreenTest.dat", Preferences(confirm, hotseat)},
                        {"Data/Forms/TurningPrefs.dat", "PrefsDialog : TurningPrefs (200, 100);\n"}};
         game = std::make_unique<GameHarness>(setup);
         ASSERT_TRUE(game->IsRunning()) << game->Failure();
@@ -403,4 +408,215 @@ TEST_F(MapScreenTest, TheScrollBarsFollowTheMapsPicture)
     EXPECT_TRUE(screen->VScrollFrame()->IsVisible()) << "forced on the map screen";
     EXPECT_GT(screen->VScroll()->PageSize(), 0);
     EXPECT_GT(screen->VScroll()->Maximum(), 0);
+}
+
+namespace
+{
+// A free land next to the person's location, made the person's own and reachable.
+Land* TakeFreeNeighbour(Player* person)
+{
+    for (Land* land : person->GetLocation()->GetNeighbors())
+        if (!land->GetOwner())
+        {
+            person->AddLand(land);
+            person->UpdateBorder();
+            person->ComputeDistances();
+            return land;
+        }
+    return nullptr;
+}
+
+std::string DoubleTap(const Land* land)
+{
+    const std::string target = "@land:" + std::string(land->GetId().CStr());
+    return "0 tap " + target + "\n+100 tap " + target + "\n+500 wait @MapScreen 1000\n";
+}
+} // namespace
+
+// A double tap on a land presses its likeliest action as a tap would: on an own land away from the
+// field army, "Move" marches the army there, after which the land offers the transfer instead. With
+// "AllowDoubleTaps" off a double tap only selects.
+TEST_F(MapScreenTest, ADoubleTapMovesTheArmyToAnOwnLand)
+{
+    Start();
+    MapScreen* screen = MapScreen::Current();
+    Player* person = Current();
+    ASSERT_TRUE(screen && person);
+    Land* home = person->GetLocation();
+    Land* taken = TakeFreeNeighbour(person);
+    ASSERT_NE(taken, nullptr);
+    ASSERT_TRUE(person->CanReach(taken));
+
+    Settings::Current()->SetBoolean("AllowDoubleTaps", false);
+    ASSERT_TRUE(Play(DoubleTap(taken)));
+    EXPECT_EQ(Session::GetSelectedLand(), taken);
+    EXPECT_EQ(person->GetLocation(), home) << "no double taps: the land is only selected";
+    EXPECT_TRUE(screen->ActionButton("MoveButton")->IsVisible());
+
+    Settings::Current()->SetBoolean("AllowDoubleTaps", true);
+    ASSERT_TRUE(Play(DoubleTap(taken)));
+    EXPECT_EQ(person->GetLocation(), taken) << "the army marched";
+    EXPECT_FALSE(screen->ActionButton("MoveButton")->IsVisible());
+    EXPECT_TRUE(screen->ActionButton("TransferButton")->IsVisible());
+    EXPECT_EQ(Current(), person) << "a march does not end the turn";
+    EXPECT_FALSE(Session::Current()->IsTurnEnded());
+}
+
+// "Move" marches only where the army can reach and shows the land's buttons again either way; with
+// none of transfer, move and attack visible the double tap's action does nothing.
+TEST_F(MapScreenTest, TheMoveActionMarchesOnlyWhereTheArmyReaches)
+{
+    Start();
+    MapScreen* screen = MapScreen::Current();
+    Player* person = Current();
+    ASSERT_TRUE(screen && person);
+    Land* home = person->GetLocation();
+    Land* far = nullptr;
+    for (Land* land : Session::Current()->GetMap()->GetLands())
+        if (land != home && !person->CanReach(land) && !home->IsNeighbor(land))
+            far = land;
+    ASSERT_NE(far, nullptr);
+    person->AddLand(far);
+    person->UpdateBorder();
+    person->ComputeDistances();
+    ASSERT_FALSE(person->CanReach(far));
+    Session::SetSelectedLand(far);
+    screen->ShowLandInfo();
+    EXPECT_TRUE(screen->ActionButton("MoveButton")->IsVisible());
+    EXPECT_FALSE(screen->ActionButton("MoveButton")->IsEnabled()) << "out of reach";
+    screen->FindAction("Move")->ExecuteNoArg();
+    EXPECT_EQ(person->GetLocation(), home);
+    EXPECT_TRUE(screen->ActionButton("MoveButton")->IsVisible());
+
+    screen->ButtonsFrame()->SetVisible(false);
+    screen->PressDefaultAction();
+    EXPECT_EQ(person->GetLocation(), home);
+    EXPECT_EQ(game->App().ModalCount(), 0u);
+}
+
+// The last rival gone, ending the turn wins the game inside the screen's timer: the victory shows
+// in the turn dialog, the winner enters the hall of fame, the session and the screen go, the saves
+// are deleted and the start screen shows the victory.
+TEST_F(MapScreenTest, TheLastRivalGoneTheGameEndsInVictory)
+{
+    Start();
+    Player* person = Current();
+    ASSERT_NE(person, nullptr);
+    for (Player* player : Session::Current()->GetPlayers())
+        if (player != person)
+            player->Vanish();
+    HallOfFame* hall = HallOfFame::Current();
+    ASSERT_NE(hall, nullptr);
+    const size_t famous = hall->GetEntries().Count();
+    ASSERT_TRUE(Play("0 tap @MapScreen.SideBar.TurnButton\n+300 wait @TurnDialog 5000\n+300 key 13\n"
+                     "+300 wait @MainScreen 5000\n"));
+    EXPECT_EQ(Session::Current(), nullptr);
+    EXPECT_EQ(MapScreen::Current(), nullptr) << "released once the timer's call returned";
+    EXPECT_EQ(hall->GetEntries().Count(), famous + 1);
+    EXPECT_FALSE(Saved(".sav"));
+    EXPECT_FALSE(Saved(".und"));
+    EXPECT_FALSE(game->App().IsQuitting());
+}
+
+// Two people share the device: each turn start shows the turn dialog whatever "ShowTurnInfo" says,
+// each person's turn shows that person's name, and each keeps a layout of their own.
+TEST_F(MapScreenTest, AHotseatGameShowsEachPersonsTurnAndLayout)
+{
+    Start(false, true);
+    MapScreen* screen = MapScreen::Current();
+    ASSERT_NE(screen, nullptr);
+    const auto dialogs = [this]
+    { return std::count(log.lines.begin(), log.lines.end(), std::string("form shown TurnDialog")); };
+    EXPECT_EQ(dialogs(), 1) << "the first turn start showed the turn dialog";
+    Player* first = Current();
+    ASSERT_TRUE(first && first->IsHuman());
+    EXPECT_STREQ(screen->TitleLabel()->ShownText(), first->GetCharacter()->GetName());
+    ASSERT_TRUE(Play("0 tap @MapScreen.SideBar.SideShrink\n+300 wait @MapScreen 1000\n"));
+    EXPECT_FALSE(screen->IsSideExpanded());
+
+    ASSERT_TRUE(Play("0 tap @MapScreen.SideBar.TurnButton\n+300 wait @TurnDialog 5000\n+300 key 13\n"
+                     "+300 wait @MapScreen 1000\n"));
+    Player* second = Current();
+    ASSERT_TRUE(second && second->IsHuman());
+    EXPECT_EQ(dialogs(), 2);
+    EXPECT_NE(second, first);
+    EXPECT_STREQ(screen->TitleLabel()->ShownText(), second->GetCharacter()->GetName());
+    EXPECT_TRUE(screen->IsSideExpanded()) << "the second person's own layout";
+    EXPECT_TRUE(screen->SideFrame()->IsVisible());
+
+    ASSERT_TRUE(Play("0 tap @MapScreen.SideBar.TurnButton\n+300 wait @TurnDialog 5000\n+300 key 13\n"
+                     "+300 wait @MapScreen 1000\n"));
+    EXPECT_EQ(Current(), first);
+    EXPECT_EQ(dialogs(), 3);
+    EXPECT_FALSE(screen->IsSideExpanded()) << "the first person's layout comes back";
+    EXPECT_FALSE(screen->SideFrame()->IsVisible());
+}
+
+// Undo from the game menu takes the person back to the start of the turn saved before, on a map
+// screen of its own; the switch parks the game and the start screen's switch takes it up again.
+TEST_F(MapScreenTest, UndoAndSwitchFromTheGameMenu)
+{
+    Start();
+    const u16 first = Turn();
+    ASSERT_TRUE(Play("0 tap @MapScreen.SideBar.TurnButton\n+20000 wait @MapScreen 1000\n"));
+    ASSERT_EQ(Turn(), first + 1);
+    ASSERT_TRUE(Saved(".und"));
+    ASSERT_TRUE(Choose("Undo", "+300 wait @MessageBox 1000\n+0 tap @MessageBox.ButtonsFrame.YesButton\n"
+                               "+2000 wait @MapScreen 2000\n"));
+    ASSERT_NE(Session::Current(), nullptr);
+    EXPECT_EQ(Turn(), first) << "back at the turn before";
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_TRUE(Current()->IsHuman());
+    ASSERT_NE(MapScreen::Current(), nullptr);
+    EXPECT_TRUE(MapScreen::Current()->IsOpen());
+    EXPECT_FALSE(MapScreen::Current()->IsOtherTurn());
+
+    ASSERT_TRUE(Choose("Switch", "+300 wait @MessageBox 1000\n+0 tap @MessageBox.ButtonsFrame.YesButton\n"
+                                 "+2000 wait @MainScreen 2000\n"));
+    EXPECT_EQ(Session::Current(), nullptr);
+    EXPECT_TRUE(Saved(".swi")) << "parked";
+    EXPECT_FALSE(Saved(".sav"));
+    ASSERT_TRUE(Play("0 tap @MainScreen.MainMenu.Buttons.SwitchButton\n+2000 wait @MapScreen 2000\n"));
+    ASSERT_NE(Session::Current(), nullptr);
+    EXPECT_EQ(Turn(), first);
+    EXPECT_TRUE(Current()->IsHuman());
+    EXPECT_FALSE(Saved(".swi"));
+}
+
+// Collapsing and expanding the side frame above the map keeps the map's picture point at the view's
+// bottom-right corner where it was; on the square screen the side frame lies right of the map and
+// the view's scroll position stays.
+TEST_F(MapScreenTest, TogglingTheSideKeepsTheMapsBottomRightPoint)
+{
+    Start();
+    MapScreen* screen = MapScreen::Current();
+    ASSERT_TRUE(screen && screen->View());
+    ScrollView* view = screen->View();
+    ASSERT_EQ(screen->SideFrame()->Align(), alTop);
+    ASSERT_TRUE(screen->IsSideExpanded());
+    view->SetScrollBars(60, 200);
+    const Point corner = view->ScrollOrigin().Plus(Point(view->Width(), view->Height()));
+    const i16 height = view->Height();
+    ASSERT_TRUE(Play("0 tap @MapScreen.SideBar.SideShrink\n+300 wait @MapScreen 1000\n"));
+    EXPECT_GT(view->Height(), height) << "the map took the side frame's room";
+    EXPECT_TRUE(view->ScrollOrigin().Plus(Point(view->Width(), view->Height())).Equals(corner));
+    ASSERT_TRUE(Play("0 tap @MapScreen.SideBar.SideExpand\n+300 wait @MapScreen 1000\n"));
+    EXPECT_EQ(view->Height(), height);
+    EXPECT_TRUE(view->ScrollOrigin().Plus(Point(view->Width(), view->Height())).Equals(corner));
+}
+
+TEST_F(MapScreenTest, OnTheSquareScreenTogglingTheSideLeavesTheScroll)
+{
+    Start(false, false, 240, 240);
+    MapScreen* screen = MapScreen::Current();
+    ASSERT_TRUE(screen && screen->View());
+    ScrollView* view = screen->View();
+    ASSERT_EQ(screen->SideFrame()->Align(), alRight);
+    ASSERT_TRUE(screen->IsSideExpanded());
+    view->SetScrollBars(30, 100);
+    const Point origin = view->ScrollOrigin();
+    const i16 width = view->Width();
+    screen->ToggleSide();
+    EXPECT_GT(view->Width(), width);
+    EXPECT_TRUE(view->ScrollOrigin().Equals(origin));
 }

@@ -162,7 +162,8 @@ TEST(MapViewTest, ColoursHighlightsAndTheOrderOfFlagsAndFortresses)
     EXPECT_EQ(fixture.Pixel(20, 20), Tinted(MapPixel(20, 20), fixture.anna->GetColor()));
     EXPECT_EQ(fixture.Pixel(90, 20), MapPixel(90, 20)) << "Birch is free";
     EXPECT_EQ(fixture.Pixel(135, 35), Tinted(MapPixel(135, 35), fixture.carl->GetColor()));
-    EXPECT_TRUE(fixture.ui.screen.IsFilled(Rect(0, 200, 240, 120), 0)) << "below the map, black";
+    EXPECT_TRUE(fixture.ui.screen.IsFilled(Rect(0, 200, 240, 120), MapPixel(0, 0)))
+        << "below the map, the colour of the map's corner";
 
     // Ash: the site above the label, so the flag covers the fortress; the fortress alone is red.
     EXPECT_EQ(fixture.Pixel(40, 35), FlagPixel(fixture.anna));
