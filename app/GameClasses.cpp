@@ -23,6 +23,7 @@
 #include "app/dialogs/ConsoleDialog.h"
 #include "app/dialogs/EntityPopup.h"
 #include "app/dialogs/MilitaryDialog.h"
+#include "app/dialogs/ReportDialog.h"
 #include "app/dialogs/SystemDialog.h"
 #include "app/dialogs/TurnDialog.h"
 #include "app/panels/ArmyInfo.h"
@@ -87,8 +88,9 @@ template <class T> LookClass* NewLookClass(const char* name)
 const std::initializer_list<Entry<FormClass>> FormClasses = {
     {"BattleScreen", &NewFormClass<BattleScreen>},     {"ConsoleDialog", &NewFormClass<ConsoleDialog>},
     {"MainScreen", &NewFormClass<MainScreen>},         {"MapScreen", &NewFormClass<MapScreen>},
-    {"MilitaryDialog", &NewFormClass<MilitaryDialog>}, {"SplashScreen", &NewFormClass<SplashScreen>},
-    {"SystemDialog", &NewFormClass<SystemDialog>},     {"TurnDialog", &NewFormClass<TurnDialog>},
+    {"MilitaryDialog", &NewFormClass<MilitaryDialog>}, {"ReportDialog", &NewFormClass<ReportDialog>},
+    {"SplashScreen", &NewFormClass<SplashScreen>},     {"SystemDialog", &NewFormClass<SystemDialog>},
+    {"TurnDialog", &NewFormClass<TurnDialog>},
 };
 
 // The game's controls, in registration order; a name may make a framework class under another

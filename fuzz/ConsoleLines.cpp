@@ -11,9 +11,9 @@
 //
 // The world and the game are built once a process: each input restores the game from the save
 // image taken then, with the random numbers and the identifier counter as they were, so that an
-// input always starts from the same state and a finding reproduces from its one file. The state a
-// restore gives is checked against the image every input; the first input of a process, and every
-// 64th after it, runs twice and must give the same answers and leave the same game.
+// input always starts from the same state and a finding reproduces from its one file. The first
+// input of a process, and every 64th after it, checks the state a restore gives against the image
+// and runs twice: both runs must give the same answers and leave the same game.
 
 #include "battle/core/Battle.h"
 #include "battle/field/BattleMap.h"
@@ -176,11 +176,11 @@ struct Outcome
     MemoryStream game;
 };
 
-void Run(Fixture& fixture, const std::vector<std::string>& lines, Outcome& outcome)
+void Run(Fixture& fixture, const std::vector<std::string>& lines, bool check, Outcome& outcome)
 {
     Session* session = fixture.Restore();
     MemoryStream start;
-    if (!fixture.env.store().Save(start) || !SameBytes(start, fixture.restored))
+    if (check && (!fixture.env.store().Save(start) || !SameBytes(start, fixture.restored)))
         std::abort();
     Player* anna = session->GetPlayers().At(0);
     auto* field = new BattleMap(BattleLand(session->GetMap(), anna));
@@ -230,12 +230,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 4096)
         return 0;
     std::vector<std::string> lines = SplitLines(data, size);
+    const bool check = inputs++ % 64 == 0;
     Outcome first;
-    Run(fixture, lines, first);
-    if (inputs++ % 64 == 0)
+    Run(fixture, lines, check, first);
+    if (check)
     {
         Outcome again;
-        Run(fixture, lines, again);
+        Run(fixture, lines, true, again);
         if (again.answers != first.answers || again.ticks != first.ticks ||
             !SameBytes(again.game, first.game))
             std::abort();

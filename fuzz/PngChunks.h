@@ -4,10 +4,11 @@
 // the file a sequence of whole chunks with valid CRCs and change what the reader acts on. The
 // header's fields take values across their ranges (sides near the limits, every colour type and
 // bit depth, interlacing), the palette and transparency chunks take sizes from none to past the
-// limit, chunks are dropped, repeated and reordered, and the image data is inflated, mutated as
-// filtered rows and deflated again, so that the decoder produces new pixels rather than stopping
-// at a broken deflate stream. The rest are libFuzzer's own mutations with the CRCs mended after
-// (see Checksums.h).
+// limit, the ancillary chunks the decoder knows (text, colour space, time, physical size, ...) are
+// added with contents of their own form, chunks are dropped, repeated and reordered, and the image
+// data is inflated, mutated as filtered rows and deflated again, so that the decoder produces new
+// pixels rather than stopping at a broken deflate stream. The rest are libFuzzer's own mutations
+// with the CRCs mended after (see Checksums.h).
 
 #include "fuzz/Checksums.h"
 
@@ -170,6 +171,117 @@ void PutChunk(std::vector<Chunk>& chunks, const char* type, size_t size, Random&
                   Chunk{type, std::move(data)});
 }
 
+template <class Random> std::vector<uint8_t> RandomBytes(size_t size, Random& random)
+{
+    std::vector<uint8_t> bytes(size);
+    for (uint8_t& byte : bytes)
+        byte = uint8_t(random());
+    return bytes;
+}
+
+// A keyword of 0 to 80 letters (1 to 79 is valid) and its terminator.
+template <class Random> std::vector<uint8_t> Keyword(Random& random)
+{
+    static const char* const words[] = {"Title", "Author", "Comment", "icc", "Software", ""};
+    std::string word = words[random() % (sizeof words / sizeof *words)];
+    if (random() % 8 == 0)
+        word.assign(random() % 81, char('a' + random() % 26));
+    std::vector<uint8_t> bytes(word.begin(), word.end());
+    bytes.push_back(0);
+    return bytes;
+}
+
+// An ancillary chunk the decoder parses, in the form its handler expects most of the time (sizes
+// right or off by one, compressed parts deflated), inserted before or after the image data.
+template <class Random> void PutAncillary(std::vector<Chunk>& chunks, Random& random)
+{
+    static const char* const types[] = {"gAMA", "cHRM", "sRGB", "sBIT", "bKGD", "hIST",
+                                        "pHYs", "tIME", "oFFs", "sCAL", "pCAL", "tEXt",
+                                        "zTXt", "iTXt", "iCCP", "sPLT", "eXIf", "IEND"};
+    static const size_t sizes[] = {4, 32, 1, 4, 6, 0, 9, 7, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const size_t kind = random() % (sizeof types / sizeof *types);
+    std::vector<uint8_t> data;
+    const std::string text = "A line of our own text " + std::to_string(random() % 1000);
+    const std::vector<uint8_t> body(text.begin(), text.end());
+    switch (kind)
+    {
+    case 5: // a histogram: one count per palette entry
+        data = RandomBytes(2 * (random() % 258), random);
+        break;
+    case 9: // unit, then two floating-point texts
+    {
+        const std::string scale = "\x01"
+                                  "1.5" +
+                                  std::string(1, '\0') + (random() % 2 ? "2e3" : "-1");
+        data.assign(scale.begin(), scale.end());
+        break;
+    }
+    case 10: // purpose, limits, equation type, parameter count, unit, parameters
+    {
+        data = Keyword(random);
+        const std::vector<uint8_t> rest = RandomBytes(10, random);
+        data.insert(data.end(), rest.begin(), rest.end());
+        data.push_back(uint8_t(random() % 5));
+        data.push_back(uint8_t(random() % 4));
+        data.insert(data.end(), {'m', 0, '1', '.', '0', 0, '2'});
+        break;
+    }
+    case 11: // keyword and text
+        data = Keyword(random);
+        data.insert(data.end(), body.begin(), body.end());
+        break;
+    case 12: // keyword, method, deflated text
+    case 14: // profile name, method, deflated profile
+    {
+        data = Keyword(random);
+        data.push_back(uint8_t(random() % 8 == 0 ? 1 : 0));
+        std::vector<uint8_t> inner = body;
+        if (kind == 14)
+        {
+            // A profile's header: its size first, then bytes of no meaning.
+            inner = RandomBytes(132 + random() % 200, random);
+            checksums::PutBigEndian(inner.data(),
+                                    uint32_t(random() % 4 == 0 ? inner.size() : random() % 600));
+        }
+        const std::vector<uint8_t> packed = Deflate(inner, int(random() % 10));
+        data.insert(data.end(), packed.begin(), packed.end());
+        break;
+    }
+    case 13: // keyword, compressed flag and method, language, translated keyword, text
+    {
+        data = Keyword(random);
+        const bool packed = random() % 2 == 0;
+        data.push_back(packed ? 1 : 0);
+        data.push_back(0);
+        data.insert(data.end(), {'e', 'n', 0, 'K', 0});
+        const std::vector<uint8_t> text8 = packed ? Deflate(body, 6) : body;
+        data.insert(data.end(), text8.begin(), text8.end());
+        break;
+    }
+    case 15: // palette name, sample depth, entries of 6 or 10 bytes
+    {
+        data = Keyword(random);
+        const bool wide = random() % 2 == 0;
+        data.push_back(wide ? 16 : 8);
+        const std::vector<uint8_t> entries = RandomBytes((wide ? 10 : 6) * (random() % 5), random);
+        data.insert(data.end(), entries.begin(), entries.end());
+        break;
+    }
+    case 16: // an Exif block, its byte order first
+        data = RandomBytes(4 + random() % 20, random);
+        data[0] = data[1] = random() % 2 ? 'M' : 'I';
+        break;
+    default:
+        data = RandomBytes(sizes[kind] ? sizes[kind] + (random() % 8 == 0 ? 1 : 0) : 0, random);
+        break;
+    }
+    if (random() % 8 == 0 && !data.empty())
+        data.resize(random() % data.size());
+    const size_t image = Find(chunks, "IDAT");
+    const size_t at = random() % 2 || image == chunks.size() ? random() % (chunks.size() + 1) : image;
+    chunks.insert(chunks.begin() + std::ptrdiff_t(at), Chunk{types[kind], std::move(data)});
+}
+
 // All image data as one deflate stream, mutated as filtered rows, packed again into one to three
 // chunks where the first was.
 template <class Random> bool MutateImage(std::vector<Chunk>& chunks, Random& random)
@@ -211,7 +323,7 @@ template <class Random> bool MutateChunks(std::vector<Chunk>& chunks, Random& ra
     if (chunks.empty())
         return false;
     Chunk& any = chunks[random() % chunks.size()];
-    switch (random() % 8)
+    switch (random() % 10)
     {
     case 0:
     case 1:
@@ -237,6 +349,10 @@ template <class Random> bool MutateChunks(std::vector<Chunk>& chunks, Random& ra
         return true;
     case 4:
         return MutateImage(chunks, random);
+    case 8:
+    case 9:
+        PutAncillary(chunks, random);
+        return true;
     case 5:
         chunks.erase(chunks.begin() + std::ptrdiff_t(random() % chunks.size()));
         return true;

@@ -53,6 +53,10 @@ done
 # after each input: a target whose library loses blocks frees them itself (fuzz/LibraryBlocks.h),
 # since a suppressed leak would make libFuzzer stop checking.
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# A freed block waits in a quarantine of 64 MB, which still spans many inputs of the largest
+# target, before its memory is used again; the default 256 MB kept the targets that restore a whole
+# game every input touching fresh pages all the time (a third of the game console target's time).
+export ASAN_OPTIONS="quarantine_size_mb=64"
 unset LSAN_OPTIONS
 count=0
 started=$SECONDS

@@ -1,6 +1,7 @@
 #include "app/screens/MapScreen.h"
 
 #include "app/GameApplication.h"
+#include "app/dialogs/ReportDialog.h"
 #include "app/panels/ArmyInfo.h"
 #include "app/panels/LandBrief.h"
 #include "app/panels/LandSummary.h"
@@ -323,7 +324,14 @@ void MapScreen::BeginTurn()
     ShowActions();
     FollowOptions(player, true);
     ScrollToLand(player->GetLocation());
-    // The report of the turn's records opens here once the report dialog has a class.
+    // The report of the turn's records, built for this player, when the player wants it and
+    // records arrived.
+    if (player->GetOptions().GetBoolean(Player::AutoReportOption, false) && player->GetRecords().Count() > 0)
+        if (auto* report = dynamic_cast<ReportDialog*>(ReadyForm("ReportDialog")))
+        {
+            report->BuildPages();
+            report->Show();
+        }
 }
 
 void MapScreen::ShowPlayerPanels(Player* player)
@@ -706,8 +714,21 @@ void MapScreen::Report()
 {
     Player* current = TurnPlayer();
     if (!current || current->GetRecords().Count() == 0)
+    {
         (void)ShowMessage("NoReport", 0);
-    // Otherwise the report of the turn's records opens once the report dialog has a class.
+        return;
+    }
+    // A closed report keeps no cards: it is built for the current player at every opening, and
+    // opens even when its filter leaves no card, so that another filter can be chosen.
+    AsTurnMove(
+        []
+        {
+            if (auto* report = dynamic_cast<ReportDialog*>(ReadyForm("ReportDialog")))
+            {
+                report->BuildPages();
+                report->ShowFilter();
+            }
+        });
 }
 
 void MapScreen::Robbery()

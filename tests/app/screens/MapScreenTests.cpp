@@ -91,6 +91,10 @@ protected:
         game = std::make_unique<GameHarness>(setup);
         ASSERT_TRUE(game->IsRunning()) << game->Failure();
         game->App().RegisterFormClass(new FormClassOf<TurningPrefs>("TurningPrefs"));
+        // The turns of these tests go on without the person's report, which would open by itself
+        // at each turn that brings news.
+        if (Player* person = Current())
+            person->GetOptions().SetBoolean(Player::AutoReportOption, false);
     }
     void TearDown() override { game.reset(); }
 

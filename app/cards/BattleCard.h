@@ -1,0 +1,18 @@
+#pragma once
+
+// A battle for one of the player's lands (record "BattleCard"): the land and the player's
+// casualties ("CasualtyInfo").
+
+#include "app/cards/LandCard.h"
+
+class BattleRecord;
+
+class BattleCard : public LandCard
+{
+public:
+    static constexpr const char* RecordName = "BattleCard";
+    static const ChildBindings Bindings;
+
+    BattleCard(Frame* parent, BattleRecord& record);
+    ~BattleCard() override;
+};

@@ -1,0 +1,58 @@
+#include "app/cards/DemandCard.h"
+
+#include "ui/controls/Label.h"
+#include "world/players/Player.h"
+#include "world/records/DemandRecord.h"
+#include "world/rules/GameScreens.h"
+
+namespace
+{
+constexpr BoundChild DemandCardChildren[] = {
+    {"DemandLabel", false},
+    {"AcceptLabel", false},
+};
+} // namespace
+
+const ChildBindings DemandCard::Bindings(DemandCardChildren, &MoneyCard::Bindings);
+
+DemandCard::DemandCard(Frame* parent, DemandRecord& record)
+    : MoneyCard(parent, FindCardRecord(RecordName), record, record.GetAmount(), Bindings), demand(record)
+{
+    demandLabel = Child<Label>("DemandLabel");
+    acceptLabel = Child<Label>("AcceptLabel");
+    ShowState();
+}
+
+DemandCard::~DemandCard() = default;
+
+void DemandCard::ShowState()
+{
+    // During the turn a demand is answered only by its payment.
+    const bool paid = demand.IsAnswered() != 0;
+    if (demandLabel)
+        demandLabel->SetVisible(!paid);
+    if (acceptLabel)
+        acceptLabel->SetVisible(paid);
+}
+
+void DemandCard::Activate()
+{
+    if (demand.IsAnswered())
+    {
+        OpenDiplomacy();
+        return;
+    }
+    Player* receiver = CurrentPlayer();
+    if (!receiver || IsSenderGone())
+        return;
+    if (receiver->GetStock().GetMoney() < demand.GetAmount())
+    {
+        (void)ShowMessage("DemandNoMoney", 0);
+        return;
+    }
+    if (!ShowMessage("DemandConfirm", 1) || demand.Accept(*receiver) != 1)
+        return;
+    ShowState();
+    if (GameScreens* screens = GameScreens::Current())
+        screens->RefreshStock();
+}

@@ -1,0 +1,41 @@
+#include "app/cards/LandCard.h"
+
+#include "app/panels/LandInfo.h"
+#include "ui/forms/Form.h"
+#include "world/records/LandRecord.h"
+#include "world/rules/GameScreens.h"
+
+namespace
+{
+constexpr BoundChild LandCardChildren[] = {
+    {"LandInfo", false},
+};
+} // namespace
+
+const ChildBindings LandCard::Bindings(LandCardChildren, &ReportCard::Bindings);
+
+LandCard::LandCard(Frame* parent, const Node* cardRecord, LandRecord& record)
+    : LandCard(parent, cardRecord, record, Bindings)
+{
+}
+
+LandCard::LandCard(Frame* parent, const Node* cardRecord, LandRecord& record, const ChildBindings& bindings)
+    : ReportCard(parent, cardRecord, record, bindings), land(record.GetLand())
+{
+    SetEnabled(true);
+    if (auto* info = Child<LandInfo>("LandInfo"))
+        info->SetLand(land);
+}
+
+LandCard::~LandCard() = default;
+
+void LandCard::Activate()
+{
+    if (Form* report = GetForm())
+        report->Close();
+    if (GameScreens* screens = GameScreens::Current())
+    {
+        screens->ScrollToLand(land);
+        screens->SelectLand(land);
+    }
+}

@@ -1,0 +1,23 @@
+#include "app/cards/MoneyCard.h"
+
+#include "app/panels/SuppliesInfo.h"
+
+namespace
+{
+constexpr BoundChild MoneyCardChildren[] = {
+    {"Money", false},
+};
+} // namespace
+
+const ChildBindings MoneyCard::Bindings(MoneyCardChildren, &DiplomacyCard::Bindings);
+
+MoneyCard::MoneyCard(Frame* parent, const Node* cardRecord, DiplomacyRecord& record, u16 amount,
+                     const ChildBindings& bindings)
+    : DiplomacyCard(parent, cardRecord, record, bindings)
+{
+    money.SetMoney(amount);
+    if (auto* panel = Child<SuppliesInfo>("Money"))
+        panel->SetStock(&money);
+}
+
+MoneyCard::~MoneyCard() = default;

@@ -1,0 +1,22 @@
+#pragma once
+
+// A card from or about another player, the record's sender ("PlayerInfo" shows it). The base of
+// the vanish and diplomacy cards; it takes no taps.
+
+#include "app/cards/ReportCard.h"
+
+class PlayerRecord;
+
+class PlayerCard : public ReportCard
+{
+public:
+    static const ChildBindings Bindings;
+
+    PlayerCard(Frame* parent, const Node* cardRecord, PlayerRecord& record, const ChildBindings& bindings);
+    ~PlayerCard() override;
+
+    Player* GetPlayer() const { return player; }
+
+private:
+    Player* player = nullptr;
+};

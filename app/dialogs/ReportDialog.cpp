@@ -1,0 +1,233 @@
+#include "app/dialogs/ReportDialog.h"
+
+#include "app/RecordCards.h"
+#include "app/cards/ReportCard.h"
+#include "app/controls/PageButtons.h"
+#include "foundation/RunLog.h"
+#include "foundation/datatree/Node.h"
+#include "foundation/settings/MemorySettings.h"
+#include "foundation/text/String.h"
+#include "ui/actions/Event.h"
+#include "ui/actions/MethodAction.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/ComboBox.h"
+#include "ui/controls/DropDownItem.h"
+#include "ui/controls/DropDownList.h"
+#include "world/people/Character.h"
+#include "world/players/Player.h"
+#include "world/players/PlayerSession.h"
+#include "world/records/Record.h"
+#include "world/session/Session.h"
+
+#include <string>
+
+namespace
+{
+constexpr BoundChild ReportDialogChildren[] = {
+    {"FilterCombo", true},
+    {"AutoCheck", true},
+    {"PageButtons", true},
+};
+
+const std::vector<ReportCard*> NoCards;
+} // namespace
+
+const ChildBindings ReportDialog::Bindings(ReportDialogChildren, &CommonDialog::Bindings);
+
+ReportDialog::ReportDialog(const Node& node) : CommonDialog(node)
+{
+    AddAction(new MethodAction<ReportDialog>("ShowPage", this, &ReportDialog::ShowPage));
+    AddAction(new MethodAction<ReportDialog>("UpdateFilter", this, &ReportDialog::UpdateFilter));
+}
+
+ReportDialog::~ReportDialog() = default;
+
+void ReportDialog::BindChildren()
+{
+    CommonDialog::BindChildren();
+    filterCombo = dynamic_cast<ComboBox*>(FindChild("FilterCombo"));
+    autoCheck = dynamic_cast<CheckBox*>(FindChild("AutoCheck"));
+    pageButtons = dynamic_cast<::PageButtons*>(FindChild("PageButtons"));
+    // A required child of another class than the report uses counts as missing.
+    if (!filterCombo || !autoCheck || !pageButtons)
+    {
+        MarkIncomplete();
+        return;
+    }
+    filterCombo->ConnectDefault(FindAction("UpdateFilter"));
+    pageButtons->ConnectDefault(FindAction("ShowPage"));
+    pageButtons->SetVisible(false);
+}
+
+bool ReportDialog::ReadProperty(const Node& node)
+{
+    if (!node.IsName("PageHeight"))
+        return CommonDialog::ReadProperty(node);
+    pageHeight = node.GetScaledInteger(0, 0);
+    return true;
+}
+
+Player* ReportDialog::ReportPlayer()
+{
+    return CurrentPlayer();
+}
+
+bool ReportDialog::IsTurnOver()
+{
+    Session* session = Session::Current();
+    return !session || session->IsTurnEnded() || !session->GetCurrentPlayer();
+}
+
+void ReportDialog::OnShow()
+{
+    CommonDialog::OnShow();
+    Player* player = ReportPlayer();
+    autoCheck->SetChecked(player && player->GetOptions().GetBoolean(Player::AutoReportOption, false));
+}
+
+void ReportDialog::OnHide()
+{
+    CommonDialog::OnHide();
+    if (Player* player = ReportPlayer())
+        player->GetOptions().SetBoolean(Player::AutoReportOption, autoCheck->IsChecked());
+    DropCards();
+}
+
+void ReportDialog::DropCards()
+{
+    if (tapping)
+    {
+        dropPending = 1;
+        return;
+    }
+    dropPending = 0;
+    std::vector<std::vector<ReportCard*>> dropped;
+    dropped.swap(pages);
+    for (std::vector<ReportCard*>& page : dropped)
+        for (ReportCard* card : page)
+            delete card;
+    if (pageButtons)
+        pageButtons->SetVisible(false);
+}
+
+void ReportDialog::BuildPages()
+{
+    if (!filterCombo || !pageButtons)
+        return;
+    Player* player = ReportPlayer();
+    String filter;
+    if (player)
+        (void)player->GetOptions().GetString(filter, Player::ReportFilterOption, "All");
+    const char* word = filter.CStr() ? filter.CStr() : "";
+
+    // Showing the stored choice must not build the report a second time.
+    Event* chosen = filterCombo->DefaultEvent();
+    chosen->Suppress();
+    if (DropDownList* list = filterCombo->List())
+    {
+        if (DropDownItem* item = list->FindItem(word, 0))
+            item->Select();
+        else
+            list->Selection().Set(nullptr);
+    }
+    chosen->Resume();
+
+    DropCards();
+    if (tapping)
+        return;
+    if (player)
+    {
+        // Summed wide, so that no sum of heights can wrap round and let a card onto a full page.
+        i32 used = 0;
+        for (Record* record : player->GetRecords())
+        {
+            if (!record || !record->HasCategory(word))
+                continue;
+            ReportCard* card = RecordCards::CreateCard(*this, *record);
+            if (!card)
+                continue;
+            const i32 height = card->Height();
+            if (pages.empty() || used + height > pageHeight)
+            {
+                pages.emplace_back();
+                used = 0;
+            }
+            pages.back().push_back(card);
+            used += height;
+        }
+    }
+    std::string note = "report: built for ";
+    const Character* character = player ? player->GetCharacter() : nullptr;
+    note += character && character->GetName() ? character->GetName() : "nobody";
+    note += ", " + std::to_string(CardCount()) + " cards on " + std::to_string(pages.size()) + " pages";
+    RunLog::Note(note.c_str());
+    pageButtons->SetPage(1);
+    pageButtons->SetPageCount(u16(pages.size()));
+    pageButtons->SetVisible(pages.size() >= 2);
+    ShowPage();
+}
+
+void ReportDialog::ShowPage()
+{
+    if (pages.empty() || !pageButtons)
+        return;
+    u16 shown = pageButtons->Page();
+    if (shown < 1 || shown > pages.size())
+        shown = 1;
+    for (u16 page = 0; page < pages.size(); ++page)
+        if (page + 1 != shown)
+            for (ReportCard* card : pages[page])
+                card->SetVisible(false);
+    for (ReportCard* card : pages[shown - 1])
+        card->SetVisible(true);
+}
+
+void ReportDialog::Show()
+{
+    if (!pages.empty())
+        CommonDialog::Show();
+}
+
+void ReportDialog::ShowFilter()
+{
+    CommonDialog::Show();
+}
+
+void ReportDialog::UpdateFilter()
+{
+    DropDownItem* item = filterCombo ? filterCombo->SelectedItem() : nullptr;
+    Player* player = ReportPlayer();
+    if (player && item && item->Name())
+        player->GetOptions().SetString(Player::ReportFilterOption, item->Name());
+    BuildPages();
+}
+
+void ReportDialog::RunCardTap(ReportCard& card)
+{
+    Hold();
+    ++tapping;
+    card.Activate();
+    --tapping;
+    if (tapping == 0)
+    {
+        // A diplomatic act from the card ended the turn and took the records with it.
+        if (IsOpen() && IsTurnOver())
+            Close();
+        if (dropPending)
+            DropCards();
+    }
+    Release();
+}
+
+const std::vector<ReportCard*>& ReportDialog::PageCards(u16 page) const
+{
+    return page < pages.size() ? pages[page] : NoCards;
+}
+
+u16 ReportDialog::CardCount() const
+{
+    u32 count = 0;
+    for (const std::vector<ReportCard*>& page : pages)
+        count += u32(page.size());
+    return count > 0xFFFF ? u16(0xFFFF) : u16(count);
+}

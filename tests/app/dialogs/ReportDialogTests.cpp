@@ -1,0 +1,584 @@
+// The turn report over the whole game: a person's records become cards (one class per record
+// class), filtered and laid out in pages, turned with the page buttons; cards about lands show the
+// land, offers and demands are answered on their cards, other diplomatic cards open the diplomacy
+// dialog; the report keeps no card while it is closed, so that no card outlives its record.
+
+#include "app/GameApplication.h"
+#include "app/RecordCards.h"
+#include "app/cards/AcceptAllianceCard.h"
+#include "app/cards/AcceptDemandCard.h"
+#include "app/cards/AcceptPeaceCard.h"
+#include "app/cards/BattleCard.h"
+#include "app/cards/BreakupCard.h"
+#include "app/cards/DemandCard.h"
+#include "app/cards/GiftCard.h"
+#include "app/cards/IncidentCard.h"
+#include "app/cards/LandCard.h"
+#include "app/cards/MoneyCard.h"
+#include "app/cards/OfferCard.h"
+#include "app/cards/ProposeAllianceCard.h"
+#include "app/cards/ProposePeaceCard.h"
+#include "app/cards/RejectAllianceCard.h"
+#include "app/cards/RejectDemandCard.h"
+#include "app/cards/RejectPeaceCard.h"
+#include "app/cards/RobberyCard.h"
+#include "app/cards/StockCard.h"
+#include "app/cards/VanishCard.h"
+#include "app/cards/WarCard.h"
+#include "app/controls/PageButtons.h"
+#include "app/dialogs/ReportDialog.h"
+#include "app/screens/MapScreen.h"
+#include "foundation/settings/MemorySettings.h"
+#include "tests/app/dialogs/ReportFixture.h"
+#include "ui/actions/Action.h"
+#include "ui/actions/Event.h"
+#include "ui/app/Application.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/ComboBox.h"
+#include "ui/controls/DropDownItem.h"
+#include "ui/controls/DropDownList.h"
+#include "ui/controls/Label.h"
+#include "world/diplomacy/DiplomacyLevel.h"
+#include "world/diplomacy/Relation.h"
+#include "world/incidents/IncidentType.h"
+#include "world/map/Land.h"
+#include "world/military/Army.h"
+#include "world/people/Character.h"
+#include "world/players/Player.h"
+#include "world/records/AcceptAllianceRecord.h"
+#include "world/records/AcceptDemandRecord.h"
+#include "world/records/AcceptPeaceRecord.h"
+#include "world/records/BattleRecord.h"
+#include "world/records/BreakupRecord.h"
+#include "world/records/CaptureRecord.h"
+#include "world/records/DemandRecord.h"
+#include "world/records/GiftRecord.h"
+#include "world/records/IncidentRecord.h"
+#include "world/records/ProposeAllianceRecord.h"
+#include "world/records/ProposePeaceRecord.h"
+#include "world/records/RejectAllianceRecord.h"
+#include "world/records/RejectDemandRecord.h"
+#include "world/records/RejectPeaceRecord.h"
+#include "world/records/RobberyRecord.h"
+#include "world/records/StockRecord.h"
+#include "world/records/VanishRecord.h"
+#include "world/records/WarRecord.h"
+#include "world/records/WorldText.h"
+#include "world/rules/World.h"
+#include "world/session/Session.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+namespace
+{
+// The players the diplomacy dialog was asked to open for (the test's stand-in for that dialog).
+std::vector<Player*> opened;
+
+void RecordOpen(Player* player)
+{
+    opened.push_back(player);
+}
+
+// Runs its work at each call of the action it is connected to.
+class Recorder : public Action
+{
+public:
+    explicit Recorder(std::function<void()> work) : Action("Recorder"), work(std::move(work)) {}
+    void ExecuteNoArg() override { work(); }
+
+private:
+    std::function<void()> work;
+};
+
+// The alliance level between the two (a shared relation).
+void Ally(Player* a, Player* b)
+{
+    Player::GetRelation(a, b)->SetLevel(World::Current()->GetAllianceLevel());
+}
+
+class ReportDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        opened.clear();
+        DiplomacyCard::SetPlayerOpener(&RecordOpen);
+    }
+    void TearDown() override
+    {
+        fixture.reset();
+        DiplomacyCard::SetPlayerOpener(nullptr);
+    }
+    void Start(const ReportFixture::Options& options = {})
+    {
+        fixture = std::make_unique<ReportFixture>(options);
+        ASSERT_TRUE(fixture->IsRunning()) << fixture->Failure();
+        ASSERT_NE(ReportFixture::Current(), nullptr);
+        ASSERT_GE(ReportFixture::Others().size(), 3u);
+    }
+    // Builds the report and opens it, playing the script into it; the report closes at its end.
+    void Read(const std::string& script)
+    {
+        ReportDialog* report = fixture->Report();
+        ASSERT_NE(report, nullptr);
+        report->BuildPages();
+        fixture->PlayDuring("0 wait @ReportDialog 1000\n" + script + "+300 key 27\n",
+                            [report] { report->Show(); });
+    }
+
+    std::unique_ptr<ReportFixture> fixture;
+};
+} // namespace
+
+// With "PageHeight" 100 and cards 40, 40, 40, 120 and 10 high the pages hold (40, 40), (40),
+// (120), (10): a card taller than a page stands alone. The page buttons show for two or more pages
+// and turn them: exactly one page's cards are visible at a time.
+TEST_F(ReportDialogTest, PagesAreFilledGreedilyAndTurnedOneAtATime)
+{
+    ReportFixture::Options options;
+    options.files = {{"Data/Forms/Paging.dat",
+                      "GiftCard : Frame (456, 40);\n"
+                      "WarCard : Frame (456, 40);\n"
+                      "BreakupCard : Frame (456, 40);\n"
+                      "VanishCard : Frame (456, 120);\n"
+                      "CaptureCard : Frame (456, 10);\n"
+                      "ReportDialog : ReportDialog (480, 470, \"Report\")\n"
+                      "{\n"
+                      "    .Style(Thornmarch);\n"
+                      "    .PageHeight(100);\n"
+                      "    FilterCombo : ComboBox (0, 0, 200, 38) { All : ListItem (\"All\"); }\n"
+                      "    AutoCheck : CheckBox (220, 0, \"Auto\");\n"
+                      "    PageButtons : PageButtons { .Align(alBottom); }\n"
+                      "}\n"}};
+    // The design size: design pixels are the screen's.
+    options.width = 480;
+    options.height = 640;
+    Start(options);
+    const std::vector<Player*> others = ReportFixture::Others();
+    ReportFixture::Post(new GiftRecord(others[0], 10));
+    ReportFixture::Post(new WarRecord(others[0]));
+    ReportFixture::Post(new BreakupRecord(others[1]));
+    ReportFixture::Post(new VanishRecord(others[2]));
+    ReportFixture::Post(new CaptureRecord(ReportFixture::OwnLand(ReportFixture::Current())));
+    ReportDialog* report = fixture->Report();
+    ASSERT_NE(report, nullptr);
+    report->BuildPages();
+    ASSERT_EQ(report->PageHeight(), 100);
+    const std::vector<std::vector<i16>> pages = {{40, 40}, {40}, {120}, {10}};
+    ASSERT_EQ(report->PageCount(), pages.size());
+    for (u16 page = 0; page < pages.size(); ++page)
+    {
+        std::vector<i16> heights;
+        for (ReportCard* card : report->PageCards(page))
+            heights.push_back(card->Height());
+        EXPECT_EQ(heights, pages[page]) << "page " << page + 1;
+    }
+    EXPECT_TRUE(report->GetPageButtons()->IsVisible());
+    EXPECT_EQ(report->GetPageButtons()->PageCount(), 4);
+
+    // The page whose cards are all visible while every other card is hidden; -1 for a mix.
+    auto visiblePage = [report]
+    {
+        int shown = 0;
+        for (u16 page = 0; page < report->PageCount(); ++page)
+            for (ReportCard* card : report->PageCards(page))
+                if (card->IsVisible())
+                    shown = shown == 0 || shown == page + 1 ? page + 1 : -1;
+        return shown;
+    };
+    std::vector<int> seen = {visiblePage()};
+    // Noted after the report's own page change, which is queued first.
+    Recorder recorder([&] { seen.push_back(visiblePage()); });
+    report->GetPageButtons()->ConnectDefault(&recorder);
+    std::string script = "0 wait @ReportDialog 1000\n";
+    for (int i = 0; i < 4; ++i)
+        script += "+100 tap @ReportDialog.PageButtons.RightButton\n";
+    script += "+100 tap @ReportDialog.PageButtons.LeftButton\n+300 key 27\n";
+    ASSERT_TRUE(fixture->PlayDuring(script, [report] { report->Show(); }));
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 3})) << "the button past the last page is disabled";
+    EXPECT_EQ(report->CardCount(), 0) << "closing drops the cards";
+    EXPECT_FALSE(report->GetPageButtons()->IsVisible());
+}
+
+// The filter word against the records' categories: "All" shows every record, each category its
+// records, a word that no record carries (or no item names) no card, no page, no selection in the
+// combo box, and the report does not open. Showing the stored filter fires nothing, so the report
+// is built once; choosing an item stores its name and builds again.
+TEST_F(ReportDialogTest, TheFilterChoosesTheRecordsAndIsShownWithoutASecondBuild)
+{
+    Start();
+    Player* person = ReportFixture::Current();
+    const std::vector<Player*> others = ReportFixture::Others();
+    Land* land = ReportFixture::OwnLand(person);
+    ReportFixture::Post(new StockRecord(Stock(), Stock(), Stock(), Stock(), Stock()));
+    ReportFixture::Post(new IncidentRecord(land, World::Current()->GetIncidents().At(0)));
+    ReportFixture::Post(new RobberyRecord(land, 12));
+    ReportFixture::Post(new BattleRecord(land, Army(), 1));
+    ReportFixture::Post(new CaptureRecord(land));
+    ReportFixture::Post(new VanishRecord(others[2]));
+    ReportFixture::Post(new GiftRecord(others[0], 30));
+    ReportFixture::Post(new WarRecord(others[1]));
+    ReportDialog* report = fixture->Report();
+    ASSERT_NE(report, nullptr);
+    int fired = 0;
+    Recorder chosen([&fired] { ++fired; });
+    report->FilterCombo()->ConnectDefault(&chosen);
+
+    const struct
+    {
+        const char* filter;
+        u16 cards;
+        bool selected;
+    } cases[] = {{"All", 8, true},      {"Land", 4, true},  {"Player", 3, true},   {"Diplomacy", 2, true},
+                 {"Incident", 1, true}, {"Stock", 2, true}, {"Military", 2, true}, {"Nothing", 0, false}};
+    for (const auto& [filter, cards, selected] : cases)
+    {
+        SCOPED_TRACE(filter);
+        person->GetOptions().SetString(Player::ReportFilterOption, filter);
+        const size_t builds = fixture->Logged("report: built").size();
+        report->BuildPages();
+        fixture->Game().App().RunPendingCalls();
+        EXPECT_EQ(fixture->Logged("report: built").size(), builds + 1) << "built once";
+        EXPECT_EQ(report->CardCount(), cards);
+        DropDownItem* item = report->FilterCombo()->SelectedItem();
+        EXPECT_EQ(item != nullptr, selected);
+        if (item)
+        {
+            EXPECT_STREQ(item->Name(), filter);
+        }
+        EXPECT_EQ(report->PageCount() == 0, cards == 0);
+    }
+    EXPECT_EQ(fired, 0) << "showing the stored filter fires nothing";
+    EXPECT_FALSE(report->GetPageButtons()->IsVisible());
+    report->Show();
+    EXPECT_FALSE(report->IsOpen()) << "a report without a page does not open";
+
+    // A choice in the combo box is the player's new filter, and the report follows it.
+    report->FilterCombo()->List()->SelectByName("Military");
+    fixture->Game().App().RunPendingCalls();
+    EXPECT_EQ(fired, 1);
+    String stored;
+    EXPECT_STREQ(person->GetOptions().GetString(stored, Player::ReportFilterOption, "").CStr(), "Military");
+    EXPECT_EQ(report->CardCount(), 2);
+}
+
+// Every record class makes its own card, with the record's text and picture (a record without one
+// hides the picture frame), enabled when it has a tap action; an incident shows only its first
+// change that applies.
+TEST_F(ReportDialogTest, EveryRecordClassMakesItsCard)
+{
+    Start();
+    Player* person = ReportFixture::Current();
+    const std::vector<Player*> others = ReportFixture::Others();
+    Land* land = ReportFixture::OwnLand(person);
+    World& world = *World::Current();
+    IncidentType* incident = world.GetIncidents().At(0);
+    Army troops;
+    troops.Set(0, 5);
+
+    auto* people = new IncidentRecord(land, incident);
+    people->SetValue(40);
+    people->GetArmy().Set(0, 3);
+    auto* army = new IncidentRecord(land, incident);
+    army->GetArmy().Set(0, 3);
+    auto* goods = new IncidentRecord(land, incident);
+    goods->GetProduction().Set(0, 7);
+    const struct
+    {
+        Record* record;
+        const std::type_info& card;
+        const char* name;
+        bool enabled;
+    } cases[] = {
+        {people, typeid(IncidentCard), "IncidentCard", true},
+        {army, typeid(IncidentCard), "IncidentCard", true},
+        {goods, typeid(IncidentCard), "IncidentCard", true},
+        {new StockRecord(Stock(), Stock(), Stock(), Stock(), Stock()), typeid(StockCard), "StockCard", false},
+        {new RobberyRecord(land, 12), typeid(RobberyCard), "RobberyCard", true},
+        {new BattleRecord(land, troops, 0), typeid(BattleCard), "BattleCard", true},
+        {new CaptureRecord(land), typeid(LandCard), "CaptureCard", true},
+        {new VanishRecord(others[2]), typeid(VanishCard), "VanishCard", false},
+        {new ProposeAllianceRecord(others[0]), typeid(ProposeAllianceCard), "ProposeAllianceCard", true},
+        {new BreakupRecord(others[0]), typeid(BreakupCard), "BreakupCard", true},
+        {new ProposePeaceRecord(others[0]), typeid(ProposePeaceCard), "ProposePeaceCard", true},
+        {new WarRecord(others[0]), typeid(WarCard), "WarCard", true},
+        {new GiftRecord(others[0], 30), typeid(GiftCard), "GiftCard", true},
+        {new DemandRecord(others[0], 40), typeid(DemandCard), "DemandCard", true},
+        {new AcceptAllianceRecord(others[1]), typeid(AcceptAllianceCard), "AcceptAllianceCard", true},
+        {new RejectAllianceRecord(others[1]), typeid(RejectAllianceCard), "RejectAllianceCard", true},
+        {new AcceptPeaceRecord(others[1]), typeid(AcceptPeaceCard), "AcceptPeaceCard", true},
+        {new RejectPeaceRecord(others[1]), typeid(RejectPeaceCard), "RejectPeaceCard", true},
+        {new AcceptDemandRecord(others[1], 20), typeid(AcceptDemandCard), "AcceptDemandCard", true},
+        {new RejectDemandRecord(others[1], 20), typeid(RejectDemandCard), "RejectDemandCard", true},
+    };
+    for (const auto& entry : cases)
+        ReportFixture::Post(entry.record);
+    ReportDialog* report = fixture->Report();
+    ASSERT_NE(report, nullptr);
+    report->BuildPages();
+    std::vector<ReportCard*> cards;
+    for (u16 page = 0; page < report->PageCount(); ++page)
+        for (ReportCard* card : report->PageCards(page))
+            cards.push_back(card);
+    ASSERT_EQ(cards.size(), std::size(cases));
+    for (size_t i = 0; i < cards.size(); ++i)
+    {
+        const auto& entry = cases[i];
+        ReportCard& card = *cards[i];
+        SCOPED_TRACE(entry.name);
+        EXPECT_EQ(&card.GetRecord(), entry.record);
+        EXPECT_EQ(typeid(card), entry.card);
+        EXPECT_STREQ(card.Name(), entry.name);
+        EXPECT_EQ(card.IsEnabled(), entry.enabled);
+        EXPECT_EQ(card.HasColor(), card.Name() == std::string("CaptureCard") ||
+                                       card.Name() == std::string("WarCard") || card.HasColor())
+            << "the record's colour";
+        ASSERT_NE(card.NameLabel(), nullptr);
+        EXPECT_STREQ(card.NameLabel()->ShownText(), entry.record->GetText().CStr());
+        EXPECT_EQ(card.FindChild("PictureFrame")->IsVisible(), entry.record->GetPicture() != nullptr);
+    }
+    // Only the first change that applies: the people before the troops, the troops before the goods.
+    const char* const frames[] = {"PopulationFrame", "ArmyFrame", "ProductionFrame"};
+    for (size_t i = 0; i < 3; ++i)
+        for (size_t j = 0; j < 3; ++j)
+            EXPECT_EQ(cards[i]->FindChild(frames[j])->IsVisible(), i == j) << i << " " << frames[j];
+    EXPECT_STREQ(dynamic_cast<Label*>(cards[0]->FindChild("PopulationLabel"))->ShownText(), "40 people");
+    EXPECT_STREQ(dynamic_cast<Label*>(cards[4]->FindChild("StolenLabel"))->ShownText(), "12 crowns stolen");
+    EXPECT_EQ(dynamic_cast<const MoneyCard*>(cards[12])->GetMoney().GetMoney(), 30);
+    // The table knows every record class and no other.
+    EXPECT_EQ(RecordCards::RecordClassAt(RecordCards::EntryCount), nullptr);
+}
+
+// Taps: a diplomatic card opens the diplomacy dialog for its sender, unless the sender has left
+// the game; cards without an action take no tap; a press released outside the card does nothing;
+// a land card closes the report and shows its land on the map.
+TEST_F(ReportDialogTest, CardsActOnTapsReleasedOverThem)
+{
+    Start();
+    Player* person = ReportFixture::Current();
+    const std::vector<Player*> others = ReportFixture::Others();
+    others[2]->Vanish();
+    person->GetRecords().DeleteAll();
+    Land* land = ReportFixture::OwnLand(person);
+    ReportFixture::Post(new StockRecord(Stock(), Stock(), Stock(), Stock(), Stock()));
+    ReportFixture::Post(new WarRecord(others[0]));
+    ReportFixture::Post(new BreakupRecord(others[2]));
+    ReportFixture::Post(new VanishRecord(others[2]));
+    ReportFixture::Post(new CaptureRecord(land));
+    person->GetOptions().SetString(Player::ReportFilterOption, "Player");
+    Read("+100 tap @ReportDialog.WarCard\n"
+         "+100 tap @ReportDialog.BreakupCard\n"
+         "+100 down @ReportDialog.WarCard\n+50 up 2 2\n"
+         "+100 tap @ReportDialog.PageButtons.RightButton\n"
+         "+100 tap @ReportDialog.VanishCard\n");
+    EXPECT_EQ(opened, std::vector<Player*>{others[0]}) << "one tap of a live sender's card";
+    EXPECT_TRUE(fixture->TakeMessages().empty());
+
+    person->GetOptions().SetString(Player::ReportFilterOption, "Stock");
+    Read("+100 tap @ReportDialog.StockCard\n");
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(fixture->TakeMessages().empty());
+
+    person->GetOptions().SetString(Player::ReportFilterOption, "Military");
+    Session::SetSelectedLand(nullptr);
+    ReportDialog* report = fixture->Report();
+    report->BuildPages();
+    ASSERT_TRUE(fixture->PlayDuring("0 wait @ReportDialog 1000\n+100 tap @ReportDialog.CaptureCard\n",
+                                    [report] { report->Show(); }));
+    EXPECT_FALSE(report->IsOpen()) << "the land card closed the report";
+    EXPECT_EQ(report->CardCount(), 0) << "and its cards went once the tap was over";
+    EXPECT_EQ(Session::GetSelectedLand(), land);
+}
+
+// Offers answered on their cards. An oath binds to one ruler: while the person has another ally
+// the notice is "CantAllyTwice", while the sender has one "SenderAllied", and the offer stays
+// open. Accepted, the two are allies and the card says so (also when built again); a further tap
+// leads to the diplomacy dialog. Peace goes the same way; an offer from a ruler who has left the
+// game does nothing at all.
+TEST_F(ReportDialogTest, OffersAreAnsweredOnTheirCards)
+{
+    Start();
+    Player* person = ReportFixture::Current();
+    const std::vector<Player*> others = ReportFixture::Others();
+    World& world = *World::Current();
+    const std::string question = "+300 wait @MessageBox 1000\n+0 tap @MessageBox.ButtonsFrame.YesButton\n";
+    const std::string notice = "+300 wait @MessageBox 1000\n+0 key 13\n";
+    auto* offer =
+        static_cast<ProposeAllianceRecord*>(ReportFixture::Post(new ProposeAllianceRecord(others[0])));
+    person->GetOptions().SetString(Player::ReportFilterOption, "Diplomacy");
+    auto infoText = [this]
+    {
+        ReportDialog* report = fixture->Report();
+        report->BuildPages();
+        auto* card = dynamic_cast<OfferCard*>(report->PageCards(0).at(0));
+        std::string text = card && card->InfoLabel() ? card->InfoLabel()->ShownText() : "?";
+        report->DropCards();
+        return text;
+    };
+    const std::string open = infoText();
+
+    // The person is allied elsewhere.
+    Ally(person, others[1]);
+    Read("+100 tap @ReportDialog.ProposeAllianceCard\n" + notice);
+    EXPECT_EQ(fixture->TakeMessages(),
+              std::vector<std::string>{"You already have an ally; an oath can be sworn to "
+                                       "one ruler only."});
+    EXPECT_FALSE(offer->IsAnswered());
+    Player::GetRelation(person, others[1])->SetLevel(world.FindDiplomacyLevel("Hostile"));
+
+    // The sender is.
+    Ally(others[0], others[2]);
+    Read("+100 tap @ReportDialog.ProposeAllianceCard\n" + notice);
+    EXPECT_EQ(fixture->TakeMessages(),
+              std::vector<std::string>{"That ruler has sworn an oath to another and cannot ally with you."});
+    EXPECT_FALSE(offer->IsAnswered());
+    EXPECT_EQ(infoText(), open) << "no acceptance shown";
+    Player::GetRelation(others[0], others[2])->SetLevel(world.FindDiplomacyLevel("Hostile"));
+
+    // Nothing stands against it: asked, accepted, shown; the next tap opens the diplomacy dialog.
+    Read("+100 tap @ReportDialog.ProposeAllianceCard\n" + question +
+         "+300 tap @ReportDialog.ProposeAllianceCard\n");
+    EXPECT_EQ(fixture->TakeMessages().size(), 1u) << "the question only";
+    EXPECT_TRUE(offer->IsAnswered());
+    EXPECT_EQ(Player::GetRelationLevel(person, others[0]), world.GetAllianceLevel());
+    EXPECT_EQ(opened, std::vector<Player*>{others[0]});
+    EXPECT_EQ(infoText(), WorldText("AllianceAccepted"));
+
+    // Peace, and an offer of a ruler who has left the game.
+    person->GetRecords().DeleteAll();
+    auto* peace = static_cast<ProposePeaceRecord*>(ReportFixture::Post(new ProposePeaceRecord(others[1])));
+    Read("+100 tap @ReportDialog.ProposePeaceCard\n" + question);
+    EXPECT_TRUE(peace->IsAnswered());
+    EXPECT_EQ(infoText(), WorldText("PeaceAccepted"));
+    person->GetRecords().DeleteAll();
+    others[2]->Vanish();
+    person->GetRecords().DeleteAll();
+    auto* gone =
+        static_cast<ProposeAllianceRecord*>(ReportFixture::Post(new ProposeAllianceRecord(others[2])));
+    (void)fixture->TakeMessages();
+    opened.clear();
+    Read("+100 tap @ReportDialog.ProposeAllianceCard\n");
+    EXPECT_TRUE(fixture->TakeMessages().empty());
+    EXPECT_FALSE(gone->IsAnswered());
+    EXPECT_TRUE(opened.empty());
+}
+
+// A demand: the person who cannot pay hears "DemandNoMoney" and keeps the money; one who can is
+// asked, pays, the card shows it paid (also when built again) and the next tap opens the
+// diplomacy dialog. A demand of a ruler who has left the game does nothing.
+TEST_F(ReportDialogTest, ADemandIsPaidOnItsCard)
+{
+    Start();
+    Player* person = ReportFixture::Current();
+    const std::vector<Player*> others = ReportFixture::Others();
+    auto* demand = static_cast<DemandRecord*>(ReportFixture::Post(new DemandRecord(others[0], 50)));
+    person->GetOptions().SetString(Player::ReportFilterOption, "Diplomacy");
+    auto paidShown = [this]
+    {
+        ReportDialog* report = fixture->Report();
+        report->BuildPages();
+        ReportCard* card = report->PageCards(0).at(0);
+        const bool paid =
+            card->FindChild("AcceptLabel")->IsVisible() && !card->FindChild("DemandLabel")->IsVisible();
+        report->DropCards();
+        return paid;
+    };
+    EXPECT_FALSE(paidShown());
+
+    person->GetStock().SetMoney(49);
+    Read("+100 tap @ReportDialog.DemandCard\n+300 wait @MessageBox 1000\n+0 key 13\n");
+    EXPECT_EQ(fixture->TakeMessages(),
+              std::vector<std::string>{"That ruler has no crowns to pay a tribute."});
+    EXPECT_FALSE(demand->IsAnswered());
+    EXPECT_EQ(person->GetStock().GetMoney(), 49);
+
+    person->GetStock().SetMoney(80);
+    const u16 before = others[0]->GetStock().GetMoney();
+    Read("+100 tap @ReportDialog.DemandCard\n+300 wait @MessageBox 1000\n+0 tap "
+         "@MessageBox.ButtonsFrame.YesButton\n"
+         "+300 tap @ReportDialog.DemandCard\n");
+    EXPECT_EQ(fixture->TakeMessages().size(), 1u) << "the question only";
+    EXPECT_TRUE(demand->IsAnswered());
+    EXPECT_EQ(person->GetStock().GetMoney(), 30);
+    EXPECT_EQ(others[0]->GetStock().GetMoney(), before + 50);
+    EXPECT_EQ(opened, std::vector<Player*>{others[0]});
+    EXPECT_TRUE(paidShown());
+
+    person->GetRecords().DeleteAll();
+    others[1]->Vanish();
+    person->GetRecords().DeleteAll();
+    auto* gone = static_cast<DemandRecord*>(ReportFixture::Post(new DemandRecord(others[1], 10)));
+    Read("+100 tap @ReportDialog.DemandCard\n");
+    EXPECT_TRUE(fixture->TakeMessages().empty());
+    EXPECT_FALSE(gone->IsAnswered());
+    EXPECT_EQ(person->GetStock().GetMoney(), 30);
+}
+
+// An act from a card that ends the turn (a declaration of war from the diplomacy dialog) deletes
+// the person's records under the running tap: the report keeps its cards until the tap is over,
+// then closes and drops them. The next turn that brings records opens the report by itself, built
+// for the person; unchecking "AutoCheck" stops that.
+TEST_F(ReportDialogTest, TheReportDropsItsCardsWhenTheirRecordsMayGo)
+{
+    Start();
+    Player* person = ReportFixture::Current();
+    const std::vector<Player*> others = ReportFixture::Others();
+    ReportFixture::Post(new WarRecord(others[0]));
+    ReportFixture::Post(new GiftRecord(others[1], 5));
+    DiplomacyCard::SetPlayerOpener([](Player* player)
+                                   { (void)ReportFixture::Current()->DeclareWar(player); });
+    ReportDialog* report = fixture->Report();
+    report->BuildPages();
+    ASSERT_TRUE(fixture->PlayDuring("0 wait @ReportDialog 1000\n+100 tap @ReportDialog.WarCard\n",
+                                    [report] { report->Show(); }));
+    EXPECT_FALSE(report->IsOpen());
+    EXPECT_EQ(report->CardCount(), 0);
+    EXPECT_EQ(person->GetRecords().Count(), 0u);
+    EXPECT_TRUE(Session::Current()->IsTurnEnded());
+
+    // The computers play; the person's next turn brings the stock report and opens the report.
+    const size_t builds = fixture->Logged("report: built").size();
+    ASSERT_TRUE(fixture->Play("+0 wait @ReportDialog 30000\n+300 tap @ReportDialog.FilterFrame.AutoCheck\n"
+                              "+300 key 27\n+300 wait @MapScreen 1000\n"));
+    EXPECT_EQ(ReportFixture::Current(), person);
+    const std::vector<std::string> built = fixture->Logged("report: built");
+    ASSERT_EQ(built.size(), builds + 1);
+    EXPECT_EQ(built.back().rfind("report: built for " + std::string(person->GetCharacter()->GetName()), 0),
+              0u)
+        << built.back();
+    EXPECT_FALSE(person->GetOptions().GetBoolean(Player::AutoReportOption, true));
+
+    // Without "AutoReport" the next turn starts without the report.
+    ASSERT_TRUE(fixture->Play("+0 tap @MapScreen.SideBar.TurnButton\n+30000 wait @MapScreen 1000\n"));
+    EXPECT_EQ(ReportFixture::Current(), person);
+    EXPECT_GT(person->GetRecords().Count(), 0u);
+    EXPECT_EQ(fixture->Logged("report: built").size(), builds + 1);
+}
+
+// The "Report" action: without records the notice "NoReport"; with records it builds the report
+// for the person and opens it, also when the filter leaves no card, so that another can be chosen.
+TEST_F(ReportDialogTest, TheReportActionBuildsForThePersonAndOpens)
+{
+    Start();
+    Player* person = ReportFixture::Current();
+    Action* action = MapScreen::Current()->FindAction("Report");
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(
+        fixture->PlayDuring("0 wait @MessageBox 1000\n+0 key 13\n", [action] { action->Execute(nullptr); }));
+    EXPECT_EQ(fixture->TakeMessages(), std::vector<std::string>{"No news arrived this turn."});
+
+    ReportFixture::Post(new WarRecord(ReportFixture::Others()[0]));
+    person->GetOptions().SetString(Player::ReportFilterOption, "Military");
+    ASSERT_TRUE(fixture->PlayDuring("0 wait @ReportDialog 1000\n+300 key 27\n",
+                                    [action] { action->Execute(nullptr); }));
+    const std::vector<std::string> built = fixture->Logged("report: built");
+    ASSERT_FALSE(built.empty());
+    EXPECT_NE(built.back().find(", 0 cards"), std::string::npos) << built.back();
+    EXPECT_EQ(ReportDialog::Current()->CardCount(), 0);
+}
