@@ -18,6 +18,7 @@
 #include "world/map/Land.h"
 #include "world/people/Character.h"
 #include "world/players/Player.h"
+#include "world/rules/PreferenceCatalogue.h"
 #include "world/rules/World.h"
 #include "world/rules/WorldInfo.h"
 #include "world/session/Session.h"
@@ -71,8 +72,7 @@ void GameApplication::SetRestoreGuard(bool finished)
 bool GameApplication::RestoreSession()
 {
     refusal.clear();
-    Settings* settings = Settings::Current();
-    if (settings && !settings->GetBoolean("RestoreSuccess", true))
+    if (!PreferenceCatalogue::GetBoolean("RestoreSuccess"))
     {
         // The last restore stopped inside the load (a crash on a damaged save, say): this start
         // leaves the save alone, and the next one tries it again.

@@ -8,10 +8,10 @@
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/files/FileSystem.h"
-#include "foundation/settings/Settings.h"
 #include "media/canvas/ScreenCanvas.h"
 #include "media/sound/SoundSystem.h"
 #include "ui/forms/Form.h"
+#include "world/rules/PreferenceCatalogue.h"
 
 #include <initializer_list>
 
@@ -39,13 +39,10 @@ void GameApplication::LoadWorld(WorldInfo& world)
 
 void GameApplication::ApplyPreferences()
 {
-    Settings* settings = Settings::Current();
     if (SoundSystem* sounds = SoundSystem::Current())
-        sounds->SetEnabled(!settings || settings->GetBoolean("EnableSounds", true));
+        sounds->SetEnabled(PreferenceCatalogue::GetBoolean("EnableSounds"));
     ScreenCanvas* screen = ScreenCanvas::Current();
-    bool landscape = screen && screen->IsLandscape();
-    if (settings)
-        landscape = settings->GetBoolean("Landscape", landscape);
+    const bool landscape = PreferenceCatalogue::GetBoolean("Landscape");
     const u32 previous = orientation;
     orientation = landscape ? 1 : 0;
     forms.SetOrientation(orientation);

@@ -20,9 +20,13 @@
 #include "app/controls/TransferControl.h"
 #include "app/controls/UnitControl.h"
 #include "app/controls/ValueControl.h"
+#include "app/dialogs/CharacterDialog.h"
 #include "app/dialogs/ConsoleDialog.h"
+#include "app/dialogs/CreditsMessage.h"
 #include "app/dialogs/EntityPopup.h"
+#include "app/dialogs/HelpDialog.h"
 #include "app/dialogs/MilitaryDialog.h"
+#include "app/dialogs/PrefsDialog.h"
 #include "app/dialogs/ReportDialog.h"
 #include "app/dialogs/SystemDialog.h"
 #include "app/dialogs/TurnDialog.h"
@@ -42,6 +46,7 @@
 #include "app/panels/SuppliesInfoLook.h"
 #include "app/screens/BattleScreen.h"
 #include "app/screens/CharacterSelection.h"
+#include "app/screens/FameMenu.h"
 #include "app/screens/MainMenu.h"
 #include "app/screens/MainScreen.h"
 #include "app/screens/MapScreen.h"
@@ -53,6 +58,7 @@
 #include "app/views/MiniView.h"
 #include "ui/app/Application.h"
 #include "ui/components/ControlClass.h"
+#include "ui/components/Frame.h"
 #include "ui/forms/FormClass.h"
 #include "ui/looks/LookClass.h"
 #include "ui/looks/StyleManager.h"
@@ -86,11 +92,12 @@ template <class T> LookClass* NewLookClass(const char* name)
 
 // The game's screens and dialogs, in registration order: {"MapScreen", &NewFormClass<MapScreen>}.
 const std::initializer_list<Entry<FormClass>> FormClasses = {
-    {"BattleScreen", &NewFormClass<BattleScreen>},     {"ConsoleDialog", &NewFormClass<ConsoleDialog>},
+    {"BattleScreen", &NewFormClass<BattleScreen>},     {"CharacterDialog", &NewFormClass<CharacterDialog>},
+    {"ConsoleDialog", &NewFormClass<ConsoleDialog>},   {"HelpDialog", &NewFormClass<HelpDialog>},
     {"MainScreen", &NewFormClass<MainScreen>},         {"MapScreen", &NewFormClass<MapScreen>},
-    {"MilitaryDialog", &NewFormClass<MilitaryDialog>}, {"ReportDialog", &NewFormClass<ReportDialog>},
-    {"SplashScreen", &NewFormClass<SplashScreen>},     {"SystemDialog", &NewFormClass<SystemDialog>},
-    {"TurnDialog", &NewFormClass<TurnDialog>},
+    {"MilitaryDialog", &NewFormClass<MilitaryDialog>}, {"PrefsDialog", &NewFormClass<PrefsDialog>},
+    {"ReportDialog", &NewFormClass<ReportDialog>},     {"SplashScreen", &NewFormClass<SplashScreen>},
+    {"SystemDialog", &NewFormClass<SystemDialog>},     {"TurnDialog", &NewFormClass<TurnDialog>},
 };
 
 // The game's controls, in registration order; a name may make a framework class under another
@@ -108,6 +115,7 @@ const std::initializer_list<Entry<ControlClass>> ControlClasses = {
     {"ConstructionSummary", &NewControlClass<ConstructionSummary>},
     {"CreditRollout", &NewControlClass<CreditRollout>},
     {"EntityInfo", &NewControlClass<EntityInfo>},
+    {"FameMenu", &NewControlClass<FameMenu>},
     {"LandBrief", &NewControlClass<LandBrief>},
     {"LandInfo", &NewControlClass<LandInfo>},
     {"LandSummary", &NewControlClass<LandSummary>},
@@ -123,6 +131,7 @@ const std::initializer_list<Entry<ControlClass>> ControlClasses = {
     {"NumberControl", &NewControlClass<NumberControl>},
     {"PageButtons", &NewControlClass<PageButtons>},
     {"PlayerInfo", &NewControlClass<PlayerInfo>},
+    {"PrefsPage", &NewControlClass<Frame>},
     {"RecruitControl", &NewControlClass<RecruitControl>},
     {"Rollout", &NewControlClass<Rollout>},
     {"SpinControl", &NewControlClass<SpinControl>},
@@ -149,6 +158,9 @@ bool GameClasses::Register(ObjectStore& store, Application& application, StyleMa
     EntityInfo::SetPopupOpener(&EntityPopup::ShowAt);
     // The recruit and transfer controls' "ShowInfo" opens the unit type's sheet.
     UnitControl::SetInfoOpener(&MilitaryDialog::OpenSheet);
+    // A hold on a character card shows the character's sheet; a credits line or card its popup.
+    CharacterCard::SetCharacterViewer(&CharacterDialog::OpenSheet);
+    CreditsRecord::SetCreditsOpener(&CreditsMessage::Run);
     for (const Entry<FormClass>& entry : FormClasses)
         application.RegisterFormClass(entry.make(entry.name));
     for (const Entry<ControlClass>& entry : ControlClasses)

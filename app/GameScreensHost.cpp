@@ -7,10 +7,10 @@
 #include "app/screens/MapScreen.h"
 #include "app/views/MapView.h"
 #include "foundation/RunLog.h"
-#include "foundation/settings/Settings.h"
 #include "ui/app/Application.h"
 #include "world/people/Character.h"
 #include "world/players/Player.h"
+#include "world/rules/PreferenceCatalogue.h"
 #include "world/session/Session.h"
 
 #include <string>
@@ -111,8 +111,7 @@ void GameScreensHost::ReturnFromBattle()
     MapScreen* screen = MapScreen::Current();
     if (screen && screen->IsOpen())
     {
-        Settings* settings = Settings::Current();
-        if (settings && settings->GetBoolean("EnableMusic", false))
+        if (PreferenceCatalogue::GetBoolean("EnableMusic"))
             screen->PlayMusic();
         return;
     }

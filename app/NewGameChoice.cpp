@@ -6,6 +6,7 @@
 #include "world/map/Map.h"
 #include "world/people/Character.h"
 #include "world/people/Nation.h"
+#include "world/rules/PreferenceCatalogue.h"
 #include "world/rules/World.h"
 #include "world/session/HotseatSession.h"
 #include "world/session/SingleSession.h"
@@ -81,8 +82,11 @@ bool NewGameChoice::Read(const World& world, Settings* settings)
         return Refuse(levelName.empty() ? "the world has no difficulty level"
                                         : "the difficulty \"" + levelName + "\" is not in the world");
 
-    randomResources = settings && settings->GetBoolean("RandomResources", false);
-    KeepPlayersNumber(settings ? settings->GetInteger("PlayersNumber", 0) : 0);
+    randomResources = settings ? settings->GetBoolean("RandomResources",
+                                                      PreferenceCatalogue::DefaultBoolean("RandomResources"))
+                               : PreferenceCatalogue::DefaultBoolean("RandomResources");
+    const i32 players = PreferenceCatalogue::DefaultInteger("PlayersNumber");
+    KeepPlayersNumber(settings ? settings->GetInteger("PlayersNumber", players) : players);
     return true;
 }
 
@@ -117,7 +121,9 @@ void NewGameChoice::Store(Settings& settings) const
     for (u8 index = 0; index < (hotseat ? 2 : 1); ++index)
         if (characters[index])
             settings.SetString(names[index], characters[index]->GetFullName().CStr());
-    settings.SetInteger("PlayedGames", settings.GetInteger("PlayedGames", 0) + 1);
+    settings.SetInteger(
+        "PlayedGames",
+        settings.GetInteger("PlayedGames", PreferenceCatalogue::DefaultInteger("PlayedGames")) + 1);
 }
 
 Session* NewGameChoice::MakeSession() const

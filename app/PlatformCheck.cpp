@@ -23,6 +23,7 @@
 #include "ui/events/KeyEvent.h"
 #include "ui/events/StylusEvent.h"
 #include "ui/events/SystemEvent.h"
+#include "world/rules/PreferenceCatalogue.h"
 
 #include <climits>
 #include <cmath>
@@ -202,7 +203,7 @@ void PlatformCheck::CheckRegistry()
         Fail("registry", "there are no settings");
         return;
     }
-    i32 runs = settings->GetInteger("PlatformCheckRuns", 0);
+    i32 runs = PreferenceCatalogue::GetInteger("PlatformCheckRuns");
     if (runs < 0 || runs == INT_MAX)
         runs = 0;
     settings->SetInteger("PlatformCheckRuns", runs + 1);
@@ -218,6 +219,7 @@ void PlatformCheck::TakeOrientation()
 {
     if (!screen)
         return;
+    // The default is this screen's own layout, which need not be the current canvas yet.
     Settings* settings = Settings::Current();
     bool landscape = screen->IsLandscape();
     if (settings)

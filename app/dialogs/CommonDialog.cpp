@@ -1,14 +1,12 @@
 #include "app/dialogs/CommonDialog.h"
 
-#include "app/GameApplication.h"
+#include "app/dialogs/HelpDialog.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
-#include "foundation/memory/Heap.h"
 #include "media/sound/SoundSystem.h"
 #include "ui/actions/MethodAction.h"
 #include "ui/controls/Button.h"
 #include "ui/events/KeyEvent.h"
-#include "world/rules/World.h"
 
 #include <cstring>
 
@@ -149,18 +147,5 @@ void CommonDialog::Accept() {}
 
 void CommonDialog::ShowHelp()
 {
-    GameApplication* game = GameApplication::Current();
-    if (!helpTopic || !game)
-        return;
-    (void)game->Forms().ShowForm("HelpDialog");
-    Heap* heap = Heap::Current();
-    if (heap && heap->FreeBytes() < heap->LowMemoryLimit())
-    {
-        game->Forms().HideForm("HelpDialog");
-        if (World* world = World::Current())
-            (void)world->ShowMessage("NotEnoughMemory", 0);
-        return;
-    }
-    // The help dialog shows the topic once the game has one; until then the prepared form waits
-    // in its slot.
+    HelpDialog::OpenTopic(helpTopic);
 }

@@ -1,11 +1,11 @@
 #include "app/screens/GameScreen.h"
 
 #include "app/GameApplication.h"
+#include "app/dialogs/HelpDialog.h"
 #include "app/views/ScrollView.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/memory/Heap.h"
-#include "foundation/settings/Settings.h"
 #include "foundation/settings/System.h"
 #include "media/pictures/Icon.h"
 #include "media/sound/SoundSystem.h"
@@ -24,6 +24,7 @@
 #include "world/people/Character.h"
 #include "world/people/Nation.h"
 #include "world/players/Player.h"
+#include "world/rules/PreferenceCatalogue.h"
 #include "world/rules/World.h"
 #include "world/session/Session.h"
 
@@ -38,8 +39,7 @@ constexpr BoundChild GameScreenChildren[] = {
 
 bool ConsolePreference()
 {
-    Settings* settings = Settings::Current();
-    return settings && settings->GetBoolean("Console", false);
+    return PreferenceCatalogue::GetBoolean("Console");
 }
 
 // Makes the form of the cache ready and opens it; nothing while the form has no record or class.
@@ -168,8 +168,7 @@ void GameScreen::OnShow()
     if (view)
         view->Load();
     AdjustScrollBars();
-    Settings* settings = Settings::Current();
-    if (settings && settings->GetBoolean("EnableMusic", false))
+    if (PreferenceCatalogue::GetBoolean("EnableMusic"))
         PlayMusic();
 }
 
@@ -241,8 +240,7 @@ void GameScreen::AdjustScrollBars()
     setRanges();
     const bool fitsHorizontally = hScroll->Maximum() <= hScroll->PageSize();
     const bool fitsVertically = vScroll->Maximum() <= vScroll->PageSize();
-    Settings* settings = Settings::Current();
-    const bool show = settings && settings->GetBoolean("ShowScrollBars", false);
+    const bool show = PreferenceCatalogue::GetBoolean("ShowScrollBars");
     if (resize)
         resize->Suppress();
     if (show && (!fitsHorizontally || forceHorizontal))
@@ -299,8 +297,7 @@ void GameScreen::ShowMenu()
 
 void GameScreen::ShowHelp()
 {
-    // Nothing yet: the help dialog that shows a screen's topic has no class in this build. A screen
-    // without a topic will have no help to show either.
+    HelpDialog::OpenTopic(helpTopic);
 }
 
 void GameScreen::ShowConsole()

@@ -2,7 +2,7 @@
 
 #include "app/GameApplication.h"
 #include "app/screens/MainScreen.h"
-#include "foundation/settings/Settings.h"
+#include "world/rules/PreferenceCatalogue.h"
 #include "world/session/HallOfFame.h"
 
 namespace
@@ -44,8 +44,7 @@ void MainMenu::UpdateButtons()
     const MainScreen* screen = MainScreen::Current();
     if (fameButton)
         fameButton->SetEnabled(fame && !fame->IsEmpty() && screen && screen->FindPage("FameMenu"));
-    Settings* settings = Settings::Current();
-    const bool odd = settings && (settings->GetInteger("PlayedGames", 0) & 1) != 0;
+    const bool odd = (PreferenceCatalogue::GetInteger("PlayedGames") & 1) != 0;
     if (orvendaLogo)
         orvendaLogo->SetVisible(!odd);
     if (lumoraLogo)

@@ -3,6 +3,7 @@
 #include "app/GameApplication.h"
 #include "app/controls/MenuFrame.h"
 #include "app/screens/CharacterSelection.h"
+#include "app/screens/FameMenu.h"
 #include "app/screens/MainMenu.h"
 #include "app/screens/MapSelection.h"
 #include "app/screens/NewGameMenu.h"
@@ -63,7 +64,7 @@ void MainScreen::BindChildren()
     defeatFrame = FindChild("DefeatFrame");
     mainMenu = dynamic_cast<::MainMenu*>(FindChild("MainMenu"));
     newGameMenu = dynamic_cast<::NewGameMenu*>(FindChild("NewGameMenu"));
-    fameMenu = FindChild("FameMenu");
+    fameMenu = dynamic_cast<::FameMenu*>(FindChild("FameMenu"));
     introFrame = FindChild("IntroFrame");
     newGameHelpFrame = FindChild("NewGameHelpFrame");
     buildFrame = FindChild("BuildFrame");
@@ -140,9 +141,11 @@ bool MainScreen::StylusDown(StylusEvent& event)
     {
         // The hall of fame opens at the new entry; without the hall's page, or without an entry
         // (a game won by a cheat), the main menu follows.
-        const bool fame = pendingFame && fameMenu;
+        ScoreEntry* entry = fameMenu ? pendingFame : nullptr;
         pendingFame = nullptr;
-        ShowFrame(fame ? fameMenu : mainMenu);
+        ShowFrame(entry ? static_cast<Component*>(fameMenu) : mainMenu);
+        if (entry && self && current == fameMenu)
+            fameMenu->ShowEntry(*entry);
         return true;
     }
     if (current && current == defeatFrame)

@@ -18,7 +18,8 @@
 //   "Quit"                           the application shuts down (no game runs: nothing is saved)
 //
 // A press on the victory or defeat page that no control takes leaves it: after a victory with a
-// pending hall-of-fame entry for the hall of fame, otherwise for the main menu.
+// pending hall-of-fame entry for the hall of fame, opened at that entry, otherwise for the main
+// menu.
 //
 // The start screen lives in its form-cache slot and is the current start screen while it exists;
 // a rebuilt one starts again on the main menu, with no card in choice and no pending entry.
@@ -28,6 +29,7 @@
 #include "ui/forms/Form.h"
 
 class CharacterSelection;
+class FameMenu;
 class MainMenu;
 class MapSelection;
 class MenuFrame;
@@ -72,6 +74,7 @@ public:
     Component* CurrentFrame() const { return current; }
     ::MainMenu* GetMainMenu() const { return mainMenu; }
     ::NewGameMenu* GetNewGameMenu() const { return newGameMenu; }
+    ::FameMenu* GetFameMenu() const { return fameMenu; }
     ::CharacterSelection* GetCharacterSelection() const { return characterSelection; }
     ::MapSelection* GetMapSelection() const { return mapSelection; }
     Component* PleaseWait() const { return pleaseWait; }
@@ -86,7 +89,7 @@ private:
     Component* defeatFrame = nullptr;
     ::MainMenu* mainMenu = nullptr;
     ::NewGameMenu* newGameMenu = nullptr;
-    Component* fameMenu = nullptr;
+    ::FameMenu* fameMenu = nullptr;
     Component* introFrame = nullptr;
     Component* newGameHelpFrame = nullptr;
     Component* buildFrame = nullptr;

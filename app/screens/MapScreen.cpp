@@ -12,7 +12,6 @@
 #include "foundation/RunLog.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/settings/MemorySettings.h"
-#include "foundation/settings/Settings.h"
 #include "foundation/settings/System.h"
 #include "foundation/text/TextTemplate.h"
 #include "media/canvas/ScreenCanvas.h"
@@ -33,6 +32,7 @@
 #include "world/players/Player.h"
 #include "world/records/WorldText.h"
 #include "world/rules/GameScreens.h"
+#include "world/rules/PreferenceCatalogue.h"
 #include "world/rules/World.h"
 #include "world/session/Session.h"
 
@@ -80,10 +80,9 @@ Player* TurnPlayer()
     return session ? session->GetCurrentPlayer() : nullptr;
 }
 
-bool Preference(const char* name, bool defaultValue)
+bool Preference(const char* name)
 {
-    Settings* settings = Settings::Current();
-    return settings ? settings->GetBoolean(name, defaultValue) : defaultValue;
+    return PreferenceCatalogue::GetBoolean(name);
 }
 
 u8 ShowMessage(const char* key, u8 mode)
@@ -297,7 +296,7 @@ void MapScreen::BeginTurn()
     if (System* system = System::Current())
     {
         system->Delay(TurnStartDelay);
-        if (!Preference("FastMoves", false))
+        if (!Preference("FastMoves"))
             system->Delay(SlowMovesDelay);
     }
 
@@ -310,9 +309,9 @@ void MapScreen::BeginTurn()
 
     UpdateWarningButton();
     statusLabel->SetCaption(WorldText("StatusProceed"));
-    if (Preference("ShowTurnInfo", true) || session->CountLiveHumans() >= 2)
+    if (Preference("ShowTurnInfo") || session->CountLiveHumans() >= 2)
     {
-        if (!Preference("EnableMusic", false))
+        if (!Preference("EnableMusic"))
             if (SoundSystem* sounds = SoundSystem::Current())
                 sounds->PlayNamed("NewTurn", false);
         if (GameScreens* screens = GameScreens::Current())
@@ -611,7 +610,7 @@ void MapScreen::OpenDialog(const char* name)
 
 bool MapScreen::ConfirmEndTurn()
 {
-    return !Preference("ConfirmEndTurn", true) || ShowMessage("EndTurn", 1) != 0;
+    return !Preference("ConfirmEndTurn") || ShowMessage("EndTurn", 1) != 0;
 }
 
 void MapScreen::EndTurn()

@@ -9,13 +9,13 @@
 #include "app/controls/MapRollout.h"
 #include "app/controls/NumberControl.h"
 #include "app/screens/MainScreen.h"
-#include "foundation/settings/Settings.h"
 #include "foundation/text/String.h"
 #include "ui/actions/Event.h"
 #include "ui/actions/MethodAction.h"
 #include "ui/components/ComponentWatch.h"
 #include "ui/controls/CheckBox.h"
 #include "world/map/Map.h"
+#include "world/rules/PreferenceCatalogue.h"
 #include "world/rules/World.h"
 
 #include <cstring>
@@ -47,8 +47,7 @@ constexpr NamedStep Actions[] = {
 String Preference(const char* name)
 {
     String value;
-    if (Settings* settings = Settings::Current())
-        settings->GetString(value, name, "");
+    PreferenceCatalogue::GetString(value, name);
     return value;
 }
 
@@ -120,12 +119,11 @@ void NewGameMenu::Restore()
         else if (world->GetMaps().Count() == 1)
             map->SetMap(world->GetMaps().At(0));
     }
-    Settings* settings = Settings::Current();
     if (randomCheck)
-        randomCheck->SetChecked(settings && settings->GetBoolean("RandomResources", false));
+        randomCheck->SetChecked(PreferenceCatalogue::GetBoolean("RandomResources"));
     if (playersNumber)
     {
-        const i32 wanted = settings ? settings->GetInteger("PlayersNumber", 0) : 0;
+        const i32 wanted = PreferenceCatalogue::GetInteger("PlayersNumber");
         playersNumber->SetMin(2);
         playersNumber->SetValue(u16(wanted < 0 ? 0 : wanted > 65535 ? 65535 : wanted));
     }

@@ -1,6 +1,5 @@
 #include "app/views/MapView.h"
 
-#include "foundation/settings/Settings.h"
 #include "foundation/settings/System.h"
 #include "media/canvas/Canvas.h"
 #include "media/filters/AddFilter.h"
@@ -23,6 +22,7 @@
 #include "world/players/LandIntel.h"
 #include "world/players/Player.h"
 #include "world/players/PlayerSession.h"
+#include "world/rules/PreferenceCatalogue.h"
 #include "world/session/Session.h"
 
 namespace
@@ -31,12 +31,6 @@ const ObjectList<Land>* MapLands()
 {
     Map* map = Map::Current();
     return map ? &map->GetLands() : nullptr;
-}
-
-bool Preference(const char* name, bool defaultValue)
-{
-    Settings* settings = Settings::Current();
-    return settings ? settings->GetBoolean(name, defaultValue) : defaultValue;
 }
 
 // The clip of the canvas in its drawing coordinates.
@@ -350,7 +344,7 @@ void MapView::OnTimer()
     if (!selected)
         return;
     ++flashCounter;
-    if (flashCounter % FlashTicks == 0 && (Preference("FlashSelected", false) || flashOn))
+    if (flashCounter % FlashTicks == 0 && (PreferenceCatalogue::GetBoolean("FlashSelected") || flashOn))
     {
         flashOn = flashOn ? 0 : 1;
         InvalidateLand(selected);
@@ -377,7 +371,7 @@ bool MapView::StylusDoubleTap(StylusEvent&)
 {
     if (IsScrolling())
         return true;
-    if (Preference("AllowDoubleTaps", true))
+    if (PreferenceCatalogue::GetBoolean("AllowDoubleTaps"))
         if (Land* land = LandAt(PressPoint().Plus(ScrollOrigin())))
             FireEventOf("DoubleTap", land);
     return true;

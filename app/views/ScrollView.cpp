@@ -2,7 +2,6 @@
 
 #include "app/views/ScrollViewOwner.h"
 #include "foundation/datatree/Node.h"
-#include "foundation/settings/Settings.h"
 #include "media/canvas/BlockCanvas.h"
 #include "media/graphics/GraphicsManager.h"
 #include "media/pictures/Bitmap.h"
@@ -13,6 +12,7 @@
 #include "ui/events/KeyEvent.h"
 #include "ui/events/StylusEvent.h"
 #include "ui/forms/Form.h"
+#include "world/rules/PreferenceCatalogue.h"
 
 namespace
 {
@@ -87,9 +87,8 @@ void ScrollView::Unload()
 
 void ScrollView::ReadSettings()
 {
-    Settings* settings = Settings::Current();
-    showScrollAreas = (settings ? settings->GetBoolean("ShowScrollAreas", true) : true) ? 1 : 0;
-    allowTapDrag = (settings ? settings->GetBoolean("AllowTapDrag", false) : false) ? 1 : 0;
+    showScrollAreas = PreferenceCatalogue::GetBoolean("ShowScrollAreas") ? 1 : 0;
+    allowTapDrag = PreferenceCatalogue::GetBoolean("AllowTapDrag") ? 1 : 0;
     Invalidate();
 }
 

@@ -14,7 +14,6 @@
 #include "battle/scripts/SiegeScript.h"
 #include "battle/scripts/WanderScript.h"
 #include "battle/units/BattleSide.h"
-#include "foundation/settings/Settings.h"
 #include "foundation/text/String.h"
 #include "media/canvas/Canvas.h"
 #include "media/filters/BlendFilter.h"
@@ -31,6 +30,7 @@
 #include "world/military/Shield.h"
 #include "world/military/UnitType.h"
 #include "world/military/Weapon.h"
+#include "world/rules/PreferenceCatalogue.h"
 #include "world/rules/World.h"
 
 #include <cstdlib>
@@ -554,8 +554,7 @@ void BattleUnit::ApplyLosses()
     if (battle)
     {
         battle->NotifyUnitFallen(this);
-        Settings* settings = Settings::Current();
-        if (!settings || settings->GetBoolean("FallSounds", true))
+        if (PreferenceCatalogue::GetBoolean("FallSounds"))
             battle->QueueSound(type ? type->GetFallSound() : nullptr);
     }
 }

@@ -5,11 +5,11 @@
 #include "foundation/datatree/Node.h"
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
-#include "foundation/settings/Settings.h"
 #include "world/console/MapConsole.h"
 #include "world/economy/StockEntry.h"
 #include "world/military/UnitType.h"
 #include "world/rules/NodeValues.h"
+#include "world/rules/PreferenceCatalogue.h"
 #include "world/rules/World.h"
 #include "world/rules/WorldInfo.h"
 
@@ -199,8 +199,7 @@ bool Map::LoadLands()
     for (u16 i = 0; i < recordCount && i < lands.Count(); ++i)
         lands.At(i)->ReadNeighbors(landsDocument->Child(i)->FindChild("Neighbors"));
 
-    Settings* settings = Settings::Current();
-    if (settings && settings->GetBoolean("RandomResources", false))
+    if (PreferenceCatalogue::GetBoolean("RandomResources"))
         SpreadProduction(record->FindChild("Production"));
     for (Land* land : lands)
         land->UpdateIncome();

@@ -1,10 +1,10 @@
 #include "world/players/CPUPlayer.h"
 
-#include "foundation/settings/Settings.h"
 #include "foundation/settings/System.h"
 #include "world/council/Council.h"
 #include "world/council/DiplomacyAdvisor.h"
 #include "world/rules/GameScreens.h"
+#include "world/rules/PreferenceCatalogue.h"
 #include "world/rules/World.h"
 
 namespace
@@ -44,8 +44,7 @@ void CPUPlayer::EndTurn()
         screens->Update();
     if (System* system = System::Current())
     {
-        Settings* settings = Settings::Current();
-        if (!settings || !settings->GetBoolean("FastMoves", false))
+        if (!PreferenceCatalogue::GetBoolean("FastMoves"))
             system->Delay(500);
     }
     Player::EndTurn();

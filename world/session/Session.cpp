@@ -21,6 +21,7 @@
 #include "world/players/Player.h"
 #include "world/records/PlayerRecord.h"
 #include "world/rules/GameScreens.h"
+#include "world/rules/PreferenceCatalogue.h"
 #include "world/rules/World.h"
 #include "world/session/HallOfFame.h"
 #include "world/session/HotseatSession.h"
@@ -324,7 +325,7 @@ void Session::CreatePlayers()
     Settings* settings = Settings::Current();
     if (!world || !map || !settings || !world->FindDifficulty("CPU"))
         return;
-    i32 wanted = settings->GetInteger("PlayersNumber", 0);
+    i32 wanted = PreferenceCatalogue::GetInteger("PlayersNumber");
 
     PointerArray<Character> candidates;
     for (Nation* nation : world->GetNations())

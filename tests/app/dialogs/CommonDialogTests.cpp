@@ -47,7 +47,7 @@ const char* const Dialogs =
     "    Buttons { Extra : Button (80, 40, alLeft) { .Caption(\"Extra\"); } }\n"
     "}\n"
     "Silent : CountingDialog (400, 300, \"Silent\") { .Sound(Silence); .NoCancel; .Help(Nowhere); }\n"
-    "CustomHelp { Text(\"How to use the custom dialog.\"); }\n";
+    "CustomHelp : HelpTopic (\"Custom\") { Only : Page { Text : Label (0, 0, \"How to use it.\"); } }\n";
 
 class CommonDialogTest : public ::testing::Test
 {
@@ -168,7 +168,7 @@ TEST_F(CommonDialogTest, KeysAndTapsCloseOrAccept)
     }
 }
 
-// Help: the help button of a dialog with a topic makes the help dialog ready; when the heap is then
+// Help: the help button of a dialog with a topic opens the help dialog on it; when the heap is then
 // short of a fifth of its capacity the help dialog is let go again and the world's notice
 // "NotEnoughMemory" shows instead. A dialog without a topic does nothing.
 TEST_F(CommonDialogTest, HelpWithoutMemoryShowsTheNotice)
@@ -192,10 +192,11 @@ TEST_F(CommonDialogTest, HelpWithoutMemoryShowsTheNotice)
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->CachedForm(), nullptr);
 
-    // With memory to spare no notice comes: the tap leaves the dialog the active form.
+    // With memory to spare the help dialog shows the topic; closing it leaves the dialog the active
+    // form.
     EXPECT_TRUE(game->PlayDuring(
         "0 wait @Custom 1000\n+0 tap @Custom.BottomFrame.ButtonsFrame.HelpButton\n"
-        "+300 wait @Custom 10\n+0 key 27\n",
+        "+300 wait @HelpDialog 1000\n+0 key 27\n+300 wait @Custom 10\n+0 key 27\n",
         [&] { custom->Open(); }, error))
         << error;
     delete custom;

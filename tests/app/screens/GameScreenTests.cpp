@@ -280,8 +280,8 @@ TEST_F(GameScreenTest, TheBackQuoteOpensTheConsole)
 // either is touched afterwards.
 TEST_F(GameScreenTest, PreferencesThatTakeTheScreenAwayLeaveNothingTouched)
 {
-    Start({{"Data/Forms/Prefs.dat", "PrefsDialog : PrefsDialog (200, 100);\n"}});
-    game->App().RegisterFormClass(new FormClassOf<ProbeForm>("PrefsDialog"));
+    Start({{"Data/Forms/Prefs.dat", "PrefsDialog : ProbePrefs (200, 100);\n"}});
+    game->App().RegisterFormClass(new FormClassOf<ProbeForm>("ProbePrefs"));
     GameScreen* screen = Open();
     ASSERT_NE(screen, nullptr);
     ProbeForm::victim = screen;

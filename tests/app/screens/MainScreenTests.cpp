@@ -75,10 +75,15 @@ TEST(MainScreenTest, TheActionsShowOnePageAtATime)
         const char* action;
         const char* page;
     } cases[] = {
-        {"ShowNewGameMenu", "NewGameMenu"}, {"ShowCredits", "CreditsFrame"},
-        {"ShowIntro", "IntroFrame"},        {"ShowBuild", "BuildFrame"},
-        {"ShowService", "ServiceFrame"},    {"ShowOrvenda", "OrvendaFrame"},
-        {"ShowLumora", "LumoraFrame"},      {"ShowNewGameHelp", "NewGameHelpFrame"},
+        {"ShowNewGameMenu", "NewGameMenu"},
+        {"ShowCredits", "CreditsFrame"},
+        {"ShowIntro", "IntroFrame"},
+        {"ShowBuild", "BuildFrame"},
+        {"ShowService", "ServiceFrame"},
+        {"ShowOrvenda", "OrvendaFrame"},
+        {"ShowFameMenu", "FameMenu"},
+        {"ShowLumora", "LumoraFrame"},
+        {"ShowNewGameHelp", "NewGameHelpFrame"},
         {"ShowMainMenu", "MainMenu"},
     };
     for (const auto& c : cases)
@@ -89,17 +94,13 @@ TEST(MainScreenTest, TheActionsShowOnePageAtATime)
         EXPECT_EQ(PageName(*screen), c.page) << c.action;
         EXPECT_EQ(VisiblePages(*screen), c.page) << c.action;
     }
-    // The hall of fame has no page yet: its action hides the current page and shows nothing.
-    screen->FindAction("ShowFameMenu")->ExecuteNoArg();
-    EXPECT_EQ(PageName(*screen), "");
-    EXPECT_EQ(VisiblePages(*screen), "");
     screen->ShowMainMenu();
     screen->ShowMainMenu();
     EXPECT_EQ(VisiblePages(*screen), "MainMenu");
 }
 
-// A tap on the victory or the defeat page that no control takes leads to the main menu (the hall
-// of fame has no page yet, so a pending entry leads there too).
+// A tap on the victory or the defeat page that no control takes leads to the main menu when no
+// hall-of-fame entry is pending (FameMenuTests follow a pending one).
 TEST(MainScreenTest, TheVictoryAndDefeatPagesAreLeftByATap)
 {
     GameHarness game(Screen());

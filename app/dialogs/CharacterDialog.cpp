@@ -1,0 +1,62 @@
+#include "app/dialogs/CharacterDialog.h"
+
+#include "app/GameApplication.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "world/people/Character.h"
+#include "world/records/WorldText.h"
+
+namespace
+{
+constexpr const char* SkillLabels[CharacterDialog::SkillCount] = {
+    "CombatLabel", "SpyLabel", "DiplomacyLabel", "TradeLabel", "ConstructionLabel",
+};
+
+constexpr BoundChild CharacterDialogChildren[] = {
+    {"Picture", true},        {"CombatLabel", true}, {"SpyLabel", true},
+    {"DiplomacyLabel", true}, {"TradeLabel", true},  {"ConstructionLabel", true},
+};
+} // namespace
+
+const ChildBindings CharacterDialog::Bindings(CharacterDialogChildren, &CommonDialog::Bindings);
+
+CharacterDialog::CharacterDialog(const Node& node) : CommonDialog(node) {}
+
+CharacterDialog::~CharacterDialog() = default;
+
+void CharacterDialog::BindChildren()
+{
+    CommonDialog::BindChildren();
+    picture = dynamic_cast<Image*>(FindChild("Picture"));
+    bool complete = picture != nullptr;
+    for (u8 i = 0; i < SkillCount; ++i)
+    {
+        skillLabels[i] = dynamic_cast<Label*>(FindChild(SkillLabels[i]));
+        complete = complete && skillLabels[i];
+    }
+    // Children of other classes than the sheet fills count as missing: it never opens.
+    if (!complete)
+        MarkIncomplete();
+}
+
+void CharacterDialog::OpenSheet(Character* character)
+{
+    GameApplication* game = GameApplication::Current();
+    auto* dialog = game && character
+                       ? dynamic_cast<CharacterDialog*>(game->Forms().ShowForm("CharacterDialog"))
+                       : nullptr;
+    if (dialog && !dialog->IsIncomplete())
+        dialog->ShowCharacter(*character);
+}
+
+void CharacterDialog::ShowCharacter(Character& character)
+{
+    SetCaption(character.GetName());
+    picture->SetPicture(character.GetPicture() ? character.GetPicture() : WorldPicture("ShadowCharacter"));
+    const Skills& skills = character.GetSkills();
+    const SkillLevel* const levels[SkillCount] = {skills.GetCombat(), skills.GetSpy(), skills.GetDiplomacy(),
+                                                  skills.GetTrade(), skills.GetConstruction()};
+    for (u8 i = 0; i < SkillCount; ++i)
+        skillLabels[i]->SetCaption(SkillLevelName(Skills::LevelOf(levels[i])));
+    Open();
+}
