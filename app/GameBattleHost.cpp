@@ -1,6 +1,7 @@
 #include "app/GameBattleHost.h"
 
 #include "app/GameApplication.h"
+#include "app/dialogs/BattleDialog.h"
 #include "app/screens/BattleScreen.h"
 #include "app/screens/MapScreen.h"
 #include "app/views/BattleView.h"
@@ -69,6 +70,18 @@ void GameBattleHost::RefreshSummary()
 {
     if (BattleScreen* screen = BattleScreen::Current())
         screen->RefreshSummary();
+}
+
+bool GameBattleHost::IsDialogOpen()
+{
+    BattleDialog* dialog = BattleDialog::Current();
+    return dialog && dialog->IsOpen();
+}
+
+void GameBattleHost::RefreshArmies()
+{
+    if (BattleDialog* dialog = BattleDialog::Current())
+        dialog->RefreshArmies();
 }
 
 bool GameBattleHost::ShowsShades()
@@ -201,9 +214,24 @@ bool GameBattleHost::ShowOnScreen(Battle& battle)
     return Battle::Current() == &battle && screen->IsOpen();
 }
 
-void GameBattleHost::FinishOnScreen(Battle& battle)
+bool GameBattleHost::OpenBattleDialog()
 {
-    // The survivors wander while the outcome is shown.
+    GameApplication* game = GameApplication::Current();
+    Form* dialog = game ? game->Forms().ShowForm("BattleDialog") : nullptr;
+    if (!dialog)
+        return false;
+    dialog->Open();
+    return dialog->IsOpen();
+}
+
+void GameBattleHost::Finish(Battle& battle)
+{
+    if (IsDialogOpen())
+    {
+        BattleDialog::Current()->Close();
+        return;
+    }
+    // The battle screen shows the outcome: the survivors wander.
     for (BattleSide* side : {battle.GetInvaderSide(), battle.GetDefenderSide()})
         if (side)
             side->Refresh();
@@ -214,20 +242,20 @@ BattleHost::Shown GameBattleHost::RunBattle(Battle& battle, BattleRunner::Presen
     Application* application = Application::Current();
     if (!application)
         return Shown::No;
-    Timer* reminder = nullptr;
-    bool onScreen = false;
+    bool shown = false;
     switch (presentation)
     {
     case BattleRunner::Presentation::Screen:
-        onScreen = ShowOnScreen(battle);
+        shown = ShowOnScreen(battle);
         break;
     case BattleRunner::Presentation::Dialog:
+        shown = OpenBattleDialog();
+        break;
     case BattleRunner::Presentation::Automatic:
         break;
     }
-    // The battle dialog comes later: its battles, and those no screen could show, run unseen.
-    if (!onScreen && Battle::Current() == &battle)
-        reminder = ShowAutomatic(battle);
+    // Nobody watches it (or nothing could show it): it runs at once, at the fastest speed.
+    Timer* reminder = !shown && Battle::Current() == &battle ? ShowAutomatic(battle) : nullptr;
     // A game that ends meanwhile deletes the battle: it is then no longer the current one.
     const Battle* running = &battle;
     bool quitting = application->IsQuitting();
@@ -235,7 +263,7 @@ BattleHost::Shown GameBattleHost::RunBattle(Battle& battle, BattleRunner::Presen
         quitting = application->ProcessEvents();
     if (reminder)
         reminder->Release();
-    if (onScreen && !quitting && Battle::Current() == running)
-        FinishOnScreen(battle);
+    if (shown && Battle::Current() == running)
+        Finish(battle);
     return quitting ? Shown::Quitting : Shown::Ended;
 }

@@ -19,7 +19,10 @@
 //   of both sides wander while the outcome is shown (the attack closes the screen afterwards,
 //   GameScreens::ReturnFromBattle). Without a battle screen to show it the battle runs as an
 //   automatic one.
-// - Dialog: until the battle dialog exists, as an automatic battle.
+// - Dialog: the battle dialog opens over the map screen and the battle waits there for the
+//   person to start it; at its end the dialog closes. Without the dialog's record the battle runs
+//   as an automatic one.
+// A battle that moved from the screen to the dialog ("QuickBattle") ends as a dialog's.
 // Without an Application nothing is shown and the runner ticks the battle itself.
 
 #include "battle/core/BattleHost.h"
@@ -44,6 +47,9 @@ public:
 
     bool IsScreenOpen() override;
     void RefreshSummary() override;
+    // The battle dialog's.
+    bool IsDialogOpen() override;
+    void RefreshArmies() override;
 
     bool ShowsShades() override;
     void LayoutField() override;
@@ -79,7 +85,9 @@ private:
     // The presentations' beginnings and ends; the timer of an automatic battle's reminder.
     Timer* ShowAutomatic(Battle& battle);
     bool ShowOnScreen(Battle& battle);
-    void FinishOnScreen(Battle& battle);
+    // The battle dialog from the form cache, opened; false without its record.
+    static bool OpenBattleDialog();
+    void Finish(Battle& battle);
 
     Timer* battleTimer = nullptr;
 };

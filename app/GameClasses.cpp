@@ -20,16 +20,23 @@
 #include "app/controls/TransferControl.h"
 #include "app/controls/UnitControl.h"
 #include "app/controls/ValueControl.h"
+#include "app/dialogs/AllocateDialog.h"
+#include "app/dialogs/AttackDialog.h"
+#include "app/dialogs/BattleDialog.h"
 #include "app/dialogs/CharacterDialog.h"
 #include "app/dialogs/ConsoleDialog.h"
 #include "app/dialogs/CreditsMessage.h"
+#include "app/dialogs/DefeatDialog.h"
+#include "app/dialogs/DefendDialog.h"
 #include "app/dialogs/EntityPopup.h"
 #include "app/dialogs/HelpDialog.h"
 #include "app/dialogs/MilitaryDialog.h"
+#include "app/dialogs/OptionsDialog.h"
 #include "app/dialogs/PrefsDialog.h"
 #include "app/dialogs/ReportDialog.h"
 #include "app/dialogs/SystemDialog.h"
 #include "app/dialogs/TurnDialog.h"
+#include "app/dialogs/VictoryDialog.h"
 #include "app/panels/ArmyInfo.h"
 #include "app/panels/ArmyInfoLook.h"
 #include "app/panels/BattleSummary.h"
@@ -92,12 +99,16 @@ template <class T> LookClass* NewLookClass(const char* name)
 
 // The game's screens and dialogs, in registration order: {"MapScreen", &NewFormClass<MapScreen>}.
 const std::initializer_list<Entry<FormClass>> FormClasses = {
-    {"BattleScreen", &NewFormClass<BattleScreen>},     {"CharacterDialog", &NewFormClass<CharacterDialog>},
-    {"ConsoleDialog", &NewFormClass<ConsoleDialog>},   {"HelpDialog", &NewFormClass<HelpDialog>},
-    {"MainScreen", &NewFormClass<MainScreen>},         {"MapScreen", &NewFormClass<MapScreen>},
-    {"MilitaryDialog", &NewFormClass<MilitaryDialog>}, {"PrefsDialog", &NewFormClass<PrefsDialog>},
+    {"AllocateDialog", &NewFormClass<AllocateDialog>}, {"AttackDialog", &NewFormClass<AttackDialog>},
+    {"BattleDialog", &NewFormClass<BattleDialog>},     {"BattleScreen", &NewFormClass<BattleScreen>},
+    {"ConsoleDialog", &NewFormClass<ConsoleDialog>},   {"CharacterDialog", &NewFormClass<CharacterDialog>},
+    {"DefeatDialog", &NewFormClass<DefeatDialog>},     {"DefendDialog", &NewFormClass<DefendDialog>},
+    {"HelpDialog", &NewFormClass<HelpDialog>},         {"MapScreen", &NewFormClass<MapScreen>},
+    {"MainScreen", &NewFormClass<MainScreen>},         {"MilitaryDialog", &NewFormClass<MilitaryDialog>},
+    {"OptionsDialog", &NewFormClass<OptionsDialog>},   {"PrefsDialog", &NewFormClass<PrefsDialog>},
     {"ReportDialog", &NewFormClass<ReportDialog>},     {"SplashScreen", &NewFormClass<SplashScreen>},
     {"SystemDialog", &NewFormClass<SystemDialog>},     {"TurnDialog", &NewFormClass<TurnDialog>},
+    {"VictoryDialog", &NewFormClass<VictoryDialog>},
 };
 
 // The game's controls, in registration order; a name may make a framework class under another

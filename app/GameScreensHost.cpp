@@ -1,8 +1,11 @@
 #include "app/GameScreensHost.h"
 
 #include "app/GameApplication.h"
+#include "app/dialogs/DefeatDialog.h"
+#include "app/dialogs/DefendDialog.h"
 #include "app/dialogs/SystemDialog.h"
 #include "app/dialogs/TurnDialog.h"
+#include "app/dialogs/VictoryDialog.h"
 #include "app/screens/BattleScreen.h"
 #include "app/screens/MapScreen.h"
 #include "app/views/MapView.h"
@@ -101,9 +104,21 @@ void GameScreensHost::RefreshStock()
         screen->RefreshStock();
 }
 
-u8 GameScreensHost::RunDefendDialog(Land*)
+u8 GameScreensHost::RunDefendDialog(Land* land)
 {
-    return 1;
+    GameApplication* game = GameApplication::Current();
+    auto* dialog = game ? dynamic_cast<DefendDialog*>(game->Forms().ShowForm("DefendDialog")) : nullptr;
+    // Without the dialog the land is defended.
+    return dialog ? dialog->Run(land) : 1;
+}
+
+void GameScreensHost::ShowBattleResult(bool victory, Land* land, const Army& attackerLosses,
+                                       const Army& defenderLosses)
+{
+    GameApplication* game = GameApplication::Current();
+    Form* form = game ? game->Forms().ShowForm(victory ? "VictoryDialog" : "DefeatDialog") : nullptr;
+    if (auto* dialog = dynamic_cast<BattleResultDialog*>(form))
+        dialog->Fill(land, attackerLosses, defenderLosses);
 }
 
 void GameScreensHost::ReturnFromBattle()

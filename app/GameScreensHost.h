@@ -1,9 +1,9 @@
 #pragma once
 
 // What the world asks of the game's screens: message boxes, the turn dialog and the map view, the
-// map screen's turn display, input, status line and panels, and the interim answers around a
-// battle. Each operation goes to the current GameApplication or to the screen or view that serves
-// it, and keeps the base's do-nothing answer while there is none. Installed by GameHooks.
+// map screen's turn display, input, status line and panels, and the dialogs around a battle. Each
+// operation goes to the current GameApplication or to the screen or view that serves it, and keeps
+// the base's do-nothing answer while there is none. Installed by GameHooks.
 //
 // With a run log installed, every turn's start and end are noted: "turn N: NAME starts",
 // "turn N: NAME ends" (the turn counter and the player's character).
@@ -29,8 +29,13 @@ public:
     void HideActions() override;
     void RefreshStock() override;
 
-    // Until the defend dialog exists a person defends every land attacked.
+    // The defend dialog from the form cache, run for the land; without its record the land is
+    // defended.
     u8 RunDefendDialog(Land* land) override;
+    // The victory or the defeat dialog from the form cache, filled and run; nothing without its
+    // record.
+    void ShowBattleResult(bool victory, Land* land, const Army& attackerLosses,
+                          const Army& defenderLosses) override;
     // After an attack's battle: the map screen's music starts again when it stayed open (the
     // battle ran unseen or in the battle dialog); otherwise the battle screen closes and the map
     // screen is shown and refreshed.

@@ -84,10 +84,9 @@ void CommonDialog::MakeCancelDefault()
 
 bool CommonDialog::ReadChild(const Node& node)
 {
-    if (Dialog::ReadChild(node))
-        return true;
+    // Taken before the dialog reads it as a control of its own (which it names no class of).
     if (!node.IsName("Buttons"))
-        return false;
+        return Dialog::ReadChild(node);
     // Without the frame the dialog is incomplete and never opens; the child is taken all the same.
     if (Component* frame = FindChild("ButtonsFrame"))
         frame->LoadBody(node);

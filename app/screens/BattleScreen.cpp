@@ -1,6 +1,7 @@
 #include "app/screens/BattleScreen.h"
 
 #include "app/GameApplication.h"
+#include "app/dialogs/BattleRetreat.h"
 #include "app/panels/BattleSummary.h"
 #include "app/panels/ConstructionSummary.h"
 #include "app/screens/MapScreen.h"
@@ -19,6 +20,7 @@
 #include "ui/actions/Event.h"
 #include "ui/actions/MethodAction.h"
 #include "ui/controls/Label.h"
+#include "ui/forms/FormHold.h"
 #include "ui/menus/MenuItem.h"
 #include "ui/menus/PopupMenu.h"
 #include "world/fortress/Blueprint.h"
@@ -235,15 +237,7 @@ void BattleScreen::OnShow()
 bool BattleScreen::MayRetreat()
 {
     Battle* battle = Battle::Current();
-    BattleMap* map = BattleMap::Current();
-    if (!battle || !map || !battle->GetInvaderSide())
-        return false;
-    Player* invader = battle->GetInvader();
-    const bool invading = invader && invader->IsHuman();
-    const Player* human = invading ? invader : battle->GetDefender();
-    if (map->GetFortress() && !invading)
-        return false;
-    return human && Player::FindOwnNeighbor(human, map->GetLand()) != nullptr;
+    return battle && battle->GetInvaderSide() && BattleRetreat::IsAllowed(*battle);
 }
 
 void BattleScreen::UpdateButtons()
@@ -279,6 +273,16 @@ void BattleScreen::RefreshConstruction()
 {
     if (constructionSummary)
         constructionSummary->Refresh();
+}
+
+void BattleScreen::ReloadField()
+{
+    if (!battleView || !IsOpen())
+        return;
+    battleView->Unload();
+    battleView->Load();
+    AdjustScrollBars();
+    RefreshConstruction();
 }
 
 void BattleScreen::Turn(u32 quarters)
@@ -317,7 +321,7 @@ void BattleScreen::ShowMap()
     if (IsBattleMode())
         return;
     // Closing lets the form cache release this screen while the map screen is made ready.
-    Hold();
+    FormHold hold(this);
     Close();
     if (BattleMap::Current())
         if (BattleRunner* runner = BattleRunner::Current())
@@ -325,7 +329,6 @@ void BattleScreen::ShowMap()
     GameApplication* game = GameApplication::Current();
     if (auto* map = dynamic_cast<MapScreen*>(game ? game->ShowMapScreen() : nullptr))
         map->Refresh();
-    Release();
 }
 
 void BattleScreen::QuickBattle()
@@ -334,7 +337,7 @@ void BattleScreen::QuickBattle()
     if (!battle || !battle->GetInvaderSide())
         return;
     // Closing lets the form cache release this screen while the other forms are made ready.
-    Hold();
+    FormHold hold(this);
     Close();
     if (auto* map = dynamic_cast<MapScreen*>(ReadyForm("MapScreen")))
         map->ShowAttackStatus();
@@ -346,7 +349,6 @@ void BattleScreen::QuickBattle()
         battle->Start();
         battle->SetSpeed(Battle::AutomaticSpeed);
     }
-    Release();
 }
 
 void BattleScreen::Start()
@@ -379,26 +381,10 @@ void BattleScreen::ToggleWalls()
 void BattleScreen::Retreat()
 {
     Battle* battle = Battle::Current();
-    World* world = World::Current();
-    if (!battle || !world || !MayRetreat())
+    if (!battle || !MayRetreat())
         return;
-    const bool running = !battle->IsPaused();
-    if (running)
-        TogglePause();
-    // The question runs the application's loop: the battle may be gone when it returns, and the
-    // screen is held meanwhile.
-    Hold();
-    const bool yes = world->ShowMessage("Retreat", 1) != 0;
-    if (Battle::Current() == battle)
-    {
-        if (yes)
-        {
-            if (BattleSide* side = battle->GetPlayerSide())
-                side->GiveUp();
-            battle->SetPaused(true);
-        }
-        else if (running)
-            TogglePause();
-    }
-    Release();
+    // The question runs the application's loop: the screen is held meanwhile. A yes leaves the
+    // buttons as they are; the battle ends on its next tick.
+    FormHold hold(this);
+    (void)BattleRetreat::Ask(*battle, [this] { UpdateButtons(); });
 }

@@ -67,14 +67,16 @@ public:
     void ShowMap();
     // The battle goes on in the battle dialog over the map screen.
     void QuickBattle();
-    // Asks "Retreat"; yes: the human side gives up (the battle ends at its next tick).
+    // Asks "Retreat" (BattleRetreat); yes: the human side gives up (the battle ends at its next
+    // tick).
     void Retreat();
+    // The field was made anew (the fortress dug a moat): the view builds its picture again.
+    void ReloadField();
     // The battle summary's armies (casualties fell); the construction summary (stock allocated).
     void RefreshSummary();
     void RefreshConstruction();
 
-    // Whether the human side may retreat from the current battle: the field has no fortress or the
-    // human side invades, and its player owns a land next to the battle's land.
+    // Whether the human side may retreat from the current battle (BattleRetreat's rule).
     static bool MayRetreat();
     // Whether the current battle is an attack's (it has an invader side), not the fortress view.
     static bool IsBattleMode();

@@ -1,6 +1,7 @@
 #include "app/screens/MapScreen.h"
 
 #include "app/GameApplication.h"
+#include "app/dialogs/AttackDialog.h"
 #include "app/dialogs/ReportDialog.h"
 #include "app/panels/ArmyInfo.h"
 #include "app/panels/LandBrief.h"
@@ -688,7 +689,13 @@ void MapScreen::Attack()
         (void)ShowMessage("NoCampaign", 0);
     else if (level && !level->AllowsAttack())
         (void)ShowMessage("CantAttackDiplomacy", 0);
-    // Otherwise the attack dialog runs for the land once it has a class.
+    else
+        AsTurnMove(
+            []
+            {
+                if (auto* dialog = dynamic_cast<AttackDialog*>(ReadyForm("AttackDialog")))
+                    dialog->Run(Session::GetSelectedLand());
+            });
 }
 
 void MapScreen::Move()

@@ -298,10 +298,23 @@ bool MapView::LabelInView(Land* land, Point& point)
     if (!outline || !IsPictureLoaded())
         return false;
     const Point& label = outline->GetLabelPosition();
-    if (!Rect(ScrollOrigin(), size).Contains(label))
+    if (!Rect(size).Contains(label.Minus(ScrollOrigin())) || InScrollArea(label.Minus(ScrollOrigin())))
         ScrollToLand(land);
     point = label.Minus(ScrollOrigin());
-    return Rect(size).Contains(point);
+    return Rect(size).Contains(point) && !InScrollArea(point);
+}
+
+bool MapView::InScrollArea(const Point& point) const
+{
+    if (!ShowsScrollAreas())
+        return false;
+    // As the scroll view takes a press: a strip scrolls only toward where the picture goes on.
+    const i16 s = ScrollSize();
+    const Point& origin = ScrollOrigin();
+    return (origin.y > 0 && point.y < s) ||
+           (origin.y < PictureHeight() - size.height && point.y >= size.height - s) ||
+           (origin.x > 0 && point.x < s) ||
+           (origin.x < PictureWidth() - size.width && point.x >= size.width - s);
 }
 
 void MapView::FlashCapture(Land* land, Player* player)

@@ -82,8 +82,9 @@ public:
     void FlashCapture(Land* land, Player* player);
     // Selects the land under the point with the sound "SelectLand"; nothing off every land.
     void SelectAt(const Point& point);
-    // Scrolls the land's label point into view when it lies outside; false without a map, the land
-    // or its outline. The point is then in view coordinates.
+    // Scrolls the land's label point into view when it lies outside, or in an active scroll area
+    // (where a tap would scroll); false without a map, the land or its outline, or when the label
+    // still lies there. The point is then in view coordinates.
     bool LabelInView(Land* land, Point& point);
 
     Picture* MapPicture() const { return mapPicture; }
@@ -93,6 +94,8 @@ public:
     bool IsFlashOn() const { return flashOn != 0; }
 
 private:
+    // Whether a press at the point (view coordinates) would start scrolling rather than select.
+    bool InScrollArea(const Point& point) const;
     // Whose colour the land is drawn in: its owner's, or the blink's.
     Player* TintOf(const Land* land) const;
     // Fills the land's spans on the current canvas (through its filter).

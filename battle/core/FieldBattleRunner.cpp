@@ -35,14 +35,13 @@ BattleRunner::Outcome FieldBattleRunner::Fight(Player& attacker, Land& target, P
     watch.Reset();
     battle->SetStalemateWatch(&watch);
     battle->SetSpeed(SpeedOf(presentation));
+    // A battle a person watches waits for the person to start it; an unseen one starts at once.
+    if (presentation == Presentation::Automatic)
+        battle->Start();
 
     Outcome outcome;
-    // A battle the screens show waits, paused and not started, for whoever starts it there (the
-    // player on the battle screen, the host for the battles nobody watches).
     BattleHost* host = BattleHost::Current();
     BattleHost::Shown shown = host ? host->RunBattle(*battle, presentation) : BattleHost::Shown::No;
-    if (shown == BattleHost::Shown::No && battle)
-        battle->Start();
     // The game may end while the battle is shown: its session's end deletes the battle (EndBattle).
     if (!battle)
     {
@@ -53,6 +52,8 @@ BattleRunner::Outcome FieldBattleRunner::Fight(Player& attacker, Land& target, P
         outcome.quitting = 1;
     else if (shown == BattleHost::Shown::No)
     {
+        // Nobody shows it: it runs at once.
+        battle->Start();
         while (!battle->HasEnded() && battle->GetTickCount() < tickBound)
         {
             battle->Tick();

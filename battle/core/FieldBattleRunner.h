@@ -4,12 +4,12 @@
 //
 // Fight makes the battle map of the attacked land and the battle of the attacker's campaign army
 // against the land's garrison, sets the speed of the presentation (200 ticks per second for an
-// automatic battle, 50 in the battle dialog, 10 on the battle screen). With a BattleHost installed
-// the screens show it (the automatic battle with its long-battle reminder) and run the
-// application's loop until it ends or the application quits; the battle reaches them paused and
-// not started, since a battle on the battle screen waits for the player's start (the host starts
-// the ones nobody watches). Without a host the runner starts the battle and ticks it itself, at
-// most `tickBound` ticks: a battle still undecided then is broken off, its invader giving up.
+// automatic battle, 50 in the battle dialog, 10 on the battle screen) and starts an automatic one;
+// a battle a person watches waits for the person to start it. With a BattleHost installed the
+// screens show it (the automatic battle with its long-battle reminder, the battle dialog, the
+// battle screen) and run the application's loop until it ends or the application quits. Without
+// one the runner starts the battle and ticks it itself, at most `tickBound` ticks: a battle still
+// undecided then is broken off, its invader giving up.
 //
 // The fortress view (the battle screen showing a land's fortress with its garrison wandering) is
 // held the same way: ViewFortress makes the land's battle map and the fortress view's battle, and

@@ -588,8 +588,9 @@ TEST_F(MapScreenTest, UndoAndSwitchFromTheGameMenu)
 }
 
 // Collapsing and expanding the side frame above the map keeps the map's picture point at the view's
-// bottom-right corner where it was; on the square screen the side frame lies right of the map and
-// the view's scroll position stays.
+// bottom-right corner where it was, and the scroll bars' pages follow the view's new size (so that
+// the whole map can be reached); on the square screen the side frame lies right of the map and the
+// view's scroll position stays.
 TEST_F(MapScreenTest, TogglingTheSideKeepsTheMapsBottomRightPoint)
 {
     Start();
@@ -601,8 +602,10 @@ TEST_F(MapScreenTest, TogglingTheSideKeepsTheMapsBottomRightPoint)
     view->SetScrollBars(60, 200);
     const Point corner = view->ScrollOrigin().Plus(Point(view->Width(), view->Height()));
     const i16 height = view->Height();
+    EXPECT_EQ(screen->VScroll()->PageSize(), height) << "the bars follow the view's size";
     ASSERT_TRUE(Play("0 tap @MapScreen.SideBar.SideShrink\n+300 wait @MapScreen 1000\n"));
     EXPECT_GT(view->Height(), height) << "the map took the side frame's room";
+    EXPECT_EQ(screen->VScroll()->PageSize(), view->Height());
     EXPECT_TRUE(view->ScrollOrigin().Plus(Point(view->Width(), view->Height())).Equals(corner));
     ASSERT_TRUE(Play("0 tap @MapScreen.SideBar.SideExpand\n+300 wait @MapScreen 1000\n"));
     EXPECT_EQ(view->Height(), height);
@@ -620,7 +623,9 @@ TEST_F(MapScreenTest, OnTheSquareScreenTogglingTheSideLeavesTheScroll)
     view->SetScrollBars(30, 100);
     const Point origin = view->ScrollOrigin();
     const i16 width = view->Width();
+    EXPECT_EQ(screen->HScroll()->PageSize(), width) << "the bars follow the view's size";
     screen->ToggleSide();
     EXPECT_GT(view->Width(), width);
+    EXPECT_EQ(screen->HScroll()->PageSize(), view->Width());
     EXPECT_TRUE(view->ScrollOrigin().Equals(origin));
 }

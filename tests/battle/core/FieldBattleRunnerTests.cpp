@@ -42,9 +42,8 @@ struct Front
     Player* carl = nullptr;
 };
 
-// A battle host that records how the battle was shown and runs it itself, as the screens would:
-// it starts the battle (as the player's "Start" or the automatic presentation does) and ticks it up
-// to a number of ticks; then it reports the end or that the application quits.
+// A battle host that records how the battle was shown and runs it itself, as the screens would,
+// up to a number of ticks; then it reports the end or that the application quits.
 class RecordingHost : public BattleHost
 {
 public:
@@ -53,7 +52,8 @@ public:
     {
         presentations.push_back(presentation);
         speeds.push_back(battle.GetSpeed());
-        started = battle.IsStarted() || !battle.IsPaused();
+        started = battle.IsStarted() && !battle.IsPaused();
+        // A person watching presses start.
         battle.Start();
         for (u32 i = 0; i < ticks && !battle.HasEnded(); i++)
             battle.Tick();
@@ -164,9 +164,9 @@ TEST(FieldBattleRunnerTest, AHeadlessBattleIsBrokenOffAtTheBound)
     EXPECT_EQ(front.anna->GetLocation(), front.ash());
 }
 
-// With screens the host shows the battle at the presentation's speed, paused and not yet started
-// (a battle on the battle screen waits for the player's start); a host that reports quitting
-// leaves the outcome at that. Without a host the runner starts the battle itself.
+// With screens the host shows the battle at the presentation's speed: an automatic one already
+// started, one a person watches waiting for the person to start it; a host that reports quitting
+// leaves the outcome at that.
 TEST(FieldBattleRunnerTest, TheScreensShowTheBattle)
 {
     struct Case
@@ -194,7 +194,7 @@ TEST(FieldBattleRunnerTest, TheScreensShowTheBattle)
         ASSERT_EQ(host.presentations.size(), 1u);
         EXPECT_EQ(host.presentations[0], c.presentation);
         EXPECT_EQ(host.speeds[0], c.speed);
-        EXPECT_FALSE(host.started);
+        EXPECT_EQ(host.started, c.presentation == BattleRunner::Presentation::Automatic);
         bool quit = c.ticks == 2;
         EXPECT_EQ(outcome.quitting, quit ? 1 : 0);
         EXPECT_EQ(outcome.won, quit ? 0 : 1);

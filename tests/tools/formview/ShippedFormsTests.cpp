@@ -1,6 +1,7 @@
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
+#include "foundation/settings/Settings.h"
 #include "tests/ui/support/BoundClasses.h"
 #include "tests/ui/support/FlatClasses.h"
 #include "tools/formview/FormCheck.h"
@@ -24,10 +25,12 @@ struct Screen
 } // namespace
 
 // Every form record of the program's data, the world's and the gallery's, built, shown, painted,
-// closed and deleted on each screen, as the game mounts the archives.
+// closed and deleted on each screen (upright, turned, square and wide), as the game mounts the
+// archives.
 TEST(ShippedFormsTest, EveryFormRecordBuildsWithoutWarningsOnEveryScreen)
 {
-    const Screen screens[] = {{240, 320, 0, false}, {240, 320, 1, false}, {480, 640, 0, true}};
+    const Screen screens[] = {
+        {240, 320, 0, false}, {240, 320, 1, false}, {240, 240, 0, false}, {480, 640, 0, true}};
     for (const Screen& screen : screens)
     {
         SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + " turned " +
@@ -39,6 +42,9 @@ TEST(ShippedFormsTest, EveryFormRecordBuildsWithoutWarningsOnEveryScreen)
         std::string error;
         ASSERT_TRUE(viewer.LoadProgram(folders, error)) << error;
         ASSERT_NE(viewer.Startup()->SystemStyle(), nullptr);
+        // The world's documents read their conditional lines on a square screen as square.
+        ASSERT_NE(Settings::Current(), nullptr);
+        EXPECT_EQ(Settings::Current()->GetBoolean("Square", false), screen.width == screen.height);
         ASSERT_NE(viewer.Startup()->WorldFolder(), nullptr);
         EXPECT_NE(viewer.Startup()->Loader().GetWorld(), nullptr);
         const auto gallery = viewer.AddArchiveDocuments("Gallery");

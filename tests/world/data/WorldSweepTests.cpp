@@ -248,6 +248,10 @@ const WorldTextKey WorldTextKeys[] = {
     {"StatusAttack", LandName},
     {"StatusBattle", LandName},
     {"StatusProceed", Plain},
+    {"StatusPleaseWait", Plain},
+    {"TurnInfo", Plain},
+    {"LandsCaption", Plain},
+    {"WarningsCaption", Plain},
     {"DefendInfo", Plain},
     {"AttackInfo", Plain},
     {"VanishInfo", Plain},
@@ -266,7 +270,8 @@ const char* const WorldIconNames[] = {"FreeLand", "Fortress", "Land"};
 // The messages the game shows by key: the questions, then the notices.
 // clang-format off
 const char* const MessageKeys[] = {
-    "EndTurn", "QuitConfirm", "UndoConfirm", "SwitchConfirm", "Surrender", "Retreat", "AllianceConfirm", "PeaceConfirm",
+    "EndTurn", "QuitConfirm", "UndoConfirm", "SwitchConfirm", "Surrender", "Retreat", "DigMoatConfirm", "RazeConfirm",
+    "AllianceConfirm", "PeaceConfirm",
     "DemandConfirm", "AmbassadorConfirm", "BatteryCritical", "BatteryLow", "CantAllyTwice",
     "CantAttackDiplomacy", "CantRecruit", "CantRobDiplomacy", "CantUndo", "Cheater", "DemandNoMoney",
     "FreeJoin", "MemoryLow", "NoCampaign", "NoGuard", "NoHelp", "NoReport", "NotEnoughMemory", "PendingRecruit",
@@ -1073,6 +1078,11 @@ TEST_F(WorldSweepTest, EveryTextTheGameAsksForExists)
             {
                 const char* found = data.Texts().Lookup("World", text.key, nullptr);
                 EXPECT_NE(found, nullptr) << "no \"World\" text " << text.key;
+                if (found && text.argument == TextArgument::None)
+                {
+                    EXPECT_TRUE(TextTemplate::Matches(found))
+                        << "the \"World\" text " << text.key << " has a conversion, but is shown as it is";
+                }
                 if (found && text.argument == TextArgument::LandName)
                 {
                     EXPECT_TRUE(TextTemplate::Matches(found, ""))

@@ -1,0 +1,75 @@
+#include "app/dialogs/AttackDialog.h"
+
+#include "app/panels/ArmyInfo.h"
+#include "app/panels/LandInfo.h"
+#include "app/panels/PlayerInfo.h"
+#include "foundation/settings/MemorySettings.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/forms/FormHold.h"
+#include "world/map/Land.h"
+#include "world/players/IntelList.h"
+#include "world/players/Player.h"
+#include "world/players/PlayerSession.h"
+#include "world/rules/GameScreens.h"
+
+namespace
+{
+constexpr BoundChild AttackDialogChildren[] = {
+    {"LandInfo", true}, {"OwnerInfo", true}, {"Campaign", true}, {"Guard", true}, {"QuickCheck", true},
+};
+} // namespace
+
+const ChildBindings AttackDialog::Bindings(AttackDialogChildren, &CommonDialog::Bindings);
+
+AttackDialog::AttackDialog(const Node& node) : CommonDialog(node) {}
+
+AttackDialog::~AttackDialog() = default;
+
+void AttackDialog::BindChildren()
+{
+    CommonDialog::BindChildren();
+    landInfo = dynamic_cast<LandInfo*>(FindChild("LandInfo"));
+    ownerInfo = dynamic_cast<PlayerInfo*>(FindChild("OwnerInfo"));
+    campaign = dynamic_cast<ArmyInfo*>(FindChild("Campaign"));
+    guard = dynamic_cast<ArmyInfo*>(FindChild("Guard"));
+    quickCheck = dynamic_cast<CheckBox*>(FindChild("QuickCheck"));
+}
+
+void AttackDialog::Run(Land* target)
+{
+    Player* player = CurrentPlayer();
+    if (!player || !target)
+        return;
+    land = target;
+    Player* owner = Player::OwnerOf(target);
+    if (landInfo)
+        landInfo->SetLand(target);
+    if (ownerInfo)
+        ownerInfo->SetPlayer(owner);
+    if (campaign)
+        campaign->SetArmy(&player->GetCampaign());
+    if (guard)
+    {
+        if (owner == player)
+            guard->SetArmy(&target->GetGuard());
+        else
+            guard->SetIntel(player->GetIntelligence().Find(target));
+    }
+    if (quickCheck)
+        quickCheck->SetChecked(player->GetOptions().GetBoolean(Player::QuickBattleOption, false));
+    Open();
+}
+
+void AttackDialog::Accept()
+{
+    // The attack shows other forms, which may release this one's slot: it stays until the end here.
+    FormHold hold(this);
+    Close();
+    Player* player = CurrentPlayer();
+    if (!player || !land)
+        return;
+    player->GetOptions().SetBoolean(Player::QuickBattleOption, quickCheck && quickCheck->IsChecked());
+    if (GameScreens* screens = GameScreens::Current())
+        screens->HideActions();
+    (void)player->Attack(land);
+}

@@ -1,0 +1,158 @@
+#include "app/dialogs/BattleDialog.h"
+
+#include "app/GameApplication.h"
+#include "app/dialogs/BattleRetreat.h"
+#include "app/panels/ArmyInfo.h"
+#include "app/panels/LandInfo.h"
+#include "app/panels/PlayerInfo.h"
+#include "app/screens/BattleScreen.h"
+#include "app/screens/MapScreen.h"
+#include "battle/core/Battle.h"
+#include "battle/field/BattleMap.h"
+#include "battle/units/BattleSide.h"
+#include "ui/actions/MethodAction.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "ui/forms/FormHold.h"
+#include "world/people/Character.h"
+#include "world/people/Skills.h"
+#include "world/players/Player.h"
+
+namespace
+{
+constexpr BoundChild BattleDialogChildren[] = {
+    {"LandInfo", true},     {"InvaderPicture", true}, {"DefenderPicture", true}, {"InvaderInfo", true},
+    {"DefenderInfo", true}, {"InvaderSkill", true},   {"DefenderSkill", true},   {"CampaignInfo", true},
+    {"GuardInfo", true},    {"RetreatButton", true},  {"StartButton", true},     {"PauseButton", true},
+    {"ResumeButton", true},
+};
+
+void ShowSide(Image* picture, PlayerInfo* info, Label* skill, ArmyInfo* army, Player* player,
+              const BattleSide* side)
+{
+    Character* character = player ? player->GetCharacter() : nullptr;
+    if (picture)
+        picture->SetPicture(character ? character->GetPicture() : nullptr);
+    if (info)
+        info->SetPlayer(player);
+    if (skill)
+        skill->SetCaption(SkillLevelName(side ? u8(side->GetCombat()) : 0));
+    if (army)
+        army->SetArmy(side ? side->GetArmy() : nullptr);
+}
+
+void ShowIf(Component* component, bool visible)
+{
+    if (component)
+        component->SetVisible(visible);
+}
+} // namespace
+
+const ChildBindings BattleDialog::Bindings(BattleDialogChildren, &CommonDialog::Bindings);
+
+BattleDialog::BattleDialog(const Node& node) : CommonDialog(node)
+{
+    AddAction(new MethodAction<BattleDialog>("StartBattle", this, &BattleDialog::StartBattle));
+    AddAction(new MethodAction<BattleDialog>("TogglePause", this, &BattleDialog::TogglePause));
+    AddAction(new MethodAction<BattleDialog>("ShowBattle", this, &BattleDialog::ShowBattle));
+    // Opening it returns at once: the battle runs the application's loop itself.
+    SetModal(false);
+}
+
+BattleDialog::~BattleDialog() = default;
+
+void BattleDialog::BindChildren()
+{
+    CommonDialog::BindChildren();
+    landInfo = dynamic_cast<LandInfo*>(FindChild("LandInfo"));
+    invaderPicture = dynamic_cast<Image*>(FindChild("InvaderPicture"));
+    defenderPicture = dynamic_cast<Image*>(FindChild("DefenderPicture"));
+    invaderInfo = dynamic_cast<PlayerInfo*>(FindChild("InvaderInfo"));
+    defenderInfo = dynamic_cast<PlayerInfo*>(FindChild("DefenderInfo"));
+    invaderSkill = dynamic_cast<Label*>(FindChild("InvaderSkill"));
+    defenderSkill = dynamic_cast<Label*>(FindChild("DefenderSkill"));
+    campaignInfo = dynamic_cast<ArmyInfo*>(FindChild("CampaignInfo"));
+    guardInfo = dynamic_cast<ArmyInfo*>(FindChild("GuardInfo"));
+    retreatButton = FindChild("RetreatButton");
+    startButton = FindChild("StartButton");
+    pauseButton = FindChild("PauseButton");
+    resumeButton = FindChild("ResumeButton");
+}
+
+void BattleDialog::OnShow()
+{
+    CommonDialog::OnShow();
+    Battle* battle = Battle::Current();
+    BattleMap* map = BattleMap::Current();
+    if (landInfo)
+        landInfo->SetLand(map ? map->GetLand() : nullptr);
+    ShowSide(invaderPicture, invaderInfo, invaderSkill, campaignInfo, battle ? battle->GetInvader() : nullptr,
+             battle ? battle->GetInvaderSide() : nullptr);
+    ShowSide(defenderPicture, defenderInfo, defenderSkill, guardInfo,
+             battle ? battle->GetDefender() : nullptr, battle ? battle->GetDefenderSide() : nullptr);
+    if (retreatButton)
+        retreatButton->SetEnabled(battle && BattleRetreat::IsAllowed(*battle));
+    UpdateButtons();
+    if (battle)
+        battle->SetSpeed(Battle::DialogSpeed);
+}
+
+void BattleDialog::UpdateButtons()
+{
+    Battle* battle = Battle::Current();
+    const bool running = battle && !battle->IsPaused();
+    const bool started = battle && battle->IsStarted();
+    ShowIf(pauseButton, running);
+    ShowIf(startButton, !running && !started);
+    ShowIf(resumeButton, !running && started);
+}
+
+void BattleDialog::StartBattle()
+{
+    if (Battle* battle = Battle::Current())
+        battle->Start();
+    UpdateButtons();
+}
+
+void BattleDialog::TogglePause()
+{
+    if (Battle* battle = Battle::Current())
+        battle->SetPaused(!battle->IsPaused());
+    UpdateButtons();
+}
+
+bool BattleDialog::CanClose()
+{
+    Battle* battle = Battle::Current();
+    if (!battle || battle->HasEnded())
+        return true;
+    return BattleRetreat::Ask(*battle, [this] { UpdateButtons(); });
+}
+
+bool BattleDialog::StylusOutside(StylusEvent&)
+{
+    return true;
+}
+
+void BattleDialog::ShowBattle()
+{
+    GameApplication* game = GameApplication::Current();
+    if (!game || !Battle::Current() || !game->Forms().FindFormRecord("BattleScreen"))
+        return;
+    // Hidden, the dialog may be released while the battle screen is made ready. Hiding asks
+    // nothing: the battle goes on.
+    FormHold hold(this);
+    Hide();
+    if (MapScreen* map = MapScreen::Current(); map && map->IsOpen())
+        map->Close();
+    if (auto* screen = dynamic_cast<BattleScreen*>(game->Forms().ShowForm("BattleScreen")))
+        screen->ShowBattle();
+}
+
+void BattleDialog::RefreshArmies()
+{
+    if (campaignInfo)
+        campaignInfo->UpdateInfo();
+    if (guardInfo)
+        guardInfo->UpdateInfo();
+}

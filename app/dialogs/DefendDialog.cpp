@@ -1,0 +1,75 @@
+#include "app/dialogs/DefendDialog.h"
+
+#include "app/panels/ArmyInfo.h"
+#include "app/panels/LandInfo.h"
+#include "app/panels/PlayerInfo.h"
+#include "foundation/settings/MemorySettings.h"
+#include "ui/controls/CheckBox.h"
+#include "world/map/Land.h"
+#include "world/players/Player.h"
+#include "world/players/PlayerSession.h"
+
+namespace
+{
+constexpr BoundChild DefendDialogChildren[] = {
+    {"LandInfo", true}, {"InvaderInfo", true}, {"Campaign", true}, {"Guard", true}, {"QuickCheck", true},
+};
+
+// The current player attacks.
+Player* Attacker()
+{
+    return CurrentPlayer();
+}
+} // namespace
+
+const ChildBindings DefendDialog::Bindings(DefendDialogChildren, &CommonDialog::Bindings);
+
+DefendDialog::DefendDialog(const Node& node) : CommonDialog(node) {}
+
+DefendDialog::~DefendDialog() = default;
+
+void DefendDialog::BindChildren()
+{
+    CommonDialog::BindChildren();
+    landInfo = dynamic_cast<LandInfo*>(FindChild("LandInfo"));
+    invaderInfo = dynamic_cast<PlayerInfo*>(FindChild("InvaderInfo"));
+    campaign = dynamic_cast<ArmyInfo*>(FindChild("Campaign"));
+    guard = dynamic_cast<ArmyInfo*>(FindChild("Guard"));
+    quickCheck = dynamic_cast<CheckBox*>(FindChild("QuickCheck"));
+}
+
+u8 DefendDialog::Run(Land* target)
+{
+    Player* owner = Player::OwnerOf(target);
+    if (!owner)
+        return 1;
+    land = target;
+    Player* attacker = Attacker();
+    if (landInfo)
+        landInfo->SetLand(target);
+    if (invaderInfo)
+        invaderInfo->SetPlayer(attacker);
+    if (campaign)
+        campaign->SetArmy(attacker ? &attacker->GetCampaign() : nullptr);
+    if (guard)
+        guard->SetArmy(&target->GetGuard());
+    if (quickCheck)
+    {
+        quickCheck->SetChecked(owner->GetOptions().GetBoolean(Player::QuickBattleOption, false));
+        quickCheck->SetEnabled(!attacker || !attacker->IsHuman());
+    }
+    CancelButton()->SetEnabled(!target->GetFortress() && Player::FindOwnNeighbor(owner, target));
+    result = 0;
+    Open();
+    return result;
+}
+
+void DefendDialog::Accept()
+{
+    Close();
+    result = 1;
+    Player* attacker = Attacker();
+    Player* owner = Player::OwnerOf(land);
+    if (owner && quickCheck && (!attacker || !attacker->IsHuman()))
+        owner->GetOptions().SetBoolean(Player::QuickBattleOption, quickCheck->IsChecked());
+}

@@ -1,0 +1,190 @@
+#include "app/dialogs/OptionsDialog.h"
+
+#include "app/panels/SuppliesInfo.h"
+#include "app/screens/BattleScreen.h"
+#include "app/screens/MapScreen.h"
+#include "battle/core/Battle.h"
+#include "battle/core/FieldBattleRunner.h"
+#include "battle/field/BattleMap.h"
+#include "ui/actions/MethodAction.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/forms/FormHold.h"
+#include "world/fortress/Blueprint.h"
+#include "world/fortress/Fortress.h"
+#include "world/fortress/PlacedPiece.h"
+#include "world/map/Land.h"
+#include "world/players/Player.h"
+#include "world/players/PlayerSession.h"
+#include "world/rules/GameScreens.h"
+#include "world/rules/World.h"
+
+namespace
+{
+constexpr BoundChild OptionsDialogChildren[] = {
+    {"MoatButton", true}, {"RazeButton", true}, {"MoatCost", true},
+    {"ScrapInfo", true},  {"AutoCheck", true},  {"PriorityCheck", true},
+};
+
+// The land of the fortress view: the current battle map's, while its battle is the fortress view's
+// (no invader side).
+Land* FortressLand()
+{
+    BattleMap* map = BattleMap::Current();
+    Battle* battle = Battle::Current();
+    if (!map || !map->GetFortress() || (battle && battle->GetInvaderSide()))
+        return nullptr;
+    return map->GetLand();
+}
+
+Fortress* ShownFortress()
+{
+    Land* land = FortressLand();
+    return land ? land->GetFortress() : nullptr;
+}
+
+// The moat the fortress may still dig, or none.
+MoatPiece* MoatToDig(const Fortress* fortress)
+{
+    Blueprint* blueprint = fortress && !fortress->HasMoat() ? fortress->GetBlueprint() : nullptr;
+    return blueprint ? blueprint->GetMoat() : nullptr;
+}
+
+bool Ask(const char* key)
+{
+    World* world = World::Current();
+    return world && world->ShowMessage(key, 1) != 0;
+}
+
+void ShowStock(SuppliesInfo* panel, const Stock* stock)
+{
+    if (!panel)
+        return;
+    panel->SetStock(stock);
+    panel->SetVisible(stock != nullptr);
+}
+
+void RefreshTreasury()
+{
+    if (GameScreens* screens = GameScreens::Current())
+        screens->RefreshStock();
+}
+
+// The fortress view's field and its battle end; the view keeps nothing of them. The battle runner
+// holds them (FieldBattleRunner::ViewFortress), so that a session's end takes them away too.
+void EndFortressView()
+{
+    if (BattleRunner* runner = BattleRunner::Current())
+        runner->EndBattle();
+}
+
+// The fortress view of the land again: its field and its battle, and the battle screen's picture
+// of them.
+void StartFortressView(Land* land)
+{
+    if (auto* runner = dynamic_cast<FieldBattleRunner*>(BattleRunner::Current()))
+        runner->ViewFortress(*land);
+    if (BattleScreen* screen = BattleScreen::Current())
+        screen->ReloadField();
+}
+} // namespace
+
+const ChildBindings OptionsDialog::Bindings(OptionsDialogChildren, &CommonDialog::Bindings);
+
+OptionsDialog::OptionsDialog(const Node& node) : CommonDialog(node)
+{
+    AddAction(new MethodAction<OptionsDialog>("DigMoat", this, &OptionsDialog::DigMoat));
+    AddAction(new MethodAction<OptionsDialog>("Raze", this, &OptionsDialog::Raze));
+}
+
+OptionsDialog::~OptionsDialog() = default;
+
+void OptionsDialog::BindChildren()
+{
+    CommonDialog::BindChildren();
+    moatButton = FindChild("MoatButton");
+    razeButton = FindChild("RazeButton");
+    moatCost = dynamic_cast<SuppliesInfo*>(FindChild("MoatCost"));
+    scrapInfo = dynamic_cast<SuppliesInfo*>(FindChild("ScrapInfo"));
+    autoCheck = dynamic_cast<CheckBox*>(FindChild("AutoCheck"));
+    priorityCheck = dynamic_cast<CheckBox*>(FindChild("PriorityCheck"));
+}
+
+void OptionsDialog::OnShow()
+{
+    CommonDialog::OnShow();
+    Fortress* fortress = ShownFortress();
+    Player* player = CurrentPlayer();
+    MoatPiece* moat = player ? MoatToDig(fortress) : nullptr;
+    ShowStock(moatCost, moat ? &moat->GetCost() : nullptr);
+    if (moatButton)
+        moatButton->SetEnabled(moat && player->GetStock().Covers(moat->GetCost()));
+    const bool razable = fortress && player && player->CountFortresses() > 1;
+    if (razable)
+        salvage = fortress->GetSalvageStock();
+    ShowStock(scrapInfo, razable ? &salvage : nullptr);
+    if (razeButton)
+        razeButton->SetEnabled(razable);
+    if (autoCheck)
+        autoCheck->SetChecked(fortress && fortress->GetSupplied() != 0);
+    if (priorityCheck)
+        priorityCheck->SetChecked(fortress && fortress->GetPriority() != 0);
+}
+
+void OptionsDialog::Accept()
+{
+    Close();
+    Fortress* fortress = ShownFortress();
+    if (!fortress)
+        return;
+    if (autoCheck)
+        fortress->SetSupplied(autoCheck->IsChecked() ? 1 : 0);
+    if (priorityCheck)
+        fortress->SetPriority(priorityCheck->IsChecked() ? 1 : 0);
+}
+
+void OptionsDialog::DigMoat()
+{
+    if (!Ask("DigMoatConfirm"))
+        return;
+    FormHold hold(this);
+    Land* land = FortressLand();
+    Fortress* fortress = land ? land->GetFortress() : nullptr;
+    Player* player = CurrentPlayer();
+    MoatPiece* moat = MoatToDig(fortress);
+    if (!player || !moat || !player->GetStock().Covers(moat->GetCost()))
+        return;
+    // The field holds the fortress's piece objects, which the moat's digging makes anew.
+    EndFortressView();
+    if (fortress->AddMoat())
+    {
+        player->GetStock().Subtract(moat->GetCost());
+        RefreshTreasury();
+    }
+    StartFortressView(land);
+    Close();
+}
+
+void OptionsDialog::Raze()
+{
+    if (!Ask("RazeConfirm"))
+        return;
+    FormHold hold(this);
+    Land* land = FortressLand();
+    Player* player = CurrentPlayer();
+    if (!land || !player || player->CountFortresses() <= 1)
+        return;
+    Close();
+    // Nothing may hold the fortress when it goes.
+    EndFortressView();
+    land->RemoveFortress();
+    // The battle screen gives way to the map screen.
+    if (BattleScreen* shown = BattleScreen::Current(); shown && shown->IsOpen())
+        shown->ShowMap();
+    if (MapScreen* screen = MapScreen::Current())
+    {
+        screen->ShowLandInfo();
+        screen->RefreshStock();
+    }
+    if (GameScreens* screens = GameScreens::Current())
+        screens->DrawLand(land);
+}

@@ -1,0 +1,5 @@
+#include "app/dialogs/VictoryDialog.h"
+
+VictoryDialog::VictoryDialog(const Node& node) : BattleResultDialog(node) {}
+
+VictoryDialog::~VictoryDialog() = default;
