@@ -2,6 +2,7 @@
 
 #include "app/GameApplication.h"
 #include "app/dialogs/BattleDialog.h"
+#include "app/dialogs/LongBattleDialog.h"
 #include "app/screens/BattleScreen.h"
 #include "app/screens/MapScreen.h"
 #include "app/views/BattleView.h"
@@ -265,5 +266,7 @@ BattleHost::Shown GameBattleHost::RunBattle(Battle& battle, BattleRunner::Presen
         reminder->Release();
     if (shown && Battle::Current() == running)
         Finish(battle);
+    // The reminder's window goes with the battle, so that a game nobody watches moves on.
+    LongBattleDialog::CloseShown();
     return quitting ? Shown::Quitting : Shown::Ended;
 }

@@ -14,6 +14,7 @@
 #include "app/controls/NumberControl.h"
 #include "app/controls/PageButtons.h"
 #include "app/controls/RecruitControl.h"
+#include "app/controls/RelationControl.h"
 #include "app/controls/Rollout.h"
 #include "app/controls/SpinControl.h"
 #include "app/controls/TradeControl.h"
@@ -28,12 +29,21 @@
 #include "app/dialogs/CreditsMessage.h"
 #include "app/dialogs/DefeatDialog.h"
 #include "app/dialogs/DefendDialog.h"
+#include "app/dialogs/DemandDialog.h"
+#include "app/dialogs/DiplomacyDialog.h"
 #include "app/dialogs/EntityPopup.h"
+#include "app/dialogs/FortressDialog.h"
+#include "app/dialogs/GiftDialog.h"
 #include "app/dialogs/HelpDialog.h"
+#include "app/dialogs/LandsDialog.h"
+#include "app/dialogs/LongBattleDialog.h"
 #include "app/dialogs/MilitaryDialog.h"
 #include "app/dialogs/OptionsDialog.h"
 #include "app/dialogs/PrefsDialog.h"
+#include "app/dialogs/ProductionDialog.h"
+#include "app/dialogs/RelationsDialog.h"
 #include "app/dialogs/ReportDialog.h"
+#include "app/dialogs/StatusDialog.h"
 #include "app/dialogs/SystemDialog.h"
 #include "app/dialogs/TurnDialog.h"
 #include "app/dialogs/VictoryDialog.h"
@@ -99,15 +109,33 @@ template <class T> LookClass* NewLookClass(const char* name)
 
 // The game's screens and dialogs, in registration order: {"MapScreen", &NewFormClass<MapScreen>}.
 const std::initializer_list<Entry<FormClass>> FormClasses = {
-    {"AllocateDialog", &NewFormClass<AllocateDialog>}, {"AttackDialog", &NewFormClass<AttackDialog>},
-    {"BattleDialog", &NewFormClass<BattleDialog>},     {"BattleScreen", &NewFormClass<BattleScreen>},
-    {"ConsoleDialog", &NewFormClass<ConsoleDialog>},   {"CharacterDialog", &NewFormClass<CharacterDialog>},
-    {"DefeatDialog", &NewFormClass<DefeatDialog>},     {"DefendDialog", &NewFormClass<DefendDialog>},
-    {"HelpDialog", &NewFormClass<HelpDialog>},         {"MapScreen", &NewFormClass<MapScreen>},
-    {"MainScreen", &NewFormClass<MainScreen>},         {"MilitaryDialog", &NewFormClass<MilitaryDialog>},
-    {"OptionsDialog", &NewFormClass<OptionsDialog>},   {"PrefsDialog", &NewFormClass<PrefsDialog>},
-    {"ReportDialog", &NewFormClass<ReportDialog>},     {"SplashScreen", &NewFormClass<SplashScreen>},
-    {"SystemDialog", &NewFormClass<SystemDialog>},     {"TurnDialog", &NewFormClass<TurnDialog>},
+    {"AllocateDialog", &NewFormClass<AllocateDialog>},
+    {"AttackDialog", &NewFormClass<AttackDialog>},
+    {"BattleDialog", &NewFormClass<BattleDialog>},
+    {"BattleScreen", &NewFormClass<BattleScreen>},
+    {"CharacterDialog", &NewFormClass<CharacterDialog>},
+    {"ConsoleDialog", &NewFormClass<ConsoleDialog>},
+    {"DefeatDialog", &NewFormClass<DefeatDialog>},
+    {"DefendDialog", &NewFormClass<DefendDialog>},
+    {"DemandDialog", &NewFormClass<DemandDialog>},
+    {"DiplomacyDialog", &NewFormClass<DiplomacyDialog>},
+    {"FortressDialog", &NewFormClass<FortressDialog>},
+    {"GiftDialog", &NewFormClass<GiftDialog>},
+    {"HelpDialog", &NewFormClass<HelpDialog>},
+    {"LandsDialog", &NewFormClass<LandsDialog>},
+    {"LongBattleDialog", &NewFormClass<LongBattleDialog>},
+    {"MainScreen", &NewFormClass<MainScreen>},
+    {"MapScreen", &NewFormClass<MapScreen>},
+    {"MilitaryDialog", &NewFormClass<MilitaryDialog>},
+    {"OptionsDialog", &NewFormClass<OptionsDialog>},
+    {"PrefsDialog", &NewFormClass<PrefsDialog>},
+    {"ProductionDialog", &NewFormClass<ProductionDialog>},
+    {"RelationsDialog", &NewFormClass<RelationsDialog>},
+    {"ReportDialog", &NewFormClass<ReportDialog>},
+    {"SplashScreen", &NewFormClass<SplashScreen>},
+    {"StatusDialog", &NewFormClass<StatusDialog>},
+    {"SystemDialog", &NewFormClass<SystemDialog>},
+    {"TurnDialog", &NewFormClass<TurnDialog>},
     {"VictoryDialog", &NewFormClass<VictoryDialog>},
 };
 
@@ -172,6 +200,8 @@ bool GameClasses::Register(ObjectStore& store, Application& application, StyleMa
     // A hold on a character card shows the character's sheet; a credits line or card its popup.
     CharacterCard::SetCharacterViewer(&CharacterDialog::OpenSheet);
     CreditsRecord::SetCreditsOpener(&CreditsMessage::Run);
+    // A relation row's tap opens the diplomacy dialog for its player.
+    RelationControl::SetPlayerOpener(&RelationsDialog::OpenDiplomacy);
     for (const Entry<FormClass>& entry : FormClasses)
         application.RegisterFormClass(entry.make(entry.name));
     for (const Entry<ControlClass>& entry : ControlClasses)

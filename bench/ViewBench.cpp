@@ -9,6 +9,9 @@
 // - ViewSelectionChange: a new land selected and the screen updated, beside memcpy of the screen.
 // - ViewMemory: the memory figure with the view loaded (and its mini view), in bytes and as a share
 //   of the device's 8 MB (heap_of_8mb).
+// - SixfoldSurfaceDrawn: the whole surface drawn from Sixfold's own map picture, in the whole game
+//   (the built archives, its graphics manager, a new game of four players on Sixfold shown on the
+//   map screen), beside memcpy of the surface's pixels (x_memcpy).
 
 #include "app/views/MapView.h"
 #include "app/views/MiniView.h"
@@ -16,7 +19,9 @@
 #include "bench/HeapMeter.h"
 #include "foundation/memory/MemoryFigure.h"
 #include "media/canvas/BlockCanvas.h"
+#include "tests/app/support/GameHarness.h"
 #include "tests/app/support/ViewFixture.h"
+#include "ui/app/Application.h"
 #include "world/map/Map.h"
 
 #include <benchmark/benchmark.h>
@@ -171,4 +176,35 @@ void ViewMemory(benchmark::State& state)
         MemoryFigure::PercentOfDevice(state.counters["heap_peak_bytes"] + blockBytes) / 100;
 }
 BENCHMARK(ViewMemory)->Args({240, 320})->Args({480, 640})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void SixfoldSurfaceDrawn(benchmark::State& state)
+{
+    GameHarness::Setup setup;
+    setup.width = i16(state.range(0));
+    setup.height = i16(state.range(1));
+    setup.options.newGame = true;
+    setup.files = {{"Data/SixfoldBench.dat",
+                    "SixfoldBench : Preferences { Map : String(\"Sixfold\"); "
+                    "GameType : String(\"Single\"); PlayersNumber : Integer(4); "
+                    "ShowTurnInfo : Boolean(false); FastMoves : Boolean(true); "
+                    "EnableMusic : Boolean(false); EnableSounds : Boolean(false); }\n"}};
+    GameHarness game(setup);
+    auto* view =
+        game.IsRunning() ? dynamic_cast<MapView*>(game.App().FindByPath("MapScreen.MapView")) : nullptr;
+    if (!view || !view->Surface().HasPixels())
+    {
+        state.SkipWithError("no map view of Sixfold");
+        return;
+    }
+    PixelCopy copy(size_t(view->PictureWidth()) * size_t(view->PictureHeight()));
+    BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
+    run.Run([&] { view->RedrawAll(); });
+    state.counters["picture_width"] = view->PictureWidth();
+    state.counters["picture_height"] = view->PictureHeight();
+}
+BENCHMARK(SixfoldSurfaceDrawn)
+    ->Args({240, 320})
+    ->Args({480, 640})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -147,6 +147,15 @@ bool Rollout::ReadProperty(const Node& node)
             filter = MakeFilter(node);
         return true;
     }
+    const bool expand = node.IsName("ExpandSound");
+    if (expand || node.IsName("ShrinkSound"))
+    {
+        // The rollout's own sounds were read when it was made; the shared record's stand in.
+        const char*& sound = expand ? expandSound : shrinkSound;
+        if (!sound)
+            sound = node.GetText(0);
+        return true;
+    }
     if (IsOwnProperty(node))
         return true;
     return Frame::ReadProperty(node);

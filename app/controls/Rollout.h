@@ -17,7 +17,8 @@
 //   .AlwaysOpen          open mode 1: expanded, and never collapsed (default false)
 //   .Filter : Class {}   a filter through which the rollout's band is filled in the look's back
 //                        colour; without one the record's, and without that nothing is drawn
-//   .ExpandSound .ShrinkSound   sounds by path, played by a tap on the caption bar
+//   .ExpandSound .ShrinkSound   sounds by path, played by a tap on the caption bar; without them
+//                        the shared record's
 // and its children are made in the content frame.
 //
 // The rollout's height follows its parts: the caption bar, and while expanded the content, whose

@@ -158,6 +158,12 @@ void GameScreen::ShowPlayerFlag()
         return;
     Character* character = player->GetCharacter();
     Nation* nation = character ? character->GetNation() : nullptr;
+    // The flag takes the player's colour through a copy of the player's filter, which stays with the
+    // screen when an undo or the game's end deletes the player.
+    const BlendFilter& colours = player->GetFilter();
+    flagFilter.SetColor(colours.GetColor());
+    flagFilter.SetAlpha(colours.Alpha());
+    flagImage->SetFilter(&flagFilter);
     flagImage->SetPicture(nation ? nation->GetFlag() : nullptr);
 }
 

@@ -34,6 +34,7 @@
 #include "app/views/ScrollViewOwner.h"
 #include "foundation/Types.h"
 #include "foundation/geometry/Point.h"
+#include "media/filters/BlendFilter.h"
 #include "ui/components/ChildBindings.h"
 #include "ui/forms/Form.h"
 
@@ -140,8 +141,8 @@ protected:
     void ShowBatteryCritical();
     void ShowMemoryLow();
 
-    // Shows the player's flag through the player's colour and names the player in the title; none
-    // leaves both as they are.
+    // Shows the player's flag through the player's colour filter; no current player leaves it as it
+    // is.
     void ShowPlayerFlag();
     // The topic "ShowHelp" shows (a screen with modes has one per mode); none leaves it empty.
     void SetHelpTopic(const Node* topic) { helpTopic = topic; }
@@ -179,4 +180,6 @@ private:
     Event* scrollEvent = nullptr;
     Timer* statusTimer = nullptr;
     MenuItem* consoleItem = nullptr;
+    // The current player's colour filter as the flag draws through it.
+    BlendFilter flagFilter{0};
 };

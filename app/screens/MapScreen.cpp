@@ -2,7 +2,10 @@
 
 #include "app/GameApplication.h"
 #include "app/dialogs/AttackDialog.h"
+#include "app/dialogs/DiplomacyDialog.h"
+#include "app/dialogs/LandsDialog.h"
 #include "app/dialogs/ReportDialog.h"
+#include "app/dialogs/StatusDialog.h"
 #include "app/panels/ArmyInfo.h"
 #include "app/panels/LandBrief.h"
 #include "app/panels/LandSummary.h"
@@ -641,17 +644,17 @@ void MapScreen::Surrender()
 
 void MapScreen::ShowLands()
 {
-    // The lands dialog lists the player's lands once it has a class.
+    AsTurnMove([] { LandsDialog::ShowOwnLands("LandsCaption", false); });
 }
 
 void MapScreen::ShowWarnings()
 {
-    // The lands dialog lists the lands that may revolt once it has a class.
+    AsTurnMove([] { LandsDialog::ShowOwnLands("WarningsCaption", true); });
 }
 
 void MapScreen::ShowStatus()
 {
-    // The status dialog shows the player's realm once it has a class.
+    AsTurnMove([] { StatusDialog::ShowCached(); });
 }
 
 void MapScreen::Production()
@@ -674,8 +677,16 @@ void MapScreen::Diplomacy()
         OpenDialog("RelationsDialog");
         return;
     }
-    // The diplomacy dialog with the owner, or in a game of two with the other player, once it has
-    // a class.
+    // The owner, or in a game of two the player other than the current one.
+    Player* other = owner;
+    if (!other || other == current)
+    {
+        const ObjectList<Player>& players = session->GetPlayers();
+        other = players.At(0);
+        if (other == current)
+            other = players.At(u16((players.IndexOf(current) + 1) % 2));
+    }
+    AsTurnMove([other] { DiplomacyDialog::ShowFor(other); });
 }
 
 void MapScreen::Attack()

@@ -67,6 +67,28 @@ const std::vector<Effect>& Effects()
          [] {
              return Sequence({{0, Thud(1800, 0.03f)}, {0, Hiss(0.02f, 2000, 8000, 0.001f, 3)}});
          }},
+        // The start screen's controls: a rollout opening (a rising swish and a high pluck) and
+        // closing (a falling one), a card taken up (a soft wooden knock) and a list row chosen (a
+        // short high pluck).
+        {"Ui", "Expand",
+         []
+         {
+             return Sequence(
+                 {{0, Hiss(0.12f, 1200, 6000, 0.08f, 11)}, {0.06, Pluck(Frequency(76), 0.15f, 0.7f, 12)}});
+         }},
+        {"Ui", "Shrink",
+         [] {
+             return Sequence(
+                 {{0, Hiss(0.1f, 600, 3000, 0.01f, 13)}, {0.03, Pluck(Frequency(64), 0.15f, 0.5f, 14)}});
+         }},
+        {"Ui", "Card",
+         [] {
+             return Sequence({{0, Thud(900, 0.05f)}, {0.01, Thud(600, 0.06f)}});
+         }},
+        {"Ui", "List",
+         [] {
+             return Sequence({{0, Pluck(Frequency(81), 0.08f, 0.8f, 15)}});
+         }},
         {"Ui", "SelectLand",
          [] {
              return Sequence({{0, Pluck(Frequency(69), 0.25f, 0.6f, 5)}, {0, Thud(220, 0.08f)}});

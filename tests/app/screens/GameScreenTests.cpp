@@ -2,20 +2,33 @@
 // the console's key, the status icons and the exit, with real taps on the real loop.
 
 #include "app/GameApplication.h"
+#include "app/panels/ArmyInfo.h"
+#include "app/panels/LandBrief.h"
+#include "app/panels/LandSummary.h"
+#include "app/panels/SuppliesInfo.h"
 #include "app/screens/GameScreen.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/geometry/Rect.h"
 #include "foundation/settings/Settings.h"
+#include "media/filters/BlendFilter.h"
+#include "media/pictures/Icon.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/media/support/GoldenPicture.h"
 #include "ui/actions/Action.h"
 #include "ui/actions/Event.h"
 #include "ui/app/Application.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
 #include "ui/forms/FormClass.h"
 #include "ui/menus/MenuItem.h"
 #include "ui/menus/MenuItemList.h"
 #include "ui/menus/PopupMenu.h"
+#include "world/people/Character.h"
+#include "world/people/Nation.h"
+#include "world/players/Player.h"
+#include "world/session/Session.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +59,37 @@ const char* const ScreenRecord =
     "    HScrollFrame : Frame (0, 24, alBottom) { HScroll : ScrollBar (alClient); }\n"
     "    VScrollFrame : Frame (24, 0, alRight) { VScroll : ScrollBar (alClient); }\n"
     "}\n";
+
+// The game screens' frame as the game shows it: the title bar with the flag and the generated
+// status icons, the player's treasury and field army, and the land panels of the player's home.
+const char* const SeatRecord = R"(Seat : ProbeScreen
+{
+    .Style(Thornmarch);
+    .Class(MapScreen);
+    .Align(alClient);
+    .MenuPosition(0, 48);
+    TitleBar : Frame (0, 48, alTop)
+    {
+        MenuButton : Button (88, 40, alLeft) { .Caption("Menu"); }
+        FlagImage : Image (0, 0, 40, 40, "") { .Align(alLeft); }
+        CloseButton : Button (72, 40, alRight) { .Caption("Leave"); }
+        HelpButton : Button (48, 40, alRight) { .Caption("?"); }
+        MemoryLow : Image (0, 0, 40, 40, Thornmarch.Status.MemoryLow) { .Align(alRight); }
+        BatteryCritical : Image (0, 0, 40, 40, Thornmarch.Status.BatteryCritical) { .Align(alRight); }
+        BatteryLow : Image (0, 0, 40, 40, Thornmarch.Status.BatteryLow) { .Align(alRight); }
+        TitleLabel : Label ("") { .Align(alClient); }
+    }
+    SideFrame : Frame (0, 136, alTop)
+    {
+        Stock : SuppliesInfo (8, 4, 464, 60);
+        CampaignArmy : ArmyInfo (8, 64, 464, 68);
+    }
+    SummaryFrame : Frame (0, 232, alBottom) { LandSummary : LandSummary (0, 0, 480, 232); }
+    BriefFrame : Frame (0, 120, alBottom) { LandBrief : LandBrief (0, 0, 480, 120); }
+    HScrollFrame : Frame (0, 24, alBottom) { HScroll : ScrollBar (alClient); }
+    VScrollFrame : Frame (24, 0, alRight) { VScroll : ScrollBar (alClient); }
+}
+)";
 
 class ProbeScreen : public GameScreen
 {
@@ -328,5 +372,75 @@ TEST_F(GameScreenTest, AScreenWithoutItsChildrenDoesNotOpen)
         Form* form = game->App().CreateForm(*Library::Current()->FindNode(name));
         (void)testing::internal::GetCapturedStderr();
         EXPECT_EQ(form, nullptr);
+    }
+}
+
+// The flag of the player at the turn is drawn through the player's colour filter, and the status
+// icons are the world's generated pictures; the frame, its panels and its opened game menu match
+// golden pictures on the small and the large screen.
+TEST(GameScreenLookTest, TheFrameShowsTheFlagInThePlayersColourAndTheStatusIcons)
+{
+    for (const i16 width : {i16(240), i16(480)})
+    {
+        const i16 height = i16(width * 4 / 3);
+        const std::string suffix = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(suffix);
+        GameHarness::Setup setup;
+        setup.width = width;
+        setup.height = height;
+        setup.options.newGame = true;
+        setup.files = {{"Data/Forms/Seat.dat", SeatRecord},
+                       {"Data/SeatTest.dat",
+                        "SeatTest : Preferences { Map : String(\"Fenreach\"); "
+                        "GameType : String(\"Single\"); PlayersNumber : Integer(2); "
+                        "ShowTurnInfo : Boolean(false); EnableMusic : Boolean(false); }\n"}};
+        GameHarness game(setup);
+        ASSERT_TRUE(game.IsRunning()) << game.Failure();
+        game.App().RegisterFormClass(new FormClassOf<ProbeScreen>("ProbeScreen"));
+        Player* player = Session::Current() ? Session::Current()->GetCurrentPlayer() : nullptr;
+        ASSERT_NE(player, nullptr);
+
+        auto* screen =
+            dynamic_cast<GameScreen*>(game.App().CreateForm(*Library::Current()->FindNode("Seat")));
+        ASSERT_NE(screen, nullptr);
+        screen->Open();
+        Image* flag = screen->FlagImage();
+        ASSERT_NE(flag, nullptr);
+        EXPECT_EQ(flag->Picture(), static_cast<Picture*>(player->GetCharacter()->GetNation()->GetFlag()));
+        auto* filter = dynamic_cast<BlendFilter*>(flag->Filter());
+        ASSERT_NE(filter, nullptr);
+        EXPECT_EQ(filter->GetColor().ToRGB565(), player->GetColor().ToRGB565());
+        EXPECT_EQ(filter->Alpha(), player->GetFilter().Alpha());
+        for (Component* icon :
+             {screen->BatteryLowIcon(), screen->BatteryCriticalIcon(), screen->MemoryLowIcon()})
+        {
+            auto* image = dynamic_cast<Image*>(icon);
+            ASSERT_NE(image, nullptr);
+            EXPECT_NE(image->Picture(), nullptr) << icon->Name();
+        }
+
+        screen->TitleLabel()->SetCaption(player->GetCharacter()->GetName());
+        dynamic_cast<SuppliesInfo*>(screen->FindChild("Stock"))->SetStock(&player->GetStock());
+        dynamic_cast<ArmyInfo*>(screen->FindChild("CampaignArmy"))->SetArmy(&player->GetCampaign());
+        dynamic_cast<LandBrief*>(screen->FindChild("LandBrief"))->SetLand(player->GetLocation());
+        dynamic_cast<LandSummary*>(screen->FindChild("LandSummary"))->SetLand(player->GetLocation());
+        // The timer shows the low battery; the memory icon shows as a heap near its end would.
+        game.Backend().SetBattery(20);
+        std::string error;
+        ASSERT_TRUE(game.Play("+5100 wait @Seat 10\n", error)) << error;
+        EXPECT_TRUE(screen->BatteryLowIcon()->IsVisible());
+        screen->MemoryLowIcon()->SetVisible(true);
+        game.App().Update();
+        const std::string frame = "seat-" + suffix;
+        ASSERT_TRUE(game.Play("+0 shot " + GoldenPicture::ShotPath(frame) + "\n", error)) << error;
+        EXPECT_EQ(GoldenPicture::Compare(frame), "");
+
+        const std::string menu = "seat-menu-" + suffix;
+        ASSERT_TRUE(game.Play(
+            "+0 tap @Seat.TitleBar.MenuButton\n+300 shot " + GoldenPicture::ShotPath(menu) + "\n", error))
+            << error;
+        EXPECT_TRUE(screen->GameMenu()->IsOpen());
+        EXPECT_EQ(GoldenPicture::Compare(menu), "");
+        screen->Release();
     }
 }

@@ -6,15 +6,20 @@
 #include "app/controls/MapRollout.h"
 #include "app/screens/MainMenu.h"
 #include "app/screens/MainScreen.h"
+#include "app/screens/MapScreen.h"
 #include "app/screens/NewGameMenu.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/text/String.h"
+#include "media/canvas/ScreenCanvas.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/media/support/GoldenPicture.h"
 #include "ui/actions/Action.h"
 #include "ui/app/Application.h"
+#include "ui/menus/MenuItem.h"
+#include "ui/menus/MenuItemList.h"
+#include "ui/menus/PopupMenu.h"
 #include "world/session/Session.h"
 
 #include <gtest/gtest.h>
@@ -160,8 +165,9 @@ TEST(MainScreenTest, TheMainMenuFollowsTheGamesState)
     EXPECT_TRUE(menu->LumoraLogo()->IsVisible());
 }
 
-// Golden pictures of the main menu, the new-game menu and the character and map selections on the
-// portrait, turned, square and large screens.
+// Golden pictures of the main menu, the new-game menu, the character and map selections, a text
+// page, the credits and the victory and defeat pages on the portrait, turned, square and large
+// screens.
 TEST(MainScreenTest, ThePagesLookAsCommitted)
 {
     const i16 screens[][2] = {{240, 320}, {320, 240}, {240, 240}, {480, 640}};
@@ -180,6 +186,10 @@ TEST(MainScreenTest, ThePagesLookAsCommitted)
             {"new-game-menu", [&] { screen->ShowNewGameMenu(); }},
             {"character-selection", [&] { screen->SelectCharacter(menu->CharacterChoice()->Card()); }},
             {"map-selection", [&] { screen->SelectMap(menu->MapChoice()->Card()); }},
+            {"intro-page", [&] { screen->ShowIntro(); }},
+            {"credits-page", [&] { screen->ShowCredits(); }},
+            {"victory-page", [&] { screen->ShowFrame(screen->FindPage("VictoryFrame")); }},
+            {"defeat-page", [&] { screen->ShowFrame(screen->FindPage("DefeatFrame")); }},
         };
         for (const auto& [page, show] : pages)
         {
@@ -220,4 +230,59 @@ TEST(MainScreenTest, ASingleGameIsChosenAndStartedByTaps)
     EXPECT_STREQ(Settings::Current()->GetString(value, "Map", "").CStr(), "Fenreach");
     EXPECT_STREQ(Settings::Current()->GetString(value, "GameType", "").CStr(), "Single");
     EXPECT_EQ(Settings::Current()->GetInteger("PlayedGames", 0), 1);
+}
+
+// The start screen is always upright, whatever the preference gives the map screen: with
+// "Landscape" on, the game started from the menu turns the display as the map screen comes, and the
+// defeat that ends it turns it upright again as the start screen comes back.
+TEST(MainScreenTest, TheStartScreenIsUprightWhileTheMapScreenTurns)
+{
+    GameHarness::Setup setup = Screen();
+    setup.files = {{"Data/TurnTest.dat",
+                    "TurnTest : Preferences { Landscape : Boolean(true); "
+                    "Character : String(\"Brannock.Ferra\"); Map : String(\"Fenreach\"); "
+                    "GameType : String(\"Single\"); PlayersNumber : Integer(2); "
+                    "ShowTurnInfo : Boolean(false); FastMoves : Boolean(true); "
+                    "EnableMusic : Boolean(false); }\n"}};
+    GameHarness game(setup);
+    ASSERT_TRUE(game.IsRunning()) << game.Failure();
+    ScreenCanvas* display = ScreenCanvas::Current();
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->Orientation(), ScreenCanvas::Portrait);
+    EXPECT_EQ(game.App().ScreenSize().width, 240);
+    ASSERT_NE(MainScreen::Current(), nullptr);
+    EXPECT_TRUE(MainScreen::Current()->IsOpen());
+
+    std::string error;
+    ASSERT_TRUE(game.Play("0 tap @MainScreen.MainMenu.Buttons.NewGameButton\n"
+                          "+300 tap @MainScreen.NewGameMenu.FooterFrame.StartButton\n"
+                          "+300 wait @MapScreen 5000\n",
+                          error))
+        << error;
+    ASSERT_NE(Session::Current(), nullptr) << game.Game().Refusal();
+    EXPECT_EQ(display->Orientation(), ScreenCanvas::Landscape);
+    EXPECT_EQ(game.App().ScreenSize().width, 320);
+    EXPECT_EQ(game.App().ScreenSize().height, 240);
+
+    MapScreen* map = MapScreen::Current();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(game.Play("+0 tap @MapScreen.TitleBar.MenuButton\n+300 wait @MapScreen 1000\n", error))
+        << error;
+    MenuItem* surrender = map->GameMenu()->List().Find("Surrender");
+    ASSERT_NE(surrender, nullptr);
+    const Point middle = surrender->ScreenRect().Center();
+    const std::string shot = "defeat-upright-240x320";
+    ASSERT_TRUE(game.Play("+0 tap " + std::to_string(middle.x) + " " + std::to_string(middle.y) +
+                              "\n+300 wait @MessageBox 1000\n+0 tap @MessageBox.ButtonsFrame.YesButton\n"
+                              "+300 wait @MainScreen 5000\n+100 shot " +
+                              GoldenPicture::ShotPath(shot) + "\n",
+                          error))
+        << error;
+    EXPECT_EQ(Session::Current(), nullptr);
+    EXPECT_EQ(display->Orientation(), ScreenCanvas::Portrait);
+    EXPECT_EQ(game.App().ScreenSize().width, 240);
+    EXPECT_EQ(game.App().ScreenSize().height, 320);
+    ASSERT_NE(MainScreen::Current(), nullptr);
+    EXPECT_EQ(PageName(*MainScreen::Current()), "DefeatFrame");
+    EXPECT_EQ(GoldenPicture::Compare(shot), "");
 }

@@ -40,7 +40,11 @@ const char* const ViewWorld = R"(Entities {
     Diplomacy { War { Rating (0, 49); AllowAttack; } Alliance { Rating (50); } }
     Difficulty { Easy { Moves (3); } }
 }
-BattleField { CellSize (24, 24, 4); Step (10, -6); FieldSize (20); MaxUnits (6); }
+BattleField {
+    CellSize (24, 24, 4); Step (10, -6); FieldSize (20); MaxUnits (6);
+    Materials { Timber { Tower { Inputs { Gold (6); } } } }
+    Architectures { Stockade : Timber { Tower (Tower); } }
+}
 FieldScale (150, 100);
 )";
 
@@ -63,7 +67,8 @@ Birch { Name ("Birch"); }
 Cedar { Name ("Cedar"); Nation (South); }
 )";
 
-const char* const KeepRecord = R"(Keep { Name ("Keep"); Icons : Family ("Forts"); })";
+const char* const KeepRecord =
+    R"(Keep { Name ("Keep"); Architecture (Stockade); Icons : Family ("Forts"); Drafts { Tower (1, 1, 4); } })";
 
 std::string ViewOutline()
 {

@@ -11,9 +11,10 @@
 // "Vale" with three lands in map order (Ash, Birch, Cedar): Ash a 60 x 60 square at (10, 10);
 // Birch an L whose box (80, 10)-(159, 69) holds Cedar's box; Cedar a 31 x 30 square at (110, 10).
 // Ash's fortress site (40, 36) lies above its label (40, 40), Cedar's (125, 24) below its label
-// (125, 20), each close enough for icon and flag to overlap. Both carry complete fortresses drawn
-// with the red 8 x 8 "Complete" icon. Players: Anna (North, human, red), at her turn, and Carl
-// (South, cyan); Anna owns Ash and stands there, Carl owns Cedar and stands there, which Anna's
+// (125, 20), each close enough for icon and flag to overlap. Both carry complete fortresses of the
+// blueprint "Keep" (one tower four levels high), drawn with the red 8 x 8 "Complete" icon; its
+// "Foundation" icon is white and its "Partial" icon yellow. Players: Anna (North, human, red), at her turn,
+// and Carl (South, cyan); Anna owns Ash and stands there, Carl owns Cedar and stands there, which Anna's
 // scouts saw; Birch is free.
 
 #include "app/GameResources.h"

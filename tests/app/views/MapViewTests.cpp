@@ -17,6 +17,8 @@
 #include "ui/events/StylusEvent.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Fortress.h"
+#include "world/fortress/FortressPart.h"
+#include "world/fortress/PieceObject.h"
 #include "world/map/Land.h"
 #include "world/people/Character.h"
 #include "world/people/Nation.h"
@@ -180,6 +182,43 @@ TEST(MapViewTest, ColoursHighlightsAndTheOrderOfFlagsAndFortresses)
     EXPECT_EQ(fixture.Pixel(90, 20), Lightened(MapPixel(90, 20), 32));
     EXPECT_EQ(fixture.Pixel(10, 10), 0xFFFF) << "an outline point of Ash";
     EXPECT_EQ(fixture.Pixel(20, 20), Tinted(MapPixel(20, 20), fixture.anna->GetColor())) << "not flashing";
+}
+
+// A fortress shows its blueprint's icon by how much of it stands: the foundation's below a fifth of
+// its levels, the partial one from a fifth, the complete one from four fifths; the view draws the
+// icon of the state.
+TEST(MapViewTest, AFortressShowsTheIconOfItsState)
+{
+    ViewFixture fixture;
+    fixture.settings.SetBoolean("ShowScrollAreas", false);
+    MapView* view = fixture.ShowMap();
+    ASSERT_NE(view, nullptr);
+    Fortress* fortress = fixture.ash->GetFortress();
+    ASSERT_NE(fortress, nullptr);
+    ASSERT_EQ(fortress->GetParts().Count(), 1);
+    struct Case
+    {
+        u8 height;
+        Icon* icon;
+        Color drawn;
+    };
+    const Case cases[] = {
+        {0, fixture.keep->GetFoundationIcon(), Color(248, 252, 248)},
+        {1, fixture.keep->GetPartialIcon(), Color(248, 252, 0)},
+        {3, fixture.keep->GetPartialIcon(), Color(248, 252, 0)},
+        {4, fixture.keep->GetCompleteIcon(), Color(248, 0, 0)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(int(c.height));
+        ASSERT_NE(c.icon, nullptr);
+        for (PieceObject* piece : fortress->GetParts().At(0)->GetObjects())
+            piece->SetHeight(c.height);
+        EXPECT_EQ(fortress->GetIcon(), c.icon);
+        view->Invalidate();
+        fixture.ui.Update();
+        EXPECT_EQ(fixture.Pixel(40, 29), c.drawn.ToRGB565()) << "the fortress below Anna's flag";
+    }
 }
 
 // With "FlashSelected" the selection lightens by 16 every fifth tick; switching it off ends a

@@ -1,0 +1,183 @@
+#include "app/dialogs/FortressDialog.h"
+
+#include "app/panels/SuppliesInfo.h"
+#include "app/screens/MapScreen.h"
+#include "foundation/settings/MemorySettings.h"
+#include "foundation/text/String.h"
+#include "ui/actions/MethodAction.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/ComboBox.h"
+#include "ui/controls/DropDownItem.h"
+#include "ui/controls/DropDownList.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "world/fortress/Blueprint.h"
+#include "world/map/Land.h"
+#include "world/players/Player.h"
+#include "world/players/PlayerSession.h"
+#include "world/rules/World.h"
+#include "world/session/Session.h"
+
+namespace
+{
+constexpr BoundChild FortressDialogChildren[] = {
+    {"Blueprints", true}, {"CostInfo", true},         {"InputsInfo", true},       {"TurnsLabel", true, "d"},
+    {"Image", true},      {"DescriptionLabel", true}, {"AuthorLabel", true, "s"}, {"MoatCheck", true},
+};
+
+using Act = MethodAction<FortressDialog>;
+
+// The blueprint an item stands for: its tag is its place in the world's list, counted from 1.
+Blueprint* BlueprintOf(const DropDownItem* item)
+{
+    const World* world = World::Current();
+    return item && world && item->Tag() > 0 ? world->GetBlueprints().At(u16(item->Tag() - 1)) : nullptr;
+}
+} // namespace
+
+const ChildBindings FortressDialog::Bindings(FortressDialogChildren, &CommonDialog::Bindings);
+
+FortressDialog::FortressDialog(const Node& node) : CommonDialog(node)
+{
+    AddAction(new Act("ShowBlueprint", this, &FortressDialog::ShowBlueprint));
+    AddAction(new Act("UpdateCost", this, &FortressDialog::UpdateCost));
+}
+
+FortressDialog::~FortressDialog() = default;
+
+void FortressDialog::BindChildren()
+{
+    CommonDialog::BindChildren();
+    blueprints = dynamic_cast<ComboBox*>(FindChild("Blueprints"));
+    costInfo = dynamic_cast<SuppliesInfo*>(FindChild("CostInfo"));
+    inputsInfo = dynamic_cast<SuppliesInfo*>(FindChild("InputsInfo"));
+    turnsLabel = dynamic_cast<Label*>(FindChild("TurnsLabel"));
+    image = dynamic_cast<Image*>(FindChild("Image"));
+    descriptionLabel = dynamic_cast<Label*>(FindChild("DescriptionLabel"));
+    authorLabel = dynamic_cast<Label*>(FindChild("AuthorLabel"));
+    moatCheck = dynamic_cast<CheckBox*>(FindChild("MoatCheck"));
+    if (costInfo)
+        costInfo->SetStock(&cost);
+    if (inputsInfo)
+        inputsInfo->SetStock(&materials);
+    DropDownList* list = blueprints ? blueprints->List() : nullptr;
+    if (const World* world = World::Current(); world && list)
+    {
+        const ObjectList<Blueprint>& all = world->GetBlueprints();
+        for (u16 i = 0; i < all.Count(); ++i)
+            if (DropDownItem* item = list->AddItem(all.At(i)->GetName(), nullptr, u32(i) + 1))
+                item->SetName(all.At(i)->GetId());
+    }
+    if (blueprints)
+        blueprints->ConnectDefault(FindAction("ShowBlueprint"));
+    if (moatCheck)
+        moatCheck->ConnectDefault(FindAction("UpdateCost"));
+}
+
+void FortressDialog::OnShow()
+{
+    Player* player = CurrentPlayer();
+    if (DropDownList* list = blueprints ? blueprints->List() : nullptr)
+    {
+        String last;
+        if (player)
+            player->GetOptions().GetString(last, LastBlueprintOption, "");
+        DropDownItem* remembered = last.CStr() && *last.CStr() ? list->FindItem(last.CStr(), 0) : nullptr;
+        list->Selection().Set(remembered);
+    }
+    ShowBlueprint();
+    CommonDialog::OnShow();
+}
+
+bool FortressDialog::WithMoat() const
+{
+    return moatCheck && moatCheck->IsChecked();
+}
+
+void FortressDialog::ShowBlueprint()
+{
+    blueprint = BlueprintOf(blueprints ? blueprints->SelectedItem() : nullptr);
+    if (image)
+        image->SetPicture(blueprint ? blueprint->GetPicture() : nullptr);
+    if (descriptionLabel)
+        descriptionLabel->SetCaption(blueprint ? blueprint->GetDescription() : nullptr);
+    if (authorLabel)
+    {
+        const char* author = blueprint ? blueprint->GetAuthor().CStr() : nullptr;
+        const bool shown = author && *author;
+        if (shown)
+            authorLabel->SetCaption(nullptr, author);
+        authorLabel->SetVisible(shown);
+    }
+    if (moatCheck)
+    {
+        const bool moat = blueprint && blueprint->GetMoat();
+        if (!moat)
+            moatCheck->Uncheck();
+        moatCheck->SetEnabled(moat);
+    }
+    UpdateCost();
+}
+
+u16 FortressDialog::Turns(u16 work, u8 rate)
+{
+    const u16 step = rate ? rate : 1;
+    return u16(work / step + (work % step ? 1 : 0));
+}
+
+bool FortressDialog::MayBuild(const Player* player, const Land* land) const
+{
+    return blueprint && player && land && land->HasFortressSite() && !land->GetFortress() &&
+           player->GetStock().Covers(cost);
+}
+
+void FortressDialog::UpdateCost()
+{
+    Player* player = CurrentPlayer();
+    Land* land = Session::GetSelectedLand();
+    if (!player || !land || !blueprint)
+    {
+        // Nothing to price: empty panels, no turns, nothing to accept.
+        cost.ClearToWorld();
+        materials.ClearToWorld();
+        if (turnsLabel)
+            turnsLabel->SetVisible(false);
+    }
+    else
+    {
+        const bool moat = WithMoat();
+        cost = blueprint->TotalCost(moat);
+        materials = blueprint->TotalInputs();
+        if (turnsLabel)
+        {
+            turnsLabel->SetCaption(nullptr, i32(Turns(blueprint->TotalWork(moat), player->RepairRate(land))));
+            turnsLabel->SetVisible(true);
+        }
+    }
+    if (costInfo)
+        costInfo->SetStock(&cost);
+    if (inputsInfo)
+        inputsInfo->SetStock(&materials);
+    if (Component* accept = AcceptButton())
+        accept->SetEnabled(MayBuild(player, land));
+}
+
+void FortressDialog::Accept()
+{
+    Player* player = CurrentPlayer();
+    Land* land = Session::GetSelectedLand();
+    if (!MayBuild(player, land))
+        return;
+    player->GetOptions().SetString(LastBlueprintOption, blueprint->GetId());
+    // The land lays nothing where it cannot take a fortress; only a laid one is paid for.
+    if (!land->BuildFortress(blueprint, WithMoat(), false))
+        return;
+    player->GetStock().Subtract(cost);
+    Close();
+    if (MapScreen* screen = MapScreen::Current())
+    {
+        screen->ShowFortress();
+        screen->ShowLandInfo();
+        screen->RefreshStock();
+    }
+}

@@ -1,0 +1,48 @@
+// The long-battle window over a running game: it opens without holding the loop (it is not
+// modal), its button closes it, and the end of a battle closes it, so that a game nobody watches
+// goes on.
+
+#include "app/dialogs/LongBattleDialog.h"
+#include "app/screens/MapScreen.h"
+#include "tests/app/dialogs/SessionFixture.h"
+#include "ui/app/Application.h"
+#include "world/map/Land.h"
+#include "world/players/Player.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class LongBattleDialogTest : public SessionFixture
+{
+};
+} // namespace
+
+// The map screen opens the window and goes on at once; the button closes it.
+TEST_F(LongBattleDialogTest, TheWindowHoldsNothingAndItsButtonClosesIt)
+{
+    Start({});
+    MapScreen::Current()->ShowLongBattleDialog();
+    LongBattleDialog* dialog = LongBattleDialog::Current();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->IsOpen());
+    EXPECT_FALSE(dialog->IsModal());
+    EXPECT_EQ(game->App().ModalCount(), 0u);
+    Play("0 tap @LongBattleDialog.CloseButton\n+300 wait @MapScreen 1000\n");
+    EXPECT_FALSE(dialog->IsOpen());
+}
+
+// A battle fought while the window shows closes it at its end.
+TEST_F(LongBattleDialogTest, TheEndOfABattleClosesTheWindow)
+{
+    Start({});
+    Land* target =
+        FindLand([&](Land* land)
+                 { return !land->GetOwner() && !land->GetGuard().IsEmpty() && person->CanReach(land); });
+    ASSERT_NE(target, nullptr);
+    ASSERT_FALSE(person->GetCampaign().IsEmpty());
+    MapScreen::Current()->ShowLongBattleDialog();
+    ASSERT_TRUE(LongBattleDialog::Current()->IsOpen());
+    EXPECT_NE(person->Attack(target), 0u);
+    EXPECT_FALSE(LongBattleDialog::Current()->IsOpen());
+}

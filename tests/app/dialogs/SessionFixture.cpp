@@ -1,0 +1,122 @@
+#include "tests/app/dialogs/SessionFixture.h"
+
+#include "ui/timers/Timer.h"
+#include "world/map/Land.h"
+#include "world/map/Map.h"
+#include "world/players/Player.h"
+#include "world/session/Session.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+std::string Preferences(const char* map, u16 players, bool confirm)
+{
+    std::string text = "DialogsTest : Preferences\n{\n";
+    text += std::string("    Map : String(\"") + map + "\");\n";
+    text += "    GameType : String(\"Single\");\n";
+    text += "    PlayersNumber : Integer(" + std::to_string(players) + ");\n";
+    text += "    ShowTurnInfo : Boolean(false);\n"
+            "    FastMoves : Boolean(true);\n"
+            "    EnableMusic : Boolean(false);\n";
+    text += std::string("    ConfirmEndTurn : Boolean(") + (confirm ? "true" : "false") + ");\n}\n";
+    return text;
+}
+class OneShot : public Timer
+{
+public:
+    OneShot(u32 milliseconds, std::function<void()> work) : Timer(milliseconds, true), work(std::move(work))
+    {
+    }
+
+protected:
+    void OnTimer() override
+    {
+        const std::function<void()> due = std::move(work);
+        Release();
+        if (due)
+            due();
+    }
+
+private:
+    std::function<void()> work;
+};
+} // namespace
+
+void SessionFixture::After(u32 milliseconds, std::function<void()> work)
+{
+    new OneShot(milliseconds, std::move(work));
+}
+
+void SessionFixture::Start(const Game& setup)
+{
+    // One game at a time: the one before goes first, with its log.
+    game.reset();
+    log.lines.clear();
+    GameHarness::Setup harness;
+    harness.width = setup.width;
+    harness.height = setup.height;
+    harness.options.newGame = true;
+    harness.files = setup.files;
+    harness.files.push_back({"Data/DialogsTest.dat", Preferences(setup.map, setup.players, setup.confirm)});
+    game = std::make_unique<GameHarness>(harness);
+    ASSERT_TRUE(game->IsRunning()) << game->Failure();
+    person = Current();
+    ASSERT_NE(person, nullptr);
+    ASSERT_TRUE(person->IsHuman());
+}
+
+void SessionFixture::TearDown()
+{
+    game.reset();
+}
+
+void SessionFixture::During(const std::string& script, const std::function<void()>& call)
+{
+    std::string error;
+    EXPECT_TRUE(game->PlayDuring(script, call, error)) << error;
+}
+
+void SessionFixture::Play(const std::string& script)
+{
+    std::string error;
+    EXPECT_TRUE(game->Play(script, error)) << error;
+}
+
+Player* SessionFixture::Current()
+{
+    Session* session = Session::Current();
+    return session ? session->GetCurrentPlayer() : nullptr;
+}
+
+std::vector<Player*> SessionFixture::Others()
+{
+    std::vector<Player*> others;
+    Session* session = Session::Current();
+    if (!session)
+        return others;
+    for (Player* player : session->GetPlayers())
+        if (!player->IsHuman())
+            others.push_back(player);
+    return others;
+}
+
+Land* SessionFixture::FindLand(const std::function<bool(Land*)>& test)
+{
+    Session* session = Session::Current();
+    if (!session || !session->GetMap())
+        return nullptr;
+    for (Land* land : session->GetMap()->GetLands())
+        if (test(land))
+            return land;
+    return nullptr;
+}
+
+size_t SessionFixture::TurnEnds() const
+{
+    size_t count = 0;
+    for (const std::string& line : log.lines)
+        if (line.rfind("turn ", 0) == 0 && line.find(" ends") != std::string::npos)
+            ++count;
+    return count;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+// The game's dialogs over a running game: the whole application on the headless host (GameHarness)
+// with a new game of one person against computers, started on the person's first turn on the map
+// screen, without the turn dialog, at the quick pace. Each test starts the game it needs (the map,
+// the number of players, the screen, whether acts are confirmed).
+
+#include "tests/app/RecordingRunLog.h"
+#include "tests/app/support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class Land;
+class Player;
+
+class SessionFixture : public ::testing::Test
+{
+protected:
+    struct Game
+    {
+        const char* map = "Fenreach";
+        u16 players = 3;
+        bool confirm = false;
+        i16 width = 240;
+        i16 height = 320;
+        // Fixture documents packed beside the preferences.
+        std::vector<std::pair<std::string, std::string>> files = {};
+    };
+
+    void Start(const Game& setup);
+    void TearDown() override;
+
+    // Plays the script while the call runs a modal window; a failed step or a window left open
+    // fails the test.
+    void During(const std::string& script, const std::function<void()>& call);
+    // Runs the work once, the milliseconds after now, inside whatever loop runs then (a modal
+    // window's, to look at it while it is open).
+    static void After(u32 milliseconds, std::function<void()> work);
+    // Plays the script into the main loop.
+    void Play(const std::string& script);
+
+    static Player* Current();
+    // The players of the session other than the person, in session order.
+    static std::vector<Player*> Others();
+    // The first land of the map that satisfies the test, or none.
+    static Land* FindLand(const std::function<bool(Land*)>& test);
+    // The run-log lines that tell a turn's end.
+    size_t TurnEnds() const;
+
+    RecordingRunLog log;
+    std::unique_ptr<GameHarness> game;
+    Player* person = nullptr;
+};
