@@ -1,11 +1,13 @@
 #include "app/GameClasses.h"
 
+#include "app/cards/DiplomacyCard.h"
 #include "app/controls/AllocateControl.h"
 #include "app/controls/BusinessCard.h"
 #include "app/controls/CharacterCard.h"
 #include "app/controls/CharacterRollout.h"
 #include "app/controls/CreditRollout.h"
 #include "app/controls/CreditsRecord.h"
+#include "app/controls/LandControl.h"
 #include "app/controls/ListRollout.h"
 #include "app/controls/MainCardLook.h"
 #include "app/controls/MapCard.h"
@@ -23,6 +25,7 @@
 #include "app/controls/ValueControl.h"
 #include "app/dialogs/AllocateDialog.h"
 #include "app/dialogs/AttackDialog.h"
+#include "app/dialogs/AutoTradeDialog.h"
 #include "app/dialogs/BattleDialog.h"
 #include "app/dialogs/CharacterDialog.h"
 #include "app/dialogs/ConsoleDialog.h"
@@ -31,6 +34,7 @@
 #include "app/dialogs/DefendDialog.h"
 #include "app/dialogs/DemandDialog.h"
 #include "app/dialogs/DiplomacyDialog.h"
+#include "app/dialogs/DisbandDialog.h"
 #include "app/dialogs/EntityPopup.h"
 #include "app/dialogs/FortressDialog.h"
 #include "app/dialogs/GiftDialog.h"
@@ -41,11 +45,18 @@
 #include "app/dialogs/OptionsDialog.h"
 #include "app/dialogs/PrefsDialog.h"
 #include "app/dialogs/ProductionDialog.h"
+#include "app/dialogs/RecruitDialog.h"
 #include "app/dialogs/RelationsDialog.h"
 #include "app/dialogs/ReportDialog.h"
+#include "app/dialogs/RobberyDialog.h"
+#include "app/dialogs/ScoutDialog.h"
+#include "app/dialogs/ScoutSuccessDialog.h"
 #include "app/dialogs/StatusDialog.h"
 #include "app/dialogs/SystemDialog.h"
+#include "app/dialogs/TradeDialog.h"
+#include "app/dialogs/TransferDialog.h"
 #include "app/dialogs/TurnDialog.h"
+#include "app/dialogs/UpkeepDialog.h"
 #include "app/dialogs/VictoryDialog.h"
 #include "app/panels/ArmyInfo.h"
 #include "app/panels/ArmyInfoLook.h"
@@ -79,6 +90,7 @@
 #include "ui/forms/FormClass.h"
 #include "ui/looks/LookClass.h"
 #include "ui/looks/StyleManager.h"
+#include "world/rules/GameScreens.h"
 #include "world/startup/GameLoader.h"
 
 #include <initializer_list>
@@ -111,6 +123,7 @@ template <class T> LookClass* NewLookClass(const char* name)
 const std::initializer_list<Entry<FormClass>> FormClasses = {
     {"AllocateDialog", &NewFormClass<AllocateDialog>},
     {"AttackDialog", &NewFormClass<AttackDialog>},
+    {"AutoTradeDialog", &NewFormClass<AutoTradeDialog>},
     {"BattleDialog", &NewFormClass<BattleDialog>},
     {"BattleScreen", &NewFormClass<BattleScreen>},
     {"CharacterDialog", &NewFormClass<CharacterDialog>},
@@ -119,6 +132,7 @@ const std::initializer_list<Entry<FormClass>> FormClasses = {
     {"DefendDialog", &NewFormClass<DefendDialog>},
     {"DemandDialog", &NewFormClass<DemandDialog>},
     {"DiplomacyDialog", &NewFormClass<DiplomacyDialog>},
+    {"DisbandDialog", &NewFormClass<DisbandDialog>},
     {"FortressDialog", &NewFormClass<FortressDialog>},
     {"GiftDialog", &NewFormClass<GiftDialog>},
     {"HelpDialog", &NewFormClass<HelpDialog>},
@@ -130,12 +144,19 @@ const std::initializer_list<Entry<FormClass>> FormClasses = {
     {"OptionsDialog", &NewFormClass<OptionsDialog>},
     {"PrefsDialog", &NewFormClass<PrefsDialog>},
     {"ProductionDialog", &NewFormClass<ProductionDialog>},
+    {"RecruitDialog", &NewFormClass<RecruitDialog>},
     {"RelationsDialog", &NewFormClass<RelationsDialog>},
     {"ReportDialog", &NewFormClass<ReportDialog>},
+    {"RobberyDialog", &NewFormClass<RobberyDialog>},
+    {"ScoutDialog", &NewFormClass<ScoutDialog>},
+    {"ScoutSuccessDialog", &NewFormClass<ScoutSuccessDialog>},
     {"SplashScreen", &NewFormClass<SplashScreen>},
     {"StatusDialog", &NewFormClass<StatusDialog>},
     {"SystemDialog", &NewFormClass<SystemDialog>},
+    {"TradeDialog", &NewFormClass<TradeDialog>},
+    {"TransferDialog", &NewFormClass<TransferDialog>},
     {"TurnDialog", &NewFormClass<TurnDialog>},
+    {"UpkeepDialog", &NewFormClass<UpkeepDialog>},
     {"VictoryDialog", &NewFormClass<VictoryDialog>},
 };
 
@@ -187,6 +208,17 @@ const std::initializer_list<Entry<LookClass>> LookClasses = {
     {"LandInfo", &NewLookClass<LandInfoLook>},     {"MainCard", &NewLookClass<MainCardLook>},
     {"PlayerInfo", &NewLookClass<PlayerInfoLook>}, {"SuppliesInfo", &NewLookClass<SuppliesInfoLook>},
 };
+
+// The land scrolled into the map view and selected there, so that the map screen's panels and
+// actions follow it; nothing without a map view.
+void PickLand(Land* land)
+{
+    if (GameScreens* screens = GameScreens::Current())
+    {
+        screens->ScrollToLand(land);
+        screens->SelectLand(land);
+    }
+}
 } // namespace
 
 bool GameClasses::Register(ObjectStore& store, Application& application, StyleManager& styles)
@@ -197,11 +229,15 @@ bool GameClasses::Register(ObjectStore& store, Application& application, StyleMa
     EntityInfo::SetPopupOpener(&EntityPopup::ShowAt);
     // The recruit and transfer controls' "ShowInfo" opens the unit type's sheet.
     UnitControl::SetInfoOpener(&MilitaryDialog::OpenSheet);
+    // A row of the lands dialog shows its land on the map screen.
+    LandControl::SetLandPicker(&PickLand);
     // A hold on a character card shows the character's sheet; a credits line or card its popup.
     CharacterCard::SetCharacterViewer(&CharacterDialog::OpenSheet);
     CreditsRecord::SetCreditsOpener(&CreditsMessage::Run);
     // A relation row's tap opens the diplomacy dialog for its player.
     RelationControl::SetPlayerOpener(&RelationsDialog::OpenDiplomacy);
+    // A diplomatic card of the turn report opens it for the record's sender.
+    DiplomacyCard::SetPlayerOpener(&DiplomacyDialog::ShowFor);
     for (const Entry<FormClass>& entry : FormClasses)
         application.RegisterFormClass(entry.make(entry.name));
     for (const Entry<ControlClass>& entry : ControlClasses)

@@ -5,11 +5,15 @@
 // console sharing the screen's focus (taps and Tab move it) with an on-screen keyboard whose keys
 // post more keys and characters, and lists: a flashing list box and two combo boxes (one near the
 // bottom, whose list opens above it) whose selections add items to their lists or clear them, while
-// the drop-down list is open too. Every run must end at depth 0 with no action call left pending;
+// the drop-down list is open too; and the game's two system windows, each opened by a button: the
+// statistics, floating with their 1 ms timer, and the console window over the whole screen with its
+// keyboard to fold and unfold. Every run must end at depth 0 with no action call left pending;
 // nothing may crash or read freed memory, and once the Application is gone the framework heap is
 // back where it started.
 
+#include "app/GameClasses.h"
 #include "foundation/memory/MallocHeap.h"
+#include "foundation/persistence/ObjectStore.h"
 #include "fuzz/UiFuzzInput.h"
 #include "tests/ui/support/StyleKit.h"
 #include "tests/ui/support/UiHarness.h"
@@ -20,6 +24,7 @@
 #include "ui/controls/DropDownList.h"
 #include "ui/controls/ListBox.h"
 #include "ui/forms/Form.h"
+#include "ui/looks/StyleManager.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -42,6 +47,21 @@ Menu:FlatPopup(60, 50, 80, 80) {
     Other:FlatControl(0, 0, 80, 20, alTop) { .Connect(Core.Modal.Open); }
 }
 Hint:FlatPassive(0, 280, 240, 40) { .Transparent; .Keys(9); }
+Stats:SystemDialog(120, 100, 110, 120, "Stats") { .Style(Lists);
+    HeapLabel:Label(0, 0, 100, 12, "%u"); AllocLabel:Label(0, 12, 100, 12, "%u");
+    FreeLabel:Label(0, 24, 100, 12, "%u"); MaxLabel:Label(0, 36, 100, 12, "%u");
+    FeatLabel:Label(0, 48, 100, 12, "%u"); FormsLabel:Label(0, 60, 100, 12, "%u");
+    DepthLabel:Label(0, 72, 100, 12, "%u"); TickLabel:Label(0, 84, 100, 12, "%u");
+}
+Shell:ConsoleDialog { .Style(Lists); .Align(alClient); .Caption("Console");
+    Bar:Frame(0, 20, alBottom) {
+        ExpandButton:Button(60, 20, alLeft) { .Caption("More"); .Connect(Form.Expand); }
+        ShrinkButton:Button(60, 20, alLeft) { .Caption("Keys"); .Connect(Form.Shrink); }
+        CloseButton:Button(60, 20, alRight) { .Caption("Close"); .Cancel; .Connect(Form.Close); }
+    }
+    KeyboardFrame:Frame(0, 20, alBottom) { Keyboard(0, 0, FuzzKeys); }
+    Console(alClient);
+}
 Screen:FlatScreen { .Color(0, 0, 255); .Style(Lists);
     Open:FlatControl(10, 10, 40, 40) { .Connect(Core.Modal.Open); }
     Pop:FlatControl(60, 10, 40, 40) { .Connect(Core.Menu.Open); }
@@ -64,6 +84,8 @@ Screen:FlatScreen { .Color(0, 0, 255); .Style(Lists);
         A:ListItem("Alpha"); B:ListItem("Beta") { .Default; } C:ListItem("Gamma") { .Disabled; }
     }
     Bottom:ComboBox(130, 306, 100, 14) { A:ListItem("North"); B:ListItem("South"); }
+    Statistics:FlatControl(110, 82, 40, 16) { .Connect(Core.Stats.Open); }
+    Terminal:FlatControl(160, 82, 40, 16) { .Connect(Core.Shell.Open); }
 }
 Floating:FlatDialog(150, 150, 80, 80) { .Color(255, 255, 0);
     Done:FlatControl(0, 0, 40, 40) { .ReleaseForm; }
@@ -125,8 +147,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         StyleKit kit;
         kit.AddStyle(ui, ListsStyle);
         Application& application = ui.App();
+        if (!GameClasses::Register(*ObjectStore::Current(), application, *StyleManager::Current()))
+            std::abort();
         ui.Load(Layout);
         application.CreateForms(*ui.Load(("Forms {" + std::string(Records) + "}").c_str()));
+        // The system windows' records are complete: both are made.
+        if (!application.FindForm("Stats") || !application.FindForm("Shell"))
+            std::abort();
         // The console joins the screen's focus, as its dialog makes it.
         if (Component* console = application.FindByPath("Screen.Term"))
         {

@@ -125,6 +125,6 @@ void HelpDialog::ShowPage()
             pages.At(i)->Hide();
     HelpPage* page = pages.At(shown);
     const char* pageCaption = page->GetCaption();
-    SetCaption(pageCaption && pageCaption[0] ? pageCaption : title.CStr());
+    SetCaption(pageCaption && pageCaption[0] ? pageCaption : title);
     page->Show();
 }

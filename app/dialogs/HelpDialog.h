@@ -19,7 +19,6 @@
 #include "app/dialogs/CommonDialog.h"
 #include "foundation/CurrentInstance.h"
 #include "foundation/containers/PointerArray.h"
-#include "foundation/text/String.h"
 
 class HelpPage;
 class PageButtons;
@@ -52,7 +51,7 @@ public:
     static bool HasPages(const Node& topic);
 
     const Node* CurrentTopic() const { return currentTopic; }
-    const String& Title() const { return title; }
+    const char* Title() const { return title; }
     u16 PageCount() const { return pages.Count(); }
     HelpPage* PageAt(u16 index) const { return pages.At(index); }
     ::PageButtons* GetPageButtons() const { return pageButtons; }
@@ -60,7 +59,8 @@ public:
 private:
     void DeletePages();
 
-    String title;
+    // Value 0 of the current topic, in its document (the caption points there too).
+    const char* title = nullptr;
     const Node* currentTopic = nullptr;
     // The pages are children of the dialog; the dialog deletes them, each leaving the frame.
     PointerArray<HelpPage> pages;

@@ -5,6 +5,7 @@
 #include "app/dialogs/DiplomacyDialog.h"
 #include "app/dialogs/LandsDialog.h"
 #include "app/dialogs/ReportDialog.h"
+#include "app/dialogs/ScoutDialog.h"
 #include "app/dialogs/StatusDialog.h"
 #include "app/panels/ArmyInfo.h"
 #include "app/panels/LandBrief.h"
@@ -761,7 +762,12 @@ void MapScreen::Robbery()
 
 void MapScreen::Scout()
 {
-    // The scouting dialog runs for the land once it has a class.
+    AsTurnMove(
+        []
+        {
+            if (auto* dialog = dynamic_cast<ScoutDialog*>(ReadyForm("ScoutDialog")))
+                dialog->Run();
+        });
 }
 
 void MapScreen::ShowLocation()
@@ -780,7 +786,10 @@ void MapScreen::Trade()
 
 void MapScreen::Transfer()
 {
-    OpenDialog("TransferDialog");
+    // Troops move between the field army and the guard of the land it stands on.
+    Player* current = TurnPlayer();
+    if (current && current->GetLocation() && Session::GetSelectedLand() == current->GetLocation())
+        OpenDialog("TransferDialog");
 }
 
 void MapScreen::BuildFortress()

@@ -112,3 +112,16 @@ TEST_F(AmountDialogTest, ASentAmountIsRememberedAndEndsTheTurnOnce)
         EXPECT_EQ(TurnEnds(), 1u);
     }
 }
+
+// Golden pictures of a gift with an empty treasury (nothing to send) on the small and the large
+// screen.
+TEST_F(AmountDialogTest, TheDialogLooksAsCommitted)
+{
+    for (const auto& [width, height] : {std::pair<i16, i16>{240, 320}, std::pair<i16, i16>{480, 640}})
+    {
+        Start({.width = width, .height = height});
+        person->GetStock().SetMoney(0);
+        Player* rival = Others()[0];
+        Golden("gift-dialog-empty", "GiftDialog", [&] { GiftDialog::ShowFor(rival); });
+    }
+}

@@ -176,3 +176,21 @@ TEST_F(DiplomacyDialogTest, AnAllianceBelowTheMinimumIsRefusedAfterTheWindowsClo
     EXPECT_FALSE(Session::Current()->IsTurnEnded());
     EXPECT_EQ(TurnEnds(), 0u);
 }
+
+// Golden pictures of the dialog allied, at war and at peace (where an alliance may be offered), on
+// the small and the large screen.
+TEST_F(DiplomacyDialogTest, TheDialogLooksAsCommitted)
+{
+    for (const auto& [width, height] : {std::pair<i16, i16>{240, 320}, std::pair<i16, i16>{480, 640}})
+    {
+        Start({.width = width, .height = height});
+        Player* rival = Others()[0];
+        const std::pair<const char*, u8> standings[] = {{"Alliance", 90}, {"War", 10}, {"Friendly", 85}};
+        for (const auto& [level, rating] : standings)
+        {
+            Stand(person, rival, level, rating);
+            Golden(std::string("diplomacy-dialog-") + level, "DiplomacyDialog",
+                   [&] { DiplomacyDialog::ShowFor(rival); });
+        }
+    }
+}

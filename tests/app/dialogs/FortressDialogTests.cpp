@@ -139,18 +139,18 @@ TEST_F(FortressDialogTest, TheBlueprintShowsItsPriceMaterialsAndTurns)
               auto* moat = dynamic_cast<CheckBox*>(dialog.FindChild("MoatCheck"));
               EXPECT_TRUE(moat->IsEnabled());
               EXPECT_FALSE(moat->IsChecked());
-              EXPECT_EQ(Shown(dialog, "AuthorLabel"), "by The Marchfeud team");
+              EXPECT_EQ(Shown(dialog, "AuthorLabel"), "Designed by The Marchfeud team");
               EXPECT_TRUE(dialog.FindChild("AuthorLabel")->IsVisible());
               EXPECT_EQ(dialog.Cost().ToText(), castle->TotalCost(false).ToText());
               EXPECT_EQ(dialog.Materials().ToText(), castle->TotalInputs().ToText());
               EXPECT_EQ(Shown(dialog, "TurnsLabel"),
-                        std::to_string(FortressDialog::Turns(castle->TotalWork(false), rate)) + " turns");
+                        std::to_string(FortressDialog::Turns(castle->TotalWork(false), rate)));
               EXPECT_TRUE(dialog.AcceptButton()->IsEnabled());
               moat->SetChecked(true);
               EXPECT_EQ(dialog.Cost().ToText(), castle->TotalCost(true).ToText());
               EXPECT_NE(castle->TotalCost(true).ToText(), castle->TotalCost(false).ToText());
               EXPECT_EQ(Shown(dialog, "TurnsLabel"),
-                        std::to_string(FortressDialog::Turns(castle->TotalWork(true), rate)) + " turns");
+                        std::to_string(FortressDialog::Turns(castle->TotalWork(true), rate)));
               // A blueprint without moat or author.
               dialog.Blueprints()->List()->SelectByName("Plain");
               EXPECT_EQ(dialog.SelectedBlueprint(), world.FindBlueprint("Plain"));
@@ -204,4 +204,41 @@ TEST_F(FortressDialogTest, AnOrderLaysTheFortressAndPaysOnce)
                  "Motte");
     // With the fortress standing the order is refused.
     Order("Motte", [&](FortressDialog& dialog) { EXPECT_FALSE(dialog.AcceptButton()->IsEnabled()); });
+}
+
+// Golden pictures: the great castle with its moat and author, and the plain tower without either,
+// on the small and the large screen.
+TEST_F(FortressDialogTest, TheDialogLooksAsCommitted)
+{
+    for (const auto& [width, height] : {std::pair<i16, i16>{240, 320}, std::pair<i16, i16>{480, 640}})
+    {
+        SessionFixture::Start(
+            {.files = {{"Worlds/Thornmarch/Blueprints/Plain/Blueprint.dat", PlainBlueprint}},
+             .width = width,
+             .height = height});
+        Land* land = FindLand(
+            [](Land* each) { return !each->GetOwner() && each->HasFortressSite() && !each->GetFortress(); });
+        ASSERT_NE(land, nullptr);
+        person->AddLand(land);
+        Session::SetSelectedLand(land);
+        for (u16 i = 0; i < person->GetStock().Count(); ++i)
+            person->GetStock().Set(i, 9000);
+        for (const char* blueprint : {"Greatcastle", "Plain"})
+        {
+            person->GetOptions().SetString(FortressDialog::LastBlueprintOption, blueprint);
+            const bool castle = std::string(blueprint) == "Greatcastle";
+            Golden(castle ? "fortress-dialog-moat" : "fortress-dialog-plain", "FortressDialog",
+                   [&]
+                   {
+                       if (castle)
+                           After(100,
+                                 [] {
+                                     dynamic_cast<CheckBox*>(
+                                         FortressDialog::Current()->FindChild("MoatCheck"))
+                                         ->SetChecked(true);
+                                 });
+                       MapScreen::Current()->FindAction("BuildFortress")->ExecuteNoArg();
+                   });
+        }
+    }
 }

@@ -195,11 +195,11 @@ TEST(HelpDialogTest, EveryNamedTopicHasPages)
     }
 }
 
-// Golden pictures of the map screen's help, its first and its last page, on the small and the large
-// screen.
+// Golden pictures of the map screen's help, its first and its last page, on the small, the large
+// and the square screen.
 TEST(HelpDialogTest, TheHelpPagesLookAsCommitted)
 {
-    const i16 screens[][2] = {{240, 320}, {480, 640}};
+    const i16 screens[][2] = {{240, 320}, {480, 640}, {240, 240}};
     for (const auto& screen : screens)
     {
         GameHarness game(Fixture(screen[0], screen[1]));

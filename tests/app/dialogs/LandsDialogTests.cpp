@@ -152,3 +152,27 @@ TEST_F(LandsDialogTest, TheWarningsListHoldsTheEndangeredLandsOnly)
         EXPECT_EQ(warned, endangered);
     }
 }
+
+// Golden pictures of the person's lands on Sixfold, scrolled down two rows, on the small and the
+// large screen.
+TEST_F(LandsDialogTest, TheDialogLooksAsCommitted)
+{
+    for (const auto& [width, height] : {std::pair<i16, i16>{240, 320}, std::pair<i16, i16>{480, 640}})
+    {
+        Start({.map = "Sixfold", .players = 2, .width = width, .height = height});
+        // Eight more lands, so that the list scrolls.
+        for (int i = 0; i < 8; ++i)
+            person->AddLand(FindLand([](Land* land) { return !land->GetOwner(); }));
+        Golden("lands-dialog-scrolled", "LandsDialog",
+               [&]
+               {
+                   After(100,
+                         []
+                         {
+                             LandsDialog::Current()->GetScrollFrame()->ScrollForward();
+                             LandsDialog::Current()->GetScrollFrame()->ScrollForward();
+                         });
+                   MapScreen::Current()->FindAction("ShowLands")->ExecuteNoArg();
+               });
+    }
+}

@@ -6,10 +6,13 @@
 #include "app/GameApplication.h"
 #include "app/GameClasses.h"
 #include "app/dialogs/PrefsDialog.h"
+#include "app/screens/MapScreen.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/persistence/ObjectStore.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
+#include "foundation/settings/MemorySettings.h"
+#include "media/canvas/ScreenCanvas.h"
 #include "media/sound/SoundSystem.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/media/support/GoldenPicture.h"
@@ -22,6 +25,10 @@
 #include "ui/controls/DropDownList.h"
 #include "ui/controls/Label.h"
 #include "ui/looks/StyleManager.h"
+#include "ui/menus/MenuItem.h"
+#include "ui/menus/PopupMenu.h"
+#include "world/players/Player.h"
+#include "world/session/Session.h"
 
 #include <gtest/gtest.h>
 
@@ -376,5 +383,55 @@ TEST(PrefsDialogTest, ThePagesLookAsCommitted)
             EXPECT_EQ(GoldenPicture::Compare(name), "");
         }
         delete backdrop;
+    }
+}
+
+// A new orientation accepted in the dialog opened from the map screen's game menu turns the screen:
+// the map screen is built anew from the other layout while the menu's action and the dialog's own
+// accept are still running, and nothing of the old screen, its menu or the dialog is touched after
+// (the sanitizer build runs this too). Turned there and back.
+TEST(PrefsDialogTest, AnOrientationAcceptedFromTheMapScreensMenuTurnsTheScreen)
+{
+    GameHarness::Setup setup;
+    setup.options.newGame = true;
+    setup.files = {{"Data/PrefsTest.dat", "PrefsTest : Preferences\n"
+                                          "{\n"
+                                          "    Map : String(\"Fenreach\");\n"
+                                          "    GameType : String(\"Single\");\n"
+                                          "    PlayersNumber : Integer(4);\n"
+                                          "    ShowTurnInfo : Boolean(false);\n"
+                                          "    FastMoves : Boolean(true);\n"
+                                          "}\n"}};
+    GameHarness game(setup);
+    ASSERT_TRUE(game.IsRunning()) << game.Failure();
+    Session* session = Session::Current();
+    ASSERT_NE(session, nullptr);
+    if (Player* person = session->GetCurrentPlayer())
+        person->GetOptions().SetBoolean(Player::AutoReportOption, false);
+    for (const bool landscape : {true, false})
+    {
+        SCOPED_TRACE(landscape ? "to landscape" : "to portrait");
+        MapScreen* before = MapScreen::Current();
+        ASSERT_NE(before, nullptr);
+        ASSERT_TRUE(before->IsOpen());
+        Settings::Current()->SetBoolean("Landscape", landscape);
+        std::string error;
+        ASSERT_TRUE(game.Play("0 tap @MapScreen.TitleBar.MenuButton\n+300 wait @MapScreen 1000\n", error))
+            << error;
+        MenuItem* prefs = before->GameMenu()->List().Find("Prefs");
+        ASSERT_NE(prefs, nullptr);
+        const Point middle = prefs->ScreenRect().Center();
+        ASSERT_TRUE(game.Play("0 tap " + std::to_string(middle.x) + " " + std::to_string(middle.y) +
+                                  "\n+300 wait @PrefsDialog 1000\n"
+                                  "+0 tap @PrefsDialog.BottomFrame.ButtonsFrame.AcceptButton\n"
+                                  "+500 wait @MapScreen 1000\n",
+                              error))
+            << error;
+        EXPECT_EQ(ScreenCanvas::Current()->Orientation(), landscape ? 1u : 0u);
+        EXPECT_EQ(GameApplication::Current()->Orientation(), landscape ? 1u : 0u);
+        MapScreen* after = MapScreen::Current();
+        ASSERT_NE(after, nullptr);
+        EXPECT_TRUE(after->IsOpen());
+        EXPECT_EQ(game.Game().Forms().OpenForm("PrefsDialog"), nullptr);
     }
 }

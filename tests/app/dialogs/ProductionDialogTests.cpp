@@ -141,3 +141,22 @@ TEST_F(ProductionDialogTest, AnAcceptedChangeIsPaidAndApplied)
     EXPECT_EQ(land->GetProduct(), ProductAt(2));
     EXPECT_EQ(person->GetStock().GetMoney(), 60000 - price);
 }
+
+// Golden pictures of a priced change on the small and the large screen.
+TEST_F(ProductionDialogTest, TheDialogLooksAsCommitted)
+{
+    for (const auto& [width, height] : {std::pair<i16, i16>{240, 320}, std::pair<i16, i16>{480, 640}})
+    {
+        SessionFixture::Start({.width = width, .height = height});
+        land = person->GetLands().At(0);
+        Session::SetSelectedLand(land);
+        land->SetProduction(ProductAt(1));
+        person->GetStock().SetMoney(60000);
+        Golden("production-dialog", "ProductionDialog",
+               [&]
+               {
+                   After(100, [] { ProductionDialog::Current()->Source()->List()->SelectIndex(1); });
+                   MapScreen::Current()->FindAction("Production")->ExecuteNoArg();
+               });
+    }
+}

@@ -98,6 +98,20 @@ TEST_F(RelationsDialogTest, AnActFromARowClosesTheListAndEndsTheTurnOnce)
     EXPECT_EQ(TurnEnds(), 1u);
     EXPECT_EQ(rival->GetRecords().Count(), before + 1);
     EXPECT_EQ(RelationsDialog::Current()->Rows().Count(), 0u);
+    EXPECT_EQ(RelationsDialog::Current()->RetiredRows().Count(), 2u) << "the rows outlived the tap";
     Play("+100 wait @MapScreen 1000\n");
     EXPECT_EQ(RelationsDialog::Current()->RetiredRows().Count(), 0u);
+}
+
+// Golden pictures with two rivals and with five, on the small and the large screen.
+TEST_F(RelationsDialogTest, TheDialogLooksAsCommitted)
+{
+    for (const auto& [width, height] : {std::pair<i16, i16>{240, 320}, std::pair<i16, i16>{480, 640}})
+        for (const auto& [map, players] : {std::pair{"Fenreach", 3}, std::pair{"Sixfold", 6}})
+        {
+            Start({.map = map, .players = u16(players), .width = width, .height = height});
+            Session::SetSelectedLand(person->GetLocation());
+            Golden("relations-dialog-" + std::to_string(players - 1), "RelationsDialog",
+                   [] { MapScreen::Current()->FindAction("Diplomacy")->ExecuteNoArg(); });
+        }
 }

@@ -26,10 +26,14 @@
 #include "app/cards/VanishCard.h"
 #include "app/cards/WarCard.h"
 #include "app/controls/PageButtons.h"
+#include "app/dialogs/DiplomacyDialog.h"
 #include "app/dialogs/ReportDialog.h"
 #include "app/screens/MapScreen.h"
+#include "foundation/datatree/Library.h"
+#include "foundation/datatree/Node.h"
 #include "foundation/settings/MemorySettings.h"
 #include "tests/app/dialogs/ReportFixture.h"
+#include "tests/media/support/GoldenPicture.h"
 #include "ui/actions/Action.h"
 #include "ui/actions/Event.h"
 #include "ui/app/Application.h"
@@ -38,6 +42,7 @@
 #include "ui/controls/DropDownItem.h"
 #include "ui/controls/DropDownList.h"
 #include "ui/controls/Label.h"
+#include "ui/forms/Form.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/diplomacy/Relation.h"
 #include "world/incidents/IncidentType.h"
@@ -69,6 +74,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <typeinfo>
@@ -105,11 +111,7 @@ void Ally(Player* a, Player* b)
 class ReportDialogTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        opened.clear();
-        DiplomacyCard::SetPlayerOpener(&RecordOpen);
-    }
+    void SetUp() override { opened.clear(); }
     void TearDown() override
     {
         fixture.reset();
@@ -119,6 +121,8 @@ protected:
     {
         fixture = std::make_unique<ReportFixture>(options);
         ASSERT_TRUE(fixture->IsRunning()) << fixture->Failure();
+        // In place of the diplomacy dialog the game's start-up installed.
+        DiplomacyCard::SetPlayerOpener(&RecordOpen);
         ASSERT_NE(ReportFixture::Current(), nullptr);
         ASSERT_GE(ReportFixture::Others().size(), 3u);
     }
@@ -396,6 +400,21 @@ TEST_F(ReportDialogTest, CardsActOnTapsReleasedOverThem)
     EXPECT_EQ(Session::GetSelectedLand(), land);
 }
 
+// With the game's own opener a diplomatic card opens the diplomacy dialog over the report, for the
+// record's sender; closing it leads back to the report.
+TEST_F(ReportDialogTest, ADiplomaticCardOpensTheDiplomacyDialog)
+{
+    Start();
+    Player* sender = ReportFixture::Others()[0];
+    ReportFixture::Post(new WarRecord(sender));
+    DiplomacyCard::SetPlayerOpener(&DiplomacyDialog::ShowFor);
+    Read("+100 tap @ReportDialog.WarCard\n+300 wait @DiplomacyDialog 1000\n+300 key 27\n"
+         "+300 wait @ReportDialog 1000\n");
+    ASSERT_NE(DiplomacyDialog::Current(), nullptr);
+    EXPECT_FALSE(DiplomacyDialog::Current()->IsOpen());
+    EXPECT_EQ(ReportDialog::Current()->CardCount(), 0);
+}
+
 // Offers answered on their cards. An oath binds to one ruler: while the person has another ally
 // the notice is "CantAllyTwice", while the sender has one "SenderAllied", and the offer stays
 // open. Accepted, the two are allies and the card says so (also when built again); a further tap
@@ -581,4 +600,177 @@ TEST_F(ReportDialogTest, TheReportActionBuildsForThePersonAndOpens)
     ASSERT_FALSE(built.empty());
     EXPECT_NE(built.back().find(", 0 cards"), std::string::npos) << built.back();
     EXPECT_EQ(ReportDialog::Current()->CardCount(), 0);
+}
+
+namespace
+{
+// The report's builds noted in the log since the mark: for whom, and how many cards.
+std::vector<std::string> BuildsSince(const ReportFixture& fixture, size_t& mark)
+{
+    std::vector<std::string> built = fixture.Logged("report: built");
+    std::vector<std::string> fresh(built.begin() + long(std::min(mark, built.size())), built.end());
+    mark = built.size();
+    return fresh;
+}
+
+std::string BuiltFor(const Player* player)
+{
+    u16 cards = 0;
+    for (const Record* record : player->GetRecords())
+        cards = u16(cards + (record->HasCategory("Diplomacy") ? 1 : 0));
+    return std::string("report: built for ") + player->GetCharacter()->GetName() + ", " +
+           std::to_string(cards) + " cards";
+}
+} // namespace
+
+// Two people share the device over several turns: each sends the other a gift, so that every turn
+// start brings news, and each reads the report that opens for them (a tap on the gift's card
+// opens the diplomacy dialog for the giver). The report is always built for the person whose turn
+// it is, from that person's records, also after an undo and after the game is switched away and
+// back (each restores the game anew, with new players in place of the old).
+TEST_F(ReportDialogTest, BothPeopleOfAHotseatGameReadTheirOwnReports)
+{
+    ReportFixture::Options options;
+    options.hotseat = true;
+    fixture = std::make_unique<ReportFixture>(options);
+    ASSERT_TRUE(fixture->IsRunning()) << fixture->Failure();
+    DiplomacyCard::SetPlayerOpener(&RecordOpen);
+    size_t mark = fixture->Logged("report: built").size();
+    // Both read the envoys' news, so that the gift's card is on the first page.
+    for (Player* player : Session::Current()->GetPlayers())
+        player->GetOptions().SetString(Player::ReportFilterOption, "Diplomacy");
+    const std::string turnStart = "+0 wait @TurnDialog 5000\n+300 key 13\n";
+    const std::string read = "+300 wait @ReportDialog 5000\n+300 tap @ReportDialog.GiftCard\n+300 key 27\n"
+                             "+300 wait @MapScreen 1000\n";
+    for (int turn = 0; turn < 4; ++turn)
+    {
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        Player* giver = ReportFixture::Current();
+        ASSERT_NE(giver, nullptr);
+        ASSERT_EQ(ReportFixture::Others().size(), 1u);
+        Player* receiver = ReportFixture::Others()[0];
+        ASSERT_EQ(giver->Gift(receiver, 1), 1u);
+        ASSERT_TRUE(fixture->Play(turnStart + read));
+        ASSERT_EQ(ReportFixture::Current(), receiver);
+        EXPECT_EQ(opened.back(), giver) << "the gift's card leads to the giver";
+        const std::vector<std::string> built = BuildsSince(*fixture, mark);
+        ASSERT_EQ(built.size(), 1u);
+        EXPECT_EQ(built[0].rfind(BuiltFor(receiver), 0), 0u) << built[0];
+    }
+
+    // Undo: the turn saved before, the other person's, with that person's report.
+    ASSERT_TRUE(fixture->PlayDuring("0 wait @MessageBox 1000\n+0 tap @MessageBox.ButtonsFrame.YesButton\n" +
+                                        turnStart + read,
+                                    [this] { fixture->Game().Game().Undo(); }));
+    Player* restored = ReportFixture::Current();
+    ASSERT_NE(restored, nullptr);
+    std::vector<std::string> built = BuildsSince(*fixture, mark);
+    ASSERT_EQ(built.size(), 1u);
+    EXPECT_EQ(built[0].rfind(BuiltFor(restored), 0), 0u) << built[0];
+    ASSERT_NE(ReportDialog::Current(), nullptr);
+    EXPECT_EQ(ReportDialog::Current()->CardCount(), 0) << "a closed report keeps no card";
+
+    // The "Report" action in the restored game, then a switch away and back.
+    ReportFixture::Post(new WarRecord(ReportFixture::Others()[0]));
+    ASSERT_TRUE(fixture->PlayDuring("0 wait @ReportDialog 1000\n+300 key 27\n",
+                                    [] { MapScreen::Current()->FindAction("Report")->Execute(nullptr); }));
+    built = BuildsSince(*fixture, mark);
+    ASSERT_EQ(built.size(), 1u);
+    EXPECT_EQ(built[0].rfind(BuiltFor(ReportFixture::Current()), 0), 0u) << built[0];
+    ASSERT_TRUE(fixture->PlayDuring("0 wait @MessageBox 1000\n+0 tap @MessageBox.ButtonsFrame.YesButton\n",
+                                    [this] { fixture->Game().Game().Switch(); }));
+    EXPECT_EQ(Session::Current(), nullptr);
+    ASSERT_TRUE(fixture->PlayDuring(turnStart + "+300 wait @ReportDialog 5000\n+300 key 27\n",
+                                    [this] { fixture->Game().Game().Switch(); }));
+    ASSERT_NE(ReportFixture::Current(), nullptr);
+    built = BuildsSince(*fixture, mark);
+    ASSERT_EQ(built.size(), 1u);
+    EXPECT_EQ(built[0].rfind(BuiltFor(ReportFixture::Current()), 0), 0u) << built[0];
+}
+
+// Golden pictures of the report's pages with a card of every kind on the small and the large
+// screen, and of the demand's page once the demand is paid.
+TEST_F(ReportDialogTest, EveryReportPageLooksAsCommitted)
+{
+    const i16 screens[][2] = {{240, 320}, {480, 640}};
+    for (const auto& screen : screens)
+    {
+        const std::string size = std::to_string(screen[0]) + "x" + std::to_string(screen[1]);
+        SCOPED_TRACE(size);
+        ReportFixture::Options options;
+        options.width = screen[0];
+        options.height = screen[1];
+        options.files = {
+            {"Data/Forms/Backdrop.dat",
+             "Backdrop : Dialog { .Style(Thornmarch); .Align(alClient); .Caption(\"Marchfeud\"); }\n"}};
+        Start(options);
+        Player* person = ReportFixture::Current();
+        person->GetStock().SetMoney(500);
+        const std::vector<Player*> others = ReportFixture::Others();
+        Land* land = ReportFixture::OwnLand(person);
+        World& world = *World::Current();
+        Army troops;
+        troops.Set(0, 12);
+        troops.Set(1, 3);
+        Stock income;
+        income.SetMoney(37);
+        income.Set(1, 7);
+        Stock upkeep;
+        upkeep.SetMoney(12);
+        auto* people = new IncidentRecord(land, world.GetIncidents().At(0));
+        people->SetValue(40);
+        ReportFixture::Post(new StockRecord(income, Stock(), Stock(), upkeep, Stock()));
+        ReportFixture::Post(people);
+        ReportFixture::Post(new RobberyRecord(land, 25));
+        ReportFixture::Post(new BattleRecord(land, troops, 1));
+        ReportFixture::Post(new CaptureRecord(land));
+        ReportFixture::Post(new VanishRecord(others[2]));
+        ReportFixture::Post(new ProposeAllianceRecord(others[0]));
+        ReportFixture::Post(new BreakupRecord(others[1]));
+        ReportFixture::Post(new ProposePeaceRecord(others[1]));
+        ReportFixture::Post(new WarRecord(others[0]));
+        ReportFixture::Post(new GiftRecord(others[0], 30));
+        ReportFixture::Post(new DemandRecord(others[1], 40));
+        ReportFixture::Post(new AcceptAllianceRecord(others[0]));
+        ReportFixture::Post(new RejectAllianceRecord(others[1]));
+        ReportFixture::Post(new AcceptPeaceRecord(others[0]));
+        ReportFixture::Post(new RejectPeaceRecord(others[1]));
+        ReportFixture::Post(new AcceptDemandRecord(others[0], 20));
+        ReportFixture::Post(new RejectDemandRecord(others[1], 20));
+
+        // The pictures show the report over the backdrop alone, whatever the map screen shows.
+        MapScreen::Current()->Close();
+        Form* backdrop = fixture->Game().App().CreateForm(*Library::Current()->FindNode("Backdrop"));
+        ASSERT_NE(backdrop, nullptr);
+        backdrop->Open();
+        ReportDialog* report = fixture->Report();
+        ASSERT_NE(report, nullptr);
+        report->BuildPages();
+        const u16 pages = report->PageCount();
+        u16 demandPage = 0;
+        for (u16 page = 0; page < pages; ++page)
+            for (ReportCard* card : report->PageCards(page))
+                if (dynamic_cast<DemandCard*>(card))
+                    demandPage = page;
+        std::vector<std::string> names;
+        std::string script = "0 wait @ReportDialog 1000\n";
+        for (u16 page = 0; page < pages; ++page)
+        {
+            names.push_back("report-" + std::to_string(page + 1) + "-" + size);
+            script += "+100 shot " + GoldenPicture::ShotPath(names.back()) + "\n";
+            if (page + 1 < pages)
+                script += "+100 tap @ReportDialog.PageButtons.RightButton\n";
+        }
+        for (u16 page = pages - 1; page > demandPage; --page)
+            script += "+100 tap @ReportDialog.PageButtons.LeftButton\n";
+        names.push_back("report-demand-paid-" + size);
+        script += "+100 tap @ReportDialog.DemandCard\n+300 wait @MessageBox 1000\n"
+                  "+0 tap @MessageBox.ButtonsFrame.YesButton\n+300 wait @ReportDialog 1000\n+100 shot " +
+                  GoldenPicture::ShotPath(names.back()) + "\n+100 key 27\n";
+        ASSERT_TRUE(fixture->PlayDuring(script, [report] { report->Show(); }));
+        for (const std::string& name : names)
+            EXPECT_EQ(GoldenPicture::Compare(name), "") << name;
+        delete backdrop;
+        fixture.reset();
+    }
 }

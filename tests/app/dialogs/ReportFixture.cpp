@@ -21,17 +21,18 @@ std::string Preferences(bool hotseat)
     std::string text = "ReportTest : Preferences\n"
                        "{\n"
                        "    Map : String(\"Fenreach\");\n"
-                       "    PlayersNumber : Integer(4);\n"
                        "    ShowTurnInfo : Boolean(false);\n"
                        "    FastMoves : Boolean(true);\n"
                        "    EnableMusic : Boolean(false);\n"
                        "    ConfirmEndTurn : Boolean(false);\n";
     if (hotseat)
         text += "    GameType : String(\"Hotseat\");\n"
+                "    PlayersNumber : Integer(2);\n"
                 "    Player1 : String(\"Ysolde\");\n"
                 "    Player2 : String(\"Mattock\");\n";
     else
-        text += "    GameType : String(\"Single\");\n";
+        text += "    GameType : String(\"Single\");\n"
+                "    PlayersNumber : Integer(4);\n";
     return text + "}\n";
 }
 } // namespace

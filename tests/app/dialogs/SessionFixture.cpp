@@ -1,5 +1,10 @@
 #include "tests/app/dialogs/SessionFixture.h"
 
+#include "foundation/datatree/Library.h"
+#include "foundation/datatree/Node.h"
+#include "tests/media/support/GoldenPicture.h"
+#include "ui/app/Application.h"
+#include "ui/forms/Form.h"
 #include "ui/timers/Timer.h"
 #include "world/map/Land.h"
 #include "world/map/Map.h"
@@ -57,7 +62,11 @@ void SessionFixture::Start(const Game& setup)
     harness.width = setup.width;
     harness.height = setup.height;
     harness.options.newGame = true;
+    started = setup;
     harness.files = setup.files;
+    harness.files.push_back({"Data/Forms/Backdrop.dat",
+                             "Backdrop : Dialog { .Style(System); .Align(alClient); "
+                             ".Caption(\"Marchfeud\"); }\n"});
     harness.files.push_back({"Data/DialogsTest.dat", Preferences(setup.map, setup.players, setup.confirm)});
     game = std::make_unique<GameHarness>(harness);
     ASSERT_TRUE(game->IsRunning()) << game->Failure();
@@ -81,6 +90,29 @@ void SessionFixture::Play(const std::string& script)
 {
     std::string error;
     EXPECT_TRUE(game->Play(script, error)) << error;
+}
+
+void SessionFixture::CoverScreen()
+{
+    Form* backdrop = game->App().FindForm("Backdrop");
+    if (!backdrop)
+        backdrop = game->App().CreateForm(*Library::Current()->FindNode("Backdrop"));
+    ASSERT_NE(backdrop, nullptr);
+    backdrop->Open();
+    game->App().Update();
+}
+
+void SessionFixture::Golden(const std::string& name, const char* form, const std::function<void()>& call,
+                            const std::string& before)
+{
+    const std::string shot =
+        name + "-" + std::to_string(started.width) + "x" + std::to_string(started.height);
+    SCOPED_TRACE(shot);
+    CoverScreen();
+    During(std::string("0 wait @") + form + " 1000\n" + before + "+300 shot " +
+               GoldenPicture::ShotPath(shot) + "\n+100 key 27\n",
+           call);
+    EXPECT_EQ(GoldenPicture::Compare(shot), "");
 }
 
 Player* SessionFixture::Current()

@@ -27,10 +27,10 @@ protected:
         const char* map = "Fenreach";
         u16 players = 3;
         bool confirm = false;
-        i16 width = 240;
-        i16 height = 320;
         // Fixture documents packed beside the preferences.
         std::vector<std::pair<std::string, std::string>> files = {};
+        i16 width = 240;
+        i16 height = 320;
     };
 
     void Start(const Game& setup);
@@ -45,6 +45,14 @@ protected:
     // Plays the script into the main loop.
     void Play(const std::string& script);
 
+    // An opaque backdrop over the map screen, so that a golden picture shows the dialog alone (the
+    // game's own screens change on their own).
+    void CoverScreen();
+    // The screen 300 ms after the form opened within the call, against the golden picture
+    // "<name>-<width>x<height>"; the script's steps before the shot come first, Escape after it.
+    void Golden(const std::string& name, const char* form, const std::function<void()>& call,
+                const std::string& before = "");
+
     static Player* Current();
     // The players of the session other than the person, in session order.
     static std::vector<Player*> Others();
@@ -56,4 +64,5 @@ protected:
     RecordingRunLog log;
     std::unique_ptr<GameHarness> game;
     Player* person = nullptr;
+    Game started;
 };

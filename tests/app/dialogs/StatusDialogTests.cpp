@@ -56,3 +56,15 @@ TEST_F(StatusDialogTest, TheSheetShowsThePersonsRealm)
         EXPECT_EQ(Shown("ConstructionLabel"), SkillLevelName(Skills::LevelOf(skills.GetConstruction())));
     }
 }
+
+// Golden pictures of the sheet on the small and the large screen.
+TEST_F(StatusDialogTest, TheDialogLooksAsCommitted)
+{
+    for (const auto& [width, height] : {std::pair<i16, i16>{240, 320}, std::pair<i16, i16>{480, 640}})
+    {
+        Start({.width = width, .height = height});
+        person->GetScore().AddScore(120);
+        Golden("status-dialog", "StatusDialog",
+               [] { MapScreen::Current()->FindAction("ShowStatus")->ExecuteNoArg(); });
+    }
+}

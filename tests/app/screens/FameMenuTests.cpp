@@ -178,10 +178,11 @@ TEST(FameMenuTest, TheVictoryPageLeadsToTheNewResult)
     EXPECT_FALSE(menu->RolloutAt(0)->IsExpanded());
 }
 
-// Golden pictures of the hall of fame with a highlighted result on the small and the large screen.
+// Golden pictures of the hall of fame with a highlighted result on the small, the large and the
+// square screen.
 TEST(FameMenuTest, TheHallOfFameLooksAsCommitted)
 {
-    const i16 screens[][2] = {{240, 320}, {480, 640}};
+    const i16 screens[][2] = {{240, 320}, {480, 640}, {240, 240}};
     for (const auto& size : screens)
     {
         const std::string name = "fame-menu-" + std::to_string(size[0]) + "x" + std::to_string(size[1]);

@@ -1,0 +1,64 @@
+#include "app/dialogs/SpyDialog.h"
+
+#include "app/panels/LandInfo.h"
+#include "app/panels/PlayerInfo.h"
+#include "app/panels/SuppliesInfo.h"
+#include "ui/controls/Label.h"
+#include "world/map/Land.h"
+#include "world/people/Skills.h"
+#include "world/players/Player.h"
+#include "world/players/PlayerSession.h"
+#include "world/session/Session.h"
+
+namespace
+{
+constexpr BoundChild SpyDialogChildren[] = {
+    {"LandInfo", true},          {"OwnerInfo", true}, {"SkillLabel", true},
+    {"PercentLabel", true, "d"}, {"CostInfo", true},
+};
+} // namespace
+
+const ChildBindings SpyDialog::Bindings(SpyDialogChildren, &CommonDialog::Bindings);
+
+SpyDialog::SpyDialog(const Node& node) : CommonDialog(node) {}
+
+void SpyDialog::BindChildren()
+{
+    CommonDialog::BindChildren();
+    landInfo = dynamic_cast<LandInfo*>(FindChild("LandInfo"));
+    ownerInfo = dynamic_cast<PlayerInfo*>(FindChild("OwnerInfo"));
+    skillLabel = dynamic_cast<Label*>(FindChild("SkillLabel"));
+    percentLabel = dynamic_cast<Label*>(FindChild("PercentLabel"));
+    costInfo = dynamic_cast<SuppliesInfo*>(FindChild("CostInfo"));
+}
+
+bool SpyDialog::MayTry(const Player& player, const Land& land) const
+{
+    const Stock* price = Price(player);
+    return price && player.GetStock().Covers(*price) && Allowed(player, land);
+}
+
+void SpyDialog::OnShow()
+{
+    CommonDialog::OnShow();
+    const Player* player = CurrentPlayer();
+    Land* land = Session::GetSelectedLand();
+    if (landInfo)
+        landInfo->SetLand(land);
+    if (ownerInfo)
+        ownerInfo->SetPlayer(Player::OwnerOf(land));
+    if (skillLabel)
+        skillLabel->SetCaption(SkillLevelName(player ? Skills::LevelOf(player->GetSkills().GetSpy()) : 0));
+    if (percentLabel)
+        percentLabel->SetCaption(nullptr, i32(player && land ? Chance(*player, *land) : 0));
+    if (costInfo)
+        costInfo->SetStock(player ? Price(*player) : nullptr);
+    AcceptButton()->SetEnabled(player && land && MayTry(*player, *land));
+}
+
+bool SpyDialog::Attempt(Player*& player, Land*& land) const
+{
+    player = CurrentPlayer();
+    land = Session::GetSelectedLand();
+    return player && land && !player->GetTurnDone() && MayTry(*player, *land);
+}

@@ -1,0 +1,133 @@
+#include "app/dialogs/TransferDialog.h"
+
+#include "app/controls/TransferControl.h"
+#include "app/dialogs/CollectControls.h"
+#include "app/dialogs/RevoltForecast.h"
+#include "app/screens/MapScreen.h"
+#include "media/pictures/Icon.h"
+#include "ui/actions/MethodAction.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "world/map/Land.h"
+#include "world/people/Character.h"
+#include "world/people/Nation.h"
+#include "world/players/Player.h"
+#include "world/players/PlayerSession.h"
+#include "world/rules/World.h"
+#include "world/session/Session.h"
+
+namespace
+{
+constexpr BoundChild TransferDialogChildren[] = {
+    {"CampaignFlag", false},
+    {"SecuredLabel", true, "d"},
+    {"WarningLabel", true, "d"},
+};
+
+void ShowNotice(const char* key)
+{
+    if (World* world = World::Current())
+        (void)world->ShowMessage(key, 0);
+}
+
+u16 CountOf(const Army& army, const UnitType* type)
+{
+    const ArmyEntry* entry = type ? army.Find(type) : nullptr;
+    return entry ? entry->GetCount() : 0;
+}
+} // namespace
+
+const ChildBindings TransferDialog::Bindings(TransferDialogChildren, &CommonDialog::Bindings);
+
+TransferDialog::TransferDialog(const Node& node) : CommonDialog(node)
+{
+    AddAction(new MethodAction<TransferDialog>("UpdateControls", this, &TransferDialog::UpdateControls));
+    AddAction(new MethodAction<TransferDialog>("ShowSecured", this, &TransferDialog::ShowSecured));
+    AddAction(new MethodAction<TransferDialog>("ShowWarning", this, &TransferDialog::ShowWarning));
+}
+
+TransferDialog::~TransferDialog() = default;
+
+void TransferDialog::BindChildren()
+{
+    CommonDialog::BindChildren();
+    campaignFlag = dynamic_cast<Image*>(FindChild("CampaignFlag"));
+    securedLabel = dynamic_cast<Label*>(FindChild("SecuredLabel"));
+    warningLabel = dynamic_cast<Label*>(FindChild("WarningLabel"));
+    transferControls.Clear();
+    CollectControls(*this, transferControls);
+}
+
+void TransferDialog::OnShow()
+{
+    CommonDialog::OnShow();
+    Player* player = CurrentPlayer();
+    const Land* land = Session::GetSelectedLand();
+    if (campaignFlag)
+    {
+        const Character* character = player ? player->GetCharacter() : nullptr;
+        const Nation* nation = character ? character->GetNation() : nullptr;
+        campaignFlag->SetFilter(player ? &player->GetFilter() : nullptr);
+        campaignFlag->SetPicture(nation ? nation->GetFlag() : nullptr);
+    }
+    for (TransferControl* control : transferControls)
+    {
+        const UnitType* type = control->GetUnitType();
+        control->SetValues(land ? CountOf(land->GetGuard(), type) : 0,
+                           player ? CountOf(player->GetCampaign(), type) : 0);
+    }
+    UpdateControls();
+}
+
+void TransferDialog::UpdateControls()
+{
+    const Player* player = CurrentPlayer();
+    const Land* land = Session::GetSelectedLand();
+    if (!player || !land)
+    {
+        RevoltForecast::Hide(securedLabel, warningLabel);
+        AcceptButton()->SetEnabled(false);
+        return;
+    }
+    guard = land->GetGuard();
+    bool changed = false;
+    for (TransferControl* control : transferControls)
+    {
+        ArmyEntry* entry = control->GetUnitType() ? guard.Find(control->GetUnitType()) : nullptr;
+        if (!entry)
+            continue;
+        if (entry->GetCount() != control->Guard())
+            changed = true;
+        entry->SetCount(control->Guard());
+    }
+    RevoltForecast::Show(*player, *land, u32(guard.TotalCount()) + land->GetRecruits().TotalCount(),
+                         land->GetPopulation(), securedLabel, warningLabel);
+    AcceptButton()->SetEnabled(changed);
+}
+
+void TransferDialog::Accept()
+{
+    Player* player = CurrentPlayer();
+    UpdateControls();
+    // The guard that moves is the one of the land the field army stands on.
+    if (!player || !AcceptButton()->IsEnabled() || Session::GetSelectedLand() != player->GetLocation())
+        return;
+    (void)player->SetGarrison(guard);
+    if (MapScreen* screen = MapScreen::Current())
+    {
+        screen->RefreshCampaignArmy();
+        screen->RefreshLandPanels();
+        screen->UpdateWarningButton();
+    }
+    Close();
+}
+
+void TransferDialog::ShowSecured()
+{
+    ShowNotice("RevoltSecuredForecast");
+}
+
+void TransferDialog::ShowWarning()
+{
+    ShowNotice("RevoltWarningForecast");
+}
