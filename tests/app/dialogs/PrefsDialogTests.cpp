@@ -435,3 +435,63 @@ TEST(PrefsDialogTest, AnOrientationAcceptedFromTheMapScreensMenuTurnsTheScreen)
         EXPECT_EQ(game.Game().Forms().OpenForm("PrefsDialog"), nullptr);
     }
 }
+
+// The music check is heard at once and cancelling brings back what the store says: the map
+// screen's music, which the sound system forgot when the check stopped it, plays again. Accepted,
+// the music stays off and the store says so.
+TEST(PrefsDialogTest, TheMusicComesBackWhenTheDialogIsCancelled)
+{
+    GameHarness::Setup setup;
+    setup.options.newGame = true;
+    setup.files = {{"Data/PrefsTest.dat", "PrefsTest : Preferences\n"
+                                          "{\n"
+                                          "    Map : String(\"Fenreach\");\n"
+                                          "    GameType : String(\"Single\");\n"
+                                          "    PlayersNumber : Integer(4);\n"
+                                          "    ShowTurnInfo : Boolean(false);\n"
+                                          "    EnableMusic : Boolean(true);\n"
+                                          "}\n"}};
+    GameHarness game(setup);
+    ASSERT_TRUE(game.IsRunning()) << game.Failure();
+    if (Player* person = Session::Current() ? Session::Current()->GetCurrentPlayer() : nullptr)
+        person->GetOptions().SetBoolean(Player::AutoReportOption, false);
+    MapScreen* map = MapScreen::Current();
+    ASSERT_NE(map, nullptr);
+    SoundSystem& sounds = *SoundSystem::Current();
+    Sound* theme = sounds.Music();
+    ASSERT_NE(theme, nullptr) << "the map screen plays its music";
+    // The dialog from its slot, on its sound page, as the menu will open it.
+    auto* dialog = dynamic_cast<PrefsDialog*>(game.Game().Forms().ShowForm("PrefsDialog"));
+    ASSERT_NE(dialog, nullptr);
+    dialog->PageCombo()->List()->SelectByName("Sound");
+    dialog->ShowPage();
+    for (const char* close :
+         {"BottomFrame.ButtonsFrame.CancelButton", "BottomFrame.ButtonsFrame.AcceptButton"})
+    {
+        SCOPED_TRACE(close);
+        std::string error;
+        ASSERT_TRUE(game.Play("0 tap @MapScreen.TitleBar.MenuButton\n+300 wait @MapScreen 1000\n", error))
+            << error;
+        MenuItem* prefs = map->GameMenu()->List().Find("Prefs");
+        ASSERT_NE(prefs, nullptr);
+        const Point middle = prefs->ScreenRect().Center();
+        ASSERT_TRUE(game.Play("0 tap " + std::to_string(middle.x) + " " + std::to_string(middle.y) +
+                                  "\n+300 wait @PrefsDialog 1000\n+0 tap @PrefsDialog.Sound.MusicCheck\n"
+                                  "+300 tap @PrefsDialog." +
+                                  close + "\n+300 wait @MapScreen 1000\n",
+                              error))
+            << error;
+        ASSERT_EQ(MapScreen::Current(), map);
+        if (std::string(close).find("Cancel") != std::string::npos)
+        {
+            EXPECT_EQ(sounds.Music(), theme);
+            EXPECT_NE(sounds.FindChannel(theme), nullptr) << "playing again";
+            EXPECT_TRUE(Settings::Current()->GetBoolean("EnableMusic", false));
+        }
+        else
+        {
+            EXPECT_EQ(sounds.Music(), nullptr);
+            EXPECT_FALSE(Settings::Current()->GetBoolean("EnableMusic", true));
+        }
+    }
+}
