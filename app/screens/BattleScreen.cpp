@@ -15,7 +15,6 @@
 #include "foundation/datatree/Node.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/text/String.h"
-#include "foundation/text/TextTemplate.h"
 #include "media/sound/SoundSystem.h"
 #include "ui/actions/Event.h"
 #include "ui/actions/MethodAction.h"
@@ -178,11 +177,10 @@ void BattleScreen::ShowFortress()
     const Land* land = map ? map->GetLand() : nullptr;
     const Fortress* fortress = land ? land->GetFortress() : nullptr;
     const Blueprint* blueprint = fortress ? fortress->GetBlueprint() : nullptr;
-    String title;
-    (void)TextTemplate::Fill(title, WorldText("FortressTitle"),
+    // The label keeps the filled text; a text that does not fit the two names shows as written.
+    TitleLabel()->SetCaption(WorldText("FortressTitle"),
                              blueprint && blueprint->GetName() ? blueprint->GetName() : "",
                              land ? NameOf(land->GetName()) : "");
-    TitleLabel()->SetCaption(title.CStr());
     battleSummary->SetVisible(false);
     constructionSummary->Refresh();
     constructionSummary->SetVisible(true);
@@ -201,9 +199,7 @@ void BattleScreen::ShowBattle()
     music = fortress ? siegeTheme : invader && invader->IsHuman() ? attackTheme : defendTheme;
     SetHelpTopic(battleHelp);
     const Land* land = map ? map->GetLand() : nullptr;
-    String title;
-    (void)TextTemplate::Fill(title, WorldText("BattleTitle"), land ? NameOf(land->GetFullName()) : "");
-    TitleLabel()->SetCaption(title.CStr());
+    TitleLabel()->SetCaption(WorldText("BattleTitle"), land ? NameOf(land->GetFullName()) : "");
     constructionSummary->SetVisible(false);
     battleSummary->SetBattle();
     battleSummary->Refresh();

@@ -28,6 +28,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
+#include "ui/forms/FormHold.h"
 #include "ui/menus/MenuItem.h"
 #include "ui/menus/PopupMenu.h"
 #include "world/diplomacy/DiplomacyLevel.h"
@@ -804,6 +805,8 @@ void MapScreen::ShowFortress()
     GameApplication* game = GameApplication::Current();
     if (!game || !game->Forms().FindFormRecord("BattleScreen"))
         return;
+    // Closed, this screen may be released while the battle screen is made ready.
+    FormHold hold(this);
     Close();
     if (auto* screen = dynamic_cast<BattleScreen*>(game->Forms().ShowForm("BattleScreen")))
         screen->ShowFortress();
