@@ -16,6 +16,7 @@
 #include "bench/NestedHeap.h"
 #include "foundation/memory/MemoryFigure.h"
 #include "platform/host/HeadlessBackend.h"
+#include "tests/app/support/FenreachPreferences.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/world/support/HeadlessDriver.h"
 #include "world/players/Player.h"
@@ -33,24 +34,13 @@
 
 namespace
 {
-const char* const Preferences = "MapScreenBench : Preferences\n"
-                                "{\n"
-                                "    Map : String(\"Fenreach\");\n"
-                                "    GameType : String(\"Single\");\n"
-                                "    PlayersNumber : Integer(4);\n"
-                                "    ShowTurnInfo : Boolean(false);\n"
-                                "    FastMoves : Boolean(true);\n"
-                                "    EnableMusic : Boolean(false);\n"
-                                "    ConfirmEndTurn : Boolean(false);\n"
-                                "}\n";
-
 std::unique_ptr<GameHarness> StartGame(i16 width, i16 height)
 {
     GameHarness::Setup setup;
     setup.width = width;
     setup.height = height;
     setup.options.newGame = true;
-    setup.files = {{"Data/MapScreenBench.dat", Preferences}};
+    setup.files = {{"Data/MapScreenBench.dat", FenreachPreferences{}.Record("MapScreenBench")}};
     auto game = std::make_unique<GameHarness>(setup);
     if (!game->IsRunning() || !MapScreen::Current())
         return nullptr;

@@ -61,6 +61,8 @@ void PageButtons::DecPage()
 
 void PageButtons::IncPage()
 {
-    SetPage(Step(page, 1));
+    // Likewise the last page stays: an owner reading page - 1 as an index never passes its pages.
+    if (page < pageCount)
+        SetPage(u16(page + 1));
     Changed();
 }

@@ -2,6 +2,7 @@
 
 #include "app/panels/SuppliesInfo.h"
 #include "app/screens/MapScreen.h"
+#include "foundation/RunLog.h"
 #include "foundation/settings/MemorySettings.h"
 #include "foundation/text/String.h"
 #include "ui/actions/MethodAction.h"
@@ -17,6 +18,9 @@
 #include "world/players/PlayerSession.h"
 #include "world/rules/World.h"
 #include "world/session/Session.h"
+
+#include <algorithm>
+#include <string>
 
 namespace
 {
@@ -162,6 +166,21 @@ void FortressDialog::UpdateCost()
         accept->SetEnabled(MayBuild(player, land));
 }
 
+void FortressDialog::NotePayment(const Land& land) const
+{
+    // "fortress Motte laid on Hobmere, paid Crowns=20 Timber=30" in the run's log.
+    const char* id = blueprint->GetId();
+    const char* name = land.GetName().CStr();
+    std::string line = "fortress ";
+    line.append(id ? id : "").append(" laid on ").append(name ? name : "").append(", paid");
+    const String paid = cost.ToText();
+    std::string items = paid.CStr() ? paid.CStr() : "";
+    std::replace(items.begin(), items.end(), '\n', ' ');
+    if (!items.empty())
+        line.append(" ").append(items);
+    RunLog::Note(line.c_str());
+}
+
 void FortressDialog::Accept()
 {
     Player* player = CurrentPlayer();
@@ -173,6 +192,7 @@ void FortressDialog::Accept()
     if (!land->BuildFortress(blueprint, WithMoat(), false))
         return;
     player->GetStock().Subtract(cost);
+    NotePayment(*land);
     Close();
     if (MapScreen* screen = MapScreen::Current())
     {

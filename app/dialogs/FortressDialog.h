@@ -11,7 +11,8 @@
 // showing; while it names none of the world's, nothing is selected, the panels stay empty and the
 // dialog cannot be accepted. Accepting needs a blueprint, a fortress site without a fortress and a
 // treasury that covers the price: the fortress is laid unfinished, the price paid (only once it is
-// laid), the dialog closes and the map screen gives way to the fortress's view. One exists at a
+// laid, and noted in the run's log), the dialog closes and the map screen gives way to the
+// fortress's view. One exists at a
 // time, living in its form-cache slot.
 //
 // Actions: "ShowBlueprint" (the selection of "Blueprints" changed) and "UpdateCost" ("MoatCheck"
@@ -67,6 +68,8 @@ private:
     // fortress, and a treasury that covers the price.
     bool MayBuild(const Player* player, const Land* land) const;
     bool WithMoat() const;
+    // The order and its price in the run's log.
+    void NotePayment(const Land& land) const;
 
     Blueprint* blueprint = nullptr;
     Stock cost;

@@ -82,13 +82,15 @@ void ReportDialog::OnShow()
 {
     CommonDialog::OnShow();
     Player* player = ReportPlayer();
-    autoCheck->SetChecked(player && player->GetOptions().GetBoolean(Player::AutoReportOption, false));
+    if (autoCheck)
+        autoCheck->SetChecked(player && player->GetOptions().GetBoolean(Player::AutoReportOption, false));
 }
 
 void ReportDialog::OnHide()
 {
     CommonDialog::OnHide();
-    if (Player* player = ReportPlayer())
+    Player* player = ReportPlayer();
+    if (player && autoCheck)
         player->GetOptions().SetBoolean(Player::AutoReportOption, autoCheck->IsChecked());
     DropCards();
 }

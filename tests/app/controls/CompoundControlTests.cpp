@@ -274,7 +274,7 @@ TEST_F(CompoundControlTest, AValueStaysWithinItsRangeAndItsSpinsShowWhereItCanGo
     EXPECT_FALSE(Enabled(*control, "RightSpin"));
 }
 
-TEST_F(CompoundControlTest, PageButtonsEnableWhereThereIsAPageAndNeverGoBeforeTheFirst)
+TEST_F(CompoundControlTest, PageButtonsEnableWhereThereIsAPageAndNeverGoBeforeTheFirstOrPastTheLast)
 {
     auto* control = Make<PageButtons>("Pages : PageButtons;");
     ASSERT_NE(control, nullptr);
@@ -296,6 +296,10 @@ TEST_F(CompoundControlTest, PageButtonsEnableWhereThereIsAPageAndNeverGoBeforeTh
     EXPECT_EQ(Run(*control, "IncPage"), 1);
     EXPECT_EQ(control->Page(), 3);
     EXPECT_FALSE(Enabled(*control, "RightButton"));
+    // A record may wire a press straight to the action, past the disabled button.
+    EXPECT_EQ(Run(*control, "IncPage"), 1);
+    EXPECT_EQ(control->Page(), 3);
+    EXPECT_EQ(Shown(*control, "PageLabel"), "3/3");
 }
 
 TEST_F(CompoundControlTest, ThePlacingRecordAddsToTheClassRecordAndItsValuesAreNoGeometry)

@@ -36,6 +36,8 @@ bool Quick(Player* player)
 
 class AttackDialogTest : public BattleDialogsFixture
 {
+protected:
+    void Fight();
 };
 
 // The dialog shows the land, its owner and both armies: for an own land its garrison, for another
@@ -102,7 +104,23 @@ TEST_F(AttackDialogTest, TheDialogShowsWhatThePersonKnowsAndCancelChangesNothing
 // the victory dialog shows the losses, the land is the person's and the turn is over.
 TEST_F(AttackDialogTest, AnAcceptedAttackIsFoughtInTheBattleDialog)
 {
-    Start();
+    for (bool small : {false, true})
+    {
+        SCOPED_TRACE(small ? "a small heap" : "a large heap");
+        if (small)
+            UseSmallHeap();
+        Start();
+        Fight();
+        // The cache let the attack dialog go while its handler ran: it went when the handler ended.
+        EXPECT_EQ(AttackDialog::Current() == nullptr, small);
+        TearDown();
+    }
+}
+
+// The attack of the test above, fought on the game Start made; on a small heap the form cache lets
+// every hidden form go while the attack runs inside the attack dialog's handler.
+void AttackDialogTest::Fight()
+{
     Player* person = Person();
     Land* target = FreeNeighbour();
     ASSERT_NE(target, nullptr);
@@ -121,8 +139,9 @@ TEST_F(AttackDialogTest, AnAcceptedAttackIsFoughtInTheBattleDialog)
     EXPECT_TRUE(Quick(person));
     EXPECT_EQ(Player::OwnerOf(target), person);
     EXPECT_TRUE(Session::Current()->IsTurnEnded());
-    ASSERT_NE(BattleDialog::Current(), nullptr);
-    EXPECT_FALSE(BattleDialog::Current()->IsOpen());
-    ASSERT_NE(VictoryDialog::Current(), nullptr);
-    EXPECT_EQ(VictoryDialog::Current()->GetDefenderLosses().TotalCount(), 2u);
+    // A small heap may have let the hidden dialogs go since.
+    const BattleDialog* battleDialog = BattleDialog::Current();
+    EXPECT_TRUE(!battleDialog || !battleDialog->IsOpen());
+    const VictoryDialog* victory = VictoryDialog::Current();
+    EXPECT_TRUE(!victory || victory->GetDefenderLosses().TotalCount() == 2u);
 }

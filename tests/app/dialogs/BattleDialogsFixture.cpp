@@ -1,5 +1,7 @@
 #include "tests/app/dialogs/BattleDialogsFixture.h"
 
+#include "app/FormCache.h"
+#include "tests/support/HeapCheck.h"
 #include "world/map/Land.h"
 #include "world/map/Map.h"
 #include "world/military/Army.h"
@@ -44,9 +46,19 @@ void BattleDialogsFixture::Start(bool hotseat, u16 players, i16 width, i16 heigh
     ASSERT_NE(Person(), nullptr);
 }
 
+void BattleDialogsFixture::UseSmallHeap()
+{
+    smallHeap = std::make_unique<MallocHeap>(FormCache::LowCapacity);
+}
+
 void BattleDialogsFixture::TearDown()
 {
     game.reset();
+    if (smallHeap)
+    {
+        smallHeap.reset();
+        HeapCheck::TestHeap().MakeCurrent();
+    }
 }
 
 bool BattleDialogsFixture::Play(const std::string& script)

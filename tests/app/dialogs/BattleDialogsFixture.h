@@ -5,6 +5,7 @@
 // human flag turned so that one game plays the attacks of a person and of a computer.
 
 #include "app/GameApplication.h"
+#include "foundation/memory/MallocHeap.h"
 #include "tests/app/support/GameHarness.h"
 #include "world/players/Player.h"
 
@@ -21,6 +22,9 @@ class BattleDialogsFixture : public ::testing::Test
 protected:
     // A single game of `players`, or a hotseat game of two people and computers up to `players`.
     void Start(bool hotseat = false, u16 players = 4, i16 width = 240, i16 height = 320);
+    // The game that Start makes lives on a heap of this capacity, at which the form cache lets
+    // every hidden form go (FormCache::IsMemoryLow).
+    void UseSmallHeap();
     void TearDown() override;
 
     bool Play(const std::string& script);
@@ -38,4 +42,5 @@ protected:
     static void SetHuman(Player& player, bool human);
 
     std::unique_ptr<GameHarness> game;
+    std::unique_ptr<MallocHeap> smallHeap;
 };

@@ -8,6 +8,7 @@
 #include "tests/app/dialogs/SessionFixture.h"
 #include "ui/actions/Action.h"
 #include "ui/app/Application.h"
+#include "ui/controls/Button.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/ComboBox.h"
 #include "ui/controls/DropDownItem.h"
@@ -241,4 +242,56 @@ TEST_F(FortressDialogTest, TheDialogLooksAsCommitted)
                    });
         }
     }
+}
+
+// A scripted order on the map screen: the person presses the build button, drops the blueprint
+// list, picks the first blueprint and builds; the run's log shows the dialog and one payment.
+TEST_F(FortressDialogTest, AScriptedOrderIsLoggedWithOnePayment)
+{
+    Start();
+    for (u16 i = 0; i < person->GetStock().Count(); ++i)
+        person->GetStock().Set(i, 9000);
+    MapScreen::Current()->ShowLandInfo();
+    // A first showing places the dialog; its list dropped there tells where the first item lies.
+    Order(nullptr, [](FortressDialog&) {});
+    FortressDialog& dialog = *FortressDialog::Current();
+    dialog.SetModal(false);
+    dialog.Open();
+    dialog.Blueprints()->DropDown();
+    const Point first = dialog.Blueprints()->List()->Items().At(0)->ScreenRect().Center();
+    const Point combo = dialog.Blueprints()->ScreenRect().Center();
+    dialog.Blueprints()->List()->Close();
+    dialog.Close();
+    dialog.SetModal(true);
+    log.lines.clear();
+    const Stock before = person->GetStock();
+    Component* build = MapScreen::Current()->ActionButton("BuildCastleButton");
+    ASSERT_TRUE(build && build->IsVisible(true) && build->IsEnabled(true));
+    String path;
+    build->AppendPath(path);
+    Play(std::string("0 tap @") + path.CStr() + "\n+300 wait @FortressDialog 1000\n+100 tap " +
+         std::to_string(combo.x) + " " + std::to_string(combo.y) + "\n+300 tap " + std::to_string(first.x) +
+         " " + std::to_string(first.y) +
+         "\n+300 tap @FortressDialog.BottomFrame.ButtonsFrame.AcceptButton\n"
+         "+300 wait @MapScreen 1000\n");
+    Blueprint* chosen = World::Current()->GetBlueprints().At(0);
+    ASSERT_NE(site->GetFortress(), nullptr);
+    std::vector<std::string> payments;
+    bool shown = false;
+    for (const std::string& line : log.lines)
+    {
+        shown = shown || line == "form shown FortressDialog";
+        if (line.rfind("fortress ", 0) == 0)
+            payments.push_back(line);
+    }
+    EXPECT_TRUE(shown);
+    ASSERT_EQ(payments.size(), 1u);
+    EXPECT_EQ(payments[0].rfind(std::string("fortress ") + chosen->GetId() + " laid on " +
+                                    site->GetName().CStr() + ", paid ",
+                                0),
+              0u)
+        << payments[0];
+    Stock expected = before;
+    expected.Subtract(chosen->TotalCost(false));
+    EXPECT_EQ(person->GetStock().ToText(), expected.ToText());
 }

@@ -32,7 +32,9 @@
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/settings/MemorySettings.h"
+#include "foundation/streams/MemoryStream.h"
 #include "tests/app/dialogs/ReportFixture.h"
+#include "tests/app/support/GameHarness.h"
 #include "tests/media/support/GoldenPicture.h"
 #include "ui/actions/Action.h"
 #include "ui/actions/Event.h"
@@ -71,6 +73,7 @@
 #include "world/records/WorldText.h"
 #include "world/rules/World.h"
 #include "world/session/Session.h"
+#include "world/session/SessionImage.h"
 
 #include <gtest/gtest.h>
 
@@ -773,4 +776,106 @@ TEST_F(ReportDialogTest, EveryReportPageLooksAsCommitted)
         delete backdrop;
         fixture.reset();
     }
+}
+
+// Damaged images of a game whose people hold a record of every class: each cut short or with a
+// byte changed, restored by the store with no game running. Every image the store accepts gets
+// the report built for its current player and a card for every record of every other player,
+// shown, painted and closed; a damaged record makes a safe card or none, and the image's objects
+// all go again.
+TEST_F(ReportDialogTest, DamagedImagesMakeSafeCardsOrNone)
+{
+    std::string image;
+    {
+        Start();
+        Player* person = ReportFixture::Current();
+        const std::vector<Player*> others = ReportFixture::Others();
+        Land* land = ReportFixture::OwnLand(person);
+        Army troops;
+        troops.Set(0, 12);
+        auto* people = new IncidentRecord(land, World::Current()->GetIncidents().At(0));
+        people->SetValue(40);
+        const std::vector<Record*> records = {
+            new StockRecord(Stock(), Stock(), Stock(), Stock(), Stock()),
+            people,
+            new RobberyRecord(land, 25),
+            new BattleRecord(land, troops, 1),
+            new CaptureRecord(land),
+            new VanishRecord(others[2]),
+            new ProposeAllianceRecord(others[0]),
+            new BreakupRecord(others[0]),
+            new ProposePeaceRecord(others[0]),
+            new WarRecord(others[0]),
+            new GiftRecord(others[0], 30),
+            new DemandRecord(others[0], 40),
+            new AcceptAllianceRecord(others[0]),
+            new RejectAllianceRecord(others[0]),
+            new AcceptPeaceRecord(others[0]),
+            new RejectPeaceRecord(others[0]),
+            new AcceptDemandRecord(others[0], 20),
+            new RejectDemandRecord(others[0], 20),
+        };
+        for (Record* record : records)
+            ReportFixture::Post(record);
+        others[0]->PostRecord(new GiftRecord(person, 3));
+        others[1]->PostRecord(new DemandRecord(person, 9));
+        MemoryStream saved;
+        ASSERT_TRUE(fixture->Game().Game().Save(saved));
+        saved.Rewind();
+        image.resize(saved.Size());
+        ASSERT_EQ(saved.Read(image.data(), u32(image.size())), image.size());
+        fixture.reset();
+    }
+
+    GameHarness::Setup setup;
+    setup.options.startGame = false;
+    GameHarness harness(setup);
+    ASSERT_TRUE(harness.IsRunning()) << harness.Failure();
+    GameApplication& game = harness.Game();
+    std::vector<std::string> damaged = {image};
+    for (size_t cut = 0; cut < image.size(); cut += image.size() / 40 + 1)
+        damaged.push_back(image.substr(0, cut));
+    for (size_t at = 0; at < image.size(); at += image.size() / 200 + 1)
+    {
+        damaged.push_back(image);
+        damaged.back()[at] = char(damaged.back()[at] ^ 0x5A);
+    }
+    int accepted = 0;
+    for (const std::string& bytes : damaged)
+    {
+        MemoryStream stream;
+        ASSERT_EQ(stream.Write(bytes.data(), u32(bytes.size())), bytes.size());
+        stream.Rewind();
+        if (!game.Load(stream))
+        {
+            EXPECT_EQ(Session::Current(), nullptr);
+            continue;
+        }
+        ++accepted;
+        Session* session = Session::Current();
+        auto* report = dynamic_cast<ReportDialog*>(game.Forms().ShowForm("ReportDialog"));
+        ASSERT_NE(report, nullptr);
+        if (session)
+        {
+            report->BuildPages();
+            std::vector<ReportCard*> others;
+            for (Player* player : session->GetPlayers())
+                if (player && player != session->GetCurrentPlayer())
+                    for (Record* record : player->GetRecords())
+                        if (ReportCard* card = record ? RecordCards::CreateCard(*report, *record) : nullptr)
+                            others.push_back(card);
+            report->SetModal(false);
+            report->Open();
+            harness.App().Update();
+            report->Close();
+            report->SetModal(true);
+            EXPECT_EQ(report->CardCount(), 0);
+            for (ReportCard* card : others)
+                delete card;
+        }
+        SessionImage::DeleteAll(game);
+        EXPECT_EQ(Session::Current(), nullptr);
+        EXPECT_EQ(game.ObjectCount(), 0u);
+    }
+    EXPECT_GT(accepted, 1) << "the whole image and some damaged ones load";
 }

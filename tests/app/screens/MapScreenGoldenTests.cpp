@@ -5,6 +5,7 @@
 
 #include "app/screens/MapScreen.h"
 #include "foundation/settings/Settings.h"
+#include "tests/app/support/FenreachPreferences.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/media/support/GoldenPicture.h"
 #include "world/map/Land.h"
@@ -31,21 +32,6 @@ struct Screen
     bool landscape;
 };
 
-std::string Preferences(bool landscape)
-{
-    return std::string("MapScreenGolden : Preferences\n"
-                       "{\n"
-                       "    Map : String(\"Fenreach\");\n"
-                       "    GameType : String(\"Single\");\n"
-                       "    PlayersNumber : Integer(4);\n"
-                       "    ShowTurnInfo : Boolean(false);\n"
-                       "    FastMoves : Boolean(true);\n"
-                       "    EnableMusic : Boolean(false);\n"
-                       "    ConfirmEndTurn : Boolean(true);\n"
-                       "    Landscape : Boolean(") +
-           (landscape ? "true" : "false") + ");\n}\n";
-}
-
 // The first land of the map owned by a player other than the person.
 Land* ForeignLand(const Player* person)
 {
@@ -71,7 +57,8 @@ TEST(MapScreenGoldenTest, TheMapScreenLooksAsCommitted)
         setup.width = screen.width;
         setup.height = screen.height;
         setup.options.newGame = true;
-        setup.files = {{"Data/MapScreenGolden.dat", Preferences(screen.landscape)}};
+        setup.files = {{"Data/MapScreenGolden.dat",
+                        FenreachPreferences{true, false, screen.landscape}.Record("MapScreenGolden")}};
         GameHarness game(setup);
         ASSERT_TRUE(game.IsRunning()) << game.Failure();
         MapScreen* map = MapScreen::Current();

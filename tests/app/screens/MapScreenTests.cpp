@@ -14,6 +14,7 @@
 #include "foundation/settings/Settings.h"
 #include "media/canvas/ScreenCanvas.h"
 #include "tests/app/RecordingRunLog.h"
+#include "tests/app/support/FenreachPreferences.h"
 #include "tests/app/support/GameHarness.h"
 #include "ui/actions/Action.h"
 #include "ui/app/Application.h"
@@ -45,22 +46,6 @@
 
 namespace
 {
-// A person against three computers on Fenreach (or two people against each other), without the
-// turn dialog, at the quick pace.
-std::string Preferences(bool confirm, bool hotseat = false)
-{
-    std::string text = "MapScreenTest : Preferences\n"
-                       "{\n"
-                       "    Map : String(\"Fenreach\");\n";
-    text += hotseat ? "    GameType : String(\"Hotseat\");\n    PlayersNumber : Integer(2);\n"
-                    : "    GameType : String(\"Single\");\n    PlayersNumber : Integer(4);\n";
-    text += "    ShowTurnInfo : Boolean(false);\n"
-            "    FastMoves : Boolean(true);\n"
-            "    EnableMusic : Boolean(false);\n";
-    text += std::string("    ConfirmEndTurn : Boolean(") + (confirm ? "true" : "false") + ");\n}\n";
-    return text;
-}
-
 // A preferences dialog that turns the display as it opens, as a person who chooses the other
 // orientation does.
 class TurningPrefs : public Form
@@ -86,8 +71,9 @@ protected:
         setup.width = width;
         setup.height = height;
         setup.options.newGame = true;
-        setup.files = {{"Data/MapScreenTest.dat", Preferences(confirm, hotseat)},
-                       {"Data/Forms/TurningPrefs.dat", "PrefsDialog : TurningPrefs (200, 100);\n"}};
+        setup.files = {
+            {"Data/MapScreenTest.dat", FenreachPreferences{confirm, hotseat}.Record("MapScreenTest")},
+            {"Data/Forms/TurningPrefs.dat", "PrefsDialog : TurningPrefs (200, 100);\n"}};
         game = std::make_unique<GameHarness>(setup);
         ASSERT_TRUE(game->IsRunning()) << game->Failure();
         game->App().RegisterFormClass(new FormClassOf<TurningPrefs>("TurningPrefs"));

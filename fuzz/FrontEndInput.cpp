@@ -1,0 +1,94 @@
+// Stylus, key, character and tick events over the start screen of the whole game: the built
+// archives staged as the program's folder, the game application on the headless host with a fresh
+// configuration, input played as the program plays a script. The events reach the main menu, its
+// pages, the new-game menus with their rollouts, cards, lists and numbers, and the start of a game,
+// which may follow on the map screen. Nothing may crash or read freed memory, every run ends at
+// depth 0 with no action call left pending, and once the application is gone the framework heap is
+// back where it started.
+//
+// Bytes, four an event: the kind (tap, down, move, up, key, character, or a pause of up to a
+// second before the next), then the point across the screen (or the key's code, or the character),
+// each event 50 ms after the one before.
+
+#include "foundation/memory/MallocHeap.h"
+#include "tests/app/support/GameHarness.h"
+#include "ui/app/Application.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+constexpr i16 Width = 240;
+constexpr i16 Height = 320;
+
+std::string Script(const std::uint8_t* data, std::size_t size)
+{
+    // The start screen is active once the start-up is over.
+    std::string script = "0 wait @MainScreen 100\n";
+    static const char* const Stylus[] = {"tap", "down", "move", "up"};
+    int pause = 0;
+    for (std::size_t i = 0; i + 4 <= size; i += 4)
+    {
+        const std::uint8_t kind = data[i];
+        const int x = data[i + 1] * Width / 256;
+        const int y = (data[i + 2] | data[i + 3] << 8) % Height;
+        const std::string at = "+" + std::to_string(50 + pause) + " ";
+        pause = 0;
+        switch (kind % 8)
+        {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            script += at + Stylus[kind % 8] + " " + std::to_string(x) + " " + std::to_string(y) + "\n";
+            break;
+        case 4:
+            script += at + "key " + std::to_string(data[i + 1] ? data[i + 1] : 1) + "\n";
+            break;
+        case 5:
+            // A printable character, as the script language takes it.
+            script += at + "char " + std::string(1, char(33 + data[i + 1] % 94)) + "\n";
+            break;
+        default:
+            // A pause before the next event.
+            pause = data[i + 1] * 4;
+            break;
+        }
+    }
+    return script;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size > 256)
+        return 0;
+    // The framework's containers allocate from the current heap, as on the device.
+    static MallocHeap heap;
+    const u32 startBlocks = heap.LiveBlocks();
+    const u32 startBytes = heap.BytesInUse();
+    {
+        GameHarness::Setup setup;
+        setup.width = Width;
+        setup.height = Height;
+        // A lord and a map already chosen, so that a game is two taps away.
+        setup.files = {{"Data/FrontEndInput.dat",
+                        "FrontEndInput : Preferences { Character : String(\"Brannock.Ferra\"); "
+                        "Map : String(\"Fenreach\"); GameType : String(\"Single\"); "
+                        "PlayersNumber : Integer(2); }\n"}};
+        GameHarness game(setup);
+        if (!game.IsRunning())
+            std::abort();
+        // A step may fail (the program asked to close by a button): the run ends there, as the
+        // program's would.
+        std::string error;
+        (void)game.Play(Script(data, size), error);
+        if (game.App().RunDepth() != 0 || game.App().PendingCallCount() != 0)
+            std::abort();
+    }
+    if (heap.LiveBlocks() != startBlocks || heap.BytesInUse() != startBytes)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// The preferences record of a new game on Fenreach for the map screen's tests, goldens, fuzz target
+// and benchmarks: a person against three computers (or, hotseat, two people against each other),
+// without the turn dialog, at the quick pace, without music, asking before a turn ends as told,
+// upright or turned to landscape. The record's name must be unique among the fixture's documents.
+
+#include <string>
+
+struct FenreachPreferences
+{
+    bool confirmEndTurn = false;
+    bool hotseat = false;
+    bool landscape = false;
+
+    std::string Record(const char* name) const
+    {
+        std::string text = std::string(name) + " : Preferences\n{\n    Map : String(\"Fenreach\");\n";
+        text += hotseat ? "    GameType : String(\"Hotseat\");\n    PlayersNumber : Integer(2);\n"
+                        : "    GameType : String(\"Single\");\n    PlayersNumber : Integer(4);\n";
+        text += "    ShowTurnInfo : Boolean(false);\n"
+                "    FastMoves : Boolean(true);\n"
+                "    EnableMusic : Boolean(false);\n";
+        text += std::string("    ConfirmEndTurn : Boolean(") + (confirmEndTurn ? "true" : "false") + ");\n";
+        text += std::string("    Landscape : Boolean(") + (landscape ? "true" : "false") + ");\n}\n";
+        return text;
+    }
+};
