@@ -34,7 +34,8 @@ void TurnLog::Turn(const char* what, bool withState)
     Player* player = session ? session->GetCurrentPlayer() : nullptr;
     if (!player)
         return;
-    RunLog::Note(("turn " + std::to_string(session->GetTurnCounter()) + ": " + NameOf(player) + ' ' + what).c_str());
+    RunLog::Note(
+        ("turn " + std::to_string(session->GetTurnCounter()) + ": " + NameOf(player) + ' ' + what).c_str());
     if (withState)
         State();
 }
@@ -86,7 +87,7 @@ void TurnLog::Peaks()
         return;
     const Heap* heap = Heap::Current();
     const ResourceCache* cache = ResourceCache::Current();
-    std::string line = "session: heap peak " + std::to_string(heap ? heap->PeakBytes() : 0) + " bytes, cache peak " +
-                       std::to_string(cache ? cache->Peak() : 0) + " bytes";
+    std::string line = "session: heap peak " + std::to_string(heap ? heap->PeakBytes() : 0) +
+                       " bytes, cache peak " + std::to_string(cache ? cache->Peak() : 0) + " bytes";
     RunLog::Note(line.c_str());
 }

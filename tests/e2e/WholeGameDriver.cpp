@@ -33,7 +33,8 @@ TurnScript WholeGameDriver::NewGame(const Choice& choice)
         .Tap(menu + "Character.CaptionFrame")
         .Tap(menu + "Character.ContentFrame.Card")
         .Tap("MainScreen.CharacterSelection.ScrollFrame." + choice.nation + ".CaptionFrame")
-        .Tap("MainScreen.CharacterSelection.ScrollFrame." + choice.nation + ".ContentFrame." + choice.character)
+        .Tap("MainScreen.CharacterSelection.ScrollFrame." + choice.nation + ".ContentFrame." +
+             choice.character)
         .Tap(menu + "Character.CaptionFrame")
         .Tap(menu + "Map.CaptionFrame")
         .Tap(menu + "Map.ContentFrame.Card")
@@ -45,7 +46,10 @@ TurnScript WholeGameDriver::NewGame(const Choice& choice)
             .Tap(menu + "Difficulty.CaptionFrame");
     for (int i = 0; i < choice.fewerPlayers; ++i)
         script.Tap(menu + "MapControls.PlayersNumber.DecButton");
-    script.Shot("new-game").Tap("MainScreen.NewGameMenu.FooterFrame.StartButton").Wait("TurnDialog", 10000).Key(13);
+    script.Shot("new-game")
+        .Tap("MainScreen.NewGameMenu.FooterFrame.StartButton")
+        .Wait("TurnDialog", 10000)
+        .Key(13);
     return script;
 }
 
@@ -72,8 +76,8 @@ bool WholeGameDriver::Run(const TurnScript& script, std::string& error)
                                    "--log", scratch / (name + ".log")});
     if (outcome.exitCode == 0 && outcome.error.empty())
         return true;
-    error = name + " ended with " + std::to_string(outcome.exitCode) + ": " + outcome.error + "\nits script:\n" +
-            script.Text();
+    error = name + " ended with " + std::to_string(outcome.exitCode) + ": " + outcome.error +
+            "\nits script:\n" + script.Text();
     return false;
 }
 
@@ -98,7 +102,8 @@ std::map<std::string, std::string> WholeGameDriver::Outputs() const
     for (const auto& entry : std::filesystem::directory_iterator(shots))
         outputs["shots/" + entry.path().filename().string()] = TempFolder::Read(entry.path().string());
     for (const auto& entry : std::filesystem::directory_iterator(game))
-        if (entry.is_regular_file() && entry.path().extension() != ".wad" && entry.path().filename() != program)
+        if (entry.is_regular_file() && entry.path().extension() != ".wad" &&
+            entry.path().filename() != program)
             outputs[entry.path().filename().string()] = TempFolder::Read(entry.path().string());
     return outputs;
 }

@@ -20,11 +20,12 @@ constexpr int Rounds = 120000;
 
 // The first land of the list that the player's lands touch and `owner` holds ("free", or any
 // other player's when empty); "" when there is none.
-std::string BorderLand(const WholeGameLog::TurnState& state, const std::string& player, const std::string& owner,
-                       bool withoutFortress)
+std::string BorderLand(const WholeGameLog::TurnState& state, const std::string& player,
+                       const std::string& owner, bool withoutFortress)
 {
     for (const WholeGameLog::LandState* land : state.Borders(player))
-        if ((owner.empty() ? land->owner != "free" : land->owner == owner) && !(withoutFortress && land->fortress))
+        if ((owner.empty() ? land->owner != "free" : land->owner == owner) &&
+            !(withoutFortress && land->fortress))
             return land->id;
     return "";
 }
@@ -101,9 +102,9 @@ std::map<std::string, std::string> PlayLostGame(const std::string& program, cons
     for (const auto& [name, contents] : outputs)
         if (name.rfind("run-", 0) == 0)
             logs += contents;
-    for (const char* form : {"MainScreen", "TurnDialog", "GameMenu", "StatusDialog", "ProductionDialog", "MessageBox",
-                             "ReportDialog", "LandsDialog", "HelpDialog", "DiplomacyDialog", "PrefsDialog",
-                             "TransferDialog", "ScoutDialog"})
+    for (const char* form : {"MainScreen", "TurnDialog", "GameMenu", "StatusDialog", "ProductionDialog",
+                             "MessageBox", "ReportDialog", "LandsDialog", "HelpDialog", "DiplomacyDialog",
+                             "PrefsDialog", "TransferDialog", "ScoutDialog"})
         EXPECT_NE(logs.find(std::string("form shown ") + form + "\n"), std::string::npos) << form;
     // E2E_KEEP=FOLDER keeps the logs and pictures of the play there, to look at.
     if (const char* keep = std::getenv("E2E_KEEP"))
@@ -115,7 +116,8 @@ std::map<std::string, std::string> PlayLostGame(const std::string& program, cons
     return outputs;
 }
 
-void ExpectSame(const std::map<std::string, std::string>& first, const std::map<std::string, std::string>& second)
+void ExpectSame(const std::map<std::string, std::string>& first,
+                const std::map<std::string, std::string>& second)
 {
     EXPECT_EQ(first.size(), second.size());
     for (const auto& [name, contents] : first)
