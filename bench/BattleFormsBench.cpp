@@ -1,0 +1,148 @@
+// An attack a person watches, over the whole game (a person against three computers on Fenreach,
+// the person's army of knights against a free neighbour's garrison), played with real taps: the
+// attack dialog accepted with the quick battle ticked, the battle started in the battle dialog at
+// its 50 ticks per second, the victory dialog closed.
+// - AttackInBattleDialog: the wall time of the attack, drawing included, beside memcpy of the
+//   screen's pixels (x_memcpy); the counters give the simulated seconds of a run (the harness's
+//   virtual clock, the script's taps included), the wall milliseconds per simulated second, and the
+//   memory figure's peak in bytes and as a share of the device's 8 MB (heap_of_8mb).
+
+#include "app/screens/MapScreen.h"
+#include "bench/BaselineRun.h"
+#include "foundation/memory/Heap.h"
+#include "foundation/memory/MemoryFigure.h"
+#include "foundation/settings/MemorySettings.h"
+#include "tests/app/support/GameHarness.h"
+#include "ui/actions/Action.h"
+#include "world/map/Land.h"
+#include "world/map/Map.h"
+#include "world/military/Army.h"
+#include "world/people/Character.h"
+#include "world/players/Player.h"
+#include "world/session/Session.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+class AttackGame
+{
+public:
+    AttackGame(i16 width, i16 height)
+    {
+        GameHarness::Setup setup;
+        setup.width = width;
+        setup.height = height;
+        setup.options.newGame = true;
+        setup.files = {{"Data/BattleFormsBench.dat", "BattleFormsBench : Preferences\n{\n"
+                                                     "    Map : String(\"Fenreach\");\n"
+                                                     "    GameType : String(\"Single\");\n"
+                                                     "    PlayersNumber : Integer(4);\n"
+                                                     "    ShowTurnInfo : Boolean(false);\n"
+                                                     "    EnableMusic : Boolean(false);\n"
+                                                     "    FastMoves : Boolean(true);\n}\n"}};
+        game = std::make_unique<GameHarness>(setup);
+        Session* session = Session::Current();
+        Player* person = session ? session->GetCurrentPlayer() : nullptr;
+        Land* location = person ? person->GetLocation() : nullptr;
+        if (!game->IsRunning() || !location || !session->GetMap())
+            return;
+        for (Land* land : session->GetMap()->GetLands())
+            if (!target && !land->GetOwner() && !land->GetFortress() && location->IsNeighbor(land) &&
+                land->GetNation() != person->GetCharacter()->GetNation())
+                target = land;
+        if (!target)
+            return;
+        Set(person->GetCampaign(), {{"Knight", 30}, {"Archer", 20}});
+        Set(target->GetGuard(), {{"Militia", 20}, {"Archer", 6}});
+        person->GetOptions().SetBoolean(Player::QuickBattleOption, false);
+        Session::SetSelectedLand(target);
+    }
+    bool IsReady() const { return target != nullptr; }
+
+    // The whole attack; false when the script did not play out.
+    bool Attack()
+    {
+        const std::string script = "0 wait @AttackDialog 1000\n"
+                                   "+100 tap @AttackDialog.QuickCheck\n"
+                                   "+100 tap @AttackDialog.BottomFrame.ButtonsFrame.AcceptButton\n"
+                                   "+0 wait @BattleDialog 2000\n"
+                                   "+100 tap @BattleDialog.BottomFrame.ButtonsFrame.StartButton\n"
+                                   "+0 wait @VictoryDialog 600000\n"
+                                   "+100 key 13\n";
+        std::string error;
+        return game->PlayDuring(
+            script, [] { MapScreen::Current()->FindAction("Attack")->ExecuteNoArg(); }, error);
+    }
+
+    std::unique_ptr<GameHarness> game;
+    Land* target = nullptr;
+
+private:
+    static void Set(Army& army, std::initializer_list<std::pair<const char*, u16>> counts)
+    {
+        army.ClearToWorld();
+        for (const auto& [id, count] : counts)
+            if (ArmyEntry* entry = army.FindByName(id))
+                entry->SetCount(count);
+    }
+};
+
+void AttackInBattleDialog(benchmark::State& state)
+{
+    const i16 width = i16(state.range(0));
+    const i16 height = i16(state.range(1));
+    std::unique_ptr<AttackGame> game;
+    std::vector<u16> from(size_t(width) * height, 0x1234);
+    std::vector<u16> to(from.size());
+    double simulated = 0;
+    double simulatedTotal = 0;
+    double wall = 0;
+    double peak = 0;
+    bool failed = false;
+    BaselineRun run(state,
+                    {{"x_memcpy", [&] { std::memcpy(to.data(), from.data(), from.size() * sizeof(u16)); }}});
+    run.Run(
+        [&]
+        {
+            // One game at a time: the harness installs the host's hooks.
+            game.reset();
+            game = std::make_unique<AttackGame>(width, height);
+        },
+        [&]
+        {
+            if (!game->IsReady())
+            {
+                failed = true;
+                return;
+            }
+            const DWORD start = game->game->Clock();
+            const auto wallStart = std::chrono::steady_clock::now();
+            failed = !game->Attack() || failed;
+            wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+            simulated = double(game->game->Clock() - start) / 1000;
+            simulatedTotal += simulated;
+            peak = std::max(peak, double(MemoryFigure::Peak(Heap::Current())));
+        });
+    game.reset();
+    if (failed)
+        state.SkipWithError("no game, no free neighbour, or the attack did not play out");
+    state.counters["simulated_s"] = simulated;
+    state.counters["ms_per_simulated_s"] = simulatedTotal > 0 ? wall * 1000 / simulatedTotal : 0;
+    state.counters["figure_peak_bytes"] = peak;
+    state.counters["heap_of_8mb"] = MemoryFigure::PercentOfDevice(peak) / 100;
+}
+BENCHMARK(AttackInBattleDialog)
+    ->Args({240, 320})
+    ->Args({480, 640})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+} // namespace
