@@ -341,6 +341,7 @@ void HostScript::Start(HostBackend& target, DWORD now)
     start = now;
     previousDue = now;
     next = 0;
+    observed = 0;
     failure.clear();
     failureCode = 0;
     backend->AddService(this);
@@ -351,6 +352,21 @@ void HostScript::Stop()
     if (backend)
         backend->RemoveService(this);
     backend = nullptr;
+}
+
+void HostScript::ObservePrevious()
+{
+    if (observer && next > 0 && observed < next)
+    {
+        observed = next;
+        observer(steps[next - 1]);
+    }
+}
+
+void HostScript::FinishObserving()
+{
+    if (failure.empty() && next >= steps.size())
+        ObservePrevious();
 }
 
 bool HostScript::Done() const
@@ -410,6 +426,7 @@ void HostScript::Run(DWORD now)
         const DWORD due = DueTime();
         if (!HasCome(due, now) || Blocked(step, now))
             return;
+        ObservePrevious();
         if (step.verb == Verb::Wait)
         {
             ScriptResolver* resolver = ScriptResolver::Current();

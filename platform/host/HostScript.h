@@ -35,7 +35,9 @@
 #include "platform/host/HostService.h"
 #include "platform/host/WinTypes.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class HostBackend;
@@ -92,6 +94,12 @@ public:
     void Start(HostBackend& target, DWORD now);
     // Leaves the backend's services.
     void Stop();
+    // Calls the observer with each step once its input has been handled: when the next step is
+    // due (or the script is played out, FinishObserving); a host that reports what each line did
+    // (the form viewer's dump) watches so. None: nothing is called.
+    void Observe(std::function<void(const Step&)> stepObserver) { observer = std::move(stepObserver); }
+    // The last step's call, once the script is played out; nothing when it was made already.
+    void FinishObserving();
     // Whether a failure asks the window to close (so by default; a host that runs the pump itself
     // and stops at Done needs no close).
     void CloseOnFailure(bool close) { closeOnFailure = close; }
@@ -120,7 +128,12 @@ private:
     bool Point(const Step& step, int& x, int& y, std::string& why) const;
     void Fail(const Step& step, const std::string& why, int code);
 
+    // The observer's call for the step before `next`, once.
+    void ObservePrevious();
+
     std::vector<Step> steps;
+    std::function<void(const Step&)> observer;
+    std::size_t observed = 0;
     HostBackend* backend = nullptr;
     DWORD start = 0;
     // When the step before `next` was due (a met wait: when it was met).

@@ -1,6 +1,7 @@
 #include "tools/formview/FormViewer.h"
 
 #include "app/GameClasses.h"
+#include "app/NewGameChoice.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
@@ -8,6 +9,7 @@
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/FileList.h"
+#include "foundation/settings/Settings.h"
 #include "foundation/text/String.h"
 #include "foundation/text/StringList.h"
 #include "media/canvas/ScreenCanvas.h"
@@ -19,7 +21,13 @@
 #include "ui/components/Frame.h"
 #include "ui/forms/Form.h"
 #include "ui/looks/StyleManager.h"
+#include "world/map/Land.h"
+#include "world/map/Map.h"
+#include "world/players/Player.h"
+#include "world/rules/World.h"
+#include "world/session/Session.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -86,6 +94,7 @@ void FormViewer::Trace(std::function<void(const std::string&)> print)
 FormViewer::~FormViewer()
 {
     script.Stop();
+    session.reset();
     // The World goes while the documents it was read from exist; then the forms, styles and
     // documents, while the pictures and sounds they use still exist.
     if (startup)
@@ -184,9 +193,86 @@ Form* FormViewer::ShowForm(const char* name)
     Form* form = record ? App().CreateForm(*record) : nullptr;
     if (!form)
         return nullptr;
+    form->SetModal(false);
     form->Show();
     App().Update();
     return form;
+}
+
+bool FormViewer::StartGame(const std::string& map, u32 seed, u32 rounds, const std::string& land,
+                           std::string& error)
+{
+    World* world = World::Current();
+    Settings* settings = Settings::Current();
+    if (!world || !settings)
+    {
+        error = "the program's data hold no world";
+        return false;
+    }
+    settings->SetString("Map", map.c_str());
+    settings->SetString("GameType", "Single");
+    NewGameChoice choice;
+    if (!choice.Read(*world, settings))
+    {
+        error = std::string("no game on \"") + map + "\": " + choice.Why();
+        return false;
+    }
+    if (!choice.GetMap() || map != choice.GetMap()->GetId().CStr())
+    {
+        error = "no map \"" + map + "\"";
+        return false;
+    }
+    choice.Store(*settings);
+    std::srand(seed);
+    session.reset(choice.MakeSession());
+    if (!session || !session->IsUsable())
+    {
+        session.reset();
+        error = "the new game cannot be played on " + map;
+        return false;
+    }
+    session->Start();
+    // Turns move on as the map screen's timer moves them: the next player once a turn has ended.
+    // Every whole round ends the person's turn once.
+    u32 ended = 0;
+    for (u32 moves = 0; moves < 10000; ++moves)
+    {
+        Player* current = session->GetCurrentPlayer();
+        if (!current)
+            break;
+        if (current->IsHuman() && !current->GetTurnDone())
+        {
+            if (ended == rounds)
+                break;
+            ++ended;
+            current->EndTurn();
+        }
+        if (session->IsTurnEnded() || current->GetTurnDone())
+            session->NextTurn();
+    }
+    Player* person = session->GetCurrentPlayer();
+    if (!person || !person->IsHuman() || person->GetTurnDone())
+    {
+        error = "the person's turn did not come";
+        return false;
+    }
+    Land* selected = person->GetLocation();
+    if (!land.empty())
+    {
+        selected = session->GetMap() ? session->GetMap()->FindLand(land.c_str()) : nullptr;
+        if (!selected)
+        {
+            error = "no land \"" + land + "\" on " + map;
+            return false;
+        }
+    }
+    Session::SetSelectedLand(selected);
+    return true;
+}
+
+void FormViewer::ObserveSteps(std::function<void(const HostScript::Step&)> observer)
+{
+    script.Observe(std::move(observer));
 }
 
 bool FormViewer::Play(const std::string& text, std::string& error)
@@ -203,6 +289,7 @@ bool FormViewer::Play(const std::string& text, std::string& error)
     // step, a tick) and executes what is queued.
     while (!script.Done() && !App().IsQuitting())
         App().ProcessEvents();
+    script.FinishObserving();
     script.Stop();
     error = script.Failure();
     return error.empty();

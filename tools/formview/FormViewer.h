@@ -39,6 +39,7 @@ class ApplicationMonitor;
 class Form;
 class Node;
 class ScreenCanvas;
+class Session;
 
 class FormViewer
 {
@@ -71,8 +72,18 @@ public:
     // document's archive path ("/Gallery/Buttons.dat") and root, in the order found.
     std::vector<std::pair<std::string, const Node*>> AddArchiveDocuments(const char* folder);
     // The form of the record of that name (any document), made, shown and painted; null when no
-    // record of that name makes a form.
+    // record of that name makes a form. A modal form is shown without its own loop, which would
+    // wait for input before the script could give it.
     Form* ShowForm(const char* name);
+    // A new game on the map of that identifier (a person against the computers, as the new-game
+    // preferences say), headless: the random numbers seeded, `rounds` whole rounds played first
+    // (the person's turns ended as they come), then the person's turn open with the land of that
+    // identifier selected (none given: the person's location). False with the reason in `error`.
+    // The viewer owns the game; it ends before the world does.
+    bool StartGame(const std::string& map, u32 seed, u32 rounds, const std::string& land, std::string& error);
+    // Calls the observer with each step of the scripts played from now on, once its input was
+    // handled (HostScript::Observe).
+    void ObserveSteps(std::function<void(const HostScript::Step&)> observer);
     // Reads the script for the screen as the forms see it and runs the Application until it is
     // played out (every step taken and its input handled), it failed, or the Application quits.
     // False with "line N: why" in `error` when the script is refused or one of its steps failed.
@@ -112,6 +123,8 @@ private:
     GameHooks hooks;
     std::unique_ptr<ObjectStore> store;
     Application* application = nullptr;
+    // The game of StartGame; none before.
+    std::unique_ptr<Session> session;
     // Clears what no form covers at each update, and traces.
     std::unique_ptr<ViewerMonitor> monitor;
 };

@@ -4,6 +4,7 @@
 #include "platform/host/HostLogFile.h"
 #include "tools/common/CommandLine.h"
 #include "tools/formview/FormCheck.h"
+#include "tools/formview/FormDump.h"
 #include "tools/formview/FormViewer.h"
 #include "ui/forms/Form.h"
 
@@ -20,7 +21,8 @@ namespace
 {
 const char* const Usage =
     "usage: formview FILE... --form NAME... [--screen WxH] [--orientation 1] [--archives DIR]...\n"
-    "                [--headless] [--script SCRIPT] [--log FILE] [--layout] [--trace]\n"
+    "                [--headless] [--script SCRIPT] [--log FILE] [--layout] [--trace] [--dump]\n"
+    "       formview [FILE...] --game MAP [--seed S] [--rounds N] [--land ID] --form NAME... ...\n"
     "       formview check FILE... [--screen WxH] [--orientation 1] [--archives DIR]...\n"
     "Shows the forms of the records NAME (each --form opens one, in order, over the ones before) in a\n"
     "window; check prints what form records ask for in vain and fails when it printed anything.\n"
@@ -35,6 +37,14 @@ const char* const Usage =
     "  --log FILE         writes each step and each action run with its time into FILE\n"
     "  --layout           prints every component's path and rectangle at the end\n"
     "  --trace            prints each update's dirty rectangles and every copy to the screen\n"
+    "  --game MAP         the forms over a new game on the map MAP (a person against the\n"
+    "                     computers, headless), at the person's turn; FILE is then optional\n"
+    "  --seed S           the game's random numbers seeded with S (0 by default)\n"
+    "  --rounds N         N whole rounds played first, the computers' turns among them\n"
+    "  --land ID          the land ID selected (by default the person's field army's)\n"
+    "  --dump             after each line of the script, one JSON line for every named component\n"
+    "                     of the visible forms: path, class, visible, enabled, caption, check and\n"
+    "                     a panel's quantities\n"
     "Exit codes: 0 done, 1 the work failed (check: warnings printed), 2 a wrong command line.\n";
 
 int Fail(const std::string& message)
@@ -63,7 +73,22 @@ struct Options
     std::string log;
     bool layout = false;
     bool trace = false;
+    bool dump = false;
+    std::string game;
+    u32 seed = 0;
+    u32 rounds = 0;
+    std::string land;
 };
+
+bool ParseCount(const char* text, u32& value)
+{
+    char* end = nullptr;
+    const unsigned long parsed = std::strtoul(text, &end, 10);
+    if (!*text || *end || text[0] == '-' || parsed > 1000000000ul)
+        return false;
+    value = u32(parsed);
+    return true;
+}
 
 bool ParseScreen(const std::string& text, int& width, int& height)
 {
@@ -125,13 +150,31 @@ bool Parse(int argc, char** argv, Options& options)
             options.layout = true;
         else if (argument == "--trace")
             options.trace = true;
+        else if (argument == "--dump")
+            options.dump = true;
+        else if (argument == "--game" && hasValue && !options.check)
+            options.game = argv[++i];
+        else if (argument == "--seed" && hasValue && !options.check)
+        {
+            if (!ParseCount(argv[++i], options.seed))
+                return Misuse("--seed takes a number");
+        }
+        else if (argument == "--rounds" && hasValue && !options.check)
+        {
+            if (!ParseCount(argv[++i], options.rounds) || options.rounds > 1000)
+                return Misuse("--rounds takes a number up to 1000");
+        }
+        else if (argument == "--land" && hasValue && !options.check)
+            options.land = argv[++i];
         else if (!argument.empty() && argument[0] == '-')
             return Misuse("unknown option or missing value: " + argument);
         else
             options.files.push_back(argument);
     }
-    if (options.files.empty())
+    if (options.files.empty() && options.game.empty())
         return Misuse("needs FILE");
+    if (options.game.empty() && (options.seed || options.rounds || !options.land.empty()))
+        return Misuse("--seed, --rounds and --land need --game MAP");
     if (!options.check && options.forms.empty())
         return Misuse("needs --form NAME");
     if (options.archives.empty())
@@ -212,6 +255,12 @@ int FormviewTool::Run(int argc, char** argv)
     const auto print = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
     if (options.trace)
         viewer.Trace(print);
+    if (!options.game.empty() &&
+        !viewer.StartGame(options.game, options.seed, options.rounds, options.land, error))
+        return Fail(error);
+    if (options.dump)
+        viewer.ObserveSteps([&viewer](const HostScript::Step& step)
+                            { std::fputs(FormDump::Lines(viewer.App(), step.line).c_str(), stdout); });
     for (const std::string& form : options.forms)
     {
         if (!viewer.ShowForm(form.c_str()))

@@ -206,3 +206,51 @@ TEST_F(FormviewToolTest, SeveralFormsOpenInOrder)
     EXPECT_LT(run.output.find("Backdrop "), buttons) << run.output;
     EXPECT_LT(buttons, notice) << run.output;
 }
+
+// Over a seeded game on Fenreach the trade dialog shows the person's treasury and market; after
+// each line of the script the dump gives the projection: one grain sold (a tap on the sale spin's
+// single arrow) adds its price to the money and takes it from the goods, and the market holds it.
+// The options of the game need --game.
+TEST_F(FormviewToolTest, DumpsTheProjectionOfATradeAfterEachLine)
+{
+    Write(folder / "sell.txt", "0 wait @TradeDialog 1000\n+100 tap @TradeDialog.Goods.Grain.SellSpin\n");
+    const Result run = Formview("--game Fenreach --seed 1 --form TradeDialog --headless --dump --script " +
+                                    (folder / "sell.txt").string(),
+                                folder);
+    ASSERT_EQ(run.code, 0) << run.output;
+    const auto find = [&run](int line, const std::string& path)
+    {
+        const std::string key = "{\"line\":" + std::to_string(line) + ",\"path\":\"" + path + "\"";
+        const size_t at = run.output.find(key);
+        return at == std::string::npos ? std::string()
+                                       : run.output.substr(at, run.output.find('\n', at) - at);
+    };
+    const auto quantity = [](const std::string& json, const std::string& id)
+    {
+        const size_t at = json.find("\"" + id + "\":");
+        return at == std::string::npos ? -1 : std::atoi(json.c_str() + at + id.size() + 3);
+    };
+    const std::string moneyBefore = find(1, "TradeDialog.TopFrame.MoneyInfo");
+    const std::string moneyAfter = find(2, "TradeDialog.TopFrame.MoneyInfo");
+    const std::string goodsBefore = find(1, "TradeDialog.TopFrame.StockInfo");
+    const std::string goodsAfter = find(2, "TradeDialog.TopFrame.StockInfo");
+    const std::string marketBefore = find(1, "TradeDialog.MarketFrame.MarketInfo");
+    const std::string marketAfter = find(2, "TradeDialog.MarketFrame.MarketInfo");
+    ASSERT_FALSE(moneyBefore.empty() || moneyAfter.empty()) << run.output;
+    EXPECT_NE(find(1, "TradeDialog.Goods.Grain.SellLabel").find("\"caption\":\"0\""), std::string::npos);
+    EXPECT_NE(find(2, "TradeDialog.Goods.Grain.SellLabel").find("\"caption\":\"1\""), std::string::npos);
+    EXPECT_EQ(quantity(goodsAfter, "Grain"), quantity(goodsBefore, "Grain") - 1);
+    EXPECT_EQ(quantity(marketAfter, "Grain"), quantity(marketBefore, "Grain") + 1);
+    EXPECT_GT(quantity(moneyAfter, "Crowns"), quantity(moneyBefore, "Crowns"));
+    EXPECT_NE(find(1, "TradeDialog.BottomFrame.ButtonsFrame.AcceptButton").find("\"enabled\":false"),
+              std::string::npos);
+    EXPECT_NE(find(2, "TradeDialog.BottomFrame.ButtonsFrame.AcceptButton").find("\"enabled\":true"),
+              std::string::npos);
+
+    EXPECT_EQ(
+        Formview("--game Nowhere --form TradeDialog --headless --script " + (folder / "sell.txt").string(),
+                 folder)
+            .code,
+        1);
+    EXPECT_EQ(Formview("x.dat --rounds 2 --form TradeDialog", folder).code, 2);
+}
