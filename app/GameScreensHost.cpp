@@ -1,6 +1,7 @@
 #include "app/GameScreensHost.h"
 
 #include "app/GameApplication.h"
+#include "app/TurnLog.h"
 #include "app/dialogs/DefeatDialog.h"
 #include "app/dialogs/DefendDialog.h"
 #include "app/dialogs/SystemDialog.h"
@@ -9,31 +10,10 @@
 #include "app/screens/BattleScreen.h"
 #include "app/screens/MapScreen.h"
 #include "app/views/MapView.h"
-#include "foundation/RunLog.h"
 #include "ui/app/Application.h"
-#include "world/people/Character.h"
 #include "world/players/Player.h"
 #include "world/rules/PreferenceCatalogue.h"
 #include "world/session/Session.h"
-
-#include <string>
-
-namespace
-{
-void NoteTurn(const char* what)
-{
-    Session* session = Session::Current();
-    Player* player = session ? session->GetCurrentPlayer() : nullptr;
-    if (!player)
-        return;
-    const Character* character = player->GetCharacter();
-    std::string line = "turn " + std::to_string(session->GetTurnCounter()) + ": ";
-    line += character && character->GetName() ? character->GetName() : "?";
-    line += ' ';
-    line += what;
-    RunLog::Note(line.c_str());
-}
-} // namespace
 
 u8 GameScreensHost::RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode)
 {
@@ -50,7 +30,7 @@ void GameScreensHost::ShowTurnInfo(Player* player, const char* text)
 
 void GameScreensHost::BeginTurn()
 {
-    NoteTurn("starts");
+    TurnLog::Turn("starts", true);
     if (MapScreen* screen = MapScreen::Current())
         screen->BeginTurn();
 }
@@ -63,7 +43,7 @@ void GameScreensHost::EnableMapScreen()
 
 void GameScreensHost::DisableMapScreen()
 {
-    NoteTurn("ends");
+    TurnLog::Turn("ends", false);
     if (MapScreen* screen = MapScreen::Current())
         screen->SetEnabled(false);
 }

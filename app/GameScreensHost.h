@@ -5,8 +5,8 @@
 // operation goes to the current GameApplication or to the screen or view that serves it, and keeps
 // the base's do-nothing answer while there is none. Installed by GameHooks.
 //
-// With a run log installed, every turn's start and end are noted: "turn N: NAME starts",
-// "turn N: NAME ends" (the turn counter and the player's character).
+// With a run log installed, every turn's start and end are noted, the start with the state of
+// every player and land (TurnLog).
 
 #include "world/rules/GameScreens.h"
 

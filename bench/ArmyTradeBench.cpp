@@ -1,0 +1,142 @@
+// The army and trade dialogs over a new game on Fenreach (a person against three computers, at the
+// person's first turn, the map screen open):
+// - TradeSpinHeld: the trade dialog at 480x640 with the grain's sale spin held: one repeat per
+//   iteration (the spin's first part fires, the dialog projects the trade again, sets every
+//   control's limits and the screen is updated), with the pixels copied per repeat (copied_pixels)
+//   beside the spin's own area (spin_pixels), and memcpy of the copied pixels (x_pixels_memcpy);
+// - RecruitDialogMemory: the memory figure's peak with the map screen and the recruit dialog open
+//   and painted, in bytes and as a share of the device's 8 MB (heap_of_8mb).
+
+#include "app/GameApplication.h"
+#include "app/controls/SpinControl.h"
+#include "app/controls/TradeControl.h"
+#include "app/dialogs/RecruitDialog.h"
+#include "app/dialogs/TradeDialog.h"
+#include "bench/BaselineRun.h"
+#include "foundation/geometry/Point.h"
+#include "foundation/geometry/Rect.h"
+#include "foundation/memory/Heap.h"
+#include "foundation/memory/MemoryFigure.h"
+#include "tests/app/support/DialogGame.h"
+#include "ui/app/Application.h"
+#include "ui/app/ApplicationMonitor.h"
+#include "world/players/Player.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+namespace
+{
+// Counts the pixels the forms copy onto the screen.
+class CopiedPixels : public ApplicationMonitor
+{
+public:
+    CopiedPixels() { ApplicationMonitor::Install(this); }
+    void ScreenCopied(const Rect& part, const Point&) override
+    {
+        pixels += u64(part.Width() > 0 ? part.Width() : 0) * u64(part.Height() > 0 ? part.Height() : 0);
+    }
+
+    u64 pixels = 0;
+};
+
+void TradeSpinHeld(benchmark::State& state)
+{
+    DialogGame::Setup setup;
+    setup.width = 480;
+    setup.height = 640;
+    DialogGame game(setup);
+    auto* dialog = game.IsRunning()
+                       ? dynamic_cast<TradeDialog*>(game.Harness().Game().Forms().ShowForm("TradeDialog"))
+                       : nullptr;
+    auto* grain = dialog ? dynamic_cast<TradeControl*>(dialog->FindChild("Grain")) : nullptr;
+    SpinControl* spin = grain ? grain->SellSpin() : nullptr;
+    if (!spin)
+    {
+        state.SkipWithError("no game or no trade dialog with a grain control");
+        return;
+    }
+    Application& application = game.Harness().App();
+    // Shown without a modal loop, so that the benchmark goes on while it is open.
+    dialog->SetModal(false);
+    dialog->Open();
+    application.Update();
+    CopiedPixels meter;
+    // A sale that reached everything owned starts again, outside the timing.
+    const auto prepare = [&]
+    {
+        if (grain->Sell() >= grain->MostSell())
+        {
+            grain->SetValues(0, 0);
+            dialog->UpdateControls();
+            application.Update();
+        }
+        meter.pixels = 0;
+    };
+    const auto repeat = [&]
+    {
+        spin->FireEvent("Signal1");
+        application.Update();
+    };
+    prepare();
+    repeat();
+    const size_t pixels = size_t(meter.pixels);
+    std::vector<u16> frame(pixels > 0 ? pixels : 1, 0x1234);
+    std::vector<u16> copy(frame.size(), 0);
+    u64 copied = 0;
+    u64 repeats = 0;
+    BaselineRun run(state, {{"x_pixels_memcpy", [&]
+                             {
+                                 std::memcpy(copy.data(), frame.data(), pixels * sizeof(u16));
+                                 benchmark::DoNotOptimize(copy.data());
+                                 benchmark::ClobberMemory();
+                             }}});
+    run.Run(prepare,
+            [&]
+            {
+                repeat();
+                copied += meter.pixels;
+                ++repeats;
+            });
+    state.counters["copied_pixels"] = repeats ? double(copied) / double(repeats) : 0;
+    state.counters["spin_pixels"] = double(spin->Width()) * spin->Height();
+    dialog->Close();
+}
+BENCHMARK(TradeSpinHeld)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void RecruitDialogMemory(benchmark::State& state)
+{
+    double peak = 0;
+    for (auto _ : state)
+    {
+        DialogGame::Setup setup;
+        setup.width = i16(state.range(0));
+        setup.height = i16(state.range(1));
+        DialogGame game(setup);
+        auto* dialog =
+            game.IsRunning()
+                ? dynamic_cast<RecruitDialog*>(game.Harness().Game().Forms().ShowForm("RecruitDialog"))
+                : nullptr;
+        if (!dialog)
+        {
+            state.SkipWithError("no game or no recruit dialog");
+            return;
+        }
+        DialogGame::Select(DialogGame::Current()->GetLocation());
+        dialog->SetModal(false);
+        dialog->Open();
+        game.Harness().App().Update();
+        peak = double(MemoryFigure::Peak(Heap::Current()));
+        dialog->Close();
+    }
+    state.counters["figure_peak_bytes"] = peak;
+    state.counters["heap_of_8mb"] = MemoryFigure::PercentOfDevice(peak) / 100;
+}
+BENCHMARK(RecruitDialogMemory)
+    ->Args({240, 320})
+    ->Args({480, 640})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+} // namespace
