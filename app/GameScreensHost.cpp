@@ -7,6 +7,7 @@
 #include "app/dialogs/SystemDialog.h"
 #include "app/dialogs/TurnDialog.h"
 #include "app/dialogs/VictoryDialog.h"
+#include "app/screens/BattleScreen.h"
 #include "app/screens/MapScreen.h"
 #include "app/views/MapView.h"
 #include "ui/app/Application.h"
@@ -103,8 +104,18 @@ void GameScreensHost::ShowBattleResult(bool victory, Land* land, const Army& att
 void GameScreensHost::ReturnFromBattle()
 {
     MapScreen* screen = MapScreen::Current();
-    if (screen && screen->IsOpen() && PreferenceCatalogue::GetBoolean("EnableMusic"))
-        screen->PlayMusic();
+    if (screen && screen->IsOpen())
+    {
+        if (PreferenceCatalogue::GetBoolean("EnableMusic"))
+            screen->PlayMusic();
+        return;
+    }
+    // The battle was shown on the battle screen: the map screen takes its place.
+    if (BattleScreen* battle = BattleScreen::Current(); battle && battle->IsOpen())
+        battle->Close();
+    GameApplication* game = GameApplication::Current();
+    if (auto* map = dynamic_cast<MapScreen*>(game ? game->ShowMapScreen() : nullptr))
+        map->Refresh();
 }
 
 void GameScreensHost::OpenSystemDialog()

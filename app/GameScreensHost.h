@@ -36,8 +36,9 @@ public:
     // record.
     void ShowBattleResult(bool victory, Land* land, const Army& attackerLosses,
                           const Army& defenderLosses) override;
-    // The map screen stays open through a battle until the battle screen exists: its music
-    // starts again.
+    // After an attack's battle: the map screen's music starts again when it stayed open (the
+    // battle ran unseen or in the battle dialog); otherwise the battle screen closes and the map
+    // screen is shown and refreshed.
     void ReturnFromBattle() override;
     // Opens the statistics dialog the start-up made; nothing without one.
     void OpenSystemDialog() override;
