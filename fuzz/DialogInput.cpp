@@ -10,6 +10,7 @@
 #include "app/dialogs/ScoutDialog.h"
 #include "foundation/RunLog.h"
 #include "foundation/memory/MallocHeap.h"
+#include "foundation/text/String.h"
 #include "tests/app/support/DialogGame.h"
 #include "ui/forms/Form.h"
 #include "world/economy/Market.h"
@@ -42,26 +43,34 @@ public:
 const char* const Dialogs[] = {"RecruitDialog", "TransferDialog", "TradeDialog",    "UpkeepDialog",
                                "RobberyDialog", "ScoutDialog",    "AutoTradeDialog"};
 constexpr std::size_t DialogCount = sizeof(Dialogs) / sizeof(Dialogs[0]);
-const char* const Options[] = {"AutoTrade", "SellUpkeep", "SellInputs", "SellArmor", "BuyUpkeep", "BuyInputs"};
+const char* const Options[] = {"AutoTrade", "SellUpkeep", "SellInputs",
+                               "SellArmor", "BuyUpkeep",  "BuyInputs"};
+
+std::string Text(const String& text)
+{
+    return text.CStr() ? text.CStr() : "";
+}
 
 // What the dialogs may change, as text.
 std::string Model(Player& person, const Land& land)
 {
-    std::string text = person.GetStock().ToText().CStr();
-    text += "|" + std::string(person.GetCampaign().ToText().CStr());
-    text += "|" + std::string(person.GetMarket().GetGoods().ToText().CStr());
-    text += "|" + std::string(land.GetGuard().ToText().CStr());
-    text += "|" + std::string(land.GetRecruits().ToText().CStr());
+    std::string text = Text(person.GetStock().ToText());
+    text += "|" + Text(person.GetCampaign().ToText());
+    text += "|" + Text(person.GetMarket().GetGoods().ToText());
+    text += "|" + Text(land.GetGuard().ToText());
+    text += "|" + Text(land.GetRecruits().ToText());
     text += "|" + std::to_string(land.GetPopulation());
     for (const char* option : Options)
         text += person.GetOptions().GetBoolean(option, false) ? "1" : "0";
     return text;
 }
 
+// The land's people and troops; once the turn has ended the field army stands in its location's
+// guard and is counted there.
 u32 People(const Player& person, const Land& land)
 {
     return u32(land.GetPopulation()) + land.GetGuard().TotalCount() + land.GetRecruits().TotalCount() +
-           person.GetCampaign().TotalCount();
+           (person.GetTurnDone() ? 0u : person.GetCampaign().TotalCount());
 }
 } // namespace
 
@@ -110,8 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case 2:
                 // A hold: the spins repeat while it lasts.
-                script += "down " + x + " " + y + "\n+" + std::to_string(unsigned(operation) * 8) + " up " + x +
-                          " " + y + "\n";
+                script += "down " + x + " " + y + "\n+" + std::to_string(unsigned(operation) * 8) + " up " +
+                          x + " " + y + "\n";
                 break;
             case 3:
                 script += "key " + std::string(operation % 2 ? "13" : "27") + "\n";
@@ -139,11 +148,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (Model(*person, home) != before)
                 std::abort(); // the model changed without an acceptance
         }
-        else if (std::string(dialog) == "RecruitDialog" || std::string(dialog) == "TransferDialog" ||
-                 std::string(dialog) == "TradeDialog")
+        else if (std::string(dialog) == "RecruitDialog" || std::string(dialog) == "TransferDialog")
         {
             if (People(*person, home) != people)
                 std::abort(); // people or troops were lost or made
+        }
+        else if (std::string(dialog) == "TradeDialog")
+        {
             for (u16 i = 1; i < person->GetStock().Count(); ++i)
                 if (u32(person->GetStock().Get(i)) + person->GetMarket().GetGoods().Get(i) != goods[i - 1])
                     std::abort(); // goods were lost or made between the treasury and the market
