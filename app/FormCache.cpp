@@ -1,6 +1,7 @@
 #include "app/FormCache.h"
 
 #include "app/FormSlot.h"
+#include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/memory/Heap.h"
@@ -34,10 +35,19 @@ void FormCache::MakeSlots()
 const Node* FormCache::FindFormRecord(const char* name, const char* type) const
 {
     const Node* layout = orientation == 1 ? landscapeRecord : portraitRecord;
+    Library* library = Library::Current();
     if (layout)
+    {
         if (const Node* child = layout->FindChild(name, type))
             return child;
-    Library* library = Library::Current();
+        // Each screen's document may bring its own part of the layout: a record of the layout's
+        // name in a later document holds the forms the first one lacks.
+        for (u16 i = 0; library && layout->GetName() && i < library->DocumentCount(); ++i)
+            if (const Node* part = library->GetDocument(i)->FindChild(layout->GetName());
+                part && part != layout)
+                if (const Node* child = part->FindChild(name, type))
+                    return child;
+    }
     return library ? library->FindNodeOrNull(name, type) : nullptr;
 }
 

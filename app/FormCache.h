@@ -13,8 +13,9 @@
 // never taken off the screen, and when nothing more can go the form is made anyway.
 //
 // A form's record is the child of that name of the world's layout record for the orientation
-// ("Landscape" or "Portrait"), else the first record of that name in the Library. A name without a
-// slot reuses the Application's hidden form of that name and makes one only when there is none.
+// ("Landscape" or "Portrait") or of a record of the same name in another document (each screen's
+// document may bring its part of the layout), else the first record of that name in the Library. A name
+// without a slot reuses the Application's hidden form of that name and makes one only when there is none.
 
 #include "app/FormSlot.h"
 #include "foundation/Types.h"

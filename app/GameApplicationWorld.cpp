@@ -3,6 +3,7 @@
 
 #include "app/GameApplication.h"
 #include "app/GameStartup.h"
+#include "app/screens/BattleScreen.h"
 #include "app/screens/MapScreen.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
@@ -65,6 +66,14 @@ void GameApplication::ApplyPreferences()
                     // The map screen reads the current player's display anew as it opens.
                     if (auto* map = dynamic_cast<MapScreen*>(rebuilt))
                         map->Refresh();
+                    else if (auto* battle = dynamic_cast<BattleScreen*>(rebuilt))
+                    {
+                        // The battle and its field stay: the screen shows them again in its mode.
+                        if (BattleScreen::IsBattleMode())
+                            battle->ShowBattle();
+                        else
+                            battle->ShowFortress();
+                    }
                     else
                         rebuilt->Open();
                 }
@@ -79,6 +88,8 @@ void GameApplication::ApplyPreferences()
     // The game screens that exist, open or not, take the preferences.
     if (MapScreen* map = MapScreen::Current())
         map->ApplySettings();
+    if (BattleScreen* battle = BattleScreen::Current())
+        battle->ApplySettings();
 }
 
 Form* GameApplication::ShowMapScreen()

@@ -3,9 +3,12 @@
 #include "app/GameApplication.h"
 #include "app/dialogs/BattleDialog.h"
 #include "app/dialogs/LongBattleDialog.h"
+#include "app/screens/BattleScreen.h"
 #include "app/screens/MapScreen.h"
+#include "app/views/BattleView.h"
 #include "battle/core/Battle.h"
 #include "battle/units/BattleSide.h"
+#include "media/sound/SoundSystem.h"
 #include "ui/app/Application.h"
 #include "ui/timers/MethodTimer.h"
 
@@ -52,6 +55,24 @@ void GameBattleHost::OnLongBattleTimer()
         screen->ShowLongBattleDialog();
 }
 
+BattleView* GameBattleHost::ShownView()
+{
+    BattleView* view = BattleView::Current();
+    return view && view->Layout().GetSize() > 0 ? view : nullptr;
+}
+
+bool GameBattleHost::IsScreenOpen()
+{
+    BattleScreen* screen = BattleScreen::Current();
+    return screen && screen->IsOpen();
+}
+
+void GameBattleHost::RefreshSummary()
+{
+    if (BattleScreen* screen = BattleScreen::Current())
+        screen->RefreshSummary();
+}
+
 bool GameBattleHost::IsDialogOpen()
 {
     BattleDialog* dialog = BattleDialog::Current();
@@ -64,6 +85,136 @@ void GameBattleHost::RefreshArmies()
         dialog->RefreshArmies();
 }
 
+bool GameBattleHost::ShowsShades()
+{
+    BattleView* view = BattleView::Current();
+    return view && view->ShowsShades();
+}
+
+void GameBattleHost::LayoutField()
+{
+    if (BattleView* view = ShownView())
+        view->LayoutField();
+}
+
+void GameBattleHost::RedrawCell(u8 x, u8 y)
+{
+    if (BattleView* view = ShownView())
+        view->RedrawCell(x, y);
+}
+
+void GameBattleHost::ComputeHiddenCells()
+{
+    if (BattleView* view = ShownView())
+        view->ComputeHiddenCells();
+}
+
+void GameBattleHost::FitToPicture()
+{
+    if (BattleView* view = ShownView())
+        view->RedrawAll();
+}
+
+void GameBattleHost::InvalidateView()
+{
+    if (BattleView* view = ShownView())
+        view->InvalidateVisible();
+}
+
+Point GameBattleHost::GetScrollPosition()
+{
+    BattleView* view = BattleView::Current();
+    return view ? view->ScrollOrigin() : Point();
+}
+
+void GameBattleHost::SetScrollPosition(i16 x, i16 y)
+{
+    if (BattleView* view = ShownView())
+        view->SteerTo(x, y);
+}
+
+void GameBattleHost::SetDebugOverlay(u8 on)
+{
+    if (BattleView* view = BattleView::Current())
+    {
+        view->SetDebug(on != 0);
+        view->Invalidate();
+    }
+}
+
+void GameBattleHost::SetGrid(u8 on)
+{
+    if (BattleView* view = BattleView::Current())
+    {
+        view->SetGrid(on != 0);
+        view->Invalidate();
+    }
+}
+
+void GameBattleHost::PlaySound(Sound* sound)
+{
+    ::PlaySound(sound, false);
+}
+
+void GameBattleHost::FollowView(const Point& point)
+{
+    if (BattleView* view = ShownView())
+        view->ScrollToward(point);
+}
+
+void GameBattleHost::CenterView(const Point& point)
+{
+    if (BattleView* view = ShownView())
+        view->SteerCentreTo(point);
+}
+
+bool GameBattleHost::HasView()
+{
+    return ShownView() != nullptr;
+}
+
+u32 GameBattleHost::GetRotation()
+{
+    BattleView* view = ShownView();
+    return view ? view->GetRotation() : 0;
+}
+
+Point GameBattleHost::FieldToScreen(u8 x, u8 y, u32 rotation)
+{
+    BattleView* view = ShownView();
+    if (!view)
+        return Point();
+    const Point at = view->FieldToScreen(x, y, rotation);
+    return Point(i16(at.x + view->LeftMargin()), i16(at.y + view->TopMargin()));
+}
+
+Size GameBattleHost::GetPictureSize()
+{
+    BattleView* view = ShownView();
+    return view ? Size(view->PictureWidth(), view->PictureHeight()) : Size();
+}
+
+Timer* GameBattleHost::ShowAutomatic(Battle& battle)
+{
+    battle.SetSpeed(Battle::AutomaticSpeed);
+    battle.Start();
+    return new MethodTimer<GameBattleHost>(LongBattlePeriod, true, this, &GameBattleHost::OnLongBattleTimer);
+}
+
+bool GameBattleHost::ShowOnScreen(Battle& battle)
+{
+    GameApplication* game = GameApplication::Current();
+    if (!game)
+        return false;
+    if (MapScreen* map = MapScreen::Current(); map && map->IsOpen())
+        map->Close();
+    auto* screen = dynamic_cast<BattleScreen*>(game->Forms().ShowForm("BattleScreen"));
+    if (!screen || screen->IsIncomplete())
+        return false;
+    screen->ShowBattle();
+    return Battle::Current() == &battle && screen->IsOpen();
+}
+
 bool GameBattleHost::OpenBattleDialog()
 {
     GameApplication* game = GameApplication::Current();
@@ -74,25 +225,38 @@ bool GameBattleHost::OpenBattleDialog()
     return dialog->IsOpen();
 }
 
+void GameBattleHost::Finish(Battle& battle)
+{
+    if (IsDialogOpen())
+    {
+        BattleDialog::Current()->Close();
+        return;
+    }
+    // The battle screen shows the outcome: the survivors wander.
+    for (BattleSide* side : {battle.GetInvaderSide(), battle.GetDefenderSide()})
+        if (side)
+            side->Refresh();
+}
+
 BattleHost::Shown GameBattleHost::RunBattle(Battle& battle, BattleRunner::Presentation presentation)
 {
     Application* application = Application::Current();
     if (!application)
         return Shown::No;
-    Timer* reminder = nullptr;
-    if (presentation == BattleRunner::Presentation::Dialog && !OpenBattleDialog())
-        presentation = BattleRunner::Presentation::Automatic;
-    // The battle screen comes later: its battles run as automatic ones.
-    if (presentation == BattleRunner::Presentation::Screen)
-        presentation = BattleRunner::Presentation::Automatic;
-    if (presentation == BattleRunner::Presentation::Automatic)
+    bool shown = false;
+    switch (presentation)
     {
-        // Nobody watches it: it runs at once, at the fastest speed.
-        battle.SetSpeed(Battle::AutomaticSpeed);
-        battle.Start();
-        reminder =
-            new MethodTimer<GameBattleHost>(LongBattlePeriod, true, this, &GameBattleHost::OnLongBattleTimer);
+    case BattleRunner::Presentation::Screen:
+        shown = ShowOnScreen(battle);
+        break;
+    case BattleRunner::Presentation::Dialog:
+        shown = OpenBattleDialog();
+        break;
+    case BattleRunner::Presentation::Automatic:
+        break;
     }
+    // Nobody watches it (or nothing could show it): it runs at once, at the fastest speed.
+    Timer* reminder = !shown && Battle::Current() == &battle ? ShowAutomatic(battle) : nullptr;
     // A game that ends meanwhile deletes the battle: it is then no longer the current one.
     const Battle* running = &battle;
     bool quitting = application->IsQuitting();
@@ -100,19 +264,8 @@ BattleHost::Shown GameBattleHost::RunBattle(Battle& battle, BattleRunner::Presen
         quitting = application->ProcessEvents();
     if (reminder)
         reminder->Release();
-    if (Battle::Current() == running && presentation != BattleRunner::Presentation::Automatic)
-    {
-        if (IsDialogOpen())
-            BattleDialog::Current()->Close();
-        else
-        {
-            // The battle screen shows the outcome: the survivors wander.
-            if (BattleSide* side = battle.GetInvaderSide())
-                side->Refresh();
-            if (BattleSide* side = battle.GetDefenderSide())
-                side->Refresh();
-        }
-    }
+    if (shown && Battle::Current() == running)
+        Finish(battle);
     // The reminder's window goes with the battle, so that a game nobody watches moves on.
     LongBattleDialog::CloseShown();
     return quitting ? Shown::Quitting : Shown::Ended;

@@ -72,6 +72,7 @@
 #include "app/panels/PlayerInfoLook.h"
 #include "app/panels/SuppliesInfo.h"
 #include "app/panels/SuppliesInfoLook.h"
+#include "app/screens/BattleScreen.h"
 #include "app/screens/CharacterSelection.h"
 #include "app/screens/FameMenu.h"
 #include "app/screens/MainMenu.h"
@@ -80,6 +81,7 @@
 #include "app/screens/MapSelection.h"
 #include "app/screens/NewGameMenu.h"
 #include "app/screens/SplashScreen.h"
+#include "app/views/BattleView.h"
 #include "app/views/MapView.h"
 #include "app/views/MiniView.h"
 #include "ui/app/Application.h"
@@ -123,6 +125,7 @@ const std::initializer_list<Entry<FormClass>> FormClasses = {
     {"AttackDialog", &NewFormClass<AttackDialog>},
     {"AutoTradeDialog", &NewFormClass<AutoTradeDialog>},
     {"BattleDialog", &NewFormClass<BattleDialog>},
+    {"BattleScreen", &NewFormClass<BattleScreen>},
     {"CharacterDialog", &NewFormClass<CharacterDialog>},
     {"ConsoleDialog", &NewFormClass<ConsoleDialog>},
     {"DefeatDialog", &NewFormClass<DefeatDialog>},
@@ -163,6 +166,7 @@ const std::initializer_list<Entry<ControlClass>> ControlClasses = {
     {"AllocateControl", &NewControlClass<AllocateControl>},
     {"ArmyInfo", &NewControlClass<ArmyInfo>},
     {"BattleSummary", &NewControlClass<BattleSummary>},
+    {"BattleView", &NewControlClass<BattleView>},
     {"BusinessCard", &NewControlClass<BusinessCard>},
     {"CreditsRecord", &NewControlClass<CreditsRecord>},
     {"CharacterCard", &NewControlClass<CharacterCard>},

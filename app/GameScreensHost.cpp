@@ -1,38 +1,19 @@
 #include "app/GameScreensHost.h"
 
 #include "app/GameApplication.h"
+#include "app/TurnLog.h"
 #include "app/dialogs/DefeatDialog.h"
 #include "app/dialogs/DefendDialog.h"
 #include "app/dialogs/SystemDialog.h"
 #include "app/dialogs/TurnDialog.h"
 #include "app/dialogs/VictoryDialog.h"
+#include "app/screens/BattleScreen.h"
 #include "app/screens/MapScreen.h"
 #include "app/views/MapView.h"
-#include "foundation/RunLog.h"
 #include "ui/app/Application.h"
-#include "world/people/Character.h"
 #include "world/players/Player.h"
 #include "world/rules/PreferenceCatalogue.h"
 #include "world/session/Session.h"
-
-#include <string>
-
-namespace
-{
-void NoteTurn(const char* what)
-{
-    Session* session = Session::Current();
-    Player* player = session ? session->GetCurrentPlayer() : nullptr;
-    if (!player)
-        return;
-    const Character* character = player->GetCharacter();
-    std::string line = "turn " + std::to_string(session->GetTurnCounter()) + ": ";
-    line += character && character->GetName() ? character->GetName() : "?";
-    line += ' ';
-    line += what;
-    RunLog::Note(line.c_str());
-}
-} // namespace
 
 u8 GameScreensHost::RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode)
 {
@@ -49,7 +30,7 @@ void GameScreensHost::ShowTurnInfo(Player* player, const char* text)
 
 void GameScreensHost::BeginTurn()
 {
-    NoteTurn("starts");
+    TurnLog::Turn("starts", true);
     if (MapScreen* screen = MapScreen::Current())
         screen->BeginTurn();
 }
@@ -62,7 +43,7 @@ void GameScreensHost::EnableMapScreen()
 
 void GameScreensHost::DisableMapScreen()
 {
-    NoteTurn("ends");
+    TurnLog::Turn("ends", false);
     if (MapScreen* screen = MapScreen::Current())
         screen->SetEnabled(false);
 }
@@ -123,8 +104,18 @@ void GameScreensHost::ShowBattleResult(bool victory, Land* land, const Army& att
 void GameScreensHost::ReturnFromBattle()
 {
     MapScreen* screen = MapScreen::Current();
-    if (screen && screen->IsOpen() && PreferenceCatalogue::GetBoolean("EnableMusic"))
-        screen->PlayMusic();
+    if (screen && screen->IsOpen())
+    {
+        if (PreferenceCatalogue::GetBoolean("EnableMusic"))
+            screen->PlayMusic();
+        return;
+    }
+    // The battle was shown on the battle screen: the map screen takes its place.
+    if (BattleScreen* battle = BattleScreen::Current(); battle && battle->IsOpen())
+        battle->Close();
+    GameApplication* game = GameApplication::Current();
+    if (auto* map = dynamic_cast<MapScreen*>(game ? game->ShowMapScreen() : nullptr))
+        map->Refresh();
 }
 
 void GameScreensHost::OpenSystemDialog()

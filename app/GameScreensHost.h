@@ -5,8 +5,8 @@
 // operation goes to the current GameApplication or to the screen or view that serves it, and keeps
 // the base's do-nothing answer while there is none. Installed by GameHooks.
 //
-// With a run log installed, every turn's start and end are noted: "turn N: NAME starts",
-// "turn N: NAME ends" (the turn counter and the player's character).
+// With a run log installed, every turn's start and end are noted, the start with the state of
+// every player and land (TurnLog).
 
 #include "world/rules/GameScreens.h"
 
@@ -36,8 +36,9 @@ public:
     // record.
     void ShowBattleResult(bool victory, Land* land, const Army& attackerLosses,
                           const Army& defenderLosses) override;
-    // The map screen stays open through a battle until the battle screen exists: its music
-    // starts again.
+    // After an attack's battle: the map screen's music starts again when it stayed open (the
+    // battle ran unseen or in the battle dialog); otherwise the battle screen closes and the map
+    // screen is shown and refreshed.
     void ReturnFromBattle() override;
     // Opens the statistics dialog the start-up made; nothing without one.
     void OpenSystemDialog() override;

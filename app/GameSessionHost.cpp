@@ -1,9 +1,12 @@
 #include "app/GameSessionHost.h"
 
 #include "app/GameApplication.h"
+#include "app/TurnLog.h"
 #include "app/screens/MainScreen.h"
 #include "app/screens/MapScreen.h"
 #include "media/canvas/ScreenCanvas.h"
+
+#include <cstring>
 
 void GameSessionHost::ShowMapScreen()
 {
@@ -37,6 +40,7 @@ void GameSessionHost::ShowMainScreen()
 
 void GameSessionHost::ShowMainFrame(const char* frameName, ScoreEntry* fame)
 {
+    TurnLog::GameEnds(frameName && std::strcmp(frameName, "VictoryFrame") == 0);
     MainScreen* screen = MainScreen::Current();
     if (!screen)
         return;

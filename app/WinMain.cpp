@@ -3,6 +3,7 @@
 #include "app/GameApplication.h"
 #include "app/GameHooks.h"
 #include "app/PlatformCheck.h"
+#include "app/TurnLog.h"
 #include "foundation/cache/ResourceCache.h"
 #include "platform/host/WinMemory.h"
 #include "platform/host/WinWindows.h"
@@ -70,6 +71,7 @@ void RunGame(bool newGame)
     if (ResourceCache* cache = ResourceCache::Current())
         cache->SetBudget(ResourceBudget);
     ObjectStore::Current()->RunApplication();
+    TurnLog::Peaks();
     delete ObjectStore::Current();
 }
 } // namespace

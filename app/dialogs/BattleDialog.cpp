@@ -1,15 +1,19 @@
 #include "app/dialogs/BattleDialog.h"
 
+#include "app/GameApplication.h"
 #include "app/dialogs/BattleRetreat.h"
 #include "app/panels/ArmyInfo.h"
 #include "app/panels/LandInfo.h"
 #include "app/panels/PlayerInfo.h"
+#include "app/screens/BattleScreen.h"
+#include "app/screens/MapScreen.h"
 #include "battle/core/Battle.h"
 #include "battle/field/BattleMap.h"
 #include "battle/units/BattleSide.h"
 #include "ui/actions/MethodAction.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
+#include "ui/forms/FormHold.h"
 #include "world/people/Character.h"
 #include "world/people/Skills.h"
 #include "world/players/Player.h"
@@ -132,7 +136,17 @@ bool BattleDialog::StylusOutside(StylusEvent&)
 
 void BattleDialog::ShowBattle()
 {
-    // The battle screen comes with the battle screen's class.
+    GameApplication* game = GameApplication::Current();
+    if (!game || !Battle::Current() || !game->Forms().FindFormRecord("BattleScreen"))
+        return;
+    // Hidden, the dialog may be released while the battle screen is made ready. Hiding asks
+    // nothing: the battle goes on.
+    FormHold hold(this);
+    Hide();
+    if (MapScreen* map = MapScreen::Current(); map && map->IsOpen())
+        map->Close();
+    if (auto* screen = dynamic_cast<BattleScreen*>(game->Forms().ShowForm("BattleScreen")))
+        screen->ShowBattle();
 }
 
 void BattleDialog::RefreshArmies()

@@ -12,6 +12,7 @@
 #include "ui/controls/DropDownList.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
+#include "ui/forms/FormHold.h"
 #include "world/fortress/Blueprint.h"
 #include "world/map/Land.h"
 #include "world/players/Player.h"
@@ -196,6 +197,9 @@ void FortressDialog::Accept()
     Close();
     if (MapScreen* screen = MapScreen::Current())
     {
+        // The map screen gives way to the fortress view and may be released meanwhile: it is held
+        // until its panels are refreshed.
+        FormHold hold(screen);
         screen->ShowFortress();
         screen->ShowLandInfo();
         screen->RefreshStock();

@@ -1,8 +1,10 @@
 #include "app/dialogs/OptionsDialog.h"
 
 #include "app/panels/SuppliesInfo.h"
+#include "app/screens/BattleScreen.h"
 #include "app/screens/MapScreen.h"
 #include "battle/core/Battle.h"
+#include "battle/core/FieldBattleRunner.h"
 #include "battle/field/BattleMap.h"
 #include "ui/actions/MethodAction.h"
 #include "ui/controls/CheckBox.h"
@@ -67,19 +69,22 @@ void RefreshTreasury()
         screens->RefreshStock();
 }
 
-// The fortress view's field and its battle end; the view keeps nothing of them.
+// The fortress view's field and its battle end; the view keeps nothing of them. The battle runner
+// holds them (FieldBattleRunner::ViewFortress), so that a session's end takes them away too.
 void EndFortressView()
 {
-    delete Battle::Current();
-    delete BattleMap::Current();
+    if (BattleRunner* runner = BattleRunner::Current())
+        runner->EndBattle();
 }
 
-// The fortress view of the land again: its field and its battle (made current as they are made,
-// deleted when the view ends).
+// The fortress view of the land again: its field and its battle, and the battle screen's picture
+// of them.
 void StartFortressView(Land* land)
 {
-    (void)new BattleMap(land);
-    (void)new Battle();
+    if (auto* runner = dynamic_cast<FieldBattleRunner*>(BattleRunner::Current()))
+        runner->ViewFortress(*land);
+    if (BattleScreen* screen = BattleScreen::Current())
+        screen->ReloadField();
 }
 } // namespace
 
@@ -172,6 +177,9 @@ void OptionsDialog::Raze()
     // Nothing may hold the fortress when it goes.
     EndFortressView();
     land->RemoveFortress();
+    // The battle screen gives way to the map screen.
+    if (BattleScreen* shown = BattleScreen::Current(); shown && shown->IsOpen())
+        shown->ShowMap();
     if (MapScreen* screen = MapScreen::Current())
     {
         screen->ShowLandInfo();

@@ -144,6 +144,8 @@ protected:
     // Shows the player's flag through the player's colour filter; no current player leaves it as it
     // is.
     void ShowPlayerFlag();
+    // The topic "ShowHelp" shows (a screen with modes has one per mode); none leaves it empty.
+    void SetHelpTopic(const Node* topic) { helpTopic = topic; }
 
     u8 otherTurn = 0;
     u8 forceHorizontal = 0;

@@ -11,6 +11,7 @@
 #include "app/panels/LandBrief.h"
 #include "app/panels/LandSummary.h"
 #include "app/panels/SuppliesInfo.h"
+#include "app/screens/BattleScreen.h"
 #include "app/views/MapView.h"
 #include "app/views/MiniView.h"
 #include "foundation/RunLog.h"
@@ -27,6 +28,7 @@
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
+#include "ui/forms/FormHold.h"
 #include "ui/menus/MenuItem.h"
 #include "ui/menus/PopupMenu.h"
 #include "world/diplomacy/DiplomacyLevel.h"
@@ -798,8 +800,18 @@ void MapScreen::BuildFortress()
 
 void MapScreen::ShowFortress()
 {
-    // The map screen gives way to the battle screen's view of the fortress once the battle screen
-    // has a class; until then the map screen stays.
+    // The battle screen's view of the selected land's fortress takes the map screen's place. The
+    // map screen stays when the battle screen cannot be made.
+    GameApplication* game = GameApplication::Current();
+    if (!game || !game->Forms().FindFormRecord("BattleScreen"))
+        return;
+    // Closed, this screen may be released while the battle screen is made ready.
+    FormHold hold(this);
+    Close();
+    if (auto* screen = dynamic_cast<BattleScreen*>(game->Forms().ShowForm("BattleScreen")))
+        screen->ShowFortress();
+    if (BattleScreen* screen = BattleScreen::Current(); !screen || !screen->IsOpen())
+        Open();
 }
 
 void MapScreen::ShowUpkeep()

@@ -74,6 +74,13 @@ BattleRunner::Outcome FieldBattleRunner::Fight(Player& attacker, Land& target, P
     return outcome;
 }
 
+void FieldBattleRunner::ViewFortress(Land& land)
+{
+    Verify(!battle && !map);
+    map = new BattleMap(&land);
+    battle = new Battle();
+}
+
 void FieldBattleRunner::MapMade() {}
 
 void FieldBattleRunner::Ticked(const Battle&) {}

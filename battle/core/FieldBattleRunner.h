@@ -11,6 +11,10 @@
 // one the runner starts the battle and ticks it itself, at most `tickBound` ticks: a battle still
 // undecided then is broken off, its invader giving up.
 //
+// The fortress view (the battle screen showing a land's fortress with its garrison wandering) is
+// held the same way: ViewFortress makes the land's battle map and the fortress view's battle, and
+// EndBattle deletes them, so that the session's end takes them away with an attack's.
+//
 // Every tick feeds the runner's StalemateWatch with whether a casualty fell or a fortress piece lost
 // a level; when the watch says so the invader withdraws and the battle ends.
 //
@@ -38,6 +42,8 @@ public:
 
     Outcome Fight(Player& attacker, Land& target, Presentation presentation) override;
     void EndBattle() override;
+    // The land's battle map and the fortress view's battle, until EndBattle; no battle may be open.
+    void ViewFortress(Land& land);
 
     void SetTickBound(u32 ticks) { tickBound = ticks; }
     // The battle and its map of the last Fight until EndBattle; none otherwise.

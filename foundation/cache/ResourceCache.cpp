@@ -53,6 +53,8 @@ void ResourceCache::AddBytes(u32 bytes)
 {
     // The total cannot pass what 32 bits hold; the device's memory is far below that.
     total = bytes > 0xFFFFFFFFu - total ? 0xFFFFFFFFu : total + bytes;
+    if (total > peak)
+        peak = total;
 }
 
 void ResourceCache::RemoveBytes(u32 bytes)

@@ -33,6 +33,8 @@ public:
     void SetBudget(u32 bytes) { budget = bytes; }
     u32 Budget() const { return budget; }
     u32 Total() const { return total; }
+    // The largest total so far (the total may pass the budget between two trims).
+    u32 Peak() const { return peak; }
 
     void LoadAll();
     // Locked resources stay loaded.
@@ -55,5 +57,6 @@ private:
 
     PointerArray<CacheableResource> resources;
     u32 total = 0;
+    u32 peak = 0;
     u32 budget = 0;
 };

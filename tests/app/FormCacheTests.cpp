@@ -212,16 +212,20 @@ TEST_F(FormCacheTest, SlotsKeepTheirFormAndSlotlessNamesReuseTheHiddenOne)
     EXPECT_EQ(cache->FindFormSlot("AttackDialog")->CachedForm(), nullptr);
 }
 
-// Records by orientation: the layout record's child of the name, else the Library's record.
+// Records by orientation: the layout record's child of the name, or the child of a layout record of
+// the same name in another document, else the Library's record.
 TEST_F(FormCacheTest, RecordsComeFromTheLayoutOfTheOrientation)
 {
     ui->Load("Landscape { MapScreen: Sized(0, 0, 320, 240) { .Memory(7); } }");
     ui->Load("MapScreen: Sized(0, 0, 240, 320) { .Memory(3); }\nMainScreen: Sized(0, 0, 240, 320) { }");
+    ui->Load("Landscape { BattleScreen: Sized(0, 0, 320, 240) { .Memory(5); } }\n"
+             "BattleScreen: Sized(0, 0, 240, 320) { .Memory(2); }");
     Library* library = Library::Current();
     cache->SetLayouts(nullptr, library->FindNodeOrNull("Landscape"));
     cache->SetOrientation(1);
     cache->MakeSlots();
     EXPECT_EQ(cache->FindFormSlot("MapScreen")->MemoryNeed(), 7u * 1024);
+    EXPECT_EQ(cache->FindFormSlot("BattleScreen")->MemoryNeed(), 5u * 1024) << "the second document's part";
     EXPECT_EQ(cache->FindFormSlot("MainScreen")->Record(), library->FindNodeOrNull("MainScreen"));
     cache->SetOrientation(0);
     cache->ResolveRecords();

@@ -2,6 +2,7 @@
 
 #include "app/FormCache.h"
 #include "tests/support/HeapCheck.h"
+#include "world/diplomacy/Relation.h"
 #include "world/map/Land.h"
 #include "world/map/Map.h"
 #include "world/military/Army.h"
@@ -104,6 +105,24 @@ Land* BattleDialogsFixture::FreeNeighbour()
             return location && !land->GetOwner() && !land->GetFortress() && location->IsNeighbor(land) &&
                    land->GetNation() != person->GetCharacter()->GetNation();
         });
+}
+
+Player* BattleDialogsFixture::OtherPlayer()
+{
+    for (Player* player : Session::Current()->GetPlayers())
+        if (player != Person())
+            return player;
+    return nullptr;
+}
+
+Land* BattleDialogsFixture::GiveNeighbourTo(Player* owner)
+{
+    Land* land = FreeNeighbour();
+    if (!land || !owner)
+        return nullptr;
+    owner->AddLand(land);
+    Player::GetRelation(Person(), owner)->SetLevel(World::Current()->GetWarLevel());
+    return land;
 }
 
 void BattleDialogsFixture::SetArmy(Army& army, std::initializer_list<std::pair<const char*, u16>> counts)

@@ -36,6 +36,11 @@ protected:
     // A free neighbour of the person's location without a fortress, of another nation than the
     // person's (which could join without a fight).
     static Land* FreeNeighbour();
+    // The first player other than the current one; none without.
+    static Player* OtherPlayer();
+    // A free neighbour of the current player's location (FreeNeighbour) given to the player, the
+    // two at war, so that the current player may attack it; none without such a land.
+    static Land* GiveNeighbourTo(Player* owner);
     // Empties the army, then sets the counts by unit type id.
     static void SetArmy(Army& army, std::initializer_list<std::pair<const char*, u16>> counts);
     // Whether the player counts as a person (its class stays what it is).

@@ -13,7 +13,6 @@
 #include "media/sound/SoundSystem.h"
 #include "tests/app/dialogs/BattleDialogsFixture.h"
 #include "ui/controls/Button.h"
-#include "world/diplomacy/Relation.h"
 #include "world/map/Land.h"
 #include "world/military/Army.h"
 #include "world/rules/World.h"
@@ -52,15 +51,10 @@ TEST_F(BattleResultDialogTest, ThePersonsSideIsToldItsVictoryOrDefeat)
         SCOPED_TRACE(c.name);
         Start(true, 2);
         Player* attacker = Person();
-        Player* defender = nullptr;
-        for (Player* player : Session::Current()->GetPlayers())
-            if (player != attacker)
-                defender = player;
+        Player* defender = OtherPlayer();
         ASSERT_NE(defender, nullptr);
-        Land* target = FreeNeighbour();
+        Land* target = GiveNeighbourTo(defender);
         ASSERT_NE(target, nullptr);
-        defender->AddLand(target);
-        Player::GetRelation(attacker, defender)->SetLevel(World::Current()->GetWarLevel());
         SetArmy(target->GetGuard(), {{"Militia", c.attackerWins ? u16(2) : u16(40)}, {"Archer", 0}});
         SetArmy(attacker->GetCampaign(), {{"Knight", c.attackerWins ? u16(30) : u16(1)}});
         const Army attackerBefore = attacker->GetCampaign();

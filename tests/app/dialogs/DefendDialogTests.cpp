@@ -9,7 +9,6 @@
 #include "foundation/settings/MemorySettings.h"
 #include "tests/app/dialogs/BattleDialogsFixture.h"
 #include "ui/controls/CheckBox.h"
-#include "world/diplomacy/Relation.h"
 #include "world/map/Land.h"
 #include "world/military/Army.h"
 #include "world/rules/World.h"
@@ -50,16 +49,12 @@ TEST_F(DefendDialogTest, TheDefenderFightsOrYieldsAsTheRulesAllow)
         SCOPED_TRACE(c.name);
         Start(true, 2);
         Player* attacker = Person();
-        Player* defender = nullptr;
-        for (Player* player : Session::Current()->GetPlayers())
-            if (player != attacker)
-                defender = player;
+        Player* defender = OtherPlayer();
         ASSERT_NE(defender, nullptr);
         ASSERT_TRUE(defender->IsHuman());
         Land* location = attacker->GetLocation();
-        Land* target = FreeNeighbour();
+        Land* target = GiveNeighbourTo(defender);
         ASSERT_NE(target, nullptr);
-        defender->AddLand(target);
         Land* beside = nullptr;
         for (Land* land : target->GetNeighbors())
             if (land && !land->GetOwner() && land != location && !beside)
@@ -73,7 +68,6 @@ TEST_F(DefendDialogTest, TheDefenderFightsOrYieldsAsTheRulesAllow)
         defender->GetOptions().SetBoolean(Player::QuickBattleOption, false);
         SetHuman(*attacker, c.personAttacks);
         ASSERT_TRUE(attacker->CanReach(target));
-        Player::GetRelation(attacker, defender)->SetLevel(World::Current()->GetWarLevel());
 
         std::string script;
         if (c.personAttacks)

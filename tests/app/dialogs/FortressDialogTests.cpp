@@ -273,7 +273,7 @@ TEST_F(FortressDialogTest, AScriptedOrderIsLoggedWithOnePayment)
          std::to_string(combo.x) + " " + std::to_string(combo.y) + "\n+300 tap " + std::to_string(first.x) +
          " " + std::to_string(first.y) +
          "\n+300 tap @FortressDialog.BottomFrame.ButtonsFrame.AcceptButton\n"
-         "+300 wait @MapScreen 1000\n");
+         "+300 wait @BattleScreen 1000\n");
     Blueprint* chosen = World::Current()->GetBlueprints().At(0);
     ASSERT_NE(site->GetFortress(), nullptr);
     std::vector<std::string> payments;

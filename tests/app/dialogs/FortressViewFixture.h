@@ -9,6 +9,7 @@
 #include "app/dialogs/OptionsDialog.h"
 #include "app/panels/SuppliesInfo.h"
 #include "battle/core/Battle.h"
+#include "battle/core/FieldBattleRunner.h"
 #include "battle/field/BattleMap.h"
 #include "battle/field/FieldObject.h"
 #include "battle/field/PieceFieldObject.h"
@@ -77,16 +78,16 @@ protected:
         person->AddLand(site);
         return site->BuildFortress(blueprint, false, complete) ? site : nullptr;
     }
-    // The fortress view of the land, as the battle screen makes it.
+    // The fortress view of the land, as the battle screen makes it: the battle runner holds it.
     static void OpenView(Land* land)
     {
-        (void)new BattleMap(land);
-        (void)new Battle();
+        if (auto* runner = dynamic_cast<FieldBattleRunner*>(BattleRunner::Current()))
+            runner->ViewFortress(*land);
     }
     static void CloseView()
     {
-        delete Battle::Current();
-        delete BattleMap::Current();
+        if (BattleRunner* runner = BattleRunner::Current())
+            runner->EndBattle();
     }
     template <class Dialog> Dialog* Show(const char* name, const std::string& script)
     {

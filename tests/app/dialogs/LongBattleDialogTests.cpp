@@ -3,8 +3,10 @@
 // goes on.
 
 #include "app/dialogs/LongBattleDialog.h"
+#include "app/screens/BattleScreen.h"
 #include "app/screens/MapScreen.h"
 #include "tests/app/dialogs/SessionFixture.h"
+#include "ui/actions/Action.h"
 #include "ui/app/Application.h"
 #include "world/map/Land.h"
 #include "world/players/Player.h"
@@ -43,6 +45,15 @@ TEST_F(LongBattleDialogTest, TheEndOfABattleClosesTheWindow)
     ASSERT_FALSE(person->GetCampaign().IsEmpty());
     MapScreen::Current()->ShowLongBattleDialog();
     ASSERT_TRUE(LongBattleDialog::Current()->IsOpen());
+    // The person watches the battle on the battle screen, where it waits for the start.
+    After(100,
+          []
+          {
+              if (BattleScreen* screen = BattleScreen::Current())
+                  screen->FindAction("Start")->ExecuteNoArg();
+          });
     EXPECT_NE(person->Attack(target), 0u);
-    EXPECT_FALSE(LongBattleDialog::Current()->IsOpen());
+    // Closed, the window may have gone with the screens' change.
+    LongBattleDialog* dialog = LongBattleDialog::Current();
+    EXPECT_TRUE(!dialog || !dialog->IsOpen());
 }

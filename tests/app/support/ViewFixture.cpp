@@ -36,7 +36,7 @@ const char* const ViewWorld = R"(Entities {
         North { Anna ("Anna") }
         South { Carl ("Carl") }
     }
-    Military { Knight { } }
+    Military { Knight { } Elite { } }
     Diplomacy { War { Rating (0, 49); AllowAttack; } Alliance { Rating (50); } }
     Difficulty { Easy { Moves (3); } }
 }

@@ -6,7 +6,8 @@
 // as the game screens do ("ViewScreen"), and a scroll view that paints a known pattern
 // ("PatternView", its ".Picture(W, H)" the picture's size). Preferences live in memory.
 //
-// The world: nations North and South with flags (green and blue 6 x 6 icons), a 360 x 200 map
+// The world: nations North and South with flags (green and blue 6 x 6 icons), the unit types
+// Knight and Elite (an army's elite is one unit on the battle field), a 360 x 200 map
 // "Vale" with three lands in map order (Ash, Birch, Cedar): Ash a 60 x 60 square at (10, 10);
 // Birch an L whose box (80, 10)-(159, 69) holds Cedar's box; Cedar a 31 x 30 square at (110, 10).
 // Ash's fortress site (40, 36) lies above its label (40, 40), Cedar's (125, 24) below its label

@@ -1,0 +1,93 @@
+#include "app/TurnLog.h"
+
+#include "foundation/RunLog.h"
+#include "foundation/cache/ResourceCache.h"
+#include "foundation/memory/Heap.h"
+#include "world/map/Land.h"
+#include "world/map/Map.h"
+#include "world/military/Army.h"
+#include "world/people/Character.h"
+#include "world/players/Player.h"
+#include "world/session/Session.h"
+
+#include <string>
+
+namespace
+{
+std::string NameOf(const Player* player)
+{
+    const Character* character = player ? player->GetCharacter() : nullptr;
+    return character && character->GetName() ? character->GetName() : "?";
+}
+
+std::string IdOf(const Land* land)
+{
+    return land && land->GetId().CStr() ? land->GetId().CStr() : "nowhere";
+}
+} // namespace
+
+void TurnLog::Turn(const char* what, bool withState)
+{
+    if (!RunLog::IsInstalled())
+        return;
+    Session* session = Session::Current();
+    Player* player = session ? session->GetCurrentPlayer() : nullptr;
+    if (!player)
+        return;
+    RunLog::Note(
+        ("turn " + std::to_string(session->GetTurnCounter()) + ": " + NameOf(player) + ' ' + what).c_str());
+    if (withState)
+        State();
+}
+
+void TurnLog::State()
+{
+    Session* session = Session::Current();
+    if (!RunLog::IsInstalled() || !session)
+        return;
+    for (const Player* player : session->GetPlayers())
+    {
+        Army forces = player->GetForces();
+        forces.Add(player->GetCampaign());
+        std::string line = "state: player " + NameOf(player);
+        line += ", money " + std::to_string(player->GetStock().GetMoney());
+        line += ", troops " + std::to_string(forces.TotalCount());
+        line += ", field " + std::to_string(player->GetCampaign().TotalCount());
+        line += ", lands " + std::to_string(player->GetLands().Count());
+        line += ", at " + IdOf(player->GetLocation());
+        if (player->IsVanished())
+            line += ", gone";
+        RunLog::Note(line.c_str());
+    }
+    Map* map = session->GetMap();
+    if (!map)
+        return;
+    for (const Land* land : map->GetLands())
+    {
+        const Player* owner = Player::OwnerOf(land);
+        std::string line = "state: land " + IdOf(land) + ", owner " + (owner ? NameOf(owner) : "free");
+        line += ", garrison " + std::to_string(land->GetGuard().TotalCount());
+        if (land->GetFortress())
+            line += ", fortress";
+        line += ", next to";
+        for (const Land* neighbor : land->GetNeighbors())
+            line += ' ' + IdOf(neighbor);
+        RunLog::Note(line.c_str());
+    }
+}
+
+void TurnLog::GameEnds(bool victory)
+{
+    RunLog::Note(victory ? "session: the game ends in victory" : "session: the game ends in defeat");
+}
+
+void TurnLog::Peaks()
+{
+    if (!RunLog::IsInstalled())
+        return;
+    const Heap* heap = Heap::Current();
+    const ResourceCache* cache = ResourceCache::Current();
+    std::string line = "session: heap peak " + std::to_string(heap ? heap->PeakBytes() : 0) +
+                       " bytes, cache peak " + std::to_string(cache ? cache->Peak() : 0) + " bytes";
+    RunLog::Note(line.c_str());
+}

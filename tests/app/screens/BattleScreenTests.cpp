@@ -1,0 +1,215 @@
+// The battle screen over a running game (the battle dialogs' fixture: Fenreach, a person and the
+// players the test needs): a computer's attack shown to the person who defends, started, turned and
+// with its walls lowered by taps, to its end and back to the map; the fortress view from the map
+// screen and back; the buttons of both modes; the game menu's items.
+
+#include "app/screens/BattleScreen.h"
+#include "app/screens/MapScreen.h"
+#include "app/views/BattleView.h"
+#include "battle/core/Battle.h"
+#include "battle/field/BattleMap.h"
+#include "tests/app/dialogs/BattleDialogsFixture.h"
+#include "ui/actions/Action.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/menus/MenuItem.h"
+#include "ui/menus/MenuItemList.h"
+#include "ui/menus/PopupMenu.h"
+#include "ui/timers/Timer.h"
+#include "world/diplomacy/Relation.h"
+#include "world/fortress/Blueprint.h"
+#include "world/fortress/Fortress.h"
+#include "world/map/Land.h"
+#include "world/military/Army.h"
+#include "world/players/Player.h"
+#include "world/rules/World.h"
+#include "world/session/Session.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace
+{
+// What the battle screen showed while it was open, sampled every 10 ms.
+struct Seen
+{
+    bool open = false;
+    bool mapScreenOpen = false;
+    bool started = false;
+    bool waitedForStart = false;
+    bool turned = false;
+    bool wallsLowered = false;
+    bool exitShown = false;
+    bool undoEnabled = false;
+    std::string title;
+};
+
+class Watch : public Timer
+{
+public:
+    explicit Watch(Seen& seen) : Timer(10, true), seen(seen) {}
+
+protected:
+    void OnTimer() override
+    {
+        BattleScreen* screen = BattleScreen::Current();
+        if (!screen || !screen->IsOpen())
+            return;
+        seen.open = true;
+        if (MapScreen* map = MapScreen::Current(); map && map->IsOpen())
+            seen.mapScreenOpen = true;
+        if (Battle* battle = Battle::Current())
+        {
+            if (!battle->IsStarted() && screen->StartButton()->IsVisible())
+                seen.waitedForStart = true;
+            if (battle->IsStarted())
+                seen.started = true;
+        }
+        if (screen->GetBattleView()->GetRotation() == 1)
+            seen.turned = true;
+        if (screen->GetBattleView()->AreWallsLowered())
+            seen.wallsLowered = true;
+        if (screen->CloseButton()->IsVisible())
+            seen.exitShown = true;
+        if (MenuItem* undo = screen->GameMenu()->List().Find("Undo"); undo && undo->IsEnabled())
+            seen.undoEnabled = true;
+        seen.title = screen->TitleLabel()->ShownText() ? screen->TitleLabel()->ShownText() : "";
+    }
+
+private:
+    Seen& seen;
+};
+
+class BattleScreenTest : public BattleDialogsFixture
+{
+};
+} // namespace
+
+// A computer attacks the person's fortified land (the person's "QuickBattle" off): the map screen
+// gives way to the battle screen, where the battle waits for the start; the person starts it, turns
+// the field and lowers the walls by taps; at the end the defeat is told and the map screen is back.
+TEST_F(BattleScreenTest, AComputersAttackIsWatchedOnTheBattleScreenToItsEnd)
+{
+    Start(true, 2);
+    Player* attacker = Person();
+    Player* defender = nullptr;
+    for (Player* player : Session::Current()->GetPlayers())
+        if (player != attacker)
+            defender = player;
+    ASSERT_NE(defender, nullptr);
+    Land* target = FreeNeighbour();
+    ASSERT_NE(target, nullptr);
+    defender->AddLand(target);
+    // A fortress laid out but not raised: its garrison fights in the open field.
+    ASSERT_GT(World::Current()->GetBlueprints().Count(), 0);
+    ASSERT_TRUE(target->BuildFortress(World::Current()->GetBlueprints().At(0), false, false));
+    Player::GetRelation(attacker, defender)->SetLevel(World::Current()->GetWarLevel());
+    SetArmy(target->GetGuard(), {{"Militia", 2}, {"Archer", 0}});
+    SetArmy(attacker->GetCampaign(), {{"Knight", 30}});
+    attacker->GetOptions().SetBoolean(Player::QuickBattleOption, false);
+    defender->GetOptions().SetBoolean(Player::QuickBattleOption, false);
+    SetHuman(*attacker, false);
+
+    Seen seen;
+    auto* watch = new Watch(seen);
+    const std::string script = "0 wait @DefendDialog 1000\n+100 key 13\n"
+                               "+0 wait @BattleScreen 2000\n"
+                               "+300 tap @BattleScreen.ButtonsFrame.StartButton\n"
+                               "+300 tap @BattleScreen.ButtonsFrame.TurnLeftButton\n"
+                               "+300 tap @BattleScreen.ButtonsFrame.ToggleFrame.WallsButton\n"
+                               "+0 wait @DefeatDialog 600000\n+100 key 13\n";
+    EXPECT_TRUE(PlayDuring(script, [&] { (void)attacker->Attack(target); }));
+    watch->Release();
+
+    EXPECT_TRUE(seen.open);
+    EXPECT_FALSE(seen.mapScreenOpen) << "the battle screen takes the map screen's place";
+    EXPECT_TRUE(seen.waitedForStart);
+    EXPECT_TRUE(seen.started);
+    EXPECT_TRUE(seen.turned);
+    EXPECT_TRUE(seen.wallsLowered);
+    EXPECT_FALSE(seen.exitShown) << "no leaving during a battle";
+    EXPECT_FALSE(seen.undoEnabled);
+    EXPECT_NE(seen.title.find(target->GetFullName().CStr()), std::string::npos) << seen.title;
+
+    EXPECT_EQ(Player::OwnerOf(target), attacker);
+    EXPECT_EQ(Battle::Current(), nullptr);
+    EXPECT_EQ(BattleMap::Current(), nullptr);
+    EXPECT_TRUE(BattleScreen::Current() == nullptr || !BattleScreen::Current()->IsOpen());
+    ASSERT_NE(MapScreen::Current(), nullptr);
+    EXPECT_TRUE(MapScreen::Current()->IsOpen());
+}
+
+// The map screen's "ShowFortress" opens the fortress view of the selected land: its title names the
+// blueprint and the land, the fortress's buttons show and the battle's do not, leaving and undo are
+// offered or not as the mode says; three left turns end where one right turn does; "ShowMap" ends
+// the view and the map screen is back, also on a small heap where every hidden form goes.
+TEST_F(BattleScreenTest, TheFortressViewOpensFromTheMapAndGoesBack)
+{
+    for (bool small : {false, true})
+    {
+        SCOPED_TRACE(small ? "small heap" : "large heap");
+        if (small)
+        {
+            game.reset();
+            UseSmallHeap();
+        }
+        Start();
+        Player* person = Person();
+        Land* home = person->GetLocation();
+        ASSERT_NE(home, nullptr);
+        if (!home->GetFortress())
+        {
+            ASSERT_TRUE(home->BuildFortress(World::Current()->GetBlueprints().At(0), false, true));
+        }
+        Session::SetSelectedLand(home);
+        MapScreen::Current()->FindAction("ShowFortress")->ExecuteNoArg();
+        BattleScreen* screen = BattleScreen::Current();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(screen->IsOpen());
+        EXPECT_TRUE(!MapScreen::Current() || !MapScreen::Current()->IsOpen());
+        ASSERT_NE(Battle::Current(), nullptr);
+        EXPECT_EQ(Battle::Current()->GetInvaderSide(), nullptr);
+        EXPECT_EQ(BattleMap::Current()->GetLand(), home);
+        const char* shown = screen->TitleLabel()->ShownText();
+        const std::string title = shown ? shown : "";
+        EXPECT_NE(title.find(home->GetName().CStr()), std::string::npos) << title;
+        EXPECT_NE(title.find(home->GetFortress()->GetBlueprint()->GetName()), std::string::npos) << title;
+        for (Component* shown : {screen->AllocateButton(), screen->ShowMapButton(), screen->OptionsButton(),
+                                 screen->ToggleFrame()})
+            EXPECT_TRUE(shown->IsVisible());
+        for (Component* hidden : {screen->RetreatButton(), screen->QuickButton(), screen->StartButton(),
+                                  screen->PauseButton(), screen->ResumeButton()})
+            EXPECT_FALSE(hidden->IsVisible());
+        EXPECT_TRUE(screen->CloseButton()->IsVisible());
+        for (const char* name : {"Undo", "EndTurn", "Surrender", "Switch", "Status"})
+        {
+            MenuItem* item = screen->GameMenu()->List().Find(name);
+            EXPECT_TRUE(!item || !item->IsEnabled()) << name;
+        }
+
+        BattleView* view = screen->GetBattleView();
+        for (int i = 0; i < 3; ++i)
+            screen->FindAction("TurnLeft")->ExecuteNoArg();
+        const u32 threeLeft = view->GetRotation();
+        screen->FindAction("TurnLeft")->ExecuteNoArg();
+        screen->FindAction("TurnRight")->ExecuteNoArg();
+        EXPECT_EQ(view->GetRotation(), threeLeft);
+        screen->FindAction("TurnRound")->ExecuteNoArg();
+        screen->FindAction("TurnRound")->ExecuteNoArg();
+        EXPECT_EQ(view->GetRotation(), 3u);
+        // The battle's actions do nothing here.
+        for (const char* name : {"Start", "TogglePause", "QuickBattle", "Retreat"})
+            screen->FindAction(name)->ExecuteNoArg();
+        EXPECT_FALSE(Battle::Current()->IsPaused());
+        EXPECT_TRUE(screen->IsOpen());
+
+        EXPECT_TRUE(Play("0 tap @BattleScreen.ButtonsFrame.ShowMapButton\n+300 wait @MapScreen 1000\n"));
+        EXPECT_EQ(Battle::Current(), nullptr);
+        EXPECT_EQ(BattleMap::Current(), nullptr);
+        ASSERT_NE(MapScreen::Current(), nullptr);
+        EXPECT_TRUE(MapScreen::Current()->IsOpen());
+        EXPECT_TRUE(BattleScreen::Current() == nullptr || !BattleScreen::Current()->IsOpen());
+    }
+}

@@ -1,0 +1,109 @@
+#include "tests/e2e/WholeGameDriver.h"
+
+#include "tests/foundation/support/ToolRun.h"
+
+#include <filesystem>
+
+WholeGameDriver::WholeGameDriver(const std::string& program, const std::string& screen)
+    : program(program), screen(screen), game(scratch.Path() / "game"), shots(scratch.Path() / "shots")
+{
+    Set("XDG_CONFIG_HOME", scratch / "config");
+    Set("XDG_RUNTIME_DIR", scratch.Path().string());
+    Set("SDL_VIDEODRIVER", "dummy");
+    Set("SDL_AUDIODRIVER", "dummy");
+    std::filesystem::create_directories(game);
+    std::filesystem::create_directories(shots);
+    const std::filesystem::path built = MARCHFEUD_PROGRAM_DIR;
+    for (const auto& entry : std::filesystem::directory_iterator(built))
+        if (entry.path().extension() == ".wad" || entry.path().filename() == program)
+            std::filesystem::copy_file(entry.path(), game / entry.path().filename());
+    if (screen.rfind("480x", 0) == 0)
+    {
+        std::filesystem::create_directories(game / "wide");
+        std::filesystem::copy_file(built / "wide" / "Wide.wad", game / "wide" / "Wide.wad");
+    }
+}
+
+TurnScript WholeGameDriver::NewGame(const Choice& choice)
+{
+    TurnScript script = Blank();
+    const std::string menu = "MainScreen.NewGameMenu.ScrollFrame.";
+    script.Wait("MainScreen", 5000, 0)
+        .Tap("MainScreen.MainMenu.Buttons.NewGameButton")
+        .Tap(menu + "Character.CaptionFrame")
+        .Tap(menu + "Character.ContentFrame.Card")
+        .Tap("MainScreen.CharacterSelection.ScrollFrame." + choice.nation + ".CaptionFrame")
+        .Tap("MainScreen.CharacterSelection.ScrollFrame." + choice.nation + ".ContentFrame." +
+             choice.character)
+        .Tap(menu + "Character.CaptionFrame")
+        .Tap(menu + "Map.CaptionFrame")
+        .Tap(menu + "Map.ContentFrame.Card")
+        .Tap("MainScreen.MapSelection.ScrollFrame.MapList.ContentFrame.Fenreach")
+        .Tap(menu + "Map.CaptionFrame");
+    if (!choice.difficulty.empty())
+        script.Tap(menu + "Difficulty.CaptionFrame")
+            .Tap(menu + "Difficulty.ContentFrame.ListBox.*." + choice.difficulty)
+            .Tap(menu + "Difficulty.CaptionFrame");
+    for (int i = 0; i < choice.fewerPlayers; ++i)
+        script.Tap(menu + "MapControls.PlayersNumber.DecButton");
+    script.Shot("new-game")
+        .Tap("MainScreen.NewGameMenu.FooterFrame.StartButton")
+        .Wait("TurnDialog", 10000)
+        .Key(13);
+    return script;
+}
+
+TurnScript WholeGameDriver::Resume()
+{
+    TurnScript script = Blank();
+    script.Wait("MapScreen", 10000, 0)
+        .Wait("TurnDialog", 5000)
+        .Key(13)
+        .Wait("ReportDialog", 2000)
+        .Shot("report")
+        .Key(27)
+        .Wait("MapScreen", 2000);
+    return script;
+}
+
+bool WholeGameDriver::Run(const TurnScript& script, std::string& error)
+{
+    ++runs;
+    const std::string name = "run-" + std::to_string(runs);
+    scratch.Write(name + ".txt", script.Text());
+    ToolOutcome outcome = RunTool((game / program).string().c_str(), scratch,
+                                  {"--headless", "--screen", screen, "--script", scratch / (name + ".txt"),
+                                   "--log", scratch / (name + ".log")});
+    if (outcome.exitCode == 0 && outcome.error.empty())
+        return true;
+    error = name + " ended with " + std::to_string(outcome.exitCode) + ": " + outcome.error +
+            "\nits script:\n" + script.Text();
+    return false;
+}
+
+WholeGameLog WholeGameDriver::LastLog() const
+{
+    return WholeGameLog(scratch / ("run-" + std::to_string(runs) + ".log"));
+}
+
+std::map<std::string, std::string> WholeGameDriver::Outputs() const
+{
+    std::map<std::string, std::string> outputs;
+    for (int run = 1; run <= runs; ++run)
+    {
+        // The pictures' paths in the script's lines name the scratch folder, which is each play's own.
+        const std::string name = "run-" + std::to_string(run) + ".log";
+        std::string log = TempFolder::Read(scratch / name);
+        const std::string folder = scratch.Path().string();
+        for (size_t at = log.find(folder); at != std::string::npos; at = log.find(folder, at))
+            log.replace(at, folder.size(), "SCRATCH");
+        outputs[name] = log;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(shots))
+        outputs["shots/" + entry.path().filename().string()] = TempFolder::Read(entry.path().string());
+    for (const auto& entry : std::filesystem::directory_iterator(game))
+        if (entry.is_regular_file() && entry.path().extension() != ".wad" &&
+            entry.path().filename() != program)
+            outputs[entry.path().filename().string()] = TempFolder::Read(entry.path().string());
+    return outputs;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// Plays a whole game with the real program, one human turn per run: a fresh program folder (the
+// program and the build's archives, the wide screens' archive beside it at 480 pixels wide) and a
+// fresh config folder; the first run starts the game through the start screen and the new-game
+// menus; every later run restores the save the run before left. Each run's script comes from the
+// caller, who reads the state at the turn's start from the run before's log.
+
+#include "tests/app/support/ScopedEnvironment.h"
+#include "tests/e2e/TurnScript.h"
+#include "tests/e2e/WholeGameLog.h"
+#include "tests/foundation/support/TempFolder.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class WholeGameDriver : public ScopedEnvironment
+{
+public:
+    struct Choice
+    {
+        // "Nation.Character" as the character selection names its cards.
+        std::string nation;
+        std::string character;
+        // The difficulty's item; none keeps what the menu shows ("Squire" in a fresh config).
+        std::string difficulty;
+        // Taps on the players number's down button (from the map's four).
+        int fewerPlayers = 0;
+    };
+
+    WholeGameDriver(const std::string& program, const std::string& screen);
+
+    // The first run's script: the start screen's new game, the choice, the start, the first turn's
+    // dialog closed; the caller adds the turn.
+    TurnScript NewGame(const Choice& choice);
+    // A later run's script: the restored map screen waited for, its turn dialog closed, its report
+    // (which every turn after the first brings: the stock record at least) pictured and closed.
+    TurnScript Resume();
+    // An empty script for the next run, its pictures named "run-N-NAME.png".
+    TurnScript Blank() const { return TurnScript(shots.string(), "run-" + std::to_string(runs + 1) + "-"); }
+
+    // Runs the program with the script; the run's log is kept as "run-N.log". False with the
+    // reason in `error` when the program failed.
+    bool Run(const TurnScript& script, std::string& error);
+    int Runs() const { return runs; }
+    WholeGameLog LastLog() const;
+
+    // What the game left: every run's log, the pictures and the save files, by name.
+    std::map<std::string, std::string> Outputs() const;
+    const std::filesystem::path& Folder() const { return game; }
+
+private:
+    std::string program;
+    std::string screen;
+    TempFolder scratch;
+    std::filesystem::path game;
+    std::filesystem::path shots;
+    int runs = 0;
+};

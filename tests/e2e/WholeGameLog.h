@@ -1,0 +1,59 @@
+#pragma once
+
+// A run's log (--log) as the whole-game driver reads it: the lines without their times, and the
+// state the game noted at the last start of a player's turn ("state: player ..." and
+// "state: land ..." lines after "turn N: NAME starts").
+
+#include <string>
+#include <vector>
+
+class WholeGameLog
+{
+public:
+    struct PlayerState
+    {
+        std::string name;
+        int money = 0;
+        int troops = 0;
+        int field = 0;
+        int lands = 0;
+        std::string location;
+        bool gone = false;
+    };
+    struct LandState
+    {
+        std::string id;
+        std::string owner;
+        int garrison = 0;
+        bool fortress = false;
+        std::vector<std::string> neighbors;
+    };
+    struct TurnState
+    {
+        int turn = 0;
+        std::string player;
+        std::vector<PlayerState> players;
+        std::vector<LandState> lands;
+
+        const PlayerState* Player(const std::string& name) const;
+        const LandState* Land(const std::string& id) const;
+        // The lands next to the player's that another owns (a free land has owner "free"), in the
+        // order of the map.
+        std::vector<const LandState*> Borders(const std::string& name) const;
+    };
+
+    // Reads the file; an unreadable one gives no lines.
+    explicit WholeGameLog(const std::string& file);
+
+    const std::vector<std::string>& Lines() const { return lines; }
+    bool Has(const std::string& text) const;
+    // How many lines hold the text.
+    int Count(const std::string& text) const;
+    // The names of the players of "session: player NAME, ..." lines, in order (a new game's log).
+    std::vector<std::string> Players() const;
+    // The state at the last start of the named player's turn; turn 0 when there is none.
+    TurnState LastStart(const std::string& player) const;
+
+private:
+    std::vector<std::string> lines;
+};
