@@ -1,0 +1,174 @@
+// The battle view on the views' fixture: the field of the Vale's Birch (20 x 20 cells of 36 x 36
+// pixels) with Anna's elite and knights against knights in its garrison (every unit the world's
+// "MaxUnits" lets a side field), at 240x320 and 480x640:
+// - BattleViewTickDrawn: one battle tick, the visible part of the view repainted (the picture
+//   copied and every moving thing drawn per row region) and presented, beside memcpy of the
+//   screen's pixels (x_memcpy).
+// - BattleViewPictureBuilt: the whole picture drawn (ground, static parts, shades) beside memcpy of
+//   the picture's pixels (x_memcpy).
+// - BattleViewRedrawCell: one cell's column strip redrawn, beside memcpy of the picture.
+// - BattleViewLayout: the field laid out (rectangles and row regions) and its hidden cells
+//   computed, beside memcpy of the picture.
+// - BattleViewMemory: the memory figure with the view loaded and the battle running, in bytes and
+//   as a share of the device's 8 MB and of 3 MB (heap_of_8mb, heap_of_3mb).
+
+#include "app/views/BattleView.h"
+#include "battle/core/Battle.h"
+#include "battle/field/BattleMap.h"
+#include "bench/BaselineRun.h"
+#include "foundation/memory/Heap.h"
+#include "foundation/memory/MemoryFigure.h"
+#include "media/canvas/BlockCanvas.h"
+#include "tests/app/support/ViewFixture.h"
+#include "world/map/Land.h"
+#include "world/military/Army.h"
+#include "world/players/Player.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace
+{
+class PixelCopy
+{
+public:
+    explicit PixelCopy(size_t pixels) : from(pixels, 0x1234), to(pixels) {}
+    void Run()
+    {
+        std::memcpy(to.data(), from.data(), from.size() * sizeof(u16));
+        benchmark::DoNotOptimize(to.data());
+    }
+
+private:
+    std::vector<u16> from;
+    std::vector<u16> to;
+};
+
+struct BattleField
+{
+    BattleField(i16 width, i16 height) : fixture(width, height)
+    {
+        fixture.anna->GetCampaign().Set(0, 200);
+        fixture.anna->GetCampaign().Set(1, 1);
+        fixture.birch->GetGuard().Set(0, 200);
+        map = std::make_unique<BattleMap>(fixture.birch);
+        battle = std::make_unique<Battle>(fixture.anna);
+        battle->Start();
+        if (fixture.ShowScreen("    View : BattleView;\n"))
+            view = dynamic_cast<BattleView*>(fixture.screen->FindChild("View"));
+        if (!view)
+            return;
+        view->Load();
+        fixture.screen->AdjustScrollBars(*view);
+        view->SetScrollBars(i16(view->PictureWidth() / 2), i16(view->PictureHeight() / 2));
+        fixture.ui.Update();
+    }
+    ~BattleField()
+    {
+        battle.reset();
+        map.reset();
+    }
+    size_t PicturePixels() const { return size_t(view->PictureWidth()) * size_t(view->PictureHeight()); }
+
+    ViewFixture fixture;
+    std::unique_ptr<BattleMap> map;
+    std::unique_ptr<Battle> battle;
+    BattleView* view = nullptr;
+};
+
+void BattleViewTickDrawn(benchmark::State& state)
+{
+    BattleField field(i16(state.range(0)), i16(state.range(1)));
+    if (!field.view)
+    {
+        state.SkipWithError("no battle view");
+        return;
+    }
+    PixelCopy copy(size_t(state.range(0)) * size_t(state.range(1)));
+    BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
+    run.Run(
+        [&]
+        {
+            field.battle->Tick();
+            field.view->InvalidateVisible();
+            field.fixture.ui.Update();
+        });
+    state.counters["units"] = double(field.battle->GetUnits().Count());
+}
+BENCHMARK(BattleViewTickDrawn)->Args({240, 320})->Args({480, 640});
+
+void BattleViewPictureBuilt(benchmark::State& state)
+{
+    BattleField field(i16(state.range(0)), i16(state.range(1)));
+    if (!field.view)
+    {
+        state.SkipWithError("no battle view");
+        return;
+    }
+    PixelCopy copy(field.PicturePixels());
+    BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
+    run.Run([&] { field.view->RedrawAll(); });
+}
+BENCHMARK(BattleViewPictureBuilt)->Args({240, 320})->Args({480, 640});
+
+void BattleViewRedrawCell(benchmark::State& state)
+{
+    BattleField field(i16(state.range(0)), i16(state.range(1)));
+    if (!field.view)
+    {
+        state.SkipWithError("no battle view");
+        return;
+    }
+    PixelCopy copy(field.PicturePixels());
+    BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
+    run.Run([&] { field.view->RedrawCell(10, 10); });
+}
+BENCHMARK(BattleViewRedrawCell)->Args({240, 320})->Args({480, 640});
+
+void BattleViewLayout(benchmark::State& state)
+{
+    BattleField field(i16(state.range(0)), i16(state.range(1)));
+    if (!field.view)
+    {
+        state.SkipWithError("no battle view");
+        return;
+    }
+    PixelCopy copy(field.PicturePixels());
+    BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
+    run.Run(
+        [&]
+        {
+            field.view->LayoutField();
+            field.view->ComputeHiddenCells();
+        });
+}
+BENCHMARK(BattleViewLayout)->Args({240, 320})->Args({480, 640});
+
+void BattleViewMemory(benchmark::State& state)
+{
+    const u64 before = MemoryFigure::InUse(Heap::Current());
+    BattleField field(i16(state.range(0)), i16(state.range(1)));
+    if (!field.view)
+    {
+        state.SkipWithError("no battle view");
+        return;
+    }
+    u64 peak = 0;
+    for (auto _ : state)
+    {
+        field.battle->Tick();
+        field.view->InvalidateVisible();
+        field.fixture.ui.Update();
+        const u64 now = MemoryFigure::InUse(Heap::Current());
+        peak = now > peak ? now : peak;
+    }
+    state.counters["bytes"] = double(peak);
+    state.counters["added_bytes"] = double(peak > before ? peak - before : 0);
+    state.counters["heap_of_8mb"] = double(peak) / (8.0 * 1024 * 1024);
+    state.counters["heap_of_3mb"] = double(peak) / (3.0 * 1024 * 1024);
+}
+BENCHMARK(BattleViewMemory)->Args({240, 320})->Args({480, 640})->Iterations(50);
+} // namespace
