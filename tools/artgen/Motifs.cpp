@@ -799,6 +799,16 @@ const std::map<std::string, Drawing>& Drawings()
              e.Dot(0.5f, 0.46f, 0.09f, Red);
              e.Mark(0.2f, 0.6f, 0.8f, 0.46f, 0.03f, Green);
          }},
+        {"Report",
+         [](Emblem& e)
+         {
+             // A letter of the turn's news under a red seal.
+             e.Box(0.14f, 0.12f, 0.86f, 0.88f, Parchment, 0.04f);
+             e.Flush();
+             for (int i = 0; i < 4; ++i)
+                 e.Mark(0.24f, 0.26f + i * 0.13f, 0.76f, 0.26f + i * 0.13f, 0.03f, Scaled(Ink, 2));
+             e.Dot(0.68f, 0.76f, 0.1f, Red);
+         }},
         {"Warnings",
          [](Emblem& e)
          {

@@ -51,6 +51,7 @@ const std::pair<const char*, const char*> Commands[] = {
     {"Location", "Location"},
     {"Lands", "Lands"},
     {"Warnings", "Warnings"},
+    {"Report", "Report"},
     {"SideExpand", "ChevronDown"},
     {"SideShrink", "ChevronUp"},
     {"SummaryExpand", "ChevronUp"},
