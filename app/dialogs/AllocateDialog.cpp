@@ -1,6 +1,7 @@
 #include "app/dialogs/AllocateDialog.h"
 
 #include "app/controls/AllocateControl.h"
+#include "app/screens/BattleScreen.h"
 #include "app/screens/MapScreen.h"
 #include "battle/field/BattleMap.h"
 #include "ui/controls/CheckBox.h"
@@ -107,6 +108,8 @@ void AllocateDialog::Accept()
         fortress->SetSupplied(autoCheck->IsChecked() ? 1 : 0);
     if (MapScreen* screen = MapScreen::Current())
         screen->RefreshStock();
+    if (BattleScreen* screen = BattleScreen::Current())
+        screen->RefreshConstruction();
 }
 
 void AllocateDialog::ShowFlagged()

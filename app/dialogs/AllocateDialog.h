@@ -41,7 +41,7 @@ public:
     // ticks the check box by the fortress's automatic supply.
     void OnShow() override;
     // Closes; writes the amounts back (see the file's top) and the automatic supply; refreshes the
-    // map screen's treasury.
+    // map screen's treasury and the fortress view's construction panel.
     void Accept() override;
     // Opens the dialog with every control moving what the repairs need (AllocateControl::
     // AllocateAll), and runs it until it closes.

@@ -304,12 +304,14 @@ void BattleScreen::TurnRound()
 
 void BattleScreen::Allocate()
 {
-    // The allocation dialog opens here once it has a class.
+    if (Form* dialog = ReadyForm("AllocateDialog"))
+        dialog->Open();
 }
 
 void BattleScreen::Options()
 {
-    // The fortress options dialog opens here once it has a class.
+    if (Form* dialog = ReadyForm("OptionsDialog"))
+        dialog->Open();
 }
 
 void BattleScreen::ShowMap()

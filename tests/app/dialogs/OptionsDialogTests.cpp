@@ -2,7 +2,11 @@
 // and the razing are offered as the rules allow, asked first, and leave no field or battle holding
 // what they change.
 
+#include "app/screens/BattleScreen.h"
+#include "app/screens/MapScreen.h"
 #include "tests/app/dialogs/FortressViewFixture.h"
+#include "ui/actions/Action.h"
+#include "world/session/Session.h"
 
 using namespace FortressView;
 
@@ -164,4 +168,55 @@ TEST_F(OptionsDialogTest, RazingEndsTheViewBeforeTheFortressGoes)
     EXPECT_EQ(person->GetStock().ToText().CStr() ? std::string(person->GetStock().ToText().CStr()) : "",
               expected.ToText().CStr() ? std::string(expected.ToText().CStr()) : "");
     EXPECT_NE(keep->GetFortress(), nullptr);
+}
+
+// From the map screen's fortress view the battle screen's "Allocate" and "Options" open their
+// dialogs: the allocation is accepted, the moat dug (the view stays open on the rebuilt field) and
+// the fortress razed, which leaves the view for the map screen; on a small heap too, where every
+// hidden form goes while the handlers run.
+TEST_F(OptionsDialogTest, TheFortressViewAllocatesDigsAndRazes)
+{
+    for (bool small : {false, true})
+    {
+        SCOPED_TRACE(small ? "a small heap" : "a large heap");
+        if (small)
+            UseSmallHeap();
+        Start();
+        Player* person = Person();
+        Blueprint* moated = FindBlueprint(true);
+        Land* keep = Fortify(FindBlueprint(false), true);
+        Land* land = Fortify(moated, true);
+        ASSERT_TRUE(keep && land);
+        person->GetStock().Add(moated->GetMoat()->GetCost());
+        Session::SetSelectedLand(land);
+        MapScreen::Current()->FindAction("ShowFortress")->ExecuteNoArg();
+        ASSERT_NE(BattleScreen::Current(), nullptr);
+        ASSERT_TRUE(BattleScreen::Current()->IsOpen());
+        auto act = [](const char* action)
+        { return [action] { BattleScreen::Current()->FindAction(action)->ExecuteNoArg(); }; };
+
+        EXPECT_TRUE(PlayDuring("0 wait @AllocateDialog 1000\n+100 key 13\n", act("Allocate")));
+        EXPECT_TRUE(PlayDuring(std::string("0 wait @OptionsDialog 1000\n+100 tap @OptionsDialog.MoatButton\n"
+                                           "+0 wait @MessageBox 1000\n") +
+                                   Yes,
+                               act("Options")));
+        EXPECT_TRUE(land->GetFortress()->HasMoat());
+        ASSERT_NE(BattleScreen::Current(), nullptr);
+        EXPECT_TRUE(BattleScreen::Current()->IsOpen());
+        ASSERT_NE(BattleMap::Current(), nullptr);
+        EXPECT_EQ(BattleMap::Current()->GetFortress(), land->GetFortress());
+
+        EXPECT_TRUE(PlayDuring(std::string("0 wait @OptionsDialog 1000\n+100 tap @OptionsDialog.RazeButton\n"
+                                           "+0 wait @MessageBox 1000\n") +
+                                   Yes,
+                               act("Options")));
+        EXPECT_EQ(land->GetFortress(), nullptr);
+        EXPECT_EQ(Battle::Current(), nullptr);
+        EXPECT_EQ(BattleMap::Current(), nullptr);
+        EXPECT_TRUE(!BattleScreen::Current() || !BattleScreen::Current()->IsOpen());
+        ASSERT_NE(MapScreen::Current(), nullptr);
+        EXPECT_TRUE(MapScreen::Current()->IsOpen());
+        EXPECT_NE(keep->GetFortress(), nullptr);
+        TearDown();
+    }
 }

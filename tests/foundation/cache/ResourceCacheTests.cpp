@@ -92,6 +92,7 @@ TEST(ResourceCache, LoadAndUnloadKeepTheTotal)
     EXPECT_FALSE(b.IsLoaded());
     EXPECT_EQ(cache.Total(), 100u);
     a.Unlock();
+    EXPECT_EQ(cache.Peak(), 130u) << "the peak is the largest total, kept after unloads";
 }
 
 TEST(ResourceCache, DestroyingALoadedResourceTakesItsBytesOutOfTheTotal)

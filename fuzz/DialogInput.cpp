@@ -1,0 +1,164 @@
+// Random taps, holds and keys on one of the army, spy and trade dialogs of a new game on Fenreach
+// (a person against three computers, the whole game application on the headless host over the
+// build's archives), opened as the map screen opens it on its land. Afterwards the person's
+// treasury, field army, market, options and the land's guard, recruits and people must be as they
+// were unless a dialog's "Accept" ran; after an accepted recruit, transfer or trade the people and
+// troops, and each good between the treasury and the market, must add up as before. Nothing may
+// crash, leak or read freed memory.
+
+#include "app/GameApplication.h"
+#include "app/dialogs/ScoutDialog.h"
+#include "foundation/RunLog.h"
+#include "foundation/memory/MallocHeap.h"
+#include "foundation/text/String.h"
+#include "tests/app/support/DialogGame.h"
+#include "ui/forms/Form.h"
+#include "world/economy/Market.h"
+#include "world/map/Land.h"
+#include "world/players/Player.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+class Log : public RunLog
+{
+public:
+    Log() { RunLog::Install(this); }
+    void Write(const char* what) override { lines.push_back(what); }
+    bool Accepted() const
+    {
+        for (const std::string& line : lines)
+            if (line.rfind("action ", 0) == 0 && line.size() > 7 &&
+                line.compare(line.size() - 7, 7, ".Accept") == 0)
+                return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+};
+
+const char* const Dialogs[] = {"RecruitDialog", "TransferDialog", "TradeDialog",    "UpkeepDialog",
+                               "RobberyDialog", "ScoutDialog",    "AutoTradeDialog"};
+constexpr std::size_t DialogCount = sizeof(Dialogs) / sizeof(Dialogs[0]);
+const char* const Options[] = {"AutoTrade", "SellUpkeep", "SellInputs",
+                               "SellArmor", "BuyUpkeep",  "BuyInputs"};
+
+std::string Text(const String& text)
+{
+    return text.CStr() ? text.CStr() : "";
+}
+
+// What the dialogs may change, as text.
+std::string Model(Player& person, const Land& land)
+{
+    std::string text = Text(person.GetStock().ToText());
+    text += "|" + Text(person.GetCampaign().ToText());
+    text += "|" + Text(person.GetMarket().GetGoods().ToText());
+    text += "|" + Text(land.GetGuard().ToText());
+    text += "|" + Text(land.GetRecruits().ToText());
+    text += "|" + std::to_string(land.GetPopulation());
+    for (const char* option : Options)
+        text += person.GetOptions().GetBoolean(option, false) ? "1" : "0";
+    return text;
+}
+
+// The land's people and troops; once the turn has ended the field army stands in its location's
+// guard and is counted there.
+u32 People(const Player& person, const Land& land)
+{
+    return u32(land.GetPopulation()) + land.GetGuard().TotalCount() + land.GetRecruits().TotalCount() +
+           (person.GetTurnDone() ? 0u : person.GetCampaign().TotalCount());
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 2 || size > 1024)
+        return 0;
+    // The framework's containers allocate from the current heap, as on the device.
+    static MallocHeap heap;
+    Log log;
+    {
+        DialogGame game({});
+        if (!game.IsRunning())
+            std::abort();
+        Player* person = DialogGame::Current();
+        const char* dialog = Dialogs[data[0] % DialogCount];
+        const bool foreign = std::string(dialog) == "RobberyDialog" || std::string(dialog) == "ScoutDialog";
+        Land* land = foreign ? DialogGame::FindLand([person](Land* candidate)
+                                                    { return Player::OwnerOf(candidate) != person; })
+                             : person->GetLocation();
+        if (!land || !person->GetLocation())
+            std::abort();
+        DialogGame::Select(land);
+        Land& home = *person->GetLocation();
+        const std::string before = Model(*person, home);
+        const u32 people = People(*person, home);
+        std::vector<u32> goods;
+        for (u16 i = 1; i < person->GetStock().Count(); ++i)
+            goods.push_back(u32(person->GetStock().Get(i)) + person->GetMarket().GetGoods().Get(i));
+
+        std::string script = std::string("0 wait @") + dialog + " 1000\n";
+        std::size_t position = 1;
+        auto next = [&]() -> std::uint8_t { return position < size ? data[position++] : 0; };
+        for (int steps = 0; position < size && steps < 100; ++steps)
+        {
+            const std::uint8_t operation = next();
+            const std::string x = std::to_string(int(next()) - 8);
+            const std::uint8_t b = next();
+            const std::string y = std::to_string(int(b) + int(b) / 4 - 8);
+            script += "+" + std::to_string(unsigned(next()) * 2) + " ";
+            switch (operation % 6)
+            {
+            case 0:
+            case 1:
+                script += "tap " + x + " " + y + "\n";
+                break;
+            case 2:
+                // A hold: the spins repeat while it lasts.
+                script += "down " + x + " " + y + "\n+" + std::to_string(unsigned(operation) * 8) + " up " +
+                          x + " " + y + "\n";
+                break;
+            case 3:
+                script += "key " + std::string(operation % 2 ? "13" : "27") + "\n";
+                break;
+            default:
+                script += "key " + std::to_string(37 + operation % 4) + "\n";
+                break;
+            }
+        }
+        std::string error;
+        (void)game.Harness().PlayDuring(
+            script,
+            [&]
+            {
+                Form* form = game.Harness().Game().Forms().ShowForm(dialog);
+                if (auto* scout = dynamic_cast<ScoutDialog*>(form))
+                    scout->Run();
+                else if (form)
+                    form->Open();
+            },
+            error);
+
+        if (!log.Accepted())
+        {
+            if (Model(*person, home) != before)
+                std::abort(); // the model changed without an acceptance
+        }
+        else if (std::string(dialog) == "RecruitDialog" || std::string(dialog) == "TransferDialog")
+        {
+            if (People(*person, home) != people)
+                std::abort(); // people or troops were lost or made
+        }
+        else if (std::string(dialog) == "TradeDialog")
+        {
+            for (u16 i = 1; i < person->GetStock().Count(); ++i)
+                if (u32(person->GetStock().Get(i)) + person->GetMarket().GetGoods().Get(i) != goods[i - 1])
+                    std::abort(); // goods were lost or made between the treasury and the market
+        }
+    }
+    return 0;
+}
