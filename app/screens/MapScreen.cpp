@@ -398,7 +398,12 @@ void MapScreen::ShowAttackStatus()
 
 void MapScreen::SetStatus(const char* text)
 {
-    statusLabel->SetCaption(text ? text : "");
+    // The callers fill their texts into strings of their own that end with the call, and the status
+    // label keeps the pointer it is given: the screen keeps the text. Forced, since the kept
+    // buffer may be the one the label already shows.
+    if (text != statusText.CStr() && !statusText.Assign(text ? text : ""))
+        statusText.Clear();
+    statusLabel->ForceCaption(statusText.CStr() ? statusText.CStr() : "");
 }
 
 void MapScreen::RefreshStock()

@@ -39,6 +39,7 @@
 
 #include "app/screens/GameScreen.h"
 #include "foundation/CurrentInstance.h"
+#include "foundation/text/String.h"
 
 class ArmyInfo;
 class Land;
@@ -176,6 +177,7 @@ private:
     Frame* briefFrame = nullptr;
     Frame* summaryFrame = nullptr;
     Label* statusLabel = nullptr;
+    String statusText;
     Component* sideExpand = nullptr;
     Component* sideShrink = nullptr;
     Component* summaryExpand = nullptr;

@@ -164,6 +164,25 @@ TEST_F(MapScreenTest, ThePersonsTurnEndsOnTheScreenAndTheComputersPlayInsideTheT
     EXPECT_EQ(ends.size(), 4u);
 }
 
+// The world fills status texts into strings of its own that end with the call: the screen keeps
+// the text it shows.
+TEST_F(MapScreenTest, TheStatusTextOutlivesTheCallersString)
+{
+    Start();
+    MapScreen* screen = MapScreen::Current();
+    ASSERT_NE(screen, nullptr);
+    {
+        String text("Ravens circle the keep.");
+        screen->SetStatus(text.CStr());
+        text.Assign("Overwritten");
+    }
+    EXPECT_STREQ(screen->StatusLabel()->ShownText(), "Ravens circle the keep.");
+    screen->SetStatus(screen->StatusLabel()->ShownText());
+    EXPECT_STREQ(screen->StatusLabel()->ShownText(), "Ravens circle the keep.");
+    screen->SetStatus(nullptr);
+    EXPECT_STREQ(screen->StatusLabel()->ShownText(), "");
+}
+
 // With "ConfirmEndTurn" on the screen asks first: refused, the turn goes on; confirmed, it ends.
 TEST_F(MapScreenTest, EndingATurnAsksFirstWhenThePreferenceSaysSo)
 {
