@@ -19,13 +19,13 @@ namespace
 // The longest the computers' turns between two of the person's may take, in the run's own time.
 constexpr int Rounds = 120000;
 
-// The first land of the list that the player's lands touch and `owner` holds ("free", or any
-// other player's when empty); "" when there is none.
+// The first land of the list that the player's lands touch and `owner` holds ("free"; any other
+// player's when empty; anyone's, free or not, for "*"); "" when there is none.
 std::string BorderLand(const WholeGameLog::TurnState& state, const std::string& player,
                        const std::string& owner, bool withoutFortress)
 {
     for (const WholeGameLog::LandState* land : state.Borders(player))
-        if ((owner.empty() ? land->owner != "free" : land->owner == owner) &&
+        if ((owner == "*" || (owner.empty() ? land->owner != "free" : land->owner == owner)) &&
             !(withoutFortress && land->fortress))
             return land->id;
     return "";
@@ -74,13 +74,22 @@ std::map<std::string, std::string> PlayLostGame(const std::string& program, cons
         const std::string ruler = BorderLand(state, person, "", false);
         EXPECT_NE(ruler, "") << "a ruler's land borders the person's";
         if (!ruler.empty())
-            turn.Tap("land:" + ruler).Glance(buttons + "DiplomacyButton", "DiplomacyDialog", "diplomacy");
+            turn.Tap("land:" + ruler)
+                .Tap(buttons + "DiplomacyButton")
+                .Wait("DiplomacyDialog", 3000)
+                .Shot("diplomacy")
+                .Tap("DiplomacyDialog.GiftButton")
+                .Wait("GiftDialog", 3000)
+                .Shot("gift")
+                .Key(27)
+                .Glance("", "DiplomacyDialog", "diplomacy-again");
         turn.EndTurn(Rounds).Close();
         EXPECT_TRUE(driver.Run(turn, error)) << error;
         if (!error.empty())
             return driver.Outputs();
     }
-    // Turn 3: the preferences, the field army's transfer at home, and a scout sent nowhere.
+    // Turn 3: the preferences, the field army's transfer at home, and a scout to an unfortified
+    // neighbour (sent nowhere).
     {
         const WholeGameLog::TurnState state = driver.LastLog().LastStart(person);
         EXPECT_EQ(state.turn, 3);
@@ -90,9 +99,10 @@ std::map<std::string, std::string> PlayLostGame(const std::string& program, cons
         turn.Menu("Prefs").Glance("", "PrefsDialog", "prefs");
         if (me)
             turn.Tap("land:" + me->location).Glance(buttons + "TransferButton", "TransferDialog", "transfer");
-        const std::string free = BorderLand(state, person, "free", true);
-        if (!free.empty())
-            turn.Tap("land:" + free).Glance(buttons + "ScoutButton", "ScoutDialog", "scout");
+        const std::string open = BorderLand(state, person, "*", true);
+        EXPECT_NE(open, "") << "an unfortified land borders the person's";
+        if (!open.empty())
+            turn.Tap("land:" + open).Glance(buttons + "ScoutButton", "ScoutDialog", "scout");
         turn.EndTurn(Rounds).Close();
         EXPECT_TRUE(driver.Run(turn, error)) << error;
         if (!error.empty())
@@ -116,7 +126,7 @@ std::map<std::string, std::string> PlayLostGame(const std::string& program, cons
             logs += contents;
     for (const char* form : {"MainScreen", "TurnDialog", "GameMenu", "StatusDialog", "ProductionDialog",
                              "MessageBox", "ReportDialog", "LandsDialog", "HelpDialog", "DiplomacyDialog",
-                             "PrefsDialog", "TransferDialog", "ScoutDialog"})
+                             "PrefsDialog", "TransferDialog", "ScoutDialog", "GiftDialog"})
         EXPECT_NE(logs.find(std::string("form shown ") + form + "\n"), std::string::npos) << form;
     Keep(outputs);
     return outputs;
