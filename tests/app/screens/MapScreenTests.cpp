@@ -561,6 +561,24 @@ TEST_F(MapScreenTest, AHotseatGameShowsEachPersonsTurnAndLayout)
     EXPECT_FALSE(screen->SideFrame()->IsVisible());
 }
 
+// A program closed while a turn start's dialog waits saves the game once, and nothing saves it
+// again as the dialog and the turn start go.
+TEST_F(MapScreenTest, AQuitInsideTheTurnDialogSavesOnce)
+{
+    Start(false, true);
+    log.lines.clear();
+    ASSERT_TRUE(Play("0 tap @MapScreen.SideBar.TurnButton\n+300 wait @TurnDialog 5000\n+100 close\n"));
+    const auto dialog = std::find(log.lines.begin(), log.lines.end(), std::string("form shown TurnDialog"));
+    ASSERT_NE(dialog, log.lines.end());
+    EXPECT_EQ(std::count(dialog, log.lines.end(),
+                         std::string("session file: rename Thornmarch.rdy Thornmarch.sav: done")),
+              1)
+        << "one save once the dialog was up";
+    EXPECT_TRUE(game->App().IsQuitting());
+    EXPECT_TRUE(Saved(".sav"));
+    EXPECT_FALSE(Saved(".rdy"));
+}
+
 // Undo from the game menu takes the person back to the start of the turn saved before, on a map
 // screen of its own; the switch parks the game and the start screen's switch takes it up again.
 TEST_F(MapScreenTest, UndoAndSwitchFromTheGameMenu)
