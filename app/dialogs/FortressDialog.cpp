@@ -1,5 +1,8 @@
 #include "app/dialogs/FortressDialog.h"
 
+#include "app/GameApplication.h"
+#include "app/dialogs/AllocateDialog.h"
+
 #include "app/panels/SuppliesInfo.h"
 #include "app/screens/MapScreen.h"
 #include "foundation/RunLog.h"
@@ -204,4 +207,8 @@ void FortressDialog::Accept()
         screen->ShowLandInfo();
         screen->RefreshStock();
     }
+    // Over the new fortress's view, the person gives it its supplies.
+    if (GameApplication* game = GameApplication::Current())
+        if (auto* allocate = dynamic_cast<AllocateDialog*>(game->Forms().ShowForm("AllocateDialog")))
+            allocate->ShowFlagged();
 }

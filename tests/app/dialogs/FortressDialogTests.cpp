@@ -193,7 +193,8 @@ TEST_F(FortressDialogTest, AnOrderLaysTheFortressAndPaysOnce)
     Stock price;
     Order(
         "Motte", [&](FortressDialog& dialog) { price = dialog.Cost(); },
-        "0 wait @FortressDialog 1000\n+300 tap @FortressDialog.BottomFrame.ButtonsFrame.AcceptButton\n");
+        "0 wait @FortressDialog 1000\n+300 tap @FortressDialog.BottomFrame.ButtonsFrame.AcceptButton\n"
+        "+300 wait @AllocateDialog 1000\n+100 key 27\n");
     EXPECT_FALSE(FortressDialog::Current()->IsOpen());
     ASSERT_NE(site->GetFortress(), nullptr);
     Stock expected = before;
@@ -273,18 +274,21 @@ TEST_F(FortressDialogTest, AScriptedOrderIsLoggedWithOnePayment)
          std::to_string(combo.x) + " " + std::to_string(combo.y) + "\n+300 tap " + std::to_string(first.x) +
          " " + std::to_string(first.y) +
          "\n+300 tap @FortressDialog.BottomFrame.ButtonsFrame.AcceptButton\n"
-         "+300 wait @BattleScreen 1000\n");
+         "+300 wait @AllocateDialog 1000\n+100 key 27\n+300 wait @BattleScreen 1000\n");
     Blueprint* chosen = World::Current()->GetBlueprints().At(0);
     ASSERT_NE(site->GetFortress(), nullptr);
     std::vector<std::string> payments;
     bool shown = false;
+    bool allocated = false;
     for (const std::string& line : log.lines)
     {
         shown = shown || line == "form shown FortressDialog";
+        allocated = allocated || (shown && line == "form shown AllocateDialog");
         if (line.rfind("fortress ", 0) == 0)
             payments.push_back(line);
     }
     EXPECT_TRUE(shown);
+    EXPECT_TRUE(allocated) << "the new fortress's view opens with the allocation dialog";
     ASSERT_EQ(payments.size(), 1u);
     EXPECT_EQ(payments[0].rfind(std::string("fortress ") + chosen->GetId() + " laid on " +
                                     site->GetName().CStr() + ", paid ",
