@@ -32,14 +32,15 @@ std::string BorderLand(const WholeGameLog::TurnState& state, const std::string& 
 }
 
 // E2E_KEEP=FOLDER keeps the logs and pictures of a play there, to look at.
-void Keep(const std::map<std::string, std::string>& outputs)
+std::map<std::string, std::string> Keep(std::map<std::string, std::string> outputs)
 {
-    const char* keep = std::getenv("E2E_KEEP");
-    if (!keep)
-        return;
-    std::filesystem::create_directories(std::filesystem::path(keep) / "shots");
-    for (const auto& [name, contents] : outputs)
-        std::ofstream(std::filesystem::path(keep) / name, std::ios::binary) << contents;
+    if (const char* keep = std::getenv("E2E_KEEP"))
+    {
+        std::filesystem::create_directories(std::filesystem::path(keep) / "shots");
+        for (const auto& [name, contents] : outputs)
+            std::ofstream(std::filesystem::path(keep) / name, std::ios::binary) << contents;
+    }
+    return outputs;
 }
 
 // The lost game: four rulers on Fenreach; the person looks at the realm through several dialogs for
@@ -57,11 +58,11 @@ std::map<std::string, std::string> PlayLostGame(const std::string& program, cons
     first.EndTurn(Rounds).Close();
     EXPECT_TRUE(driver.Run(first, error)) << error;
     if (!error.empty())
-        return driver.Outputs();
+        return Keep(driver.Outputs());
     const std::vector<std::string> players = driver.LastLog().Players();
     EXPECT_EQ(players.size(), 4u);
     if (players.empty())
-        return driver.Outputs();
+        return Keep(driver.Outputs());
     const std::string person = players.front();
 
     // Turn 2: the lands, the help, and diplomacy with a neighbouring ruler.
@@ -86,10 +87,10 @@ std::map<std::string, std::string> PlayLostGame(const std::string& program, cons
         turn.EndTurn(Rounds).Close();
         EXPECT_TRUE(driver.Run(turn, error)) << error;
         if (!error.empty())
-            return driver.Outputs();
+            return Keep(driver.Outputs());
     }
-    // Turn 3: the preferences, the field army's transfer at home, and a scout to an unfortified
-    // neighbour (sent nowhere).
+    // Turn 3: the preferences, the field army's transfer at home, a scout to an unfortified
+    // neighbour (sent nowhere), and a demand that ends the turn.
     {
         const WholeGameLog::TurnState state = driver.LastLog().LastStart(person);
         EXPECT_EQ(state.turn, 3);
@@ -103,10 +104,27 @@ std::map<std::string, std::string> PlayLostGame(const std::string& program, cons
         EXPECT_NE(open, "") << "an unfortified land borders the person's";
         if (!open.empty())
             turn.Tap("land:" + open).Glance(buttons + "ScoutButton", "ScoutDialog", "scout");
-        turn.EndTurn(Rounds).Close();
+        // A demand sent to a neighbouring ruler is a diplomatic act, which ends the turn.
+        const std::string ruler = BorderLand(state, person, "", false);
+        EXPECT_NE(ruler, "") << "a ruler's land borders the person's";
+        if (!ruler.empty())
+            turn.Tap("land:" + ruler)
+                .Tap(buttons + "DiplomacyButton")
+                .Wait("DiplomacyDialog", 3000)
+                .Tap("DiplomacyDialog.DemandButton")
+                .Wait("DemandDialog", 3000)
+                .Shot("demand")
+                .Tap("DemandDialog.BottomFrame.ButtonsFrame.AcceptButton")
+                .Wait("MessageBox", 3000)
+                .Shot("demand-sent")
+                .Key(13)
+                .Wait("TurnDialog", Rounds);
+        else
+            turn.EndTurn(Rounds);
+        turn.Close();
         EXPECT_TRUE(driver.Run(turn, error)) << error;
         if (!error.empty())
-            return driver.Outputs();
+            return Keep(driver.Outputs());
     }
     // Turn 4: the surrender, and the defeat on the start screen.
     {
@@ -126,7 +144,7 @@ std::map<std::string, std::string> PlayLostGame(const std::string& program, cons
             logs += contents;
     for (const char* form : {"MainScreen", "TurnDialog", "GameMenu", "StatusDialog", "ProductionDialog",
                              "MessageBox", "ReportDialog", "LandsDialog", "HelpDialog", "DiplomacyDialog",
-                             "PrefsDialog", "TransferDialog", "ScoutDialog", "GiftDialog"})
+                             "PrefsDialog", "TransferDialog", "ScoutDialog", "GiftDialog", "DemandDialog"})
         EXPECT_NE(logs.find(std::string("form shown ") + form + "\n"), std::string::npos) << form;
     Keep(outputs);
     return outputs;
