@@ -17,6 +17,8 @@
 #include "foundation/text/String.h"
 #include "tests/app/support/GameHarness.h"
 #include "ui/controls/CheckBox.h"
+#include "ui/controls/ListBox.h"
+#include "ui/controls/ListItem.h"
 #include "world/map/Map.h"
 #include "world/people/Character.h"
 #include "world/rules/World.h"
@@ -94,6 +96,20 @@ TEST_F(NewGameMenuTest, TheLastGamesChoicesComeBack)
     EXPECT_EQ(menu->PlayersNumber()->Value(), 4) << "kept to the map's players";
     EXPECT_STREQ(menu->DifficultyList()->SelectedName(), "Lord");
     EXPECT_TRUE(menu->StartButton()->IsEnabled());
+}
+
+// The world's style gives the menu's lists their looks: every choice is an item one can see and tap.
+TEST_F(NewGameMenuTest, TheListsShowTheirChoices)
+{
+    Open({});
+    for (ListRollout* rollout : {menu->GameTypeList(), menu->DifficultyList()})
+    {
+        ASSERT_NE(rollout->GetListBox(), nullptr);
+        const ListBox& list = *rollout->GetListBox();
+        ASSERT_GT(list.ItemCount(), 1u);
+        for (u16 i = 0; i < list.ItemCount(); ++i)
+            EXPECT_GT(list.Items().At(i)->Extent().height, 0) << list.Items().At(i)->Name();
+    }
 }
 
 TEST_F(NewGameMenuTest, NamesTheWorldDoesNotHoldLeaveTheCardsEmpty)
