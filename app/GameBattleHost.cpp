@@ -58,7 +58,7 @@ void GameBattleHost::OnLongBattleTimer()
 BattleView* GameBattleHost::ShownView()
 {
     BattleView* view = BattleView::Current();
-    return view && view->Layout().GetSize() > 0 ? view : nullptr;
+    return view && view->FieldLayout().GetSize() > 0 ? view : nullptr;
 }
 
 bool GameBattleHost::IsScreenOpen()

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 inline bool FillInput(MemoryStream& input, const std::uint8_t* data, std::size_t size)
 {
@@ -17,6 +19,23 @@ inline bool FillInput(MemoryStream& input, const std::uint8_t* data, std::size_t
         return false;
     input.Rewind();
     return true;
+}
+
+// The input as a text up to its first NUL byte (all of it without one) and the bytes after that
+// byte, for targets that read records from the text and drive them with the rest.
+struct TextAndRest
+{
+    std::string text;
+    const std::uint8_t* rest;
+    std::size_t restSize;
+};
+
+inline TextAndRest SplitAtNul(const std::uint8_t* data, std::size_t size)
+{
+    const auto* end = static_cast<const std::uint8_t*>(std::memchr(data, 0, size));
+    const std::size_t textSize = end ? std::size_t(end - data) : size;
+    return {std::string(reinterpret_cast<const char*>(data), textSize), end ? end + 1 : data + size,
+            end ? size - textSize - 1 : 0};
 }
 
 // A new stream holding the bytes, standing at its start, for readers that take ownership of theirs.

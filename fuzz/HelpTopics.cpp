@@ -15,6 +15,7 @@
 #include "foundation/datatree/Library.h"
 #include "foundation/memory/MallocHeap.h"
 #include "foundation/persistence/ObjectStore.h"
+#include "fuzz/FuzzInput.h"
 #include "tests/ui/support/StyleKit.h"
 #include "tests/ui/support/UiHarness.h"
 #include "ui/app/Application.h"
@@ -70,11 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const u32 startBlocks = heap.LiveBlocks();
     const u32 startBytes = heap.BytesInUse();
     {
-        const std::uint8_t* end = static_cast<const std::uint8_t*>(std::memchr(data, 0, size));
-        const std::size_t textSize = end ? std::size_t(end - data) : size;
-        const std::string text(reinterpret_cast<const char*>(data), textSize);
-        const std::uint8_t* steps = end ? end + 1 : data + size;
-        const std::size_t stepCount = end ? size - textSize - 1 : 0;
+        const TextAndRest input = SplitAtNul(data, size);
+        const std::string& text = input.text;
+        const std::uint8_t* steps = input.rest;
+        const std::size_t stepCount = input.restSize;
 
         UiHarness ui;
         StyleKit kit;

@@ -91,10 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 1 << 16)
         return 0;
     static MallocHeap heap;
-    const std::uint8_t* end = static_cast<const std::uint8_t*>(std::memchr(data, 0, size));
-    const std::size_t textSize = end ? std::size_t(end - data) : size;
-    const std::string text(reinterpret_cast<const char*>(data), textSize);
-    FuzzBytes bytes(end ? end + 1 : data + size, end ? size - textSize - 1 : 0);
+    const TextAndRest input = SplitAtNul(data, size);
+    const std::string& text = input.text;
+    FuzzBytes bytes(input.rest, input.restSize);
 
     UiHarness ui;
     StyleKit kit;

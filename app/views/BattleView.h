@@ -90,7 +90,7 @@ public:
     Timer* FollowTimer() const { return followTimer; }
     // The cells the last moving pass drew, a cell counted once per rectangle.
     u32 LastPaints() const { return paints; }
-    const BattleViewLayout& Layout() const { return layout; }
+    const BattleViewLayout& FieldLayout() const { return layout; }
     const BattleViewPainter& Painter() const { return painter; }
     i16 LeftMargin() const { return layout.GetLeft(); }
     i16 TopMargin() const { return layout.GetTop(); }

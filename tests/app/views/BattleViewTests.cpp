@@ -56,7 +56,7 @@ protected:
                            i16(view->ScrollOrigin().y + view->Height() / 2));
         u8 x = 0;
         u8 y = 0;
-        if (!view->Layout().CellAt(middle, x, y))
+        if (!view->FieldLayout().CellAt(middle, x, y))
             return "none";
         return std::to_string(x) + "," + std::to_string(y);
     }
@@ -110,14 +110,14 @@ TEST_F(BattleViewTest, ThePictureIsTheFieldWithItsMarginsAtRotationZero)
     EXPECT_EQ(view->LeftMargin(), w);
     EXPECT_EQ(view->TopMargin(), 2 * h);
     EXPECT_EQ(view->GetRotation(), 0u);
-    EXPECT_NE(view->Layout().GetRowRegion(u8(n - 1)), nullptr);
+    EXPECT_NE(view->FieldLayout().GetRowRegion(u8(n - 1)), nullptr);
     EXPECT_TRUE(view->IsDrawn());
     EXPECT_FALSE(view->IsFollowing());
 
     view->SetRotation(3);
     EXPECT_EQ(view->GetRotation(), 3u);
     view->Unload();
-    EXPECT_EQ(view->Layout().GetRowRegion(0), nullptr);
+    EXPECT_EQ(view->FieldLayout().GetRowRegion(0), nullptr);
     EXPECT_FALSE(view->IsPictureLoaded());
     view->Load();
     EXPECT_EQ(view->GetRotation(), 0u);
@@ -168,8 +168,8 @@ TEST_F(BattleViewTest, TapsAtTheMarginsCountForTheFirstColumnAndRow)
     ASSERT_NE(view, nullptr);
     EliteUnit* elite = battle->GetPlayerSide()->GetElite();
     ASSERT_NE(elite, nullptr);
-    const i16 w = view->Layout().GetCellWidth();
-    const i16 h = view->Layout().GetCellHeight();
+    const i16 w = view->FieldLayout().GetCellWidth();
+    const i16 h = view->FieldLayout().GetCellHeight();
     const i16 left = view->LeftMargin();
     const i16 top = view->TopMargin();
     const u8 n = map->GetSize();
