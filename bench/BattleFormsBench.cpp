@@ -13,6 +13,7 @@
 #include "foundation/memory/MemoryFigure.h"
 #include "foundation/settings/MemorySettings.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/app/support/NewGamePreferences.h"
 #include "ui/actions/Action.h"
 #include "world/map/Land.h"
 #include "world/map/Map.h"
@@ -41,13 +42,7 @@ public:
         setup.width = width;
         setup.height = height;
         setup.options.newGame = true;
-        setup.files = {{"Data/BattleFormsBench.dat", "BattleFormsBench : Preferences\n{\n"
-                                                     "    Map : String(\"Fenreach\");\n"
-                                                     "    GameType : String(\"Single\");\n"
-                                                     "    PlayersNumber : Integer(4);\n"
-                                                     "    ShowTurnInfo : Boolean(false);\n"
-                                                     "    EnableMusic : Boolean(false);\n"
-                                                     "    FastMoves : Boolean(true);\n}\n"}};
+        setup.files = {{"Data/BattleFormsBench.dat", NewGamePreferences{}.Record("BattleFormsBench")}};
         game = std::make_unique<GameHarness>(setup);
         Session* session = Session::Current();
         Player* person = session ? session->GetCurrentPlayer() : nullptr;

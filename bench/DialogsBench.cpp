@@ -15,6 +15,7 @@
 #include "foundation/memory/MemoryFigure.h"
 #include "foundation/settings/MemorySettings.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/app/support/NewGamePreferences.h"
 #include "ui/app/Application.h"
 #include "ui/controls/ComboBox.h"
 #include "ui/controls/DropDownList.h"
@@ -42,12 +43,8 @@ public:
         setup.width = width;
         setup.height = height;
         setup.options.newGame = true;
-        setup.files = {{"Data/DialogsBench.dat", "DialogsBench : Preferences\n{\n"
-                                                 "    Map : String(\"Sixfold\");\n"
-                                                 "    GameType : String(\"Single\");\n"
-                                                 "    PlayersNumber : Integer(2);\n"
-                                                 "    ShowTurnInfo : Boolean(false);\n"
-                                                 "    FastMoves : Boolean(true);\n}\n"}};
+        setup.files = {{"Data/DialogsBench.dat",
+                        NewGamePreferences{.map = "Sixfold", .players = 2}.Record("DialogsBench")}};
         game = std::make_unique<GameHarness>(setup);
         Session* session = Session::Current();
         person = session ? session->GetCurrentPlayer() : nullptr;

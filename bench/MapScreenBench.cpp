@@ -16,8 +16,8 @@
 #include "bench/NestedHeap.h"
 #include "foundation/memory/MemoryFigure.h"
 #include "platform/host/HeadlessBackend.h"
-#include "tests/app/support/FenreachPreferences.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/app/support/NewGamePreferences.h"
 #include "tests/world/support/HeadlessDriver.h"
 #include "world/players/Player.h"
 #include "world/session/Session.h"
@@ -40,7 +40,7 @@ std::unique_ptr<GameHarness> StartGame(i16 width, i16 height)
     setup.width = width;
     setup.height = height;
     setup.options.newGame = true;
-    setup.files = {{"Data/MapScreenBench.dat", FenreachPreferences{}.Record("MapScreenBench")}};
+    setup.files = {{"Data/MapScreenBench.dat", NewGamePreferences{}.Record("MapScreenBench")}};
     auto game = std::make_unique<GameHarness>(setup);
     if (!game->IsRunning() || !MapScreen::Current())
         return nullptr;

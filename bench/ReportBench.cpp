@@ -20,6 +20,7 @@
 #include "foundation/memory/MemoryFigure.h"
 #include "foundation/settings/MemorySettings.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/app/support/NewGamePreferences.h"
 #include "ui/app/Application.h"
 #include "ui/components/Frame.h"
 #include "world/map/Land.h"
@@ -56,12 +57,7 @@ public:
         setup.width = width;
         setup.height = height;
         setup.options.newGame = true;
-        setup.files = {{"Data/ReportBench.dat", "ReportBench : Preferences\n{\n"
-                                                "    Map : String(\"Fenreach\");\n"
-                                                "    GameType : String(\"Single\");\n"
-                                                "    PlayersNumber : Integer(4);\n"
-                                                "    ShowTurnInfo : Boolean(false);\n"
-                                                "    FastMoves : Boolean(true);\n}\n"}};
+        setup.files = {{"Data/ReportBench.dat", NewGamePreferences{}.Record("ReportBench")}};
         game = std::make_unique<GameHarness>(setup);
         Session* session = Session::Current();
         person = session ? session->GetCurrentPlayer() : nullptr;

@@ -7,8 +7,8 @@
 
 #include "foundation/RunLog.h"
 #include "foundation/memory/MallocHeap.h"
-#include "tests/app/support/FenreachPreferences.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/app/support/NewGamePreferences.h"
 #include "world/map/Land.h"
 #include "world/map/Map.h"
 #include "world/people/Character.h"
@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         GameHarness::Setup setup;
         setup.options.newGame = true;
-        setup.files = {{"Data/MapScreenSession.dat", FenreachPreferences{true}.Record("MapScreenSession")}};
+        setup.files = {{"Data/MapScreenSession.dat", NewGamePreferences{true}.Record("MapScreenSession")}};
         GameHarness game(setup);
         if (!game.IsRunning())
             std::abort();

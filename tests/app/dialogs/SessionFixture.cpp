@@ -2,6 +2,7 @@
 
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
+#include "tests/app/support/NewGamePreferences.h"
 #include "tests/media/support/GoldenPicture.h"
 #include "ui/app/Application.h"
 #include "ui/forms/Form.h"
@@ -17,15 +18,8 @@ namespace
 {
 std::string Preferences(const char* map, u16 players, bool confirm)
 {
-    std::string text = "DialogsTest : Preferences\n{\n";
-    text += std::string("    Map : String(\"") + map + "\");\n";
-    text += "    GameType : String(\"Single\");\n";
-    text += "    PlayersNumber : Integer(" + std::to_string(players) + ");\n";
-    text += "    ShowTurnInfo : Boolean(false);\n"
-            "    FastMoves : Boolean(true);\n"
-            "    EnableMusic : Boolean(false);\n";
-    text += std::string("    ConfirmEndTurn : Boolean(") + (confirm ? "true" : "false") + ");\n}\n";
-    return text;
+    return NewGamePreferences{.confirmEndTurn = confirm, .map = map, .players = players}.Record(
+        "DialogsTest");
 }
 class OneShot : public Timer
 {

@@ -5,8 +5,8 @@
 
 #include "app/screens/MapScreen.h"
 #include "foundation/settings/Settings.h"
-#include "tests/app/support/FenreachPreferences.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/app/support/NewGamePreferences.h"
 #include "tests/media/support/GoldenPicture.h"
 #include "world/map/Land.h"
 #include "world/map/Map.h"
@@ -58,7 +58,7 @@ TEST(MapScreenGoldenTest, TheMapScreenLooksAsCommitted)
         setup.height = screen.height;
         setup.options.newGame = true;
         setup.files = {{"Data/MapScreenGolden.dat",
-                        FenreachPreferences{true, false, screen.landscape}.Record("MapScreenGolden")}};
+                        NewGamePreferences{true, false, screen.landscape}.Record("MapScreenGolden")}};
         GameHarness game(setup);
         ASSERT_TRUE(game.IsRunning()) << game.Failure();
         MapScreen* map = MapScreen::Current();

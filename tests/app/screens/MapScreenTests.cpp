@@ -14,8 +14,8 @@
 #include "foundation/settings/Settings.h"
 #include "media/canvas/ScreenCanvas.h"
 #include "tests/app/RecordingRunLog.h"
-#include "tests/app/support/FenreachPreferences.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/app/support/NewGamePreferences.h"
 #include "ui/actions/Action.h"
 #include "ui/app/Application.h"
 #include "ui/components/Frame.h"
@@ -72,7 +72,7 @@ protected:
         setup.height = height;
         setup.options.newGame = true;
         setup.files = {
-            {"Data/MapScreenTest.dat", FenreachPreferences{confirm, hotseat}.Record("MapScreenTest")},
+            {"Data/MapScreenTest.dat", NewGamePreferences{confirm, hotseat}.Record("MapScreenTest")},
             {"Data/Forms/TurningPrefs.dat", "PrefsDialog : TurningPrefs (200, 100);\n"}};
         game = std::make_unique<GameHarness>(setup);
         ASSERT_TRUE(game->IsRunning()) << game->Failure();
