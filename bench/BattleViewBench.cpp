@@ -100,7 +100,8 @@ void BattleViewTickDrawn(benchmark::State& state)
 }
 BENCHMARK(BattleViewTickDrawn)->Args({240, 320})->Args({480, 640});
 
-void BattleViewPictureBuilt(benchmark::State& state)
+// The view's work on the battle of the screen size, beside memcpy of the view's whole picture.
+template <class Work> void AgainstPicture(benchmark::State& state, Work work)
 {
     BattleField field(i16(state.range(0)), i16(state.range(1)));
     if (!field.view)
@@ -110,40 +111,29 @@ void BattleViewPictureBuilt(benchmark::State& state)
     }
     PixelCopy copy(field.PicturePixels());
     BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
-    run.Run([&] { field.view->RedrawAll(); });
+    run.Run([&] { work(*field.view); });
+}
+
+void BattleViewPictureBuilt(benchmark::State& state)
+{
+    AgainstPicture(state, [](BattleView& view) { view.RedrawAll(); });
 }
 BENCHMARK(BattleViewPictureBuilt)->Args({240, 320})->Args({480, 640});
 
 void BattleViewRedrawCell(benchmark::State& state)
 {
-    BattleField field(i16(state.range(0)), i16(state.range(1)));
-    if (!field.view)
-    {
-        state.SkipWithError("no battle view");
-        return;
-    }
-    PixelCopy copy(field.PicturePixels());
-    BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
-    run.Run([&] { field.view->RedrawCell(10, 10); });
+    AgainstPicture(state, [](BattleView& view) { view.RedrawCell(10, 10); });
 }
 BENCHMARK(BattleViewRedrawCell)->Args({240, 320})->Args({480, 640});
 
 void BattleViewLayout(benchmark::State& state)
 {
-    BattleField field(i16(state.range(0)), i16(state.range(1)));
-    if (!field.view)
-    {
-        state.SkipWithError("no battle view");
-        return;
-    }
-    PixelCopy copy(field.PicturePixels());
-    BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
-    run.Run(
-        [&]
-        {
-            field.view->LayoutField();
-            field.view->ComputeHiddenCells();
-        });
+    AgainstPicture(state,
+                   [](BattleView& view)
+                   {
+                       view.LayoutField();
+                       view.ComputeHiddenCells();
+                   });
 }
 BENCHMARK(BattleViewLayout)->Args({240, 320})->Args({480, 640});
 
