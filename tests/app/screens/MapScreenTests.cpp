@@ -32,8 +32,8 @@
 #include "world/map/Map.h"
 #include "world/military/Army.h"
 #include "world/people/Character.h"
-#include "world/records/GiftRecord.h"
 #include "world/players/Player.h"
+#include "world/records/GiftRecord.h"
 #include "world/session/HallOfFame.h"
 #include "world/session/Session.h"
 
