@@ -18,18 +18,6 @@ const char* const FormCache::Names[NameCount] = {
     "TradeDialog",     "TransferDialog",   "TurnDialog",         "UpkeepDialog",    "VictoryDialog",
 };
 
-namespace
-{
-// A slot may give up its form while the form is made, hidden and unlocked, and nobody but the slot
-// holds it: a form that its own work holds (the map screen while an attack runs from it) is in use,
-// and a slot that forgot it would make a second one beside it.
-bool MayRelease(const FormSlot& slot)
-{
-    const Form* form = slot.CachedForm();
-    return slot.LockCount() == 0 && form && !form->IsOpen() && form->HoldCount() <= 1;
-}
-} // namespace
-
 FormCache::~FormCache() = default;
 
 void FormCache::SetLayouts(const Node* portrait, const Node* landscape)
@@ -127,8 +115,9 @@ void FormCache::Evict(u32 target)
     {
         if (!heap || heap->FreeBytes() >= target)
             return;
-        if (MayRelease(*slots[i]))
-            slots[i]->Release();
+        FormSlot& slot = *slots[i];
+        if (slot.LockCount() == 0 && slot.CachedForm() && !slot.CachedForm()->IsOpen())
+            slot.Release();
     }
 }
 
@@ -147,7 +136,7 @@ void FormCache::HideForm(const char* name)
 void FormCache::ReleaseHiddenForms()
 {
     for (const std::unique_ptr<FormSlot>& slot : slots)
-        if (MayRelease(*slot))
+        if (slot->LockCount() == 0 && slot->CachedForm() && !slot->CachedForm()->IsOpen())
             slot->Release();
 }
 

@@ -10,8 +10,7 @@
 // for) until the heap's free bytes (capacity minus the memory figure, MemoryFigure) reach the
 // target: a fifth of the capacity, or the form's declared need when it is larger and the form is
 // not made yet; with a low heap capacity (IsMemoryLow), everything that may go. An open form is
-// never taken off the screen, nor a hidden one that somebody besides its slot holds (Form::Hold: it
-// is in use, and the slot would make a second one); when nothing more can go the form is made anyway.
+// never taken off the screen, and when nothing more can go the form is made anyway.
 //
 // A form's record is the child of that name of the world's layout record for the orientation
 // ("Landscape" or "Portrait") or of a record of the same name in another document (each screen's
@@ -61,8 +60,7 @@ public:
     Form* OpenForm(const char* name) const;
     // Releases the slot's form; without a slot, deletes the Application's form of that name.
     void HideForm(const char* name);
-    // Releases the form of every unlocked slot whose form is neither open nor held elsewhere, in
-    // list order.
+    // Releases the form of every unlocked slot whose form is not open, in list order.
     void ReleaseHiddenForms();
     void LockForm(const char* name);
     void UnlockForm(const char* name);

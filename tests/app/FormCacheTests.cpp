@@ -212,30 +212,6 @@ TEST_F(FormCacheTest, SlotsKeepTheirFormAndSlotlessNamesReuseTheHiddenOne)
     EXPECT_EQ(cache->FindFormSlot("AttackDialog")->CachedForm(), nullptr);
 }
 
-// A hidden form that its own work holds (the map screen while an attack from it shows the battle
-// screen) stays in its slot through the releases and the eviction, and asking for it again gives
-// it back rather than a second one beside it; once the hold ends it may go.
-TEST_F(FormCacheTest, AHiddenFormHeldByItsWorkKeepsItsSlot)
-{
-    Load({"AllocateDialog", "AttackDialog"});
-    cache->MakeSlots();
-    heap->free = 0x800000;
-    Form* held = cache->ShowForm("AllocateDialog");
-    ASSERT_NE(held, nullptr);
-    held->Hold();
-    cache->ReleaseHiddenForms();
-    heap->free = 0;
-    ASSERT_NE(cache->ShowForm("AttackDialog"), nullptr);
-    EXPECT_EQ(cache->FindFormSlot("AllocateDialog")->CachedForm(), held);
-    heap->free = 0x800000;
-    const u16 forms = ui->App().FormCount();
-    EXPECT_EQ(cache->ShowForm("AllocateDialog"), held);
-    EXPECT_EQ(ui->App().FormCount(), forms) << "no second form";
-    held->Release();
-    cache->ReleaseHiddenForms();
-    EXPECT_EQ(cache->FindFormSlot("AllocateDialog")->CachedForm(), nullptr);
-}
-
 // Records by orientation: the layout record's child of the name, or the child of a layout record of
 // the same name in another document, else the Library's record.
 TEST_F(FormCacheTest, RecordsComeFromTheLayoutOfTheOrientation)
