@@ -77,6 +77,35 @@ void RecruitField(TurnScript& turn, const std::string& location)
         .Tap("MessageBox.ButtonsFrame.YesButton");
 }
 
+// The treasury's care at the first turn: stone sold at the market while the spin is held, and the
+// automatic trade's choices (armour sold each turn) from the trade dialog; then the upkeep the
+// troops cost, and the question to send the field army home, refused.
+void Housekeeping(TurnScript& turn)
+{
+    turn.Tap("MapScreen.SideFrame.TradeButton")
+        .Wait("TradeDialog", 3000)
+        .Hold("TradeDialog.Goods.Stone.SellSpin", 600)
+        .Shot("trade")
+        .Tap("TradeDialog.BottomFrame.ButtonsFrame.ChoicesButton")
+        .Wait("AutoTradeDialog", 3000)
+        .Tap("AutoTradeDialog.SellArmor")
+        .Shot("auto-trade")
+        .Tap("AutoTradeDialog.BottomFrame.ButtonsFrame.AcceptButton")
+        .Wait("TradeDialog", 3000)
+        .Tap("TradeDialog.BottomFrame.ButtonsFrame.AcceptButton")
+        .Wait("MapScreen", 3000)
+        .Tap("MapScreen.SideFrame.UpkeepButton")
+        .Wait("UpkeepDialog", 3000)
+        .Shot("upkeep")
+        .Tap("UpkeepDialog.BottomFrame.ButtonsFrame.DisbandButton")
+        .Wait("DisbandDialog", 3000)
+        .Shot("disband")
+        .Key(27)
+        .Wait("UpkeepDialog", 3000)
+        .Key(27)
+        .Wait("MapScreen", 3000);
+}
+
 // After the last ruler's last land fell: the victory's turn dialog, the start screen's victory page
 // and, a tap on it, the hall of fame opened at the new entry.
 void Triumph(TurnScript& turn)
@@ -149,6 +178,8 @@ TurnScript Turn(WholeGameDriver& driver, const WholeGameLog::TurnState& state, c
     TurnScript turn =
         state.turn <= 1 ? driver.NewGame({"Brannock", "Ferra", "", 2}).Shot("start") : driver.Resume();
     const WholeGameLog::PlayerState* me = state.Player(person);
+    if (state.turn <= 1)
+        Housekeeping(turn);
     if (!target.empty())
         Attack(turn, target, check);
     else
@@ -214,8 +245,21 @@ PlayOutputs::Files PlayWonGame(const std::string& program, const std::string& sc
             EXPECT_EQ(players.size(), 2u);
             EXPECT_EQ(players.empty() ? "" : players.front(), person);
         }
+        const WholeGameLog::TurnState before = state;
         state = log.LastStart(person);
         EXPECT_EQ(state.turn, reached + 1);
+        // What the turn did shows at the next one's start: the first turn's sales filled the
+        // treasury; troops recruited into an army that no battle touched meanwhile joined it.
+        const WholeGameLog::PlayerState* then = before.Player(person);
+        const WholeGameLog::PlayerState* now = state.Player(person);
+        if (reached == 1 && now)
+        {
+            EXPECT_GT(now->money, 1500);
+        }
+        if (target.empty() && answers.empty() && then && now)
+        {
+            EXPECT_GT(now->field, then->field);
+        }
         reached = state.turn;
     }
     const WholeGameLog log = driver.LastLog();
