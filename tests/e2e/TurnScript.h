@@ -16,6 +16,10 @@ public:
 
     TurnScript& Tap(const std::string& target, int after = 300);
     TurnScript& Key(int key, int after = 300);
+    // The text's characters, one at a time, as hardware keys type them.
+    TurnScript& Type(const std::string& typed, int after = 100);
+    // The stylus held down on the target for `ms`, then lifted there.
+    TurnScript& Hold(const std::string& target, int ms = 1500, int after = 300);
     TurnScript& Wait(const std::string& form, int most = 5000, int after = 300);
     TurnScript& Shot(const std::string& name, int after = 300);
     TurnScript& Close(int after = 500);
