@@ -36,7 +36,7 @@ TurnScript WholeGameDriver::NewGame(const Choice& choice)
         .Tap("MainScreen.CharacterSelection.ScrollFrame." + choice.nation + ".ContentFrame." +
              choice.character);
     if (choice.sheet)
-        script.Hold(menu + "Character.ContentFrame.Card")
+        script.Hold(menu + "Character.ContentFrame.Card", 1500)
             .Wait("CharacterDialog", 3000)
             .Shot("character")
             .Key(27)
@@ -85,6 +85,42 @@ bool WholeGameDriver::Run(const TurnScript& script, std::string& error)
     error = name + " ended with " + std::to_string(outcome.exitCode) + ": " + outcome.error +
             "\nits script:\n" + script.Text();
     return false;
+}
+
+WholeGameLog WholeGameDriver::Rehearse(const TurnScript& script)
+{
+    namespace fs = std::filesystem;
+    const fs::path kept = scratch.Path() / "rehearsal";
+    fs::remove_all(kept);
+    fs::create_directories(kept / "game");
+    fs::create_directories(kept / "shots");
+    for (const auto& entry : fs::directory_iterator(game))
+        if (entry.is_regular_file() && entry.path().extension() != ".wad" &&
+            entry.path().filename() != program)
+            fs::copy_file(entry.path(), kept / "game" / entry.path().filename());
+    if (fs::exists(scratch.Path() / "config"))
+        fs::copy(scratch.Path() / "config", kept / "config", fs::copy_options::recursive);
+
+    std::string text = script.Text();
+    const std::string from = shots.string() + "/";
+    const std::string to = (kept / "shots").string() + "/";
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    scratch.Write("rehearsal.txt", text);
+    (void)RunTool((game / program).string().c_str(), scratch,
+                  {"--headless", "--screen", screen, "--script", scratch / "rehearsal.txt", "--log",
+                   scratch / "rehearsal.log"});
+
+    for (const auto& entry : fs::directory_iterator(game))
+        if (entry.is_regular_file() && entry.path().extension() != ".wad" &&
+            entry.path().filename() != program)
+            fs::remove(entry.path());
+    for (const auto& entry : fs::directory_iterator(kept / "game"))
+        fs::copy_file(entry.path(), game / entry.path().filename());
+    fs::remove_all(scratch.Path() / "config");
+    if (fs::exists(kept / "config"))
+        fs::copy(kept / "config", scratch.Path() / "config", fs::copy_options::recursive);
+    return WholeGameLog(scratch / "rehearsal.log");
 }
 
 WholeGameLog WholeGameDriver::LastLog() const

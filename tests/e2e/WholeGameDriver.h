@@ -46,6 +46,11 @@ public:
     // reason in `error` when the program failed.
     bool Run(const TurnScript& script, std::string& error);
     int Runs() const { return runs; }
+    // Plays the script as the next run would, then puts the game's and the config's files back as
+    // they were (the pictures go elsewhere): what the computers' turns bring, which a script
+    // cannot ask, is read from the rehearsal's log before the run itself is written. The log of a
+    // program that failed too.
+    WholeGameLog Rehearse(const TurnScript& script);
     WholeGameLog LastLog() const;
 
     // What the game left: every run's log, the pictures and the save files, by name.
