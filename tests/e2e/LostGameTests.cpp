@@ -192,7 +192,14 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
             ADD_FAILURE() << "turn " << state.turn << " lacks the person's state";
             break;
         }
-        const std::vector<std::vector<std::string>> report = log.LastReport(person);
+        // The report of the turn's start, which answers the act of the turn before, comes only once
+        // the turn dialog closes: a rehearsal of the turn's start reads it.
+        std::vector<std::vector<std::string>> report;
+        if (step == Step::Breakup || step == Step::Demand || step == Step::Surrender)
+        {
+            TurnScript look = driver.Resume();
+            report = driver.Rehearse(look.Close()).LastReport(person);
+        }
         size_t page = 0;
         // What the act of the turn before did, as the turn's start shows it.
         if (step == Step::Court)
