@@ -38,10 +38,11 @@ std::vector<std::string> Targets(const WholeGameLog::TurnState& state, const std
     return ids;
 }
 
-// The attack on the land in the quick battle of the battle dialog, started at once; the result,
-// which the script cannot tell, is answered as the rehearsal showed it. The attack dialog's quick
-// check is the person's own option, kept from one attack to the next: `check` ticks it.
-void Attack(TurnScript& turn, const std::string& land, bool check)
+// The attack on the land in the quick battle of the battle dialog, started at once, or with
+// `onScreen` watched on the battle screen, switched to from the battle dialog; the result, which
+// the script cannot tell, is answered as the rehearsal showed it. The attack dialog's quick check
+// is the person's own option, kept from one attack to the next: `check` ticks it.
+void Attack(TurnScript& turn, const std::string& land, bool check, bool onScreen)
 {
     turn.Tap("land:" + land)
         .Tap("MapScreen.SummaryBar.ButtonsFrame.AttackButton")
@@ -49,9 +50,49 @@ void Attack(TurnScript& turn, const std::string& land, bool check)
         .Shot("attack");
     if (check)
         turn.Tap("AttackDialog.QuickCheck");
-    turn.Tap("AttackDialog.BottomFrame.ButtonsFrame.AcceptButton")
-        .Wait("BattleDialog", 3000)
-        .Tap("BattleDialog.BottomFrame.ButtonsFrame.StartButton");
+    turn.Tap("AttackDialog.BottomFrame.ButtonsFrame.AcceptButton").Wait("BattleDialog", 3000);
+    if (onScreen)
+        turn.Tap("BattleDialog.BottomFrame.ButtonsFrame.ViewButton")
+            .Wait("BattleScreen", 3000)
+            .Shot("battle-screen")
+            .Tap("BattleScreen.ButtonsFrame.StartButton");
+    else
+        turn.Tap("BattleDialog.BottomFrame.ButtonsFrame.StartButton");
+}
+
+// The person's fortress shown on the battle screen, its works' options and its supplies'
+// allocation looked at there, and back to the map.
+void VisitFortress(TurnScript& turn, const std::string& land)
+{
+    turn.Tap("land:" + land)
+        .Tap("MapScreen.SummaryBar.ButtonsFrame.ShowCastleButton")
+        .Wait("BattleScreen", 3000)
+        .Shot("fortress")
+        .Tap("BattleScreen.ButtonsFrame.OptionsButton")
+        .Wait("OptionsDialog", 3000)
+        .Shot("options")
+        .Key(27)
+        .Wait("BattleScreen", 3000)
+        .Tap("BattleScreen.ButtonsFrame.AllocateButton")
+        .Wait("AllocateDialog", 3000)
+        .Shot("allocation")
+        .Key(27)
+        .Wait("BattleScreen", 3000)
+        .Tap("BattleScreen.ButtonsFrame.ShowMapButton")
+        .Wait("MapScreen", 3000);
+}
+
+// Militia of the field army moved into the guard of the land it stands on, which unrest threatens
+// while nobody guards it.
+void GuardLand(TurnScript& turn, const std::string& location)
+{
+    turn.Tap("land:" + location)
+        .Tap("MapScreen.SummaryBar.ButtonsFrame.TransferButton")
+        .Wait("TransferDialog", 3000)
+        .Hold("TransferDialog.Kinds.Militia.GuardSpin", 500)
+        .Shot("transfer")
+        .Tap("TransferDialog.BottomFrame.ButtonsFrame.AcceptButton")
+        .Wait("MapScreen", 3000);
 }
 
 // Troops bought for the field army on the land it stands on, which ends the turn once the question
@@ -75,6 +116,35 @@ void RecruitField(TurnScript& turn, const std::string& location)
         .Tap("RecruitDialog.BottomFrame.ButtonsFrame.AcceptButton")
         .Wait("MessageBox", 2000)
         .Tap("MessageBox.ButtonsFrame.YesButton");
+}
+
+// The treasury's care at the first turn: stone sold at the market while the spin is held, and the
+// automatic trade's choices (armour sold each turn) from the trade dialog; then the upkeep the
+// troops cost, and the question to send the field army home, refused.
+void Housekeeping(TurnScript& turn)
+{
+    turn.Tap("MapScreen.SideFrame.TradeButton")
+        .Wait("TradeDialog", 3000)
+        .Hold("TradeDialog.Goods.Stone.SellSpin", 600)
+        .Shot("trade")
+        .Tap("TradeDialog.BottomFrame.ButtonsFrame.ChoicesButton")
+        .Wait("AutoTradeDialog", 3000)
+        .Tap("AutoTradeDialog.SellArmor")
+        .Shot("auto-trade")
+        .Tap("AutoTradeDialog.BottomFrame.ButtonsFrame.AcceptButton")
+        .Wait("TradeDialog", 3000)
+        .Tap("TradeDialog.BottomFrame.ButtonsFrame.AcceptButton")
+        .Wait("MapScreen", 3000)
+        .Tap("MapScreen.SideFrame.UpkeepButton")
+        .Wait("UpkeepDialog", 3000)
+        .Shot("upkeep")
+        .Tap("UpkeepDialog.BottomFrame.ButtonsFrame.DisbandButton")
+        .Wait("DisbandDialog", 3000)
+        .Shot("disband")
+        .Key(27)
+        .Wait("UpkeepDialog", 3000)
+        .Key(27)
+        .Wait("MapScreen", 3000);
 }
 
 // After the last ruler's last land fell: the victory's turn dialog, the start screen's victory page
@@ -104,7 +174,7 @@ std::vector<std::string> Interruptions(const WholeGameLog& log, const std::strin
         if (line.rfind("script stopped", 0) == 0)
             break;
         if ((line.rfind("turn ", 0) == 0 && line.find(": " + person + " ends") != std::string::npos) ||
-            line == "action BattleDialog.StartBattle")
+            line == "action BattleDialog.StartBattle" || line == "action BattleScreen.Start")
             ended = true;
         if (!ended || line.rfind("form shown ", 0) != 0)
             continue;
@@ -149,10 +219,19 @@ TurnScript Turn(WholeGameDriver& driver, const WholeGameLog::TurnState& state, c
     TurnScript turn =
         state.turn <= 1 ? driver.NewGame({"Brannock", "Ferra", "", 2}).Shot("start") : driver.Resume();
     const WholeGameLog::PlayerState* me = state.Player(person);
+    // The first turn's start is before any log: the person starts on the home land, a fortress.
+    const std::string location = me ? me->location : "Eldmouth";
+    if (state.turn <= 1)
+    {
+        Housekeeping(turn);
+        VisitFortress(turn, location);
+    }
+    else if (state.turn == 2)
+        GuardLand(turn, location);
     if (!target.empty())
-        Attack(turn, target, check);
+        Attack(turn, target, check, state.turn <= 1);
     else
-        RecruitField(turn, me ? me->location : "Eldmouth");
+        RecruitField(turn, location);
     for (size_t index = 0; index < answers.size(); ++index)
         Answer(turn, answers[index], index);
     if (last)
@@ -214,8 +293,26 @@ PlayOutputs::Files PlayWonGame(const std::string& program, const std::string& sc
             EXPECT_EQ(players.size(), 2u);
             EXPECT_EQ(players.empty() ? "" : players.front(), person);
         }
+        const WholeGameLog::TurnState before = state;
         state = log.LastStart(person);
         EXPECT_EQ(state.turn, reached + 1);
+        // What the turn did shows at the next one's start: the first turn's sales filled the
+        // treasury; troops recruited into an army that no battle touched meanwhile joined it.
+        const WholeGameLog::PlayerState* then = before.Player(person);
+        const WholeGameLog::PlayerState* now = state.Player(person);
+        if (reached == 1 && now)
+        {
+            EXPECT_GT(now->money, 1500);
+        }
+        if (reached == 2 && then)
+        {
+            const WholeGameLog::LandState* guarded = state.Land(then->location);
+            EXPECT_TRUE(guarded && (guarded->garrison > 0 || guarded->owner != person)) << then->location;
+        }
+        if (target.empty() && answers.empty() && then && now)
+        {
+            EXPECT_GT(now->field, then->field);
+        }
         reached = state.turn;
     }
     const WholeGameLog log = driver.LastLog();
