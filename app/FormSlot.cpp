@@ -18,9 +18,21 @@ FormSlot::FormSlot(const char* name, const Node* record) : name(name), record(re
 
 Form* FormSlot::GetForm()
 {
-    if (!form && record)
-        if (Application* application = Application::Current())
-            form = application->CreateForm(*record);
+    if (form || !record)
+        return form;
+    Application* application = Application::Current();
+    if (!application)
+        return nullptr;
+    // A form released while a handler held it (FormHold, a modal run, the map screen's turn moves)
+    // lives on until the hold ends: the slot takes it back rather than making a second one beside
+    // it, since each cached form exists once.
+    if (Form* held = application->FindForm(name.CStr()))
+    {
+        held->Hold();
+        form = held;
+        return form;
+    }
+    form = application->CreateForm(*record);
     return form;
 }
 

@@ -35,6 +35,8 @@ public:
     u8 LockCount() const { return lock; }
 
     // The form, made from the record first when the slot has none; null when the record makes none.
+    // A form of the slot's name that the slot released while another hold kept it alive is taken
+    // back instead.
     Form* GetForm();
     // Gives up the slot's hold of its form and forgets it; the lock count goes back to 0.
     void Release();

@@ -1,11 +1,14 @@
 // An attack a person watches, over the whole game (a person against three computers on Fenreach,
 // the person's army of knights against a free neighbour's garrison), played with real taps: the
-// attack dialog accepted with the quick battle ticked, the battle started in the battle dialog at
-// its 50 ticks per second, the victory dialog closed.
-// - AttackInBattleDialog: the wall time of the attack, drawing included, beside memcpy of the
-//   screen's pixels (x_memcpy); the counters give the simulated seconds of a run (the harness's
-//   virtual clock, the script's taps included), the wall milliseconds per simulated second, and the
-//   memory figure's peak in bytes and as a share of the device's 8 MB (heap_of_8mb).
+// attack dialog accepted, the battle started, the victory dialog closed.
+// - AttackInBattleDialog: with the quick battle ticked, the battle watched in the battle dialog at
+//   its 50 ticks per second.
+// - AttackOnBattleScreen: with the quick battle unticked, the battle watched on the battle screen at
+//   its 10 ticks per second, the field drawn every tick.
+// Each gives the wall time of the attack, drawing included, beside memcpy of the screen's pixels
+// (x_memcpy); the counters give the simulated seconds of a run (the harness's virtual clock, the
+// script's taps included), the wall milliseconds per simulated second, and the memory figure's
+// peak in bytes and as a share of the device's 8 MB (heap_of_8mb).
 
 #include "app/screens/MapScreen.h"
 #include "bench/BaselineRun.h"
@@ -62,16 +65,9 @@ public:
     }
     bool IsReady() const { return target != nullptr; }
 
-    // The whole attack; false when the script did not play out.
-    bool Attack()
+    // The whole attack played by the script; false when it did not play out.
+    bool Attack(const std::string& script)
     {
-        const std::string script = "0 wait @AttackDialog 1000\n"
-                                   "+100 tap @AttackDialog.QuickCheck\n"
-                                   "+100 tap @AttackDialog.BottomFrame.ButtonsFrame.AcceptButton\n"
-                                   "+0 wait @BattleDialog 2000\n"
-                                   "+100 tap @BattleDialog.BottomFrame.ButtonsFrame.StartButton\n"
-                                   "+0 wait @VictoryDialog 600000\n"
-                                   "+100 key 13\n";
         std::string error;
         return game->PlayDuring(
             script, [] { MapScreen::Current()->FindAction("Attack")->ExecuteNoArg(); }, error);
@@ -90,7 +86,7 @@ private:
     }
 };
 
-void AttackInBattleDialog(benchmark::State& state)
+void TimeAttack(benchmark::State& state, const std::string& script)
 {
     const i16 width = i16(state.range(0));
     const i16 height = i16(state.range(1));
@@ -120,7 +116,7 @@ void AttackInBattleDialog(benchmark::State& state)
             }
             const DWORD start = game->game->Clock();
             const auto wallStart = std::chrono::steady_clock::now();
-            failed = !game->Attack() || failed;
+            failed = !game->Attack(script) || failed;
             wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
             simulated = double(game->game->Clock() - start) / 1000;
             simulatedTotal += simulated;
@@ -134,7 +130,34 @@ void AttackInBattleDialog(benchmark::State& state)
     state.counters["figure_peak_bytes"] = peak;
     state.counters["heap_of_8mb"] = MemoryFigure::PercentOfDevice(peak) / 100;
 }
+
+void AttackInBattleDialog(benchmark::State& state)
+{
+    TimeAttack(state, "0 wait @AttackDialog 1000\n"
+                      "+100 tap @AttackDialog.QuickCheck\n"
+                      "+100 tap @AttackDialog.BottomFrame.ButtonsFrame.AcceptButton\n"
+                      "+0 wait @BattleDialog 2000\n"
+                      "+100 tap @BattleDialog.BottomFrame.ButtonsFrame.StartButton\n"
+                      "+0 wait @VictoryDialog 600000\n"
+                      "+100 key 13\n");
+}
 BENCHMARK(AttackInBattleDialog)
+    ->Args({240, 320})
+    ->Args({480, 640})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void AttackOnBattleScreen(benchmark::State& state)
+{
+    TimeAttack(state, "0 wait @AttackDialog 1000\n"
+                      "+100 tap @AttackDialog.BottomFrame.ButtonsFrame.AcceptButton\n"
+                      "+0 wait @BattleScreen 2000\n"
+                      "+100 tap @BattleScreen.ButtonsFrame.StartButton\n"
+                      "+0 wait @VictoryDialog 600000\n"
+                      "+100 key 13\n");
+}
+BENCHMARK(AttackOnBattleScreen)
     ->Args({240, 320})
     ->Args({480, 640})
     ->Iterations(3)

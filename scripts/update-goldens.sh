@@ -8,4 +8,5 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 MARCHFEUD_UPDATE_GOLDENS=1 "$root/build/tests/tools/formview/form_tests" --gtest_filter='GoldenTest.*'
 MARCHFEUD_UPDATE_GOLDENS=1 "$root/build/tests/app/app_tests" --gtest_filter='ProgramTest.ScriptedRuns*:*LooksAsCommitted'
 MARCHFEUD_UPDATE_GOLDENS=1 "$root/build/tests/e2e/e2e_tests"
+MARCHFEUD_UPDATE_GOLDENS=1 "$root/build/tests/tools/battleview/battleview_tests" --gtest_filter='*LooksAsCommitted'
 git -C "$root" status --short tests/goldens

@@ -50,4 +50,8 @@ void TurnDialog::SetTurnInfo(Player* player, const char* text)
     if (infoLabel)
         infoLabel->SetCaption(text);
     Open();
+    // The run also ends when the program quits, the dialog still showing; a won game then goes on
+    // to end the session, and the player it showed is gone before the next paint.
+    if (playerInfo)
+        playerInfo->SetPlayer(nullptr);
 }

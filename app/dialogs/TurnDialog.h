@@ -30,7 +30,8 @@ public:
     void BindChildren() override;
 
     // Shows the player (or no one) and the text (which must outlive the dialog's showing) with the
-    // session's turn number, and runs the dialog until it is closed.
+    // session's turn number, and runs the dialog until it is closed or the program quits; the
+    // panel keeps no player afterwards.
     void SetTurnInfo(Player* player, const char* text);
 
 private:

@@ -322,6 +322,13 @@ void MapScreen::BeginTurn()
                 sounds->PlayNamed("NewTurn", false);
         if (GameScreens* screens = GameScreens::Current())
             screens->ShowTurnInfo(player, WorldText("TurnInfo"));
+        // The program was closed while the dialog waited, which saved the game: the turn start
+        // goes no further (the restored game shows the dialog and the report).
+        if (Application* application = Application::Current(); application && application->IsQuitting())
+        {
+            player->SetLandsDisplayState(0);
+            return;
+        }
     }
     player->SetLandsDisplayState(0);
     SelectLand(player->GetLocation());

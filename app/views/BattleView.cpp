@@ -42,6 +42,7 @@ void BattleView::Load()
     if (!world || !layout.Reset(size, world->GetCellWidth(), world->GetCellHeight(), world->GetLevelHeight()))
         (void)layout.Reset(0, world ? world->GetCellWidth() : i16(0), world ? world->GetCellHeight() : i16(0),
                            world ? world->GetLevelHeight() : i16(0));
+    turning = 0;
     const Size picture = layout.GetPictureSize();
     SetPictureSize(picture.width, picture.height);
     RelayoutUnits();
@@ -100,8 +101,21 @@ void BattleView::DrawOverlay()
 
 void BattleView::SetRotation(u32 rotation)
 {
-    const Point scroll = layout.TurnTo(rotation, ScrollOrigin(), Size(Width(), Height()));
+    // A run of turns without a scroll between them starts from where the first began, so that
+    // turning back to that rotation restores its scroll exactly rather than the middle cell's.
+    if (!turning || ScrollOrigin().Differs(turnedTo))
+    {
+        turnStart = ScrollOrigin();
+        turnStartRotation = layout.GetRotation();
+        turning = 1;
+    }
+    layout.SetRotation(turnStartRotation);
+    const Point scroll = (rotation & 3) == turnStartRotation
+                             ? turnStart
+                             : layout.TurnTo(rotation, turnStart, Size(Width(), Height()));
+    layout.SetRotation(rotation);
     SteerTo(scroll.x, scroll.y);
+    turnedTo = ScrollOrigin();
     RelayoutUnits();
     RedrawAll();
 }

@@ -62,7 +62,8 @@ public:
     Point FieldToScreen(u8 x, u8 y, u32 rotation) const { return layout.FieldToScreen(x, y, rotation); }
     // The object shown at the view cell; none beyond the field.
     FieldObject* ScreenToField(u8 viewX, u8 viewY) const { return layout.ScreenToField(viewX, viewY); }
-    // Turns the field; the cell in the middle of the visible area stays there.
+    // Turns the field; the cell in the middle of the visible area stays there, and turns back to
+    // the rotation a run of turns started from (no scroll between) restore its scroll.
     void SetRotation(u32 rotation);
     void LayoutField();
     void ComputeHiddenCells();
@@ -106,4 +107,9 @@ private:
     u8 steering = 0;
     u32 paints = 0;
     Timer* followTimer = nullptr;
+    // The scroll and rotation a run of turns started from, and the scroll its last turn left.
+    u8 turning = 0;
+    u32 turnStartRotation = 0;
+    Point turnStart;
+    Point turnedTo;
 };

@@ -212,6 +212,39 @@ TEST_F(FormCacheTest, SlotsKeepTheirFormAndSlotlessNamesReuseTheHiddenOne)
     EXPECT_EQ(cache->FindFormSlot("AttackDialog")->CachedForm(), nullptr);
 }
 
+// A hidden form that a handler holds (the map screen during an attack shown on the battle screen)
+// is released by the cache all the same, but lives on until the hold ends: asked for again
+// meanwhile, its slot takes it back rather than making a second one, and keeps it after the hold;
+// a form the hold alone kept goes when the hold ends.
+TEST_F(FormCacheTest, AHeldFormReleasedMeanwhileComesBackToItsSlot)
+{
+    Load({"MapScreen", "AttackDialog"});
+    cache->MakeSlots();
+    heap->free = 0x800000;
+    Form* screen = cache->ShowForm("MapScreen");
+    ASSERT_NE(screen, nullptr);
+    const u16 forms = ui->App().FormCount();
+    screen->Hold();
+    cache->ReleaseHiddenForms();
+    EXPECT_EQ(cache->FindFormSlot("MapScreen")->CachedForm(), nullptr);
+    EXPECT_EQ(ui->App().FormCount(), forms) << "held";
+    EXPECT_EQ(cache->ShowForm("MapScreen"), screen);
+    EXPECT_EQ(ui->App().FormCount(), forms) << "no second one";
+    screen->Release();
+    EXPECT_EQ(cache->FindFormSlot("MapScreen")->CachedForm(), screen);
+    EXPECT_EQ(screen->HoldCount(), 1);
+
+    cache->LockForm("MapScreen");
+    Form* dialog = cache->ShowForm("AttackDialog");
+    ASSERT_NE(dialog, nullptr);
+    dialog->Hold();
+    cache->ReleaseHiddenForms();
+    EXPECT_EQ(ui->App().FormCount(), forms + 1);
+    dialog->Release();
+    EXPECT_EQ(ui->App().FormCount(), forms) << "the hold was the last";
+    EXPECT_EQ(cache->FindFormSlot("AttackDialog")->CachedForm(), nullptr);
+}
+
 // Records by orientation: the layout record's child of the name, or the child of a layout record of
 // the same name in another document, else the Library's record.
 TEST_F(FormCacheTest, RecordsComeFromTheLayoutOfTheOrientation)

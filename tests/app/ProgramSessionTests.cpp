@@ -8,14 +8,60 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace
 {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+#else
+constexpr bool Sanitized = false;
+#endif
+
+// A registry line of a number, as the headless registry file keeps it: little-endian hexadecimal.
+std::string NumberValue(const char* name, unsigned value)
+{
+    static const char* const digits = "0123456789abcdef";
+    std::string hex;
+    for (int i = 0; i < 4; ++i, value >>= 8)
+    {
+        hex += digits[(value >> 4) & 15];
+        hex += digits[value & 15];
+    }
+    return std::string("HKEY_LOCAL_MACHINE\\Software\\Orvenda\\Marchfeud\t") + name + "\t4\t" + hex + "\n";
+}
+
+// The script lines that wait for a turn start's dialog and close it (the first line at 0 or, as
+// for every other line, after the line before).
+std::string TurnStart(bool first = false)
+{
+    return std::string(first ? "0" : "+0") +
+           " wait @TurnDialog 10000\n+100 key 13\n+300 wait @MapScreen 2000\n";
+}
+
+// The script lines that choose the game menu's item and answer its question yes. The items are
+// tapped where the menu shows them on the upright small screen: "Undo turn" and "Switch game",
+// the first two of its second group.
+std::string Choose(const char* item)
+{
+    const std::string at = std::string(item) == "Undo" ? "60 77" : "60 98";
+    return "+0 tap @MapScreen.TitleBar.MenuButton\n+300 tap " + at +
+           "\n+300 wait @MessageBox 2000\n+0 tap @MessageBox.ButtonsFrame.YesButton\n";
+}
+
 class ProgramSessionTest : public ::testing::Test, public ScopedEnvironment
 {
 protected:
@@ -34,13 +80,11 @@ protected:
         scratch.Write("close.txt", "1000 key 13\n+100 close\n");
     }
 
-    // A headless run that closes the turn dialog and then the program, its log in the scratch
-    // folder; extra options
-    // follow.
-    ToolOutcome Run(std::vector<std::string> extra = {})
+    // A headless run of the script (by default one that closes the turn dialog and then the
+    // program), its log in the scratch folder; extra options follow.
+    ToolOutcome Run(std::vector<std::string> extra = {}, const char* script = "close.txt")
     {
-        std::vector<std::string> arguments = {"--headless", "--script", scratch / "close.txt", "--log",
-                                              Log()};
+        std::vector<std::string> arguments = {"--headless", "--script", scratch / script, "--log", Log()};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         return RunTool((game / "marchfeud").string().c_str(), scratch, arguments);
     }
@@ -193,5 +237,122 @@ TEST_F(ProgramSessionTest, AKillAtAnyFileCallOfARestoreAndAQuitLeavesAGameToRest
         if (Logged("session: the last restore did not finish; this start skips it"))
             next = Run();
         EXPECT_TRUE(Logged("session: restored Thornmarch.sav")) << next.error << TempFolder::Read(Log());
+    }
+}
+
+// Two games in the folder: game A parked, game B saved with its undo. A start that restores B,
+// undoes its turn from the game menu, switches to A (which saves B and parks it) and quits (which
+// saves A) is killed before each file call from the undo on, and at seeded random calls of the
+// whole run. The next start (or the one after, when the kill fell inside a restore) restores one
+// of the two games and the other stays parked, each as one of its saves and never older than its
+// last committed one, and no other file is left. Under the sanitizers, whose runs are slow, a
+// seeded sample of the undo's, the switch's and the save's calls is killed instead of each.
+TEST_F(ProgramSessionTest, AKillAtAnyFileCallOfAnUndoASwitchOrASaveLosesNoGame)
+{
+    // A: a new game of two, parked by a switch; B: a new game of three.
+    ASSERT_EQ(Run({"--new-game"}).exitCode, 0);
+    scratch.Write("switch.txt",
+                  TurnStart(true) + Choose("Switch") + "+300 wait @MainScreen 5000\n+100 close\n");
+    ASSERT_EQ(Run({}, "switch.txt").exitCode, 0) << TempFolder::Read(Log());
+    scratch.Write("config/marchfeud/registry", NumberValue("PlayersNumber", 3));
+    ASSERT_EQ(Run({"--new-game"}).exitCode, 0);
+    const Files before = SessionFiles();
+    ASSERT_EQ(before.size(), 3u) << "B's save and undo, A parked";
+    ASSERT_EQ(before.count("Thornmarch.swi"), 1u);
+
+    // The run unkilled: B undone, saved and parked as A comes back, and A saved as the run quits.
+    scratch.Write("play.txt", TurnStart(true) + Choose("Undo") + TurnStart() + Choose("Switch") +
+                                  TurnStart() + "+100 close\n");
+    Reset(before);
+    ASSERT_EQ(Run({}, "play.txt").exitCode, 0);
+    const Files after = SessionFiles();
+    ASSERT_EQ(after.size(), 3u) << TempFolder::Read(Log());
+    const std::string switchSave = after.at("Thornmarch.swi");
+    const std::string quitSave = after.at("Thornmarch.sav");
+    const std::set<std::string> gameA = {before.at("Thornmarch.swi"), quitSave};
+    const std::set<std::string> gameB = {before.at("Thornmarch.sav"), before.at("Thornmarch.und"),
+                                         switchSave};
+    for (const std::string& save : gameA)
+        ASSERT_EQ(gameB.count(save), 0u) << "the two games' saves differ";
+
+    const std::string committed = "session file: write Thornmarch.rdy: done";
+    auto killedAt = [&](unsigned long call)
+    {
+        Reset(before);
+        return Run({"--kill-at-file-call", std::to_string(call)}, "play.txt").exitCode != 0;
+    };
+    // The first call after the last (a kill there never happens), and the first call after the
+    // undo's first move.
+    unsigned long low = 1;
+    unsigned long high = 1u << 15;
+    while (low < high)
+    {
+        const unsigned long middle = (low + high) / 2;
+        if (killedAt(middle))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    const unsigned long end = low;
+    low = 1;
+    high = end;
+    while (low < high)
+    {
+        const unsigned long middle = (low + high) / 2;
+        killedAt(middle);
+        if (Logged("session file: rename Thornmarch.sav Thornmarch.cur: done"))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    // Before that move the undo settles the save and looks for the files.
+    const unsigned long first = low > 8 ? low - 9 : 1;
+    ASSERT_GT(end - first, 40u) << "the undo, the switch and the save make many file calls";
+
+    std::mt19937 random(38);
+    std::vector<unsigned long> calls;
+    for (unsigned long call = first; call < end; ++call)
+        calls.push_back(call);
+    if (Sanitized)
+    {
+        std::shuffle(calls.begin(), calls.end(), random);
+        calls.resize(24);
+    }
+    for (int i = 0; i < 4; ++i)
+        calls.push_back(std::uniform_int_distribution<unsigned long>(1, end - 1)(random));
+    for (unsigned long call : calls)
+    {
+        SCOPED_TRACE("killed before file call " + std::to_string(call) + " of " + std::to_string(end - 1));
+        ASSERT_TRUE(killedAt(call));
+        // The saves the killed run committed: the switch's of B, then the quit's of A.
+        const std::string killed = TempFolder::Read(Log());
+        size_t saves = 0;
+        for (size_t at = killed.find(committed); at != std::string::npos; at = killed.find(committed, at + 1))
+            ++saves;
+        ToolOutcome next = Run();
+        EXPECT_EQ(next.exitCode, 0);
+        if (Logged("session: the last restore did not finish; this start skips it"))
+            next = Run();
+        EXPECT_TRUE(Logged("session: restored Thornmarch.sav")) << next.error << TempFolder::Read(Log());
+        // The start saved the game it restored as it quit: the undo holds what it restored.
+        Files left = SessionFiles();
+        std::set<std::string> names;
+        for (const auto& [name, contents] : left)
+            names.insert(name);
+        EXPECT_EQ(names, (std::set<std::string>{"Thornmarch.sav", "Thornmarch.swi", "Thornmarch.und"}))
+            << "no game lost, no file left over";
+        const std::string restored = left["Thornmarch.und"];
+        const std::string parked = left["Thornmarch.swi"];
+        const bool restoredA = gameA.count(restored) && gameB.count(parked);
+        EXPECT_TRUE(restoredA || (gameB.count(restored) && gameA.count(parked)))
+            << "one game restored, the other parked";
+        if (saves >= 1)
+        {
+            EXPECT_EQ(restoredA ? parked : restored, switchSave) << "B as the switch saved it";
+        }
+        if (saves >= 2)
+        {
+            EXPECT_EQ(restoredA ? restored : parked, quitSave) << "A as the quit saved it";
+        }
     }
 }

@@ -8,6 +8,7 @@
 // person's first and fourth turn. Run twice, the same script gives the same bytes:
 // the pictures, the log and the save; each picture equals its golden.
 
+#include "tests/e2e/ProgramFolder.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/foundation/support/ToolRun.h"
 #include "tests/media/support/GoldenPicture.h"
@@ -21,33 +22,8 @@
 
 namespace
 {
-const char* const Key = "HKEY_LOCAL_MACHINE\\Software\\Orvenda\\Marchfeud";
-
-// A registry line of a text value: UTF-16LE with its terminator, as hexadecimal bytes.
-std::string TextValue(const char* name, const std::string& text)
-{
-    static const char* const digits = "0123456789abcdef";
-    std::string hex;
-    for (char c : text + '\0')
-    {
-        hex += digits[(static_cast<unsigned char>(c) >> 4) & 15];
-        hex += digits[static_cast<unsigned char>(c) & 15];
-        hex += "00";
-    }
-    return std::string(Key) + "\t" + name + "\t1\t" + hex + "\n";
-}
-
-std::string NumberValue(const char* name, unsigned value)
-{
-    static const char* const digits = "0123456789abcdef";
-    std::string hex;
-    for (int i = 0; i < 4; ++i, value >>= 8)
-    {
-        hex += digits[(value >> 4) & 15];
-        hex += digits[value & 15];
-    }
-    return std::string(Key) + "\t" + name + "\t4\t" + hex + "\n";
-}
+using ProgramFolder::NumberValue;
+using ProgramFolder::TextValue;
 
 struct Screen
 {
@@ -82,13 +58,7 @@ TEST(PlayTest, ThreeRoundsOnFenreachPlayTheSameAtEverySize)
         {
             TempFolder scratch;
             const std::filesystem::path program = scratch.Path() / "program";
-            std::filesystem::create_directories(program);
-            for (const auto& entry : std::filesystem::directory_iterator(MARCHFEUD_PROGRAM_DIR))
-                if (entry.path().extension() == ".wad" || entry.path().filename() == "marchfeud")
-                    std::filesystem::copy_file(entry.path(), program / entry.path().filename());
-            if (screen.wide)
-                std::filesystem::copy_file(std::filesystem::path(MARCHFEUD_PROGRAM_DIR) / "wide" / "Wide.wad",
-                                           program / "Wide.wad");
+            ProgramFolder::Stage(program, "marchfeud", screen.wide);
             scratch.Write("config/marchfeud/registry",
                           TextValue("Map", "Fenreach") + TextValue("GameType", "Single") +
                               NumberValue("PlayersNumber", 4) + NumberValue("ShowTurnInfo", 0) +

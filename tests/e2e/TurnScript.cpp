@@ -14,6 +14,12 @@ TurnScript& TurnScript::Tap(const std::string& target, int after)
     return *this;
 }
 
+TurnScript& TurnScript::Hold(const std::string& target, int ms, int after)
+{
+    text += After(after) + "down @" + target + "\n" + After(ms) + "up @" + target + "\n";
+    return *this;
+}
+
 TurnScript& TurnScript::Key(int key, int after)
 {
     text += After(after) + "key " + std::to_string(key) + "\n";

@@ -15,6 +15,8 @@ public:
     TurnScript(std::string shots, std::string prefix) : shots(std::move(shots)), prefix(std::move(prefix)) {}
 
     TurnScript& Tap(const std::string& target, int after = 300);
+    // The stylus held down on the target for `ms` (a spin repeats meanwhile), then lifted there.
+    TurnScript& Hold(const std::string& target, int ms, int after = 300);
     TurnScript& Key(int key, int after = 300);
     TurnScript& Wait(const std::string& form, int most = 5000, int after = 300);
     TurnScript& Shot(const std::string& name, int after = 300);

@@ -3,9 +3,12 @@
 #include "tests/foundation/support/ToolRun.h"
 
 #include <filesystem>
+#include <utility>
 
-WholeGameDriver::WholeGameDriver(const std::string& program, const std::string& screen)
-    : program(program), screen(screen), game(scratch.Path() / "game"), shots(scratch.Path() / "shots")
+WholeGameDriver::WholeGameDriver(const std::string& program, const std::string& screen,
+                                 std::vector<std::string> options)
+    : program(program), screen(screen), options(std::move(options)), game(scratch.Path() / "game"),
+      shots(scratch.Path() / "shots")
 {
     Set("XDG_CONFIG_HOME", scratch / "config");
     Set("XDG_RUNTIME_DIR", scratch.Path().string());
@@ -72,13 +75,59 @@ bool WholeGameDriver::Run(const TurnScript& script, std::string& error)
     const std::string name = "run-" + std::to_string(runs);
     scratch.Write(name + ".txt", script.Text());
     ToolOutcome outcome = RunTool((game / program).string().c_str(), scratch,
-                                  {"--headless", "--screen", screen, "--script", scratch / (name + ".txt"),
-                                   "--log", scratch / (name + ".log")});
+                                  Arguments(scratch / (name + ".txt"), scratch / (name + ".log")));
     if (outcome.exitCode == 0 && outcome.error.empty())
         return true;
     error = name + " ended with " + std::to_string(outcome.exitCode) + ": " + outcome.error +
             "\nits script:\n" + script.Text();
     return false;
+}
+
+WholeGameLog WholeGameDriver::Rehearse(const TurnScript& script)
+{
+    namespace fs = std::filesystem;
+    const fs::path kept = scratch.Path() / "rehearsal";
+    fs::remove_all(kept);
+    fs::create_directories(kept / "game");
+    fs::create_directories(kept / "shots");
+    for (const auto& entry : fs::directory_iterator(game))
+        if (entry.is_regular_file() && entry.path().extension() != ".wad" &&
+            entry.path().filename() != program)
+            fs::copy_file(entry.path(), kept / "game" / entry.path().filename());
+    if (fs::exists(scratch.Path() / "config"))
+        fs::copy(scratch.Path() / "config", kept / "config", fs::copy_options::recursive);
+
+    std::string text = script.Text();
+    const std::string from = shots.string() + "/";
+    const std::string to = (kept / "shots").string() + "/";
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    scratch.Write("rehearsal.txt", text);
+    (void)RunTool((game / program).string().c_str(), scratch,
+                  Arguments(scratch / "rehearsal.txt", scratch / "rehearsal.log"));
+
+    for (const auto& entry : fs::directory_iterator(game))
+        if (entry.is_regular_file() && entry.path().extension() != ".wad" &&
+            entry.path().filename() != program)
+            fs::remove(entry.path());
+    for (const auto& entry : fs::directory_iterator(kept / "game"))
+        fs::copy_file(entry.path(), game / entry.path().filename());
+    fs::remove_all(scratch.Path() / "config");
+    if (fs::exists(kept / "config"))
+        fs::copy(kept / "config", scratch.Path() / "config", fs::copy_options::recursive);
+    return WholeGameLog(scratch / "rehearsal.log");
+}
+
+std::vector<std::string> WholeGameDriver::Arguments(const std::string& script, const std::string& log) const
+{
+    std::vector<std::string> arguments = {"--headless", "--screen", screen, "--script", script, "--log", log};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    return arguments;
+}
+
+std::string WholeGameDriver::Registry() const
+{
+    return TempFolder::Read(scratch / "config/marchfeud/registry");
 }
 
 WholeGameLog WholeGameDriver::LastLog() const

@@ -29,7 +29,10 @@ public:
         int fewerPlayers = 0;
     };
 
-    WholeGameDriver(const std::string& program, const std::string& screen);
+    // `options` go to every run after the screen's (such as the landscape frame buffer's
+    // "--memory-layout landscape").
+    WholeGameDriver(const std::string& program, const std::string& screen,
+                    std::vector<std::string> options = {});
 
     // The first run's script: the start screen's new game, the choice, the start, the first turn's
     // dialog closed; the caller adds the turn.
@@ -44,15 +47,26 @@ public:
     // reason in `error` when the program failed.
     bool Run(const TurnScript& script, std::string& error);
     int Runs() const { return runs; }
+    // Plays the script as the next run would, then puts the game's and the config's files back as
+    // they were (the pictures go elsewhere): what the computers' turns bring, which a script
+    // cannot ask, is read from the rehearsal's log before the run itself is written. The log of a
+    // program that failed too.
+    WholeGameLog Rehearse(const TurnScript& script);
     WholeGameLog LastLog() const;
 
     // What the game left: every run's log, the pictures and the save files, by name.
     std::map<std::string, std::string> Outputs() const;
     const std::filesystem::path& Folder() const { return game; }
+    // The text of the preferences both programs keep in the config folder's registry file.
+    std::string Registry() const;
 
 private:
+    // A run's command line: headless on the screen with the options, the script and the log.
+    std::vector<std::string> Arguments(const std::string& script, const std::string& log) const;
+
     std::string program;
     std::string screen;
+    std::vector<std::string> options;
     TempFolder scratch;
     std::filesystem::path game;
     std::filesystem::path shots;

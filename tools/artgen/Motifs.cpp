@@ -107,6 +107,37 @@ void Arrow(Emblem& e, float y, float dir, float half, Rgba c)
            c);
 }
 
+// A thick arc around (cx, cy) from angle `from` to `to` (radians, y down) ending in an arrowhead
+// that points along the turn.
+void TurnArrow(Emblem& e, float cx, float cy, float r, float from, float to, Rgba c)
+{
+    const int steps = 16;
+    const float width = 0.1f;
+    for (int i = 0; i < steps; ++i)
+    {
+        const float a0 = from + (to - from) * float(i) / steps;
+        const float a1 = from + (to - from) * float(i + 1) / steps;
+        e.Line(cx + r * std::cos(a0), cy + r * std::sin(a0), cx + r * std::cos(a1), cy + r * std::sin(a1),
+               width, c);
+    }
+    // The head: a triangle across the arc's end, its tip a little further along the turn.
+    const float dir = to > from ? 1.0f : -1.0f;
+    const float ex = cx + r * std::cos(to), ey = cy + r * std::sin(to);
+    const float tx = -std::sin(to) * dir, ty = std::cos(to) * dir;
+    const float nx = std::cos(to), ny = std::sin(to);
+    const float head = 0.13f;
+    e.Poly({{ex + nx * head, ey + ny * head},
+            {ex + tx * head * 1.4f, ey + ty * head * 1.4f},
+            {ex - nx * head, ey - ny * head}},
+           c);
+}
+
+// A play triangle pointing right, its left edge at x.
+void PlayMark(Emblem& e, float x, float width, Rgba c)
+{
+    e.Poly({{x, 0.2f}, {x + width, 0.5f}, {x, 0.8f}}, c);
+}
+
 void Waves(Emblem& e, float top, Rgba c)
 {
     for (int i = 0; i < 2; ++i)
@@ -849,6 +880,35 @@ const std::map<std::string, Drawing>& Drawings()
              Arrow(e, 0.7f, -1, 0.2f, Straw);
          }},
         {"March", [](Emblem& e) { Arrow(e, 0.5f, 1, 0.32f, Green); }},
+        // The battle screen's commands.
+        {"TurnLeft", [](Emblem& e) { TurnArrow(e, 0.5f, 0.54f, 0.3f, -0.25f, -2.9f, Parchment); }},
+        {"TurnRight", [](Emblem& e) { TurnArrow(e, 0.5f, 0.54f, 0.3f, 3.39f, 6.04f, Parchment); }},
+        {"TurnRound", [](Emblem& e) { TurnArrow(e, 0.5f, 0.5f, 0.3f, 2.2f, -2.4f, Parchment); }},
+        {"Walls",
+         [](Emblem& e)
+         {
+             // A curtain wall between two towers.
+             e.Box(0.18f, 0.5f, 0.82f, 0.9f, Scaled(Stone, 0.85f), 0.01f);
+             for (int i = 0; i < 3; ++i)
+                 e.Box(0.3f + i * 0.15f, 0.42f, 0.38f + i * 0.15f, 0.51f, Scaled(Stone, 0.85f), 0.005f);
+             Tower(e, 0.18f, 0.9f, 0.26f, 0.62f, Stone);
+             Tower(e, 0.82f, 0.9f, 0.26f, 0.62f, Stone);
+             e.Flush();
+             e.Box(0.44f, 0.68f, 0.56f, 0.9f, DarkWood, 0.05f);
+         }},
+        {"Play", [](Emblem& e) { PlayMark(e, 0.3f, 0.5f, Green); }},
+        {"Pause",
+         [](Emblem& e)
+         {
+             e.Box(0.26f, 0.2f, 0.42f, 0.8f, Parchment, 0.03f);
+             e.Box(0.58f, 0.2f, 0.74f, 0.8f, Parchment, 0.03f);
+         }},
+        {"Hasten",
+         [](Emblem& e)
+         {
+             PlayMark(e, 0.12f, 0.4f, Gold);
+             PlayMark(e, 0.48f, 0.4f, Gold);
+         }},
     };
     return drawings;
 }

@@ -70,6 +70,13 @@ const std::pair<const char*, const char*> Commands[] = {
     {"Attack", "Combat"},
 };
 
+// The battle screen's buttons: the icon's name, then the motif drawn for it.
+const std::pair<const char*, const char*> BattleCommands[] = {
+    {"TurnLeft", "TurnLeft"}, {"TurnRound", "TurnRound"}, {"TurnRight", "TurnRight"}, {"Walls", "Walls"},
+    {"Allocate", "Timber"},   {"Map", "Lands"},           {"Works", "Construction"},  {"Start", "Play"},
+    {"Pause", "Pause"},       {"Resume", "Play"},         {"Quick", "Hasten"},        {"Retreat", "FreeLand"},
+};
+
 const char* const Nations[] = {"Corvel", "Brannock", "Saltreach", "Emberfold", "Wendmere", "Galdhaven"};
 
 Image Icon(const std::string& motif)
@@ -163,6 +170,10 @@ bool MakeWorldSets(const ArtContext& context, MadeSets& out, std::string& error)
     for (const auto& [name, motif] : Commands)
         commands.push_back({name, Icon(motif)});
     world.AddFamily("Commands", commands, PngForm::Rgba);
+    std::vector<NamedImage> battleCommands;
+    for (const auto& [name, motif] : BattleCommands)
+        battleCommands.push_back({name, Icon(motif)});
+    world.AddFamily("BattleCommands", battleCommands, PngForm::Rgba);
     std::vector<NamedImage> flags;
     for (const char* nation : Nations)
         flags.push_back({nation, Flag(nation)});

@@ -52,7 +52,7 @@ BattleDriver::~BattleDriver()
 {
     TearDown();
     invader.reset();
-    if (map)
+    if (map && !borrowedMap)
         map->Unload();
 }
 
@@ -114,10 +114,19 @@ bool BattleDriver::Prepare(const Setup& wanted, std::string& error)
         error = "unknown map \"" + setup.map + "\"";
         return false;
     }
-    if (map != wantedMap || !map->IsLoaded())
+    if (map != wantedMap && wantedMap->IsLoaded())
     {
-        if (map)
+        // Loaded by another (a running game): used as it is.
+        if (map && !borrowedMap)
             map->Unload();
+        map = wantedMap;
+        borrowedMap = true;
+    }
+    else if (map != wantedMap || !map->IsLoaded())
+    {
+        if (map && !borrowedMap)
+            map->Unload();
+        borrowedMap = false;
         map = wantedMap;
         if (!map->Load() || !map->LoadLands())
         {
@@ -144,7 +153,8 @@ bool BattleDriver::Prepare(const Setup& wanted, std::string& error)
         error = "unknown character \"" + setup.character + "\"";
         return false;
     }
-    invader = std::make_unique<CPUPlayer>(character);
+    if (!setup.invaderPlayer)
+        invader = std::make_unique<CPUPlayer>(character);
     if (!FillArmy(setup.invader, true, error))
         return false;
     if (setup.defenderGiven && !FillArmy(setup.defender, false, error))
@@ -210,7 +220,7 @@ bool BattleDriver::SetFortress(std::string& error)
 
 bool BattleDriver::FillArmy(const Troops& troops, bool invading, std::string& error)
 {
-    Army& army = invading ? invader->GetCampaign() : land->GetGuard();
+    Army& army = invading ? GetInvader()->GetCampaign() : land->GetGuard();
     army.Clear();
     for (const auto& [id, count] : troops)
     {
@@ -246,7 +256,7 @@ void BattleDriver::Build()
     battleMap = std::make_unique<BattleMap>(land);
     // Where the program reseeds from the clock, as the runner does in Fight.
     std::srand(setup.seed);
-    battle = std::make_unique<Battle>(invader.get());
+    battle = std::make_unique<Battle>(GetInvader());
 }
 
 BattleDriver::Outcome BattleDriver::Fight(const std::function<void(const Battle&)>& trace)
@@ -256,7 +266,7 @@ BattleDriver::Outcome BattleDriver::Fight(const std::function<void(const Battle&
     runner.SetTickBound(setup.maxTicks);
     runner.seed = setup.seed;
     runner.trace = trace;
-    BattleRunner::Outcome fought = runner.Fight(*invader, *land, BattleRunner::Presentation::Automatic);
+    BattleRunner::Outcome fought = runner.Fight(*GetInvader(), *land, BattleRunner::Presentation::Automatic);
     runner.trace = nullptr;
     Battle& fight = *runner.GetBattle();
     Outcome outcome;

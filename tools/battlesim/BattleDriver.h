@@ -58,6 +58,9 @@ public:
         std::string character;
         u32 seed = 1;
         u32 maxTicks = 20000;
+        // A player of a running game who invades instead of a new computer player of the
+        // character (the battle viewer's person); the driver does not own it.
+        Player* invaderPlayer = nullptr;
     };
 
     struct Outcome
@@ -74,7 +77,8 @@ public:
         uint64_t digest = 0;
     };
 
-    // The world must stay loaded while the driver lives.
+    // The world must stay loaded while the driver lives. A map that another (a running game) has
+    // loaded is used as it is and left loaded.
     explicit BattleDriver(World& world);
     ~BattleDriver();
 
@@ -91,7 +95,7 @@ public:
 
     Land* GetLand() const { return land; }
     Map* GetMap() const { return map; }
-    Player* GetInvader() const { return invader.get(); }
+    Player* GetInvader() const { return setup.invaderPlayer ? setup.invaderPlayer : invader.get(); }
     // The battle and map of the last Build or Fight.
     Battle* GetBattle() const;
     BattleMap* GetBattleMap() const;
@@ -114,6 +118,8 @@ private:
     World& world;
     Setup setup;
     Map* map = nullptr;
+    // The map was loaded by another: the driver never unloads it.
+    bool borrowedMap = false;
     Land* land = nullptr;
     std::unique_ptr<Player> invader;
     std::unique_ptr<BattleMap> battleMap;

@@ -173,13 +173,13 @@ TEST(HelpDialogTest, ATopicWithoutPagesLeavesTheDialogAlone)
     EXPECT_STREQ(help->GetCaption(), "Tour");
 }
 
-// The shipped help: the topics of the map screen, the fortress dialog and the battle screen, and
-// every topic a record names by its "Help" property, have pages.
+// The shipped help: the topics of the map screen, the fortress dialog, the battle screen and the
+// turn report, and every topic a record names by its "Help" property, have pages.
 TEST(HelpDialogTest, EveryNamedTopicHasPages)
 {
     GameHarness game(Fixture());
     ASSERT_TRUE(game.IsRunning()) << game.Failure();
-    for (const char* name : {"Help", "FortressHelp", "BattleHelp"})
+    for (const char* name : {"Help", "FortressHelp", "BattleHelp", "ReportHelp"})
         EXPECT_TRUE(NamesTopicWithPages(name)) << name;
     std::vector<std::pair<std::string, std::string>> named;
     const Library& library = *Library::Current();

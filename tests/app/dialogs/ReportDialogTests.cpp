@@ -27,6 +27,7 @@
 #include "app/cards/WarCard.h"
 #include "app/controls/PageButtons.h"
 #include "app/dialogs/DiplomacyDialog.h"
+#include "app/dialogs/HelpDialog.h"
 #include "app/dialogs/ReportDialog.h"
 #include "app/screens/MapScreen.h"
 #include "foundation/datatree/Library.h"
@@ -603,6 +604,23 @@ TEST_F(ReportDialogTest, TheReportActionBuildsForThePersonAndOpens)
     ASSERT_FALSE(built.empty());
     EXPECT_NE(built.back().find(", 0 cards"), std::string::npos) << built.back();
     EXPECT_EQ(ReportDialog::Current()->CardCount(), 0);
+}
+
+// The report's help button opens the help dialog on the report's own topic, at its first page;
+// closing the help leaves the report open.
+TEST_F(ReportDialogTest, TheHelpButtonOpensTheReportsOwnTopic)
+{
+    Start();
+    ReportFixture::Post(new WarRecord(ReportFixture::Others()[0]));
+    ASSERT_TRUE(fixture->PlayDuring("0 wait @ReportDialog 1000\n"
+                                    "+300 tap @ReportDialog.BottomFrame.ButtonsFrame.HelpButton\n"
+                                    "+300 wait @HelpDialog 1000\n+100 key 27\n"
+                                    "+300 wait @ReportDialog 1000\n+100 key 27\n",
+                                    [] { MapScreen::Current()->FindAction("Report")->Execute(nullptr); }));
+    const HelpDialog* help = HelpDialog::Current();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->CurrentTopic(), Library::Current()->FindNodeOrNull("ReportHelp"));
+    EXPECT_EQ(help->PageCount(), 4u);
 }
 
 namespace

@@ -3,6 +3,7 @@
 
 #include "app/GameApplication.h"
 #include "app/dialogs/TurnDialog.h"
+#include "app/panels/PlayerInfo.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "tests/app/support/GameHarness.h"
@@ -74,6 +75,26 @@ TEST(TurnDialogTest, TheWorldsCallShowsTheTurnUntilItIsClosed)
                      "Your lords await your orders.");
         EXPECT_STREQ(dynamic_cast<Label*>(dialog->FindChild("TurnLabel"))->ShownText(), "Turn 0");
     }
+}
+
+// The program asked to close while the dialog waits (the victory's dialog, after which the session
+// ends at once): the call returns with the dialog still showing, and its panel no longer holds the
+// player, which may go before the next paint.
+TEST(TurnDialogTest, AQuitWhileItWaitsLeavesNoPlayerBehind)
+{
+    GameHarness game(Screen(240, 320));
+    ASSERT_TRUE(game.IsRunning()) << game.Failure();
+    std::unique_ptr<HumanPlayer> player = Ysolde();
+    std::string error;
+    (void)game.PlayDuring(
+        "0 wait @TurnDialog 1000\n+0 close\n",
+        [&] { GameScreens::Current()->ShowTurnInfo(player.get(), "The realm is yours."); }, error);
+    TurnDialog* dialog = TurnDialog::Current();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dynamic_cast<PlayerInfo*>(dialog->FindChild("PlayerInfo"))->GetPlayer(), nullptr);
+    player.reset();
+    dialog->Invalidate();
+    game.App().Update();
 }
 
 // Golden pictures of the turn dialog on the small and the large screen.

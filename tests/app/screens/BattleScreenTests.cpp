@@ -3,11 +3,14 @@
 // with its walls lowered by taps, to its end and back to the map; the fortress view from the map
 // screen and back; the buttons of both modes; the game menu's items.
 
+#include "app/GameApplication.h"
 #include "app/screens/BattleScreen.h"
 #include "app/screens/MapScreen.h"
 #include "app/views/BattleView.h"
 #include "battle/core/Battle.h"
 #include "battle/field/BattleMap.h"
+#include "foundation/settings/Settings.h"
+#include "media/canvas/ScreenCanvas.h"
 #include "tests/app/dialogs/BattleDialogsFixture.h"
 #include "ui/actions/Action.h"
 #include "ui/controls/Button.h"
@@ -43,6 +46,8 @@ struct Seen
     bool wallsLowered = false;
     bool exitShown = false;
     bool undoEnabled = false;
+    // The screen was seen open in landscape.
+    bool landscape = false;
     std::string title;
 };
 
@@ -58,6 +63,8 @@ protected:
         if (!screen || !screen->IsOpen())
             return;
         seen.open = true;
+        if (ScreenCanvas::Current()->Orientation() == 1)
+            seen.landscape = true;
         if (MapScreen* map = MapScreen::Current(); map && map->IsOpen())
             seen.mapScreenOpen = true;
         if (Battle* battle = Battle::Current())
@@ -212,4 +219,101 @@ TEST_F(BattleScreenTest, TheFortressViewOpensFromTheMapAndGoesBack)
         EXPECT_TRUE(MapScreen::Current()->IsOpen());
         EXPECT_TRUE(BattleScreen::Current() == nullptr || !BattleScreen::Current()->IsOpen());
     }
+}
+
+// A new orientation accepted in the preferences opened from the battle screen's game menu turns
+// the screen in both modes: the screen is built anew from the other layout while the menu's action
+// and the dialog's accept are still running, and shows its mode again over the same battle. The
+// fortress view is turned there and back; an attack shown to the person is turned before its start
+// and then fought to its end in landscape, the map screen coming back in landscape (the sanitizer
+// build runs this too).
+TEST_F(BattleScreenTest, AnOrientationAcceptedFromTheBattleScreensMenuTurnsTheScreen)
+{
+    Start(true, 2);
+    Player* person = Person();
+    Land* home = person->GetLocation();
+    ASSERT_NE(home, nullptr);
+    if (!home->GetFortress())
+    {
+        ASSERT_TRUE(home->BuildFortress(World::Current()->GetBlueprints().At(0), false, true));
+    }
+    Session::SetSelectedLand(home);
+    MapScreen::Current()->FindAction("ShowFortress")->ExecuteNoArg();
+    ASSERT_NE(BattleScreen::Current(), nullptr);
+    Battle* fortressView = Battle::Current();
+    ASSERT_NE(fortressView, nullptr);
+    // Where the menu shows "Prefs" in portrait, taken at the first opening.
+    std::string prefsTap;
+    for (const bool landscape : {true, false})
+    {
+        SCOPED_TRACE(landscape ? "fortress view to landscape" : "fortress view to portrait");
+        BattleScreen* before = BattleScreen::Current();
+        ASSERT_NE(before, nullptr);
+        ASSERT_TRUE(before->IsOpen());
+        Settings::Current()->SetBoolean("Landscape", landscape);
+        ASSERT_TRUE(Play("0 tap @BattleScreen.TitleBar.MenuButton\n+300 wait @BattleScreen 1000\n"));
+        MenuItem* prefs = before->GameMenu()->List().Find("Prefs");
+        ASSERT_NE(prefs, nullptr);
+        const Point middle = prefs->ScreenRect().Center();
+        if (prefsTap.empty())
+            prefsTap = std::to_string(middle.x) + " " + std::to_string(middle.y);
+        ASSERT_TRUE(Play("0 tap " + std::to_string(middle.x) + " " + std::to_string(middle.y) +
+                         "\n+300 wait @PrefsDialog 1000\n"
+                         "+0 tap @PrefsDialog.BottomFrame.ButtonsFrame.AcceptButton\n"
+                         "+500 wait @BattleScreen 1000\n"));
+        EXPECT_EQ(ScreenCanvas::Current()->Orientation(), landscape ? 1u : 0u);
+        BattleScreen* after = BattleScreen::Current();
+        ASSERT_NE(after, nullptr);
+        EXPECT_TRUE(after->IsOpen());
+        EXPECT_EQ(after->FindChild("MiniBattle") != nullptr, landscape) << "the layout of the orientation";
+        EXPECT_EQ(Battle::Current(), fortressView) << "the fortress view stays";
+        EXPECT_TRUE(after->ShowMapButton()->IsVisible());
+        EXPECT_FALSE(after->StartButton()->IsVisible());
+        EXPECT_EQ(game->Game().Forms().OpenForm("PrefsDialog"), nullptr);
+        EXPECT_TRUE(!MapScreen::Current() || !MapScreen::Current()->IsOpen());
+    }
+    ASSERT_TRUE(Play("0 tap @BattleScreen.ButtonsFrame.ShowMapButton\n+300 wait @MapScreen 1000\n"));
+    ASSERT_EQ(Battle::Current(), nullptr);
+
+    // A computer attacks one of the person's lands (the person's "QuickBattle" off); the screen is
+    // turned while the battle waits for its start, then started in landscape.
+    Player* attacker = person;
+    Player* defender = OtherPlayer();
+    ASSERT_NE(defender, nullptr);
+    Land* target = FreeNeighbour();
+    ASSERT_NE(target, nullptr);
+    defender->AddLand(target);
+    Player::GetRelation(attacker, defender)->SetLevel(World::Current()->GetWarLevel());
+    SetArmy(target->GetGuard(), {{"Militia", 2}, {"Archer", 0}});
+    SetArmy(attacker->GetCampaign(), {{"Knight", 30}});
+    attacker->GetOptions().SetBoolean(Player::QuickBattleOption, false);
+    defender->GetOptions().SetBoolean(Player::QuickBattleOption, false);
+    SetHuman(*attacker, false);
+    Settings::Current()->SetBoolean("Landscape", true);
+
+    Seen seen;
+    auto* watch = new Watch(seen);
+    const std::string script = "0 wait @DefendDialog 1000\n+100 key 13\n"
+                               "+0 wait @BattleScreen 2000\n"
+                               "+300 tap @BattleScreen.TitleBar.MenuButton\n"
+                               "+300 tap " +
+                               prefsTap +
+                               "\n"
+                               "+300 wait @PrefsDialog 1000\n"
+                               "+0 tap @PrefsDialog.BottomFrame.ButtonsFrame.AcceptButton\n"
+                               "+500 wait @BattleScreen 1000\n"
+                               "+300 tap @BattleScreen.ButtonsFrame.StartButton\n"
+                               "+0 wait @DefeatDialog 600000\n+100 key 13\n";
+    EXPECT_TRUE(PlayDuring(script, [&] { (void)attacker->Attack(target); }));
+    watch->Release();
+    EXPECT_TRUE(seen.open);
+    EXPECT_TRUE(seen.waitedForStart);
+    EXPECT_TRUE(seen.started) << "started from the turned screen";
+    EXPECT_TRUE(seen.landscape);
+    EXPECT_FALSE(seen.mapScreenOpen);
+    EXPECT_EQ(Player::OwnerOf(target), attacker);
+    EXPECT_EQ(Battle::Current(), nullptr);
+    EXPECT_EQ(ScreenCanvas::Current()->Orientation(), 1u);
+    ASSERT_NE(MapScreen::Current(), nullptr);
+    EXPECT_TRUE(MapScreen::Current()->IsOpen());
 }

@@ -33,6 +33,7 @@
 #include "world/military/Army.h"
 #include "world/people/Character.h"
 #include "world/players/Player.h"
+#include "world/records/GiftRecord.h"
 #include "world/session/HallOfFame.h"
 #include "world/session/Session.h"
 
@@ -561,11 +562,19 @@ TEST_F(MapScreenTest, AHotseatGameShowsEachPersonsTurnAndLayout)
     EXPECT_FALSE(screen->SideFrame()->IsVisible());
 }
 
-// A program closed while a turn start's dialog waits saves the game once, and nothing saves it
-// again as the dialog and the turn start go.
+// A program closed while a turn start's dialog waits saves the game once, and the turn start goes
+// no further: nothing saves the game again and no report opens as the program goes.
 TEST_F(MapScreenTest, AQuitInsideTheTurnDialogSavesOnce)
 {
     Start(false, true);
+    // The second person wants the report and has news, which a finished turn start would show.
+    Player* first = Current();
+    for (Player* player : Session::Current()->GetPlayers())
+        if (player != first)
+        {
+            player->GetOptions().SetBoolean(Player::AutoReportOption, true);
+            player->PostRecord(new GiftRecord(first, 10));
+        }
     log.lines.clear();
     ASSERT_TRUE(Play("0 tap @MapScreen.SideBar.TurnButton\n+300 wait @TurnDialog 5000\n+100 close\n"));
     const auto dialog = std::find(log.lines.begin(), log.lines.end(), std::string("form shown TurnDialog"));
@@ -574,6 +583,10 @@ TEST_F(MapScreenTest, AQuitInsideTheTurnDialogSavesOnce)
                          std::string("session file: rename Thornmarch.rdy Thornmarch.sav: done")),
               1)
         << "one save once the dialog was up";
+    EXPECT_EQ(std::find_if(dialog + 1, log.lines.end(),
+                           [](const std::string& line) { return line.rfind("form shown ", 0) == 0; }),
+              log.lines.end())
+        << "no form opens after the dialog";
     EXPECT_TRUE(game->App().IsQuitting());
     EXPECT_TRUE(Saved(".sav"));
     EXPECT_FALSE(Saved(".rdy"));

@@ -1,0 +1,268 @@
+// The battle screen on the game's own art: a new game on Fenreach in the whole game application on
+// the headless host over the build's archives, a battle on open ground of a free land next to the
+// person's, the person invading, the land's garrison defending, shown on the battle screen as an
+// attack shows it and started, at 240x320 and 480x640:
+// - BattleScreenTick/most:0: one battle tick with its draw and present (the view's moving pass,
+//   the summaries and the screen copied to the display), 16 units on the field, beside memcpy of
+//   the screen's pixels (x_memcpy). A battle that ended is set up again untimed.
+// - BattleScreenTick/most:1: the same with the most units the rules let both sides field: every
+//   unit type on both sides, one type split into all but one of the units a branch may field
+//   ("MaxUnits"), each other type fielding one.
+// - BattleScreenMemory: the memory figure's peak over 200 ticks of the largest battle, in bytes
+//   and as a share of the device's 8 MB (heap_of_8mb), and what the battle and its screen added to
+//   the game's figure (battle_bytes); the resource cache's peak against its 3 MB
+//   budget (cache_of_3mb); and the pictures and sounds the cache loaded again per tick after
+//   unloading them (reloads_per_tick).
+
+#include "app/GameApplication.h"
+#include "app/screens/BattleScreen.h"
+#include "app/screens/MapScreen.h"
+#include "battle/core/Battle.h"
+#include "battle/field/BattleMap.h"
+#include "bench/BaselineRun.h"
+#include "foundation/cache/CacheableResource.h"
+#include "foundation/cache/ResourceCache.h"
+#include "foundation/memory/Heap.h"
+#include "foundation/memory/MemoryFigure.h"
+#include "tests/app/support/GameHarness.h"
+#include "tests/app/support/NewGamePreferences.h"
+#include "ui/app/Application.h"
+#include "world/map/Land.h"
+#include "world/military/Army.h"
+#include "world/players/Player.h"
+#include "world/session/Session.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace
+{
+constexpr u32 CacheBudget = 0x300000;
+
+void SetCount(Army& army, const char* type, u16 count)
+{
+    if (ArmyEntry* entry = army.FindByName(type))
+        entry->SetCount(count);
+}
+
+// The armies of the battle: 16 units, or the most units the rules let both sides field.
+enum class Size
+{
+    Sixteen,
+    Most,
+};
+
+class Field
+{
+public:
+    Field(i16 width, i16 height, Size size) : size(size)
+    {
+        GameHarness::Setup setup;
+        setup.width = width;
+        setup.height = height;
+        setup.options.newGame = true;
+        setup.files = {{"Data/BattleScreenBench.dat", NewGamePreferences{}.Record("BattleScreenBench")}};
+        game = std::make_unique<GameHarness>(setup);
+        if (!game->IsRunning() || !Session::Current())
+            return;
+        if (ResourceCache* cache = ResourceCache::Current())
+            cache->SetBudget(CacheBudget);
+        person = Session::Current()->GetCurrentPlayer();
+        Land* home = person ? person->GetLocation() : nullptr;
+        if (home)
+            for (Land* land : home->GetNeighbors())
+                if (land && !land->GetOwner() && !land->GetFortress())
+                {
+                    target = land;
+                    break;
+                }
+        beforeBattle = MemoryFigure::InUse(Heap::Current());
+        if (target)
+            SetUp();
+    }
+    ~Field()
+    {
+        TearDown();
+        game.reset();
+    }
+
+    // The memory figure of the game before the battle was set up.
+    u64 beforeBattle = 0;
+
+    bool IsReady() const { return battle != nullptr && screen != nullptr; }
+    Battle& GetBattle() { return *battle; }
+    GameHarness& Game() { return *game; }
+
+    // The armies filled, the battle made, shown and started.
+    void SetUp()
+    {
+        TearDown();
+        Army& invading = person->GetCampaign();
+        Army& defending = target->GetGuard();
+        invading.ClearToWorld();
+        defending.ClearToWorld();
+        // Sixteen units: eight knights against eight militia, a soldier a unit. The most: every
+        // unit type on both sides, one of them with hundreds of soldiers, so that it splits into
+        // all but one of the units a branch may field and each other type fields its own.
+        if (size == Size::Sixteen)
+        {
+            SetCount(invading, "Knight", 8);
+            SetCount(defending, "Militia", 8);
+        }
+        else
+        {
+            for (u16 i = 0; i < invading.Count(); ++i)
+            {
+                invading.Set(i, 1);
+                defending.Set(i, 1);
+            }
+            SetCount(invading, "Knight", 500);
+            SetCount(defending, "Militia", 500);
+        }
+        map = std::make_unique<BattleMap>(target);
+        battle = std::make_unique<Battle>(person);
+        GameApplication* application = GameApplication::Current();
+        if (MapScreen* mapScreen = MapScreen::Current(); mapScreen && mapScreen->IsOpen())
+            mapScreen->Close();
+        screen = application ? dynamic_cast<BattleScreen*>(application->Forms().ShowForm("BattleScreen"))
+                             : nullptr;
+        if (!screen || screen->IsIncomplete())
+        {
+            screen = nullptr;
+            return;
+        }
+        screen->ShowBattle();
+        battle->Start();
+        Application::Current()->Update();
+    }
+
+    void TearDown()
+    {
+        if (screen)
+            screen->Close();
+        screen = nullptr;
+        battle.reset();
+        map.reset();
+    }
+
+    // One tick drawn and presented, the resource cache trimmed first as the application's loop
+    // does at each of its ticks.
+    void Tick()
+    {
+        if (ResourceCache* cache = ResourceCache::Current())
+            cache->Trim();
+        battle->Tick();
+        Application::Current()->Update();
+    }
+
+private:
+    Size size;
+    std::unique_ptr<GameHarness> game;
+    Player* person = nullptr;
+    Land* target = nullptr;
+    std::unique_ptr<BattleMap> map;
+    std::unique_ptr<Battle> battle;
+    BattleScreen* screen = nullptr;
+};
+
+class PixelCopy
+{
+public:
+    explicit PixelCopy(size_t pixels) : from(pixels, 0x1234), to(pixels) {}
+    void Run()
+    {
+        std::memcpy(to.data(), from.data(), from.size() * sizeof(u16));
+        benchmark::DoNotOptimize(to.data());
+    }
+
+private:
+    std::vector<u16> from;
+    std::vector<u16> to;
+};
+
+void BattleScreenTick(benchmark::State& state)
+{
+    const i16 width = i16(state.range(0));
+    const i16 height = i16(state.range(1));
+    Field field(width, height, state.range(2) ? Size::Most : Size::Sixteen);
+    if (!field.IsReady())
+    {
+        state.SkipWithError("no battle on the battle screen");
+        return;
+    }
+    PixelCopy copy(size_t(width) * size_t(height));
+    BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
+    double units = 0;
+    run.Run(
+        [&]
+        {
+            if (field.GetBattle().HasEnded())
+                field.SetUp();
+        },
+        [&]
+        {
+            field.Tick();
+            units = double(field.GetBattle().GetUnits().Count());
+        });
+    state.counters["units"] = units;
+}
+BENCHMARK(BattleScreenTick)
+    ->ArgNames({"w", "h", "most"})
+    ->Args({240, 320, 0})
+    ->Args({240, 320, 1})
+    ->Args({480, 640, 0})
+    ->Args({480, 640, 1})
+    ->UseManualTime();
+
+void BattleScreenMemory(benchmark::State& state)
+{
+    const i16 width = i16(state.range(0));
+    const i16 height = i16(state.range(1));
+    Field field(width, height, Size::Most);
+    if (!field.IsReady())
+    {
+        state.SkipWithError("no battle on the battle screen");
+        return;
+    }
+    ResourceCache* cache = ResourceCache::Current();
+    u64 peak = 0;
+    u32 reloads = 0;
+    u32 ticks = 0;
+    std::vector<bool> wasLoaded;
+    std::vector<bool> everLoaded;
+    for (auto _ : state)
+    {
+        for (int i = 0; i < 200 && !field.GetBattle().HasEnded(); ++i)
+        {
+            field.Tick();
+            ++ticks;
+            const u64 now = MemoryFigure::InUse(Heap::Current());
+            peak = now > peak ? now : peak;
+            if (!cache)
+                continue;
+            wasLoaded.resize(cache->Count(), false);
+            everLoaded.resize(cache->Count(), false);
+            for (u16 r = 0; r < cache->Count(); ++r)
+            {
+                const bool loaded = cache->At(r) && cache->At(r)->IsLoaded();
+                // Loaded again after it was loaded once and then unloaded.
+                if (loaded && !wasLoaded[r] && everLoaded[r])
+                    ++reloads;
+                wasLoaded[r] = loaded;
+                everLoaded[r] = everLoaded[r] || loaded;
+            }
+        }
+    }
+    state.counters["units"] = double(field.GetBattle().GetUnits().Count());
+    state.counters["bytes"] = double(peak);
+    state.counters["battle_bytes"] = double(peak > field.beforeBattle ? peak - field.beforeBattle : 0);
+    state.counters["heap_of_8mb"] = double(peak) / double(MemoryFigure::DeviceHeap);
+    state.counters["cache_peak_bytes"] = cache ? double(cache->Peak()) : 0.0;
+    state.counters["cache_of_3mb"] = cache ? double(cache->Peak()) / double(CacheBudget) : 0.0;
+    state.counters["reloads_per_tick"] = ticks ? double(reloads) / double(ticks) : 0.0;
+}
+BENCHMARK(BattleScreenMemory)->Args({240, 320})->Args({480, 640})->Iterations(1);
+} // namespace

@@ -1,0 +1,245 @@
+// Taps, drags, keys, the screen's actions and the waits between them, over the battle screen of a
+// new game of two people on Fenreach in the whole game application on the headless host over the
+// build's archives: the first byte picks the fortress view of the current person's land, opened
+// from the map screen, or an attack of the current player, playing as a computer, on a land of the
+// other person, shown to the defender on the screen (the defence accepted, the battle waiting for
+// its start). Taps fall anywhere, more of them on the
+// title bar and the buttons; key presses answer questions (Enter, Escape) or scroll (arrows); the
+// screen's own actions ("TurnLeft", "Start", "Retreat", "QuickBattle", ...) run at their times; the
+// battle ticks on its timer as the waits let the clock run. After the input the battle is let run to
+// its end (started, resumed, any window left open closed). Nothing may crash or read freed memory,
+// the map screen must be back after a battle, and once the application is gone the framework heap
+// is back where it started.
+//
+// Bytes, four a step: the kind, two coordinates or choices, and the wait before the step (up to
+// 510 ms).
+
+#include "app/screens/BattleScreen.h"
+#include "app/screens/MapScreen.h"
+#include "battle/core/Battle.h"
+#include "foundation/memory/MallocHeap.h"
+#include "tests/app/support/GameHarness.h"
+#include "tests/app/support/NewGamePreferences.h"
+#include "ui/actions/Action.h"
+#include "ui/app/Application.h"
+#include "ui/timers/Timer.h"
+#include "world/diplomacy/Relation.h"
+#include "world/fortress/Fortress.h"
+#include "world/map/Land.h"
+#include "world/military/Army.h"
+#include "world/people/Character.h"
+#include "world/players/Player.h"
+#include "world/rules/World.h"
+#include "world/session/Session.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+constexpr int Width = 240;
+constexpr int Height = 320;
+
+const char* const Actions[] = {"TurnLeft", "TurnRight",   "TurnRound",   "Allocate",    "ShowMap", "Options",
+                               "Start",    "TogglePause", "QuickBattle", "ToggleWalls", "Retreat"};
+constexpr std::size_t ActionCount = sizeof(Actions) / sizeof(Actions[0]);
+
+// Runs the screen's actions at their times, then, once the input is over, lets the battle end: it
+// starts and resumes it at the fastest speed and closes any window left open.
+class Driver : public Timer
+{
+public:
+    Driver(GameHarness& game, std::vector<std::pair<DWORD, const char*>> actions, DWORD end)
+        : Timer(10, true), game(game), actions(std::move(actions)), end(end)
+    {
+    }
+
+protected:
+    void OnTimer() override
+    {
+        const DWORD now = game.Clock();
+        if (BattleScreen* screen = BattleScreen::Current(); screen && screen->IsOpen())
+            screenSeen = true;
+        while (next < actions.size() && actions[next].first <= now)
+        {
+            const char* name = actions[next++].second;
+            if (BattleScreen* screen = BattleScreen::Current(); screen && screen->IsOpen())
+                if (Action* action = screen->FindAction(name))
+                    action->ExecuteNoArg();
+        }
+        if (now < end)
+            return;
+        if (Application* application = Application::Current(); application && application->ModalCount() > 0)
+            application->CloseModalForms();
+        if (Battle* battle = Battle::Current(); battle && battle->GetInvaderSide())
+        {
+            if (!battle->IsStarted())
+                battle->Start();
+            if (battle->IsPaused())
+                battle->SetPaused(false);
+            battle->SetSpeed(Battle::AutomaticSpeed);
+        }
+    }
+
+public:
+    // The battle screen was open at one of the timer's ticks.
+    bool screenSeen = false;
+
+private:
+    GameHarness& game;
+    std::vector<std::pair<DWORD, const char*>> actions;
+    std::size_t next = 0;
+    DWORD end;
+};
+
+// A free neighbour of the attacker's location without a fortress, of another nation than the
+// attacker's (which could join without a fight): the land attacked, given to the defender.
+Land* Target(Player& attacker)
+{
+    Land* home = attacker.GetLocation();
+    if (!home || !attacker.GetCharacter())
+        return nullptr;
+    for (Land* land : home->GetNeighbors())
+        if (land && !land->GetOwner() && !land->GetFortress() &&
+            land->GetNation() != attacker.GetCharacter()->GetNation())
+            return land;
+    return nullptr;
+}
+
+// The player's human flag, reached as its own class's code reaches it: the attacker of a game of
+// two people plays as a computer, so that the attack runs at once and the other person defends.
+class HumanFlag : public Player
+{
+public:
+    static constexpr u8 Player::*Flag = &HumanFlag::human;
+};
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 1 || size > 512)
+        return 0;
+    // The framework's containers allocate from the current heap, as on the device.
+    static MallocHeap heap;
+    const u32 startBlocks = heap.LiveBlocks();
+    const u32 startBytes = heap.BytesInUse();
+    {
+        GameHarness::Setup setup;
+        setup.width = Width;
+        setup.height = Height;
+        setup.options.newGame = true;
+        NewGamePreferences preferences;
+        preferences.hotseat = true;
+        setup.files = {{"Data/BattleScreenInput.dat", preferences.Record("BattleScreenInput")}};
+        GameHarness game(setup);
+        if (!game.IsRunning())
+            std::abort();
+        Session* session = Session::Current();
+        Player* person = session ? session->GetCurrentPlayer() : nullptr;
+        if (!person)
+            std::abort();
+        person->GetOptions().SetBoolean(Player::AutoReportOption, false);
+        person->GetOptions().SetBoolean(Player::QuickBattleOption, false);
+        const bool battle = data[0] % 2 != 0;
+
+        // The steps after the opening, each after its wait.
+        std::string script =
+            battle ? "0 wait @DefendDialog 2000\n+100 key 13\n+0 wait @BattleScreen 2000\n" : "";
+        std::vector<std::pair<DWORD, const char*>> actions;
+        DWORD at = game.Clock() + (battle ? 2500 : 0);
+        for (std::size_t i = 1; i + 4 <= size; i += 4)
+        {
+            const std::uint8_t kind = data[i];
+            const std::uint8_t a = data[i + 1];
+            const std::uint8_t b = data[i + 2];
+            const DWORD wait = DWORD(data[i + 3]) * 2;
+            at += wait;
+            const int x = a * Width / 256;
+            // Half the points fall on the title bar or the buttons, top and bottom 30 pixels.
+            const int y = b < 128 ? b * Height / 128 : b % 2 ? (b / 2) % 30 : Height - 1 - (b / 2) % 30;
+            const std::string point = std::to_string(x) + " " + std::to_string(y);
+            std::string line = "+" + std::to_string(wait) + " ";
+            switch (kind % 8)
+            {
+            case 0:
+            case 1:
+                line += "tap " + point;
+                break;
+            case 2:
+                line += "down " + point;
+                break;
+            case 3:
+                line += "move " + point;
+                break;
+            case 4:
+                line += "up " + point;
+                break;
+            case 5:
+                line += "key " + std::to_string(a % 2 ? 13 : 27);
+                break;
+            case 6:
+                line += "key " + std::to_string(37 + a % 4);
+                break;
+            default:
+                actions.emplace_back(at, Actions[a % ActionCount]);
+                // The script only waits.
+                line += "key 16";
+                break;
+            }
+            script += line + "\n";
+        }
+        auto* driver = new Driver(game, std::move(actions), at + 500);
+        std::string error;
+        if (battle)
+        {
+            Player* attacker = person;
+            Player* defender = nullptr;
+            for (Player* player : session->GetPlayers())
+                if (player != attacker)
+                    defender = player;
+            Land* target = Target(*attacker);
+            if (defender && target)
+            {
+                defender->AddLand(target);
+                Player::GetRelation(attacker, defender)->SetLevel(World::Current()->GetWarLevel());
+                target->GetGuard().ClearToWorld();
+                attacker->GetCampaign().ClearToWorld();
+                if (ArmyEntry* militia = target->GetGuard().FindByName("Militia"))
+                    militia->SetCount(3);
+                if (ArmyEntry* knights = attacker->GetCampaign().FindByName("Knight"))
+                    knights->SetCount(12);
+                defender->GetOptions().SetBoolean(Player::QuickBattleOption, false);
+                defender->GetOptions().SetBoolean(Player::AutoReportOption, false);
+                (*attacker).*HumanFlag::Flag = 0;
+                (void)game.PlayDuring(
+                    script, [&] { (void)attacker->Attack(target); }, error);
+                // The defence was accepted on the screen; the battle is over and the map screen back.
+                if (!driver->screenSeen)
+                    std::abort();
+                if (Battle::Current() && Battle::Current()->GetInvaderSide())
+                    std::abort();
+                if (!Application::Current()->IsQuitting() && BattleScreen::Current() &&
+                    BattleScreen::Current()->IsOpen() && Battle::Current())
+                    std::abort();
+            }
+        }
+        else
+        {
+            Land* home = person->GetLocation();
+            if (home && !home->GetFortress() && World::Current()->GetBlueprints().Count() > 0)
+                (void)home->BuildFortress(World::Current()->GetBlueprints().At(0), false, true);
+            Session::SetSelectedLand(home);
+            if (MapScreen* map = MapScreen::Current())
+                if (Action* show = map->FindAction("ShowFortress"))
+                    show->ExecuteNoArg();
+            (void)game.Play(script, error);
+        }
+        driver->Release();
+    }
+    if (heap.LiveBlocks() != startBlocks || heap.BytesInUse() != startBytes)
+        std::abort();
+    return 0;
+}

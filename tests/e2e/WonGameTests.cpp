@@ -1,0 +1,294 @@
+// The game won end to end: the person against one computer ruler at "Squire" on Fenreach, played
+// through the program's screens and dialogs one human turn per run (WholeGameDriver). Each run's
+// script is written from the state the run before logged at the turn's start, and rehearsed
+// (WholeGameDriver::Rehearse) to learn what a script cannot ask: which attack the battle wins, and
+// which forms the computer's turn opens for the person. Two plays of the game give the same logs,
+// pictures and saves.
+
+#include "tests/e2e/PlayOutputs.h"
+#include "tests/e2e/WholeGameDriver.h"
+#include "tests/media/support/GoldenPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The longest the computers' turns between two of the person's may take, in the run's own time.
+constexpr int Rounds = 120000;
+
+// The lands worth an attack: the ruler's lands next to the person's, the field army more than
+// twice their garrison, by garrison. Free lands cost troops and money that the war needs.
+std::vector<std::string> Targets(const WholeGameLog::TurnState& state, const std::string& player)
+{
+    const WholeGameLog::PlayerState* me = state.Player(player);
+    std::vector<const WholeGameLog::LandState*> lands;
+    for (const WholeGameLog::LandState* land : state.Borders(player))
+        if (me && land->owner != "free" && land->garrison > 0 && land->garrison * 2 < me->field)
+            lands.push_back(land);
+    std::stable_sort(lands.begin(), lands.end(),
+                     [](const auto* one, const auto* other) { return one->garrison < other->garrison; });
+    std::vector<std::string> ids;
+    for (const WholeGameLog::LandState* land : lands)
+        ids.push_back(land->id);
+    return ids;
+}
+
+// The attack on the land in the quick battle of the battle dialog, started at once; the result,
+// which the script cannot tell, is answered as the rehearsal showed it. The attack dialog's quick
+// check is the person's own option, kept from one attack to the next: `check` ticks it.
+void Attack(TurnScript& turn, const std::string& land, bool check)
+{
+    turn.Tap("land:" + land)
+        .Tap("MapScreen.SummaryBar.ButtonsFrame.AttackButton")
+        .Wait("AttackDialog", 3000)
+        .Shot("attack");
+    if (check)
+        turn.Tap("AttackDialog.QuickCheck");
+    turn.Tap("AttackDialog.BottomFrame.ButtonsFrame.AcceptButton")
+        .Wait("BattleDialog", 3000)
+        .Tap("BattleDialog.BottomFrame.ButtonsFrame.StartButton");
+}
+
+// Troops bought for the field army on the land it stands on, which ends the turn once the question
+// is answered: militia while the spin is held (it speeds up: as many as the treasury pays for, within
+// the land's limit), and one archer, whose unit sheet is looked
+// at first.
+void RecruitField(TurnScript& turn, const std::string& location)
+{
+    const std::string kinds = "RecruitDialog.Kinds.";
+    turn.Tap("land:" + location)
+        .Tap("MapScreen.SideFrame.RecruitButton")
+        .Wait("RecruitDialog", 3000)
+        .Hold(kinds + "Militia.RightSpin", 3000)
+        .Tap(kinds + "Archer.RightSpin")
+        .Tap(kinds + "Archer.BranchButton")
+        .Wait("MilitaryDialog", 2000)
+        .Shot("unit-sheet")
+        .Tap("MilitaryDialog")
+        .Wait("RecruitDialog", 2000)
+        .Shot("recruit")
+        .Tap("RecruitDialog.BottomFrame.ButtonsFrame.AcceptButton")
+        .Wait("MessageBox", 2000)
+        .Tap("MessageBox.ButtonsFrame.YesButton");
+}
+
+// The treasury's care at the first turn: stone sold at the market while the spin is held, and the
+// automatic trade's choices (armour sold each turn) from the trade dialog; then the upkeep the
+// troops cost, and the question to send the field army home, refused.
+void Housekeeping(TurnScript& turn)
+{
+    turn.Tap("MapScreen.SideFrame.TradeButton")
+        .Wait("TradeDialog", 3000)
+        .Hold("TradeDialog.Goods.Stone.SellSpin", 600)
+        .Shot("trade")
+        .Tap("TradeDialog.BottomFrame.ButtonsFrame.ChoicesButton")
+        .Wait("AutoTradeDialog", 3000)
+        .Tap("AutoTradeDialog.SellArmor")
+        .Shot("auto-trade")
+        .Tap("AutoTradeDialog.BottomFrame.ButtonsFrame.AcceptButton")
+        .Wait("TradeDialog", 3000)
+        .Tap("TradeDialog.BottomFrame.ButtonsFrame.AcceptButton")
+        .Wait("MapScreen", 3000)
+        .Tap("MapScreen.SideFrame.UpkeepButton")
+        .Wait("UpkeepDialog", 3000)
+        .Shot("upkeep")
+        .Tap("UpkeepDialog.BottomFrame.ButtonsFrame.DisbandButton")
+        .Wait("DisbandDialog", 3000)
+        .Shot("disband")
+        .Key(27)
+        .Wait("UpkeepDialog", 3000)
+        .Key(27)
+        .Wait("MapScreen", 3000);
+}
+
+// After the last ruler's last land fell: the victory's turn dialog, the start screen's victory page
+// and, a tap on it, the hall of fame opened at the new entry.
+void Triumph(TurnScript& turn)
+{
+    turn.Wait("TurnDialog", 5000)
+        .Shot("victory")
+        .Key(13)
+        .Wait("MainScreen", 5000)
+        .Shot("victory-page")
+        .Tap("MainScreen.VictoryFrame")
+        .Shot("fame", 1000);
+}
+
+// The forms the person's battle and the computer's turn open, in the order the rehearsal's log
+// shows them after the person's battle started or turn ended: the result of the battle; an attack
+// on the person's land asks whether to defend it, the battle may be watched in the battle dialog,
+// and its result is told.
+std::vector<std::string> Interruptions(const WholeGameLog& log, const std::string& person)
+{
+    std::vector<std::string> forms;
+    bool ended = false;
+    for (const std::string& line : log.Lines())
+    {
+        // What the program opens as it closes, the script given up, is nobody's question.
+        if (line.rfind("script stopped", 0) == 0)
+            break;
+        if ((line.rfind("turn ", 0) == 0 && line.find(": " + person + " ends") != std::string::npos) ||
+            line == "action BattleDialog.StartBattle")
+            ended = true;
+        if (!ended || line.rfind("form shown ", 0) != 0)
+            continue;
+        const std::string form = line.substr(11);
+        if (form == "DefendDialog" || form == "BattleDialog" || form == "VictoryDialog" ||
+            form == "DefeatDialog" || form == "MessageBox")
+            forms.push_back(form);
+    }
+    return forms;
+}
+
+// The person's answer to a form the computer's turn opened: the land defended, the battle started,
+// the result or the message closed.
+void Answer(TurnScript& turn, const std::string& form, size_t index)
+{
+    if (form == "DefendDialog")
+        turn.Wait(form, Rounds).Shot("defend").Tap("DefendDialog.BottomFrame.ButtonsFrame.AcceptButton");
+    else if (form == "BattleDialog")
+        turn.Wait(form, 3000).Tap("BattleDialog.BottomFrame.ButtonsFrame.StartButton");
+    else
+        turn.Wait(form, Rounds).Shot("answer-" + std::to_string(index + 1) + "-" + form).Key(13);
+}
+
+// Whether the rehearsal's log shows the person's attack won: its battle's first result dialog, or
+// a land handed over without a battle.
+bool Won(const WholeGameLog& log)
+{
+    for (const std::string& line : log.Lines())
+        if (line == "form shown VictoryDialog" || line == "form shown MessageBox")
+            return true;
+        else if (line == "form shown DefeatDialog")
+            return false;
+    return false;
+}
+
+// The person's turn: what is looked at and done before the turn ends, then its end: the attack on
+// `target`, or else troops recruited for the field army; the forms the computer's turn opens
+// answered; the next turn's dialog waited for, or after the last ruler's fall, the hall of fame.
+TurnScript Turn(WholeGameDriver& driver, const WholeGameLog::TurnState& state, const std::string& person,
+                const std::string& target, bool check, bool last, const std::vector<std::string>& answers)
+{
+    TurnScript turn =
+        state.turn <= 1 ? driver.NewGame({"Brannock", "Ferra", "", 2}).Shot("start") : driver.Resume();
+    const WholeGameLog::PlayerState* me = state.Player(person);
+    if (state.turn <= 1)
+        Housekeeping(turn);
+    if (!target.empty())
+        Attack(turn, target, check);
+    else
+        RecruitField(turn, me ? me->location : "Eldmouth");
+    for (size_t index = 0; index < answers.size(); ++index)
+        Answer(turn, answers[index], index);
+    if (last)
+        Triumph(turn);
+    else
+        turn.Wait("TurnDialog", Rounds);
+    return turn.Close();
+}
+
+// Plays until the victory or at most `turns` turns. Returns what the game left and the turn it
+// reached. Each turn attacks the first land whose attack the rehearsal shows won, or else recruits;
+// then it is rehearsed again with each form that the battle and the computer's turn opened
+// answered, until it plays through to the person's next turn or to the hall of fame.
+PlayOutputs::Files PlayWonGame(const std::string& program, const std::string& screen, int turns, int& reached)
+{
+    WholeGameDriver driver(program, screen);
+    std::string error;
+    reached = 1;
+    WholeGameLog::TurnState state;
+    state.turn = 1;
+    const std::string person = "Ferra Oakhand";
+    bool quick = false;
+    for (;;)
+    {
+        std::string target;
+        const std::vector<std::string> candidates =
+            reached == 1 ? std::vector<std::string>{"Ingdale"} : Targets(state, person);
+        for (const std::string& land : candidates)
+            if (Won(driver.Rehearse(Turn(driver, state, person, land, !quick, false, {}))))
+            {
+                target = land;
+                break;
+            }
+        bool last = false;
+        std::vector<std::string> answers;
+        TurnScript turn = driver.Blank();
+        for (int rehearsal = 0; rehearsal < 8; ++rehearsal)
+        {
+            turn = Turn(driver, state, person, target, !quick, last, answers);
+            const WholeGameLog log = driver.Rehearse(turn);
+            if (log.Has("session: the game ends in victory") && !last)
+            {
+                last = true;
+                continue;
+            }
+            const std::vector<std::string> seen = Interruptions(log, person);
+            if (log.Count("wait @TurnDialog: active") >= 2 || seen.size() <= answers.size())
+                break;
+            answers = seen;
+        }
+        quick = quick || !target.empty();
+        EXPECT_TRUE(driver.Run(turn, error)) << error;
+        const WholeGameLog log = driver.LastLog();
+        if (!error.empty() || last || reached == turns)
+            break;
+        if (reached == 1)
+        {
+            const std::vector<std::string> players = log.Players();
+            EXPECT_EQ(players.size(), 2u);
+            EXPECT_EQ(players.empty() ? "" : players.front(), person);
+        }
+        const WholeGameLog::TurnState before = state;
+        state = log.LastStart(person);
+        EXPECT_EQ(state.turn, reached + 1);
+        // What the turn did shows at the next one's start: the first turn's sales filled the
+        // treasury; troops recruited into an army that no battle touched meanwhile joined it.
+        const WholeGameLog::PlayerState* then = before.Player(person);
+        const WholeGameLog::PlayerState* now = state.Player(person);
+        if (reached == 1 && now)
+        {
+            EXPECT_GT(now->money, 1500);
+        }
+        if (target.empty() && answers.empty() && then && now)
+        {
+            EXPECT_GT(now->field, then->field);
+        }
+        reached = state.turn;
+    }
+    const WholeGameLog log = driver.LastLog();
+    EXPECT_TRUE(log.Has("session: the game ends in victory"));
+    EXPECT_TRUE(log.Has("session: heap peak "));
+    return PlayOutputs::Keep(driver.Outputs());
+}
+} // namespace
+
+// The game against one computer won at each size, the same twice; the hall of fame it ends on, its
+// new entry highlighted, looks as committed.
+TEST(WonGameTest, TheGameAgainstOneComputerIsWonTheSameTwice)
+{
+    for (const char* screen : {"240x320", "480x640"})
+    {
+        SCOPED_TRACE(screen);
+        int reached = 0;
+        const auto first = PlayWonGame("marchfeud", screen, 16, reached);
+        if (HasFailure())
+            return;
+        int again = 0;
+        PlayOutputs::ExpectSame(first, PlayWonGame("marchfeud", screen, 16, again));
+        EXPECT_EQ(again, reached);
+        EXPECT_EQ(first.count("Thornmarch.sav"), 0u) << "the victory deletes the save";
+        EXPECT_EQ(first.count("Thornmarch.hsc"), 1u) << "the hall of fame is written";
+        const std::string fame = "shots/run-" + std::to_string(reached) + "-fame.png";
+        ASSERT_EQ(first.count(fame), 1u) << fame;
+        const std::string golden = std::string("won-game-fame-") + screen;
+        std::ofstream(GoldenPicture::ShotPath(golden), std::ios::binary) << first.at(fame);
+        EXPECT_EQ(GoldenPicture::Compare(golden), "");
+    }
+}
