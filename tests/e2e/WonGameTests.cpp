@@ -38,10 +38,11 @@ std::vector<std::string> Targets(const WholeGameLog::TurnState& state, const std
     return ids;
 }
 
-// The attack on the land in the quick battle of the battle dialog, started at once; the result,
-// which the script cannot tell, is answered as the rehearsal showed it. The attack dialog's quick
-// check is the person's own option, kept from one attack to the next: `check` ticks it.
-void Attack(TurnScript& turn, const std::string& land, bool check)
+// The attack on the land in the quick battle of the battle dialog, started at once, or with
+// `onScreen` watched on the battle screen, switched to from the battle dialog; the result, which
+// the script cannot tell, is answered as the rehearsal showed it. The attack dialog's quick check
+// is the person's own option, kept from one attack to the next: `check` ticks it.
+void Attack(TurnScript& turn, const std::string& land, bool check, bool onScreen)
 {
     turn.Tap("land:" + land)
         .Tap("MapScreen.SummaryBar.ButtonsFrame.AttackButton")
@@ -49,9 +50,49 @@ void Attack(TurnScript& turn, const std::string& land, bool check)
         .Shot("attack");
     if (check)
         turn.Tap("AttackDialog.QuickCheck");
-    turn.Tap("AttackDialog.BottomFrame.ButtonsFrame.AcceptButton")
-        .Wait("BattleDialog", 3000)
-        .Tap("BattleDialog.BottomFrame.ButtonsFrame.StartButton");
+    turn.Tap("AttackDialog.BottomFrame.ButtonsFrame.AcceptButton").Wait("BattleDialog", 3000);
+    if (onScreen)
+        turn.Tap("BattleDialog.BottomFrame.ButtonsFrame.ViewButton")
+            .Wait("BattleScreen", 3000)
+            .Shot("battle-screen")
+            .Tap("BattleScreen.ButtonsFrame.StartButton");
+    else
+        turn.Tap("BattleDialog.BottomFrame.ButtonsFrame.StartButton");
+}
+
+// The person's fortress shown on the battle screen, its works' options and its supplies'
+// allocation looked at there, and back to the map.
+void VisitFortress(TurnScript& turn, const std::string& land)
+{
+    turn.Tap("land:" + land)
+        .Tap("MapScreen.SummaryBar.ButtonsFrame.ShowCastleButton")
+        .Wait("BattleScreen", 3000)
+        .Shot("fortress")
+        .Tap("BattleScreen.ButtonsFrame.OptionsButton")
+        .Wait("OptionsDialog", 3000)
+        .Shot("options")
+        .Key(27)
+        .Wait("BattleScreen", 3000)
+        .Tap("BattleScreen.ButtonsFrame.AllocateButton")
+        .Wait("AllocateDialog", 3000)
+        .Shot("allocation")
+        .Key(27)
+        .Wait("BattleScreen", 3000)
+        .Tap("BattleScreen.ButtonsFrame.ShowMapButton")
+        .Wait("MapScreen", 3000);
+}
+
+// Militia of the field army moved into the guard of the land it stands on, which unrest threatens
+// while nobody guards it.
+void GuardLand(TurnScript& turn, const std::string& location)
+{
+    turn.Tap("land:" + location)
+        .Tap("MapScreen.SummaryBar.ButtonsFrame.TransferButton")
+        .Wait("TransferDialog", 3000)
+        .Hold("TransferDialog.Kinds.Militia.GuardSpin", 500)
+        .Shot("transfer")
+        .Tap("TransferDialog.BottomFrame.ButtonsFrame.AcceptButton")
+        .Wait("MapScreen", 3000);
 }
 
 // Troops bought for the field army on the land it stands on, which ends the turn once the question
@@ -133,7 +174,7 @@ std::vector<std::string> Interruptions(const WholeGameLog& log, const std::strin
         if (line.rfind("script stopped", 0) == 0)
             break;
         if ((line.rfind("turn ", 0) == 0 && line.find(": " + person + " ends") != std::string::npos) ||
-            line == "action BattleDialog.StartBattle")
+            line == "action BattleDialog.StartBattle" || line == "action BattleScreen.Start")
             ended = true;
         if (!ended || line.rfind("form shown ", 0) != 0)
             continue;
@@ -169,24 +210,79 @@ bool Won(const WholeGameLog& log)
     return false;
 }
 
+// A spy sent to count the garrison of the land, and the scouts' success looked at; then the
+// robbery of the ruler's fortress treasury considered and left (it would end the turn).
+void Spy(TurnScript& turn, const std::string& scout, const std::string& fortress)
+{
+    turn.Tap("land:" + scout)
+        .Tap("MapScreen.SummaryBar.ButtonsFrame.ScoutButton")
+        .Wait("ScoutDialog", 3000)
+        .Shot("scout")
+        .Tap("ScoutDialog.BottomFrame.ButtonsFrame.AcceptButton")
+        .Wait("ScoutSuccessDialog", 3000)
+        .Shot("scouted")
+        .Key(13)
+        .Wait("MapScreen", 3000);
+    if (!fortress.empty())
+        turn.Tap("land:" + fortress)
+            .Tap("MapScreen.SummaryBar.ButtonsFrame.RobberyButton")
+            .Wait("RobberyDialog", 3000)
+            .Shot("robbery")
+            .Key(27)
+            .Wait("MapScreen", 3000);
+}
+
+// What the driver chose for a turn, from the state at its start and its rehearsals.
+struct Plan
+{
+    // The land the second turn's spy counts ("" sends none).
+    std::string scout;
+    // The land attacked; "" recruits troops for the field army.
+    std::string target;
+    // Whether the attack dialog's quick check is ticked.
+    bool check = false;
+    // Whether the attack leaves the person alone: the hall of fame follows.
+    bool last = false;
+    // The forms the battle and the computer's turn open, in order.
+    std::vector<std::string> answers;
+};
+
 // The person's turn: what is looked at and done before the turn ends, then its end: the attack on
-// `target`, or else troops recruited for the field army; the forms the computer's turn opens
-// answered; the next turn's dialog waited for, or after the last ruler's fall, the hall of fame.
+// the target, or else troops recruited for the field army; the forms the battle and the computer's
+// turn open answered; the next turn's dialog waited for, or after the last ruler's fall, the hall
+// of fame.
 TurnScript Turn(WholeGameDriver& driver, const WholeGameLog::TurnState& state, const std::string& person,
-                const std::string& target, bool check, bool last, const std::vector<std::string>& answers)
+                const Plan& plan)
 {
     TurnScript turn =
         state.turn <= 1 ? driver.NewGame({"Brannock", "Ferra", "", 2}).Shot("start") : driver.Resume();
     const WholeGameLog::PlayerState* me = state.Player(person);
+    // The first turn's start is before any log: the person starts on the home land, a fortress.
+    const std::string location = me ? me->location : "Eldmouth";
     if (state.turn <= 1)
+    {
         Housekeeping(turn);
-    if (!target.empty())
-        Attack(turn, target, check);
+        VisitFortress(turn, location);
+    }
+    else if (state.turn == 2)
+    {
+        if (!plan.scout.empty())
+        {
+            std::string fortress;
+            for (const WholeGameLog::LandState* land : state.Borders(person))
+                if (land->owner != "free" && land->fortress && fortress.empty())
+                    fortress = land->id;
+            Spy(turn, plan.scout, fortress);
+        }
+        GuardLand(turn, location);
+    }
+    if (!plan.target.empty())
+        Attack(turn, plan.target, plan.check, state.turn <= 1);
     else
-        RecruitField(turn, me ? me->location : "Eldmouth");
-    for (size_t index = 0; index < answers.size(); ++index)
-        Answer(turn, answers[index], index);
-    if (last)
+        RecruitField(turn, location);
+    for (size_t index = 0; index < plan.answers.size(); ++index)
+        Answer(turn, plan.answers[index], index);
+    if (plan.last)
         Triumph(turn);
     else
         turn.Wait("TurnDialog", Rounds);
@@ -194,9 +290,11 @@ TurnScript Turn(WholeGameDriver& driver, const WholeGameLog::TurnState& state, c
 }
 
 // Plays until the victory or at most `turns` turns. Returns what the game left and the turn it
-// reached. Each turn attacks the first land whose attack the rehearsal shows won, or else recruits;
-// then it is rehearsed again with each form that the battle and the computer's turn opened
-// answered, until it plays through to the person's next turn or to the hall of fame.
+// reached. In the second turn the spy goes to the first land next to the person's whose
+// rehearsal shows the scouts succeed. Each turn attacks the first land whose attack the rehearsal
+// shows won, or else recruits; then it is rehearsed again with each form that the battle and the
+// computer's turn opened answered, until it plays through to the person's next turn or to the hall
+// of fame.
 PlayOutputs::Files PlayWonGame(const std::string& program, const std::string& screen, int turns, int& reached)
 {
     WholeGameDriver driver(program, screen);
@@ -208,36 +306,44 @@ PlayOutputs::Files PlayWonGame(const std::string& program, const std::string& sc
     bool quick = false;
     for (;;)
     {
-        std::string target;
+        Plan plan;
+        plan.check = !quick;
+        if (reached == 2)
+            for (const WholeGameLog::LandState* land : state.Borders(person))
+            {
+                plan.scout = land->id;
+                if (driver.Rehearse(Turn(driver, state, person, plan)).Has("form shown ScoutSuccessDialog"))
+                    break;
+                plan.scout.clear();
+            }
         const std::vector<std::string> candidates =
             reached == 1 ? std::vector<std::string>{"Ingdale"} : Targets(state, person);
         for (const std::string& land : candidates)
-            if (Won(driver.Rehearse(Turn(driver, state, person, land, !quick, false, {}))))
-            {
-                target = land;
+        {
+            plan.target = land;
+            if (Won(driver.Rehearse(Turn(driver, state, person, plan))))
                 break;
-            }
-        bool last = false;
-        std::vector<std::string> answers;
+            plan.target.clear();
+        }
         TurnScript turn = driver.Blank();
         for (int rehearsal = 0; rehearsal < 8; ++rehearsal)
         {
-            turn = Turn(driver, state, person, target, !quick, last, answers);
+            turn = Turn(driver, state, person, plan);
             const WholeGameLog log = driver.Rehearse(turn);
-            if (log.Has("session: the game ends in victory") && !last)
+            if (log.Has("session: the game ends in victory") && !plan.last)
             {
-                last = true;
+                plan.last = true;
                 continue;
             }
             const std::vector<std::string> seen = Interruptions(log, person);
-            if (log.Count("wait @TurnDialog: active") >= 2 || seen.size() <= answers.size())
+            if (log.Count("wait @TurnDialog: active") >= 2 || seen.size() <= plan.answers.size())
                 break;
-            answers = seen;
+            plan.answers = seen;
         }
-        quick = quick || !target.empty();
+        quick = quick || !plan.target.empty();
         EXPECT_TRUE(driver.Run(turn, error)) << error;
         const WholeGameLog log = driver.LastLog();
-        if (!error.empty() || last || reached == turns)
+        if (!error.empty() || plan.last || reached == turns)
             break;
         if (reached == 1)
         {
@@ -245,18 +351,29 @@ PlayOutputs::Files PlayWonGame(const std::string& program, const std::string& sc
             EXPECT_EQ(players.size(), 2u);
             EXPECT_EQ(players.empty() ? "" : players.front(), person);
         }
+        if (reached == 2)
+        {
+            EXPECT_NE(plan.scout, "") << "the scouts succeed somewhere";
+            EXPECT_TRUE(log.Has("form shown ScoutSuccessDialog"));
+        }
         const WholeGameLog::TurnState before = state;
         state = log.LastStart(person);
         EXPECT_EQ(state.turn, reached + 1);
         // What the turn did shows at the next one's start: the first turn's sales filled the
-        // treasury; troops recruited into an army that no battle touched meanwhile joined it.
+        // treasury; the militia moved into the second turn's guard stand there, unless the land
+        // fell; troops recruited into an army that no battle touched meanwhile joined it.
         const WholeGameLog::PlayerState* then = before.Player(person);
         const WholeGameLog::PlayerState* now = state.Player(person);
         if (reached == 1 && now)
         {
             EXPECT_GT(now->money, 1500);
         }
-        if (target.empty() && answers.empty() && then && now)
+        if (reached == 2 && then)
+        {
+            const WholeGameLog::LandState* guarded = state.Land(then->location);
+            EXPECT_TRUE(guarded && (guarded->garrison > 0 || guarded->owner != person)) << then->location;
+        }
+        if (plan.target.empty() && plan.answers.empty() && then && now)
         {
             EXPECT_GT(now->field, then->field);
         }
