@@ -3,6 +3,8 @@
 #include "foundation/RunLog.h"
 #include "foundation/cache/ResourceCache.h"
 #include "foundation/memory/Heap.h"
+#include "world/diplomacy/DiplomacyLevel.h"
+#include "world/diplomacy/Relation.h"
 #include "world/map/Land.h"
 #include "world/map/Map.h"
 #include "world/military/Army.h"
@@ -57,8 +59,22 @@ void TurnLog::State()
         line += ", at " + IdOf(player->GetLocation());
         if (player->IsVanished())
             line += ", gone";
+        if (player->GetCheatFlag())
+            line += ", cheat";
         RunLog::Note(line.c_str());
     }
+    const ObjectList<Player>& players = session->GetPlayers();
+    for (u16 a = 0; a < players.Count(); ++a)
+        for (u16 b = u16(a + 1); b < players.Count(); ++b)
+            if (const Relation* relation = Player::GetRelation(players.At(a), players.At(b)))
+            {
+                const DiplomacyLevel* level = relation->GetLevel();
+                std::string line =
+                    "state: relation " + NameOf(players.At(a)) + ", with " + NameOf(players.At(b));
+                line += ", level " + std::string(level && level->GetId() ? level->GetId() : "none");
+                line += ", rating " + std::to_string(relation->GetRating());
+                RunLog::Note(line.c_str());
+            }
     Map* map = session->GetMap();
     if (!map)
         return;

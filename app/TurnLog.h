@@ -4,11 +4,15 @@
 //
 //     turn N: NAME starts                  a player's turn begins (N the turn counter, NAME its
 //     turn N: NAME ends                    character's name), and ends
-//     state: player NAME, money M, troops T, field F, lands L, at ID[, gone]
+//     state: player NAME, money M, troops T, field F, lands L, at ID[, gone][, cheat]
 //                                          at every turn start, one line per player: its money,
 //                                          every soldier it has (garrisons, recruits and the field
 //                                          army), the field army alone, its lands and its
-//                                          location (the land's id, "nowhere" without one)
+//                                          location (the land's id, "nowhere" without one);
+//                                          "cheat" once a console command marked it
+//     state: relation NAME, with NAME, level ID, rating R
+//                                          then one line per pair of players, in session order:
+//                                          their diplomacy level and rating
 //     state: land ID, owner NAME, garrison G[, fortress], next to ID ID ...
 //                                          then one line per land of the map ("owner free" for a
 //                                          free land) with its neighbours

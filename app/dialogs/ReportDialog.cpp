@@ -162,6 +162,18 @@ void ReportDialog::BuildPages()
     const Character* character = player ? player->GetCharacter() : nullptr;
     note += character && character->GetName() ? character->GetName() : "nobody";
     note += ", " + std::to_string(CardCount()) + " cards on " + std::to_string(pages.size()) + " pages";
+    // Then the cards by name, a page's joined by ", ", the pages by " / ".
+    const char* separator = ": ";
+    for (const std::vector<ReportCard*>& page : pages)
+    {
+        for (const ReportCard* card : page)
+        {
+            note += separator;
+            note += card->Name() ? card->Name() : "?";
+            separator = ", ";
+        }
+        separator = " / ";
+    }
     RunLog::Note(note.c_str());
     pageButtons->SetPage(1);
     pageButtons->SetPageCount(u16(pages.size()));

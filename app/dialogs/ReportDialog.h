@@ -17,7 +17,8 @@
 // Required children (Bindings): "FilterCombo" (a combo box, each item's name a category word),
 // "AutoCheck" (a check box) and "PageButtons". The cards are the dialog's own children, made
 // hidden; the card records dock them one below the other. Each build notes in the run's log for whom
-// it was built and how many cards and pages it holds.
+// it was built, how many cards and pages it holds and the cards page by page ("report: built for
+// NAME, 2 cards on 2 pages: StockCard / DemandCard").
 
 #include "app/dialogs/CommonDialog.h"
 #include "foundation/CurrentInstance.h"

@@ -26,6 +26,13 @@ TurnScript& TurnScript::Key(int key, int after)
     return *this;
 }
 
+TurnScript& TurnScript::Type(const std::string& typed, int after)
+{
+    for (const unsigned char c : typed)
+        text += After(after) + "char " + std::to_string(c) + "\n";
+    return *this;
+}
+
 TurnScript& TurnScript::Wait(const std::string& form, int most, int after)
 {
     text += After(after) + "wait @" + form + " " + std::to_string(most) + "\n";

@@ -18,6 +18,8 @@ public:
     // The stylus held down on the target for `ms` (a spin repeats meanwhile), then lifted there.
     TurnScript& Hold(const std::string& target, int ms, int after = 300);
     TurnScript& Key(int key, int after = 300);
+    // The text's characters, one at a time, as hardware keys type them.
+    TurnScript& Type(const std::string& typed, int after = 100);
     TurnScript& Wait(const std::string& form, int most = 5000, int after = 300);
     TurnScript& Shot(const std::string& name, int after = 300);
     TurnScript& Close(int after = 500);

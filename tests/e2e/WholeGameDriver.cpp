@@ -37,8 +37,14 @@ TurnScript WholeGameDriver::NewGame(const Choice& choice)
         .Tap(menu + "Character.ContentFrame.Card")
         .Tap("MainScreen.CharacterSelection.ScrollFrame." + choice.nation + ".CaptionFrame")
         .Tap("MainScreen.CharacterSelection.ScrollFrame." + choice.nation + ".ContentFrame." +
-             choice.character)
-        .Tap(menu + "Character.CaptionFrame")
+             choice.character);
+    if (choice.sheet)
+        script.Hold(menu + "Character.ContentFrame.Card", 1500)
+            .Wait("CharacterDialog", 3000)
+            .Shot("character")
+            .Key(27)
+            .Wait("MainScreen", 3000);
+    script.Tap(menu + "Character.CaptionFrame")
         .Tap(menu + "Map.CaptionFrame")
         .Tap(menu + "Map.ContentFrame.Card")
         .Tap("MainScreen.MapSelection.ScrollFrame.MapList.ContentFrame.Fenreach")

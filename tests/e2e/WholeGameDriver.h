@@ -27,6 +27,8 @@ public:
         std::string difficulty;
         // Taps on the players number's down button (from the map's four).
         int fewerPlayers = 0;
+        // The chosen character's sheet held open from its card and pictured ("character").
+        bool sheet = false;
     };
 
     // `options` go to every run after the screen's (such as the landscape frame buffer's

@@ -64,6 +64,30 @@ std::vector<std::string> WholeGameLog::Players() const
     return names;
 }
 
+std::vector<std::vector<std::string>> WholeGameLog::LastReport(const std::string& player) const
+{
+    std::vector<std::vector<std::string>> pages;
+    const std::string start = "report: built for " + player + ", ";
+    for (const std::string& line : lines)
+    {
+        if (!StartsWith(line, start))
+            continue;
+        pages.clear();
+        const size_t colon = line.find(": ", start.size());
+        if (colon == std::string::npos)
+            continue;
+        pages.emplace_back();
+        std::istringstream words(line.substr(colon + 2));
+        std::string word;
+        while (words >> word)
+            if (word == "/")
+                pages.emplace_back();
+            else
+                pages.back().push_back(word.back() == ',' ? word.substr(0, word.size() - 1) : word);
+    }
+    return pages;
+}
+
 WholeGameLog::TurnState WholeGameLog::LastStart(const std::string& player) const
 {
     TurnState state;
@@ -90,6 +114,7 @@ WholeGameLog::TurnState WholeGameLog::LastStart(const std::string& player) const
             one.lands = Number(line, "lands");
             one.location = Field(line, "at");
             one.gone = line.find(", gone") != std::string::npos;
+            one.cheat = line.find(", cheat") != std::string::npos;
             state.players.push_back(one);
         }
         else if (StartsWith(line, "state: land "))
@@ -105,6 +130,9 @@ WholeGameLog::TurnState WholeGameLog::LastStart(const std::string& player) const
                 land.neighbors.push_back(id);
             state.lands.push_back(land);
         }
+        else if (StartsWith(line, "state: relation "))
+            state.relations.push_back(
+                {Field(line, "relation"), Field(line, "with"), Field(line, "level"), Number(line, "rating")});
     }
     return state;
 }
@@ -114,6 +142,16 @@ const WholeGameLog::PlayerState* WholeGameLog::TurnState::Player(const std::stri
     for (const PlayerState& one : players)
         if (one.name == name)
             return &one;
+    return nullptr;
+}
+
+const WholeGameLog::RelationState* WholeGameLog::TurnState::Relation(const std::string& one,
+                                                                     const std::string& other) const
+{
+    for (const RelationState& relation : relations)
+        if ((relation.player == one && relation.with == other) ||
+            (relation.player == other && relation.with == one))
+            return &relation;
     return nullptr;
 }
 

@@ -210,11 +210,49 @@ bool Won(const WholeGameLog& log)
     return false;
 }
 
+// A spy sent to count the garrison of the land, and the scouts' success looked at; then the
+// robbery of the ruler's fortress treasury considered and left (it would end the turn).
+void Spy(TurnScript& turn, const std::string& scout, const std::string& fortress)
+{
+    turn.Tap("land:" + scout)
+        .Tap("MapScreen.SummaryBar.ButtonsFrame.ScoutButton")
+        .Wait("ScoutDialog", 3000)
+        .Shot("scout")
+        .Tap("ScoutDialog.BottomFrame.ButtonsFrame.AcceptButton")
+        .Wait("ScoutSuccessDialog", 3000)
+        .Shot("scouted")
+        .Key(13)
+        .Wait("MapScreen", 3000);
+    if (!fortress.empty())
+        turn.Tap("land:" + fortress)
+            .Tap("MapScreen.SummaryBar.ButtonsFrame.RobberyButton")
+            .Wait("RobberyDialog", 3000)
+            .Shot("robbery")
+            .Key(27)
+            .Wait("MapScreen", 3000);
+}
+
+// What the driver chose for a turn, from the state at its start and its rehearsals.
+struct Plan
+{
+    // The land the second turn's spy counts ("" sends none).
+    std::string scout;
+    // The land attacked; "" recruits troops for the field army.
+    std::string target;
+    // Whether the attack dialog's quick check is ticked.
+    bool check = false;
+    // Whether the attack leaves the person alone: the hall of fame follows.
+    bool last = false;
+    // The forms the battle and the computer's turn open, in order.
+    std::vector<std::string> answers;
+};
+
 // The person's turn: what is looked at and done before the turn ends, then its end: the attack on
-// `target`, or else troops recruited for the field army; the forms the computer's turn opens
-// answered; the next turn's dialog waited for, or after the last ruler's fall, the hall of fame.
+// the target, or else troops recruited for the field army; the forms the battle and the computer's
+// turn open answered; the next turn's dialog waited for, or after the last ruler's fall, the hall
+// of fame.
 TurnScript Turn(WholeGameDriver& driver, const WholeGameLog::TurnState& state, const std::string& person,
-                const std::string& target, bool check, bool last, const std::vector<std::string>& answers)
+                const Plan& plan)
 {
     TurnScript turn =
         state.turn <= 1 ? driver.NewGame({"Brannock", "Ferra", "", 2}).Shot("start") : driver.Resume();
@@ -227,14 +265,24 @@ TurnScript Turn(WholeGameDriver& driver, const WholeGameLog::TurnState& state, c
         VisitFortress(turn, location);
     }
     else if (state.turn == 2)
+    {
+        if (!plan.scout.empty())
+        {
+            std::string fortress;
+            for (const WholeGameLog::LandState* land : state.Borders(person))
+                if (land->owner != "free" && land->fortress && fortress.empty())
+                    fortress = land->id;
+            Spy(turn, plan.scout, fortress);
+        }
         GuardLand(turn, location);
-    if (!target.empty())
-        Attack(turn, target, check, state.turn <= 1);
+    }
+    if (!plan.target.empty())
+        Attack(turn, plan.target, plan.check, state.turn <= 1);
     else
         RecruitField(turn, location);
-    for (size_t index = 0; index < answers.size(); ++index)
-        Answer(turn, answers[index], index);
-    if (last)
+    for (size_t index = 0; index < plan.answers.size(); ++index)
+        Answer(turn, plan.answers[index], index);
+    if (plan.last)
         Triumph(turn);
     else
         turn.Wait("TurnDialog", Rounds);
@@ -242,9 +290,11 @@ TurnScript Turn(WholeGameDriver& driver, const WholeGameLog::TurnState& state, c
 }
 
 // Plays until the victory or at most `turns` turns. Returns what the game left and the turn it
-// reached. Each turn attacks the first land whose attack the rehearsal shows won, or else recruits;
-// then it is rehearsed again with each form that the battle and the computer's turn opened
-// answered, until it plays through to the person's next turn or to the hall of fame.
+// reached. In the second turn the spy goes to the first land next to the person's whose
+// rehearsal shows the scouts succeed. Each turn attacks the first land whose attack the rehearsal
+// shows won, or else recruits; then it is rehearsed again with each form that the battle and the
+// computer's turn opened answered, until it plays through to the person's next turn or to the hall
+// of fame.
 PlayOutputs::Files PlayWonGame(const std::string& program, const std::string& screen, int turns, int& reached)
 {
     WholeGameDriver driver(program, screen);
@@ -256,36 +306,44 @@ PlayOutputs::Files PlayWonGame(const std::string& program, const std::string& sc
     bool quick = false;
     for (;;)
     {
-        std::string target;
+        Plan plan;
+        plan.check = !quick;
+        if (reached == 2)
+            for (const WholeGameLog::LandState* land : state.Borders(person))
+            {
+                plan.scout = land->id;
+                if (driver.Rehearse(Turn(driver, state, person, plan)).Has("form shown ScoutSuccessDialog"))
+                    break;
+                plan.scout.clear();
+            }
         const std::vector<std::string> candidates =
             reached == 1 ? std::vector<std::string>{"Ingdale"} : Targets(state, person);
         for (const std::string& land : candidates)
-            if (Won(driver.Rehearse(Turn(driver, state, person, land, !quick, false, {}))))
-            {
-                target = land;
+        {
+            plan.target = land;
+            if (Won(driver.Rehearse(Turn(driver, state, person, plan))))
                 break;
-            }
-        bool last = false;
-        std::vector<std::string> answers;
+            plan.target.clear();
+        }
         TurnScript turn = driver.Blank();
         for (int rehearsal = 0; rehearsal < 8; ++rehearsal)
         {
-            turn = Turn(driver, state, person, target, !quick, last, answers);
+            turn = Turn(driver, state, person, plan);
             const WholeGameLog log = driver.Rehearse(turn);
-            if (log.Has("session: the game ends in victory") && !last)
+            if (log.Has("session: the game ends in victory") && !plan.last)
             {
-                last = true;
+                plan.last = true;
                 continue;
             }
             const std::vector<std::string> seen = Interruptions(log, person);
-            if (log.Count("wait @TurnDialog: active") >= 2 || seen.size() <= answers.size())
+            if (log.Count("wait @TurnDialog: active") >= 2 || seen.size() <= plan.answers.size())
                 break;
-            answers = seen;
+            plan.answers = seen;
         }
-        quick = quick || !target.empty();
+        quick = quick || !plan.target.empty();
         EXPECT_TRUE(driver.Run(turn, error)) << error;
         const WholeGameLog log = driver.LastLog();
-        if (!error.empty() || last || reached == turns)
+        if (!error.empty() || plan.last || reached == turns)
             break;
         if (reached == 1)
         {
@@ -293,11 +351,17 @@ PlayOutputs::Files PlayWonGame(const std::string& program, const std::string& sc
             EXPECT_EQ(players.size(), 2u);
             EXPECT_EQ(players.empty() ? "" : players.front(), person);
         }
+        if (reached == 2)
+        {
+            EXPECT_NE(plan.scout, "") << "the scouts succeed somewhere";
+            EXPECT_TRUE(log.Has("form shown ScoutSuccessDialog"));
+        }
         const WholeGameLog::TurnState before = state;
         state = log.LastStart(person);
         EXPECT_EQ(state.turn, reached + 1);
         // What the turn did shows at the next one's start: the first turn's sales filled the
-        // treasury; troops recruited into an army that no battle touched meanwhile joined it.
+        // treasury; the militia moved into the second turn's guard stand there, unless the land
+        // fell; troops recruited into an army that no battle touched meanwhile joined it.
         const WholeGameLog::PlayerState* then = before.Player(person);
         const WholeGameLog::PlayerState* now = state.Player(person);
         if (reached == 1 && now)
@@ -309,7 +373,7 @@ PlayOutputs::Files PlayWonGame(const std::string& program, const std::string& sc
             const WholeGameLog::LandState* guarded = state.Land(then->location);
             EXPECT_TRUE(guarded && (guarded->garrison > 0 || guarded->owner != person)) << then->location;
         }
-        if (target.empty() && answers.empty() && then && now)
+        if (plan.target.empty() && plan.answers.empty() && then && now)
         {
             EXPECT_GT(now->field, then->field);
         }

@@ -26,6 +26,8 @@ DropDownList::DropDownList(ComboBox* comboBox, const Node* record)
     : Form(FormLayer::Popup, alNone), selection(this, &DropDownList::SelectionChanged), comboBox(comboBox)
 {
     className = "DropDownList";
+    // Named after its box, so that input scripts reach its items ("BOX.*.ITEM").
+    SetName(comboBox ? comboBox->Name() : nullptr);
     scrollFrame = new ::ScrollFrame(this);
     scrollBar = new ScrollBar(this, alRight);
     if (comboBox)

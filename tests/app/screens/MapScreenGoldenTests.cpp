@@ -1,13 +1,17 @@
 // Golden pictures of the map screen over a new game on Fenreach, a person against three computers,
 // on the upright, the turned, the square and the wide screen: the person's turn start with the side
 // and the summary open and shut, a foreign land selected, the game menu, the end-turn question, an
-// entity popup, the turn dialog and another player's turn.
+// entity popup, the turn dialog, another player's turn and the map scrolled from its mini view.
 
 #include "app/screens/MapScreen.h"
+#include "app/views/ScrollView.h"
+#include "foundation/geometry/Point.h"
+#include "foundation/geometry/Rect.h"
 #include "foundation/settings/Settings.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/NewGamePreferences.h"
 #include "tests/media/support/GoldenPicture.h"
+#include "ui/components/Component.h"
 #include "world/map/Land.h"
 #include "world/map/Map.h"
 #include "world/players/Player.h"
@@ -97,6 +101,25 @@ TEST(MapScreenGoldenTest, TheMapScreenLooksAsCommitted)
         script += "+300 " + take("shut");
         std::string error;
         EXPECT_TRUE(game.Play(script, error)) << error;
+
+        // The side open again (on the square screen the mini view lies below the field army, where
+        // the shut summary leaves it room): a tap on the mini view's lower left quarter scrolls the
+        // map there.
+        ASSERT_TRUE(game.Play("0 tap @MapScreen.SideBar.SideExpand\n+300 wait @MapScreen 1000\n", error))
+            << error;
+        const Component* mini = map->FindChild("MiniMap");
+        ASSERT_NE(mini, nullptr);
+        const Rect area = mini->ScreenRect();
+        ASSERT_FALSE(area.IsEmpty());
+        const Point origin = map->View()->ScrollOrigin();
+        states.push_back("mini");
+        EXPECT_TRUE(game.Play("0 tap " + std::to_string(area.Left() + area.Width() / 4) + " " +
+                                  std::to_string(area.Top() + area.Height() * 3 / 4) + "\n+300 " +
+                                  shot("mini") +
+                                  "+0 tap @MapScreen.SideBar.SideShrink\n+300 wait @MapScreen 1000\n",
+                              error))
+            << error;
+        EXPECT_FALSE(map->View()->ScrollOrigin().Equals(origin)) << "the map scrolled";
 
         // The turn dialog over the map, as a turn start shows it.
         states.push_back("turn");

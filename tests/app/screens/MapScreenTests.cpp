@@ -665,3 +665,22 @@ TEST_F(MapScreenTest, OnTheSquareScreenTogglingTheSideLeavesTheScroll)
     EXPECT_EQ(screen->HScroll()->PageSize(), view->Width());
     EXPECT_TRUE(view->ScrollOrigin().Equals(origin));
 }
+
+// The square screen keeps the treasury's commands in the side frame beside the treasury: each
+// opens its dialog.
+TEST_F(MapScreenTest, OnTheSquareScreenTheTreasurysCommandsOpenTheirDialogs)
+{
+    Start(false, false, 240, 240);
+    const struct
+    {
+        const char* button;
+        const char* dialog;
+    } commands[] = {
+        {"TradeButton", "TradeDialog"}, {"RecruitButton", "RecruitDialog"}, {"UpkeepButton", "UpkeepDialog"}};
+    for (const auto& command : commands)
+    {
+        SCOPED_TRACE(command.button);
+        EXPECT_TRUE(Play(std::string("0 tap @MapScreen.SideFrame.CommandsFrame.") + command.button +
+                         "\n+300 wait @" + command.dialog + " 1000\n+0 key 27\n+300 wait @MapScreen 1000\n"));
+    }
+}
