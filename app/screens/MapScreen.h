@@ -34,8 +34,8 @@
 // The 22 actions, in the order they are made: "ShowLands", "ShowWarnings", "Surrender",
 // "ToggleSide", "ToggleSummary", "ShowStatus", "ShowLandInfo", "EndTurn", "Production",
 // "Diplomacy", "Attack", "Move", "Recruit", "Report", "Robbery", "Scout", "ShowLocation", "Trade",
-// "Transfer", "BuildFortress", "ShowFortress", "ShowUpkeep". An action whose dialog has no class
-// yet makes its checks (and shows its refusals) and opens nothing.
+// "Transfer", "BuildFortress", "ShowFortress", "ShowUpkeep". Each makes its checks (and shows its
+// refusals) before it opens its dialog.
 
 #include "app/screens/GameScreen.h"
 #include "foundation/CurrentInstance.h"

@@ -56,6 +56,9 @@ public:
     // The first factory, in registration order, whose name equals `name` (case-sensitive); null
     // for a null or unknown name. A load asks once per object, so the names are hashed.
     PersistentClass* FindClass(const char* name) const;
+    // The registered classes in registration order.
+    u16 ClassCount() const { return classes.Count(); }
+    PersistentClass* ClassAt(u16 index) const { return static_cast<PersistentClass*>(classes.At(index)); }
     // The first registered object with the identifier, or null.
     Persistent* FindObject(u32 id) const;
     // Reads a u32 identifier: null for 0, else FindObject of it.

@@ -7,8 +7,10 @@
 #include "app/GameStartup.h"
 #include "app/StartupLog.h"
 #include "app/dialogs/SystemDialog.h"
+#include "app/panels/EntityInfoLook.h"
 #include "app/screens/SplashScreen.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
+#include "foundation/persistence/PersistentClass.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
 #include "media/sound/SoundSystem.h"
 #include "platform/host/HostBackend.h"
@@ -19,9 +21,15 @@
 #include "tests/foundation/support/FakeSystem.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/ui/support/RecordingScreen.h"
+#include "ui/actions/Action.h"
 #include "ui/app/Application.h"
+#include "ui/components/ControlClass.h"
 #include "ui/controls/Label.h"
 #include "ui/forms/Form.h"
+#include "ui/forms/FormClass.h"
+#include "ui/looks/LookClass.h"
+#include "ui/looks/Style.h"
+#include "ui/looks/StyleManager.h"
 #include "world/rules/World.h"
 #include "world/session/SessionHost.h"
 #include "world/startup/GameLoader.h"
@@ -180,6 +188,124 @@ TEST_F(GameApplicationTest, TheStartUpTakesItsStepsInOrder)
     EXPECT_EQ(GameApplication::Current(), nullptr);
     EXPECT_EQ(ObjectStore::Current(), nullptr);
     EXPECT_EQ(Application::Current(), nullptr);
+}
+
+// Every class the program makes by name, as the start-up leaves its registries: the saved
+// classes, the forms and controls (the framework's first, then the game's) and the looks, each
+// list whole and in registration order, so that a class left out, renamed or moved shows here.
+// Saves and records name these classes; lookups stop at the first match.
+TEST_F(GameApplicationTest, TheStartUpRegistersEveryClassByNameInOrder)
+{
+    AddArchive("Game.wad", {{"Data/Shared.dat", Shared},
+                            {"Data/Statistics.dat", Statistics},
+                            {"Worlds/Vale/World.dat", ValeWorld}});
+    testing::internal::CaptureStderr();
+    GameApplication& game = Start();
+    (void)testing::internal::GetCapturedStderr();
+    using Names = std::vector<std::string>;
+    const Names persistent = {// Sessions, players and relations, lands, then the records.
+                              "SingleSession",
+                              "HotseatSession",
+                              "HumanPlayer",
+                              "CPUPlayer",
+                              "Relation",
+                              "Land",
+                              "Fortress",
+                              "IncidentRecord",
+                              "StockRecord",
+                              "RobberyRecord",
+                              "BattleRecord",
+                              "CaptureRecord",
+                              "VanishRecord",
+                              "ProposeAllianceRecord",
+                              "BreakupRecord",
+                              "ProposePeaceRecord",
+                              "WarRecord",
+                              "GiftRecord",
+                              "DemandRecord",
+                              "AcceptAllianceRecord",
+                              "RejectAllianceRecord",
+                              "AcceptPeaceRecord",
+                              "RejectPeaceRecord",
+                              "AcceptDemandRecord",
+                              "RejectDemandRecord"};
+    const Names forms = {// The framework's.
+                         "Dialog", "KeyboardForm",
+                         // The game's.
+                         "AllocateDialog", "AttackDialog", "AutoTradeDialog", "BattleDialog", "BattleScreen",
+                         "ConsoleDialog", "CharacterDialog", "DefeatDialog", "DefendDialog", "DemandDialog",
+                         "DiplomacyDialog", "DisbandDialog", "FortressDialog", "GiftDialog", "HelpDialog",
+                         "LandsDialog", "LongBattleDialog", "MapScreen", "MainScreen", "MilitaryDialog",
+                         "OptionsDialog", "PrefsDialog", "ProductionDialog", "RecruitDialog",
+                         "RelationsDialog", "ReportDialog", "RobberyDialog", "ScoutDialog",
+                         "ScoutSuccessDialog", "SplashScreen", "StatusDialog", "SystemDialog", "TradeDialog",
+                         "TransferDialog", "TurnDialog", "UpkeepDialog", "VictoryDialog"};
+    const Names controls = {// The framework's.
+                            "Bevel", "BitmapButton", "Button", "CheckBox", "ComboBox", "Console", "EditBox",
+                            "Frame", "IconButton", "Image", "Keyboard", "KeyButton", "Label", "ListBox",
+                            "MenuBar", "PageControl", "Panel", "ProgressBar", "ScrollBar", "ScrollFrame",
+                            // The game's.
+                            "AllocateControl", "ArmyInfo", "BattleSummary", "BattleView", "BusinessCard",
+                            "CreditsRecord", "CharacterCard", "CharacterRollout", "CharacterSelection",
+                            "ConstructionSummary", "CreditRollout", "EntityInfo", "FameMenu", "PrefsPage",
+                            "LandBrief", "LandInfo", "LandSummary", "ListRollout", "MainMenu", "MapCard",
+                            "MapRollout", "MapSelection", "MapView", "MenuFrame", "MiniView", "NewGameMenu",
+                            "NumberControl", "PageButtons", "PlayerInfo", "RecruitControl", "Rollout",
+                            "SpinControl", "SuppliesInfo", "TransferControl", "TradeControl", "ValueControl"};
+    const Names looks = {// The framework's.
+                         "Window", "Frame", "Button", "ComboBox", "CheckBox", "Dialog", "DropDownItem",
+                         "DropDownList", "EditBox", "Hint", "Label", "ListItem", "ListBox", "MenuBarItem",
+                         "MenuBar", "PageTab", "Panel", "PopupMenuItem", "PopupMenu", "ProgressBar",
+                         "ScrollBar", "Console", "TitleBar",
+                         // The game's.
+                         "ArmyInfo", "EntityInfo", "LandInfo", "MainCard", "PlayerInfo", "SuppliesInfo"};
+    Names registered;
+    for (u16 i = 0; i < game.ClassCount(); ++i)
+        registered.push_back(game.ClassAt(i)->Name().Get());
+    EXPECT_EQ(registered, persistent);
+    registered.clear();
+    for (FormClass* formClass : Application::Current()->FormClasses())
+        registered.push_back(formClass->Name().Get());
+    EXPECT_EQ(registered, forms);
+    registered.clear();
+    for (ControlClass* controlClass : Application::Current()->ControlClasses())
+        registered.push_back(controlClass->Name().Get());
+    EXPECT_EQ(registered, controls);
+    registered.clear();
+    for (LookClass* lookClass : StyleManager::Current()->LookClasses())
+        registered.push_back(lookClass->Name().Get());
+    EXPECT_EQ(registered, looks);
+    // The application's two actions, by which the menus undo a turn and switch to the saved game.
+    for (const char* name : {"Undo", "Switch"})
+    {
+        Action* action = game.FindAction(name);
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_STREQ(action->Name(), name);
+        EXPECT_TRUE(action->RefersTo(&game)) << name;
+    }
+}
+
+// A world's class alias of a game panel makes both a control class and a look class of its name,
+// the look being the panel's own (here the entity panel's), so that the world's styles read after
+// the aliases give the alias's entries the panel's look.
+TEST_F(GameApplicationTest, AWorldAliasOfAPanelMakesItsControlAndItsLook)
+{
+    const std::string shared = std::string(Shared) + "Classes { Banner : EntityInfo; }\n"
+                                                     "Banners : Style { Flag : Banner; }\n";
+    AddArchive("Game.wad", {{"Data/Shared.dat", shared},
+                            {"Data/Statistics.dat", Statistics},
+                            {"Worlds/Vale/World.dat", ValeWorld}});
+    testing::internal::CaptureStderr();
+    Start();
+    (void)testing::internal::GetCapturedStderr();
+    const Application& app = *Application::Current();
+    ASSERT_NE(app.FindControlClass("Banner"), nullptr);
+    EXPECT_STREQ(app.ControlClasses().At(u16(app.ControlClasses().Count() - 1))->Name().Get(), "Banner")
+        << "an alias comes after every registered class";
+    ASSERT_NE(StyleManager::Current()->FindLookClass("Banner"), nullptr);
+    const Style* banners = StyleManager::Current()->FindStyle("Banners");
+    ASSERT_NE(banners, nullptr);
+    EXPECT_NE(dynamic_cast<const EntityInfoLook*>(banners->FindLook("Flag")), nullptr);
 }
 
 // Where the start-up stops early: without an archive silently after mounting, without a world after

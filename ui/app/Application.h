@@ -86,6 +86,10 @@ public:
     // Null for a null name or none.
     ControlClass* FindControlClass(const char* name) const;
     FormClass* FindFormClass(const char* name) const;
+    // The registries in registration order (the framework's classes first, then the game's and
+    // the aliases).
+    const ObjectList<ControlClass>& ControlClasses() const { return controlClasses; }
+    const ObjectList<FormClass>& FormClasses() const { return formClasses; }
     // A control of the class the record's type names, with the parent; null when none is
     // registered or the record lacks a child the class requires.
     Component* CreateControl(Frame* parent, const Node& node);
