@@ -1,13 +1,20 @@
 // Random taps, holds and keys on one of the army, spy and trade dialogs of a new game on Fenreach
 // (a person against three computers, the whole game application on the headless host over the
-// build's archives), opened as the map screen opens it on its land. Afterwards the person's
-// treasury, field army, market, options and the land's guard, recruits and people must be as they
-// were unless a dialog's "Accept" ran; after an accepted recruit, transfer or trade the people and
-// troops, and each good between the treasury and the market, must add up as before. Nothing may
-// crash, leak or read freed memory.
+// build's archives), opened as the map screen opens it on its land. When the dialog has closed,
+// the person's treasury, field army, market, options and the land's guard, recruits and people
+// must be as they were unless a dialog's "Accept" ran; after an accepted recruit, transfer or trade
+// the people and troops, and each good between the treasury and the market, must add up as before,
+// and the person must be what the dialog showed the acceptance would make: the treasury it showed
+// as remaining or projected, the troops it ordered or split, the market it projected. Nothing may
+// crash or read freed memory, and once the game is gone the framework heap is back where it
+// started.
 
 #include "app/GameApplication.h"
+#include "app/controls/TransferControl.h"
+#include "app/dialogs/RecruitDialog.h"
 #include "app/dialogs/ScoutDialog.h"
+#include "app/dialogs/TradeDialog.h"
+#include "app/dialogs/TransferDialog.h"
 #include "foundation/RunLog.h"
 #include "foundation/memory/MallocHeap.h"
 #include "foundation/text/String.h"
@@ -15,6 +22,7 @@
 #include "ui/forms/Form.h"
 #include "world/economy/Market.h"
 #include "world/map/Land.h"
+#include "world/military/Army.h"
 #include "world/players/Player.h"
 
 #include <cstdint>
@@ -29,11 +37,13 @@ class Log : public RunLog
 public:
     Log() { RunLog::Install(this); }
     void Write(const char* what) override { lines.push_back(what); }
-    bool Accepted() const
+    // Whether any dialog's acceptance ran, or that of the named form.
+    bool Accepted(const char* form = nullptr) const
     {
         for (const std::string& line : lines)
-            if (line.rfind("action ", 0) == 0 && line.size() > 7 &&
-                line.compare(line.size() - 7, 7, ".Accept") == 0)
+            if (form ? line == std::string("action ") + form + ".Accept"
+                     : line.rfind("action ", 0) == 0 && line.size() > 7 &&
+                           line.compare(line.size() - 7, 7, ".Accept") == 0)
                 return true;
         return false;
     }
@@ -72,6 +82,55 @@ u32 People(const Player& person, const Land& land)
     return u32(land.GetPopulation()) + land.GetGuard().TotalCount() + land.GetRecruits().TotalCount() +
            (person.GetTurnDone() ? 0u : person.GetCampaign().TotalCount());
 }
+
+// What the model holds once the dialog has closed, before anything else runs.
+struct Outcome
+{
+    std::string model;
+    u32 people = 0;
+    bool accepted = false;
+    // Whether the person is what the dialog showed its acceptance would make.
+    bool projected = true;
+};
+
+// The recruit dialog showed the treasury left after paying and ordered its army: the treasury is
+// that, and the troops the order added stand in the land's recruits or in the field army.
+bool AsRecruited(const RecruitDialog& dialog, const Player& person, const Land& land, const Army& campaign,
+                 const Army& recruits)
+{
+    if (Text(person.GetStock().ToText()) != Text(dialog.Remaining().ToText()))
+        return false;
+    const Army& army = dialog.GetArmy();
+    for (u16 i = 0; i < army.Count(); ++i)
+    {
+        const i32 added = i32(person.GetCampaign().Get(i)) - campaign.Get(i) +
+                          i32(land.GetRecruits().Get(i)) - recruits.Get(i);
+        if (added != army.Get(i))
+            return false;
+    }
+    return true;
+}
+
+// The transfer dialog showed each kind's guard and field army numbers.
+bool AsTransferred(const TransferDialog& dialog, const Player& person, const Land& land)
+{
+    if (Text(land.GetGuard().ToText()) != Text(dialog.Guard().ToText()))
+        return false;
+    for (const TransferControl* control : dialog.Controls())
+    {
+        const ArmyEntry* entry = person.GetCampaign().Find(control->GetUnitType());
+        if (!entry || entry->GetCount() != control->Campaign())
+            return false;
+    }
+    return true;
+}
+
+// The trade dialog showed the treasury and the market as the trade leaves them.
+bool AsTraded(const TradeDialog& dialog, Player& person)
+{
+    return Text(person.GetStock().ToText()) == Text(dialog.Projected().ToText()) &&
+           Text(person.GetMarket().GetGoods().ToText()) == Text(dialog.Market().ToText());
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -80,6 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // The framework's containers allocate from the current heap, as on the device.
     static MallocHeap heap;
+    const u32 startBlocks = heap.LiveBlocks();
+    const u32 startBytes = heap.BytesInUse();
     Log log;
     {
         DialogGame game({});
@@ -130,6 +191,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
         }
+        // The model is taken as the dialog leaves it, before the rest of the script plays on the
+        // map screen.
+        Outcome outcome;
+        const Army campaign = person->GetCampaign();
+        const Army recruits = home.GetRecruits();
         std::string error;
         (void)game.Harness().PlayDuring(
             script,
@@ -140,25 +206,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     scout->Run();
                 else if (form)
                     form->Open();
+                outcome.model = Model(*person, home);
+                outcome.people = People(*person, home);
+                outcome.accepted = log.Accepted();
+                if (!log.Accepted(dialog) || outcome.model == before)
+                    return;
+                if (auto* recruit = dynamic_cast<RecruitDialog*>(form))
+                    outcome.projected = AsRecruited(*recruit, *person, home, campaign, recruits);
+                else if (auto* transfer = dynamic_cast<TransferDialog*>(form))
+                    outcome.projected = AsTransferred(*transfer, *person, home);
+                else if (auto* trade = dynamic_cast<TradeDialog*>(form))
+                {
+                    outcome.projected = AsTraded(*trade, *person);
+                    for (u16 i = 1; i < person->GetStock().Count(); ++i)
+                        if (u32(person->GetStock().Get(i)) + person->GetMarket().GetGoods().Get(i) !=
+                            goods[i - 1])
+                            std::abort(); // goods were lost or made between the treasury and the market
+                }
             },
             error);
 
-        if (!log.Accepted())
-        {
-            if (Model(*person, home) != before)
-                std::abort(); // the model changed without an acceptance
-        }
-        else if (std::string(dialog) == "RecruitDialog" || std::string(dialog) == "TransferDialog")
-        {
-            if (People(*person, home) != people)
-                std::abort(); // people or troops were lost or made
-        }
-        else if (std::string(dialog) == "TradeDialog")
-        {
-            for (u16 i = 1; i < person->GetStock().Count(); ++i)
-                if (u32(person->GetStock().Get(i)) + person->GetMarket().GetGoods().Get(i) != goods[i - 1])
-                    std::abort(); // goods were lost or made between the treasury and the market
-        }
+        // A script the harness refuses (a point off the screen) opens nothing.
+        if (outcome.model.empty())
+            outcome.model = Model(*person, home);
+        if (!outcome.accepted && outcome.model != before)
+            std::abort(); // the model changed without an acceptance
+        if (outcome.accepted &&
+            (std::string(dialog) == "RecruitDialog" || std::string(dialog) == "TransferDialog") &&
+            outcome.people != people)
+            std::abort(); // people or troops were lost or made
+        if (!outcome.projected)
+            std::abort(); // the acceptance did something else than the dialog showed
     }
+    if (heap.LiveBlocks() != startBlocks || heap.BytesInUse() != startBytes)
+        std::abort(); // the game left blocks of the framework heap behind
     return 0;
 }

@@ -71,6 +71,8 @@ struct GoldenCase
 
 const GoldenCase Cases[] = {
     {"recruit-dialog", &Lands::location, "RecruitDialog", "", "RecruitDialog", "+0 key 27\n"},
+    {"military-dialog", &Lands::location, "RecruitDialog",
+     "+0 tap @RecruitDialog.Kinds.Archer.BranchButton\n", "MilitaryDialog", "+0 tap 4 4\n+300 key 27\n"},
     {"transfer-dialog", &Lands::location, "TransferDialog", "", "TransferDialog", "+0 key 27\n"},
     {"upkeep-dialog", &Lands::location, "UpkeepDialog", "", "UpkeepDialog", "+0 key 27\n"},
     {"disband-dialog", &Lands::location, "UpkeepDialog",
