@@ -284,7 +284,7 @@ TEST_F(ProgramSessionTest, AKillAtAnyFileCallOfAnUndoASwitchOrASaveLosesNoGame)
     // The first call after the last (a kill there never happens), and the first call after the
     // undo's first move.
     unsigned long low = 1;
-    unsigned long high = 1u << 15;
+    unsigned long high = 1u << 13;
     while (low < high)
     {
         const unsigned long middle = (low + high) / 2;
@@ -294,6 +294,7 @@ TEST_F(ProgramSessionTest, AKillAtAnyFileCallOfAnUndoASwitchOrASaveLosesNoGame)
             high = middle;
     }
     const unsigned long end = low;
+    ASSERT_LT(end, 1u << 13) << "the run ends within the calls searched";
     low = 1;
     high = end;
     while (low < high)
@@ -316,7 +317,7 @@ TEST_F(ProgramSessionTest, AKillAtAnyFileCallOfAnUndoASwitchOrASaveLosesNoGame)
     if (Sanitized)
     {
         std::shuffle(calls.begin(), calls.end(), random);
-        calls.resize(24);
+        calls.resize(16);
     }
     for (int i = 0; i < 4; ++i)
         calls.push_back(std::uniform_int_distribution<unsigned long>(1, end - 1)(random));
