@@ -20,6 +20,7 @@
 #include "battle/core/Battle.h"
 #include "battle/field/BattleMap.h"
 #include "bench/BaselineRun.h"
+#include "bench/PixelCopy.h"
 #include "foundation/cache/CacheableResource.h"
 #include "foundation/cache/ResourceCache.h"
 #include "foundation/memory/Heap.h"
@@ -34,7 +35,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -166,21 +166,6 @@ private:
     std::unique_ptr<BattleMap> map;
     std::unique_ptr<Battle> battle;
     BattleScreen* screen = nullptr;
-};
-
-class PixelCopy
-{
-public:
-    explicit PixelCopy(size_t pixels) : from(pixels, 0x1234), to(pixels) {}
-    void Run()
-    {
-        std::memcpy(to.data(), from.data(), from.size() * sizeof(u16));
-        benchmark::DoNotOptimize(to.data());
-    }
-
-private:
-    std::vector<u16> from;
-    std::vector<u16> to;
 };
 
 void BattleScreenTick(benchmark::State& state)

@@ -16,6 +16,7 @@
 #include "battle/core/Battle.h"
 #include "battle/field/BattleMap.h"
 #include "bench/BaselineRun.h"
+#include "bench/PixelCopy.h"
 #include "foundation/memory/Heap.h"
 #include "foundation/memory/MemoryFigure.h"
 #include "media/canvas/BlockCanvas.h"
@@ -26,27 +27,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <memory>
-#include <vector>
 
 namespace
 {
-class PixelCopy
-{
-public:
-    explicit PixelCopy(size_t pixels) : from(pixels, 0x1234), to(pixels) {}
-    void Run()
-    {
-        std::memcpy(to.data(), from.data(), from.size() * sizeof(u16));
-        benchmark::DoNotOptimize(to.data());
-    }
-
-private:
-    std::vector<u16> from;
-    std::vector<u16> to;
-};
-
 struct BattleField
 {
     BattleField(i16 width, i16 height) : fixture(width, height)

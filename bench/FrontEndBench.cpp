@@ -18,6 +18,7 @@
 #include "app/screens/NewGameMenu.h"
 #include "bench/BaselineRun.h"
 #include "bench/NestedHeap.h"
+#include "bench/PixelCopy.h"
 #include "foundation/memory/MemoryFigure.h"
 #include "tests/app/support/GameHarness.h"
 #include "ui/app/Application.h"
@@ -25,10 +26,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstring>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -45,24 +44,6 @@ GameHarness::Setup StartScreenSetup(const benchmark::State& state)
                     "EnableMusic : Boolean(false); EnableSounds : Boolean(false); }\n"}};
     return setup;
 }
-
-class ScreenCopy
-{
-public:
-    explicit ScreenCopy(const benchmark::State& state)
-        : from(size_t(state.range(0)) * size_t(state.range(1)), 0x1234), to(from.size())
-    {
-    }
-    void Run()
-    {
-        std::memcpy(to.data(), from.data(), from.size() * sizeof(u16));
-        benchmark::DoNotOptimize(to.data());
-    }
-
-private:
-    std::vector<u16> from;
-    std::vector<u16> to;
-};
 
 void ReportPeak(benchmark::State& state, u64 peak)
 {
@@ -142,7 +123,7 @@ void StartPageChange(benchmark::State& state)
     }
     Component* pages[] = {screen->GetMainMenu(), screen->FindPage("CreditsFrame")};
     bool flip = false;
-    ScreenCopy copy(state);
+    PixelCopy copy(size_t(state.range(0)) * size_t(state.range(1)));
     BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
     run.Run(
         [&]
@@ -170,7 +151,7 @@ void StartRolloutExpand(benchmark::State& state)
     }
     screen->ShowNewGameMenu();
     Application& application = game.App();
-    ScreenCopy copy(state);
+    PixelCopy copy(size_t(state.range(0)) * size_t(state.range(1)));
     BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
     run.Run(
         [&]

@@ -17,6 +17,7 @@
 #include "app/views/MiniView.h"
 #include "bench/BaselineRun.h"
 #include "bench/HeapMeter.h"
+#include "bench/PixelCopy.h"
 #include "foundation/memory/MemoryFigure.h"
 #include "media/canvas/BlockCanvas.h"
 #include "tests/app/support/GameHarness.h"
@@ -26,30 +27,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-#include <vector>
-
 namespace
 {
 constexpr i16 MapWidth = 640;
 constexpr i16 MapHeight = 720;
 constexpr i16 GridSide = 6;
-
-// Copies as many pixels as the work touches, from one buffer to another.
-class PixelCopy
-{
-public:
-    explicit PixelCopy(size_t pixels) : from(pixels, 0x1234), to(pixels) {}
-    void Run()
-    {
-        std::memcpy(to.data(), from.data(), from.size() * sizeof(u16));
-        benchmark::DoNotOptimize(to.data());
-    }
-
-private:
-    std::vector<u16> from;
-    std::vector<u16> to;
-};
 
 struct MapScreen
 {

@@ -12,7 +12,8 @@
 // is back where it started.
 //
 // Bytes, four a step: the kind, two coordinates or choices, and the wait before the step (up to
-// 510 ms).
+// 510 ms; the waits of an input together at most MaxWaits, after which the steps come at once, so
+// that an input of long waits over a redrawing view cannot take a pass's time).
 
 #include "app/screens/BattleScreen.h"
 #include "app/screens/MapScreen.h"
@@ -32,6 +33,7 @@
 #include "world/rules/World.h"
 #include "world/session/Session.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -42,6 +44,8 @@ namespace
 {
 constexpr int Width = 240;
 constexpr int Height = 320;
+// The virtual milliseconds an input's waits may add up to.
+constexpr DWORD MaxWaits = 10000;
 
 const char* const Actions[] = {"TurnLeft", "TurnRight",   "TurnRound",   "Allocate",    "ShowMap", "Options",
                                "Start",    "TogglePause", "QuickBattle", "ToggleWalls", "Retreat"};
@@ -150,12 +154,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             battle ? "0 wait @DefendDialog 2000\n+100 key 13\n+0 wait @BattleScreen 2000\n" : "";
         std::vector<std::pair<DWORD, const char*>> actions;
         DWORD at = game.Clock() + (battle ? 2500 : 0);
+        DWORD waited = 0;
         for (std::size_t i = 1; i + 4 <= size; i += 4)
         {
             const std::uint8_t kind = data[i];
             const std::uint8_t a = data[i + 1];
             const std::uint8_t b = data[i + 2];
-            const DWORD wait = DWORD(data[i + 3]) * 2;
+            const DWORD wait = std::min(DWORD(data[i + 3]) * 2, MaxWaits - waited);
+            waited += wait;
             at += wait;
             const int x = a * Width / 256;
             // Half the points fall on the title bar or the buttons, top and bottom 30 pixels.

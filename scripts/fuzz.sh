@@ -59,13 +59,16 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export ASAN_OPTIONS="quarantine_size_mb=64"
 unset LSAN_OPTIONS
 count=0
+over=0
 started=$SECONDS
 for name in "${names[@]}"; do
     if [ -n "$budget" ]; then
         # What is left of the pass, shared among the targets still to run: a target's start, seed
         # replay and leak check at exit take seconds beyond its fuzzing time, which the later
-        # targets give back.
+        # targets give back. Each share leaves out the seconds the targets so far took beyond
+        # theirs on average, so that the last targets' do not push the pass past its budget.
         seconds=$(((budget - (SECONDS - started)) / (${#names[@]} - count)))
+        [ "$count" -eq 0 ] || seconds=$((seconds - over / count))
         [ "$seconds" -ge 2 ] || seconds=2
     fi
     target="$root/build-fuzz/fuzz/$name"
@@ -74,13 +77,18 @@ for name in "${names[@]}"; do
     seeds="$root/fuzz/corpus/$name"
     mkdir -p "$seeds"
     echo "fuzzing $name for ${seconds}s"
+    from=$SECONDS
     "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0 "$work" "$seeds" \
         >"$work.log" 2>&1 || { tail -n 60 "$work.log"; exit 1; }
     if grep -q "disabled leak detection" "$work.log"; then
         echo "fuzz target $name stopped checking for leaks after each input"
         exit 1
     fi
+    # libFuzzer's last line: "Done N runs in S second(s)"; the seed replay's inputs are counted too.
+    runs="$(sed -n 's/^Done \([0-9]*\) runs.*/\1/p' "$work.log" | tail -n 1)"
+    echo "  $name: ${runs:-?} runs in $((SECONDS - from))s"
+    over=$((over + SECONDS - from - seconds))
     rm -rf "$work" "$work.log"
     count=$((count + 1))
 done
-echo "fuzzed $count targets"
+echo "fuzzed $count targets in $((SECONDS - started))s${budget:+ (budget ${budget}s)}"

@@ -178,6 +178,7 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
     WholeGameLog::TurnState before;
     int gifts = 0;
     bool surrendered = false;
+    bool gifted = false;
     for (;;)
     {
         const WholeGameLog log = driver.LastLog();
@@ -202,10 +203,14 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
         }
         size_t page = 0;
         // What the act of the turn before did, as the turn's start shows it.
-        if (step == Step::Court)
+        if (gifted)
         {
             EXPECT_GT(withRival->rating, before.Relation(person, rival)->rating)
                 << "a gift raises the esteem";
+            gifted = false;
+        }
+        if (step == Step::Court)
+        {
             if (withRival->rating >= 80 || gifts >= 12)
             {
                 EXPECT_GE(withRival->rating, 80) << "twelve gifts win the rival's esteem";
@@ -260,6 +265,7 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
                 .Tap("GiftDialog.BottomFrame.ButtonsFrame.AcceptButton");
             YesEndsTurn(turn, "gift-asked");
             ++gifts;
+            gifted = true;
             step = Step::Court;
             break;
         case Step::Court:
@@ -269,6 +275,7 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
                 .Wait("GiftDialog", 3000)
                 .Tap("GiftDialog.BottomFrame.ButtonsFrame.AcceptButton");
             YesEndsTurn(turn, "gift-" + std::to_string(++gifts));
+            gifted = true;
             break;
         case Step::Ally:
             FirstRival(turn, state, person, "");
@@ -351,22 +358,27 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
         EXPECT_NE(logs.find(std::string("form shown ") + form + "\n"), std::string::npos) << form;
     return PlayOutputs::Keep(outputs);
 }
+// The lost game by each program at each size it is played at, each a suite of its own so that
+// they may run side by side.
+void PlaysTheSameTwice(const std::string& program, const std::string& screen)
+{
+    const auto first = PlayLostGame(program, screen);
+    if (!::testing::Test::HasFailure())
+        PlayOutputs::ExpectSame(first, PlayLostGame(program, screen));
+}
 } // namespace
 
-// The lost game by each program at each size it is played at.
-TEST(WholeGameTest, TheLostGamePlaysTheSameTwice)
+TEST(LostGameTest, PlaysTheSameTwiceWithEveryActOfDiplomacy)
 {
-    const struct
-    {
-        const char* program;
-        const char* screen;
-    } plays[] = {{"marchfeud", "240x320"}, {"marchfeud", "480x640"}, {"marchfeud-ce3", "240x320"}};
-    for (const auto& play : plays)
-    {
-        SCOPED_TRACE(std::string(play.program) + " at " + play.screen);
-        const auto first = PlayLostGame(play.program, play.screen);
-        if (HasFailure())
-            return;
-        PlayOutputs::ExpectSame(first, PlayLostGame(play.program, play.screen));
-    }
+    PlaysTheSameTwice("marchfeud", "240x320");
+}
+
+TEST(LostGameWideTest, PlaysTheSameTwiceAt480x640)
+{
+    PlaysTheSameTwice("marchfeud", "480x640");
+}
+
+TEST(LostGameCe3Test, PlaysTheSameTwiceByTheCe3Program)
+{
+    PlaysTheSameTwice("marchfeud-ce3", "240x320");
 }

@@ -113,7 +113,8 @@ void RecruitField(TurnScript& turn, const std::string& location)
 
 // The treasury's care at the first turn: stone sold at the market while the spin is held, and the
 // automatic trade's choices (armour sold each turn) from the trade dialog; then the upkeep the
-// troops cost, and the question to send the field army home, refused.
+// troops cost, and the question to send the field army home, refused; militia recruited into the
+// guard of the home land, which the notice of pending recruits follows.
 void Housekeeping(TurnScript& turn)
 {
     turn.Tap("MapScreen.SideFrame.TradeButton")
@@ -137,6 +138,15 @@ void Housekeeping(TurnScript& turn)
         .Key(27)
         .Wait("UpkeepDialog", 3000)
         .Key(27)
+        .Wait("MapScreen", 3000)
+        .Tap("MapScreen.SideFrame.RecruitButton")
+        .Wait("RecruitDialog", 3000)
+        .Tap("RecruitDialog.TopFrame.GuardCheck")
+        .Hold("RecruitDialog.Kinds.Militia.RightSpin", 300)
+        .Shot("recruit-guard")
+        .Tap("RecruitDialog.BottomFrame.ButtonsFrame.AcceptButton")
+        .Wait("MessageBox", 3000)
+        .Key(13)
         .Wait("MapScreen", 3000);
 }
 

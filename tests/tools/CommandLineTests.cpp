@@ -4,9 +4,11 @@
 
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/foundation/support/ToolRun.h"
+#include "tools/common/CommandLine.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -197,4 +199,45 @@ TEST(CommandLineTest, RefusalsAreOneLineNamingTheToolWithTheUsualExitCode)
         EXPECT_TRUE(IsOneLine(outcome.error)) << what << ":\n" << outcome.error;
         EXPECT_EQ(outcome.error.rfind(std::string(c.tool) + ": ", 0), 0u) << what << ":\n" << outcome.error;
     }
+}
+
+// The tools' numbers are whole digits only, up to the option's limit; a refused one leaves the value
+// as it was. Files are read whole, NUL bytes and all.
+TEST(CommandLineTest, NumbersAndFilesAreReadStrictly)
+{
+    const struct
+    {
+        const char* text;
+        std::uint32_t limit;
+        bool good;
+        std::uint32_t value;
+    } numbers[] = {
+        {"0", 100, true, 0},
+        {"100", 100, true, 100},
+        {"101", 100, false, 7},
+        {"4294967295", 0xFFFFFFFFu, true, 0xFFFFFFFFu},
+        {"4294967296", 0xFFFFFFFFu, false, 7},
+        {"00000000001", 0xFFFFFFFFu, false, 7},
+        {"", 100, false, 7},
+        {"-1", 100, false, 7},
+        {"+1", 100, false, 7},
+        {" 1", 100, false, 7},
+        {"1x", 100, false, 7},
+    };
+    for (const auto& number : numbers)
+    {
+        std::uint32_t value = 7;
+        EXPECT_EQ(CommandLine::ParseNumber(number.text, number.limit, value), number.good) << number.text;
+        EXPECT_EQ(value, number.value) << number.text;
+    }
+
+    TempFolder scratch;
+    const std::string bytes("a\0b\r\n", 5);
+    scratch.Write("script.txt", bytes);
+    std::string text = "old";
+    ASSERT_TRUE(CommandLine::ReadText(scratch / "script.txt", text));
+    EXPECT_EQ(text, bytes);
+    text = "old";
+    EXPECT_FALSE(CommandLine::ReadText(scratch / "missing.txt", text));
+    EXPECT_EQ(text, "old");
 }

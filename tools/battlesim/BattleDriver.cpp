@@ -5,6 +5,7 @@
 #include "battle/field/FieldObject.h"
 #include "battle/units/BattleSide.h"
 #include "battle/units/BattleUnit.h"
+#include "tools/common/CommandLine.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Fortress.h"
 #include "world/fortress/FortressPart.h"
@@ -71,6 +72,33 @@ Battle* BattleDriver::GetBattle() const
 BattleMap* BattleDriver::GetBattleMap() const
 {
     return battleMap ? battleMap.get() : runner.GetMap();
+}
+
+bool BattleDriver::ParseSetupOption(const std::string& option, const std::string& value, Setup& setup,
+                                    bool& good)
+{
+    if (option == "--map")
+        setup.map = value;
+    else if (option == "--land")
+        setup.land = value;
+    else if (option == "--blueprint")
+        setup.blueprint = value;
+    else if (option == "--character")
+        setup.character = value;
+    else if (option == "--integrity")
+        good = CommandLine::ParseNumber(value, 100, setup.integrity);
+    else if (option == "--invader")
+        good = ParseTroops(value, setup.invader);
+    else if (option == "--defender")
+    {
+        good = ParseTroops(value, setup.defender);
+        setup.defenderGiven = true;
+    }
+    else if (option == "--seed")
+        good = CommandLine::ParseNumber(value, 0xFFFFFFFFu, setup.seed);
+    else
+        return false;
+    return true;
 }
 
 bool BattleDriver::ParseTroops(const std::string& text, Troops& troops)

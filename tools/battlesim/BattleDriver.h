@@ -106,6 +106,11 @@ public:
     // Parses "T=N,T=N"; false for an empty name, a count that is not a number up to 65535, or an
     // empty list item.
     static bool ParseTroops(const std::string& text, Troops& troops);
+    // The options of the tools that set a battle up (--map, --land, --blueprint, --character,
+    // --integrity, --invader, --defender, --seed) taken into setup: false for any other option.
+    // good turns false for a value the option cannot take.
+    static bool ParseSetupOption(const std::string& option, const std::string& value, Setup& setup,
+                                 bool& good);
     // The digest of the current battle map and battle.
     static uint64_t Digest();
 

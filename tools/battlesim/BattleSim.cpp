@@ -50,17 +50,6 @@ struct Arguments
     bool fromGiven = false, toGiven = false;
 };
 
-bool ParseNumber(const std::string& text, u32 limit, u32& value)
-{
-    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    unsigned long long parsed = std::stoull(text);
-    if (parsed > limit)
-        return false;
-    value = static_cast<u32>(parsed);
-    return true;
-}
-
 // "X,Y", each a whole number that may be negative: a cell off the field is refused against the
 // field's size, the same on every side.
 bool ParseCell(const std::string& text, int& x, int& y)
@@ -72,7 +61,7 @@ bool ParseCell(const std::string& text, int& x, int& y)
     {
         const bool negative = !part.empty() && part[0] == '-';
         u32 magnitude = 0;
-        if (!ParseNumber(negative ? part.substr(1) : part, 255, magnitude))
+        if (!CommandLine::ParseNumber(negative ? part.substr(1) : part, 255, magnitude))
             return false;
         value = negative ? -int(magnitude) : int(magnitude);
         return true;
@@ -152,43 +141,24 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
         bool good = true;
         if (option == "--data")
             parsed.data = value;
-        else if (option == "--map")
-            setup.map = value;
-        else if (option == "--land")
-            setup.land = value;
-        else if (option == "--blueprint")
-            setup.blueprint = value;
-        else if (option == "--character")
-            setup.character = value;
-        else if (option == "--integrity")
-            good = ParseNumber(value, 100, setup.integrity);
-        else if (option == "--invader")
-            good = BattleDriver::ParseTroops(value, setup.invader);
-        else if (option == "--defender")
-        {
-            good = BattleDriver::ParseTroops(value, setup.defender);
-            setup.defenderGiven = true;
-        }
-        else if (option == "--seed")
-            good = ParseNumber(value, 0xFFFFFFFFu, setup.seed);
         else if (option == "--max-ticks")
-            good = ParseNumber(value, 0xFFFFFFFFu, setup.maxTicks);
+            good = CommandLine::ParseNumber(value, 0xFFFFFFFFu, setup.maxTicks);
         else if (option == "--type" && parsed.command == "path")
             parsed.type = value;
         else if (option == "--soldiers" && parsed.command == "path")
-            good = ParseNumber(value, 0xFFFF, parsed.soldiers) && parsed.soldiers > 0;
+            good = CommandLine::ParseNumber(value, 0xFFFF, parsed.soldiers) && parsed.soldiers > 0;
         else if (option == "--side" && parsed.command == "path")
         {
             parsed.side = value;
             good = value == "invader" || value == "defender";
         }
         else if (option == "--facing" && parsed.command == "path")
-            good = ParseNumber(value, 7, parsed.facing);
+            good = CommandLine::ParseNumber(value, 7, parsed.facing);
         else if (option == "--from" && parsed.command == "path")
             good = parsed.fromGiven = ParseCell(value, parsed.fromX, parsed.fromY);
         else if (option == "--to" && parsed.command == "path")
             good = parsed.toGiven = ParseCell(value, parsed.toX, parsed.toY);
-        else
+        else if (!BattleDriver::ParseSetupOption(option, value, setup, good))
         {
             error = "unknown option \"" + option + "\"";
             return false;

@@ -11,6 +11,7 @@
 #include "platform/host/HostDisplay.h"
 #include "tools/battlesim/BattleDriver.h"
 #include "tools/battleview/BattleViewDump.h"
+#include "tools/common/CommandLine.h"
 #include "tools/formview/FormViewer.h"
 #include "ui/actions/Action.h"
 #include "ui/app/Application.h"
@@ -21,9 +22,7 @@
 #include "world/session/Session.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -88,17 +87,6 @@ struct Options
     std::vector<std::string> archives;
 };
 
-bool ParseNumber(const std::string& text, u32 limit, u32& value)
-{
-    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    const unsigned long long parsed = std::stoull(text);
-    if (parsed > limit)
-        return false;
-    value = static_cast<u32>(parsed);
-    return true;
-}
-
 bool ParseScreen(const std::string& text, int& width, int& height)
 {
     const size_t x = text.find('x');
@@ -106,8 +94,8 @@ bool ParseScreen(const std::string& text, int& width, int& height)
         return false;
     u32 w = 0;
     u32 h = 0;
-    if (!ParseNumber(text.substr(0, x), 1024, w) || !ParseNumber(text.substr(x + 1), 1024, h) || w < 16 ||
-        h < 16)
+    if (!CommandLine::ParseNumber(text.substr(0, x), 1024, w) ||
+        !CommandLine::ParseNumber(text.substr(x + 1), 1024, h) || w < 16 || h < 16)
         return false;
     width = int(w);
     height = int(h);
@@ -155,44 +143,20 @@ bool Parse(const std::vector<std::string>& args, Options& options, std::string& 
         }
         const std::string& value = args[++i];
         bool good = true;
-        if (option == "--map")
-            setup.map = value;
-        else if (option == "--land")
-            setup.land = value;
-        else if (option == "--blueprint")
-            setup.blueprint = value;
-        else if (option == "--character")
-        {
-            setup.character = value;
-            invaderGiven = true;
-        }
-        else if (option == "--integrity")
-            good = ParseNumber(value, 100, setup.integrity);
-        else if (option == "--invader")
-        {
-            good = BattleDriver::ParseTroops(value, setup.invader);
-            invaderGiven = true;
-        }
-        else if (option == "--defender")
-        {
-            good = BattleDriver::ParseTroops(value, setup.defender);
-            setup.defenderGiven = true;
-        }
-        else if (option == "--seed")
-            good = ParseNumber(value, 0xFFFFFFFFu, setup.seed);
-        else if (option == "--screen")
+        invaderGiven = invaderGiven || option == "--character" || option == "--invader";
+        if (option == "--screen")
             good = ParseScreen(value, options.width, options.height);
         else if (option == "--ticks")
-            good = ParseNumber(value, 100000, options.ticks);
+            good = CommandLine::ParseNumber(value, 100000, options.ticks);
         else if (option == "--turn-left")
-            good = ParseNumber(value, 1000, options.turnLeft);
+            good = CommandLine::ParseNumber(value, 1000, options.turnLeft);
         else if (option == "--script")
             options.script = value;
         else if (option == "--png")
             options.png = value;
         else if (option == "--archives")
             options.archives.push_back(value);
-        else
+        else if (!BattleDriver::ParseSetupOption(option, value, setup, good))
         {
             error = "unknown option \"" + option + "\"";
             return false;
@@ -223,17 +187,6 @@ bool Parse(const std::vector<std::string>& args, Options& options, std::string& 
         error = "--human and --character exclude each other";
         return false;
     }
-    return true;
-}
-
-bool ReadText(const std::string& path, std::string& text)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    text = bytes.str();
     return true;
 }
 
@@ -305,7 +258,7 @@ int BattleviewTool::Run(const std::vector<std::string>& args, std::ostream& out,
     if (!Parse(args, options, error))
         return fail(2, error);
     std::string scriptText;
-    if (!options.script.empty() && !ReadText(options.script, scriptText))
+    if (!options.script.empty() && !CommandLine::ReadText(options.script, scriptText))
         return fail(1, options.script + ": cannot be read");
     // Wider than high: the upright screen turned, with the landscape layout.
     const bool landscape = options.width > options.height;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 bool CommandLine::AsksForHelp(int argc, const char* const* argv)
 {
@@ -41,4 +43,26 @@ int CommandLine::Misuse(const char* tool, const std::string& message)
 {
     std::fprintf(stderr, "%s: %s (%s --help shows the usage)\n", tool, message.c_str(), tool);
     return Misused;
+}
+
+bool CommandLine::ParseNumber(const std::string& text, std::uint32_t limit, std::uint32_t& value)
+{
+    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const unsigned long long parsed = std::stoull(text);
+    if (parsed > limit)
+        return false;
+    value = static_cast<std::uint32_t>(parsed);
+    return true;
+}
+
+bool CommandLine::ReadText(const std::string& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    text = bytes.str();
+    return true;
 }

@@ -11,6 +11,7 @@
 //
 // It needs nothing but the standard library, so that every tool can use it.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,4 +31,10 @@ public:
     static int Fail(const char* tool, const std::string& message);
     // "<tool>: <message> (<tool> --help shows the usage)" on the standard error; Misused.
     static int Misuse(const char* tool, const std::string& message);
+
+    // A whole number of up to ten digits, nothing else (no sign, no space), at most limit: false
+    // leaves value as it was.
+    static bool ParseNumber(const std::string& text, std::uint32_t limit, std::uint32_t& value);
+    // The file's bytes as they are (a script, a document); false when it cannot be opened.
+    static bool ReadText(const std::string& path, std::string& text);
 };

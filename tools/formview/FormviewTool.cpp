@@ -11,9 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -186,16 +184,6 @@ bool Parse(int argc, char** argv, Options& options)
     return true;
 }
 
-bool ReadText(const std::string& path, std::string& text)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    text = bytes.str();
-    return true;
-}
 } // namespace
 
 int FormviewTool::Run(int argc, char** argv)
@@ -208,7 +196,7 @@ int FormviewTool::Run(int argc, char** argv)
     std::string scriptText;
     if (!options.check && options.headless && options.script.empty())
         return CommandLine::Misuse("formview", "--headless needs --script SCRIPT");
-    if (!options.check && !options.script.empty() && !ReadText(options.script, scriptText))
+    if (!options.check && !options.script.empty() && !CommandLine::ReadText(options.script, scriptText))
         return Fail(options.script + ": cannot be read");
 
     // Checking shows nothing: it never needs a window.

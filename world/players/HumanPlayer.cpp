@@ -42,6 +42,11 @@ u8 HumanPlayer::Defend(Land* land)
 void HumanPlayer::StartTurn()
 {
     Player::StartTurn();
+    // An act from the turn start's screens (a report card's diplomacy) may have ended the turn
+    // already: the turn's end has run, and a save now would keep an ended turn as the turn's start,
+    // which an undo would bring back unplayable. The next turn's start saves.
+    if (GetTurnDone())
+        return;
     if (GameScreens* screens = GameScreens::Current())
         screens->SetExitEnabled(true);
     PlayerSession* session = PlayerSession::Current();

@@ -1,8 +1,9 @@
 #pragma once
 
 // A person at the device. The turn stays open until the person ends it (or an action does); its
-// start saves the game, and while the session's debug flag is set it ends at once. An attacked
-// land is defended or given up as the person answers the defend dialog.
+// start saves the game (unless an act at the start already ended it), and while the session's
+// debug flag is set it ends at once. An attacked land is defended or given up as the person
+// answers the defend dialog.
 
 #include "world/players/Player.h"
 

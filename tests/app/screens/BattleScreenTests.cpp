@@ -91,6 +91,31 @@ private:
 
 class BattleScreenTest : public BattleDialogsFixture
 {
+protected:
+    // The person's home, given a fortress where it has none, opened in the fortress view from the
+    // map screen.
+    static void ShowHomeFortress(Land*& home)
+    {
+        home = Person()->GetLocation();
+        ASSERT_NE(home, nullptr);
+        if (!home->GetFortress())
+        {
+            ASSERT_TRUE(home->BuildFortress(World::Current()->GetBlueprints().At(0), false, true));
+        }
+        Session::SetSelectedLand(home);
+        MapScreen::Current()->FindAction("ShowFortress")->ExecuteNoArg();
+    }
+
+    // Thirty knights against two militia, both players without "QuickBattle", the attacker played
+    // by the computer: its attack on target is shown to the defending person.
+    static void ArmForComputersAttack(Player& attacker, Player& defender, Land& target)
+    {
+        SetArmy(target.GetGuard(), {{"Militia", 2}, {"Archer", 0}});
+        SetArmy(attacker.GetCampaign(), {{"Knight", 30}});
+        attacker.GetOptions().SetBoolean(Player::QuickBattleOption, false);
+        defender.GetOptions().SetBoolean(Player::QuickBattleOption, false);
+        SetHuman(attacker, false);
+    }
 };
 } // namespace
 
@@ -106,18 +131,12 @@ TEST_F(BattleScreenTest, AComputersAttackIsWatchedOnTheBattleScreenToItsEnd)
         if (player != attacker)
             defender = player;
     ASSERT_NE(defender, nullptr);
-    Land* target = FreeNeighbour();
+    Land* target = GiveNeighbourTo(defender);
     ASSERT_NE(target, nullptr);
-    defender->AddLand(target);
     // A fortress laid out but not raised: its garrison fights in the open field.
     ASSERT_GT(World::Current()->GetBlueprints().Count(), 0);
     ASSERT_TRUE(target->BuildFortress(World::Current()->GetBlueprints().At(0), false, false));
-    Player::GetRelation(attacker, defender)->SetLevel(World::Current()->GetWarLevel());
-    SetArmy(target->GetGuard(), {{"Militia", 2}, {"Archer", 0}});
-    SetArmy(attacker->GetCampaign(), {{"Knight", 30}});
-    attacker->GetOptions().SetBoolean(Player::QuickBattleOption, false);
-    defender->GetOptions().SetBoolean(Player::QuickBattleOption, false);
-    SetHuman(*attacker, false);
+    ArmForComputersAttack(*attacker, *defender, *target);
 
     Seen seen;
     auto* watch = new Watch(seen);
@@ -163,15 +182,8 @@ TEST_F(BattleScreenTest, TheFortressViewOpensFromTheMapAndGoesBack)
             UseSmallHeap();
         }
         Start();
-        Player* person = Person();
-        Land* home = person->GetLocation();
-        ASSERT_NE(home, nullptr);
-        if (!home->GetFortress())
-        {
-            ASSERT_TRUE(home->BuildFortress(World::Current()->GetBlueprints().At(0), false, true));
-        }
-        Session::SetSelectedLand(home);
-        MapScreen::Current()->FindAction("ShowFortress")->ExecuteNoArg();
+        Land* home = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ShowHomeFortress(home));
         BattleScreen* screen = BattleScreen::Current();
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(screen->IsOpen());
@@ -231,14 +243,8 @@ TEST_F(BattleScreenTest, AnOrientationAcceptedFromTheBattleScreensMenuTurnsTheSc
 {
     Start(true, 2);
     Player* person = Person();
-    Land* home = person->GetLocation();
-    ASSERT_NE(home, nullptr);
-    if (!home->GetFortress())
-    {
-        ASSERT_TRUE(home->BuildFortress(World::Current()->GetBlueprints().At(0), false, true));
-    }
-    Session::SetSelectedLand(home);
-    MapScreen::Current()->FindAction("ShowFortress")->ExecuteNoArg();
+    Land* home = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowHomeFortress(home));
     ASSERT_NE(BattleScreen::Current(), nullptr);
     Battle* fortressView = Battle::Current();
     ASSERT_NE(fortressView, nullptr);
@@ -280,15 +286,9 @@ TEST_F(BattleScreenTest, AnOrientationAcceptedFromTheBattleScreensMenuTurnsTheSc
     Player* attacker = person;
     Player* defender = OtherPlayer();
     ASSERT_NE(defender, nullptr);
-    Land* target = FreeNeighbour();
+    Land* target = GiveNeighbourTo(defender);
     ASSERT_NE(target, nullptr);
-    defender->AddLand(target);
-    Player::GetRelation(attacker, defender)->SetLevel(World::Current()->GetWarLevel());
-    SetArmy(target->GetGuard(), {{"Militia", 2}, {"Archer", 0}});
-    SetArmy(attacker->GetCampaign(), {{"Knight", 30}});
-    attacker->GetOptions().SetBoolean(Player::QuickBattleOption, false);
-    defender->GetOptions().SetBoolean(Player::QuickBattleOption, false);
-    SetHuman(*attacker, false);
+    ArmForComputersAttack(*attacker, *defender, *target);
     Settings::Current()->SetBoolean("Landscape", true);
 
     Seen seen;

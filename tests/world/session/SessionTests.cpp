@@ -354,6 +354,32 @@ TEST_F(SessionTest, AHumanTurnSavesAndTheDebugFlagEndsItAtOnce)
     EXPECT_TRUE(session->GetHuman()->GetTurnDone());
 }
 
+// An act from the turn start's report ends the turn before the start is over: the start saves
+// nothing then (the save would hold an ended turn as its start), and the next person's start saves.
+TEST_F(SessionTest, AHumanTurnEndedAtItsStartIsNotSavedAsItsStart)
+{
+    struct EndingHost : RecordingHost
+    {
+        void BeginTurn() override
+        {
+            Player* player = Session::Current() ? Session::Current()->GetCurrentPlayer() : nullptr;
+            if (player && ends-- > 0)
+                player->EndTurn();
+        }
+        int ends = 1;
+    } host;
+    HotseatSession* session = NewHotseat(2);
+    session->Start();
+    Player* first = session->GetCurrentPlayer();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->GetTurnDone());
+    EXPECT_EQ(host.saves, 0);
+    session->NextTurn();
+    ASSERT_NE(session->GetCurrentPlayer(), first);
+    EXPECT_FALSE(session->GetCurrentPlayer()->GetTurnDone());
+    EXPECT_EQ(host.saves, 1);
+}
+
 TEST_F(SessionTest, SaveLoadSaveGivesTheSameImage)
 {
     HotseatSession* session = NewHotseat(5);
