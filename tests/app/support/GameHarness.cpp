@@ -1,6 +1,7 @@
 #include "tests/app/support/GameHarness.h"
 
 #include "app/GameHooks.h"
+#include "battle/core/Battle.h"
 #include "platform/host/WinWindows.h"
 #include "platform/wince/CeSystem.h"
 #include "ui/app/Application.h"
@@ -13,7 +14,9 @@ constexpr WCHAR Title[] = u"Marchfeud";
 } // namespace
 
 // Closes the modal forms once the script is played out and they stayed open for Grace: a test whose
-// input never closes its window ends rather than running for ever.
+// input never closes its window ends rather than running for ever. A battle left waiting for its
+// start (or paused) with no modal form open holds the game in its loop just as well: after Grace the
+// application shuts down, as a quit would.
 class GameHarness::Watchdog : public HostService
 {
 public:
@@ -22,7 +25,7 @@ public:
     DWORD DueIn(DWORD now) override
     {
         Application* application = Application::Current();
-        if (!application || application->ModalCount() == 0 || !script.Done())
+        if (!application || (application->ModalCount() == 0 && !BattleWaits()) || !script.Done())
         {
             since = 0;
             armed = false;
@@ -40,7 +43,12 @@ public:
     void Run(DWORD) override
     {
         if (Application* application = Application::Current())
-            application->CloseModalForms();
+        {
+            if (application->ModalCount() > 0)
+                application->CloseModalForms();
+            else
+                application->ShutDown();
+        }
         armed = false;
         fired = true;
     }
@@ -49,6 +57,12 @@ public:
     void Reset() { fired = false; }
 
 private:
+    static bool BattleWaits()
+    {
+        const Battle* battle = Battle::Current();
+        return battle && !battle->HasEnded() && (!battle->IsStarted() || battle->IsPaused());
+    }
+
     const HostScript& script;
     DWORD since = 0;
     bool armed = false;
