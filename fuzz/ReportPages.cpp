@@ -7,16 +7,13 @@
 // session behind.
 
 #include "app/GameApplication.h"
-#include "app/RecordCards.h"
-#include "app/cards/ReportCard.h"
 #include "app/dialogs/ReportDialog.h"
 #include "foundation/memory/MallocHeap.h"
 #include "foundation/streams/MemoryStream.h"
 #include "fuzz/FuzzInput.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/app/support/ReportReplay.h"
 #include "ui/app/Application.h"
-#include "world/players/Player.h"
-#include "world/records/Record.h"
 #include "world/session/Session.h"
 #include "world/session/SessionImage.h"
 
@@ -24,7 +21,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <vector>
 
 namespace
 {
@@ -60,24 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Session* session = Session::Current();
     auto* report = dynamic_cast<ReportDialog*>(game.Forms().ShowForm("ReportDialog"));
-    if (session && report)
-    {
-        report->BuildPages();
-        std::vector<ReportCard*> others;
-        for (Player* player : session->GetPlayers())
-            if (player && player != session->GetCurrentPlayer())
-                for (Record* record : player->GetRecords())
-                    if (ReportCard* card = record ? RecordCards::CreateCard(*report, *record) : nullptr)
-                        others.push_back(card);
-        report->SetModal(false);
-        report->Open();
-        fixture.harness->App().Update();
-        report->Close();
-        if (report->CardCount() != 0)
-            std::abort();
-        for (ReportCard* card : others)
-            delete card;
-    }
+    if (session && report && ShowReportWithEveryCard(*report, *session, fixture.harness->App()) != 0)
+        std::abort();
     SessionImage::DeleteAll(game);
     if (Session::Current() || game.ObjectCount() != 0)
         std::abort();

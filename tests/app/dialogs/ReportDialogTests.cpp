@@ -36,6 +36,7 @@
 #include "foundation/streams/MemoryStream.h"
 #include "tests/app/dialogs/ReportFixture.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/app/support/ReportReplay.h"
 #include "tests/media/support/GoldenPicture.h"
 #include "ui/actions/Action.h"
 #include "ui/actions/Event.h"
@@ -875,21 +876,9 @@ TEST_F(ReportDialogTest, DamagedImagesMakeSafeCardsOrNone)
         ASSERT_NE(report, nullptr);
         if (session)
         {
-            report->BuildPages();
-            std::vector<ReportCard*> others;
-            for (Player* player : session->GetPlayers())
-                if (player && player != session->GetCurrentPlayer())
-                    for (Record* record : player->GetRecords())
-                        if (ReportCard* card = record ? RecordCards::CreateCard(*report, *record) : nullptr)
-                            others.push_back(card);
-            report->SetModal(false);
-            report->Open();
-            harness.App().Update();
-            report->Close();
+            const int kept = ShowReportWithEveryCard(*report, *session, harness.App());
             report->SetModal(true);
-            EXPECT_EQ(report->CardCount(), 0);
-            for (ReportCard* card : others)
-                delete card;
+            EXPECT_EQ(kept, 0);
         }
         SessionImage::DeleteAll(game);
         EXPECT_EQ(Session::Current(), nullptr);
