@@ -125,6 +125,20 @@ protected:
     TempFolder scratch;
     std::filesystem::path game = scratch.Path() / "game";
 };
+// The first number in [low, high) at which holds is true, when it stays true from there on; high when
+// it holds nowhere. Each step halves the range, so a sweep finds its bounds in a few program runs.
+template <typename Holds> unsigned long FirstWhere(unsigned long low, unsigned long high, Holds holds)
+{
+    while (low < high)
+    {
+        const unsigned long middle = (low + high) / 2;
+        if (holds(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
 } // namespace
 
 // A new game writes the save, every file call of it in the log; the next plain start restores it;
@@ -195,30 +209,14 @@ TEST_F(ProgramSessionTest, AKillAtAnyFileCallOfARestoreAndAQuitLeavesAGameToRest
     };
     // The first call after the last (a kill there never happens), and the first call at which the
     // restore is done.
-    unsigned long low = 1;
-    unsigned long high = 1u << 14;
-    while (low < high)
-    {
-        const unsigned long middle = (low + high) / 2;
-        if (killedAt(middle))
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    const unsigned long end = low;
+    const unsigned long end = FirstWhere(1, 1u << 14, [&](unsigned long call) { return !killedAt(call); });
     // The restore and the quit take far fewer calls than reading the archives before them.
-    low = end > 512 ? end - 512 : 1;
-    high = end;
-    while (low < high)
-    {
-        const unsigned long middle = (low + high) / 2;
-        killedAt(middle);
-        if (Logged("session: restored Thornmarch.sav"))
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    const unsigned long restored = low;
+    const unsigned long restored = FirstWhere(end > 512 ? end - 512 : 1, end,
+                                              [&](unsigned long call)
+                                              {
+                                                  killedAt(call);
+                                                  return Logged("session: restored Thornmarch.sav");
+                                              });
     // The restore reads the save after the guard's writes; back from there the calls of the load.
     const unsigned long first = restored > 12 ? restored - 12 : 1;
     ASSERT_LT(first, end);
@@ -283,31 +281,17 @@ TEST_F(ProgramSessionTest, AKillAtAnyFileCallOfAnUndoASwitchOrASaveLosesNoGame)
     };
     // The first call after the last (a kill there never happens), and the first call after the
     // undo's first move.
-    unsigned long low = 1;
-    unsigned long high = 1u << 13;
-    while (low < high)
-    {
-        const unsigned long middle = (low + high) / 2;
-        if (killedAt(middle))
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    const unsigned long end = low;
+    const unsigned long end = FirstWhere(1, 1u << 13, [&](unsigned long call) { return !killedAt(call); });
     ASSERT_LT(end, 1u << 13) << "the run ends within the calls searched";
-    low = 1;
-    high = end;
-    while (low < high)
-    {
-        const unsigned long middle = (low + high) / 2;
-        killedAt(middle);
-        if (Logged("session file: rename Thornmarch.sav Thornmarch.cur: done"))
-            high = middle;
-        else
-            low = middle + 1;
-    }
+    const unsigned long moved =
+        FirstWhere(1, end,
+                   [&](unsigned long call)
+                   {
+                       killedAt(call);
+                       return Logged("session file: rename Thornmarch.sav Thornmarch.cur: done");
+                   });
     // Before that move the undo settles the save and looks for the files.
-    const unsigned long first = low > 8 ? low - 9 : 1;
+    const unsigned long first = moved > 8 ? moved - 9 : 1;
     ASSERT_GT(end - first, 40u) << "the undo, the switch and the save make many file calls";
 
     std::mt19937 random(38);
