@@ -3,6 +3,7 @@
 #include "foundation/datatree/Node.h"
 #include "foundation/memory/Heap.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -41,6 +42,18 @@ template <class Visit> void ForEachLineStart(const char* text, u64 length, Visit
             visit(offset);
 }
 
+// The number of line starts of the text, as ForEachLineStart visits them. Without carriage returns
+// it is the number of line feeds, which a plain count over the bytes finds far faster than a call
+// of memchr for each line (in a text of short lines the calls cost more than the bytes).
+u64 CountLineStarts(const char* text, u64 length)
+{
+    if (!std::memchr(text, '\r', static_cast<size_t>(length)))
+        return static_cast<u64>(std::count(text, text + length, '\n'));
+    u64 starts = 0;
+    ForEachLineStart(text, length, [&](u64) { ++starts; });
+    return starts;
+}
+
 // A printable character in quotes, anything else as its hexadecimal code.
 void ShowCharacter(char character, char (&shown)[8])
 {
@@ -60,8 +73,7 @@ ParseWarnings::ParseWarnings(const char* text, Lines lines) : text(text), linesL
     textLength = std::strlen(text);
     if (linesLater)
         return;
-    u64 starts = 0;
-    ForEachLineStart(text, textLength, [&](u64) { ++starts; });
+    const u64 starts = CountLineStarts(text, textLength);
     if (starts > 0)
     {
         // Sized in 64 bits, so that a text of a billion lines cannot wrap the size of its table;
