@@ -442,7 +442,8 @@ TEST_F(ProgramTest, AFolderWithoutAWorldEndsTheProgramWithAFailure)
         std::filesystem::create_directories(folder);
         std::filesystem::copy_file(ProgramPath("marchfeud"), folder / "marchfeud");
         for (const std::string& archive : test.archives)
-            std::filesystem::copy_file(std::filesystem::path(MARCHFEUD_PROGRAM_DIR) / archive, folder / archive);
+            std::filesystem::copy_file(std::filesystem::path(MARCHFEUD_PROGRAM_DIR) / archive,
+                                       folder / archive);
         ToolOutcome outcome =
             RunTool((folder / "marchfeud").string().c_str(), scratch, {"--headless", "--quit-after", "1"});
         EXPECT_EQ(outcome.exitCode, 1) << test.what;
