@@ -56,8 +56,8 @@ void Attack(TurnScript& turn, const std::string& land, bool check, bool onScreen
 }
 
 // The person's fortress shown on the battle screen; its works' options changed there (supplied
-// before any other fortress), and some of the treasury's timber moved into the works' store; back
-// to the map.
+// before any other fortress), and a unit of the treasury's timber moved into the works' store;
+// back to the map.
 void VisitFortress(TurnScript& turn, const std::string& land)
 {
     turn.Tap("land:" + land)
@@ -72,7 +72,7 @@ void VisitFortress(TurnScript& turn, const std::string& land)
         .Wait("BattleScreen", 3000)
         .Tap("BattleScreen.ButtonsFrame.AllocateButton")
         .Wait("AllocateDialog", 3000)
-        .Hold("AllocateDialog.Timber.AllocSpin", 400)
+        .Tap("AllocateDialog.Timber.AllocSpin")
         .Shot("allocation")
         .Tap("AllocateDialog.BottomFrame.ButtonsFrame.AcceptButton")
         .Wait("BattleScreen", 3000)
@@ -362,13 +362,17 @@ PlayOutputs::Files WonGame::Play(const std::string& program, const std::string& 
                 if (land->owner != "free" && land->fortress && plan.rob.empty())
                     plan.rob = land->id;
         }
+        // The scouts go first in the turn: their rehearsal needs nothing after them.
         if (reached == 2)
             for (const WholeGameLog::LandState* land : state.Borders(person))
             {
-                plan.scout = land->id;
-                if (driver.Rehearse(Turn(driver, state, person, plan)).Has("form shown ScoutSuccessDialog"))
+                TurnScript scouting = driver.Resume();
+                Spy(scouting, land->id);
+                if (driver.Rehearse(scouting.Close()).Has("form shown ScoutSuccessDialog"))
+                {
+                    plan.scout = land->id;
                     break;
-                plan.scout.clear();
+                }
             }
         const std::vector<std::string> candidates =
             reached == 1 ? std::vector<std::string>{"Ingdale"} : Targets(state, person);
