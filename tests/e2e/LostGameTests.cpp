@@ -2,8 +2,8 @@
 // the program's screens and dialogs one human turn per run (WholeGameDriver): the realm looked at
 // through its dialogs, the console opened from the preferences and used to cheat, the neighbours
 // dealt with by each act of diplomacy, a computer's offer of alliance accepted on its report card
-// and the alliance ended, an attack on the person's land defended, and the game given up by
-// "Surrender". Each run's script is written from the state the run before logged at the turn's
+// and the alliance ended, and the game given up by "Surrender" (an attack a ruler at war brings is
+// met by defending the land). Each run's script is written from the state the run before logged at the turn's
 // start (and from rehearsals of the turn, for what the computers' turns bring); two plays of the
 // game give the same logs, pictures and saves.
 
@@ -176,6 +176,26 @@ bool Touches(const WholeGameLog::TurnState& state, const std::string& player, co
     return false;
 }
 
+// The level of the two players' relation in the first state the log notes after the player's turn
+// ended ("state: relation A, with B, level ID, rating R" at the next ruler's turn start); "" when
+// it notes none.
+std::string LevelAfter(const WholeGameLog& log, const std::string& player, const std::string& other)
+{
+    bool ended = false;
+    for (const std::string& line : log.Lines())
+    {
+        ended =
+            ended || (line.rfind("turn ", 0) == 0 && line.find(": " + player + " ends") != std::string::npos);
+        if (!ended || line.rfind("state: relation ", 0) != 0 || line.find(player) == std::string::npos ||
+            line.find(other) == std::string::npos)
+            continue;
+        const size_t level = line.find(", level ");
+        return level == std::string::npos ? ""
+                                          : line.substr(level + 8, line.find(',', level + 8) - level - 8);
+    }
+    return "";
+}
+
 // The diplomacy dialog for the first rival, from the relations dialog that a free land's envoys
 // open (in a game of more than two) and the rival's row.
 void FirstRival(TurnScript& turn, const WholeGameLog::TurnState& state, const std::string& person,
@@ -263,9 +283,9 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
     const std::string person = players.front();
     // The rival courted with gifts: the first ruler of the person's realm (who starts on friendly
     // terms) whose land touches the person's. Once its esteem allows, it offers an alliance on a
-    // report card, where the person accepts; the person ends the alliance, and offers it anew.
-    // Another ruler not at war with the person is sent a declaration of war, then offered peace,
-    // then sent a demand.
+    // report card, where the person accepts and, from the card's diplomacy dialog, ends it at once;
+    // then the person offers it anew. Another ruler not at war with the person is sent a
+    // declaration of war, then offered peace, then sent a demand.
     std::string rival;
     {
         const WholeGameLog::TurnState first = driver.LastLog().LastStart(person);
@@ -288,7 +308,6 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
         Court,
         Wait,
         Accept,
-        Breakup,
         Ally,
         Answered,
         War,
@@ -328,12 +347,9 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
             EXPECT_GE(withRival->rating, 80) << "gifts win the rival's esteem";
             step = Step::Wait;
         }
-        else if (step == Step::Breakup)
-        {
-            EXPECT_EQ(withRival->level, "Alliance") << "the offer accepted on its card";
-        }
         else if (step == Step::Ally)
         {
+            EXPECT_EQ(LevelAfter(log, person, rival), "Alliance") << "the offer accepted on its card";
             EXPECT_EQ(withRival->level, "Friendly") << "an ended alliance falls to friendship";
             EXPECT_GE(withRival->rating, 80) << "the esteem outlasts the alliance";
         }
@@ -402,7 +418,8 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
             break;
         case Step::Accept:
         {
-            // The rival's offer is accepted on its card, which leaves the turn running.
+            // The rival's offer is accepted on its card, which leaves the turn running; tapped
+            // again, the card opens the diplomacy dialog, where the new alliance is ended.
             const std::string offer = Card(report, {"ProposeAllianceCard"}, page);
             EXPECT_NE(offer, "") << "the rival's offer";
             TapCard(turn, offer, page);
@@ -411,18 +428,14 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
                 .Key(13)
                 .Wait("ReportDialog", 3000)
                 .Shot("offer-accepted")
-                .Key(27)
-                .Wait("MapScreen", 3000);
-            Ends(turn);
-            next = Step::Breakup;
-            break;
-        }
-        case Step::Breakup:
-            Envoys(turn, LandOf(state, rival));
-            turn.Shot("allied").Tap("DiplomacyDialog.BreakupButton");
+                .Tap("ReportDialog." + offer)
+                .Wait("DiplomacyDialog", 3000)
+                .Shot("allied")
+                .Tap("DiplomacyDialog.BreakupButton");
             YesEnds(turn, "breakup");
             next = Step::Ally;
             break;
+        }
         case Step::Ally:
             Envoys(turn, LandOf(state, rival));
             turn.Shot("esteemed").Tap("DiplomacyDialog.AllianceButton");
@@ -435,6 +448,10 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
             // war.
             const std::string answer = Card(report, {"AcceptAllianceCard", "RejectAllianceCard"}, page);
             EXPECT_NE(answer, "") << "the answer to the alliance";
+            if (answer == "AcceptAllianceCard")
+            {
+                EXPECT_EQ(withRival->level, "Alliance") << "the alliance accepted";
+            }
             if (!answer.empty())
             {
                 TapCard(turn, answer, page);
