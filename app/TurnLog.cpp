@@ -5,6 +5,8 @@
 #include "foundation/memory/Heap.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/diplomacy/Relation.h"
+#include "world/fortress/Blueprint.h"
+#include "world/fortress/Fortress.h"
 #include "world/map/Land.h"
 #include "world/map/Map.h"
 #include "world/military/Army.h"
@@ -12,6 +14,7 @@
 #include "world/players/Player.h"
 #include "world/session/Session.h"
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -25,6 +28,24 @@ std::string NameOf(const Player* player)
 std::string IdOf(const Land* land)
 {
     return land && land->GetId().CStr() ? land->GetId().CStr() : "nowhere";
+}
+
+// "state: fortress Eldmouth, blueprint Ringfort, integrity 100, store Timber=5, supplied".
+void NoteFortress(const Land& land, const Fortress& fortress)
+{
+    const Blueprint* blueprint = fortress.GetBlueprint();
+    std::string line = "state: fortress " + IdOf(&land) + ", blueprint ";
+    line += blueprint && blueprint->GetId() ? blueprint->GetId() : "?";
+    line += ", integrity " + std::to_string(fortress.GetIntegrity());
+    const String text = fortress.GetStock().ToText();
+    std::string store = text.CStr() ? text.CStr() : "";
+    std::replace(store.begin(), store.end(), '\n', ' ');
+    line += ", store " + (store.empty() ? std::string("nothing") : store);
+    if (fortress.GetSupplied())
+        line += ", supplied";
+    if (fortress.GetPriority())
+        line += ", first";
+    RunLog::Note(line.c_str());
 }
 } // namespace
 
@@ -90,6 +111,9 @@ void TurnLog::State()
             line += ' ' + IdOf(neighbor);
         RunLog::Note(line.c_str());
     }
+    for (const Land* land : map->GetLands())
+        if (const Fortress* fortress = land->GetFortress())
+            NoteFortress(*land, *fortress);
 }
 
 void TurnLog::GameEnds(bool victory)

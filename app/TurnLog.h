@@ -16,6 +16,12 @@
 //     state: land ID, owner NAME, garrison G[, fortress], next to ID ID ...
 //                                          then one line per land of the map ("owner free" for a
 //                                          free land) with its neighbours
+//     state: fortress ID, blueprint B, integrity I, store S|nothing[, supplied][, first]
+//                                          then one line per land with a fortress: how far its
+//                                          works stand (percent), the supplies allocated to
+//                                          them and not yet spent ("Timber=5 Stone=2"), and
+//                                          its options: supplied at every turn start, and
+//                                          before the other fortresses
 //     session: the game ends in victory|defeat
 //     session: heap peak B bytes, cache peak C bytes
 //                                          as the program ends: the framework heap's peak and the

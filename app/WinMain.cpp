@@ -60,7 +60,9 @@ bool RunPlatformCheck()
     return check.Run();
 }
 
-void RunGame(bool newGame)
+// Whether the game ran: a program folder without archives or a world to play ends it at once,
+// which the program's exit code tells its caller.
+bool RunGame(bool newGame)
 {
     // The hooks come before the object store (whose base makes the Application through them) and
     // go after it.
@@ -71,8 +73,11 @@ void RunGame(bool newGame)
     if (ResourceCache* cache = ResourceCache::Current())
         cache->SetBudget(ResourceBudget);
     ObjectStore::Current()->RunApplication();
+    GameApplication* game = GameApplication::Current();
+    const bool ran = !game || game->StopReason()[0] == 0;
     TurnLog::Peaks();
     delete ObjectStore::Current();
+    return ran;
 }
 } // namespace
 
@@ -103,7 +108,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, WCHAR* commandLine, int)
     if (HasWord(commandLine, u"--platform-check"))
         passed = RunPlatformCheck();
     else
-        RunGame(HasWord(commandLine, u"--new-game"));
+        passed = RunGame(HasWord(commandLine, u"--new-game"));
     delete System::Current();
     return passed ? 0 : 1;
 }

@@ -7,7 +7,8 @@
 // and the person must be what the dialog showed the acceptance would make: the treasury it showed
 // as remaining or projected, the troops it ordered or split, the market it projected. Nothing may
 // crash or read freed memory, and once the game is gone the framework heap is back where it
-// started.
+// started. The rest of the input plays on the map screen, where it may attack: a battle or a window
+// it leaves ends a few seconds after it, the game a minute after it (GameHarness::FuzzBound).
 
 #include "app/GameApplication.h"
 #include "app/controls/TransferControl.h"
@@ -143,7 +144,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const u32 startBytes = heap.BytesInUse();
     Log log;
     {
-        DialogGame game({});
+        DialogGame::Setup setup;
+        setup.grace = GameHarness::FuzzGrace;
+        setup.bound = GameHarness::FuzzBound;
+        DialogGame game(setup);
         if (!game.IsRunning())
             std::abort();
         Player* person = DialogGame::Current();

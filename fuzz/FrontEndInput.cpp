@@ -2,9 +2,10 @@
 // archives staged as the program's folder, the game application on the headless host with a fresh
 // configuration, input played as the program plays a script. The events reach the main menu, its
 // pages, the new-game menus with their rollouts, cards, lists and numbers, and the start of a game,
-// which may follow on the map screen. Nothing may crash or read freed memory, every run ends at
-// depth 0 with no action call left pending, and once the application is gone the framework heap is
-// back where it started.
+// which may follow on the map screen, where it may attack: a battle or a window the input leaves
+// ends a few seconds after it, the game a minute after it (GameHarness::FuzzBound). Nothing may
+// crash or read freed memory, every run ends at depth 0 with no action call left pending, and once
+// the application is gone the framework heap is back where it started.
 //
 // Bytes, four an event: the kind (tap, down, move, up, key, character, or a pause of up to a
 // second before the next), then the point across the screen (or the key's code, or the character),
@@ -73,6 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         GameHarness::Setup setup;
         setup.width = Width;
         setup.height = Height;
+        setup.grace = GameHarness::FuzzGrace;
+        setup.bound = GameHarness::FuzzBound;
         // A lord and a map already chosen, so that a game is two taps away.
         setup.files = {{"Data/FrontEndInput.dat",
                         "FrontEndInput : Preferences { Character : String(\"Brannock.Ferra\"); "

@@ -2,6 +2,10 @@
 // against three computers, played by the whole game application on the headless host over the
 // build's archives: taps anywhere, on the map screen's buttons and bars, on the lands and on the
 // message box's answers, each step played on its own (a step whose target is hidden is skipped).
+// Once the steps are played out the game may go on by itself for a bounded game time: a battle
+// still fighting or waiting for its start ends a few seconds later as the person's retreat ends it,
+// a window left open closes, and a minute after the last step the application quits, so that every
+// input ends in bounded time and replays alike.
 // Afterwards the run's log must show one end for every turn start before the next start, and a save
 // after each person's turn start; nothing may crash, leak or read freed memory.
 
@@ -116,6 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         GameHarness::Setup setup;
         setup.options.newGame = true;
         setup.files = {{"Data/MapScreenSession.dat", NewGamePreferences{true}.Record("MapScreenSession")}};
+        setup.grace = GameHarness::FuzzGrace;
+        setup.bound = GameHarness::FuzzBound;
         GameHarness game(setup);
         if (!game.IsRunning())
             std::abort();

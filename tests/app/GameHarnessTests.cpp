@@ -2,15 +2,24 @@
 // clock, with taps and keys that reach its windows through the headless host and its own loop.
 
 #include "app/GameApplication.h"
+#include "app/screens/MapScreen.h"
 #include "app/screens/SplashScreen.h"
+#include "battle/core/Battle.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "tests/app/RecordingStartupLog.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/app/support/NewGamePreferences.h"
+#include "ui/actions/Action.h"
 #include "ui/app/Application.h"
 #include "ui/controls/Label.h"
 #include "ui/forms/Form.h"
+#include "world/map/Land.h"
+#include "world/map/Map.h"
+#include "world/military/Army.h"
+#include "world/players/Player.h"
 #include "world/rules/GameScreens.h"
+#include "world/session/Session.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +105,72 @@ TEST(GameHarnessTest, AWindowLeftOpenOrAFailedStepIsReported)
     EXPECT_FALSE(game.Play("0 tap @Probe.Ok\n", error));
     EXPECT_EQ(error, "line 1: Probe.Ok is hidden");
     delete probe;
+}
+
+// An attack accepted in its dialog runs its battle on the battle screen inside the dialog's loop,
+// the dialog closed: whether the script leaves the battle waiting for its start or fighting, the
+// Play ends. Without a bound a waiting battle quits the game after the grace; with one the person's
+// side gives up, the defeat's window closes and the person is back on the map screen, the land
+// untaken; a bound shorter than the grace quits the game at the bound.
+TEST(GameHarnessTest, ABattleLeftByTheScriptEnds)
+{
+    struct Case
+    {
+        DWORD grace;
+        DWORD bound;
+        bool start;
+        const char* error;
+        bool running;
+    };
+    const Case cases[] = {
+        {2000, 0, false, "a battle waited for its start after the script; the harness quit the game", false},
+        {2000, 30000, false, "a battle went on after the script; the harness ended it", true},
+        {2000, 30000, true, "a battle went on after the script; the harness ended it", true},
+        {30000, 2000, false, "the game went on after the script; the harness quit it", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.bound) + (c.start ? " started" : " waiting"));
+        GameHarness::Setup setup;
+        setup.options.newGame = true;
+        setup.files = {{"Data/HarnessBattle.dat", NewGamePreferences{}.Record("HarnessBattle")}};
+        setup.grace = c.grace;
+        setup.bound = c.bound;
+        GameHarness game(setup);
+        ASSERT_TRUE(game.IsRunning()) << game.Failure();
+        Player* person = Session::Current()->GetCurrentPlayer();
+        ASSERT_TRUE(person && person->IsHuman() && person->GetLocation());
+        Land* target = nullptr;
+        for (Land* land : Map::Current()->GetLands())
+            if (!target && !land->GetOwner() && !land->GetFortress() &&
+                person->GetLocation()->IsNeighbor(land))
+                target = land;
+        ASSERT_NE(target, nullptr);
+        // A garrison that holds out beyond the grace.
+        target->GetGuard().ClearToWorld();
+        ASSERT_NE(target->GetGuard().FindByName("Militia"), nullptr);
+        target->GetGuard().FindByName("Militia")->SetCount(200);
+        Session::SetSelectedLand(target);
+        Action* attack = MapScreen::Current()->FindAction("Attack");
+        ASSERT_NE(attack, nullptr);
+
+        std::string script = "0 wait @AttackDialog 2000\n+100 key 13\n+0 wait @BattleScreen 2000\n";
+        if (c.start)
+            script += "+100 tap @BattleScreen.ButtonsFrame.StartButton\n+1000 key 16\n";
+        const DWORD before = game.Clock();
+        std::string error;
+        EXPECT_FALSE(game.PlayDuring(
+            script, [&] { attack->ExecuteNoArg(); }, error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(game.IsRunning(), c.running);
+        EXPECT_LT(game.Clock() - before, 40000u);
+        if (!c.running)
+            continue;
+        EXPECT_EQ(Battle::Current(), nullptr);
+        ASSERT_NE(MapScreen::Current(), nullptr);
+        EXPECT_TRUE(MapScreen::Current()->IsOpen());
+        EXPECT_NE(Player::OwnerOf(target), person);
+    }
 }
 
 // Fixture documents alone make a program folder too; without a world the start-up stops and the

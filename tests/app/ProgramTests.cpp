@@ -423,6 +423,37 @@ TEST_F(ProgramTest, TheProgramsStartTheGame)
         }
 }
 
+// A program folder with nothing to play ends the game at once, and the exit code says it failed:
+// without archives silently, with archives that hold no world naming what is missing.
+TEST_F(ProgramTest, AFolderWithoutAWorldEndsTheProgramWithAFailure)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<std::string> archives;
+        const char* error;
+    } cases[] = {
+        {"no-archive", {}, ""},
+        {"no-world", {"Marchfeud.wad"}, "there is no world in the archives"},
+    };
+    for (const auto& test : cases)
+    {
+        const std::filesystem::path folder = scratch.Path() / test.what;
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(ProgramPath("marchfeud"), folder / "marchfeud");
+        for (const std::string& archive : test.archives)
+            std::filesystem::copy_file(std::filesystem::path(MARCHFEUD_PROGRAM_DIR) / archive,
+                                       folder / archive);
+        ToolOutcome outcome =
+            RunTool((folder / "marchfeud").string().c_str(), scratch, {"--headless", "--quit-after", "1"});
+        EXPECT_EQ(outcome.exitCode, 1) << test.what;
+        if (test.error[0])
+            EXPECT_NE(outcome.error.find(test.error), std::string::npos) << test.what << outcome.error;
+        else
+            EXPECT_EQ(outcome.error, "") << test.what;
+    }
+}
+
 // --log writes a line with the virtual time for each step of the script; --kill-at-file-call ends
 // the process as a kill would before that file call, leaving the log as far as it got.
 TEST_F(ProgramTest, TheLogAndTheKillAtAFileCall)

@@ -74,7 +74,8 @@ TEST_F(WinMainTest, WithoutArchivesTheGameEndsSilentlyAfterItsFirstEvent)
         std::u16string line = words;
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
-        EXPECT_EQ(WinMain(nullptr, nullptr, line.data(), SW_SHOW), 0);
+        // Silent, yet the exit code tells the caller nothing was played.
+        EXPECT_EQ(WinMain(nullptr, nullptr, line.data(), SW_SHOW), 1);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_TRUE(host.Messages().empty());

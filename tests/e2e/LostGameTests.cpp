@@ -1,9 +1,11 @@
 // The game lost end to end: the person against three computer rulers on Fenreach, played through
 // the program's screens and dialogs one human turn per run (WholeGameDriver): the realm looked at
 // through its dialogs, the console opened from the preferences and used to cheat, the neighbours
-// dealt with by each act of diplomacy, and the game given up by "Surrender". Each run's script is
-// written from the state the run before logged at the turn's start; two plays of the game give the
-// same logs, pictures and saves.
+// dealt with by each act of diplomacy, a computer's offer of alliance accepted on its report card
+// and the alliance ended, and the game given up by "Surrender" (an attack a ruler at war brings is
+// met by defending the land). Each run's script is written from the state the run before logged at the turn's
+// start (and from rehearsals of the turn, for what the computers' turns bring); two plays of the
+// game give the same logs, pictures and saves.
 
 #include "tests/e2e/PlayOutputs.h"
 #include "tests/e2e/WholeGameDriver.h"
@@ -18,6 +20,8 @@ namespace
 {
 // The longest the computers' turns between two of the person's may take, in the run's own time.
 constexpr int Rounds = 120000;
+// How often the realm's status is looked at in the turn before the rival offers its alliance.
+constexpr int FirstLooks = 6;
 const std::string Buttons = "MapScreen.SummaryBar.ButtonsFrame.";
 
 // The first land of the list that the player's lands touch and `owner` holds ("free"; any other
@@ -38,14 +42,102 @@ void Envoys(TurnScript& turn, const std::string& land)
     turn.Tap("land:" + land).Tap(Buttons + "DiplomacyButton").Wait("DiplomacyDialog", 3000);
 }
 
-// A question of the message box (pictured unless `shot` is empty) answered yes (Return) and the
-// next human turn waited for: the act asked about ends the turn.
-void YesEndsTurn(TurnScript& turn, const std::string& shot)
+// A question of the message box (pictured unless `shot` is empty) answered yes (Return): the act
+// asked about ends the turn.
+void YesEnds(TurnScript& turn, const std::string& shot)
 {
     turn.Wait("MessageBox", 3000);
     if (!shot.empty())
         turn.Shot(shot);
-    turn.Key(13).Wait("TurnDialog", Rounds);
+    turn.Key(13);
+}
+
+// "End turn" and its question answered yes.
+void Ends(TurnScript& turn)
+{
+    turn.Tap("MapScreen.SideBar.TurnButton")
+        .Wait("MessageBox", 2000)
+        .Tap("MessageBox.ButtonsFrame.YesButton");
+}
+
+// The forms the computers' turns open for the person, in the order the log shows them between the
+// end of the person's turn and the start of the next: an attack on the person's land asks whether
+// to defend it, the battle is fought on the battle screen (or watched in the battle dialog), and
+// its result is told.
+std::vector<std::string> Interruptions(const WholeGameLog& log, const std::string& person)
+{
+    std::vector<std::string> forms;
+    bool ended = false;
+    for (const std::string& line : log.Lines())
+    {
+        if (line.rfind("script stopped", 0) == 0)
+            break;
+        if (line.rfind("turn ", 0) == 0 && line.find(": " + person + " ") != std::string::npos)
+        {
+            if (ended)
+                break;
+            ended = line.find(": " + person + " ends") != std::string::npos;
+        }
+        if (!ended || line.rfind("form shown ", 0) != 0)
+            continue;
+        const std::string form = line.substr(11);
+        if (form == "DefendDialog" || form == "BattleDialog" || form == "BattleScreen" ||
+            form == "VictoryDialog" || form == "DefeatDialog" || form == "MessageBox")
+            forms.push_back(form);
+    }
+    return forms;
+}
+
+// The person's answer to a form the computers' turns opened: the land defended, the battle
+// started, the result or the message closed.
+void Answer(TurnScript& turn, const std::string& form, size_t index)
+{
+    if (form == "DefendDialog")
+        turn.Wait(form, Rounds).Shot("defend").Tap("DefendDialog.BottomFrame.ButtonsFrame.AcceptButton");
+    else if (form == "BattleDialog")
+        turn.Wait(form, 3000).Tap("BattleDialog.BottomFrame.ButtonsFrame.StartButton");
+    else if (form == "BattleScreen")
+        turn.Wait(form, 3000).Shot("defence").Tap("BattleScreen.ButtonsFrame.StartButton");
+    else
+        turn.Wait(form, Rounds).Shot("answer-" + std::to_string(index + 1) + "-" + form).Key(13);
+}
+
+// A turn's script up to the act that ends it, finished: the forms the computers' turns open
+// answered and the next human turn waited for.
+struct Ending
+{
+    TurnScript script;
+    // The cards of the next turn's report, page by page, when the turn was rehearsed.
+    std::vector<std::vector<std::string>> report;
+};
+
+// Rehearsed (when asked) until the turn plays through to the next one's report, each form the
+// computers' turns opened answered.
+Ending Finish(WholeGameDriver& driver, const TurnScript& body, const std::string& person, bool rehearse)
+{
+    std::vector<std::string> answers;
+    Ending ending{body, {}};
+    for (int rehearsal = 0;; ++rehearsal)
+    {
+        ending.script = body;
+        for (size_t index = 0; index < answers.size(); ++index)
+            Answer(ending.script, answers[index], index);
+        ending.script.Wait("TurnDialog", Rounds);
+        if (!rehearse || rehearsal == 4)
+            break;
+        TurnScript peek = ending.script;
+        const WholeGameLog log = driver.Rehearse(peek.Key(13).Wait("ReportDialog", 2000).Close());
+        const std::vector<std::string> seen = Interruptions(log, person);
+        if (log.Count("wait @TurnDialog: active") >= 2)
+        {
+            ending.report = log.LastReport(person);
+            break;
+        }
+        if (seen.size() <= answers.size())
+            break;
+        answers = seen;
+    }
+    return ending;
 }
 
 // Runs the turn's script, closing the program after it.
@@ -72,6 +164,35 @@ std::string LandOf(const WholeGameLog::TurnState& state, const std::string& play
     for (const WholeGameLog::LandState& land : state.lands)
         if (land.owner == player)
             return land.id;
+    return "";
+}
+
+// Whether a land of the other player touches one of the player's.
+bool Touches(const WholeGameLog::TurnState& state, const std::string& player, const std::string& other)
+{
+    for (const WholeGameLog::LandState* land : state.Borders(player))
+        if (land->owner == other)
+            return true;
+    return false;
+}
+
+// The level of the two players' relation in the first state the log notes after the player's turn
+// ended ("state: relation A, with B, level ID, rating R" at the next ruler's turn start); "" when
+// it notes none.
+std::string LevelAfter(const WholeGameLog& log, const std::string& player, const std::string& other)
+{
+    bool ended = false;
+    for (const std::string& line : log.Lines())
+    {
+        ended =
+            ended || (line.rfind("turn ", 0) == 0 && line.find(": " + player + " ends") != std::string::npos);
+        if (!ended || line.rfind("state: relation ", 0) != 0 || line.find(player) == std::string::npos ||
+            line.find(other) == std::string::npos)
+            continue;
+        const size_t level = line.find(", level ");
+        return level == std::string::npos ? ""
+                                          : line.substr(level + 8, line.find(',', level + 8) - level - 8);
+    }
     return "";
 }
 
@@ -117,8 +238,11 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
     // Turn 1: the person's sheet from the new-game menu; the realm's status and the production of
     // the home land, selected at start; the console allowed by the preferences and opened from the
     // game menu, a command typed on the hardware keys and one on the on-screen keyboard (the
-    // statistics), then the treasury set by a command, which marks the person as a cheat.
-    WholeGameDriver::Choice choice{"Galdhaven", "Teodor", "", 0};
+    // statistics), then the treasury and the field army set by commands, which mark the person as
+    // a cheat. The person serves the realm of two of the computers, and the army makes the person
+    // stronger than either: the two things a computer's council likes in a neighbour it would ally
+    // with.
+    WholeGameDriver::Choice choice{"Wendmere", "Nim", "", 0};
     choice.sheet = true;
     TurnScript turn = driver.NewGame(choice);
     turn.Menu("Status").Glance("", "StatusDialog", "status");
@@ -143,9 +267,11 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
     turn.Shot("statistics")
         .Type("disconnect")
         .Key(13)
-        .Type("connect Teodor")
+        .Type("connect Nim")
         .Key(13)
-        .Type("stock Crowns 20000");
+        .Type("stock Crowns 20000")
+        .Key(13)
+        .Type("campaign Elite 100");
     turn.Key(13).Shot("console").Key(27).Wait("MapScreen", 3000);
     turn.EndTurn(Rounds);
     if (!Play(driver, turn))
@@ -155,20 +281,35 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
     if (players.size() < 3)
         return PlayOutputs::Keep(driver.Outputs());
     const std::string person = players.front();
-    // The first rival in the relations dialog is courted with gifts and offered an alliance (ended
-    // when it is accepted); the next rival not at war with the person is sent a declaration of war
-    // and then offered peace.
-    const std::string rival = players[1];
-    std::string enemy = players[2];
+    // The rival courted with gifts: the first ruler of the person's realm (who starts on friendly
+    // terms) whose land touches the person's. Once its esteem allows, it offers an alliance on a
+    // report card, where the person accepts and, from the card's diplomacy dialog, ends it at once;
+    // then the person offers it anew. Another ruler not at war with the person is sent a
+    // declaration of war, then offered peace, then sent a demand.
+    std::string rival;
+    {
+        const WholeGameLog::TurnState first = driver.LastLog().LastStart(person);
+        for (const WholeGameLog::LandState* land : first.Borders(person))
+            if (const WholeGameLog::RelationState* relation = first.Relation(person, land->owner);
+                rival.empty() && relation && relation->level == "Friendly")
+                rival = land->owner;
+    }
+    EXPECT_NE(rival, "") << "a friendly ruler next to the person";
+    if (rival.empty())
+        return PlayOutputs::Keep(driver.Outputs());
+    std::string enemy;
 
-    // Each later turn: its report pictured, a card that asks a question answered yes on the card,
-    // then what the step does, which ends the turn with an act of diplomacy (or "End turn").
+    // Each later turn: its report pictured, then what the step does, up to the act of diplomacy
+    // (or "End turn") that ends the turn; a turn whose next report is read, or which a ruler at war
+    // with the person may interrupt with an attack, is rehearsed first.
     enum class Step
     {
         Explore,
         Court,
+        Wait,
+        Accept,
         Ally,
-        Breakup,
+        Answered,
         War,
         Peace,
         Demand,
@@ -177,8 +318,10 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
     Step step = Step::Explore;
     WholeGameLog::TurnState before;
     int gifts = 0;
-    bool surrendered = false;
+    int waits = 0;
     bool gifted = false;
+    // The report of the turn's start, as the rehearsal of the turn before showed it.
+    std::vector<std::vector<std::string>> report;
     for (;;)
     {
         const WholeGameLog log = driver.LastLog();
@@ -186,44 +329,34 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
         EXPECT_EQ(state.turn, driver.Runs() + 1);
         const WholeGameLog::PlayerState* me = state.Player(person);
         const WholeGameLog::RelationState* withRival = state.Relation(person, rival);
-        // Of the other two rivals, the one to declare war on (chosen when the war is declared).
-        const WholeGameLog::RelationState* withEnemy = state.Relation(person, enemy);
-        if (!me || !withRival || !withEnemy || me->gone)
+        if (!me || !withRival || me->gone)
         {
             ADD_FAILURE() << "turn " << state.turn << " lacks the person's state";
             break;
         }
-        // The report of the turn's start, which answers the act of the turn before, comes only once
-        // the turn dialog closes: a rehearsal of the turn's start reads it.
-        std::vector<std::vector<std::string>> report;
-        if (step == Step::Breakup || step == Step::Demand || step == Step::Surrender)
-        {
-            TurnScript look = driver.Resume();
-            report = driver.Rehearse(look.Close()).LastReport(person);
-        }
-        size_t page = 0;
         // What the act of the turn before did, as the turn's start shows it.
+        size_t page = 0;
         if (gifted)
         {
             EXPECT_GT(withRival->rating, before.Relation(person, rival)->rating)
                 << "a gift raises the esteem";
             gifted = false;
         }
-        if (step == Step::Court)
+        if (step == Step::Court && (withRival->rating >= 80 || gifts >= 6))
         {
-            if (withRival->rating >= 80 || gifts >= 12)
-            {
-                EXPECT_GE(withRival->rating, 80) << "twelve gifts win the rival's esteem";
-                step = Step::Ally;
-            }
+            EXPECT_GE(withRival->rating, 80) << "gifts win the rival's esteem";
+            step = Step::Wait;
         }
-        else if (step == Step::War && before.Relation(person, rival)->level == "Alliance")
+        else if (step == Step::Ally)
         {
+            EXPECT_EQ(LevelAfter(log, person, rival), "Alliance") << "the offer accepted on its card";
             EXPECT_EQ(withRival->level, "Friendly") << "an ended alliance falls to friendship";
+            EXPECT_GE(withRival->rating, 80) << "the esteem outlasts the alliance";
         }
         else if (step == Step::Peace)
         {
-            EXPECT_EQ(withEnemy->level, "War") << "the declaration of war";
+            const WholeGameLog::RelationState* withEnemy = state.Relation(person, enemy);
+            EXPECT_TRUE(withEnemy && withEnemy->level == "War") << "the declaration of war";
         }
         else if (step == Step::Demand)
         {
@@ -235,13 +368,19 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
             EXPECT_NE(Card(report, {"AcceptDemandCard", "RejectDemandCard"}, page), "")
                 << "the answer to the demand";
         }
+        bool threatened = false;
+        for (const WholeGameLog::RelationState& relation : state.relations)
+            if ((relation.player == person || relation.with == person) && relation.level == "War")
+                threatened = true;
         turn = driver.Resume();
+        Step next = step;
         switch (step)
         {
         case Step::Explore:
             // The lands, the help, the preferences, the field army's transfer at home, a scout to
-            // an unfortified neighbour (sent nowhere); the relations, a declaration of war asked
-            // and refused, and the first gift.
+            // an unfortified neighbour (sent nowhere); the relations, a declaration of war on the
+            // first ruler listed asked and refused, and a gift sent to that ruler instead (which
+            // keeps a hostile neighbour from sinking into war for a while).
             EXPECT_TRUE(me->cheat) << "the console's command marks the person";
             EXPECT_GT(me->money, 15000) << "the treasury set by the console";
             turn.Glance("MapScreen.SideBar.ExpandButton", "LandsDialog", "lands");
@@ -263,65 +402,90 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
                 .Wait("GiftDialog", 3000)
                 .Shot("gift")
                 .Tap("GiftDialog.BottomFrame.ButtonsFrame.AcceptButton");
-            YesEndsTurn(turn, "gift-asked");
-            ++gifts;
-            gifted = true;
-            step = Step::Court;
+            YesEnds(turn, "gift-asked");
+            next = Step::Court;
             break;
         case Step::Court:
-            // A gift a turn until the rival's esteem allows an alliance.
-            FirstRival(turn, state, person, "");
+            // A gift a turn to the rival until its esteem allows an alliance.
+            Envoys(turn, LandOf(state, rival));
             turn.Tap("DiplomacyDialog.GiftButton")
                 .Wait("GiftDialog", 3000)
                 .Tap("GiftDialog.BottomFrame.ButtonsFrame.AcceptButton");
-            YesEndsTurn(turn, "gift-" + std::to_string(++gifts));
+            YesEnds(turn, "gift-" + std::to_string(++gifts));
             gifted = true;
             break;
-        case Step::Ally:
-            FirstRival(turn, state, person, "");
-            turn.Shot("esteemed").Tap("DiplomacyDialog.AllianceButton");
-            YesEndsTurn(turn, "alliance");
-            step = Step::Breakup;
+        case Step::Wait:
             break;
-        case Step::Breakup:
+        case Step::Accept:
         {
-            // The rival's answer, whose card opens the diplomacy dialog; an alliance is ended at once,
-            // a refusal leaves the turn to the war.
+            // The rival's offer is accepted on its card, which leaves the turn running; tapped
+            // again, the card opens the diplomacy dialog, where the new alliance is ended.
+            const std::string offer = Card(report, {"ProposeAllianceCard"}, page);
+            EXPECT_NE(offer, "") << "the rival's offer";
+            TapCard(turn, offer, page);
+            turn.Wait("MessageBox", 3000)
+                .Shot("offer-asked")
+                .Key(13)
+                .Wait("ReportDialog", 3000)
+                .Shot("offer-accepted")
+                .Tap("ReportDialog." + offer)
+                .Wait("DiplomacyDialog", 3000)
+                .Shot("allied")
+                .Tap("DiplomacyDialog.BreakupButton");
+            YesEnds(turn, "breakup");
+            next = Step::Ally;
+            break;
+        }
+        case Step::Ally:
+            Envoys(turn, LandOf(state, rival));
+            turn.Shot("esteemed").Tap("DiplomacyDialog.AllianceButton");
+            YesEnds(turn, "alliance");
+            next = Step::Answered;
+            break;
+        case Step::Answered:
+        {
+            // The rival's answer, whose card opens the diplomacy dialog; the turn goes on to the
+            // war.
             const std::string answer = Card(report, {"AcceptAllianceCard", "RejectAllianceCard"}, page);
             EXPECT_NE(answer, "") << "the answer to the alliance";
+            if (answer == "AcceptAllianceCard")
+            {
+                EXPECT_EQ(withRival->level, "Alliance") << "the alliance accepted";
+            }
             if (!answer.empty())
             {
                 TapCard(turn, answer, page);
-                turn.Wait("DiplomacyDialog", 3000).Shot("alliance-answered");
+                turn.Wait("DiplomacyDialog", 3000)
+                    .Shot("alliance-answered")
+                    .Key(27)
+                    .Wait("ReportDialog", 3000)
+                    .Key(27)
+                    .Wait("MapScreen", 3000);
             }
-            step = Step::War;
-            if (withRival->level == "Alliance")
-            {
-                turn.Tap("DiplomacyDialog.BreakupButton");
-                YesEndsTurn(turn, "breakup");
-                break;
-            }
-            if (!answer.empty())
-                turn.Key(27).Wait("ReportDialog", 3000).Key(27).Wait("MapScreen", 3000);
         }
             [[fallthrough]];
         case Step::War:
-            for (size_t other = players.size(); other-- > 2;)
-                if (const WholeGameLog::RelationState* relation = state.Relation(person, players[other]);
-                    relation && relation->level != "War")
-                    enemy = players[other];
-            withEnemy = state.Relation(person, enemy);
-            EXPECT_NE(withEnemy->level, "War") << "a rival not at war with the person";
+            // The enemy: a ruler not at war with the person, best one whose lands keep away from the
+            // person's (its troops cannot reach them).
+            for (bool away : {false, true})
+                for (size_t other = players.size(); other-- > 1;)
+                    if (const WholeGameLog::RelationState* relation = state.Relation(person, players[other]);
+                        players[other] != rival && relation && relation->level != "War" &&
+                        (!away || !Touches(state, person, players[other])))
+                        enemy = players[other];
+            EXPECT_NE(enemy, "") << "a ruler not at war with the person";
+            if (enemy.empty())
+                enemy = players[1] == rival ? players[2] : players[1];
             Envoys(turn, LandOf(state, enemy));
             turn.Tap("DiplomacyDialog.WarButton");
-            YesEndsTurn(turn, "war");
-            step = Step::Peace;
+            YesEnds(turn, "war");
+            next = Step::Peace;
             break;
         case Step::Peace:
             Envoys(turn, LandOf(state, enemy));
             turn.Shot("at-war").Tap("DiplomacyDialog.PeaceButton");
-            YesEndsTurn(turn, "peace");
-            step = Step::Demand;
+            YesEnds(turn, "peace");
+            next = Step::Demand;
             break;
         case Step::Demand:
             // The enemy's answer to the peace offer is on the report's cards.
@@ -330,17 +494,57 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
                 .Wait("DemandDialog", 3000)
                 .Shot("demand")
                 .Tap("DemandDialog.BottomFrame.ButtonsFrame.AcceptButton");
-            YesEndsTurn(turn, "demand-asked");
-            step = Step::Surrender;
+            YesEnds(turn, "demand-asked");
+            next = Step::Surrender;
             break;
         case Step::Surrender:
             turn.Menu("Surrender").Wait("MessageBox", 2000).Tap("MessageBox.ButtonsFrame.YesButton");
             turn.Wait("MainScreen", 5000).Shot("defeat");
-            surrendered = true;
             break;
         }
         before = state;
-        if (!Play(driver, turn) || surrendered)
+        if (step == Step::Surrender)
+        {
+            (void)Play(driver, turn);
+            break;
+        }
+        Ending ending{turn, {}};
+        if (step == Step::Wait)
+        {
+            // The rival's council draws its choices from the clock at its turn's start, so how long
+            // the person's turn lasts decides whether it offers the alliance now: rehearsals of the
+            // turn, with the realm's status looked at a number of times before it ends, find a
+            // length after which the next turn's report brings the offer (the search starts with
+            // the number that served when this game was written). Without one the turn ends at
+            // once and the next turn tries again.
+            for (int looks : {FirstLooks, 0, 1, 2, 3, 4, 5})
+            {
+                TurnScript body = turn;
+                for (int look = 0; look < looks; ++look)
+                    body.Menu("Status").Wait("StatusDialog", 3000).Key(27).Wait("MapScreen", 3000);
+                Ends(body);
+                Ending tried = Finish(driver, body, person, true);
+                if (looks == 0 || Card(tried.report, {"ProposeAllianceCard"}, page) != "")
+                    ending = tried;
+                if (Card(tried.report, {"ProposeAllianceCard"}, page) != "")
+                {
+                    next = Step::Accept;
+                    break;
+                }
+            }
+            if (next == Step::Wait && ++waits >= 4)
+            {
+                ADD_FAILURE() << "the rival offers no alliance";
+                next = Step::Ally;
+            }
+        }
+        else
+            ending = Finish(driver, turn, person,
+                            threatened || next == Step::Answered || next == Step::Demand ||
+                                next == Step::Surrender);
+        report = ending.report;
+        step = next;
+        if (!Play(driver, ending.script))
             break;
     }
     const WholeGameLog log = driver.LastLog();

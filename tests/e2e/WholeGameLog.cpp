@@ -130,6 +130,18 @@ WholeGameLog::TurnState WholeGameLog::LastStart(const std::string& player) const
                 land.neighbors.push_back(id);
             state.lands.push_back(land);
         }
+        else if (StartsWith(line, "state: fortress "))
+        {
+            for (LandState& land : state.lands)
+                if (land.id == Field(line, "fortress"))
+                {
+                    land.blueprint = Field(line, "blueprint");
+                    land.integrity = Number(line, "integrity");
+                    land.store = Field(line, "store");
+                    land.supplied = line.find(", supplied") != std::string::npos;
+                    land.first = line.find(", first") != std::string::npos;
+                }
+        }
         else if (StartsWith(line, "state: relation "))
             state.relations.push_back(
                 {Field(line, "relation"), Field(line, "with"), Field(line, "level"), Number(line, "rating")});

@@ -1,8 +1,8 @@
 #pragma once
 
 // A run's log (--log) as the whole-game driver reads it: the lines without their times, and the
-// state the game noted at the last start of a player's turn ("state: player ...", "state: land ..."
-// and "state: relation ..." lines after "turn N: NAME starts").
+// state the game noted at the last start of a player's turn ("state: player ...", "state: land ...",
+// "state: fortress ..." and "state: relation ..." lines after "turn N: NAME starts").
 
 #include <string>
 #include <vector>
@@ -29,6 +29,14 @@ public:
         int garrison = 0;
         bool fortress = false;
         std::vector<std::string> neighbors;
+        // Its fortress's ("state: fortress ..."): the blueprint's id, how far the works stand
+        // (percent), the supplies stored for them ("Timber=5 Stone=2", "nothing"), and whether it is
+        // supplied at every turn start, and first.
+        std::string blueprint;
+        int integrity = 0;
+        std::string store;
+        bool supplied = false;
+        bool first = false;
     };
     // How two players stand ("state: relation ..."): the diplomacy level's id and the rating.
     struct RelationState

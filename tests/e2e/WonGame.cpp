@@ -13,6 +13,8 @@ namespace
 {
 // The longest the computers' turns between two of the person's may take, in the run's own time.
 constexpr int Rounds = 120000;
+// The fortress the person orders: timber stakes and towers, cheap and quick to raise.
+const std::string Blueprint = "Palisade";
 
 // The lands worth an attack: the ruler's lands next to the person's, the field army more than
 // twice their garrison, by garrison. Free lands cost troops and money that the war needs.
@@ -53,8 +55,9 @@ void Attack(TurnScript& turn, const std::string& land, bool check, bool onScreen
         turn.Tap("BattleDialog.BottomFrame.ButtonsFrame.StartButton");
 }
 
-// The person's fortress shown on the battle screen, its works' options and its supplies'
-// allocation looked at there, and back to the map.
+// The person's fortress shown on the battle screen; its works' options changed there (supplied
+// before any other fortress), and a unit of the treasury's timber moved into the works' store;
+// back to the map.
 void VisitFortress(TurnScript& turn, const std::string& land)
 {
     turn.Tap("land:" + land)
@@ -63,14 +66,38 @@ void VisitFortress(TurnScript& turn, const std::string& land)
         .Shot("fortress")
         .Tap("BattleScreen.ButtonsFrame.OptionsButton")
         .Wait("OptionsDialog", 3000)
+        .Tap("OptionsDialog.PriorityCheck")
         .Shot("options")
-        .Key(27)
+        .Tap("OptionsDialog.BottomFrame.ButtonsFrame.AcceptButton")
         .Wait("BattleScreen", 3000)
         .Tap("BattleScreen.ButtonsFrame.AllocateButton")
         .Wait("AllocateDialog", 3000)
+        .Tap("AllocateDialog.Timber.AllocSpin")
         .Shot("allocation")
-        .Key(27)
+        .Tap("AllocateDialog.BottomFrame.ButtonsFrame.AcceptButton")
         .Wait("BattleScreen", 3000)
+        .Tap("BattleScreen.ButtonsFrame.ShowMapButton")
+        .Wait("MapScreen", 3000);
+}
+
+// A fortress ordered for the person's land that has none: the blueprint chosen from the dialog's
+// list, the price paid; the fortress view of its foundation follows, over it the supplies the works
+// need, given as the dialog offers them; back to the map.
+void OrderFortress(TurnScript& turn, const std::string& land, const std::string& blueprint)
+{
+    turn.Tap("land:" + land)
+        .Tap("MapScreen.SummaryBar.ButtonsFrame.BuildCastleButton")
+        .Wait("FortressDialog", 3000)
+        .Tap("FortressDialog.Blueprints")
+        .Shot("blueprints")
+        .Tap("Blueprints.*." + blueprint)
+        .Shot("fortress-order")
+        .Tap("FortressDialog.BottomFrame.ButtonsFrame.AcceptButton")
+        .Wait("AllocateDialog", 3000)
+        .Shot("foundation-supplies")
+        .Tap("AllocateDialog.BottomFrame.ButtonsFrame.AcceptButton")
+        .Wait("BattleScreen", 3000)
+        .Shot("foundation")
         .Tap("BattleScreen.ButtonsFrame.ShowMapButton")
         .Wait("MapScreen", 3000);
 }
@@ -213,9 +240,8 @@ bool Won(const WholeGameLog& log)
     return false;
 }
 
-// A spy sent to count the garrison of the land, and the scouts' success looked at; then the
-// robbery of the ruler's fortress treasury considered and left (it would end the turn).
-void Spy(TurnScript& turn, const std::string& scout, const std::string& fortress)
+// A spy sent to count the garrison of the land, and the scouts' success looked at.
+void Spy(TurnScript& turn, const std::string& scout)
 {
     turn.Tap("land:" + scout)
         .Tap("MapScreen.SummaryBar.ButtonsFrame.ScoutButton")
@@ -226,13 +252,22 @@ void Spy(TurnScript& turn, const std::string& scout, const std::string& fortress
         .Shot("scouted")
         .Key(13)
         .Wait("MapScreen", 3000);
-    if (!fortress.empty())
-        turn.Tap("land:" + fortress)
-            .Tap("MapScreen.SummaryBar.ButtonsFrame.RobberyButton")
-            .Wait("RobberyDialog", 3000)
-            .Shot("robbery")
-            .Key(27)
-            .Wait("MapScreen", 3000);
+}
+
+// The treasury of the ruler of the fortress robbed, which ends the turn once the question is
+// answered; the outcome's message looked at and closed.
+void Rob(TurnScript& turn, const std::string& fortress)
+{
+    turn.Tap("land:" + fortress)
+        .Tap("MapScreen.SummaryBar.ButtonsFrame.RobberyButton")
+        .Wait("RobberyDialog", 3000)
+        .Shot("robbery")
+        .Tap("RobberyDialog.BottomFrame.ButtonsFrame.AcceptButton")
+        .Wait("MessageBox", 3000)
+        .Tap("MessageBox.ButtonsFrame.YesButton")
+        .Wait("MessageBox", 3000)
+        .Shot("robbed")
+        .Key(13);
 }
 
 // What the driver chose for a turn, from the state at its start and its rehearsals.
@@ -240,8 +275,12 @@ struct Plan
 {
     // The land the second turn's spy counts ("" sends none).
     std::string scout;
-    // The land attacked; "" recruits troops for the field army.
+    // The person's land the second turn orders a fortress for ("" none).
+    std::string build;
+    // The land attacked; "" robs `rob`, or else recruits troops for the field army.
     std::string target;
+    // The foreign fortress whose ruler's treasury is robbed ("" none).
+    std::string rob;
     // Whether the attack dialog's quick check is ticked.
     bool check = false;
     // Whether the attack leaves the person alone: the hall of fame follows.
@@ -250,10 +289,10 @@ struct Plan
     std::vector<std::string> answers;
 };
 
-// The person's turn: what is looked at and done before the turn ends, then its end: the attack on
-// the target, or else troops recruited for the field army; the forms the battle and the computer's
-// turn open answered; the next turn's dialog waited for, or after the last ruler's fall, the hall
-// of fame.
+// The person's turn: what is looked at and done before the turn ends (in the second, a fortress
+// ordered), then its end: the attack on the target, or else the robbery, or else troops recruited
+// for the field army; the forms the battle and the computer's turn open answered; the next turn's
+// dialog waited for, or after the last ruler's fall, the hall of fame.
 TurnScript Turn(WholeGameDriver& driver, const WholeGameLog::TurnState& state, const std::string& person,
                 const Plan& plan)
 {
@@ -270,17 +309,15 @@ TurnScript Turn(WholeGameDriver& driver, const WholeGameLog::TurnState& state, c
     else if (state.turn == 2)
     {
         if (!plan.scout.empty())
-        {
-            std::string fortress;
-            for (const WholeGameLog::LandState* land : state.Borders(person))
-                if (land->owner != "free" && land->fortress && fortress.empty())
-                    fortress = land->id;
-            Spy(turn, plan.scout, fortress);
-        }
+            Spy(turn, plan.scout);
         GuardLand(turn, location);
     }
+    if (!plan.build.empty())
+        OrderFortress(turn, plan.build, Blueprint);
     if (!plan.target.empty())
         Attack(turn, plan.target, plan.check, state.turn <= 1);
+    else if (!plan.rob.empty())
+        Rob(turn, plan.rob);
     else
         RecruitField(turn, location);
     for (size_t index = 0; index < plan.answers.size(); ++index)
@@ -295,7 +332,9 @@ TurnScript Turn(WholeGameDriver& driver, const WholeGameLog::TurnState& state, c
 } // namespace
 
 // In the second turn the spy goes to the first land next to the person's whose
-// rehearsal shows the scouts succeed. Each turn attacks the first land whose attack the rehearsal
+// rehearsal shows the scouts succeed; a fortress is ordered for the person's first land without
+// one, and unless an attack is worth it, the ruler of the first fortress next to the person's
+// lands is robbed. Each turn attacks the first land whose attack the rehearsal
 // shows won, or else recruits; then it is rehearsed again with each form that the battle and the
 // computer's turn opened answered, until it plays through to the person's next turn or to the hall
 // of fame.
@@ -314,12 +353,26 @@ PlayOutputs::Files WonGame::Play(const std::string& program, const std::string& 
         Plan plan;
         plan.check = !quick;
         if (reached == 2)
+        {
+            // A fortress for the person's first land without one; the ruler next door robbed.
+            for (const WholeGameLog::LandState& land : state.lands)
+                if (land.owner == person && !land.fortress && plan.build.empty())
+                    plan.build = land.id;
+            for (const WholeGameLog::LandState* land : state.Borders(person))
+                if (land->owner != "free" && land->fortress && plan.rob.empty())
+                    plan.rob = land->id;
+        }
+        // The scouts go first in the turn: their rehearsal needs nothing after them.
+        if (reached == 2)
             for (const WholeGameLog::LandState* land : state.Borders(person))
             {
-                plan.scout = land->id;
-                if (driver.Rehearse(Turn(driver, state, person, plan)).Has("form shown ScoutSuccessDialog"))
+                TurnScript scouting = driver.Resume();
+                Spy(scouting, land->id);
+                if (driver.Rehearse(scouting.Close()).Has("form shown ScoutSuccessDialog"))
+                {
+                    plan.scout = land->id;
                     break;
-                plan.scout.clear();
+                }
             }
         const std::vector<std::string> candidates =
             reached == 1 ? std::vector<std::string>{"Ingdale"} : Targets(state, person);
@@ -373,16 +426,50 @@ PlayOutputs::Files WonGame::Play(const std::string& program, const std::string& 
         // fell; troops recruited into an army that no battle touched meanwhile joined it.
         const WholeGameLog::PlayerState* then = before.Player(person);
         const WholeGameLog::PlayerState* now = state.Player(person);
+        // The home fortress keeps the options and the timber its visit gave it.
         if (reached == 1 && now)
         {
             EXPECT_GT(now->money, 1500);
+            const WholeGameLog::LandState* home = state.Land("Eldmouth");
+            EXPECT_TRUE(home && home->first && home->supplied);
+            EXPECT_NE(home ? home->store.find("Timber=") : std::string::npos, std::string::npos);
         }
         if (reached == 2 && then)
         {
             const WholeGameLog::LandState* guarded = state.Land(then->location);
             EXPECT_TRUE(guarded && (guarded->garrison > 0 || guarded->owner != person)) << then->location;
         }
-        if (plan.target.empty() && plan.answers.empty() && then && now)
+        // The fortress ordered was paid for and stands on its land, its works raised from the
+        // supplies given to them, unless the land fell.
+        if (reached == 2 && !plan.build.empty())
+        {
+            EXPECT_TRUE(log.Has("fortress " + Blueprint + " laid on " + plan.build + ", paid"));
+            const WholeGameLog::LandState* built = state.Land(plan.build);
+            EXPECT_TRUE(built) << plan.build;
+            if (built && built->owner == person)
+            {
+                EXPECT_EQ(built->blueprint, Blueprint);
+                EXPECT_GT(built->integrity, 0);
+            }
+        }
+        // The robbery filled the person's treasury from the ruler's, which the ruler's next turn
+        // shows: what the fortress, its supplies, the scouts and the robbers cost is paid with it.
+        if (reached == 2 && !plan.rob.empty() && plan.target.empty())
+        {
+            const WholeGameLog::LandState* robbed = before.Land(plan.rob);
+            const std::string victim = robbed ? robbed->owner : "";
+            const WholeGameLog::TurnState after = log.LastStart(victim);
+            const WholeGameLog::PlayerState* was = before.Player(victim);
+            const WholeGameLog::PlayerState* is = after.Player(victim);
+            const WholeGameLog::PlayerState* mine = after.Player(person);
+            EXPECT_TRUE(then && was && is && mine) << victim;
+            if (then && was && is && mine)
+            {
+                EXPECT_LT(is->money * 3, was->money * 2);
+                EXPECT_GT(mine->money, then->money);
+            }
+        }
+        if (plan.target.empty() && plan.rob.empty() && plan.answers.empty() && then && now)
         {
             EXPECT_GT(now->field, then->field);
         }

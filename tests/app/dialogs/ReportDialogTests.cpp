@@ -422,9 +422,9 @@ TEST_F(ReportDialogTest, ADiplomaticCardOpensTheDiplomacyDialog)
 
 // Offers answered on their cards. An oath binds to one ruler: while the person has another ally
 // the notice is "CantAllyTwice", while the sender has one "SenderAllied", and the offer stays
-// open. Accepted, the two are allies and the card says so (also when built again); a further tap
-// leads to the diplomacy dialog. Peace goes the same way; an offer from a ruler who has left the
-// game does nothing at all.
+// open. Accepted, the two are allies and the card says so in a line that fits it (also when built
+// again); a further tap leads to the diplomacy dialog. Peace goes the same way; an offer from a ruler who has
+// left the game does nothing at all.
 TEST_F(ReportDialogTest, OffersAreAnsweredOnTheirCards)
 {
     Start();
@@ -442,6 +442,11 @@ TEST_F(ReportDialogTest, OffersAreAnsweredOnTheirCards)
         report->BuildPages();
         auto* card = dynamic_cast<OfferCard*>(report->PageCards(0).at(0));
         std::string text = card && card->InfoLabel() ? card->InfoLabel()->ShownText() : "?";
+        // The answer's line fits its label, unclipped.
+        if (card && card->InfoLabel())
+        {
+            EXPECT_LE(card->InfoLabel()->TextWidth(0x7FFF), card->InfoLabel()->Width()) << text;
+        }
         report->DropCards();
         return text;
     };
@@ -510,6 +515,12 @@ TEST_F(ReportDialogTest, ADemandIsPaidOnItsCard)
         ReportCard* card = report->PageCards(0).at(0);
         const bool paid =
             card->FindChild("AcceptLabel")->IsVisible() && !card->FindChild("DemandLabel")->IsVisible();
+        // Either line stays inside the card.
+        for (const char* name : {"AcceptLabel", "DemandLabel"})
+            if (auto* label = dynamic_cast<Label*>(card->FindChild(name)))
+            {
+                EXPECT_LE(label->TopLeft().x + label->TextWidth(0x7FFF), card->Width()) << name;
+            }
         report->DropCards();
         return paid;
     };

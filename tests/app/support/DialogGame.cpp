@@ -31,6 +31,8 @@ DialogGame::DialogGame(const Setup& setup)
     game.height = setup.height;
     game.options.newGame = true;
     game.files = setup.files;
+    game.grace = setup.grace;
+    game.bound = setup.bound;
     game.files.push_back({"Data/DialogGame.dat", Preferences(setup.confirmEndTurn)});
     harness = std::make_unique<GameHarness>(game);
 }

@@ -33,6 +33,9 @@ public:
         bool confirmEndTurn = false;
         // Further fixture documents, packed beside the game's preferences.
         std::vector<std::pair<std::string, std::string>> files;
+        // What the harness lets go on after a script (GameHarness::Setup).
+        DWORD grace = GameHarness::Grace;
+        DWORD bound = 0;
     };
 
     explicit DialogGame(const Setup& setup);

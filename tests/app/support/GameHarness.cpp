@@ -2,10 +2,12 @@
 
 #include "app/GameHooks.h"
 #include "battle/core/Battle.h"
+#include "battle/units/BattleSide.h"
 #include "platform/host/WinWindows.h"
 #include "platform/wince/CeSystem.h"
 #include "ui/app/Application.h"
 #include "ui/forms/Form.h"
+#include "world/players/Player.h"
 
 namespace
 {
@@ -13,60 +15,157 @@ namespace
 constexpr WCHAR Title[] = u"Marchfeud";
 } // namespace
 
-// Closes the modal forms once the script is played out and they stayed open for Grace: a test whose
-// input never closes its window ends rather than running for ever. A battle left waiting for its
-// start (or paused) with no modal form open holds the game in its loop just as well: after Grace the
-// application shuts down, as a quit would.
+// Ends what holds the game in its loop once the script is played out (Done), so that a Play ends
+// whatever the script did. After the grace: the modal forms still open close; a battle left waiting
+// for its start (or paused) with no modal form open holds the game just as well, and the
+// application shuts down, as a quit would. With a bound, a battle still fighting (or waiting) after
+// the grace ends instead as the person's retreat ends it, its side giving up (the invader's when no
+// person fights), which the battle takes on its next tick, paused or not; and `bound` after the
+// script's end the application shuts down, whatever still holds it (a chain of battles and windows
+// the game opens by itself), during a Play. Every time is the virtual clock's, so a run replays
+// alike.
+//
+// A modal form holds the game only while it is open: one that an action of its own closed, and whose
+// loop has not returned yet because the action goes on (the attack dialog's acceptance runs the
+// battle inside it), holds nothing, and closing it again would change nothing.
 class GameHarness::Watchdog : public HostService
 {
 public:
-    explicit Watchdog(const HostScript& script) : script(script) {}
+    Watchdog(const HostScript& script, DWORD grace, DWORD bound) : script(script), grace(grace), bound(bound)
+    {
+    }
 
     DWORD DueIn(DWORD now) override
     {
-        Application* application = Application::Current();
-        if (!application || (application->ModalCount() == 0 && !BattleWaits()) || !script.Done())
+        // The script stays played out until the next Play, even when the game posts messages of
+        // its own afterwards (the queue is then not empty for a moment, and Done says no).
+        if (!done && script.Done())
         {
-            since = 0;
+            done = true;
+            doneAt = now;
+        }
+        Application* application = Application::Current();
+        if (!application || application->IsQuitting() || !done)
+        {
             armed = false;
             return NoDeadline;
+        }
+        DWORD due = NoDeadline;
+        if (bound != 0 && playing)
+            due = Left(now - doneAt, bound);
+        if (!OpenModal() && !BattleHolds())
+        {
+            armed = false;
+            return due;
         }
         if (!armed)
         {
             armed = true;
             since = now;
         }
-        const DWORD waited = now - since;
-        return waited >= Grace ? 0 : Grace - waited;
+        const DWORD left = Left(now - since, grace);
+        return left < due ? left : due;
     }
 
-    void Run(DWORD) override
+    void Run(DWORD now) override
     {
-        if (Application* application = Application::Current())
+        Application* application = Application::Current();
+        if (!application)
+            return;
+        if (bound != 0 && playing && now - doneAt >= bound)
         {
-            if (application->ModalCount() > 0)
-                application->CloseModalForms();
-            else
-                application->ShutDown();
+            Fire("the game went on after the script; the harness quit it");
+            application->ShutDown();
+            return;
+        }
+        const bool modal = OpenModal();
+        if (modal)
+        {
+            Fire("a modal window stayed open after the script; the harness closed it");
+            application->CloseModalForms();
+        }
+        if (bound != 0)
+        {
+            if (BattleSide* side = Retreating())
+            {
+                Fire("a battle went on after the script; the harness ended it");
+                side->GiveUp();
+            }
+        }
+        else if (!modal && BattleHolds())
+        {
+            Fire("a battle waited for its start after the script; the harness quit the game");
+            application->ShutDown();
         }
         armed = false;
-        fired = true;
     }
 
-    bool Fired() const { return fired; }
-    void Reset() { fired = false; }
+    // The first way the watchdog ended something since its Play started; empty when it did nothing.
+    const std::string& Fired() const { return fired; }
+    // A Play's script starts, or its Play returns.
+    void Start()
+    {
+        fired.clear();
+        armed = false;
+        done = false;
+        playing = true;
+    }
+    void Stop() { playing = false; }
 
 private:
-    static bool BattleWaits()
+    static DWORD Left(DWORD waited, DWORD limit) { return waited >= limit ? 0 : limit - waited; }
+
+    static bool OpenModal()
+    {
+        Application* application = Application::Current();
+        if (!application || application->ModalCount() == 0)
+            return false;
+        for (Form* form : application->Forms())
+            if (form->IsModal() && form->IsOpen())
+                return true;
+        return false;
+    }
+
+    // A battle of an attack that has not ended: waiting for its start or paused, or, with a bound,
+    // fighting too.
+    bool BattleHolds() const
     {
         const Battle* battle = Battle::Current();
-        return battle && !battle->HasEnded() && (!battle->IsStarted() || battle->IsPaused());
+        if (!battle || battle->HasEnded() || !battle->GetInvaderSide())
+            return false;
+        return bound != 0 || !battle->IsStarted() || battle->IsPaused();
+    }
+
+    // The side that gives up a battle that holds the game: the person's, or the invader's when no
+    // person fights; none when no battle holds it or its side gave up already.
+    BattleSide* Retreating() const
+    {
+        Battle* battle = Battle::Current();
+        if (!BattleHolds())
+            return nullptr;
+        const Player* invader = battle->GetInvader();
+        const Player* defender = battle->GetDefender();
+        const bool defends = defender && defender->IsHuman() && !(invader && invader->IsHuman());
+        BattleSide* side = defends ? battle->GetDefenderSide() : battle->GetInvaderSide();
+        return side && !side->HasGivenUp() ? side : nullptr;
+    }
+
+    void Fire(const char* what)
+    {
+        if (fired.empty())
+            fired = what;
     }
 
     const HostScript& script;
+    const DWORD grace;
+    const DWORD bound;
     DWORD since = 0;
+    DWORD doneAt = 0;
     bool armed = false;
-    bool fired = false;
+    bool done = false;
+    // The bound counts during a Play only (not during the start-up, say).
+    bool playing = false;
+    std::string fired;
 };
 
 GameHarness::GameHarness(const Setup& setup)
@@ -89,7 +188,7 @@ GameHarness::GameHarness(const Setup& setup)
     ScriptResolver::Install(&resolver);
     // The harness stops at Done itself; a failed step leaves the windows as they are.
     script.CloseOnFailure(false);
-    watchdog = std::make_unique<Watchdog>(script);
+    watchdog = std::make_unique<Watchdog>(script, setup.grace, setup.bound);
     backend.AddService(watchdog.get());
     hooks = std::make_unique<GameHooks>();
     game = std::make_unique<GameApplication>(setup.options, setup.log);
@@ -153,7 +252,7 @@ bool GameHarness::PlayDuring(const std::string& text, const std::function<void()
     }
     if (!script.Parse(text, width, height, error))
         return false;
-    watchdog->Reset();
+    watchdog->Start();
     script.Start(backend, backend.Now());
     if (call)
         call();
@@ -161,9 +260,10 @@ bool GameHarness::PlayDuring(const std::string& text, const std::function<void()
     while (!script.Done() && !App().IsQuitting())
         App().ProcessEvents();
     script.Stop();
+    watchdog->Stop();
     error = script.Failure();
-    if (error.empty() && watchdog->Fired())
-        error = "a modal window stayed open after the script; the harness closed it";
+    if (error.empty())
+        error = watchdog->Fired();
     if (error.empty() && !script.Done())
         error = "the application quit before the script was played out";
     return error.empty();

@@ -18,7 +18,8 @@
 //
 // A call that runs a modal window (PlayDuring) gets the script's input inside that window's own
 // loop. When the script is played out and the window is still open some time later (Grace), the
-// harness closes every modal form so that the test ends, and says so.
+// harness closes every modal form so that the test ends, and says so. A bound (Setup::bound) also
+// ends the battles and the game that go on by themselves after the script.
 //
 // The members are made in the order below and go in reverse, as the program's entry point does:
 // the hooks before the application, which goes first; the system object after the backend.
@@ -59,11 +60,24 @@ public:
         GameApplication::Options options = {};
         // Where the start-up's steps and the data's problems go; null: stderr.
         StartupLog* log = nullptr;
+        // How long after the script's last step a modal window may stay open, or a battle wait for
+        // its start, before the harness ends it (virtual milliseconds).
+        DWORD grace = Grace;
+        // A bound on the game time each Play takes once its script is played out (virtual
+        // milliseconds), for input that must end within a bounded time and replay alike (fuzzing);
+        // 0: none. With it a battle still fighting `grace` after the script's last step ends as the
+        // person's retreat ends it (the invader's side gives up when no person fights), and
+        // whatever still holds the game `bound` after the last step ends as a quit would.
+        DWORD bound = 0;
     };
 
     // How long after the script's last step a modal window may stay open before the harness
     // closes it (virtual milliseconds).
     static constexpr DWORD Grace = 60000;
+    // The times the fuzz targets that play a game give it after a script (Setup::grace and bound):
+    // a battle or a window the script left ends 5 s later, whatever still goes on a minute later.
+    static constexpr DWORD FuzzGrace = 5000;
+    static constexpr DWORD FuzzBound = 60000;
 
     explicit GameHarness(const Setup& setup);
     ~GameHarness();
