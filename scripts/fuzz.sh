@@ -78,7 +78,9 @@ for name in "${names[@]}"; do
     mkdir -p "$seeds"
     echo "fuzzing $name for ${seconds}s"
     from=$SECONDS
-    "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0 "$work" "$seeds" \
+    # An input that runs for two minutes hangs: the target stops on it as on any finding, rather
+    # than spending the pass's time (libFuzzer's own limit is twenty minutes an input).
+    "$target" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 -print_final_stats=0 "$work" "$seeds" \
         >"$work.log" 2>&1 || { tail -n 60 "$work.log"; exit 1; }
     if grep -q "disabled leak detection" "$work.log"; then
         echo "fuzz target $name stopped checking for leaks after each input"

@@ -88,20 +88,6 @@ std::vector<std::string> Interruptions(const WholeGameLog& log, const std::strin
     return forms;
 }
 
-// The person's answer to a form the computers' turns opened: the land defended, the battle
-// started, the result or the message closed.
-void Answer(TurnScript& turn, const std::string& form, size_t index)
-{
-    if (form == "DefendDialog")
-        turn.Wait(form, Rounds).Shot("defend").Tap("DefendDialog.BottomFrame.ButtonsFrame.AcceptButton");
-    else if (form == "BattleDialog")
-        turn.Wait(form, 3000).Tap("BattleDialog.BottomFrame.ButtonsFrame.StartButton");
-    else if (form == "BattleScreen")
-        turn.Wait(form, 3000).Shot("defence").Tap("BattleScreen.ButtonsFrame.StartButton");
-    else
-        turn.Wait(form, Rounds).Shot("answer-" + std::to_string(index + 1) + "-" + form).Key(13);
-}
-
 // A turn's script up to the act that ends it, finished: the forms the computers' turns open
 // answered and the next human turn waited for.
 struct Ending
@@ -121,7 +107,7 @@ Ending Finish(WholeGameDriver& driver, const TurnScript& body, const std::string
     {
         ending.script = body;
         for (size_t index = 0; index < answers.size(); ++index)
-            Answer(ending.script, answers[index], index);
+            WholeGameDriver::Answer(ending.script, answers[index], index);
         ending.script.Wait("TurnDialog", Rounds);
         if (!rehearse || rehearsal == 4)
             break;

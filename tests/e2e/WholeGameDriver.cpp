@@ -136,6 +136,20 @@ std::string WholeGameDriver::Registry() const
     return TempFolder::Read(scratch / "config/marchfeud/registry");
 }
 
+void WholeGameDriver::Answer(TurnScript& turn, const std::string& form, size_t index)
+{
+    // Forms the computers' turns open come after those turns, however long they take.
+    constexpr int Rounds = 120000;
+    if (form == "DefendDialog")
+        turn.Wait(form, Rounds).Shot("defend").Tap("DefendDialog.BottomFrame.ButtonsFrame.AcceptButton");
+    else if (form == "BattleDialog")
+        turn.Wait(form, 3000).Tap("BattleDialog.BottomFrame.ButtonsFrame.StartButton");
+    else if (form == "BattleScreen")
+        turn.Wait(form, 3000).Shot("defence").Tap("BattleScreen.ButtonsFrame.StartButton");
+    else
+        turn.Wait(form, Rounds).Shot("answer-" + std::to_string(index + 1) + "-" + form).Key(13);
+}
+
 WholeGameLog WholeGameDriver::LastLog() const
 {
     return WholeGameLog(scratch / ("run-" + std::to_string(runs) + ".log"));

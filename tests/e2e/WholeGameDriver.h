@@ -62,6 +62,11 @@ public:
     // The text of the preferences both programs keep in the config folder's registry file.
     std::string Registry() const;
 
+    // The person's answer to a form a battle or a computer's turn opened (as the run's log names
+    // it; `index` counts the answers of one run): the land defended, the battle started (in the
+    // battle dialog or on the battle screen), the result or the message closed.
+    static void Answer(TurnScript& turn, const std::string& form, size_t index);
+
 private:
     // A run's command line: headless on the screen with the options, the script and the log.
     std::vector<std::string> Arguments(const std::string& script, const std::string& log) const;

@@ -216,18 +216,6 @@ std::vector<std::string> Interruptions(const WholeGameLog& log, const std::strin
     return forms;
 }
 
-// The person's answer to a form the computer's turn opened: the land defended, the battle started,
-// the result or the message closed.
-void Answer(TurnScript& turn, const std::string& form, size_t index)
-{
-    if (form == "DefendDialog")
-        turn.Wait(form, Rounds).Shot("defend").Tap("DefendDialog.BottomFrame.ButtonsFrame.AcceptButton");
-    else if (form == "BattleDialog")
-        turn.Wait(form, 3000).Tap("BattleDialog.BottomFrame.ButtonsFrame.StartButton");
-    else
-        turn.Wait(form, Rounds).Shot("answer-" + std::to_string(index + 1) + "-" + form).Key(13);
-}
-
 // Whether the rehearsal's log shows the person's attack won: its battle's first result dialog, or
 // a land handed over without a battle.
 bool Won(const WholeGameLog& log)
@@ -321,7 +309,7 @@ TurnScript Turn(WholeGameDriver& driver, const WholeGameLog::TurnState& state, c
     else
         RecruitField(turn, location);
     for (size_t index = 0; index < plan.answers.size(); ++index)
-        Answer(turn, plan.answers[index], index);
+        WholeGameDriver::Answer(turn, plan.answers[index], index);
     if (plan.last)
         Triumph(turn);
     else
