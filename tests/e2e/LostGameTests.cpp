@@ -510,9 +510,10 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
                     body.Menu("Status").Wait("StatusDialog", 3000).Key(27).Wait("MapScreen", 3000);
                 Ends(body);
                 Ending tried = Finish(driver, body, person, true);
-                if (looks == 0 || Card(tried.report, {"ProposeAllianceCard"}, page) != "")
+                const bool offered = Card(tried.report, {"ProposeAllianceCard"}, page) != "";
+                if (looks == 0 || offered)
                     ending = tried;
-                if (Card(tried.report, {"ProposeAllianceCard"}, page) != "")
+                if (offered)
                 {
                     next = Step::Accept;
                     break;
