@@ -160,9 +160,10 @@ TurnScript HotseatGame(WholeGameDriver& driver)
     return script;
 }
 
-// The pictures of a run, each against its golden "front-NAME-SCREEN".
+// The pictures of a run of `program`, each against its golden "front-NAME-SCREEN" (the two
+// programs' tests run side by side, each with shot files of its own).
 void ExpectGoldens(const PlayOutputs::Files& outputs, int run, const std::vector<std::string>& names,
-                   const std::string& screen)
+                   const std::string& screen, const std::string& program)
 {
     for (const std::string& name : names)
     {
@@ -174,9 +175,9 @@ void ExpectGoldens(const PlayOutputs::Files& outputs, int run, const std::vector
         }
         const std::string golden = "front-" + name + "-" + screen;
         {
-            std::ofstream(GoldenPicture::ShotPath(golden), std::ios::binary) << shot->second;
+            std::ofstream(GoldenPicture::ShotPath(golden, program), std::ios::binary) << shot->second;
         }
-        EXPECT_EQ(GoldenPicture::Compare(golden), "") << golden;
+        EXPECT_EQ(GoldenPicture::Compare(golden, program), "") << golden;
     }
 }
 
@@ -222,10 +223,10 @@ void Play(const std::string& program, const Screen& screen)
     EXPECT_TRUE(std::filesystem::exists(driver.Folder() / "Thornmarch.sav"));
 
     const PlayOutputs::Files outputs = PlayOutputs::Keep(driver.Outputs());
-    ExpectGoldens(outputs, 1, {"start", "single"}, screen.upright);
-    ExpectGoldens(outputs, 1, {"map", "battle", "result", "second-turn"}, screen.name);
-    ExpectGoldens(outputs, 2, {"refused", "hotseat"}, screen.upright);
-    ExpectGoldens(outputs, 2, {"hotseat-turn"}, screen.name);
+    ExpectGoldens(outputs, 1, {"start", "single"}, screen.upright, program);
+    ExpectGoldens(outputs, 1, {"map", "battle", "result", "second-turn"}, screen.name, program);
+    ExpectGoldens(outputs, 2, {"refused", "hotseat"}, screen.upright, program);
+    ExpectGoldens(outputs, 2, {"hotseat-turn"}, screen.name, program);
     const auto restored = outputs.find("shots/run-2-restored.png");
     const auto chosen = outputs.find("shots/run-1-single.png");
     ASSERT_TRUE(restored != outputs.end() && chosen != outputs.end());

@@ -19,23 +19,27 @@ fs::path Golden(const std::string& name)
 {
     return fs::path(MARCHFEUD_GOLDEN_FOLDER) / (name + ".png");
 }
+
+// The build's file of the case's shot or difference: <name>[.<run>].<kind>.png.
+fs::path Output(const std::string& name, const std::string& run, const char* kind)
+{
+    return fs::path(MARCHFEUD_GOLDEN_OUTPUT) / (name + (run.empty() ? "" : "." + run) + "." + kind + ".png");
+}
 } // namespace
 
-std::string GoldenPicture::ShotPath(const std::string& name)
+std::string GoldenPicture::ShotPath(const std::string& name, const std::string& run)
 {
-    const fs::path output(MARCHFEUD_GOLDEN_OUTPUT);
     std::error_code failure;
-    fs::create_directories(output, failure);
-    const fs::path shot = output / (name + ".actual.png");
+    fs::create_directories(MARCHFEUD_GOLDEN_OUTPUT, failure);
+    const fs::path shot = Output(name, run, "actual");
     fs::remove(shot, failure);
-    fs::remove(output / (name + ".diff.png"), failure);
+    fs::remove(Output(name, run, "diff"), failure);
     return shot.string();
 }
 
-std::string GoldenPicture::Compare(const std::string& name)
+std::string GoldenPicture::Compare(const std::string& name, const std::string& run)
 {
-    const fs::path output(MARCHFEUD_GOLDEN_OUTPUT);
-    const fs::path shot = output / (name + ".actual.png");
+    const fs::path shot = Output(name, run, "actual");
     ScreenImage actual;
     if (!actual.ReadPng(shot.string()))
         return "the run wrote no picture " + shot.string();
@@ -56,7 +60,7 @@ std::string GoldenPicture::Compare(const std::string& name)
     }
     if (!present)
         return Golden(name).string() + " is missing; the screen is in " + shot.string();
-    const std::string diff = (output / (name + ".diff.png")).string();
+    const std::string diff = Output(name, run, "diff").string();
     ImageDifference::Marked(actual, expected).WritePng(diff);
     return std::to_string(difference.count) + " pixels differ within " +
            std::to_string(difference.box.Width()) + " x " + std::to_string(difference.box.Height()) + " at " +
