@@ -87,21 +87,6 @@ struct Options
     std::vector<std::string> archives;
 };
 
-bool ParseScreen(const std::string& text, int& width, int& height)
-{
-    const size_t x = text.find('x');
-    if (x == std::string::npos)
-        return false;
-    u32 w = 0;
-    u32 h = 0;
-    if (!CommandLine::ParseNumber(text.substr(0, x), 1024, w) ||
-        !CommandLine::ParseNumber(text.substr(x + 1), 1024, h) || w < 16 || h < 16)
-        return false;
-    width = int(w);
-    height = int(h);
-    return true;
-}
-
 // False with the reason in `error`.
 bool Parse(const std::vector<std::string>& args, Options& options, std::string& error)
 {
@@ -145,7 +130,7 @@ bool Parse(const std::vector<std::string>& args, Options& options, std::string& 
         bool good = true;
         invaderGiven = invaderGiven || option == "--character" || option == "--invader";
         if (option == "--screen")
-            good = ParseScreen(value, options.width, options.height);
+            good = CommandLine::ParseScreen(value, options.width, options.height);
         else if (option == "--ticks")
             good = CommandLine::ParseNumber(value, 100000, options.ticks);
         else if (option == "--turn-left")

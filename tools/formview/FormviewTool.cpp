@@ -9,7 +9,6 @@
 #include "ui/forms/Form.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -78,33 +77,6 @@ struct Options
     std::string land;
 };
 
-bool ParseCount(const char* text, u32& value)
-{
-    char* end = nullptr;
-    const unsigned long parsed = std::strtoul(text, &end, 10);
-    if (!*text || *end || text[0] == '-' || parsed > 1000000000ul)
-        return false;
-    value = u32(parsed);
-    return true;
-}
-
-bool ParseScreen(const std::string& text, int& width, int& height)
-{
-    const size_t x = text.find('x');
-    if (x == std::string::npos)
-        return false;
-    char* end = nullptr;
-    const long w = std::strtol(text.c_str(), &end, 10);
-    if (end != text.c_str() + x)
-        return false;
-    const long h = std::strtol(text.c_str() + x + 1, &end, 10);
-    if (*end || w < 16 || h < 16 || w > 1024 || h > 1024)
-        return false;
-    width = int(w);
-    height = int(h);
-    return true;
-}
-
 // False after printing what is wrong.
 bool Parse(int argc, char** argv, Options& options)
 {
@@ -122,7 +94,7 @@ bool Parse(int argc, char** argv, Options& options)
             options.forms.push_back(argv[++i]);
         else if (argument == "--screen" && hasValue)
         {
-            if (!ParseScreen(argv[++i], options.width, options.height))
+            if (!CommandLine::ParseScreen(argv[++i], options.width, options.height))
                 return Misuse(std::string("--screen takes WxH (16 to 1024 each), not \"") + argv[i] + "\"");
         }
         else if (argument == "--orientation" && hasValue)
@@ -154,12 +126,12 @@ bool Parse(int argc, char** argv, Options& options)
             options.game = argv[++i];
         else if (argument == "--seed" && hasValue && !options.check)
         {
-            if (!ParseCount(argv[++i], options.seed))
+            if (!CommandLine::ParseNumber(argv[++i], 1000000000, options.seed))
                 return Misuse("--seed takes a number");
         }
         else if (argument == "--rounds" && hasValue && !options.check)
         {
-            if (!ParseCount(argv[++i], options.rounds) || options.rounds > 1000)
+            if (!CommandLine::ParseNumber(argv[++i], 1000, options.rounds))
                 return Misuse("--rounds takes a number up to 1000");
         }
         else if (argument == "--land" && hasValue && !options.check)
