@@ -206,6 +206,10 @@ void BattleScreenMemory(benchmark::State& state)
 {
     const i16 width = i16(state.range(0));
     const i16 height = i16(state.range(1));
+    // The figure counts from here: whatever the benchmarks before it keep (the archives' copy in
+    // memory among them) is not this game's.
+    const u64 start = MemoryFigure::InUse(Heap::Current());
+    MemoryFigure::RestartPeak(Heap::Current());
     Field field(width, height, Size::Most);
     if (!field.IsReady())
     {
@@ -213,7 +217,6 @@ void BattleScreenMemory(benchmark::State& state)
         return;
     }
     ResourceCache* cache = ResourceCache::Current();
-    u64 peak = 0;
     u32 reloads = 0;
     u32 ticks = 0;
     std::vector<bool> wasLoaded;
@@ -224,8 +227,6 @@ void BattleScreenMemory(benchmark::State& state)
         {
             field.Tick();
             ++ticks;
-            const u64 now = MemoryFigure::InUse(Heap::Current());
-            peak = now > peak ? now : peak;
             if (!cache)
                 continue;
             wasLoaded.resize(cache->Count(), false);
@@ -241,9 +242,11 @@ void BattleScreenMemory(benchmark::State& state)
             }
         }
     }
+    const u64 peak = MemoryFigure::Peak(Heap::Current()) - start;
+    const u64 beforeBattle = field.beforeBattle - start;
     state.counters["units"] = double(field.GetBattle().GetUnits().Count());
     state.counters["bytes"] = double(peak);
-    state.counters["battle_bytes"] = double(peak > field.beforeBattle ? peak - field.beforeBattle : 0);
+    state.counters["battle_bytes"] = double(peak > beforeBattle ? peak - beforeBattle : 0);
     state.counters["heap_of_8mb"] = double(peak) / double(MemoryFigure::DeviceHeap);
     state.counters["cache_peak_bytes"] = cache ? double(cache->Peak()) : 0.0;
     state.counters["cache_of_3mb"] = cache ? double(cache->Peak()) / double(CacheBudget) : 0.0;
