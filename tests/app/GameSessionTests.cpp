@@ -190,7 +190,7 @@ TEST_F(GameSessionTest, ASaveThatCannotBeRestoredIsKept)
     const Case cases[] = {
         {"a flipped signature byte", std::string("5291") + std::string(40, 'x'),
          "Thornmarch.sav is not a save (its signature is wrong or it does not read)"},
-        {"an image the game refuses", std::string("5290\x01\x00\x08\x00Unknown", 16),
+        {"an image the game refuses", std::string("5290\x01\x00\x08\x00Unknown\x00\x01\x00\x00\x00", 20),
          "Thornmarch.sav is damaged: object 1 of 1: its class \"Unknown\" is not one of the game's"},
         {"an empty image: no session", std::string("5290\x00\x00", 6),
          "Thornmarch.sav holds a game that cannot be played"},

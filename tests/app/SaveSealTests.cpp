@@ -28,7 +28,7 @@ TEST(SaveSeal, JudgesWhatFollowsTheImage)
     std::vector<u8> changedLength = sealed;
     changedLength[9] = 8;
     std::vector<u8> lastByte = sealed;
-    lastByte.back() ^= 0x80;
+    lastByte[image.size() + SaveSeal::Size - 1] ^= 0x80;
     std::vector<u8> appended = sealed;
     appended.push_back(0);
     const char* mismatch = "the image does not match the check after it (a count or quantity was changed)";
