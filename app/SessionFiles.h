@@ -13,8 +13,8 @@
 // No game is ever lost, whatever call fails or wherever the program stops:
 // - Save: the new save (the signature "5290", the object store's image, then its seal, SaveSeal)
 //   is written whole to ".rdy" by an atomic write (AtomicFile), which is the commit: a failure
-//   before it changes nothing and the save reports false. Then the old ".und" is deleted, ".sav" becomes ".und" and ".rdy"
-//   becomes ".sav".
+//   before it changes nothing and the save reports false. Then the old ".und" is deleted, ".sav" becomes
+//   ".und" and ".rdy" becomes ".sav".
 // - Undo: ".sav" steps aside as ".cur" and ".und" becomes ".sav"; once the undone game runs ".cur"
 //   is deleted (EndUndo), and when it does not, both go back.
 // - Switch: ".swi" becomes ".tmp", ".sav" becomes ".swi", ".tmp" becomes ".sav".

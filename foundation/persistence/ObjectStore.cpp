@@ -277,7 +277,8 @@ Persistent* ObjectStore::ReadReference(InStream& stream)
     if (!object)
     {
         char why[sizeof cause];
-        std::snprintf(why, sizeof why, "a link names identifier %lu, which no object has", static_cast<unsigned long>(id));
+        std::snprintf(why, sizeof why, "a link names identifier %lu, which no object has",
+                      static_cast<unsigned long>(id));
         RefuseImage(stream, why);
         return nullptr;
     }
@@ -425,7 +426,8 @@ bool ObjectStore::LoadImage(InStream& stream, PersistentRegistry& loaded)
     {
         char name[MaxClassNameLength + 1];
         if (!ReadClassName(stream, name))
-            return Refuse(i, count, nullptr, "its class name does not read (the image is cut short or damaged)");
+            return Refuse(i, count, nullptr,
+                          "its class name does not read (the image is cut short or damaged)");
         u32 id = stream.ReadU32();
         if (stream.ReadFailed())
             return Refuse(i, count, nullptr, "the image ends in its identifier");
@@ -470,7 +472,8 @@ bool ObjectStore::LoadImage(InStream& stream, PersistentRegistry& loaded)
         if (lostObject)
             return Refuse(i, count, loaded.At(i), "an object could not be registered");
         if (stream.ReadFailed())
-            return Refuse(i, count, loaded.At(i), "its links do not read (the image is cut short or damaged)");
+            return Refuse(i, count, loaded.At(i),
+                          "its links do not read (the image is cut short or damaged)");
     }
     links->End();
     if (anchored && !CheckReach(loaded))
@@ -499,7 +502,8 @@ bool ObjectStore::CheckReach(const PersistentRegistry& loaded)
         return false;
     }
     if (first < count)
-        return Refuse(first, count, loaded.At(first), "no link from the game reaches it (nothing would own it)");
+        return Refuse(first, count, loaded.At(first),
+                      "no link from the game reaches it (nothing would own it)");
     return true;
 }
 

@@ -15,10 +15,10 @@
 // A stored identifier comes from outside bytes: it may name no object, or an object of another
 // class than the reader expects. Read typed links with ReadReferenceAs or the typed
 // ReadReferenceInto. Either kind of damage reads as null and refuses the image: the stream is
-// marked failed and the store notes why (ObjectStore::LoadProblem). A class that comes to own objects through its links (a
-// session's players) is made before them, so it comes first in the registry and in the image; the
-// store relies on that order when it deletes the objects of an image it refused. Such a class must
-// also not take an object it already owns a second time: a damaged image may repeat a link.
+// marked failed and the store notes why (ObjectStore::LoadProblem). A class that comes to own objects through
+// its links (a session's players) is made before them, so it comes first in the registry and in the image;
+// the store relies on that order when it deletes the objects of an image it refused. Such a class must also
+// not take an object it already owns a second time: a damaged image may repeat a link.
 
 #include "foundation/Types.h"
 

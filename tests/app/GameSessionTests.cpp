@@ -401,7 +401,8 @@ TEST_F(GameSessionTest, DamagedSavesAreRefusedKeptAndTold)
     const std::size_t relation = saved.find(std::string("Relation\0", 9));
     ASSERT_NE(relation, std::string::npos);
     const std::size_t level = relation + 9 + 4;
-    const std::size_t rating = level + 2 + (static_cast<u8>(saved[level]) | static_cast<u8>(saved[level + 1]) << 8);
+    const std::size_t rating =
+        level + 2 + (static_cast<u8>(saved[level]) | static_cast<u8>(saved[level + 1]) << 8);
     ASSERT_LT(rating, saved.size());
     // The object count, after the signature.
     ASSERT_EQ(U32At(saved, 0), 0x30393235u);
@@ -439,7 +440,8 @@ TEST_F(GameSessionTest, DamagedSavesAreRefusedKeptAndTold)
         screens.asked.clear();
         Start();
         EXPECT_EQ(Session::Current(), nullptr);
-        EXPECT_NE(std::string(application->Refusal()).find(test.why), std::string::npos) << application->Refusal();
+        EXPECT_NE(std::string(application->Refusal()).find(test.why), std::string::npos)
+            << application->Refusal();
         EXPECT_EQ(application->ObjectCount(), 0u);
         EXPECT_TRUE(Logged("session: the start screen opens")) << printed;
         RunQueued();

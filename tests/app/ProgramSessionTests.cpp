@@ -179,7 +179,8 @@ TEST_F(ProgramSessionTest, ANewGameIsSavedRestoredAndABadSaveKept)
     } flips[] = {{0, "Thornmarch.sav is not a save (its signature is wrong or it does not read)"},
                  {8, "Thornmarch.sav is damaged: object 1 of "},
                  {good.size() / 2, "Thornmarch.sav is damaged: "}};
-    scratch.Write("told.txt", "0 wait @MessageBox 10000\n+300 tap @MessageBox.ButtonsFrame.CloseButton\n+300 close\n");
+    scratch.Write("told.txt",
+                  "0 wait @MessageBox 10000\n+300 tap @MessageBox.ButtonsFrame.CloseButton\n+300 close\n");
     for (const auto& flip : flips)
     {
         SCOPED_TRACE("byte " + std::to_string(flip.at));

@@ -12,7 +12,8 @@ TEST(SaveSeal, JudgesWhatFollowsTheImage)
     const std::vector<u8> image = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
     u8 seal[SaveSeal::Size];
     SaveSeal::Make(image.data(), u32(image.size()), seal);
-    EXPECT_EQ(std::vector<u8>(seal, seal + SaveSeal::Size), (std::vector<u8>{9, 0, 0, 0, 0x26, 0x39, 0xF4, 0xCB}));
+    EXPECT_EQ(std::vector<u8>(seal, seal + SaveSeal::Size),
+              (std::vector<u8>{9, 0, 0, 0, 0x26, 0x39, 0xF4, 0xCB}));
 
     std::vector<u8> sealed = image;
     sealed.insert(sealed.end(), seal, seal + SaveSeal::Size);
@@ -46,7 +47,8 @@ TEST(SaveSeal, JudgesWhatFollowsTheImage)
     for (const Case& test : cases)
     {
         std::string why;
-        EXPECT_EQ(SaveSeal::Judge(test.bytes.data(), u32(test.bytes.size()), test.imageEnd, why), test.why == nullptr)
+        EXPECT_EQ(SaveSeal::Judge(test.bytes.data(), u32(test.bytes.size()), test.imageEnd, why),
+                  test.why == nullptr)
             << test.what;
         EXPECT_EQ(why, test.why ? test.why : "") << test.what;
     }

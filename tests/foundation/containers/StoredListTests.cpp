@@ -86,7 +86,8 @@ TEST_F(StoredListTest, UnresolvedReferencesAreNullSlotsAndDamage)
     // stream fails there, and that slot and the ones after it stay null.
     for (u32 wrong : {77u, army.Id()})
     {
-        Bytes stored = Header(1, 5, 5) + Reference(2) + Reference(0) + Reference(wrong) + Reference(3) + Reference(2);
+        Bytes stored =
+            Header(1, 5, 5) + Reference(2) + Reference(0) + Reference(wrong) + Reference(3) + Reference(2);
         MemoryStream stream;
         Fill(stream, stored);
         ReferenceList<Land> read;

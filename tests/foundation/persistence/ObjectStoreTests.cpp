@@ -406,15 +406,19 @@ TEST_F(ObjectStoreTest, RefusalsSayWhy)
     };
     const Case cases[] = {
         {{1}, "the image ends before its count of objects"},
-        {{1, 0, 5, 0, 'C', 'a', 'v', 'e', 0, 1, 0, 0, 0}, "object 1 of 1: its class \"Cave\" is not one of the game's"},
-        {{1, 0, 5, 0, 'C', 'a', 0x01, 'e', 0, 1, 0, 0, 0}, "object 1 of 1: its class \"Ca?e\" is not one of the game's"},
+        {{1, 0, 5, 0, 'C', 'a', 'v', 'e', 0, 1, 0, 0, 0},
+         "object 1 of 1: its class \"Cave\" is not one of the game's"},
+        {{1, 0, 5, 0, 'C', 'a', 0x01, 'e', 0, 1, 0, 0, 0},
+         "object 1 of 1: its class \"Ca?e\" is not one of the game's"},
         {UnitsImage({7, 7}), "object 2 of 2: its identifier 7 is another object's too"},
         {UnitsImage({0}), "object 1 of 1: its identifier 0 is one no object may have"},
         {{1, 0, 5, 0, 'U', 'n', 'i', 't', 0, 1, 0, 0}, "object 1 of 1: the image ends in its identifier"},
-        {{1, 0, 5, 0, 'U', 'n', 'i', 't', 0, 1, 0, 0, 0, 9}, "object 1 of 1 (Unit, identifier 1): its data do not read (the "
-                                                              "image is cut short or damaged)"},
-        {std::vector<u8>(camp.begin(), camp.end() - 1), "object 4 of 4 (Unit, identifier 4): its links do not read (the "
-                                                        "image is cut short or damaged)"},
+        {{1, 0, 5, 0, 'U', 'n', 'i', 't', 0, 1, 0, 0, 0, 9},
+         "object 1 of 1 (Unit, identifier 1): its data do not read (the "
+         "image is cut short or damaged)"},
+        {std::vector<u8>(camp.begin(), camp.end() - 1),
+         "object 4 of 4 (Unit, identifier 4): its links do not read (the "
+         "image is cut short or damaged)"},
     };
     for (const Case& test : cases)
     {
@@ -498,8 +502,10 @@ TEST(ObjectStoreReach, ObjectsNoLinkFromAnAnchorReachesAreRefused)
         const char* problem;
     };
     const Case cases[] = {
-        {campImage(0, false), "object 2 of 3 (Unit, identifier 2): no link from the game reaches it (nothing would own it)"},
-        {campImage(2, true), "object 4 of 5 (Unit, identifier 4): no link from the game reaches it (nothing would own it)"},
+        {campImage(0, false),
+         "object 2 of 3 (Unit, identifier 2): no link from the game reaches it (nothing would own it)"},
+        {campImage(2, true),
+         "object 4 of 5 (Unit, identifier 4): no link from the game reaches it (nothing would own it)"},
     };
     for (const Case& test : cases)
     {

@@ -576,8 +576,9 @@ TEST_F(PlayerStoreTest, LandsTheImageLacksRefuseTheImage)
     (void)damaged.Write(bytes.data(), u32(bytes.size()));
     damaged.Rewind();
     EXPECT_FALSE(store.Load(damaged));
-    EXPECT_NE(std::string(store.LoadProblem()).find("a link names identifier 2147483632, which no object has"),
-              std::string::npos)
+    EXPECT_NE(
+        std::string(store.LoadProblem()).find("a link names identifier 2147483632, which no object has"),
+        std::string::npos)
         << store.LoadProblem();
     EXPECT_EQ(store.ObjectCount(), objects);
     EXPECT_EQ(Player::OwnerOf(game.land("Birch")), anna);

@@ -478,9 +478,10 @@ TEST_F(SessionTest, ARestoredRelationListThatDropsARelationIsRefused)
     image.WriteU32(0);
 
     EXPECT_FALSE(LoadImage(image));
-    EXPECT_NE(std::string(env.store().LoadProblem()).find("(Relation, identifier " + std::to_string(dropped) +
-                                                            "): no link from the game reaches it"),
-              std::string::npos)
+    EXPECT_NE(
+        std::string(env.store().LoadProblem())
+            .find("(Relation, identifier " + std::to_string(dropped) + "): no link from the game reaches it"),
+        std::string::npos)
         << env.store().LoadProblem();
     EXPECT_EQ(Session::Current(), nullptr);
     EXPECT_EQ(env.store().ObjectCount(), 0u);
