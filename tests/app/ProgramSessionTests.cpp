@@ -216,8 +216,9 @@ TEST_F(ProgramSessionTest, TheRefusalOfADamagedSaveLooksAsCommitted)
     {
         SCOPED_TRACE(screen);
         Reset(files);
-        const std::string name = std::string("damaged-save-") + screen;
-        scratch.Write("told.txt", "0 wait @MessageBox 10000\n+300 shot " + GoldenPicture::ShotPath(name) +
+        // The start screen stands upright on the landscape frame buffer too: one picture for both.
+        scratch.Write("told.txt", "0 wait @MessageBox 10000\n+300 shot " +
+                                      GoldenPicture::ShotPath("damaged-save", screen) +
                                       "\n+0 tap @MessageBox.ButtonsFrame.CloseButton\n+300 close\n");
         std::vector<std::string> options = {"--screen", "240x320"};
         if (std::string(screen) == "320x240")
@@ -226,7 +227,7 @@ TEST_F(ProgramSessionTest, TheRefusalOfADamagedSaveLooksAsCommitted)
         EXPECT_EQ(refused.exitCode, 0) << refused.error;
         EXPECT_TRUE(LoggedStart("session: Thornmarch.sav is damaged: object ")) << TempFolder::Read(Log());
         EXPECT_TRUE(Logged("wait @MessageBox: active")) << TempFolder::Read(Log());
-        EXPECT_EQ(GoldenPicture::Compare(name), "");
+        EXPECT_EQ(GoldenPicture::Compare("damaged-save", screen), "");
         EXPECT_EQ(SessionFiles(), files) << "the save and its undo are kept byte for byte";
     }
 
