@@ -151,5 +151,5 @@ private:
     Links* links = nullptr;
     // The reason of the failure being read, before the load names the object; then the whole.
     char cause[120] = {};
-    char problem[200] = {};
+    char problem[256] = {};
 };
