@@ -118,8 +118,8 @@ public:
     bool HasSwitchGame() const;
     void DeleteSave();
     void DeleteUndo();
-    // Saves the running session as the program quits: only a human's turn, and not during a battle
-    // (the fortress view does not count).
+    // Saves the running session as the program quits: only a human's turn that has not ended, and
+    // not during a battle (the fortress view does not count).
     void OnQuit() override;
     // A new game from the new-game preferences (NewGameChoice); false, saying why, when none can
     // start. A save that was not restored steps aside as ".old".
@@ -173,8 +173,13 @@ private:
     void MakeSystemDialog();
     void StartSession();
     void ReleaseData();
-    // Reads, loads and resumes the save (the undo's restore skips the guard and the recovery).
+    // Reads, loads and resumes the save (the undo's restore skips the guard and the recovery). A
+    // save is refused when its signature, its image (ObjectStore::LoadProblem) or its seal
+    // (SaveSeal) is wrong, or its game cannot be played; the files stay as they are.
     bool LoadSave(SessionFiles& files);
+    // After a restore that refused a save: shows the world's message "DamagedSave" over the start
+    // screen once the main loop runs.
+    void TellRefusedSave();
     // "RestoreSuccess", put on storage at once.
     static void SetRestoreGuard(bool finished);
     // Closes the map screen and deletes the running session.
@@ -201,4 +206,6 @@ private:
     u32 orientation = 0;
     std::string stopReason;
     std::string refusal;
+    // The last LoadSave found a save and refused it.
+    bool refusedSave = false;
 };

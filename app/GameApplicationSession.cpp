@@ -5,6 +5,7 @@
 #include "app/GameRequest.h"
 #include "app/GameStartup.h"
 #include "app/NewGameChoice.h"
+#include "app/SaveSeal.h"
 #include "app/SessionFiles.h"
 #include "app/dialogs/MessageBox.h"
 #include "battle/core/Battle.h"
@@ -41,6 +42,20 @@ void GameApplication::StartSession()
         return;
     OpenMainScreen();
     PlaySound("Intro");
+    TellRefusedSave();
+}
+
+void GameApplication::TellRefusedSave()
+{
+    if (!refusedSave)
+        return;
+    // Told once the start screen runs in the main loop, over it.
+    GameRequest::Post(
+        [](GameApplication&)
+        {
+            if (World* world = World::Current())
+                (void)world->ShowMessage("DamagedSave", 2);
+        });
 }
 
 bool GameApplication::Refuse(const std::string& why)
@@ -72,6 +87,7 @@ void GameApplication::SetRestoreGuard(bool finished)
 bool GameApplication::RestoreSession()
 {
     refusal.clear();
+    refusedSave = false;
     if (!PreferenceCatalogue::GetBoolean("RestoreSuccess"))
     {
         // The last restore stopped inside the load (a crash on a damaged save, say): this start
@@ -89,21 +105,29 @@ bool GameApplication::RestoreSession()
 bool GameApplication::LoadSave(SessionFiles& files)
 {
     refusal.clear();
+    refusedSave = false;
     if (Session::Current())
         return Refuse("a game is running");
     MemoryStream image;
     if (!files.Read(image))
-        return Refuse(files.Has(".sav") ? files.NameOf(".sav") + " is not a save (its signature is wrong)"
-                                        : "there is no " + files.NameOf(".sav"));
+    {
+        if (!files.Has(".sav"))
+            return Refuse("there is no " + files.NameOf(".sav"));
+        refusedSave = true;
+        return Refuse(files.NameOf(".sav") + " is not a save (its signature is wrong or it does not read)");
+    }
     SetRestoreGuard(false);
     const bool loaded = Load(image);
+    std::string damage = loaded ? std::string() : std::string(LoadProblem());
+    const bool sealed = loaded && SaveSeal::Judge(image.Data(), image.Size(), image.Tell(), damage);
     Session* session = Session::Current();
-    const bool usable = loaded && session && session->IsUsable() && session->GetCurrentPlayer();
+    const bool usable = sealed && session && session->IsUsable() && session->GetCurrentPlayer();
     if (loaded && !usable)
         SessionImage::DeleteAll(*this);
     SetRestoreGuard(true);
-    if (!loaded)
-        return Refuse(files.NameOf(".sav") + " holds an image the game refuses");
+    refusedSave = !usable;
+    if (!sealed)
+        return Refuse(files.NameOf(".sav") + " is damaged: " + damage);
     if (!usable)
         return Refuse(files.NameOf(".sav") + " holds a game that cannot be played");
     RunLog::Note(("session: restored " + files.NameOf(".sav")).c_str());
@@ -128,7 +152,10 @@ bool GameApplication::UndoTurn()
     (void)files->EndUndo(undone);
     // The game before did not restore: the game that ran is back in its place and resumes.
     if (!undone && !LoadSave(*files))
+    {
         OpenMainScreen();
+        TellRefusedSave();
+    }
     return true;
 }
 
@@ -170,7 +197,10 @@ void GameApplication::Switch()
         (void)files->Unpark();
     }
     if (!RestoreSession())
+    {
         OpenMainScreen();
+        TellRefusedSave();
+    }
 }
 
 void GameApplication::OnUndo()
@@ -274,6 +304,11 @@ void GameApplication::OnQuit()
     Session* session = Session::Current();
     Player* player = session ? session->GetCurrentPlayer() : nullptr;
     if (!player || !player->IsHuman())
+        return;
+    // The turn has ended and the next one has not yet begun: saved now, the ended turn would come
+    // back as an open one. The last save, made at this turn's start, stays the game to restore, as
+    // when the program quits during a computer's turn.
+    if (session->IsTurnEnded())
         return;
     // A battle under way is not saved; the fortress view (no invader) is.
     if (Battle* battle = Battle::Current(); battle && battle->GetInvaderSide())

@@ -1,5 +1,6 @@
 #include "app/SessionFiles.h"
 
+#include "app/SaveSeal.h"
 #include "foundation/RunLog.h"
 #include "foundation/files/AtomicFile.h"
 #include "foundation/files/Directory.h"
@@ -145,15 +146,17 @@ bool SessionFiles::Unpark()
 bool SessionFiles::SetAside()
 {
     (void)Settle();
-    if (FileEntry* save = Find(".sav"))
-    {
-        if (FileEntry* old = Find(".old"); old && !Delete(*old))
-            return false;
-        if (!Rename(*save, ".old"))
-            return false;
-    }
+    FileEntry* save = Find(".sav");
     FileEntry* undo = Find(".und");
-    return !undo || Delete(*undo);
+    if (!save && !undo)
+        return true;
+    // The pair set aside before goes whole, so that an ".old.und" always belongs to its ".old".
+    for (const char* suffix : {".old", ".old.und"})
+        if (FileEntry* old = Find(suffix); old && !Delete(*old))
+            return false;
+    if (save && !Rename(*save, ".old"))
+        return false;
+    return !undo || Rename(*undo, ".old.und");
 }
 
 bool SessionFiles::Finish(FileEntry& ready)
@@ -175,12 +178,14 @@ bool SessionFiles::Save(const void* image, u32 size)
     // A save that an earlier run committed is finished first, so that it becomes the undo.
     if (!Settle())
         return false;
+    u8 seal[SaveSeal::Size];
+    SaveSeal::Make(image, size, seal);
     bool committed;
     {
         AtomicFile file(folder, NameOf(".rdy").c_str());
         OutStream* stream = file.Stream();
         committed = stream && stream->WriteBytes(Signature, sizeof Signature) &&
-                    stream->WriteBytes(image, size) && file.Commit();
+                    stream->WriteBytes(image, size) && stream->WriteBytes(seal, sizeof seal) && file.Commit();
     }
     Note("write " + NameOf(".rdy"), committed);
     if (!committed)

@@ -4,16 +4,17 @@
 //   ID".sav"  the current game, read by every restore
 //   ID".und"  the save before it, the target of an undo
 //   ID".swi"  the parked second game
-//   ID".old"  a save that a new game replaced without its having been restored
+//   ID".old"  a save that a new game replaced without its having been restored (damaged, say)
+//   ID".old.und"  the undo of that save, kept beside it: the game before the damage
 // and, only while one of the moves below runs, ID".rdy" (a committed save on its way to ".sav"),
 // ID".cur" (the current game while an undo tries the one before) and ID".tmp" (the parked game
 // while a switch swaps it with the current one).
 //
 // No game is ever lost, whatever call fails or wherever the program stops:
-// - Save: the new save (the signature "5290", then the object store's image) is written whole to
-//   ".rdy" by an atomic write (AtomicFile), which is the commit: a failure before it changes nothing
-//   and the save reports false. Then the old ".und" is deleted, ".sav" becomes ".und" and ".rdy"
-//   becomes ".sav".
+// - Save: the new save (the signature "5290", the object store's image, then its seal, SaveSeal)
+//   is written whole to ".rdy" by an atomic write (AtomicFile), which is the commit: a failure
+//   before it changes nothing and the save reports false. Then the old ".und" is deleted, ".sav" becomes
+//   ".und" and ".rdy" becomes ".sav".
 // - Undo: ".sav" steps aside as ".cur" and ".und" becomes ".sav"; once the undone game runs ".cur"
 //   is deleted (EndUndo), and when it does not, both go back.
 // - Switch: ".swi" becomes ".tmp", ".sav" becomes ".swi", ".tmp" becomes ".sav".
@@ -76,9 +77,10 @@ public:
     // The switch without a running game: the parked game becomes the save, unless a save is
     // there (the move is refused; the save stays the game to restore). False when nothing moved.
     bool Unpark();
-    // A new game takes the place of a save that was not restored: the save becomes ".old" (the
-    // ".old" before it goes) and its undo is deleted, so the new game starts without one. False
-    // when a move failed; the save then stays where it was.
+    // A new game takes the place of a save that was not restored: the save becomes ".old" and its
+    // undo ".old.und" (the pair set aside before goes), so the new game starts without an undo and
+    // the game before a damaged save is kept. False when a move failed; what had not moved then
+    // stays where it was.
     bool SetAside();
 
     // The file of the suffix (".sav", ".und", ".swi", ...), or null.

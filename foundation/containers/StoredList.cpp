@@ -39,6 +39,9 @@ void ReadReferenceList(InStream& in, PointerList& list, FromPersistentFunction c
         Persistent* object = ReadObjectReference(in);
         if (!failedBefore && in.ReadFailed())
             break;
-        list.Items()[i] = object ? convert(object) : nullptr;
+        void* item = object ? convert(object) : nullptr;
+        if (object && !item)
+            RefuseLinkTo(in, *object);
+        list.Items()[i] = item;
     }
 }

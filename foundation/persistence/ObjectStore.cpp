@@ -7,6 +7,7 @@
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace
@@ -57,7 +58,112 @@ private:
     Slot slots[Slots];
     u32 next = 0;
 };
+
+// A class name from an image, fit for a message: its bytes outside printable ASCII become '?'.
+void Printable(const char* name, char (&out)[40])
+{
+    u32 i = 0;
+    for (; name && name[i] && i + 1 < sizeof out; ++i)
+        out[i] = name[i] >= 32 && name[i] < 127 ? name[i] : '?';
+    out[i] = 0;
+}
 } // namespace
+
+// The links between the objects of an image, recorded while their references are read: for each
+// object, by its place in the image, the places of the objects it links to. The objects read their
+// links in image order, so the links come grouped by the object that holds them.
+class ObjectStore::Links
+{
+public:
+    explicit Links(const PersistentRegistry& loaded) : loaded(loaded) {}
+    ~Links()
+    {
+        FrameworkFree(targets);
+        FrameworkFree(starts);
+    }
+
+    Links(const Links&) = delete;
+    Links& operator=(const Links&) = delete;
+
+    // Room for where each object's links start; false when the heap refused it.
+    bool Begin()
+    {
+        objectCount = loaded.Count();
+        starts = static_cast<u32*>(FrameworkAlloc((objectCount + 1) * u32(sizeof(u32))));
+        return starts != nullptr;
+    }
+    // The links recorded from now on are those of the object at `index`; then those of the next.
+    void From(u32 index) { starts[index] = count; }
+    void End() { starts[objectCount] = count; }
+    // A link to the object; one to an object that is not of the image is not followed.
+    void To(const Persistent* object)
+    {
+        u32 index = loaded.IndexOfId(object->Id());
+        if (index >= objectCount || loaded.At(index) != object)
+            return;
+        if (count == capacity)
+        {
+            u32 grown = capacity < 64 ? 64 : capacity * 2;
+            void* moved = grown > capacity ? FrameworkRealloc(targets, grown * u32(sizeof(u32))) : nullptr;
+            if (!moved)
+            {
+                lost = true;
+                return;
+            }
+            targets = static_cast<u32*>(moved);
+            capacity = grown;
+        }
+        targets[count++] = index;
+    }
+    bool Lost() const { return lost; }
+
+    // The place of the first object that no chain of links from an anchor reaches (`anchors`
+    // holds one byte per object, set for the anchors); the object count when every one is
+    // reached. False when the heap refused the room for the walk.
+    bool FirstUnreached(const u8* anchors, u32& first) const
+    {
+        u8* reached = static_cast<u8*>(FrameworkAlloc(objectCount + 1));
+        u32* pending = static_cast<u32*>(FrameworkAlloc((objectCount + 1) * u32(sizeof(u32))));
+        bool walked = reached && pending;
+        if (walked)
+        {
+            u32 waiting = 0;
+            for (u32 i = 0; i < objectCount; ++i)
+            {
+                reached[i] = anchors[i];
+                if (anchors[i])
+                    pending[waiting++] = i;
+            }
+            // Each object enters `pending` once, when it is first reached.
+            while (waiting > 0)
+            {
+                u32 from = pending[--waiting];
+                for (u32 link = starts[from]; link < starts[from + 1]; ++link)
+                    if (!reached[targets[link]])
+                    {
+                        reached[targets[link]] = 1;
+                        pending[waiting++] = targets[link];
+                    }
+            }
+            first = 0;
+            while (first < objectCount && reached[first])
+                ++first;
+        }
+        FrameworkFree(pending);
+        FrameworkFree(reached);
+        return walked;
+    }
+
+private:
+    const PersistentRegistry& loaded;
+    u32 objectCount = 0;
+    u32* starts = nullptr;
+    u32* targets = nullptr;
+    u32 count = 0;
+    u32 capacity = 0;
+    // A link could not be recorded: the walk would miss what it reaches.
+    bool lost = false;
+};
 
 ObjectStore::ObjectStore()
 {
@@ -87,6 +193,7 @@ bool ObjectStore::AddClass(PersistentClass* persistentClass)
         delete persistentClass;
         return false;
     }
+    anchored = anchored || persistentClass->IsAnchor();
     IndexClasses();
     return true;
 }
@@ -161,10 +268,50 @@ Persistent* ObjectStore::FindObject(u32 id) const
     return objects.FindById(id);
 }
 
-Persistent* ObjectStore::ReadReference(InStream& stream) const
+Persistent* ObjectStore::ReadReference(InStream& stream)
 {
     u32 id = stream.ReadU32();
-    return id == 0 ? nullptr : FindObject(id);
+    if (id == 0 || stream.ReadFailed())
+        return nullptr;
+    Persistent* object = FindObject(id);
+    if (!object)
+    {
+        char why[sizeof cause];
+        std::snprintf(why, sizeof why, "a link names identifier %lu, which no object has",
+                      static_cast<unsigned long>(id));
+        RefuseImage(stream, why);
+        return nullptr;
+    }
+    if (links)
+        links->To(object);
+    return object;
+}
+
+void ObjectStore::RefuseImage(InStream& stream, const char* why)
+{
+    stream.MarkReadFailed();
+    NoteCause(why);
+}
+
+void ObjectStore::NoteCause(const char* why)
+{
+    if (cause[0] == 0 && why)
+        std::snprintf(cause, sizeof cause, "%s", why);
+}
+
+bool ObjectStore::Refuse(u32 index, u32 count, const Persistent* object, const char* otherwise)
+{
+    char name[40];
+    Printable(object ? object->ClassName() : nullptr, name);
+    const char* why = cause[0] ? cause : otherwise;
+    if (object)
+        std::snprintf(problem, sizeof problem, "object %lu of %lu (%s, identifier %lu): %s",
+                      static_cast<unsigned long>(index + 1), static_cast<unsigned long>(count), name,
+                      static_cast<unsigned long>(object->Id()), why);
+    else
+        std::snprintf(problem, sizeof problem, "object %lu of %lu: %s", static_cast<unsigned long>(index + 1),
+                      static_cast<unsigned long>(count), why);
+    return false;
 }
 
 void ObjectStore::Register(Persistent* object)
@@ -241,10 +388,17 @@ bool ObjectStore::Load(InStream& stream)
     bool previousLost = lostObject;
     lostObject = false;
     stream.ClearReadFailed();
+    cause[0] = 0;
+    problem[0] = 0;
 
     PersistentRegistry loaded;
-    if (LoadImage(stream, loaded))
+    const bool done = LoadImage(stream, loaded);
+    delete links;
+    links = nullptr;
+    if (done)
         return true;
+    if (problem[0] == 0)
+        std::snprintf(problem, sizeof problem, "%s", cause[0] ? cause : "the image does not read");
 
     while (objects.Count() > 0)
         delete objects.At(0);
@@ -257,42 +411,99 @@ bool ObjectStore::LoadImage(InStream& stream, PersistentRegistry& loaded)
 {
     u16 count = stream.ReadU16();
     if (stream.ReadFailed())
+    {
+        NoteCause("the image ends before its count of objects");
         return false;
+    }
     // With room made up front, the image's own objects cannot fail to register.
     if (!objects.Reserve(count) || !loaded.Reserve(count))
+    {
+        NoteCause("there is no memory for its objects");
         return false;
+    }
 
     for (u16 i = 0; i < count; ++i)
     {
         char name[MaxClassNameLength + 1];
         if (!ReadClassName(stream, name))
-            return false;
+            return Refuse(i, count, nullptr,
+                          "its class name does not read (the image is cut short or damaged)");
         u32 id = stream.ReadU32();
+        if (stream.ReadFailed())
+            return Refuse(i, count, nullptr, "the image ends in its identifier");
         // Identifiers name one object each: a second object of an identifier would take the first
         // one's links, and the largest identifier would wrap the counter of new identifiers.
-        if (stream.ReadFailed() || id == 0 || id == LargestId || FindObject(id))
-            return false;
+        if (id == 0 || id == LargestId || FindObject(id))
+        {
+            char why[sizeof cause];
+            std::snprintf(why, sizeof why, "its identifier %lu is %s", static_cast<unsigned long>(id),
+                          id == 0 || id == LargestId ? "one no object may have" : "another object's too");
+            return Refuse(i, count, nullptr, why);
+        }
         PersistentClass* persistentClass = FindClass(name);
         if (!persistentClass)
-            return false;
+        {
+            char printable[40];
+            Printable(name, printable);
+            char why[sizeof cause];
+            std::snprintf(why, sizeof why, "its class \"%s\" is not one of the game's", printable);
+            return Refuse(i, count, nullptr, why);
+        }
         Persistent* object = persistentClass->Create(id, stream);
-        if (!object)
-            return false;
-        if (!loaded.Append(object))
-            return false;
+        if (!object || !loaded.Append(object))
+            return Refuse(i, count, nullptr, "it could not be made");
         object->className = persistentClass->Name().Get();
         object->Load(stream);
-        if (stream.ReadFailed() || lostObject)
-            return false;
+        if (lostObject)
+            return Refuse(i, count, object, "an object could not be registered");
+        if (stream.ReadFailed())
+            return Refuse(i, count, object, "its data do not read (the image is cut short or damaged)");
+    }
+    links = new Links(loaded);
+    if (!links->Begin())
+    {
+        NoteCause("there is no memory to follow its links");
+        return false;
     }
     for (u16 i = 0; i < count; ++i)
     {
+        links->From(i);
         loaded.At(i)->LoadReferences(stream);
-        if (stream.ReadFailed() || lostObject)
-            return false;
+        if (lostObject)
+            return Refuse(i, count, loaded.At(i), "an object could not be registered");
+        if (stream.ReadFailed())
+            return Refuse(i, count, loaded.At(i),
+                          "its links do not read (the image is cut short or damaged)");
     }
+    links->End();
+    if (anchored && !CheckReach(loaded))
+        return false;
     for (u16 i = 0; i < count; ++i)
         loaded.At(i)->AfterLoad();
+    return true;
+}
+
+bool ObjectStore::CheckReach(const PersistentRegistry& loaded)
+{
+    const u32 count = loaded.Count();
+    u8* anchors = static_cast<u8*>(FrameworkAlloc(count + 1));
+    u32 first = count;
+    bool walked = anchors && !links->Lost();
+    for (u32 i = 0; walked && i < count; ++i)
+    {
+        PersistentClass* persistentClass = FindClass(loaded.At(i)->ClassName());
+        anchors[i] = persistentClass && persistentClass->IsAnchor() ? 1 : 0;
+    }
+    walked = walked && links->FirstUnreached(anchors, first);
+    FrameworkFree(anchors);
+    if (!walked)
+    {
+        NoteCause("there is no memory to follow its links");
+        return false;
+    }
+    if (first < count)
+        return Refuse(first, count, loaded.At(first),
+                      "no link from the game reaches it (nothing would own it)");
     return true;
 }
 

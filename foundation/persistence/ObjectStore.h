@@ -24,6 +24,13 @@
 // objects; the objects registered before stay alive but are no longer registered (their owner
 // deletes them, and their destructors find nothing to remove).
 //
+// A Load takes nothing on trust that the image's structure can show wrong: a link that names an
+// identifier no object has, or an object of another class than the link names, refuses the image
+// (it was damaged, and reading it as "no object" would quietly drop a player or a land); and when
+// the store has anchor classes (PersistentClass::Role), so does an object that no chain of links
+// from an anchor reaches, which nothing would own. LoadProblem says, in words, why the last Load
+// refused its image.
+//
 // An object that could not be registered (the registry could not grow) would be missing from every
 // image; from then until the next Load, Save refuses rather than write an image without it.
 
@@ -61,8 +68,16 @@ public:
     PersistentClass* ClassAt(u16 index) const { return static_cast<PersistentClass*>(classes.At(index)); }
     // The first registered object with the identifier, or null.
     Persistent* FindObject(u32 id) const;
-    // Reads a u32 identifier: null for 0, else FindObject of it.
-    Persistent* ReadReference(InStream& stream) const;
+    // Reads a u32 identifier: null for 0, else FindObject of it. An identifier that no object has
+    // is damage: it reads as null, and the stream is marked failed with the reason noted.
+    Persistent* ReadReference(InStream& stream);
+    // Refuses the image being read: marks the stream failed and notes why, unless a reason is
+    // noted already (the first one found is the cause; what follows from it is not). For loading
+    // objects that find their data impossible.
+    void RefuseImage(InStream& stream, const char* why);
+    // Why the last Load refused its image ("object 12 of 40 (Land, identifier 7): a link names
+    // identifier 9, which no object has"); empty after a Load that succeeded.
+    const char* LoadProblem() const { return problem; }
 
     // The identifier no image may hold: the counter of new identifiers would wrap after it.
     static constexpr u32 LargestId = 0xFFFFFFFF;
@@ -101,11 +116,20 @@ public:
 
 private:
     friend class Persistent;
+    // The links between the objects of an image being loaded (ObjectStore.cpp).
+    class Links;
 
     void Register(Persistent* object);
     void Unregister(const Persistent* object);
     // The steps of Load that can fail; the objects made are in `objects` and in `loaded`.
     bool LoadImage(InStream& stream, PersistentRegistry& loaded);
+    // With anchor classes registered: false, with the problem noted, when an object of the image
+    // is not reached from an anchor by the links `links` recorded.
+    bool CheckReach(const PersistentRegistry& loaded);
+    // Notes the problem of the load, naming the object at `index` of `count` and the cause noted
+    // before (or `otherwise` when none was); false.
+    bool Refuse(u32 index, u32 count, const Persistent* object, const char* otherwise);
+    void NoteCause(const char* why);
     // Makes classSlots fit the classes registered; without the room for it FindClass walks the list.
     void IndexClasses();
     // Enters the class at `index` into classSlots, unless an earlier class has its name.
@@ -120,4 +144,12 @@ private:
     PersistentRegistry objects;
     // Set when an object could not be registered: saving it would silently drop it.
     bool lostObject = false;
+    // Some class is an anchor: the images are checked for objects nothing reaches.
+    bool anchored = false;
+    // While a Load reads the objects' links: whose links are read (its place in the image), and
+    // the links read so far. Null otherwise.
+    Links* links = nullptr;
+    // The reason of the failure being read, before the load names the object; then the whole.
+    char cause[120] = {};
+    char problem[256] = {};
 };

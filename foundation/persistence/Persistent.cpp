@@ -4,6 +4,8 @@
 #include "foundation/streams/InStream.h"
 #include "foundation/streams/OutStream.h"
 
+#include <cstdio>
+
 namespace
 {
 // The identifier the next new object receives; never 0, nor the largest identifier, which no
@@ -63,6 +65,18 @@ Persistent* ReadObjectReference(InStream& stream)
         return store->ReadReference(stream);
     stream.ReadU32();
     return nullptr;
+}
+
+void RefuseLinkTo(InStream& stream, const Persistent& object)
+{
+    stream.MarkReadFailed();
+    ObjectStore* store = ObjectStore::Current();
+    if (!store)
+        return;
+    char why[112];
+    std::snprintf(why, sizeof why, "a link to identifier %lu names an object of another class",
+                  static_cast<unsigned long>(object.Id()));
+    store->RefuseImage(stream, why);
 }
 
 OutStream& WriteObjectReference(OutStream& stream, const Persistent* object)

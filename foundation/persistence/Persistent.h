@@ -12,12 +12,13 @@
 // links in SaveReferences, and reads them back in Load and LoadReferences; on loading the store
 // calls Load of every object, then LoadReferences of every object, then AfterLoad of every object.
 //
-// A stored identifier comes from outside bytes: it may name an object of another class than the
-// reader expects. Read typed links with ReadReferenceAs or the typed ReadReferenceInto, which give
-// null for an object of the wrong class. A class that comes to own objects through its links (a
-// session's players) is made before them, so it comes first in the registry and in the image; the
-// store relies on that order when it deletes the objects of an image it refused. Such a class must
-// also not take an object it already owns a second time: a damaged image may repeat a link.
+// A stored identifier comes from outside bytes: it may name no object, or an object of another
+// class than the reader expects. Read typed links with ReadReferenceAs or the typed
+// ReadReferenceInto. Either kind of damage reads as null and refuses the image: the stream is
+// marked failed and the store notes why (ObjectStore::LoadProblem). A class that comes to own objects through
+// its links (a session's players) is made before them, so it comes first in the registry and in the image;
+// the store relies on that order when it deletes the objects of an image it refused. Such a class must also
+// not take an object it already owns a second time: a damaged image may repeat a link.
 
 #include "foundation/Types.h"
 
@@ -72,8 +73,11 @@ private:
 };
 
 // Reads a u32 identifier and gives the registered object that has it; null for 0, for an
-// identifier nothing has, and when no store exists.
+// identifier nothing has (which also marks the stream failed), and when no store exists.
 Persistent* ReadObjectReference(InStream& stream);
+// A link read from the stream names `object`, which is not of the class the link needs: the image
+// is damaged. Marks the stream failed and tells the store why.
+void RefuseLinkTo(InStream& stream, const Persistent& object);
 // Writes the object's identifier, or 0 for null.
 OutStream& WriteObjectReference(OutStream& stream, const Persistent* object);
 // The stored form of a link: the object's identifier, or 0 for null.
@@ -95,10 +99,14 @@ template <class T> T* PersistentAs(Persistent* object)
 }
 
 // ReadObjectReference for a link to objects of class T (or classes derived from it); an object
-// of another class reads as null, like a link to nothing.
+// of another class reads as null and refuses the image (RefuseLinkTo).
 template <class T> T* ReadReferenceAs(InStream& stream)
 {
-    return PersistentAs<T>(ReadObjectReference(stream));
+    Persistent* object = ReadObjectReference(stream);
+    T* typed = PersistentAs<T>(object);
+    if (object && !typed)
+        RefuseLinkTo(stream, *object);
+    return typed;
 }
 
 template <class T> InStream& ReadReferenceInto(InStream& stream, T** slot)

@@ -53,19 +53,19 @@ void PersistentRegistry::Remove(const Persistent* object)
     }
 }
 
-Persistent* PersistentRegistry::FindById(u32 id) const
+u32 PersistentRegistry::IndexOfId(u32 id) const
 {
     if (ascending)
     {
         // A loading image asks for each new identifier before it registers it, and identifiers
         // come in ascending order: the common answer costs no search.
         if (count == 0 || items[count - 1]->Id() < id)
-            return nullptr;
+            return count;
         // Objects made one after the other have consecutive identifiers: try the place the
         // identifier would have in an unbroken run before searching.
         u32 first = items[0]->Id();
         if (id >= first && id - first < count && items[id - first]->Id() == id)
-            return items[id - first];
+            return id - first;
         u32 low = 0;
         u32 high = count;
         while (low < high)
@@ -73,18 +73,18 @@ Persistent* PersistentRegistry::FindById(u32 id) const
             u32 middle = low + (high - low) / 2;
             u32 found = items[middle]->Id();
             if (found == id)
-                return items[middle];
+                return middle;
             if (found < id)
                 low = middle + 1;
             else
                 high = middle;
         }
-        return nullptr;
+        return count;
     }
     for (u32 i = 0; i < count; ++i)
         if (items[i]->Id() == id)
-            return items[i];
-    return nullptr;
+            return i;
+    return count;
 }
 
 void PersistentRegistry::Release()

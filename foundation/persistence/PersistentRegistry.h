@@ -32,7 +32,13 @@ public:
     // Takes the object off the list; nothing when it is not there.
     void Remove(const Persistent* object);
     // The first object with the identifier, or null.
-    Persistent* FindById(u32 id) const;
+    Persistent* FindById(u32 id) const
+    {
+        u32 index = IndexOfId(id);
+        return index < count ? items[index] : nullptr;
+    }
+    // The place of the first object with the identifier; Count() when none has it.
+    u32 IndexOfId(u32 id) const;
     bool IsAscending() const { return ascending; }
     Persistent* At(u32 index) const { return index < count ? items[index] : nullptr; }
     u32 Count() const { return count; }

@@ -102,7 +102,7 @@ protected:
     std::string Files() const
     {
         std::string names;
-        for (const char* suffix : {".sav", ".und", ".swi", ".old", ".rdy", ".cur", ".tmp"})
+        for (const char* suffix : {".sav", ".und", ".swi", ".old", ".old.und", ".rdy", ".cur", ".tmp"})
             if (File(suffix) != "<none>")
                 names += suffix;
         return names;
@@ -165,12 +165,14 @@ TEST_F(GameSessionTest, ANewGameIsSavedAndTheNextStartRestoresIt)
     EXPECT_EQ(File(".sav"), saved) << "a restore changes no file";
     EXPECT_EQ(File(".und"), first);
 
-    // Asked again for a new game, the save that was not restored steps aside with its undo gone.
+    // Asked again for a new game, the save that was not restored steps aside with its undo: the new
+    // game starts without an undo, and neither game is lost.
     application.reset();
     Start(true);
     ASSERT_NE(Session::Current(), nullptr);
-    EXPECT_EQ(Files(), ".sav.old");
+    EXPECT_EQ(Files(), ".sav.old.old.und");
     EXPECT_EQ(File(".old"), saved);
+    EXPECT_EQ(File(".old.und"), first);
     EXPECT_EQ(settings.GetInteger("PlayedGames", 0), 2);
 }
 
@@ -187,9 +189,9 @@ TEST_F(GameSessionTest, ASaveThatCannotBeRestoredIsKept)
     };
     const Case cases[] = {
         {"a flipped signature byte", std::string("5291") + std::string(40, 'x'),
-         "Thornmarch.sav is not a save (its signature is wrong)"},
-        {"an image the game refuses", std::string("5290\x01\x00\x07Unknown", 14),
-         "Thornmarch.sav holds an image the game refuses"},
+         "Thornmarch.sav is not a save (its signature is wrong or it does not read)"},
+        {"an image the game refuses", std::string("5290\x01\x00\x08\x00Unknown\x00\x01\x00\x00\x00", 20),
+         "Thornmarch.sav is damaged: object 1 of 1: its class \"Unknown\" is not one of the game's"},
         {"an empty image: no session", std::string("5290\x00\x00", 6),
          "Thornmarch.sav holds a game that cannot be played"},
     };
@@ -364,4 +366,125 @@ TEST_F(GameSessionTest, AQuitInsideATurnStartKeepsTheUndo)
     EXPECT_EQ(Files(), ".sav.und");
     application.reset();
     EXPECT_EQ(File(".und"), turnStart);
+}
+
+namespace
+{
+u32 U32At(const std::string& bytes, std::size_t at)
+{
+    u32 value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | static_cast<u8>(bytes[at + static_cast<std::size_t>(i)]);
+    return value;
+}
+} // namespace
+
+// A save damaged anywhere is refused with the reason, whatever the damage: its structure (an
+// identifier or link that names nothing, a count that no longer fits) or its seal (a quantity, the
+// seal itself, bytes cut off or added). The save and its undo stay byte for byte, nothing of the
+// image stays alive, and the start screen tells the player. A new game then sets both aside.
+TEST_F(GameSessionTest, DamagedSavesAreRefusedKeptAndTold)
+{
+    Start(true);
+    Quit();
+    const std::string saved = File(".sav");
+    const std::string undo = File(".und");
+    ASSERT_NE(undo, "<none>");
+
+    const std::size_t cpu = saved.find(std::string("CPUPlayer\0", 10));
+    ASSERT_NE(cpu, std::string::npos);
+    const std::string cpuId = saved.substr(cpu + 10, 4);
+    // The last link to the computer is in the links after the objects.
+    const std::size_t link = saved.rfind(cpuId);
+    ASSERT_GT(link, cpu + 10);
+    // A relation's rating: after its name, identifier and level's name.
+    const std::size_t relation = saved.find(std::string("Relation\0", 9));
+    ASSERT_NE(relation, std::string::npos);
+    const std::size_t level = relation + 9 + 4;
+    const std::size_t rating =
+        level + 2 + (static_cast<u8>(saved[level]) | static_cast<u8>(saved[level + 1]) << 8);
+    ASSERT_LT(rating, saved.size());
+    // The object count, after the signature.
+    ASSERT_EQ(U32At(saved, 0), 0x30393235u);
+
+    auto flipped = [&saved](std::size_t at, u8 bits)
+    {
+        std::string damaged = saved;
+        damaged[at] = static_cast<char>(damaged[at] ^ bits);
+        return damaged;
+    };
+    struct Case
+    {
+        const char* what;
+        std::string contents;
+        const char* why;
+    };
+    const char* links = "a link names identifier";
+    const char* mismatch = "the image does not match the check after it";
+    const Case cases[] = {
+        {"the signature", flipped(1, 0x01), "is not a save"},
+        {"the object count", flipped(4, 0x01), "is damaged: "},
+        {"the computer's identifier", flipped(cpu + 13, 0x80), links},
+        {"a link to the computer", flipped(link + 3, 0x80), links},
+        {"a relation's rating", flipped(rating, 0x20), mismatch},
+        {"the last byte", flipped(saved.size() - 1, 0x01), mismatch},
+        {"the seal cut short", saved.substr(0, saved.size() - 1), "7 bytes follow the image"},
+        {"half the save", saved.substr(0, saved.size() / 2), "is damaged: "},
+        {"bytes appended", saved + std::string(3, '\0'), "11 bytes follow the image"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        ASSERT_NE(test.contents, saved);
+        Write(".sav", test.contents);
+        screens.asked.clear();
+        Start();
+        EXPECT_EQ(Session::Current(), nullptr);
+        EXPECT_NE(std::string(application->Refusal()).find(test.why), std::string::npos)
+            << application->Refusal();
+        EXPECT_EQ(application->ObjectCount(), 0u);
+        EXPECT_TRUE(Logged("session: the start screen opens")) << printed;
+        RunQueued();
+        EXPECT_EQ(screens.asked, std::vector<std::string>{"Saved Game!"});
+        application.reset();
+        EXPECT_EQ(File(".sav"), test.contents);
+        EXPECT_EQ(File(".und"), undo);
+    }
+
+    // The sound save still restores, and tells nothing.
+    Write(".sav", saved);
+    screens.asked.clear();
+    Start();
+    EXPECT_NE(Session::Current(), nullptr) << application->Refusal();
+    RunQueued();
+    EXPECT_TRUE(screens.asked.empty());
+    application.reset();
+
+    // A new game after a refused save keeps the damaged save and its undo, the game before.
+    const std::string damaged = flipped(rating, 0x20);
+    Write(".sav", damaged);
+    Start();
+    application.reset();
+    Start(true);
+    ASSERT_NE(Session::Current(), nullptr);
+    EXPECT_EQ(Files(), ".sav.old.old.und");
+    EXPECT_EQ(File(".old"), damaged);
+    EXPECT_EQ(File(".old.und"), undo);
+}
+
+// A quit between the end of a turn and the next player's start does not save: the turn has ended,
+// and saved it would come back as an open one. The save of the turn's start stays the game to
+// restore.
+TEST_F(GameSessionTest, AQuitAfterTheTurnEndedDoesNotSave)
+{
+    Start(true);
+    ASSERT_NE(Session::Current(), nullptr) << printed;
+    const std::string turnStart = File(".sav");
+    Player* person = Session::Current()->GetCurrentPlayer();
+    ASSERT_TRUE(person && person->IsHuman());
+    person->EndTurn();
+    ASSERT_TRUE(Session::Current()->IsTurnEnded());
+    Quit();
+    EXPECT_EQ(Files(), ".sav");
+    EXPECT_EQ(File(".sav"), turnStart);
 }

@@ -5,6 +5,7 @@
 #include "tests/app/support/ScopedEnvironment.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/foundation/support/ToolRun.h"
+#include "tests/media/support/GoldenPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,11 @@ protected:
     {
         return ("\n" + TempFolder::Read(Log())).find(": " + line + "\n") != std::string::npos;
     }
+    // A line of the log begins so (after its time).
+    bool LoggedStart(const std::string& start) const
+    {
+        return ("\n" + TempFolder::Read(Log())).find(": " + start) != std::string::npos;
+    }
 
     // The session files of the program's folder, by name.
     using Files = std::map<std::string, std::string>;
@@ -162,30 +168,75 @@ TEST_F(ProgramSessionTest, ANewGameIsSavedRestoredAndABadSaveKept)
     EXPECT_TRUE(Logged("session file: read Thornmarch.sav: done"));
     EXPECT_TRUE(Logged("session: restored Thornmarch.sav")) << TempFolder::Read(Log());
 
-    // A byte flipped in the signature, or in the first class name of the image (after the
-    // signature, the object count and the name's length): the save is refused and kept byte for
-    // byte, and the start screen opens.
+    // A byte flipped in the signature, in the first class name of the image (after the signature,
+    // the object count and the name's length), or amid the image: the save is refused with the
+    // reason and kept byte for byte, and the start screen opens and tells the player.
+    const std::string good = Sav();
     const struct
     {
         size_t at;
         const char* why;
-    } flips[] = {{0, "Thornmarch.sav is not a save (its signature is wrong)"},
-                 {8, "Thornmarch.sav holds an image the game refuses"}};
-    const std::string good = Sav();
+    } flips[] = {{0, "Thornmarch.sav is not a save (its signature is wrong or it does not read)"},
+                 {8, "Thornmarch.sav is damaged: object 1 of "},
+                 {good.size() / 2, "Thornmarch.sav is damaged: "}};
+    scratch.Write("told.txt",
+                  "0 wait @MessageBox 10000\n+300 tap @MessageBox.ButtonsFrame.CloseButton\n+300 close\n");
     for (const auto& flip : flips)
     {
         SCOPED_TRACE("byte " + std::to_string(flip.at));
         std::string flipped = good;
         flipped[flip.at] = char(flipped[flip.at] ^ 0x04);
         Reset({{"Thornmarch.sav", flipped}});
-        ToolOutcome refused = Run();
-        EXPECT_EQ(refused.exitCode, 0);
+        ToolOutcome refused = Run({}, "told.txt");
+        EXPECT_EQ(refused.exitCode, 0) << refused.error;
         EXPECT_EQ(refused.error, "");
-        EXPECT_TRUE(Logged(std::string("session: ") + flip.why)) << TempFolder::Read(Log());
+        EXPECT_TRUE(LoggedStart(std::string("session: ") + flip.why)) << TempFolder::Read(Log());
         EXPECT_TRUE(Logged("session: the start screen opens")) << TempFolder::Read(Log());
+        EXPECT_TRUE(Logged("wait @MessageBox: active")) << TempFolder::Read(Log());
         EXPECT_EQ(Logged("session file: signature of Thornmarch.sav: failed"), flip.at == 0);
         EXPECT_EQ(SessionFiles(), (Files{{"Thornmarch.sav", flipped}})) << "the save is kept byte for byte";
     }
+}
+
+// Two runs of the program: the first plays a new game's first turn and quits, then one byte of the
+// computer's identifier is flipped in the save (the computer would have vanished, and with it the
+// game in a victory that deleted both saves). The second run refuses the save and says so over the
+// start screen, at the sizes the start screen is drawn for; the save and its undo stay as they
+// were, and a new game then sets both aside.
+TEST_F(ProgramSessionTest, TheRefusalOfADamagedSaveLooksAsCommitted)
+{
+    ASSERT_EQ(Run({"--new-game"}).exitCode, 0);
+    Files files = SessionFiles();
+    ASSERT_EQ(files.size(), 2u) << "the save and its undo";
+    std::string& save = files["Thornmarch.sav"];
+    const std::size_t cpu = save.find(std::string("CPUPlayer\0", 10));
+    ASSERT_NE(cpu, std::string::npos);
+    save[cpu + 13] = char(save[cpu + 13] ^ 0x80);
+    for (const char* screen : {"240x320", "320x240"})
+    {
+        SCOPED_TRACE(screen);
+        Reset(files);
+        // The start screen stands upright on the landscape frame buffer too: one picture for both.
+        scratch.Write("told.txt", "0 wait @MessageBox 10000\n+300 shot " +
+                                      GoldenPicture::ShotPath("damaged-save", screen) +
+                                      "\n+0 tap @MessageBox.ButtonsFrame.CloseButton\n+300 close\n");
+        std::vector<std::string> options = {"--screen", "240x320"};
+        if (std::string(screen) == "320x240")
+            options.insert(options.end(), {"--memory-layout", "landscape"});
+        ToolOutcome refused = Run(options, "told.txt");
+        EXPECT_EQ(refused.exitCode, 0) << refused.error;
+        EXPECT_TRUE(LoggedStart("session: Thornmarch.sav is damaged: object ")) << TempFolder::Read(Log());
+        EXPECT_TRUE(Logged("wait @MessageBox: active")) << TempFolder::Read(Log());
+        EXPECT_EQ(GoldenPicture::Compare("damaged-save", screen), "");
+        EXPECT_EQ(SessionFiles(), files) << "the save and its undo are kept byte for byte";
+    }
+
+    // A new game keeps both aside: the damaged save and the game before it.
+    ToolOutcome fresh = Run({"--new-game"});
+    EXPECT_EQ(fresh.exitCode, 0) << fresh.error;
+    Files after = SessionFiles();
+    EXPECT_EQ(after["Thornmarch.old"], files["Thornmarch.sav"]);
+    EXPECT_EQ(after["Thornmarch.old.und"], files["Thornmarch.und"]);
 }
 
 // A start that restores the game and quits (which saves), killed before each of its file calls

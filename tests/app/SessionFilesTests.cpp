@@ -1,6 +1,7 @@
 // The saved game's files: what a stopped save leaves is finished over a real folder, and a save cut
 // at every file call, by a failure or a crash, keeps the last committed save and the one before.
 
+#include "app/SaveSeal.h"
 #include "app/SessionFiles.h"
 #include "foundation/RunLog.h"
 #include "foundation/files/Directory.h"
@@ -18,10 +19,12 @@
 
 namespace
 {
-// A save of the text: the signature, then the text as its image.
+// A save of the text: the signature, the text as its image, and its seal.
 std::string Saved(const std::string& image)
 {
-    return "5290" + image;
+    u8 seal[SaveSeal::Size];
+    SaveSeal::Make(image.data(), u32(image.size()), seal);
+    return "5290" + image + std::string(reinterpret_cast<const char*>(seal), sizeof seal);
 }
 } // namespace
 
@@ -365,11 +368,21 @@ TEST(SessionFilesTest, TheFilesMoveThroughTheirStatesEventByEvent)
          unpark,
          false,
          "Vale.sav=A\nVale.swi=B\n"},
-        {"a new game sets the save aside and drops its undo",
-         {{"Vale.sav", "A"}, {"Vale.und", "U"}, {"Vale.old", "O"}, {"Vale.swi", "B"}},
+        {"a new game sets the save aside with its undo, in place of the pair set aside before",
+         {{"Vale.sav", "A"}, {"Vale.und", "U"}, {"Vale.old", "O"}, {"Vale.old.und", "P"}, {"Vale.swi", "B"}},
          setAside,
          true,
-         "Vale.old=A\nVale.swi=B\n"},
+         "Vale.old.und=U\nVale.old=A\nVale.swi=B\n"},
+        {"a new game sets a save without an undo aside, and the old pair goes whole",
+         {{"Vale.sav", "A"}, {"Vale.old", "O"}, {"Vale.old.und", "P"}},
+         setAside,
+         true,
+         "Vale.old=A\n"},
+        {"an undo without its save is set aside too: the new game does not undo into it",
+         {{"Vale.und", "U"}},
+         setAside,
+         true,
+         "Vale.old.und=U\n"},
         {"a new game without a save", {{"Vale.old", "O"}}, setAside, true, "Vale.old=O\n"},
         {"victory or defeat",
          {{"Vale.sav", "A"}, {"Vale.und", "U"}, {"Vale.swi", "B"}},
@@ -451,7 +464,7 @@ TEST(SessionFilesTest, AnUndoOrASwitchCutAtAnyFileCallLosesNoGame)
 TEST(SessionFilesTest, ASwitchWithItsSaveCutAtAnyFileCallLosesNoGame)
 {
     const std::string running = "5290A";
-    const std::string saved = "5290N";
+    const std::string saved = Saved("N");
     struct Start
     {
         const char* what;

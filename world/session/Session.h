@@ -31,6 +31,7 @@
 #include "foundation/containers/ObjectList.h"
 #include "foundation/containers/PointerArray.h"
 #include "foundation/persistence/Persistent.h"
+#include "foundation/persistence/PersistentClass.h"
 #include "media/color/Color.h"
 #include "world/players/PlayerSession.h"
 
@@ -46,6 +47,9 @@ class Session : public Persistent, public PlayerSession, public CurrentInstance<
 public:
     // The current session, not the installed PlayerSession.
     using CurrentInstance<Session>::Current;
+    // The session holds a saved game together: every other object of its image is reached from it
+    // by links, and one that is not is damage (ObjectStore).
+    static constexpr PersistentClass::Role ImageRole = PersistentClass::Role::Anchor;
     // A new game on the map: loads the map and its lands and takes the map's colours as the free
     // colours. `className` is a static text (the registered class).
     Session(const char* className, Map* map);

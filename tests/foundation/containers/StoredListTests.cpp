@@ -80,23 +80,24 @@ TEST_F(StoredListTest, StoredFormIsVersionCapacityCountAndReferences)
     }
 }
 
-TEST_F(StoredListTest, UnresolvedReferencesStayAsNullSlots)
+TEST_F(StoredListTest, UnresolvedReferencesAreNullSlotsAndDamage)
 {
-    // 0, an identifier nothing has, and an object of another class all read as null.
-    Bytes stored =
-        Header(1, 5, 5) + Reference(2) + Reference(0) + Reference(77) + Reference(army.Id()) + Reference(3);
-    MemoryStream stream;
-    Fill(stream, stored);
-    ReferenceList<Land> read;
-    read.Read(stream);
-    ASSERT_EQ(read.Count(), 5);
-    EXPECT_EQ(read[0], &lands[1]);
-    EXPECT_EQ(read[1], nullptr);
-    EXPECT_EQ(read[2], nullptr);
-    EXPECT_EQ(read[3], nullptr);
-    EXPECT_EQ(read[4], &lands[2]);
-    EXPECT_EQ(StoredBytes(read),
-              Header(1, 5, 5) + Reference(2) + Reference(0) + Reference(0) + Reference(0) + Reference(3));
+    // 0 reads as null. An identifier nothing has, and an object of another class, are damage: the
+    // stream fails there, and that slot and the ones after it stay null.
+    for (u32 wrong : {77u, army.Id()})
+    {
+        Bytes stored =
+            Header(1, 5, 5) + Reference(2) + Reference(0) + Reference(wrong) + Reference(3) + Reference(2);
+        MemoryStream stream;
+        Fill(stream, stored);
+        ReferenceList<Land> read;
+        read.Read(stream);
+        EXPECT_TRUE(stream.ReadFailed()) << wrong;
+        ASSERT_EQ(read.Count(), 5);
+        EXPECT_EQ(read[0], &lands[1]);
+        for (u16 i = 1; i < 5; ++i)
+            EXPECT_EQ(read[i], nullptr) << wrong << " " << i;
+    }
 }
 
 TEST_F(StoredListTest, CountAboveCapacityGetsRoomForEveryReference)

@@ -86,8 +86,9 @@ public:
     Persistent* Create(u32, InStream&) override { return nullptr; }
 };
 
-// A whole image of unlinked units with these identifiers, each with the value 0.
-std::vector<u8> UnitsImage(const std::vector<u32>& ids)
+// A whole image of units with these identifiers, each with the value 0, each linked to the
+// partner of its place (0 for none; none when `partners` is shorter).
+std::vector<u8> UnitsImage(const std::vector<u32>& ids, const std::vector<u32>& partners = {})
 {
     std::vector<u8> image = {static_cast<u8>(ids.size()), 0};
     auto putU32 = [&image](u32 value)
@@ -102,7 +103,7 @@ std::vector<u8> UnitsImage(const std::vector<u32>& ids)
         putU32(0);
     }
     for (std::size_t i = 0; i < ids.size(); ++i)
-        putU32(0);
+        putU32(i < partners.size() ? partners[i] : 0);
     return image;
 }
 
@@ -351,6 +352,170 @@ TEST_F(ObjectStoreTest, RefusedImagesLeaveTheStoreAsItWas)
     // A failed load does not spoil the next save.
     MemoryStream stream;
     EXPECT_TRUE(store.Save(stream));
+}
+
+// A link is an identifier from outside bytes: one that names no object, or an object of another
+// class than the link needs, is damage. Read as "no partner" it would quietly drop what the link
+// held; the image is refused instead, everything it made is deleted, and the store says why.
+TEST_F(ObjectStoreTest, LinksToNothingOrToAnotherClassAreRefused)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<u8> image;
+        const char* problem;
+    };
+    std::vector<u8> wrongClass = UnitsImage({5}, {6});
+    // The image with a land of identifier 6 before the unit.
+    wrongClass[0] = 2;
+    wrongClass.insert(wrongClass.begin() + 2, {5, 0, 'L', 'a', 'n', 'd', 0, 6, 0, 0, 0});
+    std::vector<u8> camp = SavedCamp();
+    const Case cases[] = {
+        {"a partner of an identifier no object has", UnitsImage({5, 7}, {99, 5}),
+         "object 1 of 2 (Unit, identifier 5): a link names identifier 99, which no object has"},
+        {"a partner that is a land", wrongClass,
+         "object 2 of 2 (Unit, identifier 5): a link to identifier 6 names an object of another class"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        MemoryStream stream;
+        Fill(stream, test.image);
+        EXPECT_FALSE(store.Load(stream));
+        EXPECT_STREQ(store.LoadProblem(), test.problem);
+        EXPECT_EQ(liveObjects, 0);
+        EXPECT_EQ(store.ObjectCount(), 0u);
+    }
+    // A sound image leaves no problem behind.
+    MemoryStream stream;
+    Fill(stream, camp);
+    ASSERT_TRUE(store.Load(stream));
+    EXPECT_STREQ(store.LoadProblem(), "");
+    delete store.ObjectAt(0);
+    EXPECT_EQ(liveObjects, 0);
+}
+
+// The reason names the object where the image stopped reading, or what was wrong before any.
+TEST_F(ObjectStoreTest, RefusalsSayWhy)
+{
+    std::vector<u8> camp = SavedCamp();
+    struct Case
+    {
+        std::vector<u8> image;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {{1}, "the image ends before its count of objects"},
+        {{1, 0, 5, 0, 'C', 'a', 'v', 'e', 0, 1, 0, 0, 0},
+         "object 1 of 1: its class \"Cave\" is not one of the game's"},
+        {{1, 0, 5, 0, 'C', 'a', 0x01, 'e', 0, 1, 0, 0, 0},
+         "object 1 of 1: its class \"Ca?e\" is not one of the game's"},
+        {UnitsImage({7, 7}), "object 2 of 2: its identifier 7 is another object's too"},
+        {UnitsImage({0}), "object 1 of 1: its identifier 0 is one no object may have"},
+        {{1, 0, 5, 0, 'U', 'n', 'i', 't', 0, 1, 0, 0}, "object 1 of 1: the image ends in its identifier"},
+        {{1, 0, 5, 0, 'U', 'n', 'i', 't', 0, 1, 0, 0, 0, 9},
+         "object 1 of 1 (Unit, identifier 1): its data do not read (the "
+         "image is cut short or damaged)"},
+        {std::vector<u8>(camp.begin(), camp.end() - 1),
+         "object 4 of 4 (Unit, identifier 4): its links do not read (the "
+         "image is cut short or damaged)"},
+    };
+    for (const Case& test : cases)
+    {
+        MemoryStream stream;
+        Fill(stream, test.image);
+        EXPECT_FALSE(store.Load(stream));
+        EXPECT_STREQ(store.LoadProblem(), test.problem);
+        EXPECT_EQ(liveObjects, 0);
+    }
+}
+
+namespace
+{
+// "Camp" as the anchor of its images: every unit must be reached from a camp by links.
+class AnchorCamp : public PersistentClass
+{
+public:
+    AnchorCamp() : PersistentClass("Camp", Role::Anchor) {}
+    Persistent* Create(u32 id, InStream&) override { return new Camp(id, Persistent::LoadTag{}); }
+};
+} // namespace
+
+// With an anchor class, an object that no chain of links from an anchor reaches would be owned by
+// nobody (it leaked, and its data were lost to the game): the image is refused. Chains through
+// other objects count; a ring of objects that only reach each other does not. Without an anchor
+// class every object stands alone, as the tests above load units without a camp.
+TEST(ObjectStoreReach, ObjectsNoLinkFromAnAnchorReachesAreRefused)
+{
+    events.clear();
+    liveObjects = 0;
+    ObjectStore store;
+    ASSERT_TRUE(store.AddClass(new AnchorCamp));
+    ASSERT_TRUE(store.AddClass(new PersistentClassOf<Unit>("Unit")));
+
+    // A camp (identifier 1) that lists the first `listed` of two units (2 and 3), the first of which
+    // links to the second; with `ring` a third and fourth (4 and 5) that only link to each other.
+    auto campImage = [](u16 listed, bool ring)
+    {
+        Persistent::SetNextId(1);
+        auto* camp = new Camp;
+        auto* first = new Unit(1);
+        auto* second = new Unit(2);
+        first->partner = second;
+        if (listed >= 1)
+            camp->units.push_back(first);
+        if (listed >= 2)
+            camp->units.push_back(second);
+        Unit* third = ring ? new Unit(3) : nullptr;
+        Unit* fourth = ring ? new Unit(4) : nullptr;
+        if (ring)
+        {
+            third->partner = fourth;
+            fourth->partner = third;
+        }
+        MemoryStream stream;
+        EXPECT_TRUE(ObjectStore::Current()->Save(stream));
+        std::vector<u8> image = Contents(stream);
+        camp->units = {};
+        delete camp;
+        delete first;
+        delete second;
+        delete third;
+        delete fourth;
+        return image;
+    };
+
+    MemoryStream chained;
+    Fill(chained, campImage(1, false));
+    ASSERT_TRUE(store.Load(chained)) << store.LoadProblem();
+    EXPECT_EQ(liveObjects, 3);
+    Persistent* camp = store.ObjectAt(0);
+    Persistent* second = store.ObjectAt(2);
+    // The camp owns only what it lists; the chained unit is the test's to delete.
+    delete camp;
+    delete second;
+    EXPECT_EQ(liveObjects, 0);
+
+    struct Case
+    {
+        std::vector<u8> image;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {campImage(0, false),
+         "object 2 of 3 (Unit, identifier 2): no link from the game reaches it (nothing would own it)"},
+        {campImage(2, true),
+         "object 4 of 5 (Unit, identifier 4): no link from the game reaches it (nothing would own it)"},
+    };
+    for (const Case& test : cases)
+    {
+        MemoryStream stream;
+        Fill(stream, test.image);
+        EXPECT_FALSE(store.Load(stream));
+        EXPECT_STREQ(store.LoadProblem(), test.problem);
+        EXPECT_EQ(liveObjects, 0);
+        EXPECT_EQ(store.ObjectCount(), 0u);
+    }
 }
 
 TEST_F(ObjectStoreTest, TooManyObjectsForTheCountAreRefused)

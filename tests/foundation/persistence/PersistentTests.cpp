@@ -118,16 +118,22 @@ TEST_F(PersistentTest, ReferencesAreIdentifiers)
     ReadReferenceInto(stream, &slot);
     EXPECT_EQ(slot, nullptr);
     EXPECT_EQ(ReadObjectReference(stream), &target);
-    // A typed read of an object of another class gives null, like a link to nothing.
-    Plain* typed = &target;
-    ReadReferenceInto(stream, &typed);
-    EXPECT_EQ(typed, nullptr);
-    EXPECT_EQ(ReadObjectReference(stream), nullptr);
     EXPECT_FALSE(stream.ReadFailed());
-
     stream.Seek(4, Stream::FromStart);
     EXPECT_EQ(ReadReferenceAs<Plain>(stream), &target);
     EXPECT_EQ(ReadReferenceAs<Persistent>(stream), &other);
+    EXPECT_FALSE(stream.ReadFailed());
+
+    // A typed read of an object of another class, and a link to an identifier nothing has, are
+    // damage: null, and the stream fails.
+    stream.Seek(8, Stream::FromStart);
+    Plain* typed = &target;
+    ReadReferenceInto(stream, &typed);
+    EXPECT_EQ(typed, nullptr);
+    EXPECT_TRUE(stream.ReadFailed());
+    stream.ClearReadFailed();
+    EXPECT_EQ(ReadObjectReference(stream), nullptr);
+    EXPECT_TRUE(stream.ReadFailed());
 }
 
 TEST_F(PersistentTest, DestructionLeavesTheRegistry)

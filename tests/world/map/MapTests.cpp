@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -574,18 +575,30 @@ TEST_F(LandStoreTest, TheStoredLandListKeepsEachLandOnce)
     for (u32 i = 0; i < store.ObjectCount(); ++i)
         if (dynamic_cast<Fortress*>(store.ObjectAt(i)))
             fortressId = store.ObjectAt(i)->Id();
-    const u32 ids[] = {idOf("Birch"), idOf("Birch"), 0, fortressId, idOf("Ash"), idOf("Cedar"), idOf("Dune")};
-    MemoryStream list;
-    list.WriteU8(1);
-    list.WriteU16(7);
-    list.WriteU16(7);
-    for (u32 id : ids)
-        list.WriteU32(id);
-    list.Rewind();
-    vale->Read(list);
-
-    ASSERT_EQ(vale->GetLands().Count(), 4);
-    EXPECT_STREQ(vale->GetLands().At(0)->GetId().CStr(), "Birch");
-    EXPECT_STREQ(vale->GetLands().At(1)->GetId().CStr(), "Ash");
+    auto listOf = [](const std::vector<u32>& ids)
+    {
+        auto list = std::make_unique<MemoryStream>();
+        list->WriteU8(1);
+        list->WriteU16(u16(ids.size()));
+        list->WriteU16(u16(ids.size()));
+        for (u32 id : ids)
+            list->WriteU32(id);
+        list->Rewind();
+        return list;
+    };
+    std::unique_ptr<MemoryStream> list =
+        listOf({idOf("Birch"), idOf("Birch"), 0, idOf("Ash"), idOf("Cedar"), idOf("Dune")});
+    vale->Read(*list);
+    EXPECT_FALSE(list->ReadFailed());
+    EXPECT_EQ(vale->GetLands().Count(), 4);
+    if (vale->GetLands().Count() == 4)
+    {
+        EXPECT_STREQ(vale->GetLands().At(0)->GetId().CStr(), "Birch");
+        EXPECT_STREQ(vale->GetLands().At(1)->GetId().CStr(), "Ash");
+    }
+    // A fortress where a land belongs is damage: the read fails.
+    list = listOf({idOf("Birch"), fortressId, idOf("Ash")});
+    vale->Read(*list);
+    EXPECT_TRUE(list->ReadFailed());
     vale->Unload();
 }

@@ -95,7 +95,7 @@ TEST(IntelListTest, RefreshMergesSharedListsAndForgetsOldEntries)
     EXPECT_NE(anna->GetIntelligence().Find(game.land("Cedar")), nullptr);
 }
 
-TEST(IntelListTest, LoadingDropsEntriesThatNameNoLandOrALandTwice)
+TEST(IntelListTest, LoadingDropsALandTwiceAndRefusesAnEntryThatNamesNoLand)
 {
     // Identifiers that no count or quantity of the stored form spells.
     Persistent::SetNextId(70000);
@@ -111,23 +111,31 @@ TEST(IntelListTest, LoadingDropsEntriesThatNameNoLandOrALandTwice)
     u32 ashId = game.land("Ash")->Id();
     u32 birchId = game.land("Birch")->Id();
     u32 nothing = 0x7FFFFFF0;
-    // Birch's entry names Ash; Cedar's entry names nothing.
+    // Birch's entry names Ash: the repeat is dropped.
     size_t birchAt = bytes.find(std::string(reinterpret_cast<const char*>(&birchId), 4));
     ASSERT_NE(birchAt, std::string::npos);
     bytes.replace(birchAt, 4, std::string(reinterpret_cast<const char*>(&ashId), 4));
+    MemoryStream repeated;
+    (void)repeated.Write(bytes.data(), u32(bytes.size()));
+    repeated.Rewind();
+    IntelList loaded;
+    EXPECT_TRUE(loaded.Load(repeated));
+    ASSERT_EQ(loaded.Count(), 2);
+    EXPECT_EQ(loaded.At(0)->GetLand(), game.land("Ash"));
+    EXPECT_EQ(loaded.At(0)->GetArmy().Get(0), 1);
+    EXPECT_EQ(loaded.At(1)->GetLand(), game.land("Cedar"));
+
+    // Cedar's entry names nothing: the image is damaged, and the list refuses it.
     u32 cedarId = game.land("Cedar")->Id();
     size_t cedarAt = bytes.find(std::string(reinterpret_cast<const char*>(&cedarId), 4));
     ASSERT_NE(cedarAt, std::string::npos);
     bytes.replace(cedarAt, 4, std::string(reinterpret_cast<const char*>(&nothing), 4));
-
     MemoryStream damaged;
     (void)damaged.Write(bytes.data(), u32(bytes.size()));
     damaged.Rewind();
-    IntelList loaded;
-    EXPECT_TRUE(loaded.Load(damaged));
-    ASSERT_EQ(loaded.Count(), 1);
-    EXPECT_EQ(loaded.At(0)->GetLand(), game.land("Ash"));
-    EXPECT_EQ(loaded.At(0)->GetArmy().Get(0), 1);
+    IntelList refused;
+    EXPECT_FALSE(refused.Load(damaged));
+    EXPECT_TRUE(damaged.ReadFailed());
 
     for (u32 cut = 0; cut < stored.Size(); cut++)
     {

@@ -553,9 +553,9 @@ TEST_F(PlayerStoreTest, ARecordNamedByTwoPlayersBelongsToTheFirst)
     DeleteLoaded();
 }
 
-// Slots of a player's land lists that name no land of the image are dropped, so that a turn never
-// meets them.
-TEST_F(PlayerStoreTest, LandsTheImageLacksAreDroppedFromThePlayersLists)
+// A slot of a player's land list that names no object of the image is damage: the image is
+// refused with the reason, and the game before it stays as it was.
+TEST_F(PlayerStoreTest, LandsTheImageLacksRefuseTheImage)
 {
     Persistent::SetNextId(70000);
     PlayerFixture game;
@@ -565,8 +565,7 @@ TEST_F(PlayerStoreTest, LandsTheImageLacksAreDroppedFromThePlayersLists)
     anna->SetLocation(game.land("Ash"));
     MemoryStream image;
     ASSERT_TRUE(store.Save(image));
-    MemoryStream mapList;
-    game.vale()->Write(mapList);
+    const u32 objects = store.ObjectCount();
     std::string bytes = Bytes(image);
     u32 ids[2] = {game.land("Ash")->Id(), game.land("Birch")->Id()};
     size_t at = bytes.find(std::string(reinterpret_cast<const char*>(ids), 8));
@@ -576,14 +575,11 @@ TEST_F(PlayerStoreTest, LandsTheImageLacksAreDroppedFromThePlayersLists)
     MemoryStream damaged;
     (void)damaged.Write(bytes.data(), u32(bytes.size()));
     damaged.Rewind();
-    ASSERT_TRUE(store.Load(damaged));
-    mapList.Rewind();
-    game.vale()->Read(mapList);
-    Player* restored = Player::OwnerOf(game.vale()->FindLand("Ash"));
-    ASSERT_NE(restored, nullptr);
-    ASSERT_EQ(restored->GetLands().Count(), 1);
-    EXPECT_EQ(restored->GetLands().At(0), game.vale()->FindLand("Ash"));
-    restored->StartTurn();
-    restored->EndTurn();
-    DeleteLoaded();
+    EXPECT_FALSE(store.Load(damaged));
+    EXPECT_NE(
+        std::string(store.LoadProblem()).find("a link names identifier 2147483632, which no object has"),
+        std::string::npos)
+        << store.LoadProblem();
+    EXPECT_EQ(store.ObjectCount(), objects);
+    EXPECT_EQ(Player::OwnerOf(game.land("Birch")), anna);
 }

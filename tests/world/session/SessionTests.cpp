@@ -456,7 +456,10 @@ size_t FindBytes(const MemoryStream& image, const MemoryStream& part, size_t fro
     return bytes.find(wanted, from);
 }
 
-TEST_F(SessionTest, ARestoredRelationListWithAnEmptySlotIsRepaired)
+// A relation list whose slot names nothing leaves the relation reached by no link: nothing would own
+// it, and the game would lose the standing of two players. The image is refused, and everything it
+// made is gone.
+TEST_F(SessionTest, ARestoredRelationListThatDropsARelationIsRefused)
 {
     HotseatSession* session = NewHotseat(3);
     u32 dropped = session->RelationAt(1)->Id();
@@ -474,20 +477,14 @@ TEST_F(SessionTest, ARestoredRelationListWithAnEmptySlotIsRepaired)
     image.Seek(static_cast<i32>(linksAt + at), 0);
     image.WriteU32(0);
 
-    ASSERT_TRUE(LoadImage(image));
-    auto* restored = dynamic_cast<HotseatSession*>(Session::Current());
-    ASSERT_NE(restored, nullptr);
-    EXPECT_EQ(restored->PlayerCount(), 3);
-    EXPECT_EQ(restored->RelationCount(), 3);
-    EXPECT_TRUE(CheckInvariants(*restored).empty());
-    restored->Resume();
-    // The relation the list no longer names belongs to nobody.
-    for (u32 i = 0; i < env.store().ObjectCount(); ++i)
-        if (env.store().ObjectAt(i)->Id() == dropped)
-        {
-            delete env.store().ObjectAt(i);
-            break;
-        }
+    EXPECT_FALSE(LoadImage(image));
+    EXPECT_NE(
+        std::string(env.store().LoadProblem())
+            .find("(Relation, identifier " + std::to_string(dropped) + "): no link from the game reaches it"),
+        std::string::npos)
+        << env.store().LoadProblem();
+    EXPECT_EQ(Session::Current(), nullptr);
+    EXPECT_EQ(env.store().ObjectCount(), 0u);
 }
 
 TEST_F(SessionTest, AnImageWithTwoSessionsIsRefused)
