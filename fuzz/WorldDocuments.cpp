@@ -57,13 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         setup.grace = GameHarness::FuzzGrace;
         setup.bound = GameHarness::FuzzBound;
         GameHarness game(setup);
-        if (!game.IsRunning())
-        {
-            // Refused, saying why.
-            if (game.Failure().empty())
-                std::abort();
-        }
-        else if (document == Credits)
+        // Refused data ends the program, saying why; a game that starts plays on.
+        if (Started(game) && document == Credits)
         {
             std::string error;
             (void)game.Play("0 tap @MainScreen.MainMenu.Buttons.CreditsButton\n", error);
@@ -74,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 (void)game.Play("+300 key 27\n", error);
             }
         }
-        else
+        else if (game.IsRunning())
             PlayTurn(game);
     }
     if (heap.LiveBlocks() != startBlocks || heap.BytesInUse() != startBytes)
