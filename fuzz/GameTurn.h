@@ -7,7 +7,19 @@
 
 #include "tests/app/support/GameHarness.h"
 
+#include <cstdlib>
 #include <string>
+
+// True when the start-up went through; one that did not, refusing the data or the stored choices,
+// must say why.
+inline bool Started(const GameHarness& game)
+{
+    if (game.IsRunning())
+        return true;
+    if (game.Failure().empty())
+        std::abort();
+    return false;
+}
 
 inline void PlayTurn(GameHarness& game)
 {

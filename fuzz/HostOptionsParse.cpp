@@ -22,7 +22,7 @@ bool Same(const HostOptions& a, const HostOptions& b)
            a.quitAfterMilliseconds == b.quitAfterMilliseconds && a.script == b.script &&
            a.screenshot == b.screenshot && a.audioCapture == b.audioCapture && a.log == b.log &&
            a.killAtFileCall == b.killAtFileCall && a.platformCheck == b.platformCheck &&
-           a.newGame == b.newGame && a.help == b.help;
+           a.newGame == b.newGame && a.fitCheck == b.fitCheck && a.help == b.help;
 }
 
 bool InRange(const HostOptions& options)

@@ -119,12 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         setup.bound = GameHarness::FuzzBound;
         GameHarness game(setup);
         // A new game the stored choices do not make is refused, and the program ends, saying why.
-        if (!game.IsRunning())
-        {
-            if (game.Failure().empty())
-                std::abort();
-        }
-        else
+        if (Started(game))
             PlayTurn(game);
     }
     if (heap.LiveBlocks() != startBlocks || heap.BytesInUse() != startBytes)

@@ -5,10 +5,10 @@
 // once the applications are gone the framework heap is back where it started.
 
 #include "app/SessionFiles.h"
-#include "app/StartupLog.h"
 #include "foundation/files/MemoryFileSystem.h"
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/GameTurn.h"
+#include "fuzz/QuietStartupLog.h"
 #include "tests/app/support/GameHarness.h"
 #include "world/session/Session.h"
 
@@ -22,13 +22,6 @@ namespace
 // The session files are named after the world.
 constexpr char World[] = "Thornmarch";
 const std::string SaveName = std::string(World) + ".sav";
-
-class QuietLog : public StartupLog
-{
-public:
-    void Step(const char*) override {}
-    void Warning(const char*) override {}
-};
 
 // The image as the game writes it into its save file.
 std::string SaveFile(const std::uint8_t* data, std::size_t size)
@@ -44,7 +37,7 @@ std::string SaveFile(const std::uint8_t* data, std::size_t size)
     return std::string(reinterpret_cast<const char*>(contents), length);
 }
 
-GameHarness::Setup Restoring(const std::string& save, QuietLog& log)
+GameHarness::Setup Restoring(const std::string& save, QuietStartupLog& log)
 {
     GameHarness::Setup setup;
     setup.folderFiles = {{SaveName, save}};
@@ -63,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static MallocHeap heap;
     const u32 startBlocks = heap.LiveBlocks();
     const u32 startBytes = heap.BytesInUse();
-    QuietLog log;
+    QuietStartupLog log;
     std::string saved;
     {
         GameHarness game(Restoring(SaveFile(data, size), log));

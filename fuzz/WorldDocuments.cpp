@@ -8,9 +8,9 @@
 // turn (the credits are opened and their records tapped). Nothing may crash, leak or read freed
 // memory, and once the application is gone the framework heap is back where it started.
 
-#include "app/StartupLog.h"
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/GameTurn.h"
+#include "fuzz/QuietStartupLog.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/NewGamePreferences.h"
 
@@ -36,13 +36,6 @@ constexpr std::size_t DocumentCount = sizeof(Documents) / sizeof(Documents[0]);
 // The start screen's document: the game starts on the start screen rather than a new game.
 constexpr std::size_t Credits = DocumentCount - 1;
 
-// The data's problems are counted, not printed: a fuzzed document has many.
-class QuietLog : public StartupLog
-{
-public:
-    void Step(const char*) override {}
-    void Warning(const char*) override {}
-};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -55,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const u32 startBlocks = heap.LiveBlocks();
     const u32 startBytes = heap.BytesInUse();
     {
-        QuietLog log;
+        QuietStartupLog log;
         GameHarness::Setup setup;
         setup.options.newGame = document != Credits;
         setup.files = {{Documents[document], std::string(reinterpret_cast<const char*>(data) + 1, size - 1)},
@@ -64,13 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         setup.grace = GameHarness::FuzzGrace;
         setup.bound = GameHarness::FuzzBound;
         GameHarness game(setup);
-        if (!game.IsRunning())
-        {
-            // Refused, saying why.
-            if (game.Failure().empty())
-                std::abort();
-        }
-        else if (document == Credits)
+        // Refused data ends the program, saying why; a game that starts plays on.
+        if (Started(game) && document == Credits)
         {
             std::string error;
             (void)game.Play("0 tap @MainScreen.MainMenu.Buttons.CreditsButton\n", error);
@@ -81,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 (void)game.Play("+300 key 27\n", error);
             }
         }
-        else
+        else if (game.IsRunning())
             PlayTurn(game);
     }
     if (heap.LiveBlocks() != startBlocks || heap.BytesInUse() != startBytes)

@@ -62,15 +62,15 @@ export ASAN_OPTIONS="quarantine_size_mb=64"
 unset LSAN_OPTIONS
 # OggRead frees the blocks its decoder is known to lose; the same target with a decoder our code
 # never closes must still fail on the seeds, or that freeing hides our leaks.
-planted="$(mktemp)"
-if "$root/build-fuzz/fuzz/OggReadPlantedLeak" -runs=0 "$root/fuzz/corpus/OggRead" >"$planted" 2>&1 ||
-    ! grep -q "LibraryBlocks: a block" "$planted"; then
-    tail -n 30 "$planted"
+planted="$(mktemp -d)"
+if "$root/build-fuzz/fuzz/OggReadPlantedLeak" -runs=0 -artifact_prefix="$planted/" "$root/fuzz/corpus/OggRead" \
+    >"$planted/log" 2>&1 || ! grep -q "LibraryBlocks: a block" "$planted/log"; then
+    tail -n 30 "$planted/log"
     echo "OggRead's leak check missed a decoder that was never closed"
-    rm -f "$planted"
+    rm -rf "$planted"
     exit 1
 fi
-rm -f "$planted"
+rm -rf "$planted"
 echo "the planted leak fails OggRead's leak check"
 count=0
 over=0
