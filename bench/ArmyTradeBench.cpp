@@ -4,6 +4,8 @@
 //   iteration (the spin's first part fires, the dialog projects the trade again, sets every
 //   control's limits and the screen is updated), with the pixels copied per repeat (copied_pixels)
 //   beside the spin's own area (spin_pixels), and memcpy of the copied pixels (x_pixels_memcpy);
+// - TradeDialogFirstFrame: the trade dialog made from its record, opened and its first frame
+//   painted and presented, beside memcpy of the screen's pixels (x_memcpy), at 240x320 and 480x640;
 // - RecruitDialogMemory: the memory figure's peak with the map screen and the recruit dialog open
 //   and painted, in bytes and as a share of the device's 8 MB (heap_of_8mb).
 
@@ -13,6 +15,7 @@
 #include "app/dialogs/RecruitDialog.h"
 #include "app/dialogs/TradeDialog.h"
 #include "bench/BaselineRun.h"
+#include "bench/PixelCopy.h"
 #include "foundation/geometry/Point.h"
 #include "foundation/geometry/Rect.h"
 #include "foundation/memory/Heap.h"
@@ -105,6 +108,50 @@ void TradeSpinHeld(benchmark::State& state)
     dialog->Close();
 }
 BENCHMARK(TradeSpinHeld)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void TradeDialogFirstFrame(benchmark::State& state)
+{
+    DialogGame::Setup setup;
+    setup.width = i16(state.range(0));
+    setup.height = i16(state.range(1));
+    DialogGame game(setup);
+    if (!game.IsRunning())
+    {
+        state.SkipWithError("no game");
+        return;
+    }
+    GameApplication& application = game.Harness().Game();
+    TradeDialog* dialog = nullptr;
+    // The last one closed and released, outside the timing, so that each is made afresh.
+    const auto prepare = [&]
+    {
+        if (dialog)
+            dialog->Close();
+        application.Forms().HideForm("TradeDialog");
+        dialog = nullptr;
+    };
+    PixelCopy copy(size_t(setup.width) * size_t(setup.height));
+    BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
+    run.Run(prepare,
+            [&]
+            {
+                dialog = dynamic_cast<TradeDialog*>(application.Forms().ShowForm("TradeDialog"));
+                if (!dialog)
+                    return;
+                // Shown without a modal loop, so that the benchmark goes on while it is open.
+                dialog->SetModal(false);
+                dialog->Open();
+                game.Harness().App().Update();
+            });
+    if (!dialog)
+        state.SkipWithError("no trade dialog");
+    prepare();
+}
+BENCHMARK(TradeDialogFirstFrame)
+    ->Args({240, 320})
+    ->Args({480, 640})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void RecruitDialogMemory(benchmark::State& state)
 {
