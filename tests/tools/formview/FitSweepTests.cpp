@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -118,40 +119,29 @@ void Sweep(const Device& device)
 }
 } // namespace
 
-TEST(FitSweepTest, Upright240x320)
+class FitSweepTest : public ::testing::TestWithParam<Device>
 {
-    Sweep({"240x320", 240, 320, 0, false});
+};
+
+TEST_P(FitSweepTest, EveryFormRecordAsKnown)
+{
+    Sweep(GetParam());
 }
 
-TEST(FitSweepTest, Turned240x320)
-{
-    Sweep({"240x320 turned", 240, 320, 1, false});
-}
-
-TEST(FitSweepTest, Wide480x640Turned)
-{
-    Sweep({"480x640 turned", 480, 640, 1, false});
-}
-
-TEST(FitSweepTest, LandscapeDevice320x240)
-{
-    Sweep({"320x240", 320, 240, 0, false});
-}
-
-TEST(FitSweepTest, Square240x240)
-{
-    Sweep({"240x240", 240, 240, 0, false});
-}
-
-TEST(FitSweepTest, Wide480x640)
-{
-    Sweep({"480x640", 480, 640, 0, false});
-}
-
-TEST(FitSweepTest, Ce3HalfSize480x640)
-{
-    Sweep({"480x640 ce3", 480, 640, 0, true});
-}
+INSTANTIATE_TEST_SUITE_P(
+    Devices, FitSweepTest,
+    ::testing::Values(Device{"240x320", 240, 320, 0, false}, Device{"240x320 turned", 240, 320, 1, false},
+                      Device{"320x240", 320, 240, 0, false}, Device{"240x240", 240, 240, 0, false},
+                      Device{"480x640", 480, 640, 0, false}, Device{"480x640 turned", 480, 640, 1, false},
+                      Device{"480x640 ce3", 480, 640, 0, true}),
+    [](const ::testing::TestParamInfo<Device>& info)
+    {
+        std::string name;
+        for (const char* at = info.param.name; *at; ++at)
+            if (std::isalnum(static_cast<unsigned char>(*at)))
+                name += *at;
+        return name;
+    });
 
 // The check names each planted misfit (and nothing that fits or is stacked on purpose) with its
 // form, path, what is wrong and its text; the numbers show it in screen pixels.
