@@ -2,11 +2,8 @@
 
 #include "app/panels/EntityInfo.h"
 #include "app/panels/PlayerInfo.h"
-#include "media/pictures/Icon.h"
 #include "ui/controls/Image.h"
 #include "world/diplomacy/DiplomacyLevel.h"
-#include "world/people/Character.h"
-#include "world/people/Nation.h"
 #include "world/players/Player.h"
 #include "world/players/PlayerSession.h"
 
@@ -31,12 +28,7 @@ RelationControl::RelationControl(Frame* parent, Player* player)
 
 void RelationControl::BindChildren()
 {
-    if (auto* image = dynamic_cast<Image*>(FindChild("ColorImage")))
-    {
-        const Character* character = player ? player->GetCharacter() : nullptr;
-        const Nation* nation = character ? character->GetNation() : nullptr;
-        image->SetPicture(nation ? nation->GetFlag() : nullptr);
-    }
+    flag.Show(dynamic_cast<Image*>(FindChild("ColorImage")), player);
     if (auto* info = dynamic_cast<PlayerInfo*>(FindChild("PlayerInfo")))
         info->SetPlayer(player);
     if (auto* diplomacy = dynamic_cast<EntityInfo*>(FindChild("DiplomacyInfo")))

@@ -5,6 +5,7 @@
 // ("DiplomacyInfo"). A tap on the row opens the diplomacy dialog for the player; that dialog
 // installs how it opens (SetPlayerOpener), and without it a tap opens nothing.
 
+#include "app/controls/PlayerFlag.h"
 #include "app/controls/RowControl.h"
 #include "ui/components/ChildBindings.h"
 
@@ -34,4 +35,5 @@ protected:
 
 private:
     Player* player;
+    PlayerFlag flag;
 };

@@ -8,6 +8,7 @@
 #include "battle/field/BattleMap.h"
 #include "ui/actions/MethodAction.h"
 #include "ui/controls/CheckBox.h"
+#include "ui/controls/Label.h"
 #include "ui/forms/FormHold.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Fortress.h"
@@ -15,14 +16,15 @@
 #include "world/map/Land.h"
 #include "world/players/Player.h"
 #include "world/players/PlayerSession.h"
+#include "world/records/WorldText.h"
 #include "world/rules/GameScreens.h"
 #include "world/rules/World.h"
 
 namespace
 {
 constexpr BoundChild OptionsDialogChildren[] = {
-    {"MoatButton", true}, {"RazeButton", true}, {"MoatCost", true},
-    {"ScrapInfo", true},  {"AutoCheck", true},  {"PriorityCheck", true},
+    {"MoatButton", true}, {"RazeButton", true},    {"MoatCost", true},  {"ScrapInfo", true},
+    {"AutoCheck", true},  {"PriorityCheck", true}, {"MoatNote", false}, {"RazeNote", false},
 };
 
 // The land of the fortress view: the current battle map's, while its battle is the fortress view's
@@ -61,6 +63,30 @@ void ShowStock(SuppliesInfo* panel, const Stock* stock)
         return;
     panel->SetStock(stock);
     panel->SetVisible(stock != nullptr);
+}
+
+// The note says why an action is not possible (the "World" text of the key), or is hidden without
+// a key.
+void ShowNote(Label* note, const char* key)
+{
+    if (!note)
+        return;
+    if (key)
+        note->SetCaption(WorldText(key));
+    note->SetVisible(key != nullptr);
+}
+
+// Why the fortress cannot dig a moat now, or none when it can.
+const char* MoatObstacle(const Fortress* fortress, const Player* player)
+{
+    if (!fortress || !player)
+        return nullptr;
+    if (fortress->HasMoat())
+        return "MoatDug";
+    const MoatPiece* moat = MoatToDig(fortress);
+    if (!moat)
+        return "MoatNone";
+    return player->GetStock().Covers(moat->GetCost()) ? nullptr : "MoatTooDear";
 }
 
 void RefreshTreasury()
@@ -107,6 +133,8 @@ void OptionsDialog::BindChildren()
     scrapInfo = dynamic_cast<SuppliesInfo*>(FindChild("ScrapInfo"));
     autoCheck = dynamic_cast<CheckBox*>(FindChild("AutoCheck"));
     priorityCheck = dynamic_cast<CheckBox*>(FindChild("PriorityCheck"));
+    moatNote = dynamic_cast<Label*>(FindChild("MoatNote"));
+    razeNote = dynamic_cast<Label*>(FindChild("RazeNote"));
 }
 
 void OptionsDialog::OnShow()
@@ -116,14 +144,18 @@ void OptionsDialog::OnShow()
     Player* player = CurrentPlayer();
     MoatPiece* moat = player ? MoatToDig(fortress) : nullptr;
     ShowStock(moatCost, moat ? &moat->GetCost() : nullptr);
+    const char* moatObstacle = MoatObstacle(fortress, player);
     if (moatButton)
-        moatButton->SetEnabled(moat && player->GetStock().Covers(moat->GetCost()));
+        moatButton->SetEnabled(moat && !moatObstacle);
+    ShowNote(moatNote, moatObstacle);
+    // What razing returns shows on the last fortress too, which cannot be razed: the note says so.
     const bool razable = fortress && player && player->CountFortresses() > 1;
-    if (razable)
+    if (fortress && player)
         salvage = fortress->GetSalvageStock();
-    ShowStock(scrapInfo, razable ? &salvage : nullptr);
+    ShowStock(scrapInfo, fortress && player ? &salvage : nullptr);
     if (razeButton)
         razeButton->SetEnabled(razable);
+    ShowNote(razeNote, fortress && player && !razable ? "LastFortress" : nullptr);
     if (autoCheck)
         autoCheck->SetChecked(fortress && fortress->GetSupplied() != 0);
     if (priorityCheck)

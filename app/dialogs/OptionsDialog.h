@@ -5,9 +5,11 @@
 // the fortress view's "Options" action opens it. One exists at a time.
 //
 // The moat button is enabled only when the fortress lacks its moat, its blueprint has one and the
-// current player's treasury covers the moat's cost, which "MoatCost" shows (hidden otherwise). The
-// raze button is enabled only when the player holds another fortress; "ScrapInfo" shows what
-// razing gives back (hidden otherwise). Both ask first ("DigMoatConfirm", "RazeConfirm").
+// current player's treasury covers the moat's cost, which "MoatCost" shows (hidden when there is no
+// moat to dig). The raze button is enabled only when the player holds another fortress;
+// "ScrapInfo" shows what razing gives back. Both ask first ("DigMoatConfirm", "RazeConfirm").
+// Where an action is not possible, the optional labels "MoatNote" and "RazeNote" say why (the
+// "World" texts "MoatDug", "MoatNone", "MoatTooDear" and "LastFortress"); otherwise they hide.
 //
 // DigMoat rebuilds the fortress view around the dug moat, which therefore shows at once; the moat
 // is paid only when it was dug. Raze leaves the fortress view for the map before the fortress goes,
@@ -23,6 +25,7 @@
 #include "world/economy/Stock.h"
 
 class CheckBox;
+class Label;
 class Fortress;
 class SuppliesInfo;
 
@@ -53,4 +56,6 @@ private:
     SuppliesInfo* scrapInfo = nullptr;
     CheckBox* autoCheck = nullptr;
     CheckBox* priorityCheck = nullptr;
+    Label* moatNote = nullptr;
+    Label* razeNote = nullptr;
 };

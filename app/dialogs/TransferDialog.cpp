@@ -4,13 +4,10 @@
 #include "app/dialogs/CollectControls.h"
 #include "app/dialogs/RevoltForecast.h"
 #include "app/screens/MapScreen.h"
-#include "media/pictures/Icon.h"
 #include "ui/actions/MethodAction.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "world/map/Land.h"
-#include "world/people/Character.h"
-#include "world/people/Nation.h"
 #include "world/players/Player.h"
 #include "world/players/PlayerSession.h"
 #include "world/rules/World.h"
@@ -63,13 +60,7 @@ void TransferDialog::OnShow()
     CommonDialog::OnShow();
     Player* player = CurrentPlayer();
     const Land* land = Session::GetSelectedLand();
-    if (campaignFlag)
-    {
-        const Character* character = player ? player->GetCharacter() : nullptr;
-        const Nation* nation = character ? character->GetNation() : nullptr;
-        campaignFlag->SetFilter(player ? &player->GetFilter() : nullptr);
-        campaignFlag->SetPicture(nation ? nation->GetFlag() : nullptr);
-    }
+    flag.Show(campaignFlag, player);
     for (TransferControl* control : transferControls)
     {
         const UnitType* type = control->GetUnitType();

@@ -14,6 +14,7 @@
 // Required children: "SecuredLabel" and "WarningLabel" (labels filled with one number, "%d");
 // optional: "CampaignFlag" (an image showing the player's flag in the player's colour).
 
+#include "app/controls/PlayerFlag.h"
 #include "app/dialogs/CommonDialog.h"
 #include "foundation/CurrentInstance.h"
 #include "foundation/containers/PointerArray.h"
@@ -49,6 +50,7 @@ private:
     PointerArray<TransferControl> transferControls;
     Army guard{Army::Unmade()};
     Image* campaignFlag = nullptr;
+    PlayerFlag flag;
     Label* securedLabel = nullptr;
     Label* warningLabel = nullptr;
 };

@@ -51,7 +51,8 @@ void TurnDialog::SetTurnInfo(Player* player, const char* text)
         infoLabel->SetCaption(text);
     Open();
     // The run also ends when the program quits, the dialog still showing; a won game then goes on
-    // to end the session, and the player it showed is gone before the next paint.
+    // to end the session, and the player it showed is gone before the next paint. The panel lets
+    // the player go without repainting, so that the screen's last picture still names the lord.
     if (playerInfo)
-        playerInfo->SetPlayer(nullptr);
+        playerInfo->ForgetPlayer();
 }

@@ -31,7 +31,7 @@ public:
 
     // Shows the player (or no one) and the text (which must outlive the dialog's showing) with the
     // session's turn number, and runs the dialog until it is closed or the program quits; the
-    // panel keeps no player afterwards.
+    // panel keeps no player afterwards, but what it drew stays on the screen.
     void SetTurnInfo(Player* player, const char* text);
 
 private:

@@ -3,11 +3,8 @@
 #include "app/panels/ArmyInfo.h"
 #include "battle/core/Battle.h"
 #include "battle/units/BattleSide.h"
-#include "media/pictures/Icon.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
-#include "world/people/Character.h"
-#include "world/people/Nation.h"
 #include "world/people/Skills.h"
 #include "world/players/Player.h"
 #include "world/records/WorldText.h"
@@ -23,16 +20,6 @@ const char* CombatName(const BattleSide* side)
 {
     return SkillLevelName(u8(side ? side->GetCombat() : 0));
 }
-
-// The flag of the player's nation in the player's colour.
-void ShowFlag(Image* image, const Player& player)
-{
-    if (!image)
-        return;
-    const Character* character = player.GetCharacter();
-    const Nation* nation = character ? character->GetNation() : nullptr;
-    image->SetPicture(nation ? nation->GetFlag() : nullptr);
-}
 } // namespace
 
 const ChildBindings BattleSummary::Bindings(BattleSummaryChildren);
@@ -42,8 +29,8 @@ BattleSummary::BattleSummary(Frame* parent, const Node& node) : CompositePanel(p
 void BattleSummary::BindChildren()
 {
     skillsLabel = dynamic_cast<Label*>(FindChild("SkillsLabel"));
-    invaderFlag = dynamic_cast<Image*>(FindChild("InvaderFlag"));
-    defenderFlag = dynamic_cast<Image*>(FindChild("DefenderFlag"));
+    invaderFlagImage = dynamic_cast<Image*>(FindChild("InvaderFlag"));
+    defenderFlagImage = dynamic_cast<Image*>(FindChild("DefenderFlag"));
     campaignInfo = dynamic_cast<ArmyInfo*>(FindChild("CampaignInfo"));
     guardInfo = dynamic_cast<ArmyInfo*>(FindChild("GuardInfo"));
 }
@@ -57,12 +44,10 @@ void BattleSummary::SetBattle()
     const BattleSide* defenderSide = battle->GetDefenderSide();
     if (skillsLabel)
         skillsLabel->SetCaption(nullptr, CombatName(invaderSide), CombatName(defenderSide));
-    if (const Player* invader = battle->GetInvader())
-        ShowFlag(invaderFlag, *invader);
-    if (const Player* defender = battle->GetDefender())
-        ShowFlag(defenderFlag, *defender);
-    else if (defenderFlag)
-        defenderFlag->SetPicture(WorldPicture("FreeFlag"));
+    // A free land's defender shows the world's free flag undyed, not in the colour of whoever
+    // defended the battle before.
+    invaderFlag.Show(invaderFlagImage, battle->GetInvader(), WorldPicture("FreeFlag"));
+    defenderFlag.Show(defenderFlagImage, battle->GetDefender(), WorldPicture("FreeFlag"));
     if (campaignInfo)
         campaignInfo->SetArmy(invaderSide ? invaderSide->GetArmy() : nullptr);
     if (guardInfo)

@@ -6,6 +6,7 @@
 // world's "FreeFlag") and both armies ("CampaignInfo", "GuardInfo"), which shrink as the battle
 // goes on. The children come from the library record "BattleSummary".
 
+#include "app/controls/PlayerFlag.h"
 #include "app/panels/CompositePanel.h"
 #include "ui/components/ChildBindings.h"
 
@@ -29,8 +30,10 @@ public:
 
 private:
     Label* skillsLabel = nullptr;
-    Image* invaderFlag = nullptr;
-    Image* defenderFlag = nullptr;
+    Image* invaderFlagImage = nullptr;
+    Image* defenderFlagImage = nullptr;
+    PlayerFlag invaderFlag;
+    PlayerFlag defenderFlag;
     ArmyInfo* campaignInfo = nullptr;
     ArmyInfo* guardInfo = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "app/panels/ArmyInfo.h"
 #include "app/panels/EntityInfo.h"
 #include "app/panels/PlayerInfo.h"
+#include "foundation/datatree/TextTable.h"
 #include "media/pictures/Icon.h"
 #include "ui/actions/MethodAction.h"
 #include "ui/controls/Label.h"
@@ -35,6 +36,15 @@ void SetShown(Component* component, bool shown)
 {
     if (component)
         component->SetVisible(shown);
+}
+
+// The label's caption filled with the distance and the moves left. One move away takes the
+// "Panels" text of the singular key when the tables have it ("1 move away", not "1 moves away").
+void ShowMoves(Label* label, const char* singularKey, i32 distance, i32 moves)
+{
+    const TextTable* texts = distance == 1 ? TextTable::Current() : nullptr;
+    const char* singular = texts ? texts->Lookup("Panels", singularKey, nullptr) : nullptr;
+    label->SetCaption(singular, distance, moves);
 }
 
 void ShowWorldMessage(const char* key)
@@ -119,9 +129,9 @@ void LandSummary::RefreshMove(const Player* current, bool own)
         showAttack = !own && (!landOwner || (level && level->AllowsAttack()));
     }
     if (showMove && moveLabel)
-        moveLabel->SetCaption(nullptr, distance, moves);
+        ShowMoves(moveLabel, "MoveOne", distance, moves);
     if (showAttack && attackLabel)
-        attackLabel->SetCaption(nullptr, distance, moves);
+        ShowMoves(attackLabel, "AttackOne", distance, moves);
     SetShown(moveInfo, showMove);
     SetShown(attackInfo, showAttack);
 }

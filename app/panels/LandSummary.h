@@ -9,8 +9,9 @@
 // ("SecuredLabel", "WarningLabel"). The children come from the library record "LandSummary".
 //
 // The labels' captions are templates: "MoveLabel" and "AttackLabel" of two numbers (distance and
-// moves left), "FortressLabel" of the integrity in percent, "SecuredLabel" and "WarningLabel" of
-// the guard level.
+// moves left; a land one move away takes the "Panels" texts "MoveOne" and "AttackOne" instead,
+// where the tables have them), "FortressLabel" of the integrity in percent, "SecuredLabel" and
+// "WarningLabel" of the guard level.
 //
 // Actions: "ShowWarning" and "ShowSecured" show the world's notices "RevoltWarning" and
 // "RevoltSecured".

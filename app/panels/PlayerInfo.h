@@ -17,6 +17,10 @@ public:
     Player* GetPlayer() const { return player; }
     // None shows the free-land entry.
     void SetPlayer(Player* shown);
+    // Lets the player go without repainting: what is drawn stays until something else repaints the
+    // panel, which then shows the free-land entry. For a player about to be deleted while the
+    // panel may still be on the screen (the program quits under an open dialog).
+    void ForgetPlayer() { player = nullptr; }
 
 protected:
     const char* LookKind() const override;

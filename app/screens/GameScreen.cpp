@@ -7,7 +7,6 @@
 #include "foundation/datatree/Node.h"
 #include "foundation/memory/Heap.h"
 #include "foundation/settings/System.h"
-#include "media/pictures/Icon.h"
 #include "media/sound/SoundSystem.h"
 #include "ui/actions/Event.h"
 #include "ui/actions/ForwardAction.h"
@@ -21,8 +20,6 @@
 #include "ui/menus/MenuItem.h"
 #include "ui/menus/PopupMenu.h"
 #include "ui/timers/MethodTimer.h"
-#include "world/people/Character.h"
-#include "world/people/Nation.h"
 #include "world/players/Player.h"
 #include "world/rules/PreferenceCatalogue.h"
 #include "world/rules/World.h"
@@ -156,15 +153,7 @@ void GameScreen::ShowPlayerFlag()
     Player* player = session ? session->GetCurrentPlayer() : nullptr;
     if (!flagImage || !player)
         return;
-    Character* character = player->GetCharacter();
-    Nation* nation = character ? character->GetNation() : nullptr;
-    // The flag takes the player's colour through a copy of the player's filter, which stays with the
-    // screen when an undo or the game's end deletes the player.
-    const BlendFilter& colours = player->GetFilter();
-    flagFilter.SetColor(colours.GetColor());
-    flagFilter.SetAlpha(colours.Alpha());
-    flagImage->SetFilter(&flagFilter);
-    flagImage->SetPicture(nation ? nation->GetFlag() : nullptr);
+    flag.Show(flagImage, player);
 }
 
 void GameScreen::OnShow()

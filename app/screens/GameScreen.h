@@ -31,10 +31,10 @@
 // Properties of the screen's record: "Help" (the name of the help topic's record) and
 // "MenuPosition" (where the game menu opens, scaled; (0, 0) when absent).
 
+#include "app/controls/PlayerFlag.h"
 #include "app/views/ScrollViewOwner.h"
 #include "foundation/Types.h"
 #include "foundation/geometry/Point.h"
-#include "media/filters/BlendFilter.h"
 #include "ui/components/ChildBindings.h"
 #include "ui/forms/Form.h"
 
@@ -180,6 +180,6 @@ private:
     Event* scrollEvent = nullptr;
     Timer* statusTimer = nullptr;
     MenuItem* consoleItem = nullptr;
-    // The current player's colour filter as the flag draws through it.
-    BlendFilter flagFilter{0};
+    // The current player's flag in the player's colour.
+    PlayerFlag flag;
 };

@@ -14,6 +14,7 @@
 #include "app/screens/BattleScreen.h"
 #include "app/views/MapView.h"
 #include "app/views/MiniView.h"
+#include "battle/field/BattleMap.h"
 #include "foundation/RunLog.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/settings/MemorySettings.h"
@@ -394,8 +395,10 @@ void MapScreen::Refresh()
 void MapScreen::ShowAttackStatus()
 {
     HideActions();
-    // The land of the battle map: the land the current player attacks, selected by the attack.
-    Land* land = Session::GetSelectedLand();
+    // The land of the battle map: after a computer's attack the defender's selection is some other
+    // land, or none.
+    const BattleMap* battleMap = BattleMap::Current();
+    const Land* land = battleMap ? battleMap->GetLand() : Session::GetSelectedLand();
     String status;
     TextTemplate::Fill(status, WorldText("StatusAttack"), land ? land->GetFullName().CStr() : "");
     SetStatus(status.CStr());

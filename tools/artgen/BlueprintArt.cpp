@@ -71,32 +71,63 @@ std::vector<Piece> ReadPieces(const std::string& text, bool& timber)
     return pieces;
 }
 
+constexpr int PictureSize = 108;
+
 int Value(const Piece& p, size_t i, int fallback = 0)
 {
     return i < p.values.size() ? p.values[i] : fallback;
 }
 
-// The plan seen from above, cell by cell, scaled to fit the picture.
+// Walls and gates run along x unless they face west or east (or run vertically); a moat's straight
+// segments run along their joint's directions, its corners and bridges take one cell.
+bool RunsDown(const Piece& p)
+{
+    if (p.kind == "Moat")
+        return p.shape == "NorthSouth" || p.shape == "SouthNorth";
+    return p.shape == "stWest" || p.shape == "stEast" || p.shape == "stVertical";
+}
+
+bool RunsAcross(const Piece& p)
+{
+    if (p.kind == "Moat")
+        return p.shape == "WestEast" || p.shape == "EastWest";
+    return (p.kind == "Wall" || p.kind == "Gate") && !RunsDown(p);
+}
+
+// The cells a piece covers, right and down from its origin: towers, corners and bridges one cell.
+void PieceExtent(const Piece& p, int& right, int& bottom)
+{
+    const int x = Value(p, 0), y = Value(p, 1);
+    if (p.kind == "Court")
+    {
+        right = x + Value(p, 2, 1);
+        bottom = y + Value(p, 3, 1);
+        return;
+    }
+    const int length = p.kind == "Moat" || p.kind == "Wall" || p.kind == "Gate" ? Value(p, 2, 1) : 1;
+    right = x + (RunsAcross(p) ? length : 1);
+    bottom = y + (RunsDown(p) ? length : 1);
+}
+
+// The plan seen from above, cell by cell, scaled to fit the picture and centred in it.
 Image Plan(const std::vector<Piece>& pieces, bool timber, int size, int stage)
 {
-    int cells = 1;
+    int width = 1, height = 1;
     for (const Piece& p : pieces)
     {
-        int x = Value(p, 0), y = Value(p, 1), length = 1;
-        if (p.kind == "Court")
-            cells = std::max({cells, x + Value(p, 2, 1), y + Value(p, 3, 1)});
-        else
-        {
-            if (p.kind == "Moat" || p.kind == "Wall" || p.kind == "Gate")
-                length = Value(p, 2, 1);
-            cells = std::max({cells, x + length, y + length, x + 1, y + 1});
-        }
+        int right = 0, bottom = 0;
+        PieceExtent(p, right, bottom);
+        width = std::max(width, right);
+        height = std::max(height, bottom);
     }
+    const int cells = std::max(width, height);
     bool icon = size <= 32;
     Image image(size, size);
     float margin = icon ? 1.0f : 6.0f, k = (size - 2 * margin) / cells;
+    // The shorter side of the plan is centred along its axis.
+    const float left = margin + (cells - width) * k / 2, top = margin + (cells - height) * k / 2;
     auto cellBox = [&](float x0, float y0, float x1, float y1)
-    { return Box(margin + x0 * k, margin + y0 * k, margin + x1 * k, margin + y1 * k, icon ? 0.5f : 1.5f); };
+    { return Box(left + x0 * k, top + y0 * k, left + x1 * k, top + y1 * k, icon ? 0.5f : 1.5f); };
     if (!icon)
         Fill(image, Box(0, 0, static_cast<float>(size), static_cast<float>(size), 6),
              [&](float x, float y)
@@ -115,9 +146,7 @@ Image Plan(const std::vector<Piece>& pieces, bool timber, int size, int stage)
         if (p.kind == "Moat")
         {
             float length = static_cast<float>(Value(p, 2, 1));
-            bool down = p.shape == "NorthSouth" || p.shape == "SouthNorth";
-            bool across = p.shape == "WestEast" || p.shape == "EastWest";
-            Fill(image, cellBox(x, y, x + (across ? length : 1), y + (down ? length : 1)),
+            Fill(image, cellBox(x, y, x + (RunsAcross(p) ? length : 1), y + (RunsDown(p) ? length : 1)),
                  stage == 0 ? WithAlpha(Rgb8(120, 170, 220), 0.5f) : Rgb8(60, 110, 170));
         }
     }
@@ -137,10 +166,9 @@ Image Plan(const std::vector<Piece>& pieces, bool timber, int size, int stage)
         if (stage == 1 && p.kind != "Tower" && static_cast<int>(x + y) % 2 == 1)
             continue; // half built: every other stretch still missing
         int length = p.kind == "Tower" ? 1 : Value(p, 2, 1);
-        // Walls run along x unless they face west or east (or run vertically).
-        bool vertical = p.shape == "stWest" || p.shape == "stEast" || p.shape == "stVertical";
+        bool vertical = RunsDown(p);
         Shape shape = p.kind == "Tower"
-                          ? Circle(margin + (x + 0.5f) * k, margin + (y + 0.5f) * k, k * 0.62f)
+                          ? Circle(left + (x + 0.5f) * k, top + (y + 0.5f) * k, k * 0.62f)
                           : cellBox(x, y, x + (vertical ? 1 : length), y + (vertical ? length : 1));
         Fill(image, Grow(shape, icon ? 0.8f : 1.2f), stage == 0 ? WithAlpha(ink, 0.6f) : ink);
         Rgba colour = p.kind == "Gate" ? Rgb8(120, 80, 40) : wall;
@@ -175,7 +203,8 @@ bool MakeBlueprintPictures(const std::string& worldFolder, std::string& error)
         text << in.rdbuf();
         bool timber = false;
         std::vector<Piece> pieces = ReadPieces(text.str(), timber);
-        std::vector<uint8_t> picture = EncodePng(Plan(pieces, timber, 128, 2), PngForm::Rgba);
+        // The picture fills the fortress dialog's framed image (112 design pixels, a frame of 2).
+        std::vector<uint8_t> picture = EncodePng(Plan(pieces, timber, PictureSize, 2), PngForm::Rgba);
         Image icons(96, 32);
         for (int stage = 0; stage < 3; ++stage)
             icons.Draw(Plan(pieces, timber, 32, stage), stage * 32, 0);

@@ -374,20 +374,43 @@ Land* Player::FindOwnNeighbor(const Player* player, const Land* land)
     return nullptr;
 }
 
-void Player::AddLand(Land* land)
+void Player::TakeLand(Land* land)
 {
-    if (!land)
-        return;
     if (!lands.Contains(land))
         lands.Append(land);
     land->SetOwner(this);
     intelligence.RemoveLand(land);
     if (Fortress* fortress = land->GetFortress())
         fortress->ResetOptions();
+}
+
+void Player::AddLand(Land* land)
+{
+    if (!land)
+        return;
+    TakeLand(land);
     ComputeDistances();
     UpdateBorder();
     if (GameScreens* screens = Screens())
         screens->DrawLand(land);
+}
+
+void Player::AddLands(const PointerArray<Land>& added)
+{
+    bool taken = false;
+    for (Land* land : added)
+    {
+        if (!land)
+            continue;
+        TakeLand(land);
+        taken = true;
+    }
+    if (!taken)
+        return;
+    ComputeDistances();
+    UpdateBorder();
+    if (GameScreens* screens = Screens())
+        screens->InvalidateMapView();
 }
 
 void Player::RemoveLand(Land* land)

@@ -116,8 +116,11 @@ public:
     // The first neighbour of the land, in neighbour order, owned by the player.
     static Land* FindOwnNeighbor(const Player* player, const Land* land);
 
-    // Land bookkeeping.
+    // Land bookkeeping. AddLand redraws the land; AddLands takes several at once (null entries are
+    // passed over) and redraws the whole map view once, where one redraw per land would repaint
+    // the view over and over.
     void AddLand(Land* land);
+    void AddLands(const PointerArray<Land>& added);
     void RemoveLand(Land* land);
     void LoseLand(Land* land);
     void ChooseLocation(Land* land);
@@ -221,6 +224,7 @@ public:
     // Draws in the player's colour: a blend filter of alpha 200 whose colour is the player's. The
     // player owns it; drawing code sets it on a canvas and removes it again.
     BlendFilter& GetFilter() { return filter; }
+    const BlendFilter& GetFilter() const { return filter; }
     Skills& GetSkills() { return skills; }
     const Skills& GetSkills() const { return skills; }
     DifficultyLevel* GetDifficulty() const { return difficulty; }
@@ -263,6 +267,8 @@ private:
     static constexpr u8 PlayerFilterAlpha = 200;
 
     bool IsCurrent() const;
+    // What AddLand and AddLands do for each land, before the distances, borders and redraw.
+    void TakeLand(Land* land);
     // The actions' contract: this is the current player and its turn is open.
     void ExpectOwnTurn() const;
     // Sells and buys at the market when the treasury and the market allow all of it.

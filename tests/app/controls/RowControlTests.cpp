@@ -4,6 +4,7 @@
 #include "app/panels/LandInfo.h"
 #include "app/panels/PlayerInfo.h"
 #include "app/panels/SuppliesInfo.h"
+#include "media/filters/BlendFilter.h"
 #include "media/pictures/Icon.h"
 #include "tests/app/controls/ControlsFixture.h"
 #include "ui/app/Application.h"
@@ -48,6 +49,7 @@ TEST_F(RowControlTest, ARelationRowShowsTheRivalAndOpensItsDiplomacyOnARelease)
 {
     Player::GetRelation(anna, carl)->SetLevel(world->FindDiplomacyLevel("War"));
     session->current = carl;
+    anna->SetColor(Color(200, 40, 40));
     auto* row = new RelationControl(static_cast<Frame*>(screen), anna);
     row->SetPosition(Point(10, 100));
     ui.Update();
@@ -56,6 +58,13 @@ TEST_F(RowControlTest, ARelationRowShowsTheRivalAndOpensItsDiplomacyOnARelease)
     EXPECT_EQ(Child<EntityInfo>(*row, "DiplomacyInfo")->GetEntity(),
               static_cast<Entity*>(world->FindDiplomacyLevel("War")));
     EXPECT_EQ(Child<Image>(*row, "ColorImage")->Picture(), world->FindNation("North")->GetFlag());
+    // The flag in the rival's colour, through the row's own copy of the rival's filter, so that two
+    // rivals of one nation can be told apart.
+    const auto* dye = dynamic_cast<const BlendFilter*>(Child<Image>(*row, "ColorImage")->Filter());
+    ASSERT_NE(dye, nullptr);
+    EXPECT_NE(dye, &anna->GetFilter());
+    EXPECT_TRUE(dye->GetColor().Equals(Color(200, 40, 40)));
+    EXPECT_EQ(dye->Alpha(), anna->GetFilter().Alpha());
 
     // Pressed, the row is filled in its look's colour; sliding out releases it without acting.
     ui.system.Press(150, 105).Wait(50);

@@ -6,6 +6,8 @@
 #include "app/screens/MapScreen.h"
 #include "tests/app/dialogs/FortressViewFixture.h"
 #include "ui/actions/Action.h"
+#include "ui/controls/Label.h"
+#include "world/records/WorldText.h"
 #include "world/session/Session.h"
 
 using namespace FortressView;
@@ -18,8 +20,9 @@ class OptionsDialogTest : public FortressViewFixture
 // Accepting writes each supply back as edited, unless its treasury and works no longer hold together
 // what they held at the showing (the treasury changed meanwhile, or the control could not hold the
 // The moat is offered when the blueprint has one, the fortress lacks it and the treasury pays it;
-// razing when the person holds another fortress; the panels show the price and the salvage only
-// then. Accepting stores the two flags.
+// razing when the person holds another fortress. The price shows whenever there is a moat to dig,
+// the salvage always, and where an action is not possible its note says why. Accepting stores the
+// two flags.
 TEST_F(OptionsDialogTest, TheOptionsFollowTheRules)
 {
     Start();
@@ -42,12 +45,13 @@ TEST_F(OptionsDialogTest, TheOptionsFollowTheRules)
         Land* land;
         bool rich;
         bool moat;
+        const char* note;
     };
     const Case cases[] = {
-        {"a poor treasury", first, false, false},
-        {"a rich treasury", first, true, true},
-        {"a blueprint without a moat", noMoat, true, false},
-        {"a moat dug already", dug, true, false},
+        {"a poor treasury", first, false, false, "MoatTooDear"},
+        {"a rich treasury", first, true, true, nullptr},
+        {"a blueprint without a moat", noMoat, true, false, "MoatNone"},
+        {"a moat dug already", dug, true, false, "MoatDug"},
     };
     for (const Case& c : cases)
     {
@@ -59,7 +63,15 @@ TEST_F(OptionsDialogTest, TheOptionsFollowTheRules)
         OptionsDialog* dialog = Show<OptionsDialog>("OptionsDialog", "+100 key 27\n");
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->FindChild("MoatButton")->IsEnabled(), c.moat);
+        auto* moatNote = dynamic_cast<Label*>(dialog->FindChild("MoatNote"));
+        ASSERT_NE(moatNote, nullptr);
+        EXPECT_EQ(moatNote->IsVisible(), c.note != nullptr);
+        if (c.note)
+        {
+            EXPECT_STREQ(moatNote->ShownText(), WorldText(c.note));
+        }
         EXPECT_TRUE(dialog->FindChild("RazeButton")->IsEnabled());
+        EXPECT_FALSE(dialog->FindChild("RazeNote")->IsVisible());
         const Fortress* fortress = c.land->GetFortress();
         auto* moatCost = dynamic_cast<SuppliesInfo*>(dialog->FindChild("MoatCost"));
         const bool priced = fortress->GetBlueprint()->GetMoat() && !fortress->HasMoat();
@@ -71,7 +83,8 @@ TEST_F(OptionsDialogTest, TheOptionsFollowTheRules)
         CloseView();
     }
 
-    // The only fortress cannot be razed.
+    // The only fortress cannot be razed; what razing would return still shows, and the note says
+    // why it is not possible.
     for (Land* land : {noMoat, dug})
         land->RemoveFortress();
     ASSERT_EQ(person->CountFortresses(), 1u);
@@ -81,7 +94,11 @@ TEST_F(OptionsDialogTest, TheOptionsFollowTheRules)
                                              "+100 tap @OptionsDialog.AutoCheck\n+100 key 13\n");
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->FindChild("RazeButton")->IsEnabled());
-    EXPECT_FALSE(dialog->FindChild("ScrapInfo")->IsVisible());
+    EXPECT_TRUE(dialog->FindChild("ScrapInfo")->IsVisible());
+    auto* razeNote = dynamic_cast<Label*>(dialog->FindChild("RazeNote"));
+    ASSERT_NE(razeNote, nullptr);
+    EXPECT_TRUE(razeNote->IsVisible());
+    EXPECT_STREQ(razeNote->ShownText(), WorldText("LastFortress"));
     EXPECT_EQ(first->GetFortress()->GetPriority(), 1u);
     EXPECT_EQ(first->GetFortress()->GetSupplied(), 0u);
 }

@@ -79,7 +79,8 @@ TEST(TurnDialogTest, TheWorldsCallShowsTheTurnUntilItIsClosed)
 
 // The program asked to close while the dialog waits (the victory's dialog, after which the session
 // ends at once): the call returns with the dialog still showing, and its panel no longer holds the
-// player, which may go before the next paint.
+// player, which may go before the next paint. The panel lets it go without a repaint, so that the
+// screen's last picture (the end-of-run screenshot) still names the lord, not a free land.
 TEST(TurnDialogTest, AQuitWhileItWaitsLeavesNoPlayerBehind)
 {
     GameHarness game(Screen(240, 320));
@@ -92,6 +93,7 @@ TEST(TurnDialogTest, AQuitWhileItWaitsLeavesNoPlayerBehind)
     TurnDialog* dialog = TurnDialog::Current();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dynamic_cast<PlayerInfo*>(dialog->FindChild("PlayerInfo"))->GetPlayer(), nullptr);
+    EXPECT_EQ(dialog->PendingPaintCount(), 0u);
     player.reset();
     dialog->Invalidate();
     game.App().Update();

@@ -6,6 +6,7 @@
 #include "app/panels/LandSummary.h"
 #include "app/panels/PlayerInfo.h"
 #include "app/panels/SuppliesInfo.h"
+#include "foundation/datatree/TextTable.h"
 #include "tests/app/panels/PanelFixture.h"
 #include "tests/world/support/RecordingScreens.h"
 #include "tests/world/support/TestWorld.h"
@@ -120,6 +121,42 @@ TEST_F(LandSummaryTest, MovesAndAttacksShowByOwnerLevelDistanceAndMovesLeft)
         {
             EXPECT_EQ(Caption(c.move ? "MoveLabel" : "AttackLabel"), c.caption);
         }
+    }
+}
+
+// One move away is no plural: where the string tables have the "Panels" texts "MoveOne" and
+// "AttackOne", a land one move away takes them; other distances, and tables without them, keep
+// the record's own templates.
+TEST_F(LandSummaryTest, OneMoveAwayTakesTheSingularTexts)
+{
+    struct Case
+    {
+        bool own;
+        i8 distance;
+        bool singulars;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {true, 1, false, "move 1/3"},       {false, 1, false, "attack 1/3"}, {true, 1, true, "move one 1/3"},
+        {false, 1, true, "attack one 1/3"}, {true, 2, true, "move 2/3"},     {false, 0, true, "attack 0/3"},
+    };
+    anna->SetMoves(3);
+    bool loaded = false;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.own ? "own " : "free ") + std::to_string(c.distance) +
+                     (c.singulars ? " with singulars" : ""));
+        if (c.singulars && !loaded)
+        {
+            const Node* singulars =
+                ui.Load("Panels : Strings { MoveOne(\"move one %d/%d\"); AttackOne(\"attack one %d/%d\"); }");
+            TextTable::Current()->AddSection(const_cast<Node*>(singulars));
+            loaded = true;
+        }
+        moor->SetOwner(c.own ? anna : nullptr);
+        moor->SetDistance(c.distance);
+        summary->SetLand(moor);
+        EXPECT_EQ(Caption(c.own ? "MoveLabel" : "AttackLabel"), c.caption);
     }
 }
 

@@ -11,9 +11,11 @@
 #include "battle/field/BattleMap.h"
 #include "foundation/settings/Settings.h"
 #include "media/canvas/ScreenCanvas.h"
+#include "media/filters/BlendFilter.h"
 #include "tests/app/dialogs/BattleDialogsFixture.h"
 #include "ui/actions/Action.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/menus/MenuItem.h"
 #include "ui/menus/MenuItemList.h"
@@ -48,6 +50,9 @@ struct Seen
     bool undoEnabled = false;
     // The screen was seen open in landscape.
     bool landscape = false;
+    // The summary's flags were seen in the colours of the battle's invader and defender.
+    bool invaderFlagDyed = false;
+    bool defenderFlagDyed = false;
     std::string title;
 };
 
@@ -69,6 +74,11 @@ protected:
             seen.mapScreenOpen = true;
         if (Battle* battle = Battle::Current())
         {
+            Component* summary = screen->FindChild("BattleSummary");
+            if (summary && Dyed(summary->FindChild("InvaderFlag"), battle->GetInvader()))
+                seen.invaderFlagDyed = true;
+            if (summary && Dyed(summary->FindChild("DefenderFlag"), battle->GetDefender()))
+                seen.defenderFlagDyed = true;
             if (!battle->IsStarted() && screen->StartButton()->IsVisible())
                 seen.waitedForStart = true;
             if (battle->IsStarted())
@@ -86,6 +96,15 @@ protected:
     }
 
 private:
+    // The image draws the player's flag through a filter of the player's colour.
+    static bool Dyed(Component* component, const Player* player)
+    {
+        const auto* image = dynamic_cast<Image*>(component);
+        const auto* filter = image ? dynamic_cast<const BlendFilter*>(image->Filter()) : nullptr;
+        return filter && player && filter->GetColor().Equals(player->GetColor()) &&
+               filter->Alpha() == player->GetFilter().Alpha() && image->Picture() != nullptr;
+    }
+
     Seen& seen;
 };
 
@@ -158,6 +177,8 @@ TEST_F(BattleScreenTest, AComputersAttackIsWatchedOnTheBattleScreenToItsEnd)
     EXPECT_FALSE(seen.exitShown) << "no leaving during a battle";
     EXPECT_FALSE(seen.undoEnabled);
     EXPECT_NE(seen.title.find(target->GetFullName().CStr()), std::string::npos) << seen.title;
+    EXPECT_TRUE(seen.invaderFlagDyed);
+    EXPECT_TRUE(seen.defenderFlagDyed);
 
     EXPECT_EQ(Player::OwnerOf(target), attacker);
     EXPECT_EQ(Battle::Current(), nullptr);
@@ -165,6 +186,27 @@ TEST_F(BattleScreenTest, AComputersAttackIsWatchedOnTheBattleScreenToItsEnd)
     EXPECT_TRUE(BattleScreen::Current() == nullptr || !BattleScreen::Current()->IsOpen());
     ASSERT_NE(MapScreen::Current(), nullptr);
     EXPECT_TRUE(MapScreen::Current()->IsOpen());
+}
+
+// The map screen shows the attack's status for the land of the battle map, whatever the person
+// at the device has selected: after a computer's attack was switched to the quick battle, the
+// defender's selection is some other land, or none.
+TEST_F(BattleScreenTest, TheAttackStatusNamesTheLandOfTheBattle)
+{
+    Start(true, 2);
+    Land* home = Person()->GetLocation();
+    ASSERT_NE(home, nullptr);
+    Land* attacked = home->GetNeighbors().At(0);
+    ASSERT_NE(attacked, nullptr);
+    for (Land* selected : {home, static_cast<Land*>(nullptr)})
+    {
+        SCOPED_TRACE(selected ? "another land selected" : "no land selected");
+        Session::SetSelectedLand(selected);
+        BattleMap battleMap(attacked);
+        MapScreen::Current()->ShowAttackStatus();
+        const std::string status = MapScreen::Current()->StatusLabel()->ShownText();
+        EXPECT_NE(status.find(attacked->GetFullName().CStr()), std::string::npos) << status;
+    }
 }
 
 // The map screen's "ShowFortress" opens the fortress view of the selected land: its title names the

@@ -291,18 +291,24 @@ ViewFixture::ViewFixture(i16 screenWidth, i16 screenHeight, i16 gridWidth, i16 g
     carl->SetColor(Color(40, 200, 200));
     if (gridded)
     {
-        // Every land owned in turn by Anna and Carl, every other one fortified.
+        // Every land owned in turn by Anna and Carl, every other one fortified; each takes its
+        // lands at once and stands on the first.
+        PointerArray<Land> annas;
+        PointerArray<Land> carls;
         u16 index = 0;
         for (Land* land : vale->GetLands())
         {
-            Player* owner = index % 2 ? carl : anna;
             if (index % 4 < 2)
                 (void)land->BuildFortress(keep.get(), false, true);
-            owner->AddLand(land);
-            if (!owner->GetLocation())
-                owner->SetLocation(land);
+            (index % 2 ? carls : annas).Append(land);
             ++index;
         }
+        anna->AddLands(annas);
+        carl->AddLands(carls);
+        if (!annas.IsEmpty())
+            anna->SetLocation(annas.At(0));
+        if (!carls.IsEmpty())
+            carl->SetLocation(carls.At(0));
     }
     if (ash && cedar)
     {

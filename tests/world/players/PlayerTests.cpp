@@ -14,6 +14,7 @@
 #include "world/records/RobberyRecord.h"
 #include "world/records/StockRecord.h"
 #include "world/records/VanishRecord.h"
+#include "world/rules/GameScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -254,6 +255,55 @@ TEST(PlayerTest, GainingALandForgetsItsIntelligenceAndResetsItsFortress)
     anna->RemoveLand(ash);
     EXPECT_EQ(ash->GetOwner(), nullptr);
     EXPECT_EQ(anna->GetLands().Count(), 1);
+}
+
+// Several lands gained at once are each taken as one alone would be (intelligence forgotten,
+// fortress options reset, borders and distances from all of them), and the map view is redrawn
+// once, not land by land; an empty list (or one of nulls) changes and redraws nothing.
+TEST(PlayerTest, GainingSeveralLandsRedrawsTheViewOnce)
+{
+    class CountingScreens : public GameScreens
+    {
+    public:
+        CountingScreens() { GameScreens::Install(this); }
+        void DrawLand(Land*) override { ++landsDrawn; }
+        void InvalidateMapView() override { ++viewsRedrawn; }
+        int landsDrawn = 0;
+        int viewsRedrawn = 0;
+    };
+    PlayerFixture game;
+    TestPlayer* anna = game.AddPlayer("North.Anna");
+    Land* ash = game.land("Ash");
+    Land* birch = game.land("Birch");
+    anna->SetLocation(ash);
+    anna->GetIntelligence().Record(birch, birch->GetGuard(), 1);
+    ash->GetFortress()->SetSupplied(0);
+    CountingScreens screens;
+
+    PointerArray<Land> none;
+    none.Append(nullptr);
+    anna->AddLands(none);
+    EXPECT_TRUE(anna->GetLands().IsEmpty());
+    EXPECT_EQ(screens.viewsRedrawn, 0);
+
+    PointerArray<Land> added;
+    added.Append(ash);
+    added.Append(nullptr);
+    added.Append(birch);
+    added.Append(ash);
+    anna->AddLands(added);
+    EXPECT_EQ(screens.landsDrawn, 0);
+    EXPECT_EQ(screens.viewsRedrawn, 1);
+    ASSERT_EQ(anna->GetLands().Count(), 2);
+    EXPECT_EQ(anna->GetLands().At(0), ash);
+    EXPECT_EQ(anna->GetLands().At(1), birch);
+    EXPECT_EQ(Player::OwnerOf(birch), anna);
+    EXPECT_EQ(anna->GetIntelligence().Find(birch), nullptr);
+    EXPECT_EQ(ash->GetFortress()->GetSupplied(), 1);
+    ASSERT_EQ(anna->GetBorderLands().Count(), 1);
+    EXPECT_EQ(anna->GetBorderLands().At(0), game.land("Cedar"));
+    // Cedar is reached through Birch, which is now Anna's own.
+    EXPECT_EQ(game.land("Cedar")->GetDistance(), 2);
 }
 
 TEST(PlayerTest, RazingAFortressReturnsItsStockAndSalvageToTheOwner)
