@@ -250,11 +250,7 @@ int BattleviewTool::Run(const std::vector<std::string>& args, std::ostream& out,
     const i16 deviceWidth = i16(landscape ? options.height : options.width);
     const i16 deviceHeight = i16(landscape ? options.width : options.height);
     if (options.archives.empty())
-    {
         options.archives.push_back(MARCHFEUD_ARCHIVE_FOLDER);
-        if (std::min(options.width, options.height) == 480)
-            options.archives.push_back(std::string(MARCHFEUD_ARCHIVE_FOLDER) + "/wide");
-    }
     const bool window = options.png.empty() && !options.dump && !options.trace && options.script.empty();
     FormViewer viewer(deviceWidth, deviceHeight, landscape ? 1 : 0,
                       window ? FormViewer::Host::Window : FormViewer::Host::Headless);

@@ -132,9 +132,14 @@ void GameLoader::AddDocuments(Directory* folder)
     }
 }
 
-void GameLoader::LoadDocuments()
+void GameLoader::LoadDocuments(bool wide)
 {
-    AddDocuments(root ? root->FindFolder("Data", false) : nullptr);
+    if (!root)
+        return;
+    // Lookups by name take the first record found, so the wide records go in first.
+    if (Directory* folder = wide ? root->FindFolder("Wide", false) : nullptr)
+        AddDocuments(folder->FindFolder("Data", false));
+    AddDocuments(root->FindFolder("Data", false));
 }
 
 bool GameLoader::ApplyPreferences()

@@ -11,7 +11,10 @@
 //      into one union file tree in one update (the union decides which copy of a file wins).
 //      Without an archive the program has nothing to show and quits.
 //   2. LoadDocuments: every "*.dat" file below the top-level "Data" folder, all subfolders
-//      searched, parsed into the Library in the order found.
+//      searched, parsed into the Library in the order found. For a wide surface (one that shows
+//      the design size, 480 pixels or more on its shorter side) the documents below "Wide/Data"
+//      come first, so that their records (the wide archive's "Scale" and "FieldScale") are the
+//      ones found by name; on any other surface that folder is not read.
 //   3. ApplyPreferences: every record of type "Preferences" written into the installed preference
 //      store, then the "Design" ratio of the record "Scale" set as the Library's design ratio.
 //   4. CollectWorlds: one WorldInfo per "World.dat" below "Worlds"; a world's folder is the folder
@@ -66,8 +69,8 @@ public:
 
     // Step 1. False when the folder holds no archive, or none that reads; the tree then has no root.
     bool MountArchives(Directory* programFolder);
-    // Step 1 over several folders, their archives merged in one update (a 480-wide device's
-    // archives in a folder of their own beside the program's, as the form viewer mounts them).
+    // Step 1 over several folders, their archives merged in one update (a test's or tool's own
+    // archives beside the build's).
     bool MountArchives(Directory* const* folders, u16 count);
     // The paths of the archives mounted by step 1, in the order found.
     const StringList& ArchivePaths() const { return archivePaths; }
@@ -77,7 +80,7 @@ public:
     Directory* Root() const { return root; }
 
     // Steps 2 and 3. ApplyPreferences is false when the "Scale" record's "Design" ratio is refused.
-    void LoadDocuments();
+    void LoadDocuments(bool wide = false);
     bool ApplyPreferences();
 
     // Step 4, and the worlds found.
@@ -98,7 +101,8 @@ public:
     // Step 7.
     void Localize();
 
-    // Steps 1 to 7 for the first world found: false when there is no archive or no world.
+    // Steps 1 to 7 for the first world found, for a surface that is not wide: false when there is
+    // no archive or no world.
     bool Load(Directory* programFolder, Directory* storage);
     // Steps 2 to 7 over a tree the caller keeps.
     bool LoadFrom(Directory* root, Directory* storage);
