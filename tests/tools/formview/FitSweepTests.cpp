@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct Device
     const char* name;
     i16 width;
     i16 height;
+    // 1: the screen turned (the preferences' "On its side").
+    u32 orientation;
     // marchfeud-ce3 on a 480-wide screen: a half-size surface.
     bool halfSize;
 };
@@ -55,10 +58,13 @@ void CheckRecord(const Node& record, std::vector<KnownFits::Seen>& seen)
 }
 
 // Every form record the game ships and the gallery's, each shown over the map screen of a game on
-// Fenreach after a round, checked on the device; what fails is compared with the known failures.
+// Fenreach after a round, checked on the device (upright, turned on its side, a landscape device,
+// square, wide, and marchfeud-ce3's half-size surface on a wide screen); what fails is compared
+// with the known failures.
 void Sweep(const Device& device)
 {
-    FormViewer viewer(device.width, device.height, 0, FormViewer::Host::Headless, device.halfSize);
+    FormViewer viewer(device.width, device.height, device.orientation, FormViewer::Host::Headless,
+                      device.halfSize);
     ASSERT_TRUE(viewer.IsOpen()) << viewer.Failure();
     std::string error;
     // The program folder as the build makes it, Wide.wad among its archives.
@@ -101,30 +107,29 @@ void Sweep(const Device& device)
 }
 } // namespace
 
-TEST(FitSweepTest, Upright240x320)
+class FitSweepTest : public ::testing::TestWithParam<Device>
 {
-    Sweep({"240x320", 240, 320, false});
+};
+
+TEST_P(FitSweepTest, EveryFormRecordAsKnown)
+{
+    Sweep(GetParam());
 }
 
-TEST(FitSweepTest, LandscapeDevice320x240)
-{
-    Sweep({"320x240", 320, 240, false});
-}
-
-TEST(FitSweepTest, Square240x240)
-{
-    Sweep({"240x240", 240, 240, false});
-}
-
-TEST(FitSweepTest, Wide480x640)
-{
-    Sweep({"480x640", 480, 640, false});
-}
-
-TEST(FitSweepTest, Ce3HalfSize480x640)
-{
-    Sweep({"480x640 ce3", 480, 640, true});
-}
+INSTANTIATE_TEST_SUITE_P(
+    Devices, FitSweepTest,
+    ::testing::Values(Device{"240x320", 240, 320, 0, false}, Device{"240x320 turned", 240, 320, 1, false},
+                      Device{"320x240", 320, 240, 0, false}, Device{"240x240", 240, 240, 0, false},
+                      Device{"480x640", 480, 640, 0, false}, Device{"480x640 turned", 480, 640, 1, false},
+                      Device{"480x640 ce3", 480, 640, 0, true}),
+    [](const ::testing::TestParamInfo<Device>& info)
+    {
+        std::string name;
+        for (const char* at = info.param.name; *at; ++at)
+            if (std::isalnum(static_cast<unsigned char>(*at)))
+                name += *at;
+        return name;
+    });
 
 // The check names each planted misfit (and nothing that fits or is stacked on purpose) with its
 // form, path, what is wrong and its text; the numbers show it in screen pixels.
