@@ -344,6 +344,7 @@ void HostScript::Start(HostBackend& target, DWORD now)
     observed = 0;
     failure.clear();
     failureCode = 0;
+    closePosted = false;
     backend->AddService(this);
 }
 
@@ -401,6 +402,8 @@ DWORD HostScript::DueTime() const
 
 DWORD HostScript::DueIn(DWORD now)
 {
+    if (backend && failure.empty() && next >= steps.size() && closeWhenPlayedOut && !closePosted)
+        return 0;
     if (!backend || !failure.empty() || next >= steps.size())
         return NoDeadline;
     const DWORD due = DueTime();
@@ -448,6 +451,13 @@ void HostScript::Run(DWORD now)
             return;
         previousDue = due;
         ++next;
+    }
+    // Played out once the last input has been handled.
+    if (backend && failure.empty() && next >= steps.size() && closeWhenPlayedOut && !closePosted &&
+        backend->Queue().PostedCount() == 0)
+    {
+        closePosted = true;
+        backend->PostInput(WM_CLOSE, 0, 0);
     }
 }
 

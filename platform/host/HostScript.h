@@ -103,6 +103,10 @@ public:
     // Whether a failure asks the window to close (so by default; a host that runs the pump itself
     // and stops at Done needs no close).
     void CloseOnFailure(bool close) { closeOnFailure = close; }
+    // Whether the window is asked to close once every step has been taken and its input handled,
+    // as a last line "close" would (a headless run, which nothing else would end). A script
+    // without steps is played out at once.
+    void CloseWhenPlayedOut(bool close) { closeWhenPlayedOut = close; }
     // True once every step has been taken and its input handled, or the script failed.
     bool Done() const;
     // True when some step asks the window to close.
@@ -142,4 +146,6 @@ private:
     std::string failure;
     int failureCode = 0;
     bool closeOnFailure = true;
+    bool closeWhenPlayedOut = false;
+    bool closePosted = false;
 };
