@@ -107,6 +107,9 @@ public:
     // as a last line "close" would (a headless run, which nothing else would end). A script
     // without steps is played out at once.
     void CloseWhenPlayedOut(bool close) { closeWhenPlayedOut = close; }
+    // Whether each shot also runs the resolver's fit check over what the program shows, noting
+    // each failure in the RunLog as "fit FILE: FAILURE" (on stderr when no log is installed).
+    void CheckFitAtShots(bool check) { checkFit = check; }
     // True once every step has been taken and its input handled, or the script failed.
     bool Done() const;
     // True when some step asks the window to close.
@@ -131,6 +134,8 @@ private:
     bool Take(const Step& step, DWORD now);
     bool Point(const Step& step, int& x, int& y, std::string& why) const;
     void Fail(const Step& step, const std::string& why, int code);
+    // The fit check's failures at a shot, noted.
+    void NoteFit(const Step& step);
 
     // The observer's call for the step before `next`, once.
     void ObservePrevious();
@@ -148,4 +153,5 @@ private:
     bool closeOnFailure = true;
     bool closeWhenPlayedOut = false;
     bool closePosted = false;
+    bool checkFit = false;
 };
