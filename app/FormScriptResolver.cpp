@@ -38,22 +38,18 @@ const Form* ModalAbove(const Application& application, const Form& form)
 }
 } // namespace
 
-bool FormScriptResolver::Locate(const std::string& target, int& x, int& y, std::string& why)
+Component* FormScriptResolver::Find(const std::string& target, bool& shown, Rect& area)
 {
+    shown = false;
     Application* application = Application::Current();
     if (!application)
-    {
-        why = "no component " + target + " is there";
-        return false;
-    }
+        return nullptr;
     // Forms of one name may be several (each game screen has its own game menu): the path names
     // the one that is shown, and the first found only when none is.
     const std::size_t dot = target.find('.');
     const std::string formName = target.substr(0, dot);
     const std::string inside = dot == std::string::npos ? std::string() : target.substr(dot + 1);
     Component* component = nullptr;
-    Rect area;
-    bool shown = false;
     const PointerArray<Form>& forms = application->Forms();
     for (i32 i = i32(forms.Count()) - 1; i >= 0 && !shown; --i)
     {
@@ -63,10 +59,22 @@ bool FormScriptResolver::Locate(const std::string& target, int& x, int& y, std::
         Component* found = dot == std::string::npos ? form : form->FindPath(inside.c_str(), inside.size());
         if (!found)
             continue;
-        shown = Shown(*found, area);
+        Rect visible;
+        shown = Shown(*found, visible);
         if (shown || !component)
+        {
             component = found;
+            area = visible;
+        }
     }
+    return component;
+}
+
+bool FormScriptResolver::Locate(const std::string& target, int& x, int& y, std::string& why)
+{
+    bool shown = false;
+    Rect area;
+    const Component* component = Find(target, shown, area);
     if (!component)
     {
         why = "no component " + target + " is there";
@@ -77,19 +85,29 @@ bool FormScriptResolver::Locate(const std::string& target, int& x, int& y, std::
         why = target + " is hidden";
         return false;
     }
-    // A press there would be refused or swallowed: the script is not doing what it says.
+    x = area.Left() + area.Width() / 2;
+    y = area.Top() + area.Height() / 2;
+    return true;
+}
+
+bool FormScriptResolver::Pressable(const std::string& target, std::string& why)
+{
+    bool shown = false;
+    Rect area;
+    const Component* component = Find(target, shown, area);
+    if (!component || !shown)
+        return true;
+    // A press there would be refused or swallowed: the script would not do what it says.
     if (!component->IsEnabled(true))
     {
         why = target + " is disabled";
         return false;
     }
-    if (const Form* modal = ModalAbove(*application, *component->GetForm()))
+    if (const Form* modal = ModalAbove(*Application::Current(), *component->GetForm()))
     {
         why = target + " is covered by " + (modal->Name() ? modal->Name() : "a modal form");
         return false;
     }
-    x = area.Left() + area.Width() / 2;
-    y = area.Top() + area.Height() / 2;
     return true;
 }
 

@@ -485,6 +485,8 @@ bool HostScript::Point(const Step& step, int& x, int& y, std::string& why) const
         }
         if (!resolver->Locate(step.target, x, y, why))
             return false;
+        if ((step.verb == Verb::Tap || step.verb == Verb::Down) && !resolver->Pressable(step.target, why))
+            return false;
     }
     int width = 0;
     int height = 0;
