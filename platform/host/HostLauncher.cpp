@@ -148,18 +148,22 @@ bool HostLauncher::Start(int argc, const char* const* argv)
         RunLog::Install(log.get());
     }
     DWORD now = backend->Now();
-    if (!script.Steps().empty())
+    // Headless, nothing but the script could end the run: it ends once the script is played out,
+    // an empty one at once.
+    const bool closes = options.quitAfter || script.Closes();
+    if (options.headless && !closes && !options.script.empty())
+        script.CloseWhenPlayedOut(true);
+    if (!options.script.empty())
         script.Start(*backend, now);
     if (options.quitAfter)
     {
         quitTimer = std::make_unique<QuitTimer>(*backend, now + options.quitAfterMilliseconds);
         backend->AddService(quitTimer.get());
     }
-    const bool closes = options.quitAfter || script.Closes();
-    if (options.headless && !closes)
+    if (options.headless && !closes && options.script.empty())
         std::fprintf(stderr,
-                     "%s: headless without --quit-after or a script that closes: the run ends "
-                     "only when the program ends itself.\n",
+                     "%s: headless without --quit-after or a script: the run ends only when the "
+                     "program ends itself.\n",
                      HostBackend::ProgramName());
     exitCode = 0;
     return true;

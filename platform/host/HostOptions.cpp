@@ -1,6 +1,8 @@
 #include "platform/host/HostOptions.h"
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace
 {
@@ -77,6 +79,12 @@ const char* HostOptions::Usage()
 
 bool HostOptions::Parse(int argc, const char* const* argv, std::string& error)
 {
+    // Each option that takes a value may be given once: a second one is a slip on the command line,
+    // and letting the last win would hide it.
+    static constexpr std::array<std::string_view, 9> valued = {
+        "--screen",     "--zoom",          "--memory-layout", "--quit-after",       "--script",
+        "--screenshot", "--audio-capture", "--log",           "--kill-at-file-call"};
+    std::array<bool, valued.size()> given{};
     for (int i = 1; i < argc; ++i)
     {
         std::string word = argv[i] ? argv[i] : "";
@@ -115,6 +123,17 @@ bool HostOptions::Parse(int argc, const char* const* argv, std::string& error)
             out = true;
             return true;
         };
+        for (std::size_t k = 0; k < valued.size(); ++k)
+        {
+            if (name != valued[k])
+                continue;
+            if (given[k])
+            {
+                error = name + " is given twice";
+                return false;
+            }
+            given[k] = true;
+        }
         std::string text;
         if (name == "--screen")
         {

@@ -346,6 +346,7 @@ void HostScript::Start(HostBackend& target, DWORD now)
     observed = 0;
     failure.clear();
     failureCode = 0;
+    closePosted = false;
     backend->AddService(this);
 }
 
@@ -403,6 +404,8 @@ DWORD HostScript::DueTime() const
 
 DWORD HostScript::DueIn(DWORD now)
 {
+    if (backend && failure.empty() && next >= steps.size() && closeWhenPlayedOut && !closePosted)
+        return 0;
     if (!backend || !failure.empty() || next >= steps.size())
         return NoDeadline;
     const DWORD due = DueTime();
@@ -451,6 +454,13 @@ void HostScript::Run(DWORD now)
         previousDue = due;
         ++next;
     }
+    // Played out once the last input has been handled.
+    if (backend && failure.empty() && next >= steps.size() && closeWhenPlayedOut && !closePosted &&
+        backend->Queue().PostedCount() == 0)
+    {
+        closePosted = true;
+        backend->PostInput(WM_CLOSE, 0, 0);
+    }
 }
 
 bool HostScript::Blocked(const Step& step, DWORD now) const
@@ -474,6 +484,8 @@ bool HostScript::Point(const Step& step, int& x, int& y, std::string& why) const
             return false;
         }
         if (!resolver->Locate(step.target, x, y, why))
+            return false;
+        if ((step.verb == Verb::Tap || step.verb == Verb::Down) && !resolver->Pressable(step.target, why))
             return false;
     }
     int width = 0;

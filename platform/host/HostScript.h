@@ -103,6 +103,10 @@ public:
     // Whether a failure asks the window to close (so by default; a host that runs the pump itself
     // and stops at Done needs no close).
     void CloseOnFailure(bool close) { closeOnFailure = close; }
+    // Whether the window is asked to close once every step has been taken and its input handled,
+    // as a last line "close" would (a headless run, which nothing else would end). A script
+    // without steps is played out at once.
+    void CloseWhenPlayedOut(bool close) { closeWhenPlayedOut = close; }
     // Whether each shot also runs the resolver's fit check over what the program shows, noting
     // each failure in the RunLog as "fit FILE: FAILURE" (on stderr when no log is installed).
     void CheckFitAtShots(bool check) { checkFit = check; }
@@ -147,5 +151,7 @@ private:
     std::string failure;
     int failureCode = 0;
     bool closeOnFailure = true;
+    bool closeWhenPlayedOut = false;
+    bool closePosted = false;
     bool checkFit = false;
 };

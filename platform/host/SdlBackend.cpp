@@ -99,16 +99,18 @@ bool SdlBackend::Start()
         std::fprintf(stderr, "%s: bad screen size or zoom.\n", HostBackend::ProgramName());
         return false;
     }
+    // No desktop to reach and no driver asked for: the same as a driver that shows nothing. SDL is
+    // not even started then, so that its own complaints (a missing XDG_RUNTIME_DIR) do not come
+    // before the program's one line.
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x || !*x) && (!wayland || !*wayland) && !std::getenv("SDL_VIDEODRIVER"))
+    {
+        noDisplay = true;
+        return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     {
-        // No desktop to reach and no driver asked for: the same as a driver that shows nothing.
-        const char* x = std::getenv("DISPLAY");
-        const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        if ((!x || !*x) && (!wayland || !*wayland) && !std::getenv("SDL_VIDEODRIVER"))
-        {
-            noDisplay = true;
-            return false;
-        }
         std::fprintf(stderr, "%s: cannot start SDL: %s\n", HostBackend::ProgramName(), SDL_GetError());
         return false;
     }

@@ -5,6 +5,7 @@
 #include "foundation/files/Directory.h"
 #include "foundation/files/MemoryFileSystem.h"
 #include "foundation/files/UnionFileSystem.h"
+#include "platform/host/HostBackend.h"
 #include "platform/host/files/HostFileSystem.h"
 #include "tests/app/RecordingRunLog.h"
 #include "tests/app/RecordingStartupLog.h"
@@ -91,9 +92,14 @@ TEST(GameStartupTest, ProblemsReachTheLogWithFileAndLineOnce)
         if (!logged)
         {
             lines.clear();
+            // Each after the program's name, as every line the programs and tools print.
+            const std::string name = std::string(HostBackend::ProgramName()) + ": ";
             for (size_t start = 0, end; (end = printed.find('\n', start)) != std::string::npos;
                  start = end + 1)
-                lines.push_back(printed.substr(start, end - start));
+            {
+                EXPECT_EQ(printed.compare(start, name.size(), name), 0) << printed.substr(start, end - start);
+                lines.push_back(printed.substr(start + name.size(), end - start - name.size()));
+            }
         }
         ASSERT_GE(lines.size(), 2u) << printed;
         EXPECT_EQ(lines.front(), "/Damaged.wad: not a readable archive; it is left out");

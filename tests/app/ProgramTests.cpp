@@ -423,18 +423,42 @@ TEST_F(ProgramTest, TheProgramsStartTheGame)
         }
 }
 
-// A program folder with nothing to play ends the game at once, and the exit code says it failed:
-// without archives silently, with archives that hold no world naming what is missing.
-TEST_F(ProgramTest, AFolderWithoutAWorldEndsTheProgramWithAFailure)
+// A program folder without the program's own archive whole, or without a world, ends the game at
+// once in one line that names what is missing, and the exit code says it failed; an archive beside
+// them that does not read is named by its real path and left out.
+TEST_F(ProgramTest, AFolderWithoutItsArchivesOrAWorldEndsTheProgramWithAFailure)
 {
+    const std::filesystem::path build(MARCHFEUD_PROGRAM_DIR);
+    const std::string whole = TempFolder::Read(build / "Marchfeud.wad");
+    ASSERT_GT(whole.size(), 1000u);
     const struct
     {
         const char* what;
         std::vector<std::string> archives;
+        // Written into the folder beside the archives.
+        std::vector<std::pair<std::string, std::string>> files;
+        int exitCode;
+        // The one line on stderr, after the folder's path.
         const char* error;
     } cases[] = {
-        {"no-archive", {}, ""},
-        {"no-world", {"Marchfeud.wad"}, "there is no world in the archives"},
+        {"no-archive", {}, {}, 1, "/Marchfeud.wad is missing"},
+        {"no-own-archive", {"Thornmarch.wad"}, {}, 1, "/Marchfeud.wad is missing"},
+        {"truncated",
+         {"Thornmarch.wad"},
+         {{"Marchfeud.wad", whole.substr(0, whole.size() / 2)}},
+         1,
+         "/Marchfeud.wad: the archive does not read whole"},
+        {"not-an-archive",
+         {"Thornmarch.wad"},
+         {{"Marchfeud.wad", "nothing"}},
+         1,
+         "/Marchfeud.wad: not a readable archive"},
+        {"no-world", {"Marchfeud.wad"}, {}, 1, ""},
+        {"damaged-extra",
+         {"Marchfeud.wad", "Thornmarch.wad"},
+         {{"Extra.wad", "nothing"}},
+         0,
+         "/Extra.wad: not a readable archive; it is left out"},
     };
     for (const auto& test : cases)
     {
@@ -442,15 +466,18 @@ TEST_F(ProgramTest, AFolderWithoutAWorldEndsTheProgramWithAFailure)
         std::filesystem::create_directories(folder);
         std::filesystem::copy_file(ProgramPath("marchfeud"), folder / "marchfeud");
         for (const std::string& archive : test.archives)
-            std::filesystem::copy_file(std::filesystem::path(MARCHFEUD_PROGRAM_DIR) / archive,
-                                       folder / archive);
+            std::filesystem::copy_file(build / archive, folder / archive);
+        for (const auto& [name, contents] : test.files)
+            std::ofstream(folder / name, std::ios::binary) << contents;
         ToolOutcome outcome =
             RunTool((folder / "marchfeud").string().c_str(), scratch, {"--headless", "--quit-after", "1"});
-        EXPECT_EQ(outcome.exitCode, 1) << test.what;
-        if (test.error[0])
-            EXPECT_NE(outcome.error.find(test.error), std::string::npos) << test.what << outcome.error;
-        else
-            EXPECT_EQ(outcome.error, "") << test.what;
+        EXPECT_EQ(outcome.exitCode, test.exitCode) << test.what << outcome.error;
+        const std::string line =
+            test.error[0] ? "marchfeud: " + std::string(test.exitCode ? "the game stops: " : "") +
+                                folder.string() + test.error + "\n"
+                          : "marchfeud: the game stops: there is no world in the archives (no \"World.dat\" "
+                            "below \"Worlds\")\n";
+        EXPECT_EQ(outcome.error, line) << test.what;
     }
 }
 
@@ -498,6 +525,32 @@ TEST_F(ProgramTest, AScriptStepThatFailsStopsTheRunWithExitCodeTwo)
         EXPECT_EQ(outcome.exitCode, 2) << test.script;
         EXPECT_NE(outcome.error.find(test.message), std::string::npos) << outcome.error;
         EXPECT_NE(outcome.out.find("close: requested"), std::string::npos) << outcome.out;
+    }
+}
+
+// Headless, with nothing else to end it, the run ends once its script is played out, an empty one
+// at once; a step that fails is told in one line, the failure's own.
+TEST_F(ProgramTest, AHeadlessRunEndsWhenItsScriptIsPlayedOut)
+{
+    const struct
+    {
+        const char* script;
+        int exitCode;
+        const char* error;
+    } cases[] = {
+        {"", 0, ""},
+        {"# only a comment\n\n", 0, ""},
+        {"100 tap 40 60\n+500 wait @MainScreen 1000\n", 0, ""},
+        {"100 wait @MainScreen 5000\n+10 tap @Menu.Ok\n", 2, "line 2: no component Menu.Ok is there"},
+    };
+    for (const auto& test : cases)
+    {
+        const std::string script = Script(test.script);
+        ToolOutcome outcome = RunGame("marchfeud", {"--headless", "--script", script});
+        EXPECT_EQ(outcome.exitCode, test.exitCode) << test.script << outcome.error;
+        EXPECT_EQ(outcome.error,
+                  test.error[0] ? "marchfeud: script " + script + ", " + test.error + "\n" : "")
+            << test.script;
     }
 }
 

@@ -143,10 +143,9 @@ TurnScript HotseatGame(WholeGameDriver& driver)
         .Tap(Menu + "GameType.ContentFrame.ListBox.*.Hotseat")
         .Tap(Menu + "GameType.CaptionFrame");
     ChooseCharacter(script, "Player1", "Corvel", "Mattock", false);
-    // Player 2 may not be Mattock Greave too: the tap changes nothing and the selection stays.
+    // Player 2 may not be Mattock Greave too: his card shows taken.
     script.Tap(Menu + "Player2.CaptionFrame")
         .Tap(Menu + "Player2.ContentFrame.Card")
-        .Tap(Selection + "Corvel.ContentFrame.Mattock")
         .Shot("refused")
         .Tap(Selection + "Corvel.ContentFrame.Odile")
         .Tap(Menu + "Player2.CaptionFrame")

@@ -63,7 +63,8 @@ const char* const Usage =
     "                           size; per view cell its field cell, rectangle and shade; per view\n"
     "                           row its region's rectangles; per unit its side, type, soldiers,\n"
     "                           cell, point and frame\n"
-    "  --trace                  prints per tick the rectangles redrawn and the cells painted\n"
+    "  --trace                  prints per tick the number of view cells painted and each\n"
+    "                           rectangle copied to the screen\n"
     "  --archives DIR           the folder of the program's archives (by default the build's)\n"
     "Each option may be given once. Exit codes: 0 done, 1 the work failed, 2 a wrong command line.\n";
 

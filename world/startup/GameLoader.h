@@ -39,6 +39,7 @@
 #include "foundation/containers/ObjectList.h"
 #include "foundation/containers/PointerArray.h"
 #include "foundation/files/UnionFileSystem.h"
+#include "foundation/text/String.h"
 #include "foundation/text/StringList.h"
 
 class Directory;
@@ -74,6 +75,12 @@ public:
     bool MountArchives(Directory* const* folders, u16 count);
     // The paths of the archives mounted by step 1, in the order found.
     const StringList& ArchivePaths() const { return archivePaths; }
+    // Before step 1: the archive of this file name must be in the first folder and read whole
+    // (the program's own, without which its screens have no records or texts). When it is missing
+    // or damaged, step 1 mounts nothing, warns of nothing and tells why in Refusal().
+    void RequireArchive(const char* fileName) { requiredArchive = fileName; }
+    // Empty unless step 1 refused the required archive: "PATH is missing" or "PATH: what".
+    const String& Refusal() const { return refusal; }
     // Instead of step 1: reads from a tree the caller keeps (a staged world, a test's memory tree).
     void UseFiles(Directory* root);
     // The root of the mounted archives (or of the tree in use); null before.
@@ -120,6 +127,8 @@ public:
 private:
     // Parses every "*.dat" below the folder into the Library; nothing for a null folder.
     void AddDocuments(Directory* folder);
+    // Whether the required archive is in the folder and reads whole; when not, sets the refusal.
+    bool CheckRequiredArchive(Directory* folder);
     void Warn(const char* path, const char* what);
 
     Library& library;
@@ -132,6 +141,8 @@ private:
     HallOfFame* hallOfFame = nullptr;
     StringList warnings;
     StringList archivePaths;
+    const char* requiredArchive = nullptr;
+    String refusal;
     PointerArray<Document> documents;
     StringList documentPaths;
 };

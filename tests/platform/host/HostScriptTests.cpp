@@ -261,6 +261,14 @@ TEST(HostOptions, ReadsEveryOptionInBothForms)
         {{"marchfeud", "--log="}, "--log needs a file name"},
         {{"marchfeud", "--new-game=yes"}, "--new-game takes no value"},
         {{"marchfeud", "--platform-checks"}, "unknown option \"--platform-checks\""},
+        {{"marchfeud", "--screen", "240x320", "--screen=480x640"}, "--screen is given twice"},
+        {{"marchfeud", "--zoom=2", "--headless", "--zoom", "2"}, "--zoom is given twice"},
+        {{"marchfeud", "--quit-after", "1", "--quit-after", "2"}, "--quit-after is given twice"},
+        {{"marchfeud", "--memory-layout", "portrait", "--memory-layout=landscape"},
+         "--memory-layout is given twice"},
+        {{"marchfeud", "--log", "a.log", "--log", "a.log"}, "--log is given twice"},
+        {{"marchfeud", "--screenshot=a.png", "--screenshot=b.png"}, "--screenshot is given twice"},
+        {{"marchfeud", "--script", "a.txt", "--headless", "--script", "b.txt"}, "--script is given twice"},
     };
     for (const auto& test : refused)
     {
