@@ -44,7 +44,8 @@ TEST(PlayTest, ThreeRoundsOnFenreachPlayTheSameAtEverySize)
 {
     const Screen screens[] = {
         {"240x320", {"--screen", "240x320"}, false},
-        {"320x240", {"--screen", "240x320", "--memory-layout", "landscape"}, false},
+        // A landscape device, held on its side.
+        {"320x240", {"--screen", "320x240"}, false},
         {"240x240", {"--screen", "240x240"}, false},
         {"480x640", {"--screen", "480x640"}, true},
     };
