@@ -101,7 +101,11 @@ bool HostLauncher::Start(int argc, const char* const* argv)
                          options.script.c_str());
             return false;
         }
-        if (!script.Parse(text, options.width, options.height, error))
+        // The program's screen starts as the device's (upright on a device held on its side) and
+        // may turn.
+        const int deviceWidth = options.Sideways() ? options.height : options.width;
+        const int deviceHeight = options.Sideways() ? options.width : options.height;
+        if (!script.Parse(text, deviceWidth, deviceHeight, error, deviceWidth != deviceHeight))
         {
             std::fprintf(stderr, "%s: script %s, %s\n", HostBackend::ProgramName(), options.script.c_str(),
                          error.c_str());
@@ -122,6 +126,7 @@ bool HostLauncher::Start(int argc, const char* const* argv)
     choice.height = options.height;
     choice.zoom = options.zoom;
     choice.minimizeOnDeactivate = options.minimizeOnDeactivate;
+    choice.turnWide = true;
     choice.userRegistry = true;
     choice.killAtFileCall = options.killAtFileCall;
     backend = BackendStart::Make(choice, error);
@@ -131,7 +136,7 @@ bool HostLauncher::Start(int argc, const char* const* argv)
                      error.c_str());
         return false;
     }
-    backend->Display().SetLayout(options.layout);
+    backend->Display().SetLayout(options.Layout());
     backend->Display().SetOrientation(options.displayRotated ? DMDO_90 : DMDO_0);
     backend->WaveOut().Capture(!options.audioCapture.empty());
     HostBackend::Install(backend.get());

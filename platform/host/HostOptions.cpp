@@ -56,10 +56,13 @@ bool Seconds(const std::string& text, DWORD& milliseconds)
 const char* HostOptions::Usage()
 {
     return "options:\n"
-           "  --screen WxH              the device's screen (240x320; each side 96 to 1024)\n"
+           "  --screen WxH              the device's screen (240x320; each side 96 to 1024); wider than "
+           "high:\n"
+           "                            a landscape device, held on its side\n"
            "  --zoom N                  window pixels per screen pixel (1 to 16; default: the largest that "
            "fits)\n"
-           "  --memory-layout L         portrait, landscape or landscape-reversed frame buffer\n"
+           "  --memory-layout L         portrait, landscape or landscape-reversed frame buffer (default:\n"
+           "                            landscape on a screen wider than high, else portrait)\n"
            "  --display-rotated         the display starts turned by 90 degrees\n"
            "  --minimize-on-deactivate  minimise the window when it loses the focus\n"
            "  --headless                no window and no sound, a virtual clock\n"
@@ -159,6 +162,7 @@ bool HostOptions::Parse(int argc, const char* const* argv, std::string& error)
         {
             if (!take(text))
                 return false;
+            layoutGiven = true;
             if (text == "portrait")
                 layout = HostDisplay::Layout::Portrait;
             else if (text == "landscape")

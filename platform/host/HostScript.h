@@ -84,8 +84,10 @@ public:
     // How long a wait lasts when its line gives no time.
     static constexpr DWORD DefaultWait = 5000;
 
-    // Reads the script's text for a screen of that size; false with "line N: why" in `error`.
-    bool Parse(const std::string& text, int screenWidth, int screenHeight, std::string& error);
+    // Reads the script's text for a screen of that size, which the program may turn (`turns`: a
+    // point may lie on it either way round); false with "line N: why" in `error`.
+    bool Parse(const std::string& text, int screenWidth, int screenHeight, std::string& error,
+               bool turns = false);
     const std::vector<Step>& Steps() const { return steps; }
     // The script's words for the step, as a line of it would give them (without the time).
     static std::string Describe(const Step& step);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -181,7 +182,9 @@ TEST_F(ProgramTest, TheCheckPassesHeadlessOnEveryScreenInBothPrograms)
         int width;
         int height;
     };
-    const Case screens[] = {{240, 320}, {320, 240}, {480, 640}, {480, 480}};
+    // A screen wider than high is a landscape device held on its side: its surface stands upright
+    // in the window, its device's screen is 240 or 480 wide.
+    const Case screens[] = {{240, 320}, {320, 240}, {480, 640}, {480, 480}, {640, 480}};
     std::string script = Script("# a press, a drag, and the close\n"
                                 "100 tap 40 60\n"
                                 "200 down 100 100\n"
@@ -203,14 +206,15 @@ TEST_F(ProgramTest, TheCheckPassesHeadlessOnEveryScreenInBothPrograms)
             EXPECT_NE(outcome.out.find("platform check passed"), std::string::npos) << what << "\n"
                                                                                     << outcome.out;
             EXPECT_NE(outcome.out.find(" mounted ("), std::string::npos) << what;
-            const bool half = program == "marchfeud-ce3" && screen.width == 480;
+            const bool wide = std::min(screen.width, screen.height) == 480;
+            const bool half = program == "marchfeud-ce3" && wide;
             // Script points are the surface's, halved or not: the press lands where the script says.
             EXPECT_NE(outcome.out.find("stylus: press at 40,60"), std::string::npos) << what;
             EXPECT_NE(outcome.out.find("sound: the tone ended after 1000 ms"), std::string::npos) << what;
 
-            EXPECT_NE(outcome.out.find(half                  ? "GAPI at half size"
-                                       : screen.width == 480 ? "raw frame buffer"
-                                                             : "display: GAPI on"),
+            EXPECT_NE(outcome.out.find(half   ? "GAPI at half size"
+                                       : wide ? "raw frame buffer"
+                                              : "display: GAPI on"),
                       std::string::npos)
                 << what;
             Picture picture = ReadPicture(shot);
@@ -321,17 +325,53 @@ TEST_F(ProgramTest, EscapeAndTheQuitBoxEndTheCheck)
 
 TEST_F(ProgramTest, AFailedStepIsNamed)
 {
-    // A 480-wide screen with landscape memory: the raw frame buffer is portrait, so marchfeud does
-    // not draw into it at all.
-    ToolOutcome outcome = Run("marchfeud", {"--headless", "--screen", "480x640", "--memory-layout",
-                                            "landscape", "--quit-after", "0.5"});
+    // The program alone in a folder: there is no archive to mount.
+    const std::filesystem::path alone = scratch.Path() / "alone";
+    std::filesystem::create_directories(alone);
+    std::filesystem::copy_file(ProgramPath("marchfeud"), alone / "marchfeud");
+    ToolOutcome outcome = RunTool((alone / "marchfeud").c_str(), scratch,
+                                  {"--platform-check", "--headless", "--quit-after", "0.5"});
     EXPECT_EQ(outcome.exitCode, 1) << "a failed check is a failed run";
-    EXPECT_NE(outcome.out.find("platform check failed: drawing: the display gave no frame buffer"),
+    EXPECT_NE(outcome.out.find("platform check failed: archives: there is none in the program's folder"),
               std::string::npos)
         << outcome.out;
-    ToolOutcome ce3 = Run("marchfeud-ce3", {"--headless", "--screen", "480x640", "--memory-layout",
-                                            "landscape", "--quit-after", "0.5"});
-    EXPECT_NE(ce3.out.find("platform check passed"), std::string::npos) << ce3.out;
+}
+
+TEST_F(ProgramTest, EveryFrameBufferLayoutDrawsOnEveryScreen)
+{
+    // The raw frame buffer of a 480-wide screen is laid out as GAPI's, so marchfeud draws at full
+    // size whatever the layout, and marchfeud-ce3 at half size. The surface follows the layout
+    // (landscape on landscape memory); the window shows it upright where their shapes agree.
+    struct Case
+    {
+        int width;
+        int height;
+    };
+    const Case screens[] = {{240, 320}, {320, 240}, {480, 640}, {640, 480}};
+    for (const std::string& program : Programs)
+        for (const Case& screen : screens)
+            for (const std::string layout : {"portrait", "landscape", "landscape-reversed"})
+            {
+                const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+                const std::string what = program + " " + size + " " + layout;
+                ToolOutcome outcome =
+                    Run(program, {"--headless", "--screen", size, "--memory-layout", layout, "--quit-after",
+                                  "0.5", "--screenshot", scratch / "shot.png"});
+                EXPECT_EQ(outcome.exitCode, 0) << what << "\n" << outcome.out;
+                const std::string laidOut = layout == "portrait" ? "portrait" : "landscape";
+                EXPECT_NE(outcome.out.find("frame buffer laid out " + laidOut), std::string::npos)
+                    << what << "\n"
+                    << outcome.out;
+                EXPECT_NE(outcome.out.find("platform check passed"), std::string::npos) << what << "\n"
+                                                                                        << outcome.out;
+                Picture picture = ReadPicture(scratch / "shot.png");
+                ASSERT_EQ(picture.width, screen.width) << what;
+                ASSERT_EQ(picture.height, screen.height) << what;
+                const int zoom =
+                    program == "marchfeud-ce3" && std::min(screen.width, screen.height) == 480 ? 2 : 1;
+                if ((laidOut == "landscape") == (screen.width > screen.height))
+                    ExpectPattern(picture, screen.width / zoom, screen.height / zoom, zoom, what);
+            }
 }
 
 TEST_F(ProgramTest, ARotatedDisplayIsTurnedBackByMarchfeudOnly)
@@ -570,7 +610,9 @@ TEST_F(ProgramTest, BadOptionsAndScriptsAreRefusedWithExitCodeTwo)
         {"--script", scratch / "missing.txt"},
         {"--script", Script("10 tap 1 1\n20 tap 2 2\n15 close\n")},
         {"--script", Script("10 tap 1 1\n\n30 hover 2 2\n")},
-        {"--script", Script("10 tap 240 1\n")},
+        // Off the 240 x 320 screen either way round (it may turn).
+        {"--script", Script("10 tap 320 1\n")},
+        {"--script", Script("10 tap 1 320\n")},
         {"--script", Script("10 key 256\n")},
         {"--script", Script("10 close now\n")},
     };

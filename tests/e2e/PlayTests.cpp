@@ -43,7 +43,8 @@ TEST(PlayTest, ThreeRoundsOnFenreachPlayTheSameAtEverySize)
 {
     const Screen screens[] = {
         {"240x320", {"--screen", "240x320"}},
-        {"320x240", {"--screen", "240x320", "--memory-layout", "landscape"}},
+        // A landscape device, held on its side.
+        {"320x240", {"--screen", "320x240"}},
         {"240x240", {"--screen", "240x240"}},
         {"480x640", {"--screen", "480x640"}},
     };

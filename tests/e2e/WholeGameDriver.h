@@ -32,8 +32,8 @@ public:
         bool sheet = false;
     };
 
-    // `options` go to every run after the screen's (such as the landscape frame buffer's
-    // "--memory-layout landscape").
+    // `options` go to every run after the screen's (such as "--memory-layout landscape"); a screen
+    // wider than high ("320x240") is a landscape device.
     WholeGameDriver(const std::string& program, const std::string& screen,
                     std::vector<std::string> options = {});
     // In a test, every run's `shot` checks the forms shown (--fit-check); unless the test failed
