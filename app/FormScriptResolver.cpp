@@ -9,26 +9,105 @@
 #include "ui/components/Component.h"
 #include "ui/forms/Form.h"
 
+namespace
+{
+// Whether the component can be seen on the screen now: its form open, it and its ancestors
+// visible and some of it on the screen; the visible part in `area`.
+bool Shown(const Component& component, Rect& area)
+{
+    const Form* form = component.GetForm();
+    area = component.ScreenRect();
+    if (ScreenCanvas* screen = ScreenCanvas::Current())
+        area.Intersect(Rect(screen->Width(), screen->Height()));
+    return form && form->IsOpen() && form->IsVisible() && component.IsVisible(true) && !area.IsEmpty();
+}
+
+// The shown modal form stacked above the form, which takes every press outside itself; null when
+// none is.
+const Form* ModalAbove(const Application& application, const Form& form)
+{
+    const PointerArray<Form>& forms = application.Forms();
+    const i32 at = forms.IndexOf(&form);
+    for (i32 i = i32(forms.Count()) - 1; i > at; --i)
+    {
+        const Form* above = forms.At(u16(i));
+        if (above->IsModal() && above->IsOpen() && above->IsVisible())
+            return above;
+    }
+    return nullptr;
+}
+} // namespace
+
+Component* FormScriptResolver::Find(const std::string& target, bool& shown, Rect& area)
+{
+    shown = false;
+    Application* application = Application::Current();
+    if (!application)
+        return nullptr;
+    // Forms of one name may be several (each game screen has its own game menu): the path names
+    // the one that is shown, and the first found only when none is.
+    const std::size_t dot = target.find('.');
+    const std::string formName = target.substr(0, dot);
+    const std::string inside = dot == std::string::npos ? std::string() : target.substr(dot + 1);
+    Component* component = nullptr;
+    const PointerArray<Form>& forms = application->Forms();
+    for (i32 i = i32(forms.Count()) - 1; i >= 0 && !shown; --i)
+    {
+        Form* form = forms.At(u16(i));
+        if (!form->Name() || formName != form->Name())
+            continue;
+        Component* found = dot == std::string::npos ? form : form->FindPath(inside.c_str(), inside.size());
+        if (!found)
+            continue;
+        Rect visible;
+        shown = Shown(*found, visible);
+        if (shown || !component)
+        {
+            component = found;
+            area = visible;
+        }
+    }
+    return component;
+}
+
 bool FormScriptResolver::Locate(const std::string& target, int& x, int& y, std::string& why)
 {
-    Application* application = Application::Current();
-    Component* component = application ? application->FindByPath(target.c_str(), target.size()) : nullptr;
+    bool shown = false;
+    Rect area;
+    const Component* component = Find(target, shown, area);
     if (!component)
     {
         why = "no component " + target + " is there";
         return false;
     }
-    const Form* form = component->GetForm();
-    Rect area = component->ScreenRect();
-    if (ScreenCanvas* screen = ScreenCanvas::Current())
-        area.Intersect(Rect(screen->Width(), screen->Height()));
-    if (!form || !form->IsOpen() || !form->IsVisible() || !component->IsVisible(true) || area.IsEmpty())
+    if (!shown)
     {
         why = target + " is hidden";
         return false;
     }
     x = area.Left() + area.Width() / 2;
     y = area.Top() + area.Height() / 2;
+    return true;
+}
+
+bool FormScriptResolver::Pressable(const std::string& target, std::string& why)
+{
+    bool shown = false;
+    Rect area;
+    const Component* component = Find(target, shown, area);
+    if (!component || !shown)
+        return true;
+    // A press there would be refused or swallowed: the script would not do what it says.
+    if (!component->IsEnabled(true))
+    {
+        why = target + " is disabled";
+        return false;
+    }
+    if (const Form* modal = ModalAbove(*Application::Current(), *component->GetForm()))
+    {
+        why = target + " is covered by " + (modal->Name() ? modal->Name() : "a modal form");
+        return false;
+    }
     return true;
 }
 

@@ -11,16 +11,27 @@
 // The programs and the form viewer install one (see Hook); the game derives from it to name more
 // kinds of target ("land:ID") and hands the rest to Locate here.
 
+#include "foundation/geometry/Rect.h"
 #include "platform/host/ScriptResolver.h"
+
+class Component;
 
 class FormScriptResolver : public ScriptResolver
 {
 public:
     bool Locate(const std::string& target, int& x, int& y, std::string& why) override;
+    // A component disabled (itself or a parent) or below a shown modal form is no place to press;
+    // a target that names no shown component is left to Locate.
+    bool Pressable(const std::string& target, std::string& why) override;
     bool IsActive(const std::string& form) override;
     bool ScreenSize(int& width, int& height) override;
     void ToWindow(int& x, int& y) override;
     bool Capture(std::vector<std::uint16_t>& pixels, int& width, int& height) override;
     // The fit check (FitCheck) over the visible forms: "KEY  (DETAIL)" a failure.
     void CheckFit(std::vector<std::string>& failures) override;
+
+private:
+    // The component the path names, of the shown form of its name when there is one (else of the
+    // first); null when none. `shown` and `area` (its visible part) as the check found them.
+    static Component* Find(const std::string& target, bool& shown, Rect& area);
 };

@@ -12,6 +12,7 @@
 #include "foundation/files/FileSystem.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/settings/System.h"
+#include "foundation/text/String.h"
 #include "media/canvas/ScreenCanvas.h"
 #include "media/graphics/GraphicsManager.h"
 #include "media/sound/SoundSystem.h"
@@ -102,10 +103,16 @@ bool GameApplication::Start()
     System* system = System::Current();
     programFolder = system ? system->ProgramDirectory(0) : nullptr;
     Directory* folder = programFolder ? programFolder->Root() : nullptr;
+    startup->Loader().RequireArchive(options.ownArchive);
     if (!folder || !startup->MountArchives(&folder, 1))
     {
-        // Nothing to play: the main loop ends after its first event, without a word.
-        Stop("there is no archive in the program's folder", false);
+        // Nothing to play: the main loop ends after its first event. Without its own archive the
+        // program would show screens without records or texts: it names the file.
+        const String& refusal = startup->Loader().Refusal();
+        if (!refusal.IsEmpty())
+            Stop(refusal.CStr());
+        else
+            Stop("there is no archive in the program's folder", options.ownArchive != nullptr);
         return false;
     }
     startup->LoadDocuments();

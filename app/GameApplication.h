@@ -73,6 +73,9 @@ public:
         // False: the start-up ends before the game to play is decided, leaving the application
         // running without a screen (the tests of single screens and dialogs).
         bool startGame = true;
+        // The archive the program's folder must hold whole (the programs': "Marchfeud.wad", whose
+        // records and texts every screen is made of); null: any archive will do.
+        const char* ownArchive = nullptr;
     };
 
     // Performs the start-up. The log (may be null: the data's problems then go to stderr and the

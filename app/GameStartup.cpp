@@ -16,6 +16,7 @@
 #include "ui/looks/StyleManager.h"
 #include "world/rules/WorldInfo.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 GameStartup::GameStartup(Library& library, TextTable& texts, StartupLog* log)
@@ -82,10 +83,18 @@ bool GameStartup::LoadShared()
     return scaled;
 }
 
+bool GameStartup::Wide() const
+{
+    if (wideSurface)
+        return *wideSurface;
+    const ScreenCanvas* screen = ScreenCanvas::Current();
+    return screen && std::min(screen->Width(), screen->Height()) >= WideSide;
+}
+
 void GameStartup::LoadDocuments()
 {
     Begin("LoadDocuments");
-    loader.LoadDocuments();
+    loader.LoadDocuments(Wide());
     TellWarnings();
 }
 

@@ -9,7 +9,8 @@
 //
 // The steps, in order, each named to the log as it begins:
 //   MountArchives     every "*.wad" of the program's folders merged into one tree (GameLoader)
-//   LoadDocuments     every "*.dat" below the top-level "Data" folder (GameLoader)
+//   LoadDocuments     every "*.dat" below the top-level "Data" folder, on a wide surface those of
+//                     "Wide/Data" first (GameLoader)
 //   ApplyPreferences  the "Preferences" records into Settings, the "Design" ratio (GameLoader)
 //   Square            the preference "Square": whether the screen's width equals its height
 //   Scale             the "Scale" record's "Graphics" and "Icon" ratios into the graphics manager
@@ -38,6 +39,8 @@
 #include "foundation/Types.h"
 #include "world/startup/GameLoader.h"
 
+#include <optional>
+
 class Directory;
 class Library;
 class StartupLog;
@@ -65,6 +68,7 @@ public:
     // The steps on their own, in the order above.
     bool MountArchives(Directory* const* folders, u16 count);
     void UseFiles(Directory* root);
+    // Reads the wide archive's documents too when Wide() says so.
     void LoadDocuments();
     // False when the "Design" ratio is refused (and left at 100/100).
     bool ApplyPreferences();
@@ -90,6 +94,14 @@ public:
     // The world at that place of the list: its data, then the World; false when there is none.
     bool LoadWorld(u16 index, Directory* storage);
 
+    // Whether the surface shows the design size, 480 pixels or more on its shorter side, so that
+    // the wide archive's records apply: by default the screen's surface as it is now (marchfeud's
+    // on a 480-wide screen; not marchfeud-ce3's half-size surface there, nor no screen at all).
+    // Loads without a screen that stand for one set it before LoadDocuments.
+    bool Wide() const;
+    void SetWide(bool wide) { wideSurface = wide; }
+    static constexpr i16 WideSide = 480;
+
     GameLoader& Loader() { return loader; }
     // The root of the mounted archives (or the tree in use); null before.
     Directory* Root() const { return loader.Root(); }
@@ -109,4 +121,5 @@ private:
     u16 warningsTold = 0;
     Style* systemStyle = nullptr;
     Directory* worldFolder = nullptr;
+    std::optional<bool> wideSurface;
 };

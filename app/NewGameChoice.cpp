@@ -13,6 +13,9 @@
 
 namespace
 {
+// The level every computer player takes.
+constexpr char ComputerLevel[] = "CPU";
+
 std::string Preference(Settings* settings, const char* name)
 {
     if (!settings)
@@ -77,10 +80,11 @@ bool NewGameChoice::Read(const World& world, Settings* settings)
         return Refuse("one character cannot play both sides");
 
     const std::string levelName = Preference(settings, "Difficulty");
-    level = levelName.empty() ? world.GetDifficultyLevels().At(0) : world.FindDifficulty(levelName.c_str());
+    level = levelName.empty() ? world.GetDifficultyLevels().At(0) : PlayableLevel(world, levelName.c_str());
     if (!level)
-        return Refuse(levelName.empty() ? "the world has no difficulty level"
-                                        : "the difficulty \"" + levelName + "\" is not in the world");
+        return Refuse(levelName.empty()
+                          ? "the world has no difficulty level"
+                          : "the difficulty \"" + levelName + "\" is not one a person plays at");
 
     randomResources = settings ? settings->GetBoolean("RandomResources",
                                                       PreferenceCatalogue::DefaultBoolean("RandomResources"))
@@ -88,6 +92,12 @@ bool NewGameChoice::Read(const World& world, Settings* settings)
     const i32 players = PreferenceCatalogue::DefaultInteger("PlayersNumber");
     KeepPlayersNumber(settings ? settings->GetInteger("PlayersNumber", players) : players);
     return true;
+}
+
+DifficultyLevel* NewGameChoice::PlayableLevel(const World& world, const char* key)
+{
+    DifficultyLevel* level = key ? world.FindDifficulty(key) : nullptr;
+    return level && level != world.FindDifficulty(ComputerLevel) ? level : nullptr;
 }
 
 void NewGameChoice::KeepPlayersNumber(i32 wanted)

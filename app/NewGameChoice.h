@@ -6,7 +6,8 @@
 // "RandomResources" and "PlayersNumber". Where a preference is empty the world's first choice
 // stands in: the first map whose requirements are met, the first character of the first nation that
 // has one (for the second player the first other one), the first difficulty level. A name that the
-// world does not hold is refused, as the menu would leave its card empty. The players number is
+// world does not hold (or the computers' own level) is refused, as the menu would leave its card
+// empty or its difficulty unchosen. The players number is
 // kept between 2 and the map's "MaxPlayers".
 //
 // Store writes the choices back as the menu does when it starts a game (and counts it in
@@ -37,6 +38,10 @@ public:
     void Store(Settings& settings) const;
     // The session of the choices, current from now on; the caller owns it.
     Session* MakeSession() const;
+
+    // The level of that key a person may play at: one the world holds, other than the computer
+    // players' own ("CPU"); null for any other key.
+    static DifficultyLevel* PlayableLevel(const World& world, const char* key);
 
     const char* Why() const { return why.c_str(); }
     bool IsHotseat() const { return hotseat; }

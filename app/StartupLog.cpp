@@ -1,6 +1,7 @@
 #include "app/StartupLog.h"
 
 #include "foundation/RunLog.h"
+#include "platform/host/HostBackend.h"
 
 #include <cstdio>
 
@@ -8,6 +9,7 @@ void StartupLog::Step(const char*) {}
 
 void StartupLog::Warning(const char* line)
 {
-    std::fprintf(stderr, "%s\n", line ? line : "");
+    // On stderr like every other line of the programs and tools: after the program's name.
+    std::fprintf(stderr, "%s: %s\n", HostBackend::ProgramName(), line ? line : "");
     RunLog::Note(line ? line : "");
 }

@@ -18,6 +18,8 @@ constexpr u32 ProgramMemory = 0x800000;
 // What the pictures and sounds kept loaded may take.
 constexpr u32 ResourceBudget = 0x300000;
 constexpr WCHAR Title[] = u"Marchfeud";
+// The archive of the program's own records, texts and pictures, beside the program.
+constexpr char OwnArchive[] = "Marchfeud.wad";
 constexpr WCHAR MemoryTitle[] = u"Insufficient Memory";
 constexpr WCHAR MemoryMessage[] =
     u"Marchfeud requires at least %d Mb of free program memory. However, only %d Mb "
@@ -69,6 +71,7 @@ bool RunGame(bool newGame)
     GameHooks hooks;
     GameApplication::Options options;
     options.newGame = newGame;
+    options.ownArchive = OwnArchive;
     new GameApplication(options);
     if (ResourceCache* cache = ResourceCache::Current())
         cache->SetBudget(ResourceBudget);

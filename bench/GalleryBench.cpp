@@ -88,8 +88,6 @@ struct Gallery
     {
         viewer.Watch(&copies);
         std::vector<std::string> folders = {MARCHFEUD_ARCHIVE_FOLDER};
-        if (width == 480)
-            folders.push_back(std::string(MARCHFEUD_ARCHIVE_FOLDER) + "/wide");
         if (!viewer.LoadProgram(folders, error))
             return;
         viewer.AddArchiveDocuments("Gallery");

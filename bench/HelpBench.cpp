@@ -39,8 +39,6 @@ void HelpTopicSwitch(benchmark::State& state)
     PixelMeter meter;
     viewer.Watch(&meter);
     std::vector<std::string> folders = {MARCHFEUD_ARCHIVE_FOLDER};
-    if (width == 480)
-        folders.push_back(std::string(MARCHFEUD_ARCHIVE_FOLDER) + "/wide");
     std::string error;
     if (!viewer.LoadProgram(folders, error))
     {

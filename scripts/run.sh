@@ -4,7 +4,8 @@
 # window. Usage: scripts/run.sh [--ce3] [options]
 #   --ce3     start marchfeud-ce3 (the Windows CE 3.00 build) instead of marchfeud
 #   options   the host's options, such as --screen 480x640 or --headless (see README.md, or --help)
-# Until the game's screens exist, the program runs the platform check.
+# The program restores the saved game or opens its start screen; --platform-check runs the
+# platform check instead.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 program=marchfeud

@@ -33,6 +33,7 @@ const ChildBindings SystemDialog::Bindings(SystemDialogChildren);
 SystemDialog::SystemDialog(const Node& node)
     : Dialog(FormLayer::Passive, node), CurrentInstance(CurrentWay::IfFree)
 {
+    SetYieldsToModal(true);
     SetTimer(Period);
     if (Timer* ticker = TimerObject())
         ticker->SetMaxCatchUp(1);
@@ -57,6 +58,12 @@ void SystemDialog::OnShow()
 {
     Dialog::OnShow();
     Refresh();
+}
+
+bool SystemDialog::StylusTap(StylusEvent&)
+{
+    Close();
+    return true;
 }
 
 void SystemDialog::OnTimer()

@@ -16,7 +16,9 @@
 //   FormsLabel  the forms that exist, open or not
 //   DepthLabel  the nesting depth of the main loop
 //   TickLabel   the system's millisecond tick count
-// Closed, it formats nothing; opened, it fills them at once.
+// Closed, it formats nothing; opened, it fills them at once. A tap on it closes it (a drag still
+// moves it). It yields to modal dialogs (Form::YieldsToModal): while one is open the panel stands
+// beneath the dialogs, so that it never hides a question or its buttons.
 
 #include "foundation/CurrentInstance.h"
 #include "ui/forms/Dialog.h"
@@ -38,6 +40,7 @@ public:
     // Fills the labels while the dialog is open.
     void OnTimer() override;
     void OnShow() override;
+    bool StylusTap(StylusEvent& event) override;
 
     // Fills the labels with the figures of now.
     void Refresh();

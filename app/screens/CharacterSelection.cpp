@@ -35,6 +35,20 @@ void CharacterSelection::BindChildren()
     MakeNations();
 }
 
+void CharacterSelection::OnShow()
+{
+    MenuFrame::OnShow();
+    MarkTaken();
+}
+
+void CharacterSelection::MarkTaken()
+{
+    const MainScreen* screen = MainScreen::Current();
+    const NewGameMenu* menu = screen ? screen->GetNewGameMenu() : nullptr;
+    for (CharacterCard* card : cards)
+        card->SetEnabled(!menu || menu->CanSelect(card->GetCharacter()));
+}
+
 void CharacterSelection::MakeNations()
 {
     const World* world = World::Current();

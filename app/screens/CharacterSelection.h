@@ -9,7 +9,8 @@
 // A tap on a card ("SelectCharacter") gives its character to the new-game menu's card the start
 // screen chooses for, when the menu accepts it (NewGameMenu::CanSelect: one character cannot play
 // both sides of a hotseat game), and fires the page's "Default", to which the data connects what
-// follows. A refused character changes nothing.
+// follows. A refused character changes nothing; as the page is shown, the cards of the characters
+// the menu would refuse (the other player's, in a hotseat game) are disabled, so they show taken.
 
 #include "app/controls/MenuFrame.h"
 #include "foundation/containers/PointerArray.h"
@@ -25,6 +26,10 @@ public:
     // The children, then the nations' rollouts and cards.
     void BindChildren() override;
     Action* CreateAction(const char* actionName) override;
+    // MarkTaken.
+    void OnShow() override;
+    // Each card enabled when the menu would accept its character for the card in choice.
+    void MarkTaken();
 
     void SelectCharacter(void* card);
     void OnNationExpand(void* rollout);

@@ -159,6 +159,9 @@ bool MainScreen::StylusDown(StylusEvent& event)
 void MainScreen::SelectCharacter(void* card)
 {
     characterCard = static_cast<Component*>(card);
+    // The page may be showing already (a choice refused): its cards follow the card in choice.
+    if (characterSelection)
+        characterSelection->MarkTaken();
     ShowFrame(characterSelection);
 }
 

@@ -14,6 +14,8 @@
 #include "ui/actions/MethodAction.h"
 #include "ui/components/ComponentWatch.h"
 #include "ui/controls/CheckBox.h"
+#include "ui/controls/ListBox.h"
+#include "ui/controls/ListItem.h"
 #include "world/map/Map.h"
 #include "world/rules/PreferenceCatalogue.h"
 #include "world/rules/World.h"
@@ -128,8 +130,23 @@ void NewGameMenu::Restore()
         playersNumber->SetValue(u16(wanted < 0 ? 0 : wanted > 65535 ? 65535 : wanted));
     }
     if (difficultyList)
-        difficultyList->SelectByName(Preference("Difficulty").CStr());
+        RestoreDifficulty();
     CheckStart();
+}
+
+void NewGameMenu::RestoreDifficulty()
+{
+    // A level the list does not offer, or the world does not hold, is refused as --new-game
+    // refuses it: nothing is selected, so the player chooses before the start is enabled.
+    const String levelName = Preference("Difficulty");
+    if (levelName.IsEmpty())
+        return;
+    ListBox* list = difficultyList->GetListBox();
+    const World* world = World::Current();
+    ListItem* item = list ? list->FindItem(levelName.CStr(), 0) : nullptr;
+    if (list)
+        list->Select(item && world && NewGameChoice::PlayableLevel(*world, levelName.CStr()) ? item
+                                                                                             : nullptr);
 }
 
 void NewGameMenu::OnShow()
@@ -158,7 +175,7 @@ bool NewGameMenu::TakeChoice(NewGameChoice& choice) const
 {
     const World* world = World::Current();
     const char* levelName = difficultyList ? difficultyList->SelectedName() : nullptr;
-    DifficultyLevel* level = world && levelName ? world->FindDifficulty(levelName) : nullptr;
+    DifficultyLevel* level = world && levelName ? NewGameChoice::PlayableLevel(*world, levelName) : nullptr;
     Map* chosenMap = map ? map->GetMap() : nullptr;
     Character* first = nullptr;
     Character* second = nullptr;

@@ -71,6 +71,8 @@ public:
 private:
     // The last game's choices from the preferences.
     void Restore();
+    // Selects the remembered difficulty, or nothing when it names no level a person plays at.
+    void RestoreDifficulty();
 
     u32 gameType = 0;
     ListRollout* gameTypeList = nullptr;

@@ -6,10 +6,14 @@
 
 std::unique_ptr<HostBackend> BackendStart::Make(const Choice& choice, std::string& failure)
 {
+    const bool sideways = choice.turnWide && choice.width > choice.height;
+    const int deviceWidth = sideways ? choice.height : choice.width;
+    const int deviceHeight = sideways ? choice.width : choice.height;
     if (choice.headless)
     {
         auto headless = std::make_unique<HeadlessBackend>();
-        headless->SetScreen(choice.width, choice.height);
+        headless->SetScreen(deviceWidth, deviceHeight);
+        headless->SetSideways(sideways);
         if (choice.userRegistry)
         {
             std::string program;
@@ -24,8 +28,9 @@ std::unique_ptr<HostBackend> BackendStart::Make(const Choice& choice, std::strin
         return headless;
     }
     SdlBackend::Options desktop;
-    desktop.width = choice.width;
-    desktop.height = choice.height;
+    desktop.width = deviceWidth;
+    desktop.height = deviceHeight;
+    desktop.sideways = sideways;
     desktop.zoom = choice.zoom;
     desktop.minimizeOnDeactivate = choice.minimizeOnDeactivate;
     auto sdl = std::make_unique<SdlBackend>(desktop);

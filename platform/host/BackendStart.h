@@ -21,6 +21,9 @@ public:
         // Window pixels per screen pixel; 0: the largest that fits.
         int zoom = 0;
         bool minimizeOnDeactivate = false;
+        // A screen wider than high is a device held on its side (HostBackend::Sideways): the
+        // device's own screen is the upright one of the same sides, and the window shows it turned.
+        bool turnWide = false;
         // Headless: the program's own path and the preferences file shared with the desktop runs;
         // otherwise a registry in memory.
         bool userRegistry = false;

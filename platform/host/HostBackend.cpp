@@ -24,6 +24,53 @@ HostBackend::HostBackend() : display(*this), waveOut(*this)
 
 void HostBackend::ShowScreen(const std::uint16_t*, int, int) {}
 
+void HostBackend::WindowToDevice(int& x, int& y) const
+{
+    if (!sideways)
+        return;
+    // The window's column x shows the device's row (its height - 1 - x), the window's row y the
+    // device's column y.
+    const int column = y;
+    y = ScreenHeight() - 1 - x;
+    x = column;
+}
+
+BYTE HostBackend::WindowKey(BYTE key) const
+{
+    constexpr BYTE Left = 37;
+    constexpr BYTE Up = 38;
+    constexpr BYTE Right = 39;
+    constexpr BYTE Down = 40;
+    if (!sideways)
+        return key;
+    switch (key)
+    {
+    case Up:
+        return Left;
+    case Right:
+        return Up;
+    case Down:
+        return Right;
+    case Left:
+        return Down;
+    default:
+        return key;
+    }
+}
+
+void HostBackend::TurnImage(const std::uint16_t* pixels, int width, int height,
+                            std::vector<std::uint16_t>& out) const
+{
+    // The window is `height` pixels wide and `width` high; its row y is the device's column y,
+    // read from the device's bottom row up.
+    out.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    std::uint16_t* to = out.data();
+    for (int y = 0; y < width; ++y)
+        for (int x = 0; x < height; ++x)
+            *to++ = pixels[static_cast<std::size_t>(height - 1 - x) * static_cast<std::size_t>(width) +
+                           static_cast<std::size_t>(y)];
+}
+
 std::uint64_t HostBackend::AvailableMemory()
 {
     // MemAvailable of the kernel; the physical pages free when it is not there.

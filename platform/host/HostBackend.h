@@ -60,6 +60,22 @@ public:
 
     virtual int ScreenWidth() const { return 240; }
     virtual int ScreenHeight() const { return 320; }
+    // A device held on its side: the device's own screen (ScreenWidth x ScreenHeight, as the system
+    // metrics tell it) stands upright, and the window shows it turned by a quarter clockwise, its top
+    // edge along the window's right edge. The display's image stays the device's; a backend with a
+    // window shows it turned (TurnImage) and brings stylus points and arrow keys from the window's
+    // frame into the device's (WindowToDevice, WindowKey), as a hand turning the device would.
+    void SetSideways(bool value) { sideways = value; }
+    bool Sideways() const { return sideways; }
+    // The window's size in screen pixels: the device's screen, its sides swapped on its side.
+    int WindowWidth() const { return sideways ? ScreenHeight() : ScreenWidth(); }
+    int WindowHeight() const { return sideways ? ScreenWidth() : ScreenHeight(); }
+    void WindowToDevice(int& x, int& y) const;
+    // The device's key under the window's arrow key (the device's left key points up the window,
+    // and so on round); every other key unchanged.
+    BYTE WindowKey(BYTE key) const;
+    // The window's picture of the device's image of width x height pixels, rows of the width.
+    void TurnImage(const std::uint16_t* pixels, int width, int height, std::vector<std::uint16_t>& out) const;
     // Shows the display's image: width x height RGB565 pixels, rows of the width. Nothing in the
     // base.
     virtual void ShowScreen(const std::uint16_t* pixels, int width, int height);
@@ -167,6 +183,7 @@ private:
     HWND foreground = nullptr;
     bool closePosted = false;
     bool raisedOther = false;
+    bool sideways = false;
     HostDisplay display;
     HostWaveOut waveOut;
 };

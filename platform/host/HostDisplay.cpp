@@ -110,9 +110,12 @@ bool HostDisplay::RawFrame(RawFrameBufferInfo& info)
         raw.assign(static_cast<std::size_t>(width) * height, 0);
     info.wFormat = FORMAT_565;
     info.wBPP = 16;
-    info.pFramePointer = raw.data();
-    info.cxStride = rawStrideX ? rawStrideX : 2;
-    info.cyStride = rawStrideY ? rawStrideY : width * 2;
+    // The pointer is the screen's pixel (0, 0); in landscape memory it lies at the end of the
+    // first memory row, and a step down the screen is a step back.
+    const bool landscape = layout != Layout::Portrait;
+    info.pFramePointer = landscape ? raw.data() + (height - 1) : raw.data();
+    info.cxStride = rawStrideX ? rawStrideX : landscape ? height * 2 : 2;
+    info.cyStride = rawStrideY ? rawStrideY : landscape ? -2 : width * 2;
     info.cxPixels = width;
     info.cyPixels = height;
     rawPending = true;
@@ -167,18 +170,26 @@ void HostDisplay::PresentGapi()
         Show();
         return;
     }
+    ShowLandscape(gapi, gapiWidth, gapiHeight, half);
+    Show();
+}
+
+void HostDisplay::ShowLandscape(const std::vector<std::uint16_t>& memory, int memoryWidth, int memoryHeight,
+                                bool half)
+{
+    const int scale = half ? 2 : 1;
     // Landscape memory: a screen row is a column of it, read from its far end. Taken a band of
-    // GAPI rows at a time, so that each column's part is read in one run.
+    // rows at a time, so that each column's part is read in one run.
     constexpr int Band = 16;
-    for (int gy = 0; gy < gapiHeight; gy += Band)
+    for (int my = 0; my < memoryHeight; my += Band)
     {
-        const int rows = std::min(Band, gapiHeight - gy);
-        std::uint16_t* band = screen.data() + static_cast<std::size_t>(gy) * scale * width;
-        for (int gx = 0; gx < gapiWidth; ++gx)
+        const int rows = std::min(Band, memoryHeight - my);
+        std::uint16_t* band = screen.data() + static_cast<std::size_t>(my) * scale * width;
+        for (int mx = 0; mx < memoryWidth; ++mx)
         {
             const std::uint16_t* column =
-                gapi.data() + static_cast<std::size_t>(gx) * gapiHeight + (gapiHeight - 1 - gy);
-            std::uint16_t* to = band + gx * scale;
+                memory.data() + static_cast<std::size_t>(mx) * memoryHeight + (memoryHeight - 1 - my);
+            std::uint16_t* to = band + mx * scale;
             for (int k = 0; k < rows; ++k, to += static_cast<std::size_t>(scale) * width)
             {
                 to[0] = column[-k];
@@ -193,14 +204,18 @@ void HostDisplay::PresentGapi()
                 std::copy(row, row + width, row + width);
             }
     }
-    Show();
 }
 
 void HostDisplay::PresentRaw()
 {
     rawPending = false;
     if (raw.size() == screen.size())
-        screen = raw;
+    {
+        if (layout == Layout::Portrait)
+            screen = raw;
+        else
+            ShowLandscape(raw, width, height, false);
+    }
     Show();
 }
 
@@ -240,5 +255,12 @@ bool HostDisplay::WriteScreenshot(const std::string& path)
     Flush();
     if (screen.empty())
         Measure();
+    // The picture the window shows: a device held on its side is seen turned.
+    if (backend.Sideways())
+    {
+        std::vector<std::uint16_t> turned;
+        backend.TurnImage(screen.data(), width, height, turned);
+        return ScreenPng::Write(path, turned, height, width);
+    }
     return ScreenPng::Write(path, screen, width, height);
 }

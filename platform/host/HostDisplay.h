@@ -12,8 +12,11 @@
 // x x height + (height - 1 - y), which is how the screen canvas lays out a landscape frame buffer.
 // GXEndDraw shows the buffer. GXBeginDraw gives nothing while the display is closed or suspended.
 //
-// Raw. On a 480-wide screen the escape GETRAWFRAMEBUFFER gives a full-size portrait buffer,
-// {FORMAT_565, 16, pointer, 2, width x 2, width, height}; elsewhere the escape is not there.
+// Raw. On a 480-wide screen the escape GETRAWFRAMEBUFFER gives a full-size buffer in the same
+// layout as GAPI's: portrait {FORMAT_565, 16, pointer, 2, width x 2, width, height}, or landscape
+// (either landscape setting) {FORMAT_565, 16, pointer, height x 2, -2, width, height}, where the
+// pointer, the screen's pixel (0, 0), is the last pixel of the first memory row; elsewhere the
+// escape is not there.
 // Raw drawing has no end, so the pump shows the raw buffer after it was handed out, at most every
 // RawPresentInterval milliseconds.
 //
@@ -81,8 +84,8 @@ public:
     // Shows raw drawing not yet shown.
     void Flush();
     // A PNG picture of the screen (ScreenPng): the screen as the program draws it when the
-    // installed ScriptResolver gives it, else the image on screen. False when the file cannot be
-    // written.
+    // installed ScriptResolver gives it, else the image on screen as the window shows it (turned
+    // for a device held on its side). False when the file cannot be written.
     bool WriteScreenshot(const std::string& path);
 
     // Knobs of the tests: GXBeginDraw fails; the raw escape fails; the raw record reports other
@@ -98,6 +101,10 @@ private:
     int GapiWidth() const { return HalfSize() ? width / 2 : width; }
     int GapiHeight() const { return HalfSize() ? height / 2 : height; }
     void PresentGapi();
+    // Fills the image from landscape memory of the screen's size, or of half of it each way
+    // (`half`, each pixel shown doubled).
+    void ShowLandscape(const std::vector<std::uint16_t>& memory, int memoryWidth, int memoryHeight,
+                       bool half);
     void PresentRaw();
     void Show();
 

@@ -101,7 +101,11 @@ bool HostLauncher::Start(int argc, const char* const* argv)
                          options.script.c_str());
             return false;
         }
-        if (!script.Parse(text, options.width, options.height, error))
+        // The program's screen starts as the device's (upright on a device held on its side) and
+        // may turn.
+        const int deviceWidth = options.Sideways() ? options.height : options.width;
+        const int deviceHeight = options.Sideways() ? options.width : options.height;
+        if (!script.Parse(text, deviceWidth, deviceHeight, error, deviceWidth != deviceHeight))
         {
             std::fprintf(stderr, "%s: script %s, %s\n", HostBackend::ProgramName(), options.script.c_str(),
                          error.c_str());
@@ -122,6 +126,7 @@ bool HostLauncher::Start(int argc, const char* const* argv)
     choice.height = options.height;
     choice.zoom = options.zoom;
     choice.minimizeOnDeactivate = options.minimizeOnDeactivate;
+    choice.turnWide = true;
     choice.userRegistry = true;
     choice.killAtFileCall = options.killAtFileCall;
     backend = BackendStart::Make(choice, error);
@@ -131,7 +136,7 @@ bool HostLauncher::Start(int argc, const char* const* argv)
                      error.c_str());
         return false;
     }
-    backend->Display().SetLayout(options.layout);
+    backend->Display().SetLayout(options.Layout());
     backend->Display().SetOrientation(options.displayRotated ? DMDO_90 : DMDO_0);
     // A long headless run would otherwise hold every buffer it ever played.
     backend->WaveOut().Capture(!options.audioCapture.empty());
@@ -150,18 +155,22 @@ bool HostLauncher::Start(int argc, const char* const* argv)
         RunLog::Install(log.get());
     }
     DWORD now = backend->Now();
-    if (!script.Steps().empty())
+    // Headless, nothing but the script could end the run: it ends once the script is played out,
+    // an empty one at once.
+    const bool closes = options.quitAfter || script.Closes();
+    if (options.headless && !closes && !options.script.empty())
+        script.CloseWhenPlayedOut(true);
+    if (!options.script.empty())
         script.Start(*backend, now);
     if (options.quitAfter)
     {
         quitTimer = std::make_unique<QuitTimer>(*backend, now + options.quitAfterMilliseconds);
         backend->AddService(quitTimer.get());
     }
-    const bool closes = options.quitAfter || script.Closes();
-    if (options.headless && !closes)
+    if (options.headless && !closes && options.script.empty())
         std::fprintf(stderr,
-                     "%s: headless without --quit-after or a script that closes: the run ends "
-                     "only when the program ends itself.\n",
+                     "%s: headless without --quit-after or a script: the run ends only when the "
+                     "program ends itself.\n",
                      HostBackend::ProgramName());
     exitCode = 0;
     return true;

@@ -1,6 +1,8 @@
 #include "platform/host/HostOptions.h"
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace
 {
@@ -54,10 +56,13 @@ bool Seconds(const std::string& text, DWORD& milliseconds)
 const char* HostOptions::Usage()
 {
     return "options:\n"
-           "  --screen WxH              the device's screen (240x320; each side 96 to 1024)\n"
+           "  --screen WxH              the device's screen (240x320; each side 96 to 1024); wider than "
+           "high:\n"
+           "                            a landscape device, held on its side\n"
            "  --zoom N                  window pixels per screen pixel (1 to 16; default: the largest that "
            "fits)\n"
-           "  --memory-layout L         portrait, landscape or landscape-reversed frame buffer\n"
+           "  --memory-layout L         portrait, landscape or landscape-reversed frame buffer (default:\n"
+           "                            landscape on a screen wider than high, else portrait)\n"
            "  --display-rotated         the display starts turned by 90 degrees\n"
            "  --minimize-on-deactivate  minimise the window when it loses the focus\n"
            "  --headless                no window and no sound, a virtual clock\n"
@@ -77,6 +82,12 @@ const char* HostOptions::Usage()
 
 bool HostOptions::Parse(int argc, const char* const* argv, std::string& error)
 {
+    // Each option that takes a value may be given once: a second one is a slip on the command line,
+    // and letting the last win would hide it.
+    static constexpr std::array<std::string_view, 9> valued = {
+        "--screen",     "--zoom",          "--memory-layout", "--quit-after",       "--script",
+        "--screenshot", "--audio-capture", "--log",           "--kill-at-file-call"};
+    std::array<bool, valued.size()> given{};
     for (int i = 1; i < argc; ++i)
     {
         std::string word = argv[i] ? argv[i] : "";
@@ -115,6 +126,17 @@ bool HostOptions::Parse(int argc, const char* const* argv, std::string& error)
             out = true;
             return true;
         };
+        for (std::size_t k = 0; k < valued.size(); ++k)
+        {
+            if (name != valued[k])
+                continue;
+            if (given[k])
+            {
+                error = name + " is given twice";
+                return false;
+            }
+            given[k] = true;
+        }
         std::string text;
         if (name == "--screen")
         {
@@ -140,6 +162,7 @@ bool HostOptions::Parse(int argc, const char* const* argv, std::string& error)
         {
             if (!take(text))
                 return false;
+            layoutGiven = true;
             if (text == "portrait")
                 layout = HostDisplay::Layout::Portrait;
             else if (text == "landscape")

@@ -4,11 +4,14 @@
 // themselves read no command line; these options only choose the host's screen, window, sound and
 // input.
 //
-//     --screen WxH                 the device's screen, 240x320 by default; each side 96 to 1024
+//     --screen WxH                 the device's screen, 240x320 by default; each side 96 to 1024;
+//                                  wider than high: a landscape device, held on its side (the
+//                                  upright screen of the same sides, shown turned in the window)
 //     --zoom N                     each screen pixel a square of N window pixels (1 to 16);
 //                                  by default the largest that fits the desktop
-//     --memory-layout L            GAPI's frame-buffer layout: portrait (default), landscape or
-//                                  landscape-reversed
+//     --memory-layout L            the frame buffer's layout: portrait, landscape or
+//                                  landscape-reversed; by default landscape on a screen wider than
+//                                  high, else portrait
 //     --display-rotated            the display starts turned by 90 degrees
 //     --minimize-on-deactivate     the window is minimised when it loses the focus, as on the device
 //     --headless                   no window and no sound; a virtual clock that runs as fast as the
@@ -39,6 +42,8 @@ struct HostOptions
     int height = 320;
     int zoom = 0;
     HostDisplay::Layout layout = HostDisplay::Layout::Portrait;
+    // --memory-layout was given; otherwise the layout follows the screen (Layout()).
+    bool layoutGiven = false;
     bool displayRotated = false;
     bool minimizeOnDeactivate = false;
     bool headless = false;
@@ -58,6 +63,15 @@ struct HostOptions
     static constexpr int MinSide = 96;
     static constexpr int MaxSide = 1024;
     static constexpr int MaxZoom = 16;
+
+    // A screen wider than high stands for a landscape device: the device's screen is the upright
+    // one of the same sides, held on its side.
+    bool Sideways() const { return width > height; }
+    // The frame buffer's layout: the one given, else landscape on a landscape device.
+    HostDisplay::Layout Layout() const
+    {
+        return layoutGiven || !Sideways() ? layout : HostDisplay::Layout::Landscape;
+    }
 
     // Reads the options after the program's name; false with the reason in `error`.
     bool Parse(int argc, const char* const* argv, std::string& error);

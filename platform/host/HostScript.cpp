@@ -128,8 +128,8 @@ bool Target(const std::string& word, std::string& out)
 }
 
 // The verb and its arguments (the words after the time).
-bool ParseInput(const std::vector<std::string>& words, int width, int height, HostScript::Step& step,
-                std::string& why)
+bool ParseInput(const std::vector<std::string>& words, int width, int height, bool turns,
+                HostScript::Step& step, std::string& why)
 {
     const std::string& verb = words[1];
     bool known = false;
@@ -167,10 +167,12 @@ bool ParseInput(const std::vector<std::string>& words, int width, int height, Ho
             why = verb + " needs a point: X and Y, or @PATH";
             return false;
         }
-        if (x >= static_cast<DWORD>(width) || y >= static_cast<DWORD>(height))
+        const bool upright = x < static_cast<DWORD>(width) && y < static_cast<DWORD>(height);
+        const bool turned = turns && x < static_cast<DWORD>(height) && y < static_cast<DWORD>(width);
+        if (!upright && !turned)
         {
             why = "the point (" + words[2] + ", " + words[3] + ") lies outside the " + std::to_string(width) +
-                  " x " + std::to_string(height) + " screen";
+                  " x " + std::to_string(height) + " screen" + (turns ? " either way round" : "");
             return false;
         }
         step.x = static_cast<int>(x);
@@ -237,7 +239,7 @@ bool ParseInput(const std::vector<std::string>& words, int width, int height, Ho
     return true;
 }
 
-bool ParseLine(const std::vector<std::string>& words, int width, int height, DWORD previous,
+bool ParseLine(const std::vector<std::string>& words, int width, int height, bool turns, DWORD previous,
                HostScript::Step& step, std::string& why)
 {
     const std::string& time = words[0];
@@ -270,11 +272,12 @@ bool ParseLine(const std::vector<std::string>& words, int width, int height, DWO
         why = "the time is not followed by an input";
         return false;
     }
-    return ParseInput(words, width, height, step, why);
+    return ParseInput(words, width, height, turns, step, why);
 }
 } // namespace
 
-bool HostScript::Parse(const std::string& text, int screenWidth, int screenHeight, std::string& error)
+bool HostScript::Parse(const std::string& text, int screenWidth, int screenHeight, std::string& error,
+                       bool turns)
 {
     steps.clear();
     next = 0;
@@ -303,7 +306,8 @@ bool HostScript::Parse(const std::string& text, int screenWidth, int screenHeigh
         Step step;
         step.line = lineNumber;
         std::string why;
-        if (!ParseLine(words, screenWidth, screenHeight, steps.empty() ? 0 : steps.back().time, step, why))
+        if (!ParseLine(words, screenWidth, screenHeight, turns, steps.empty() ? 0 : steps.back().time, step,
+                       why))
         {
             error = "line " + std::to_string(lineNumber) + ": " + why;
             steps.clear();
@@ -346,6 +350,7 @@ void HostScript::Start(HostBackend& target, DWORD now)
     observed = 0;
     failure.clear();
     failureCode = 0;
+    closePosted = false;
     backend->AddService(this);
 }
 
@@ -403,6 +408,8 @@ DWORD HostScript::DueTime() const
 
 DWORD HostScript::DueIn(DWORD now)
 {
+    if (backend && failure.empty() && next >= steps.size() && closeWhenPlayedOut && !closePosted)
+        return 0;
     if (!backend || !failure.empty() || next >= steps.size())
         return NoDeadline;
     const DWORD due = DueTime();
@@ -451,6 +458,13 @@ void HostScript::Run(DWORD now)
         previousDue = due;
         ++next;
     }
+    // Played out once the last input has been handled.
+    if (backend && failure.empty() && next >= steps.size() && closeWhenPlayedOut && !closePosted &&
+        backend->Queue().PostedCount() == 0)
+    {
+        closePosted = true;
+        backend->PostInput(WM_CLOSE, 0, 0);
+    }
 }
 
 bool HostScript::Blocked(const Step& step, DWORD now) const
@@ -474,6 +488,8 @@ bool HostScript::Point(const Step& step, int& x, int& y, std::string& why) const
             return false;
         }
         if (!resolver->Locate(step.target, x, y, why))
+            return false;
+        if ((step.verb == Verb::Tap || step.verb == Verb::Down) && !resolver->Pressable(step.target, why))
             return false;
     }
     int width = 0;

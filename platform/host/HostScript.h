@@ -84,8 +84,10 @@ public:
     // How long a wait lasts when its line gives no time.
     static constexpr DWORD DefaultWait = 5000;
 
-    // Reads the script's text for a screen of that size; false with "line N: why" in `error`.
-    bool Parse(const std::string& text, int screenWidth, int screenHeight, std::string& error);
+    // Reads the script's text for a screen of that size, which the program may turn (`turns`: a
+    // point may lie on it either way round); false with "line N: why" in `error`.
+    bool Parse(const std::string& text, int screenWidth, int screenHeight, std::string& error,
+               bool turns = false);
     const std::vector<Step>& Steps() const { return steps; }
     // The script's words for the step, as a line of it would give them (without the time).
     static std::string Describe(const Step& step);
@@ -103,6 +105,10 @@ public:
     // Whether a failure asks the window to close (so by default; a host that runs the pump itself
     // and stops at Done needs no close).
     void CloseOnFailure(bool close) { closeOnFailure = close; }
+    // Whether the window is asked to close once every step has been taken and its input handled,
+    // as a last line "close" would (a headless run, which nothing else would end). A script
+    // without steps is played out at once.
+    void CloseWhenPlayedOut(bool close) { closeWhenPlayedOut = close; }
     // Whether each shot also runs the resolver's fit check over what the program shows, noting
     // each failure in the RunLog as "fit FILE: FAILURE" (on stderr when no log is installed).
     void CheckFitAtShots(bool check) { checkFit = check; }
@@ -147,5 +153,7 @@ private:
     std::string failure;
     int failureCode = 0;
     bool closeOnFailure = true;
+    bool closeWhenPlayedOut = false;
+    bool closePosted = false;
     bool checkFit = false;
 };

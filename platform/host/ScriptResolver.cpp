@@ -6,6 +6,11 @@ bool ScriptResolver::Locate(const std::string&, int&, int&, std::string& why)
     return false;
 }
 
+bool ScriptResolver::Pressable(const std::string&, std::string&)
+{
+    return true;
+}
+
 bool ScriptResolver::IsActive(const std::string&)
 {
     return false;

@@ -22,6 +22,10 @@ public:
     // The point to tap for the target (the text after '@'): the middle of the visible part of a
     // shown component. False with the reason ("no component ...", "... is hidden") in `why`.
     virtual bool Locate(const std::string& target, int& x, int& y, std::string& why);
+    // Whether a press may begin on the target Locate found: false, with the reason ("... is
+    // disabled", "... is covered by FORM") in `why`, where the program would refuse or swallow it.
+    // Only taps and presses ask; a move or a release goes where its press went. True in the base.
+    virtual bool Pressable(const std::string& target, std::string& why);
     // True when the form of that name is the active one.
     virtual bool IsActive(const std::string& form);
     // The screen's size as the program draws it; false when the resolver does not know it.

@@ -60,7 +60,10 @@ std::string ClassFileName(const std::u16string& className)
 }
 } // namespace
 
-SdlBackend::SdlBackend(const Options& options) : options(options) {}
+SdlBackend::SdlBackend(const Options& options) : options(options)
+{
+    SetSideways(options.sideways);
+}
 
 SdlBackend::~SdlBackend()
 {
@@ -99,16 +102,18 @@ bool SdlBackend::Start()
         std::fprintf(stderr, "%s: bad screen size or zoom.\n", HostBackend::ProgramName());
         return false;
     }
+    // No desktop to reach and no driver asked for: the same as a driver that shows nothing. SDL is
+    // not even started then, so that its own complaints (a missing XDG_RUNTIME_DIR) do not come
+    // before the program's one line.
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x || !*x) && (!wayland || !*wayland) && !std::getenv("SDL_VIDEODRIVER"))
+    {
+        noDisplay = true;
+        return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     {
-        // No desktop to reach and no driver asked for: the same as a driver that shows nothing.
-        const char* x = std::getenv("DISPLAY");
-        const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        if ((!x || !*x) && (!wayland || !*wayland) && !std::getenv("SDL_VIDEODRIVER"))
-        {
-            noDisplay = true;
-            return false;
-        }
         std::fprintf(stderr, "%s: cannot start SDL: %s\n", HostBackend::ProgramName(), SDL_GetError());
         return false;
     }
@@ -123,8 +128,8 @@ bool SdlBackend::Start()
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) == 0)
     {
-        int across = desktop.w / options.width;
-        int down = desktop.h / options.height;
+        int across = desktop.w / WindowWidth();
+        int down = desktop.h / WindowHeight();
         int fits = Clamp(across < down ? across : down, 1, zoom > 0 ? zoom : 16);
         // A window taller than the desktop puts its title bar, and the close box, out of reach.
         if (zoom > fits)
@@ -290,9 +295,12 @@ bool SdlBackend::OpenWindow(HostWindow& window)
         return false;
     std::string title;
     HostText::ToUtf8(window.title.c_str(), title);
+    // Held on its side, the device's window lies across the desktop's.
+    const int across = Sideways() ? window.height : window.width;
+    const int down = Sideways() ? window.width : window.height;
     SDL_Window* native =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window.width * zoom,
-                         window.height * zoom, window.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, across * zoom,
+                         down * zoom, window.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
     if (!native)
     {
         std::fprintf(stderr, "%s: cannot open the window: %s\n", HostBackend::ProgramName(), SDL_GetError());
@@ -306,9 +314,9 @@ bool SdlBackend::OpenWindow(HostWindow& window)
     SDL_Renderer* drawer = SDL_CreateRenderer(native, -1, 0);
     if (!drawer)
         drawer = SDL_CreateRenderer(native, -1, SDL_RENDERER_SOFTWARE);
-    SDL_Texture* image = drawer ? SDL_CreateTexture(drawer, SDL_PIXELFORMAT_RGB565,
-                                                    SDL_TEXTUREACCESS_STREAMING, window.width, window.height)
-                                : nullptr;
+    SDL_Texture* image =
+        drawer ? SDL_CreateTexture(drawer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, across, down)
+               : nullptr;
     if (!image)
         std::fprintf(stderr, "%s: cannot draw into the window: %s\n", HostBackend::ProgramName(),
                      SDL_GetError());
@@ -335,6 +343,12 @@ void SdlBackend::ShowScreen(const std::uint16_t* pixels, int width, int height)
     int textureWidth = 0;
     int textureHeight = 0;
     SDL_QueryTexture(image, nullptr, nullptr, &textureWidth, &textureHeight);
+    if (Sideways())
+    {
+        TurnImage(pixels, width, height, turned);
+        pixels = turned.data();
+        std::swap(width, height);
+    }
     if (textureWidth != width || textureHeight != height)
         return;
     SDL_UpdateTexture(image, nullptr, pixels, width * 2);
@@ -385,10 +399,13 @@ void SdlBackend::RaiseWindow(HostWindow& window)
 
 void SdlBackend::PostStylus(UINT message, int x, int y)
 {
-    stylusX = Clamp(x / zoom, 0, options.width - 1);
-    stylusY = Clamp(y / zoom, 0, options.height - 1);
-    LPARAM point = static_cast<LPARAM>((static_cast<std::uint32_t>(stylusY) << 16) |
-                                       static_cast<std::uint32_t>(stylusX));
+    stylusX = Clamp(x / zoom, 0, WindowWidth() - 1);
+    stylusY = Clamp(y / zoom, 0, WindowHeight() - 1);
+    int deviceX = stylusX;
+    int deviceY = stylusY;
+    WindowToDevice(deviceX, deviceY);
+    LPARAM point = static_cast<LPARAM>((static_cast<std::uint32_t>(deviceY) << 16) |
+                                       static_cast<std::uint32_t>(deviceX));
     PostInput(message, message == WM_LBUTTONUP ? 0 : 1, point);
 }
 
@@ -457,7 +474,7 @@ void SdlBackend::Translate(const SDL_Event& event)
     case SDL_KEYDOWN:
     case SDL_KEYUP:
     {
-        BYTE key = VirtualKey(event.key.keysym.sym);
+        BYTE key = WindowKey(VirtualKey(event.key.keysym.sym));
         if (key == 0)
             break;
         LPARAM lParam = 1 | (static_cast<LPARAM>(event.key.keysym.scancode & 0xFF) << 16);

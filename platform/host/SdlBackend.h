@@ -3,7 +3,8 @@
 // The desktop backend: the device's screen as an SDL window, the real clock, the registry file in the
 // user's configuration folder and one instance per user (InstanceLock).
 //
-// The window is the screen's size times a whole zoom (by default the largest that fits the desktop).
+// The window is the screen's size times a whole zoom (by default the largest that fits the desktop),
+// turned with a device held on its side (HostBackend::Sideways).
 // Input becomes the device's messages: the left mouse button is the stylus (a move counts only while
 // it is held, clamped to the screen, and every press is released, also when the focus goes); keys
 // give virtual-key codes (bit 30 of lParam on repeats) and WM_CHAR for characters up to 255 and for
@@ -19,6 +20,7 @@
 #include "platform/host/RegistryFile.h"
 
 #include <memory>
+#include <vector>
 
 class InstanceLock;
 union SDL_Event;
@@ -35,6 +37,8 @@ public:
         bool minimizeOnDeactivate = false;
         // False: no audio device is opened, sound plays silently by the clock.
         bool audio = true;
+        // The device is held on its side (HostBackend::Sideways); width and height are its own.
+        bool sideways = false;
     };
 
     explicit SdlBackend(const Options& options);
@@ -101,4 +105,6 @@ private:
     HostWindow* shownIn = nullptr;
     void* renderer = nullptr;
     void* texture = nullptr;
+    // The turned image of a device held on its side.
+    std::vector<std::uint16_t> turned;
 };

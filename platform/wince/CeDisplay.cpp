@@ -56,19 +56,31 @@ u16* CeDisplay::RawFrame() const
     const int answer = ExtEscape(context, GETRAWFRAMEBUFFER, 0, nullptr, static_cast<int>(sizeof info),
                                  reinterpret_cast<char*>(&info));
     ReleaseDC(nullptr, context);
-    // The canvas steps two bytes a pixel along rows of the screen's width: any other layout would
-    // put its pixels somewhere else in memory, so it gets none.
-    if (answer <= 0 || !info.pFramePointer || info.wBPP != 16 || IsLandscape() || info.cxStride != 2 ||
-        info.cyStride != screenWidth * 2 || info.cxPixels != screenWidth || info.cyPixels != screenHeight)
+    if (answer <= 0 || !info.pFramePointer || info.wBPP != 16 || info.cxPixels != screenWidth ||
+        info.cyPixels != screenHeight)
         return nullptr;
-    return static_cast<u16*>(info.pFramePointer);
+    // The canvas lays its pixels out as the landscape field says: upright, two bytes a pixel along
+    // rows of the screen's width; landscape, each screen column a memory row of the screen's
+    // height, read from its end (so the record's pixel (0, 0) is the last of the first memory row,
+    // and the canvas starts at the first). A buffer laid out otherwise would put the pixels
+    // somewhere else in memory, so it gets none.
+    u16* origin = static_cast<u16*>(info.pFramePointer);
+    if (!IsLandscape())
+        return info.cxStride == 2 && info.cyStride == screenWidth * 2 ? origin : nullptr;
+    return info.cxStride == screenHeight * 2 && info.cyStride == -2 ? origin - (screenHeight - 1) : nullptr;
 }
 
 void CeDisplay::BeginDraw()
 {
     if (drawNesting++ > 0)
         return;
-    u16* frame = rawMode ? RawFrame() : static_cast<u16*>(GXBeginDraw());
+    // The frame offset is GAPI's; the raw buffer's start comes from its own record.
+    if (rawMode)
+    {
+        SetPixels(RawFrame());
+        return;
+    }
+    u16* frame = static_cast<u16*>(GXBeginDraw());
     SetPixels(frame ? frame + frameOffset : nullptr);
 }
 

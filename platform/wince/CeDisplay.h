@@ -8,8 +8,8 @@
 // into the frame buffer, plus the frame offset (a landscape GAPI buffer whose rows run backwards
 // hands out the address of its far end); outside they are null. When the display gives no frame
 // buffer (GAPI refuses, the raw escape fails, or the raw buffer is not laid out as the canvas
-// assumes: 16 bits, rows of the screen's width, a portrait layout), the pass has no pixels and draws
-// nothing.
+// assumes: 16 bits of the screen's size, in the layout GAPI reports, portrait rows of the screen's
+// width or landscape memory rows of its height), the pass has no pixels and draws nothing.
 //
 // Modes. On a 480-wide screen the display starts in raw mode at full resolution; SetLowRes turns it
 // to GAPI on a half-size surface (what the old GAPI of such devices gives), whose stylus points and

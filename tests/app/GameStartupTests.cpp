@@ -5,9 +5,11 @@
 #include "foundation/files/Directory.h"
 #include "foundation/files/MemoryFileSystem.h"
 #include "foundation/files/UnionFileSystem.h"
+#include "platform/host/HostBackend.h"
 #include "platform/host/files/HostFileSystem.h"
 #include "tests/app/RecordingRunLog.h"
 #include "tests/app/RecordingStartupLog.h"
+#include "tests/media/support/MemoryScreen.h"
 #include "tests/world/support/StagedWorld.h"
 #include "world/rules/World.h"
 #include "world/startup/GameLoader.h"
@@ -90,9 +92,14 @@ TEST(GameStartupTest, ProblemsReachTheLogWithFileAndLineOnce)
         if (!logged)
         {
             lines.clear();
+            // Each after the program's name, as every line the programs and tools print.
+            const std::string name = std::string(HostBackend::ProgramName()) + ": ";
             for (size_t start = 0, end; (end = printed.find('\n', start)) != std::string::npos;
                  start = end + 1)
-                lines.push_back(printed.substr(start, end - start));
+            {
+                EXPECT_EQ(printed.compare(start, name.size(), name), 0) << printed.substr(start, end - start);
+                lines.push_back(printed.substr(start + name.size(), end - start - name.size()));
+            }
         }
         ASSERT_GE(lines.size(), 2u) << printed;
         EXPECT_EQ(lines.front(), "/Damaged.wad: not a readable archive; it is left out");
@@ -107,5 +114,31 @@ TEST(GameStartupTest, ProblemsReachTheLogWithFileAndLineOnce)
         }
         else
             EXPECT_EQ(runLog.lines, lines);
+    }
+}
+
+// The wide archive's records follow the surface the program draws on: a surface 480 pixels or more
+// on its shorter side, whichever way it is turned, is wide; a smaller one is not (marchfeud-ce3's
+// half-size surface on a 480 x 640 screen is 240 x 320), nor is a start without a screen, unless
+// its caller says it stands for one.
+TEST(GameStartupTest, TheSurfaceIsWideFrom480PixelsOnItsShorterSide)
+{
+    {
+        GameData data;
+        EXPECT_FALSE(data.Startup().Wide()) << "no screen";
+        data.Startup().SetWide(true);
+        EXPECT_TRUE(data.Startup().Wide());
+    }
+    const struct
+    {
+        i16 width, height;
+        bool wide;
+    } cases[] = {{240, 320, false}, {320, 240, false}, {240, 240, false}, {480, 640, true},
+                 {640, 480, true},  {480, 480, true},  {400, 640, false}};
+    for (const auto& test : cases)
+    {
+        MemoryScreen screen(test.width, test.height);
+        GameData data;
+        EXPECT_EQ(data.Startup().Wide(), test.wide) << test.width << "x" << test.height;
     }
 }

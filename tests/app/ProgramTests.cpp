@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -181,7 +182,9 @@ TEST_F(ProgramTest, TheCheckPassesHeadlessOnEveryScreenInBothPrograms)
         int width;
         int height;
     };
-    const Case screens[] = {{240, 320}, {320, 240}, {480, 640}, {480, 480}};
+    // A screen wider than high is a landscape device held on its side: its surface stands upright
+    // in the window, its device's screen is 240 or 480 wide.
+    const Case screens[] = {{240, 320}, {320, 240}, {480, 640}, {480, 480}, {640, 480}};
     std::string script = Script("# a press, a drag, and the close\n"
                                 "100 tap 40 60\n"
                                 "200 down 100 100\n"
@@ -203,14 +206,15 @@ TEST_F(ProgramTest, TheCheckPassesHeadlessOnEveryScreenInBothPrograms)
             EXPECT_NE(outcome.out.find("platform check passed"), std::string::npos) << what << "\n"
                                                                                     << outcome.out;
             EXPECT_NE(outcome.out.find(" mounted ("), std::string::npos) << what;
-            const bool half = program == "marchfeud-ce3" && screen.width == 480;
+            const bool wide = std::min(screen.width, screen.height) == 480;
+            const bool half = program == "marchfeud-ce3" && wide;
             // Script points are the surface's, halved or not: the press lands where the script says.
             EXPECT_NE(outcome.out.find("stylus: press at 40,60"), std::string::npos) << what;
             EXPECT_NE(outcome.out.find("sound: the tone ended after 1000 ms"), std::string::npos) << what;
 
-            EXPECT_NE(outcome.out.find(half                  ? "GAPI at half size"
-                                       : screen.width == 480 ? "raw frame buffer"
-                                                             : "display: GAPI on"),
+            EXPECT_NE(outcome.out.find(half   ? "GAPI at half size"
+                                       : wide ? "raw frame buffer"
+                                              : "display: GAPI on"),
                       std::string::npos)
                 << what;
             Picture picture = ReadPicture(shot);
@@ -321,17 +325,53 @@ TEST_F(ProgramTest, EscapeAndTheQuitBoxEndTheCheck)
 
 TEST_F(ProgramTest, AFailedStepIsNamed)
 {
-    // A 480-wide screen with landscape memory: the raw frame buffer is portrait, so marchfeud does
-    // not draw into it at all.
-    ToolOutcome outcome = Run("marchfeud", {"--headless", "--screen", "480x640", "--memory-layout",
-                                            "landscape", "--quit-after", "0.5"});
+    // The program alone in a folder: there is no archive to mount.
+    const std::filesystem::path alone = scratch.Path() / "alone";
+    std::filesystem::create_directories(alone);
+    std::filesystem::copy_file(ProgramPath("marchfeud"), alone / "marchfeud");
+    ToolOutcome outcome = RunTool((alone / "marchfeud").c_str(), scratch,
+                                  {"--platform-check", "--headless", "--quit-after", "0.5"});
     EXPECT_EQ(outcome.exitCode, 1) << "a failed check is a failed run";
-    EXPECT_NE(outcome.out.find("platform check failed: drawing: the display gave no frame buffer"),
+    EXPECT_NE(outcome.out.find("platform check failed: archives: there is none in the program's folder"),
               std::string::npos)
         << outcome.out;
-    ToolOutcome ce3 = Run("marchfeud-ce3", {"--headless", "--screen", "480x640", "--memory-layout",
-                                            "landscape", "--quit-after", "0.5"});
-    EXPECT_NE(ce3.out.find("platform check passed"), std::string::npos) << ce3.out;
+}
+
+TEST_F(ProgramTest, EveryFrameBufferLayoutDrawsOnEveryScreen)
+{
+    // The raw frame buffer of a 480-wide screen is laid out as GAPI's, so marchfeud draws at full
+    // size whatever the layout, and marchfeud-ce3 at half size. The surface follows the layout
+    // (landscape on landscape memory); the window shows it upright where their shapes agree.
+    struct Case
+    {
+        int width;
+        int height;
+    };
+    const Case screens[] = {{240, 320}, {320, 240}, {480, 640}, {640, 480}};
+    for (const std::string& program : Programs)
+        for (const Case& screen : screens)
+            for (const std::string layout : {"portrait", "landscape", "landscape-reversed"})
+            {
+                const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+                const std::string what = program + " " + size + " " + layout;
+                ToolOutcome outcome =
+                    Run(program, {"--headless", "--screen", size, "--memory-layout", layout, "--quit-after",
+                                  "0.5", "--screenshot", scratch / "shot.png"});
+                EXPECT_EQ(outcome.exitCode, 0) << what << "\n" << outcome.out;
+                const std::string laidOut = layout == "portrait" ? "portrait" : "landscape";
+                EXPECT_NE(outcome.out.find("frame buffer laid out " + laidOut), std::string::npos)
+                    << what << "\n"
+                    << outcome.out;
+                EXPECT_NE(outcome.out.find("platform check passed"), std::string::npos) << what << "\n"
+                                                                                        << outcome.out;
+                Picture picture = ReadPicture(scratch / "shot.png");
+                ASSERT_EQ(picture.width, screen.width) << what;
+                ASSERT_EQ(picture.height, screen.height) << what;
+                const int zoom =
+                    program == "marchfeud-ce3" && std::min(screen.width, screen.height) == 480 ? 2 : 1;
+                if ((laidOut == "landscape") == (screen.width > screen.height))
+                    ExpectPattern(picture, screen.width / zoom, screen.height / zoom, zoom, what);
+            }
 }
 
 TEST_F(ProgramTest, ARotatedDisplayIsTurnedBackByMarchfeudOnly)
@@ -423,18 +463,42 @@ TEST_F(ProgramTest, TheProgramsStartTheGame)
         }
 }
 
-// A program folder with nothing to play ends the game at once, and the exit code says it failed:
-// without archives silently, with archives that hold no world naming what is missing.
-TEST_F(ProgramTest, AFolderWithoutAWorldEndsTheProgramWithAFailure)
+// A program folder without the program's own archive whole, or without a world, ends the game at
+// once in one line that names what is missing, and the exit code says it failed; an archive beside
+// them that does not read is named by its real path and left out.
+TEST_F(ProgramTest, AFolderWithoutItsArchivesOrAWorldEndsTheProgramWithAFailure)
 {
+    const std::filesystem::path build(MARCHFEUD_PROGRAM_DIR);
+    const std::string whole = TempFolder::Read(build / "Marchfeud.wad");
+    ASSERT_GT(whole.size(), 1000u);
     const struct
     {
         const char* what;
         std::vector<std::string> archives;
+        // Written into the folder beside the archives.
+        std::vector<std::pair<std::string, std::string>> files;
+        int exitCode;
+        // The one line on stderr, after the folder's path.
         const char* error;
     } cases[] = {
-        {"no-archive", {}, ""},
-        {"no-world", {"Marchfeud.wad"}, "there is no world in the archives"},
+        {"no-archive", {}, {}, 1, "/Marchfeud.wad is missing"},
+        {"no-own-archive", {"Thornmarch.wad"}, {}, 1, "/Marchfeud.wad is missing"},
+        {"truncated",
+         {"Thornmarch.wad"},
+         {{"Marchfeud.wad", whole.substr(0, whole.size() / 2)}},
+         1,
+         "/Marchfeud.wad: the archive does not read whole"},
+        {"not-an-archive",
+         {"Thornmarch.wad"},
+         {{"Marchfeud.wad", "nothing"}},
+         1,
+         "/Marchfeud.wad: not a readable archive"},
+        {"no-world", {"Marchfeud.wad"}, {}, 1, ""},
+        {"damaged-extra",
+         {"Marchfeud.wad", "Thornmarch.wad"},
+         {{"Extra.wad", "nothing"}},
+         0,
+         "/Extra.wad: not a readable archive; it is left out"},
     };
     for (const auto& test : cases)
     {
@@ -442,15 +506,18 @@ TEST_F(ProgramTest, AFolderWithoutAWorldEndsTheProgramWithAFailure)
         std::filesystem::create_directories(folder);
         std::filesystem::copy_file(ProgramPath("marchfeud"), folder / "marchfeud");
         for (const std::string& archive : test.archives)
-            std::filesystem::copy_file(std::filesystem::path(MARCHFEUD_PROGRAM_DIR) / archive,
-                                       folder / archive);
+            std::filesystem::copy_file(build / archive, folder / archive);
+        for (const auto& [name, contents] : test.files)
+            std::ofstream(folder / name, std::ios::binary) << contents;
         ToolOutcome outcome =
             RunTool((folder / "marchfeud").string().c_str(), scratch, {"--headless", "--quit-after", "1"});
-        EXPECT_EQ(outcome.exitCode, 1) << test.what;
-        if (test.error[0])
-            EXPECT_NE(outcome.error.find(test.error), std::string::npos) << test.what << outcome.error;
-        else
-            EXPECT_EQ(outcome.error, "") << test.what;
+        EXPECT_EQ(outcome.exitCode, test.exitCode) << test.what << outcome.error;
+        const std::string line =
+            test.error[0] ? "marchfeud: " + std::string(test.exitCode ? "the game stops: " : "") +
+                                folder.string() + test.error + "\n"
+                          : "marchfeud: the game stops: there is no world in the archives (no \"World.dat\" "
+                            "below \"Worlds\")\n";
+        EXPECT_EQ(outcome.error, line) << test.what;
     }
 }
 
@@ -501,6 +568,32 @@ TEST_F(ProgramTest, AScriptStepThatFailsStopsTheRunWithExitCodeTwo)
     }
 }
 
+// Headless, with nothing else to end it, the run ends once its script is played out, an empty one
+// at once; a step that fails is told in one line, the failure's own.
+TEST_F(ProgramTest, AHeadlessRunEndsWhenItsScriptIsPlayedOut)
+{
+    const struct
+    {
+        const char* script;
+        int exitCode;
+        const char* error;
+    } cases[] = {
+        {"", 0, ""},
+        {"# only a comment\n\n", 0, ""},
+        {"100 tap 40 60\n+500 wait @MainScreen 1000\n", 0, ""},
+        {"100 wait @MainScreen 5000\n+10 tap @Menu.Ok\n", 2, "line 2: no component Menu.Ok is there"},
+    };
+    for (const auto& test : cases)
+    {
+        const std::string script = Script(test.script);
+        ToolOutcome outcome = RunGame("marchfeud", {"--headless", "--script", script});
+        EXPECT_EQ(outcome.exitCode, test.exitCode) << test.script << outcome.error;
+        EXPECT_EQ(outcome.error,
+                  test.error[0] ? "marchfeud: script " + script + ", " + test.error + "\n" : "")
+            << test.script;
+    }
+}
+
 TEST_F(ProgramTest, BadOptionsAndScriptsAreRefusedWithExitCodeTwo)
 {
     const std::vector<std::vector<std::string>> cases = {
@@ -517,7 +610,9 @@ TEST_F(ProgramTest, BadOptionsAndScriptsAreRefusedWithExitCodeTwo)
         {"--script", scratch / "missing.txt"},
         {"--script", Script("10 tap 1 1\n20 tap 2 2\n15 close\n")},
         {"--script", Script("10 tap 1 1\n\n30 hover 2 2\n")},
-        {"--script", Script("10 tap 240 1\n")},
+        // Off the 240 x 320 screen either way round (it may turn).
+        {"--script", Script("10 tap 320 1\n")},
+        {"--script", Script("10 tap 1 320\n")},
         {"--script", Script("10 key 256\n")},
         {"--script", Script("10 close now\n")},
     };

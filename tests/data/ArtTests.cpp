@@ -1,12 +1,16 @@
 #include "foundation/datatree/Document.h"
+#include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
+#include "foundation/datatree/TextTable.h"
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/FileList.h"
 #include "tests/data/support/ArtArchives.h"
+#include "world/startup/GameLoader.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
@@ -159,22 +163,18 @@ TEST_F(ArtTest, FontStripsHoldEveryPrintableCodeAfterThirtyTwoEmptyOnes)
     EXPECT_GE(fonts, 3u) << "the body, heading and console fonts";
 }
 
-// Finds the first record of the name in the top-level documents.
-const Node* FindRecord(const std::vector<Document*>& documents, const char* name)
-{
-    for (const Document* document : documents)
-        if (const Node* node = document->FindChild(name))
-            return node;
-    return nullptr;
-}
-
-// The ratios of the "Scale" record and FieldScale as the start-up reads them with these archives.
-std::string Ratios(const std::vector<std::filesystem::path>& archives)
+// The ratios of the "Scale" record and FieldScale as the start-up reads them from these archives,
+// on a wide surface or not (the loader's own reading of the documents).
+std::string Ratios(const std::vector<std::filesystem::path>& archives, bool wide)
 {
     ArtArchives mounted(archives);
-    std::vector<Document*> documents = mounted.Documents(mounted.Root()->FindFolder("Data", false));
-    const Node* scale = FindRecord(documents, "Scale");
-    const Node* field = FindRecord(documents, "FieldScale");
+    Library library;
+    TextTable texts;
+    GameLoader loader(library, texts);
+    loader.UseFiles(mounted.Root());
+    loader.LoadDocuments(wide);
+    const Node* scale = library.FindNodeOrNull("Scale");
+    const Node* field = library.FindNodeOrNull("FieldScale");
     std::string text;
     for (const char* entry : {"Design", "Graphics", "Icon"})
     {
@@ -192,15 +192,21 @@ std::string Ratios(const std::vector<std::filesystem::path>& archives)
 }
 
 // Mounts archives of its own, so it runs without the fixture's (one block registry at a time).
-TEST(ArtArchivesTest, TheWideArchiveKeepsTheDesignSizeWhereItIsInstalled)
+// The build lays Wide.wad beside the other archives; its records apply on a wide surface alone.
+TEST(ArtArchivesTest, TheWideArchiveKeepsTheDesignSizeOnAWideSurfaceAlone)
 {
-    std::vector<std::filesystem::path> small = ArchivesIn(ArchiveFolder());
-    if (small.empty())
+    const std::vector<std::filesystem::path> built = ArchivesIn(ArchiveFolder());
+    if (built.empty())
         GTEST_SKIP() << "the data archives were not built";
-    EXPECT_EQ(Ratios(small), "Design 50/100, Graphics 50/100, Icon 100/100, FieldScale 50/100");
-    std::vector<std::filesystem::path> wide = small;
-    wide.push_back(ArchiveFolder() / "wide" / "Wide.wad");
-    EXPECT_EQ(Ratios(wide), "Design 100/100, Graphics 100/100, Icon 100/100, FieldScale 100/100");
+    ASSERT_NE(std::find(built.begin(), built.end(), ArchiveFolder() / "Wide.wad"), built.end())
+        << "the build puts Wide.wad beside the program";
+    const std::string halved = "Design 50/100, Graphics 50/100, Icon 100/100, FieldScale 50/100";
+    EXPECT_EQ(Ratios(built, false), halved);
+    EXPECT_EQ(Ratios(built, true), "Design 100/100, Graphics 100/100, Icon 100/100, FieldScale 100/100");
+    // A program folder without it plays the halved data everywhere.
+    std::vector<std::filesystem::path> without = built;
+    std::erase(without, ArchiveFolder() / "Wide.wad");
+    EXPECT_EQ(Ratios(without, true), halved);
 }
 
 TEST_F(ArtTest, EveryMapPictureDecodesAndTheMapItselfIsNeverScaled)

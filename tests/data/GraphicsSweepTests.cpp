@@ -1,3 +1,4 @@
+#include "app/GameStartup.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
@@ -367,9 +368,10 @@ void SweepSpins(const GraphicsManager& manager)
     }
 }
 
-void Sweep(const std::vector<std::filesystem::path>& archives)
+void Sweep(const std::vector<std::filesystem::path>& archives, bool wide)
 {
     GameGraphics game(archives);
+    game.data.Startup().SetWide(wide);
     for (const std::string& name : game.mounted.Unreadable())
         ADD_FAILURE() << name << " does not read whole";
     const std::string problem = game.Load();
@@ -390,7 +392,7 @@ TEST(GraphicsSweepTest, EveryNameResolvesAndEveryPictureIconAndFontReadsOnTheSma
     std::vector<std::filesystem::path> archives = ArchivesIn(ArchiveFolder());
     if (archives.empty())
         GTEST_SKIP() << "the data archives were not built";
-    Sweep(archives);
+    Sweep(archives, false);
 }
 
 TEST(GraphicsSweepTest, EveryNameResolvesAndEveryPictureIconAndFontReadsOnTheWideScreen)
@@ -398,6 +400,5 @@ TEST(GraphicsSweepTest, EveryNameResolvesAndEveryPictureIconAndFontReadsOnTheWid
     std::vector<std::filesystem::path> archives = ArchivesIn(ArchiveFolder());
     if (archives.empty())
         GTEST_SKIP() << "the data archives were not built";
-    archives.push_back(ArchiveFolder() / "wide" / "Wide.wad");
-    Sweep(archives);
+    Sweep(archives, true);
 }

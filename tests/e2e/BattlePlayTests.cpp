@@ -30,7 +30,7 @@ TEST(BattlePlayTest, AFreeNeighbourIsTakenThroughTheBattleDialogAndTheBattleScre
 {
     TempFolder scratch;
     const std::filesystem::path program = scratch.Path() / "program";
-    ProgramFolder::Stage(program, "marchfeud", false);
+    ProgramFolder::Stage(program, "marchfeud");
     scratch.Write(
         "config/marchfeud/registry",
         ProgramFolder::TextValue("Map", "Fenreach") + ProgramFolder::TextValue("GameType", "Single") +

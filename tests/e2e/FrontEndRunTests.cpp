@@ -1,5 +1,5 @@
-// The start screen end to end: both programs at the four screens (240x320, 320x240 on the landscape
-// frame buffer, 240x240 and 480x640), each in a program folder and a config folder of its own
+// The start screen end to end: both programs at the four screens (240x320, 320x240 the landscape
+// device, 240x240 and 480x640), each in a program folder and a config folder of its own
 // (WholeGameDriver), play two games from the start screen:
 //
 // 1. A single game: the new-game menu, Ferra Oakhand chosen from the character selection and
@@ -44,13 +44,13 @@ struct Screen
     // The map screen's row of land buttons.
     const char* buttons;
     // The screen the start screen's pictures are drawn for: the start screen stands upright on the
-    // landscape frame buffer.
+    // landscape device.
     const char* upright;
 };
 
 const Screen Screens[] = {
     {"240x320", "240x320", {}, "MapScreen.SummaryBar.ButtonsFrame.", "240x320"},
-    {"320x240", "240x320", {"--memory-layout", "landscape"}, "MapScreen.InfoFrame.ButtonsFrame.", "240x320"},
+    {"320x240", "320x240", {}, "MapScreen.SummaryBar.ButtonsFrame.", "240x320"},
     {"240x240", "240x240", {}, "MapScreen.SideBar.SummaryBar.ButtonsFrame.", "240x240"},
     {"480x640", "480x640", {}, "MapScreen.SummaryBar.ButtonsFrame.", "480x640"},
 };
@@ -143,10 +143,9 @@ TurnScript HotseatGame(WholeGameDriver& driver)
         .Tap(Menu + "GameType.ContentFrame.ListBox.*.Hotseat")
         .Tap(Menu + "GameType.CaptionFrame");
     ChooseCharacter(script, "Player1", "Corvel", "Mattock", false);
-    // Player 2 may not be Mattock Greave too: the tap changes nothing and the selection stays.
+    // Player 2 may not be Mattock Greave too: his card shows taken.
     script.Tap(Menu + "Player2.CaptionFrame")
         .Tap(Menu + "Player2.ContentFrame.Card")
-        .Tap(Selection + "Corvel.ContentFrame.Mattock")
         .Shot("refused")
         .Tap(Selection + "Corvel.ContentFrame.Odile")
         .Tap(Menu + "Player2.CaptionFrame")

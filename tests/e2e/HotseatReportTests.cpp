@@ -96,7 +96,7 @@ TEST(HotseatReportTest, EachPersonReadsOwnReportsAcrossTurnsUndoAndSwitch)
 {
     TempFolder scratch;
     const std::filesystem::path program = scratch.Path() / "program";
-    ProgramFolder::Stage(program, "marchfeud", false);
+    ProgramFolder::Stage(program, "marchfeud");
     scratch.Write("config/marchfeud/registry", ProgramFolder::TextValue("Map", "Fenreach") +
                                                    ProgramFolder::TextValue("GameType", "Hotseat") +
                                                    ProgramFolder::TextValue("Player1", "Corvel.Mattock") +

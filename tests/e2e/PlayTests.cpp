@@ -1,5 +1,5 @@
 // marchfeud end to end. The program and its archives are copied into a program folder of their own
-// (the wide archive beside them on the 480-wide screen) with a configuration folder whose registry
+// (as the build lays them out, Wide.wad among them) with a configuration folder whose registry
 // holds the new game's preferences: a single game on Fenreach of a person against three computers,
 // at the quick pace, asking before a turn ends. `marchfeud --headless --new-game --script S --log L`
 // then plays three rounds at each size: the script selects a foreign land by "@land:ID", ends each
@@ -29,7 +29,6 @@ struct Screen
 {
     const char* name;
     std::vector<std::string> options;
-    bool wide;
 };
 
 struct Outcome
@@ -43,10 +42,11 @@ struct Outcome
 TEST(PlayTest, ThreeRoundsOnFenreachPlayTheSameAtEverySize)
 {
     const Screen screens[] = {
-        {"240x320", {"--screen", "240x320"}, false},
-        {"320x240", {"--screen", "240x320", "--memory-layout", "landscape"}, false},
-        {"240x240", {"--screen", "240x240"}, false},
-        {"480x640", {"--screen", "480x640"}, true},
+        {"240x320", {"--screen", "240x320"}},
+        // A landscape device, held on its side.
+        {"320x240", {"--screen", "320x240"}},
+        {"240x240", {"--screen", "240x240"}},
+        {"480x640", {"--screen", "480x640"}},
     };
     for (const Screen& screen : screens)
     {
@@ -58,7 +58,7 @@ TEST(PlayTest, ThreeRoundsOnFenreachPlayTheSameAtEverySize)
         {
             TempFolder scratch;
             const std::filesystem::path program = scratch.Path() / "program";
-            ProgramFolder::Stage(program, "marchfeud", screen.wide);
+            ProgramFolder::Stage(program, "marchfeud");
             scratch.Write("config/marchfeud/registry",
                           TextValue("Map", "Fenreach") + TextValue("GameType", "Single") +
                               NumberValue("PlayersNumber", 4) + NumberValue("ShowTurnInfo", 0) +

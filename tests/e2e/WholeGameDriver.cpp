@@ -22,11 +22,6 @@ WholeGameDriver::WholeGameDriver(const std::string& program, const std::string& 
     for (const auto& entry : std::filesystem::directory_iterator(built))
         if (entry.path().extension() == ".wad" || entry.path().filename() == program)
             std::filesystem::copy_file(entry.path(), game / entry.path().filename());
-    if (screen.rfind("480x", 0) == 0)
-    {
-        std::filesystem::create_directories(game / "wide");
-        std::filesystem::copy_file(built / "wide" / "Wide.wad", game / "wide" / "Wide.wad");
-    }
 }
 
 WholeGameDriver::~WholeGameDriver()

@@ -1,8 +1,8 @@
 #pragma once
 
 // Plays a whole game with the real program, one human turn per run: a fresh program folder (the
-// program and the build's archives, the wide screens' archive beside it at 480 pixels wide) and a
-// fresh config folder; the first run starts the game through the start screen and the new-game
+// program and the build's archives, Wide.wad among them, as the build lays them out) and a fresh
+// config folder; the first run starts the game through the start screen and the new-game
 // menus; every later run restores the save the run before left. Each run's script comes from the
 // caller, who reads the state at the turn's start from the run before's log.
 
@@ -32,8 +32,8 @@ public:
         bool sheet = false;
     };
 
-    // `options` go to every run after the screen's (such as the landscape frame buffer's
-    // "--memory-layout landscape").
+    // `options` go to every run after the screen's (such as "--memory-layout landscape"); a screen
+    // wider than high ("320x240") is a landscape device.
     WholeGameDriver(const std::string& program, const std::string& screen,
                     std::vector<std::string> options = {});
     // In a test, every run's `shot` checks the forms shown (--fit-check); unless the test failed

@@ -1,4 +1,6 @@
-// The game won end to end (WonGame) at each size, twice.
+// The game won end to end (WonGame) at each size, twice: upright, on the 480-wide screen and on a
+// landscape device (320x240, held on its side), whose map and battle screens use the landscape
+// layout.
 
 #include "tests/e2e/WonGame.h"
 #include "tests/media/support/GoldenPicture.h"
@@ -39,4 +41,9 @@ TEST(WonGameTest, TheGameAgainstOneComputerIsWonTheSameTwice)
 TEST(WonGameWideTest, TheGameIsWonTheSameTwiceAt480x640)
 {
     ExpectWonTheSameTwice("480x640");
+}
+
+TEST(WonGameLandscapeTest, TheGameIsWonTheSameTwiceOnALandscapeDevice)
+{
+    ExpectWonTheSameTwice("320x240");
 }

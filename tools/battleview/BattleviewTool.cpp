@@ -63,7 +63,8 @@ const char* const Usage =
     "                           size; per view cell its field cell, rectangle and shade; per view\n"
     "                           row its region's rectangles; per unit its side, type, soldiers,\n"
     "                           cell, point and frame\n"
-    "  --trace                  prints per tick the rectangles redrawn and the cells painted\n"
+    "  --trace                  prints per tick the number of view cells painted and each\n"
+    "                           rectangle copied to the screen\n"
     "  --archives DIR           the folder of the program's archives (by default the build's)\n"
     "Each option may be given once. Exit codes: 0 done, 1 the work failed, 2 a wrong command line.\n";
 
@@ -250,11 +251,7 @@ int BattleviewTool::Run(const std::vector<std::string>& args, std::ostream& out,
     const i16 deviceWidth = i16(landscape ? options.height : options.width);
     const i16 deviceHeight = i16(landscape ? options.width : options.height);
     if (options.archives.empty())
-    {
         options.archives.push_back(MARCHFEUD_ARCHIVE_FOLDER);
-        if (std::min(options.width, options.height) == 480)
-            options.archives.push_back(std::string(MARCHFEUD_ARCHIVE_FOLDER) + "/wide");
-    }
     const bool window = options.png.empty() && !options.dump && !options.trace && options.script.empty();
     FormViewer viewer(deviceWidth, deviceHeight, landscape ? 1 : 0,
                       window ? FormViewer::Host::Window : FormViewer::Host::Headless);

@@ -251,7 +251,18 @@ bool FormViewer::StartGame(const std::string& map, u32 seed, u32 rounds, const s
             current->EndTurn();
         }
         if (session->IsTurnEnded() || current->GetTurnDone())
+        {
+            const u16 round = session->GetTurnCounter();
             session->NextTurn();
+            // A game that ended (every person defeated, or one left victorious) deletes its
+            // session: nothing of it may be touched again.
+            if (Session::Current() != session.get())
+            {
+                (void)session.release();
+                error = "the person's turn did not come: the game ended in round " + std::to_string(round);
+                return false;
+            }
+        }
     }
     Player* person = session->GetCurrentPlayer();
     if (!person || !person->IsHuman() || person->GetTurnDone())

@@ -148,11 +148,7 @@ bool Parse(int argc, char** argv, Options& options)
     if (!options.check && options.forms.empty())
         return Misuse("needs --form NAME");
     if (options.archives.empty())
-    {
         options.archives.push_back(MARCHFEUD_ARCHIVE_FOLDER);
-        if ((options.width < options.height ? options.width : options.height) == 480)
-            options.archives.push_back(std::string(MARCHFEUD_ARCHIVE_FOLDER) + "/wide");
-    }
     return true;
 }
 

@@ -7,8 +7,8 @@
 //   formview check FILE... [--screen WxH] [--orientation 1] [--archives DIR]...
 //
 // The documents join the program's data, read from the archives of DIR (by default the folder the
-// build packs the program's archives into; for a screen whose shorter side is 480 also its "wide"
-// folder, as a 480-wide device installs it). The form of the record NAME is shown on a screen of
+// build packs the program's archives into, Wide.wad among them, whose records apply on a screen
+// whose shorter side is 480 or more, as in the program). The form of the record NAME is shown on a screen of
 // WxH (240x320 by default), turned to landscape with --orientation 1, in a window on the desktop
 // (the left mouse button is the stylus) until the window is closed. With --headless it runs on the
 // platform's headless backend instead and needs a script (see ViewerScript.h), played on the

@@ -52,29 +52,56 @@ float Hash(int x, int y, uint32_t seed)
     return static_cast<float>(h & 0xFFFFFF) / 16777216.0f;
 }
 
-float Smooth(float x, float y, uint32_t seed)
+// Value noise: the hashes of the lattice corners around the point, blended smoothly. With periods the
+// lattice wraps every `periodX` x `periodY` cells, so the noise repeats; 0 does not wrap.
+float Smooth(float x, float y, uint32_t seed, int periodX = 0, int periodY = 0)
 {
     int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
     float fx = x - x0, fy = y - y0;
     fx = fx * fx * (3 - 2 * fx);
     fy = fy * fy * (3 - 2 * fy);
-    float a = Hash(x0, y0, seed), b = Hash(x0 + 1, y0, seed), c = Hash(x0, y0 + 1, seed),
-          d = Hash(x0 + 1, y0 + 1, seed);
+    auto wrap = [](int v, int period) { return period > 0 ? ((v % period) + period) % period : v; };
+    int xa = wrap(x0, periodX), xb = wrap(x0 + 1, periodX), ya = wrap(y0, periodY),
+        yb = wrap(y0 + 1, periodY);
+    float a = Hash(xa, ya, seed), b = Hash(xb, ya, seed), c = Hash(xa, yb, seed), d = Hash(xb, yb, seed);
     return a + (b - a) * fx + (c - a) * fy + (a - b - c + d) * fx * fy;
 }
 
-float Fractal(float x, float y, uint32_t seed, int octaves)
+// Octaves of value noise, each of twice the frequency and half the weight; with periods (in cells of
+// the first octave) every octave's lattice wraps, so the sum repeats too.
+float Fractal(float x, float y, uint32_t seed, int octaves, int periodX = 0, int periodY = 0)
 {
     float sum = 0, weight = 0, amplitude = 1;
     for (int i = 0; i < octaves; ++i)
     {
-        sum += Smooth(x, y, seed + static_cast<uint32_t>(i) * 31u) * amplitude;
+        sum += Smooth(x, y, seed + static_cast<uint32_t>(i) * 31u, periodX, periodY) * amplitude;
         weight += amplitude;
         amplitude *= 0.5f;
         x *= 2;
         y *= 2;
+        periodX *= 2;
+        periodY *= 2;
     }
     return sum / weight;
+}
+
+// The open sea repeats every kSeaTile pixels each way: its ripples' lattices and the dithering's
+// pattern all divide the tile, so the map's open sea and its background picture, tiled beyond the
+// map picture from the picture's corner, join without a seam.
+constexpr int kSeaTile = 72;
+// Within this many pixels of the picture's edge the sea deepens to the open sea whatever coast is
+// near, so that the edge of the picture is open sea all round.
+constexpr int kOpenSeaMargin = 24;
+const Rgb kShallowSea = {86, 140, 176};
+const Rgb kDeepSea = {38, 74, 118};
+
+// The sea at a pixel, `open` from 0 at the coast to 1 on the open sea.
+Rgb Sea(int x, int y, float open, uint32_t seed)
+{
+    Rgb c = Lerp(kShallowSea, kDeepSea, std::sqrt(open));
+    // Ripples long across and short down, repeating every tile.
+    float ripple = Fractal(x / 9.0f, y / 4.0f, seed + 1, 3, kSeaTile / 9, kSeaTile / 4);
+    return Times(c, 0.94f + ripple * 0.12f);
 }
 
 struct SceneryLook
@@ -236,10 +263,10 @@ Painting Paint(const GeneratedMap& map, const MapPlan& plan)
             int land = map.At(x, y);
             if (land < 0)
             {
-                float depth = std::min(sea[i], 40) / 40.0f;
-                float ripple = Fractal(x / 9.0f, y / 4.0f, seed + 1, 3);
-                Rgb c = Lerp(Rgb{86, 140, 176}, Rgb{38, 74, 118}, std::sqrt(depth));
-                c = Times(c, 0.94f + ripple * 0.12f);
+                int margin = std::min({x, y, map.width - 1 - x, map.height - 1 - y});
+                float depth = std::max(std::min(sea[i], 40) / 40.0f,
+                                       1.0f - static_cast<float>(margin) / kOpenSeaMargin);
+                Rgb c = Sea(x, y, depth, seed);
                 if (sea[i] <= 2)
                     c = Lerp(c, Rgb{210, 226, 230}, sea[i] == 1 ? 0.55f : 0.25f);
                 p.At(x, y) = c;
@@ -297,6 +324,15 @@ int Level(float value, int levels, float threshold)
     float v = std::clamp(value / 255.0f, 0.0f, 1.0f) * (levels - 1);
     int base = static_cast<int>(v);
     return std::min(levels - 1, base + (v - base > threshold ? 1 : 0));
+}
+
+// The palette index of a colour at a pixel: a 4 x 4 ordered dither, which the sea tile divides.
+uint8_t CubeIndex(Rgb c, int x, int y)
+{
+    static const float bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    float threshold = (bayer[y % 4][x % 4] + 0.5f) / 16.0f;
+    return static_cast<uint8_t>(Level(c.red, 6, threshold) + 6 * Level(c.green, 7, threshold) +
+                                42 * Level(c.blue, 6, threshold));
 }
 
 } // namespace
@@ -417,15 +453,10 @@ void PutPaletteEntry(std::vector<uint8_t>& out, Rgb colour)
     out.push_back(static_cast<uint8_t>(std::lround(std::clamp(colour.red, 0.0f, 255.0f))));
     out.push_back(0);
 }
-} // namespace
 
-std::vector<uint8_t> BitmapBytes(const GeneratedMap& map, const MapPlan& plan, int shrink)
+// The headers and the colour cube's palette of a map picture or its sea tile.
+std::vector<uint8_t> CubeBitmapHeader(int width, int height)
 {
-    shrink = std::max(shrink, 1);
-    const int width = map.width / shrink, height = map.height / shrink;
-    const int rowBytes = (width + 3) & ~3;
-    Painting painting = Paint(map, plan);
-
     std::vector<uint8_t> out = BitmapHeader(width, height);
     for (int i = 0; i < 256; ++i)
     {
@@ -436,9 +467,19 @@ std::vector<uint8_t> BitmapBytes(const GeneratedMap& map, const MapPlan& plan, i
         out.push_back(static_cast<uint8_t>(used ? r * 255 / 5 : 0));
         out.push_back(0);
     }
+    return out;
+}
+} // namespace
 
+std::vector<uint8_t> BitmapBytes(const GeneratedMap& map, const MapPlan& plan, int shrink)
+{
+    shrink = std::max(shrink, 1);
+    const int width = map.width / shrink, height = map.height / shrink;
+    const int rowBytes = (width + 3) & ~3;
+    Painting painting = Paint(map, plan);
+
+    std::vector<uint8_t> out = CubeBitmapHeader(width, height);
     // Rows bottom first, as the format wants; a thumb averages each block of the painting.
-    static const float bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     for (int row = height - 1; row >= 0; --row)
     {
         for (int column = 0; column < width; ++column)
@@ -450,15 +491,20 @@ std::vector<uint8_t> BitmapBytes(const GeneratedMap& map, const MapPlan& plan, i
                     const Rgb& c = painting.At(column * shrink + i, row * shrink + j);
                     sum = {sum.red + c.red, sum.green + c.green, sum.blue + c.blue};
                 }
-            Rgb c = Times(sum, 1.0f / (shrink * shrink));
-            float threshold = (bayer[row % 4][column % 4] + 0.5f) / 16.0f;
-            int index = Level(c.red, 6, threshold) + 6 * Level(c.green, 7, threshold) +
-                        42 * Level(c.blue, 6, threshold);
-            out.push_back(static_cast<uint8_t>(index));
+            out.push_back(CubeIndex(Times(sum, 1.0f / (shrink * shrink)), column, row));
         }
         for (int pad = width; pad < rowBytes; ++pad)
             out.push_back(0);
     }
+    return out;
+}
+
+std::vector<uint8_t> SeaTileBytes(const MapPlan& plan)
+{
+    std::vector<uint8_t> out = CubeBitmapHeader(kSeaTile, kSeaTile);
+    for (int y = kSeaTile - 1; y >= 0; --y)
+        for (int x = 0; x < kSeaTile; ++x)
+            out.push_back(CubeIndex(Sea(x, y, 1.0f, plan.seed), x, y));
     return out;
 }
 

@@ -21,6 +21,12 @@ std::string LandsDocument(const GeneratedMap& map, const MapPlan& plan);
 // scenery symbols, dark borders and coasts; a fixed 252-colour palette with ordered dithering.
 std::vector<uint8_t> BitmapBytes(const GeneratedMap& map, const MapPlan& plan, int shrink);
 
+// The map's background picture (its "Canvas"), in the map picture's palette: a tile of the open sea
+// that the map picture's own open sea repeats, pixel for pixel, from the picture's corner; the map
+// picture is open sea all along its edges, so the view's area beyond the picture, tiled with it,
+// goes on from the picture without a seam.
+std::vector<uint8_t> SeaTileBytes(const MapPlan& plan);
+
 // An 8-bit palettised Windows bitmap of the map for choosing it, shrunk by a whole factor: every
 // land flat in its scenery's colour, dark borders between lands and flat sea. The palette is
 // ordered: entry i is the colour of land i, then come the border and the sea (see the indexes

@@ -178,6 +178,8 @@ bool ReadMapPlan(const std::string& text, MapPlan& plan, std::string& error)
     plan.bitmapFile = Value(map, "Bitmap");
     if (map->FindChild("Thumb"))
         plan.thumbFile = TextOf(Value(map, "Thumb"));
+    if (map->FindChild("Canvas"))
+        plan.canvasFile = TextOf(Value(map, "Canvas"));
 
     const Node* generator = map->FindChild("Generator");
     if (!generator)
@@ -235,6 +237,8 @@ bool CheckOutputNames(const MapPlan& plan, const std::string& mapFileName, std::
     std::vector<std::string> names = {plan.outlineFile, plan.landsFile, plan.bitmapFile};
     if (!plan.thumbFile.empty())
         names.push_back(plan.thumbFile);
+    if (!plan.canvasFile.empty())
+        names.push_back(plan.canvasFile);
     for (size_t i = 0; i < names.size(); ++i)
     {
         if (!IsPlainFileName(names[i]))

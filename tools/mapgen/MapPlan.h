@@ -29,6 +29,8 @@ struct MapPlan
     std::string landsFile;
     std::string bitmapFile;
     std::string thumbFile;
+    // The background picture beyond the map picture ("Canvas"); empty when the map names none.
+    std::string canvasFile;
 
     unsigned seed = 0;
     std::vector<std::string> nations;

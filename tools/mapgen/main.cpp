@@ -100,6 +100,11 @@ int main(int argc, char** argv)
         std::vector<uint8_t> thumb = ThumbBytes(map, shrink);
         written = WriteFile(folder / plan.thumbFile, thumb.data(), thumb.size());
     }
+    if (written && !plan.canvasFile.empty())
+    {
+        std::vector<uint8_t> tile = SeaTileBytes(plan);
+        written = WriteFile(folder / plan.canvasFile, tile.data(), tile.size());
+    }
     if (!written)
         return 1;
     std::printf("%s: %d lands on %d x %d\n", plan.id.c_str(), static_cast<int>(map.lands.size()), plan.width,

@@ -185,6 +185,8 @@ public:
     bool IsStylusDown() const { return stylusDown != 0; }
     const Point& PressPoint() const { return pressPoint; }
 
+    // Whether a modal form was open at the last sort (see Form::YieldsToModal).
+    bool ModalOpen() const { return modalOpen != 0; }
     // Stacking: the order of the form list (never equal for two forms).
     static int CompareFormOrder(const Form* a, const Form* b);
     // Sorts the form list and lays the forms out from the given one up (all for null).
@@ -238,6 +240,8 @@ private:
     u8 stylusDown = 0;
     u8 quit = 0;
     u8 reordered = 0;
+    // Whether a modal form was open at the last sort: forms that yield to it then stand lower.
+    u8 modalOpen = 0;
     // Set when the platform had no event to give: headless runs end there.
     u8 starved = 0;
     Point pressPoint;

@@ -16,6 +16,16 @@ bool IsDockedForm(const Form& form)
     return form.Align() != alNone && form.Align() != alCenter;
 }
 
+// Twice the layer, so that a passive form yielding to an open modal form fits between the screens
+// and the dialogs.
+int LayerRank(const Form& form)
+{
+    const Application* application = Application::Current();
+    if (form.Layer() == FormLayer::Passive && form.YieldsToModal() && application && application->ModalOpen())
+        return 2 * int(FormLayer::Screen) + 1;
+    return 2 * int(form.Layer());
+}
+
 int CompareForms(const void* a, const void* b)
 {
     return Application::CompareFormOrder(*static_cast<Form* const*>(a), *static_cast<Form* const*>(b));
@@ -26,8 +36,10 @@ int Application::CompareFormOrder(const Form* a, const Form* b)
 {
     if (a == b)
         return 0;
-    if (a->Layer() != b->Layer())
-        return a->Layer() < b->Layer() ? -1 : 1;
+    const int rankA = LayerRank(*a);
+    const int rankB = LayerRank(*b);
+    if (rankA != rankB)
+        return rankA < rankB ? -1 : 1;
     const bool dockedA = IsDockedForm(*a);
     const bool dockedB = IsDockedForm(*b);
     if (dockedA != dockedB)
@@ -43,8 +55,13 @@ int Application::CompareFormOrder(const Form* a, const Form* b)
 
 void Application::ResortForms()
 {
+    modalOpen = 0;
     for (u16 i = 0; i < forms.Count(); ++i)
+    {
         forms.At(i)->SetSortKey(i);
+        if (forms.At(i)->IsModal() && forms.At(i)->IsOpen())
+            modalOpen = 1;
+    }
     if (forms.Count() > 1)
         std::qsort(forms.Items().Items(), forms.Count(), sizeof(void*), CompareForms);
 }

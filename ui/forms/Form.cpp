@@ -251,6 +251,14 @@ void Form::Hide()
             application->AddDirtyRect(area);
         if (application->pressedForm == this)
             application->pressedForm = nullptr;
+        if (modal && application->ModalOpen())
+        {
+            // Forms that yielded to modal forms may take their place above the dialogs again.
+            application->ResortForms();
+            for (Form* other : application->Forms())
+                if (other->YieldsToModal() && other->IsOpen())
+                    application->AddDirtyRect(other->ScreenRect());
+        }
         application->ComputeVisibleRegions();
         if (active)
             application->ActivateForm(nullptr);

@@ -103,6 +103,10 @@ public:
     bool IsModal() const { return modal != 0; }
     void SetModal(bool flag) { modal = flag ? 1 : 0; }
     FormLayer Layer() const { return layer; }
+    // A passive form that yields to modal dialogs: while one is open it stands beneath the
+    // dialogs (above the screens), so that it never covers the question being asked.
+    bool YieldsToModal() const { return yieldsToModal != 0; }
+    void SetYieldsToModal(bool flag) { yieldsToModal = flag ? 1 : 0; }
     void Activate();
 
     Style* GetStyle() const { return style; }
@@ -160,6 +164,7 @@ private:
     u8 open = 0;
     u8 active = 0;
     u8 modal = 0;
+    u8 yieldsToModal = 0;
     u8 holdCount = 1;
     u8 incomplete = 0;
     Style* style = nullptr;

@@ -5,6 +5,7 @@
 #include "ui/components/ComponentWatch.h"
 #include "ui/controls/ScrollBar.h"
 #include "ui/controls/ScrollFrame.h"
+#include "ui/events/KeyEvent.h"
 #include "ui/events/StylusEvent.h"
 #include "ui/looks/Look.h"
 #include "ui/menus/MenuSeparator.h"
@@ -14,6 +15,8 @@
 
 namespace
 {
+constexpr u32 EscapeKey = 27;
+
 i16 Clamp16(i32 value)
 {
     return value > 32767 ? i16(32767) : value < -32768 ? i16(-32768) : i16(value);
@@ -126,6 +129,14 @@ void PopupMenu::OnHide()
             open->Close();
     if (self)
         list.SetCurrent(nullptr);
+}
+
+bool PopupMenu::KeyDown(KeyEvent& event)
+{
+    if (event.Key() != EscapeKey)
+        return Form::KeyDown(event);
+    list.Close();
+    return true;
 }
 
 bool PopupMenu::StylusOutside(StylusEvent& event)

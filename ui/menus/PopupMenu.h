@@ -24,7 +24,7 @@
 // last.
 //
 // A press outside the popup closes it and passes on (unless outsideResult is set), except a press on
-// its owner item, which the item takes to toggle the submenu.
+// its owner item, which the item takes to toggle the submenu. Escape closes the whole chain.
 
 #include "ui/forms/Form.h"
 #include "ui/menus/PopupMenuList.h"
@@ -58,6 +58,9 @@ public:
     void OnHide() override;
     // See above.
     bool StylusOutside(StylusEvent& event) override;
+    // Escape closes the menu and every menu it was opened from, as it closes a dialog; other keys
+    // go to the form.
+    bool KeyDown(KeyEvent& event) override;
     // Called first by both show operations, so that a derived menu can fill or adjust itself.
     virtual void BeforeShow() {}
 

@@ -22,6 +22,8 @@
 #include "world/session/HallOfFame.h"
 #include "world/session/Session.h"
 
+#include <cstring>
+
 namespace
 {
 
@@ -74,27 +76,44 @@ bool GameLoader::MountArchives(Directory* programFolder)
 bool GameLoader::MountArchives(Directory* const* folders, u16 count)
 {
     root = nullptr;
+    refusal = "";
     FileList found;
     for (u16 i = 0; folders && i < count; i++)
         if (folders[i])
             folders[i]->FindFiles("*.wad", found, false);
     bool mounted = false;
+    bool requiredFound = requiredArchive == nullptr;
     archiveSet.BeginUpdate();
     for (FileEntry* file : found)
     {
+        // Warnings name the archive's own place, which the person who installed it can find.
+        String fullPath;
+        file->GetFullPath(fullPath);
         String path = PathOf(*file);
+        const char* place = fullPath.CStr() ? fullPath.CStr() : path.CStr();
+        const bool required = !requiredFound && file->GetDirectory() == folders[0] &&
+                              std::strcmp(file->GetName(), requiredArchive) == 0;
+        requiredFound = requiredFound || required;
         auto* archive = new WadFileSystem(file->OpenRead());
+        if (required && (!archive->Root() || !archive->IsComplete()))
+        {
+            refusal = place;
+            refusal.Append(archive->Root() ? ": the archive does not read whole"
+                                           : ": not a readable archive");
+            delete archive;
+            break;
+        }
         if (!archive->Root())
         {
-            Warn(path.CStr(), "not a readable archive; it is left out");
+            Warn(place, "not a readable archive; it is left out");
             delete archive;
             continue;
         }
         if (!archive->IsComplete())
-            Warn(path.CStr(), "the archive does not read whole; what could not be read is left out");
+            Warn(place, "the archive does not read whole; what could not be read is left out");
         if (!archives.Adopt(archive))
         {
-            Warn(path.CStr(), "no room to mount the archive");
+            Warn(place, "no room to mount the archive");
             continue;
         }
         archiveSet.AddMember(archive);
@@ -102,6 +121,16 @@ bool GameLoader::MountArchives(Directory* const* folders, u16 count)
         mounted = true;
     }
     archiveSet.EndUpdate();
+    if (!requiredFound && refusal.IsEmpty())
+    {
+        if (folders && count > 0 && folders[0])
+            folders[0]->GetFileSystem()->BuildPathIn(refusal, *folders[0], requiredArchive);
+        if (!refusal.CStr())
+            refusal = requiredArchive;
+        refusal.Append(" is missing");
+    }
+    if (!refusal.IsEmpty())
+        return false;
     if (mounted)
         root = archiveSet.Root();
     return root != nullptr;
@@ -132,9 +161,14 @@ void GameLoader::AddDocuments(Directory* folder)
     }
 }
 
-void GameLoader::LoadDocuments()
+void GameLoader::LoadDocuments(bool wide)
 {
-    AddDocuments(root ? root->FindFolder("Data", false) : nullptr);
+    if (!root)
+        return;
+    // Lookups by name take the first record found, so the wide records go in first.
+    if (Directory* folder = wide ? root->FindFolder("Wide", false) : nullptr)
+        AddDocuments(folder->FindFolder("Data", false));
+    AddDocuments(root->FindFolder("Data", false));
 }
 
 bool GameLoader::ApplyPreferences()

@@ -11,7 +11,10 @@
 //      into one union file tree in one update (the union decides which copy of a file wins).
 //      Without an archive the program has nothing to show and quits.
 //   2. LoadDocuments: every "*.dat" file below the top-level "Data" folder, all subfolders
-//      searched, parsed into the Library in the order found.
+//      searched, parsed into the Library in the order found. For a wide surface (one that shows
+//      the design size, 480 pixels or more on its shorter side) the documents below "Wide/Data"
+//      come first, so that their records (the wide archive's "Scale" and "FieldScale") are the
+//      ones found by name; on any other surface that folder is not read.
 //   3. ApplyPreferences: every record of type "Preferences" written into the installed preference
 //      store, then the "Design" ratio of the record "Scale" set as the Library's design ratio.
 //   4. CollectWorlds: one WorldInfo per "World.dat" below "Worlds"; a world's folder is the folder
@@ -36,6 +39,7 @@
 #include "foundation/containers/ObjectList.h"
 #include "foundation/containers/PointerArray.h"
 #include "foundation/files/UnionFileSystem.h"
+#include "foundation/text/String.h"
 #include "foundation/text/StringList.h"
 
 class Directory;
@@ -66,18 +70,24 @@ public:
 
     // Step 1. False when the folder holds no archive, or none that reads; the tree then has no root.
     bool MountArchives(Directory* programFolder);
-    // Step 1 over several folders, their archives merged in one update (a 480-wide device's
-    // archives in a folder of their own beside the program's, as the form viewer mounts them).
+    // Step 1 over several folders, their archives merged in one update (a test's or tool's own
+    // archives beside the build's).
     bool MountArchives(Directory* const* folders, u16 count);
     // The paths of the archives mounted by step 1, in the order found.
     const StringList& ArchivePaths() const { return archivePaths; }
+    // Before step 1: the archive of this file name must be in the first folder and read whole
+    // (the program's own, without which its screens have no records or texts). When it is missing
+    // or damaged, step 1 mounts nothing, warns of nothing and tells why in Refusal().
+    void RequireArchive(const char* fileName) { requiredArchive = fileName; }
+    // Empty unless step 1 refused the required archive: "PATH is missing" or "PATH: what".
+    const String& Refusal() const { return refusal; }
     // Instead of step 1: reads from a tree the caller keeps (a staged world, a test's memory tree).
     void UseFiles(Directory* root);
     // The root of the mounted archives (or of the tree in use); null before.
     Directory* Root() const { return root; }
 
     // Steps 2 and 3. ApplyPreferences is false when the "Scale" record's "Design" ratio is refused.
-    void LoadDocuments();
+    void LoadDocuments(bool wide = false);
     bool ApplyPreferences();
 
     // Step 4, and the worlds found.
@@ -98,7 +108,8 @@ public:
     // Step 7.
     void Localize();
 
-    // Steps 1 to 7 for the first world found: false when there is no archive or no world.
+    // Steps 1 to 7 for the first world found, for a surface that is not wide: false when there is
+    // no archive or no world.
     bool Load(Directory* programFolder, Directory* storage);
     // Steps 2 to 7 over a tree the caller keeps.
     bool LoadFrom(Directory* root, Directory* storage);
@@ -116,6 +127,8 @@ public:
 private:
     // Parses every "*.dat" below the folder into the Library; nothing for a null folder.
     void AddDocuments(Directory* folder);
+    // Whether the required archive is in the folder and reads whole; when not, sets the refusal.
+    bool CheckRequiredArchive(Directory* folder);
     void Warn(const char* path, const char* what);
 
     Library& library;
@@ -128,6 +141,8 @@ private:
     HallOfFame* hallOfFame = nullptr;
     StringList warnings;
     StringList archivePaths;
+    const char* requiredArchive = nullptr;
+    String refusal;
     PointerArray<Document> documents;
     StringList documentPaths;
 };

@@ -3,6 +3,7 @@
 // filled with the figures only while it is open.
 
 #include "app/GameApplication.h"
+#include "app/dialogs/MessageBox.h"
 #include "app/dialogs/SystemDialog.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
@@ -85,5 +86,36 @@ TEST(SystemDialogTest, ItIsMadeClosedAndFillsItsFiguresOnlyWhileOpen)
     ASSERT_TRUE(game.Play("+500 wait @Backdrop\n", error)) << error;
     EXPECT_EQ(Shown(*dialog, "TickLabel"), closed);
     EXPECT_EQ(SystemDialog::Current(), dialog) << "closed, it stays for the next time";
+    delete backdrop;
+}
+
+// The panel never hides a question: a modal dialog opened while it is open stands above it, so a
+// tap meant for the panel is covered; once the dialog is gone the panel floats above the backdrop
+// again, and a tap on it closes it.
+TEST(SystemDialogTest, ModalDialogsStandAboveItAndATapClosesIt)
+{
+    GameHarness game(Screen());
+    ASSERT_TRUE(game.IsRunning()) << game.Failure();
+    SystemDialog* dialog = SystemDialog::Current();
+    ASSERT_NE(dialog, nullptr);
+    Form* backdrop = game.App().CreateForm(*Library::Current()->FindNode("Backdrop"));
+    ASSERT_NE(backdrop, nullptr);
+    backdrop->Open();
+    GameScreens::Current()->OpenSystemDialog();
+    std::string error;
+    ASSERT_TRUE(game.Play("0 wait @Backdrop\n+30 wait @Backdrop\n", error)) << error;
+    const auto above = [&game](const Form* upper, const Form* lower)
+    { return game.App().Forms().IndexOf(upper) > game.App().Forms().IndexOf(lower); };
+    EXPECT_TRUE(above(dialog, backdrop));
+
+    EXPECT_FALSE(game.PlayDuring(
+        "+0 wait @MessageBox 1000\n+10 tap @SystemDialog\n",
+        [] { (void)MessageBox::Run("Title", "A question", nullptr, 1); }, error));
+    EXPECT_EQ(error, "line 2: SystemDialog is covered by MessageBox");
+    EXPECT_TRUE(dialog->IsOpen());
+    EXPECT_TRUE(above(dialog, backdrop)) << "above the backdrop again once the question is gone";
+
+    ASSERT_TRUE(game.Play("+0 tap @SystemDialog\n+400 wait @Backdrop\n", error)) << error;
+    EXPECT_FALSE(dialog->IsOpen()) << "a tap closes it";
     delete backdrop;
 }

@@ -451,22 +451,25 @@ TEST_F(MapScreenTest, TheTogglesKeepThePersonsLayout)
 
 // The preferences chosen from the game menu turn the display: the map screen closes and goes,
 // with the menu whose item was chosen, inside that item's action, and comes back from the
-// landscape layout, with its info frame and without a brief, at the person's turn.
+// landscape layout at the person's turn: the side frame beside the map, not above it.
 TEST_F(MapScreenTest, TurningTheDisplayFromTheMenuRebuildsTheScreen)
 {
     Start();
     MapScreen* before = MapScreen::Current();
     ASSERT_NE(before, nullptr);
-    EXPECT_EQ(before->InfoFrame(), nullptr);
+    EXPECT_EQ(before->SideFrame()->Align(), alTop);
     ASSERT_TRUE(Choose("Prefs", "+300 wait @MapScreen 1000\n"));
     MapScreen* after = MapScreen::Current();
     ASSERT_NE(after, nullptr);
-    EXPECT_NE(after->InfoFrame(), nullptr) << "the landscape layout";
-    EXPECT_EQ(after->BriefFrame(), nullptr);
+    EXPECT_EQ(after->SideFrame()->Align(), alRight) << "the landscape layout";
     EXPECT_TRUE(after->IsOpen());
     EXPECT_FALSE(after->IsOtherTurn());
-    EXPECT_TRUE(after->InfoFrame()->IsVisible());
+    EXPECT_TRUE(after->SideFrame()->IsVisible());
     EXPECT_TRUE(after->SummaryFrame()->IsVisible());
+    const Rect side = after->SideFrame()->ScreenRect();
+    const Rect view = after->View()->ScreenRect();
+    EXPECT_LE(view.Left() + view.Width(), side.Left()) << "the map left of the side frame";
+    EXPECT_LT(side.Top(), view.Top() + view.Height()) << "beside the map";
     EXPECT_EQ(ScreenCanvas::Current()->Orientation(), 1u);
 }
 

@@ -3,6 +3,7 @@
 // sides, and a start writes every choice before the game begins.
 
 #include "app/GameApplication.h"
+#include "app/NewGameChoice.h"
 #include "app/controls/CharacterCard.h"
 #include "app/controls/CharacterRollout.h"
 #include "app/controls/ListRollout.h"
@@ -119,8 +120,55 @@ TEST_F(NewGameMenuTest, NamesTheWorldDoesNotHoldLeaveTheCardsEmpty)
     EXPECT_EQ(menu->CharacterChoice()->GetCharacter(), nullptr);
     EXPECT_EQ(menu->MapChoice()->GetMap(), nullptr);
     EXPECT_FALSE(menu->MapControls()->IsVisible());
-    EXPECT_STREQ(menu->DifficultyList()->SelectedName(), "Squire") << "no item for the computer's level";
+    EXPECT_EQ(menu->DifficultyList()->SelectedName(), nullptr) << "no item for the computer's level";
     EXPECT_FALSE(menu->StartButton()->IsEnabled());
+}
+
+// The menu and a new game started from the command line (--new-game, which reads the same
+// preferences) refuse the same choices: where a name is not one to play, the menu leaves its card
+// or its difficulty unchosen and its start disabled, and the preference stays as it was.
+TEST_F(NewGameMenuTest, TheMenuAndTheCommandLineRefuseTheSamePreferences)
+{
+    const Preferences good = {{"GameType", "Single"},       {"Character", "Corvel.Ysolde"},
+                              {"Player1", "Corvel.Ysolde"}, {"Player2", "Brannock.Dunmor"},
+                              {"Map", "Fenreach"},          {"Difficulty", "Lord"}};
+    const struct
+    {
+        const char* what;
+        Preferences changed;
+        bool playable;
+    } cases[] = {
+        {"every choice playable", {}, true},
+        {"hotseat, two characters", {{"GameType", "Hotseat"}}, true},
+        {"a difficulty the world lacks", {{"Difficulty", "Emperor"}}, false},
+        {"the computers' own difficulty", {{"Difficulty", "CPU"}}, false},
+        {"a map the world lacks", {{"Map", "Atlantis"}}, false},
+        {"a character the world lacks", {{"Character", "Nowhere.Nobody"}}, false},
+        {"hotseat, a second player the world lacks",
+         {{"GameType", "Hotseat"}, {"Player2", "Nowhere.Nobody"}},
+         false},
+        {"hotseat, one character on both sides",
+         {{"GameType", "Hotseat"}, {"Player2", "Corvel.Ysolde"}},
+         false},
+    };
+    for (const auto& test : cases)
+    {
+        Preferences preferences = good;
+        for (const auto& [name, value] : test.changed)
+            for (auto& preference : preferences)
+                if (std::string(preference.first) == name)
+                    preference.second = value;
+        Open(preferences);
+        EXPECT_EQ(menu->StartButton()->IsEnabled(), test.playable) << test.what;
+        NewGameChoice choice;
+        EXPECT_EQ(choice.Read(*World::Current(), Settings::Current()), test.playable)
+            << test.what << ": " << choice.Why();
+        for (const auto& [name, value] : preferences)
+            EXPECT_EQ(Preference(name), value) << test.what << ": the menu keeps " << name;
+        screen = nullptr;
+        menu = nullptr;
+        game.reset();
+    }
 }
 
 // The start button: a map, a difficulty the world resolves and the character, or two different
@@ -178,12 +226,16 @@ TEST_F(NewGameMenuTest, OneCharacterCannotPlayBothSides)
 
     screen->SelectCharacter(menu->Player2()->Card());
     EXPECT_FALSE(menu->CanSelect(ysolde));
+    EXPECT_FALSE(ysoldeCard->IsEnabled()) << "the first player's character shows taken";
+    for (CharacterCard* card : selection->Cards())
+        EXPECT_TRUE(card == ysoldeCard || card->IsEnabled()) << card->Name();
     selection->SelectCharacter(static_cast<Component*>(ysoldeCard));
     EXPECT_EQ(menu->Player2()->GetCharacter(), nullptr);
     EXPECT_EQ(screen->CurrentFrame(), selection) << "a refused choice stays on the selection";
 
     screen->SelectCharacter(menu->Player1()->Card());
     EXPECT_TRUE(menu->CanSelect(ysolde));
+    EXPECT_TRUE(ysoldeCard->IsEnabled()) << "free again for the first player's own card";
     screen->SelectCharacter(menu->CharacterChoice()->Card());
     EXPECT_FALSE(menu->CanSelect(ysolde)) << "a hotseat game chooses only for the players";
 

@@ -170,7 +170,7 @@ private:
 
 GameHarness::GameHarness(const Setup& setup)
 {
-    if (setup.buildData && !folder.AddBuildArchives(setup.width >= 480, failure))
+    if (setup.buildData && !folder.AddBuildArchives(failure))
         return;
     if (!setup.files.empty())
         folder.AddArchive("Fixture.wad", setup.files);

@@ -48,10 +48,10 @@ class GameHarness
 public:
     struct Setup
     {
-        // The screen as the device's display has it; 480 wide stages the wide archive too.
+        // The screen as the device's display has it (480 wide: the wide archive's records apply).
         i16 width = 240;
         i16 height = 320;
-        // The build's archives (Marchfeud.wad, the worlds', Wide.wad for a wide screen).
+        // The build's archives (Marchfeud.wad, the worlds' and Wide.wad).
         bool buildData = true;
         // Fixture documents and files by archive path ("Data/Forms/Test.dat"), packed into one more
         // archive, "Fixture.wad", which the union tree merges over the build's.

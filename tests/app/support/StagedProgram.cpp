@@ -35,7 +35,7 @@ std::filesystem::path StagedProgram::BuildArchiveFolder()
     return MARCHFEUD_ARCHIVE_FOLDER;
 }
 
-bool StagedProgram::AddBuildArchives(bool wide, std::string& error)
+bool StagedProgram::AddBuildArchives(std::string& error)
 {
     std::vector<std::filesystem::path> archives;
     std::error_code failure;
@@ -47,8 +47,6 @@ bool StagedProgram::AddBuildArchives(bool wide, std::string& error)
         error = BuildArchiveFolder().string() + ": the build's archives are not there";
         return false;
     }
-    if (wide)
-        archives.push_back(BuildArchiveFolder() / "wide" / "Wide.wad");
     for (const std::filesystem::path& archive : archives)
         if (!LinkInto(archive, Path(), error))
             return false;

@@ -19,9 +19,10 @@ public:
 
     StagedProgram() = default;
 
-    // The build's archives (Marchfeud.wad and the worlds'), and with `wide` the wide screen's
-    // Wide.wad, linked into the folder; false with the reason when the build has not made them.
-    bool AddBuildArchives(bool wide, std::string& error);
+    // The build's archives (Marchfeud.wad, the worlds' and Wide.wad, as the build lays them out
+    // beside the program), linked into the folder; false with the reason when the build has not
+    // made them.
+    bool AddBuildArchives(std::string& error);
     // One archive of that name holding the files, each by its path below the archive's root
     // ("Data/Forms/Test.dat"); folders are made as the paths need them.
     void AddArchive(const std::string& name, const Files& files);

@@ -122,6 +122,11 @@ TEST(HostScript, ReadsInputsAndRefusesBadLinesByNumber)
         EXPECT_TRUE(script.Steps().empty());
     }
     EXPECT_FALSE(script.Parse(std::string(HostScript::MaxBytes + 1, '#'), 240, 320, error));
+
+    // A screen the program may turn takes points of either way round, and no others.
+    EXPECT_TRUE(script.Parse("10 tap 319 0\n+10 tap 0 319\n", 240, 320, error, true)) << error;
+    EXPECT_FALSE(script.Parse("10 tap 319 300\n", 240, 320, error, true));
+    EXPECT_EQ(error, "line 1: the point (319, 300) lies outside the 240 x 320 screen either way round");
 }
 
 TEST_F(HostScriptTest, EachInputIsPostedWhenItsTimeComes)
@@ -233,6 +238,8 @@ TEST(HostOptions, ReadsEveryOptionInBothForms)
     ASSERT_TRUE(defaults.Parse(1, bare, error));
     EXPECT_EQ(defaults.width, 240);
     EXPECT_EQ(defaults.height, 320);
+    EXPECT_FALSE(defaults.Sideways());
+    EXPECT_EQ(defaults.Layout(), HostDisplay::Layout::Portrait);
     EXPECT_EQ(defaults.zoom, 0);
     EXPECT_FALSE(defaults.headless || defaults.quitAfter || defaults.platformCheck || defaults.newGame);
     EXPECT_EQ(defaults.killAtFileCall, 0u);
@@ -247,6 +254,20 @@ TEST(HostOptions, ReadsEveryOptionInBothForms)
     EXPECT_FALSE(defaults.Parse(3, bareDot, error));
     const char* smallest[] = {"marchfeud", "--screen", "96x1024"};
     EXPECT_TRUE(defaults.Parse(3, smallest, error)) << error;
+
+    // A screen wider than high is a landscape device: its frame buffer is landscape unless the
+    // layout is given.
+    HostOptions landscape;
+    const char* wide[] = {"marchfeud", "--screen", "320x240"};
+    ASSERT_TRUE(landscape.Parse(3, wide, error)) << error;
+    EXPECT_TRUE(landscape.Sideways());
+    EXPECT_EQ(landscape.Layout(), HostDisplay::Layout::Landscape);
+    HostOptions given;
+    const char* portrait[] = {"marchfeud", "--screen", "640x480", "--memory-layout", "portrait"};
+    ASSERT_TRUE(given.Parse(5, portrait, error)) << error;
+    EXPECT_TRUE(given.Sideways());
+    EXPECT_EQ(given.Layout(), HostDisplay::Layout::Portrait);
+    EXPECT_EQ(options.Layout(), HostDisplay::Layout::LandscapeReversed);
     const struct
     {
         std::vector<const char*> argv;
@@ -261,6 +282,14 @@ TEST(HostOptions, ReadsEveryOptionInBothForms)
         {{"marchfeud", "--log="}, "--log needs a file name"},
         {{"marchfeud", "--new-game=yes"}, "--new-game takes no value"},
         {{"marchfeud", "--platform-checks"}, "unknown option \"--platform-checks\""},
+        {{"marchfeud", "--screen", "240x320", "--screen=480x640"}, "--screen is given twice"},
+        {{"marchfeud", "--zoom=2", "--headless", "--zoom", "2"}, "--zoom is given twice"},
+        {{"marchfeud", "--quit-after", "1", "--quit-after", "2"}, "--quit-after is given twice"},
+        {{"marchfeud", "--memory-layout", "portrait", "--memory-layout=landscape"},
+         "--memory-layout is given twice"},
+        {{"marchfeud", "--log", "a.log", "--log", "a.log"}, "--log is given twice"},
+        {{"marchfeud", "--screenshot=a.png", "--screenshot=b.png"}, "--screenshot is given twice"},
+        {{"marchfeud", "--script", "a.txt", "--headless", "--script", "b.txt"}, "--script is given twice"},
     };
     for (const auto& test : refused)
     {

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -135,6 +136,44 @@ TEST_F(SdlWindowTest, TheWindowIsTheScreenTimesTheZoomAndInputBecomesEvents)
     quit.type = SDL_QUIT;
     Push(quit);
     EXPECT_EQ(Next(system), "close");
+}
+
+// A landscape device held on its side: the device's own screen is 240 x 320, the window lies across
+// the desktop, its top-left corner the device's bottom-left, and the window's arrow keys press the
+// device's keys that point that way.
+TEST_F(SdlWindowTest, ADeviceHeldOnItsSideLiesAcrossTheWindowAndTakesInputTurned)
+{
+    SdlBackend::Options options;
+    options.zoom = 2;
+    options.audio = false;
+    options.sideways = true;
+    ASSERT_TRUE(StartBackend(options));
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 240) << "the device's own screen stands upright";
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 320);
+    CeSystem system(u"Marchfeud", nullptr);
+    ASSERT_NE(system.Window(), nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(static_cast<SDL_Window*>(system.Window()->native), &width, &height);
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
+
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 0, 0));
+    Push(Mouse(SDL_MOUSEMOTION, 639, 479));
+    Push(Mouse(SDL_MOUSEBUTTONUP, 2000, 20));
+    EXPECT_EQ(Next(system), "down 0,319");
+    EXPECT_EQ(Next(system), "move 239,0");
+    EXPECT_EQ(Next(system), "up 10,0");
+
+    const std::pair<SDL_Keycode, const char*> keys[] = {
+        {SDLK_UP, "keydown 37"},   {SDLK_RIGHT, "keydown 38"}, {SDLK_DOWN, "keydown 39"},
+        {SDLK_LEFT, "keydown 40"}, {SDLK_a, "keydown 65"},
+    };
+    for (const auto& [key, event] : keys)
+    {
+        Push(Key(SDL_KEYDOWN, key));
+        EXPECT_EQ(Next(system), event);
+    }
 }
 
 TEST_F(SdlWindowTest, InterruptAndTerminateAskTheProgramToClose)

@@ -235,11 +235,18 @@ TEST_F(CeDisplayTest, EveryScreenPixelShowsTheSurfacePixelItsPointMapsTo)
         bool lowRes;
     };
     const Case cases[] = {
-        {240, 320, Layout::Portrait, false},          {320, 240, Layout::Portrait, false},
-        {240, 320, Layout::Landscape, false},         {240, 320, Layout::LandscapeReversed, false},
-        {320, 240, Layout::LandscapeReversed, false}, {480, 640, Layout::Portrait, false},
-        {480, 640, Layout::Portrait, true},           {480, 480, Layout::Portrait, true},
+        {240, 320, Layout::Portrait, false},
+        {320, 240, Layout::Portrait, false},
+        {240, 320, Layout::Landscape, false},
+        {240, 320, Layout::LandscapeReversed, false},
+        {320, 240, Layout::LandscapeReversed, false},
+        {480, 640, Layout::Portrait, false},
+        {480, 640, Layout::Portrait, true},
+        {480, 480, Layout::Portrait, true},
         {480, 640, Layout::LandscapeReversed, true},
+        // Full size through a raw frame buffer laid out landscape, as GAPI's is.
+        {480, 640, Layout::Landscape, false},
+        {480, 640, Layout::LandscapeReversed, false},
     };
     for (const Case& test : cases)
     {
@@ -323,8 +330,12 @@ TEST_F(CeDisplayTest, WithoutAFrameBufferNothingIsDrawn)
          [](HostDisplay& d) { d.SetRawStrides(2, 1024); }},
         {"raw pixels of another size", 480, 640, Layout::Portrait,
          [](HostDisplay& d) { d.SetRawStrides(4, 1920); }},
-        // The raw buffer is portrait, the canvas would address it as landscape memory.
-        {"raw with a landscape layout", 480, 640, Layout::Landscape, [](HostDisplay&) {}},
+        // GAPI's buffer is landscape, the raw one says it is portrait: the canvas would address it
+        // as landscape memory.
+        {"raw portrait under a landscape GAPI", 480, 640, Layout::Landscape,
+         [](HostDisplay& d) { d.SetRawStrides(2, 960); }},
+        {"raw landscape under a portrait GAPI", 480, 640, Layout::Portrait,
+         [](HostDisplay& d) { d.SetRawStrides(1280, -2); }},
     };
     for (const Case& test : cases)
     {

@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -106,6 +108,22 @@ TEST_F(BattleviewTest, BadCommandLinesAreRefusedInOneLine)
     EXPECT_NE(help.out.find("usage: battleview"), std::string::npos);
     const ToolResult unreadable = View({"--script", Scratch("missing.script")});
     EXPECT_EQ(unreadable.status, 1) << unreadable.err;
+
+    // Without a display the window is refused in the tool's one line, whatever SDL would say of the
+    // environment.
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"})
+        if (const char* value = std::getenv(name))
+        {
+            kept.emplace_back(name, value);
+            unsetenv(name);
+        }
+    const ToolResult nowhere = View({});
+    for (const auto& [name, value] : kept)
+        setenv(name.c_str(), value.c_str(), 1);
+    EXPECT_EQ(nowhere.status, 1);
+    EXPECT_EQ(nowhere.err,
+              "battleview: there is no display to open a window on (--png FILE runs without a window)\n");
 }
 
 // The dump as the field turns: each view cell names the field cell the rotation puts there, every

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,18 +30,6 @@ struct Device
     // marchfeud-ce3 on a 480-wide screen: a half-size surface.
     bool halfSize;
 };
-
-// The program folder as the build makes it; on a 480-wide screen the wide archive too, from where
-// the build leaves it when it is not beside the program.
-std::vector<std::string> ProgramFolders(const Device& device)
-{
-    std::vector<std::string> folders = {MARCHFEUD_ARCHIVE_FOLDER};
-    const std::filesystem::path program(MARCHFEUD_ARCHIVE_FOLDER);
-    std::error_code failure;
-    if (device.width == 480 && !std::filesystem::exists(program / "Wide.wad", failure))
-        folders.push_back((program / "wide").string());
-    return folders;
-}
 
 // One form, shown over the game as formview shows it (a modal one without its loop), checked and
 // let go.
@@ -80,7 +67,8 @@ void Sweep(const Device& device)
                       device.halfSize);
     ASSERT_TRUE(viewer.IsOpen()) << viewer.Failure();
     std::string error;
-    ASSERT_TRUE(viewer.LoadProgram(ProgramFolders(device), error)) << error;
+    // The program folder as the build makes it, Wide.wad among its archives.
+    ASSERT_TRUE(viewer.LoadProgram({MARCHFEUD_ARCHIVE_FOLDER}, error)) << error;
     viewer.AddArchiveDocuments("Gallery");
     ASSERT_TRUE(viewer.StartGame("Fenreach", 1, 1, "", error)) << error;
     Form* screen = viewer.ShowForm("MapScreen");

@@ -4,6 +4,7 @@
 #include "tools/formview/FormViewer.h"
 #include "ui/app/Application.h"
 #include "ui/controls/Button.h"
+#include "ui/forms/Form.h"
 
 #include <gtest/gtest.h>
 
@@ -83,36 +84,72 @@ TEST_F(FormViewerTest, TimeBetweenStepsTicksTheApplicationOnTheVirtualClock)
     EXPECT_EQ(viewer.App().TickCount() - ticks, viewer.Clock() / 10);
 }
 
-// A script waits for a form to become active, and stops at the line whose target is missing or
-// hidden, or whose form never comes.
+// A script waits for a form to become active, and stops at the line whose target is missing,
+// hidden, disabled or covered by a modal form (a press there would be refused or swallowed), or
+// whose form never comes.
 TEST_F(FormViewerTest, WaitsForFormsAndStopsAtTargetsThatAreNotThere)
 {
     FormViewer viewer(240, 320, 0);
     Open(viewer);
     Play(viewer, "0 wait @Buttons 100\n");
-    ASSERT_NE(viewer.ShowForm("Notice"), nullptr);
+    Form* notice = viewer.ShowForm("Notice");
+    ASSERT_NE(notice, nullptr);
     Play(viewer, "0 wait @Notice\n+10 tap @Buttons.Toggle\n");
     const struct
     {
         const char* script;
+        bool modalNotice;
+        bool buttonsClosed;
         const char* failure;
     } cases[] = {
-        {"0 tap @Buttons.Nothing\n", "line 1: no component Buttons.Nothing is there"},
-        {"\n0 wait @Scrolling 200\n", "line 2: the form Scrolling was not active within 200 ms"},
-        {"0 down @Missing\n", "line 1: no component Missing is there"},
+        {"0 tap @Buttons.Nothing\n", false, false, "line 1: no component Buttons.Nothing is there"},
+        {"\n0 wait @Scrolling 200\n", false, false,
+         "line 2: the form Scrolling was not active within 200 ms"},
+        {"0 down @Missing\n", false, false, "line 1: no component Missing is there"},
+        {"0 tap @Buttons.Toggle\n+10 tap @Buttons.Disabled\n", false, false,
+         "line 2: Buttons.Disabled is disabled"},
+        {"0 down @Buttons.Disabled\n", false, false, "line 1: Buttons.Disabled is disabled"},
+        {"0 tap @Buttons.Toggle\n", true, false, "line 1: Buttons.Toggle is covered by Notice"},
+        {"0 tap @Buttons.Toggle\n", false, true, "line 1: Buttons.Toggle is hidden"},
     };
+    Form* buttons = viewer.App().FindForm("Buttons");
+    ASSERT_NE(buttons, nullptr);
     for (const auto& test : cases)
     {
+        // A tap activates its dialog, which rises to the top: the modal notice is raised over it.
+        notice->SetModal(test.modalNotice);
+        if (test.modalNotice)
+            notice->Activate();
+        if (test.buttonsClosed)
+            buttons->Hide();
         std::string error;
         EXPECT_FALSE(viewer.Play(test.script, error)) << test.script;
         EXPECT_EQ(error, test.failure) << test.script;
         EXPECT_EQ(viewer.Script().FailureCode(), 2) << test.script;
     }
-    // A closed form's components are hidden.
-    viewer.App().FindByPath("Buttons")->Hide();
-    std::string error;
-    EXPECT_FALSE(viewer.Play("0 tap @Buttons.Toggle\n", error));
-    EXPECT_EQ(error, "line 1: Buttons.Toggle is hidden");
+}
+
+// Forms of one name may be several, as each game screen has its own game menu: a path names the
+// one that is shown, wherever it stands among them.
+TEST_F(FormViewerTest, APathNamesTheShownFormOfItsName)
+{
+    FormViewer viewer(240, 320, 0);
+    Open(viewer);
+    Form* first = viewer.App().FindForm("Buttons");
+    ASSERT_NE(first, nullptr);
+    Form* second = viewer.ShowForm("Buttons");
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(first, second);
+    for (Form* shown : {first, second})
+    {
+        (shown == first ? second : first)->Hide();
+        shown->Show();
+        auto* toggle = dynamic_cast<Button*>(shown->FindComponent("Toggle"));
+        ASSERT_NE(toggle, nullptr);
+        const bool down = toggle->IsDown();
+        Play(viewer, "0 tap @Buttons.Toggle\n");
+        EXPECT_NE(toggle->IsDown(), down) << (shown == first ? "first" : "second");
+    }
 }
 
 // The viewer has no full-screen form below its dialogs, as the game has: what no form covers is

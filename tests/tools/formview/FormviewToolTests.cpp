@@ -118,16 +118,15 @@ TEST_F(FormviewToolTest, ShowsTheFormInAWindowWhereThereIsADisplay)
     EXPECT_NE(lines.find("ms: action Buttons.Close"), std::string::npos) << lines;
     EXPECT_NE(lines.find("ms: form closed Buttons"), std::string::npos) << lines;
 
-    // No display: neither X nor Wayland, and SDL left to choose.
-    const Result nowhere =
-        Formview(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ") +
-                     MARCHFEUD_FORMVIEW_TOOL + " " + buttons + " --form Buttons",
-                 folder, false);
+    // No display: neither X nor Wayland, and SDL left to choose. The one line is all there is, even
+    // where SDL would complain of the environment first.
+    const Result nowhere = Formview(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u "
+                                                "XDG_RUNTIME_DIR SDL_AUDIODRIVER=dummy ") +
+                                        MARCHFEUD_FORMVIEW_TOOL + " " + buttons + " --form Buttons",
+                                    folder, false);
     EXPECT_EQ(nowhere.code, 1);
-    EXPECT_NE(nowhere.output.find("formview: there is no display to open a window on (--headless --script "
-                                  "SCRIPT runs without a window)"),
-              std::string::npos)
-        << nowhere.output;
+    EXPECT_EQ(nowhere.output, "formview: there is no display to open a window on (--headless --script "
+                              "SCRIPT runs without a window)\n");
 }
 
 // --log writes the actions run among the steps, --trace prints the dirty areas and the copies.
@@ -253,4 +252,14 @@ TEST_F(FormviewToolTest, DumpsTheProjectionOfATradeAfterEachLine)
             .code,
         1);
     EXPECT_EQ(Formview("x.dat --rounds 2 --form TradeDialog", folder).code, 2);
+    // Rounds enough for the computers to defeat the person end the game before the person's turn:
+    // refused in one line.
+    const Result lost =
+        Formview("--game Fenreach --seed 1 --rounds 24 --form TradeDialog --headless --script " +
+                     (folder / "sell.txt").string(),
+                 folder);
+    EXPECT_EQ(lost.code, 1) << lost.output;
+    EXPECT_NE(lost.output.find("formview: the person's turn did not come: the game ended in round "),
+              std::string::npos)
+        << lost.output;
 }

@@ -234,8 +234,6 @@ TEST(GoldenTest, TheGalleryLooksAsCommitted)
         SCOPED_TRACE(golden.name);
         FormViewer viewer(golden.width, golden.height, golden.orientation);
         std::vector<std::string> folders = {MARCHFEUD_ARCHIVE_FOLDER};
-        if (golden.width == 480)
-            folders.push_back(std::string(MARCHFEUD_ARCHIVE_FOLDER) + "/wide");
         std::string error;
         ASSERT_TRUE(viewer.LoadProgram(folders, error)) << error;
         viewer.AddArchiveDocuments("Gallery");

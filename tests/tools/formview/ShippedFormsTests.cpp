@@ -20,28 +20,26 @@ struct Screen
     i16 width;
     i16 height;
     u32 orientation;
-    bool wide;
 };
 } // namespace
 
 // Every form record of the program's data, the world's and the gallery's, built, shown, painted,
 // closed and deleted on each screen (upright, turned, square and wide), as the game mounts the
-// archives.
+// archives: the build's folder, Wide.wad in it, whose records apply on the wide screen alone.
 TEST(ShippedFormsTest, EveryFormRecordBuildsWithoutWarningsOnEveryScreen)
 {
-    const Screen screens[] = {
-        {240, 320, 0, false}, {240, 320, 1, false}, {240, 240, 0, false}, {480, 640, 0, true}};
+    const Screen screens[] = {{240, 320, 0}, {240, 320, 1}, {240, 240, 0}, {480, 640, 0}};
     for (const Screen& screen : screens)
     {
         SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + " turned " +
                      std::to_string(screen.orientation));
         FormViewer viewer(screen.width, screen.height, screen.orientation);
         std::vector<std::string> folders = {MARCHFEUD_ARCHIVE_FOLDER};
-        if (screen.wide)
-            folders.push_back(std::string(MARCHFEUD_ARCHIVE_FOLDER) + "/wide");
         std::string error;
         ASSERT_TRUE(viewer.LoadProgram(folders, error)) << error;
         ASSERT_NE(viewer.Startup()->SystemStyle(), nullptr);
+        // The design size on the wide screen alone, halved elsewhere.
+        EXPECT_EQ(Library::Current()->Scale(100), screen.width == 480 ? 100 : 50);
         // The world's documents read their conditional lines on a square screen as square.
         ASSERT_NE(Settings::Current(), nullptr);
         EXPECT_EQ(Settings::Current()->GetBoolean("Square", false), screen.width == screen.height);

@@ -503,6 +503,7 @@ TEST(MapPlan, RefusesOutputNamesThatCollideOrHoldControlCharacters)
         {&MapPlan::landsFile, "Lands.out", "both called"},
         {&MapPlan::bitmapFile, "lands.OUT", "both called"},
         {&MapPlan::thumbFile, "Map.bmp", "both called"},
+        {&MapPlan::canvasFile, "map.BMP", "both called"},
         {&MapPlan::outlineFile, "Map.dat", "map's own document"},
         {&MapPlan::landsFile, "MAP.DAT", "map's own document"},
         {&MapPlan::bitmapFile, "Map\n.bmp", "control characters"},
@@ -601,4 +602,60 @@ TEST(MapGenerator, ALinkPlantedAtATemporaryNameIsNotFollowed)
         EXPECT_TRUE(
             std::filesystem::is_regular_file(std::filesystem::symlink_status(temp.Path() / "out" / name)))
             << name;
+}
+
+// Beyond the map picture the view tiles the map's background picture from the picture's corner:
+// every sea pixel along the picture's edge is the tile's pixel at that place, so the tile goes on
+// from the picture without a seam. The shipped maps keep their land off the edge, which is open
+// sea all round.
+TEST(MapGenerator, TheOpenSeaAlongThePicturesEdgeRepeatsTheBackgroundTile)
+{
+    const char* source = std::getenv("MARCHFEUD_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::vector<std::string> texts = {kSmallMap};
+    for (const char* map : {"Fenreach", "Sixfold"})
+    {
+        std::ifstream in(std::filesystem::path(source) / "data/world/Worlds/Thornmarch/Maps" / map /
+                             "Map.dat",
+                         std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        texts.push_back(text.str());
+    }
+    for (const std::string& text : texts)
+    {
+        MapPlan plan = Plan(text);
+        GeneratedMap map = Generate(plan);
+        SCOPED_TRACE(plan.id);
+        const Thumb picture = ReadThumb(BitmapBytes(map, plan, 1));
+        const Thumb tile = ReadThumb(SeaTileBytes(plan));
+        ASSERT_EQ(picture.width, map.width);
+        ASSERT_GT(tile.width, 0);
+        ASSERT_EQ(picture.palette, tile.palette) << "one palette";
+        int edge = 0, sea = 0;
+        auto check = [&](int x, int y)
+        {
+            ++edge;
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx)
+                    if (map.At(x + dx, y + dy) >= 0)
+                        return;
+            ++sea;
+            EXPECT_EQ(picture.At(x, y), tile.At(x % tile.width, y % tile.height)) << x << "," << y;
+        };
+        for (int x = 0; x < map.width; ++x)
+        {
+            check(x, 0);
+            check(x, map.height - 1);
+        }
+        for (int y = 1; y + 1 < map.height; ++y)
+        {
+            check(0, y);
+            check(map.width - 1, y);
+        }
+        if (plan.id != "Testmark")
+        {
+            EXPECT_EQ(sea, edge) << "land comes near the edge";
+        }
+    }
 }

@@ -387,3 +387,37 @@ TEST_F(PopupMenuTest, TheItemLookDrawsTheIconColumnTheSelectionAndTheSeparatorLi
     EXPECT_EQ(ui.screen.Pixel(x, 40), yellow);
     EXPECT_EQ(ui.screen.Pixel(x, 20), green);
 }
+
+// Escape closes the menu it reaches and every menu it was opened from; the key goes no further.
+// A menu opened again after a choice shows no item chosen: the choice's highlight is gone.
+TEST_F(PopupMenuTest, EscapeClosesTheChainAndAReopenedMenuShowsNoChoice)
+{
+    PopupMenu* menu = MakeMenu(Nested);
+    MenuItem* more = menu->List().Find("More");
+    MenuItem* open = menu->List().Find("Open");
+    menu->ShowAt(Point(0, 0));
+    ui.Update();
+    Tap(Middle(*more));
+    ASSERT_TRUE(more->Submenu()->IsOpen());
+    UiLog().clear();
+    ui.system.KeyDown(27).KeyUp(27);
+    ui.Run();
+    EXPECT_FALSE(more->Submenu()->IsOpen());
+    EXPECT_FALSE(menu->IsOpen());
+    EXPECT_EQ(menu->List().Current(), nullptr);
+
+    // The item's fill in the look's back colour shows a chosen item; the popup's own fill an idle one.
+    const u16 yellow = Color(248, 252, 0).ToRGB565();
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        menu->ShowAt(Point(0, 0));
+        ui.Update();
+        const Rect rect = open->ScreenRect();
+        const i16 x = i16(rect.Left() + rect.Width() - 3);
+        const i16 y = i16(rect.Top() + rect.Height() / 2);
+        EXPECT_NE(ui.screen.Pixel(x, y), yellow);
+        Tap(Middle(*open));
+        EXPECT_FALSE(menu->IsOpen());
+    }
+}

@@ -182,6 +182,30 @@ TEST(GameLoaderTest, ADocumentInTwoArchivesIsLoadedOnceFromTheOneThatWins)
     EXPECT_STREQ(data.GetLibrary().FindNode("Which")->GetText(0), "high");
 }
 
+// The wide archive lies beside the others at every size: its "Wide/Data" is read on a wide surface
+// alone, and before "Data", so that its records are the ones found by name (a "Scale" of its own in
+// a file whose name sorts after the shared one's); records of the shared documents it lacks stay.
+TEST(GameLoaderTest, TheWideDocumentsAreReadFirstOnAWideSurfaceAlone)
+{
+    ProgramFolder program;
+    program.AddArchive("Common.wad", CommonArchive);
+    program.AddArchive("Wide.wad", {{"Wide/Data/Zoom.dat", "Scale { Design (1, 1); }\nWideOnly (1);\n"}}, 9);
+    for (bool wide : {false, true})
+    {
+        SCOPED_TRACE(wide ? "wide" : "not wide");
+        GameData data;
+        GameLoader& loader = data.Loader();
+        ASSERT_TRUE(loader.MountArchives(program.Root()));
+        loader.LoadDocuments(wide);
+        EXPECT_TRUE(loader.ApplyPreferences());
+        EXPECT_EQ(data.GetLibrary().Scale(100), wide ? 100 : 75);
+        EXPECT_EQ(data.GetLibrary().FindNodeOrNull("WideOnly") != nullptr, wide);
+        EXPECT_NE(data.GetLibrary().FindNodeOrNull("Common", "Strings"), nullptr);
+        EXPECT_EQ(loader.DocumentCount(), wide ? 4 : 3);
+        EXPECT_STREQ(loader.DocumentPath(0), wide ? "/Wide/Data/Zoom.dat" : "/Data/Preferences.dat");
+    }
+}
+
 // A "World.dat" deep below "Worlds" belongs to the world whose folder lies directly below
 // "Worlds"; two of them in one world make two entries with the same folder. The worlds come in the
 // archive's (sorted) order.
