@@ -22,16 +22,16 @@ bool Shown(const Component& component, Rect& area)
     return form && form->IsOpen() && form->IsVisible() && component.IsVisible(true) && !area.IsEmpty();
 }
 
-// The shown modal form stacked above the form, which takes every press outside itself; null when
-// none is.
-const Form* ModalAbove(const Application& application, const Form& form)
+// The shown modal form stacked above the form that lies over the point, so that a press there
+// reaches the modal form instead; null when none does.
+const Form* ModalOver(const Application& application, const Form& form, const Point& point)
 {
     const PointerArray<Form>& forms = application.Forms();
     const i32 at = forms.IndexOf(&form);
     for (i32 i = i32(forms.Count()) - 1; i > at; --i)
     {
         const Form* above = forms.At(u16(i));
-        if (above->IsModal() && above->IsOpen() && above->IsVisible())
+        if (above->IsModal() && above->IsOpen() && above->IsVisible() && above->ScreenRect().Contains(point))
             return above;
     }
     return nullptr;
@@ -103,7 +103,8 @@ bool FormScriptResolver::Pressable(const std::string& target, std::string& why)
         why = target + " is disabled";
         return false;
     }
-    if (const Form* modal = ModalAbove(*Application::Current(), *component->GetForm()))
+    const Point middle(i16(area.Left() + area.Width() / 2), i16(area.Top() + area.Height() / 2));
+    if (const Form* modal = ModalOver(*Application::Current(), *component->GetForm(), middle))
     {
         why = target + " is covered by " + (modal->Name() ? modal->Name() : "a modal form");
         return false;

@@ -512,11 +512,14 @@ TEST_F(ProgramTest, AFolderWithoutItsArchivesOrAWorldEndsTheProgramWithAFailure)
         ToolOutcome outcome =
             RunTool((folder / "marchfeud").string().c_str(), scratch, {"--headless", "--quit-after", "1"});
         EXPECT_EQ(outcome.exitCode, test.exitCode) << test.what << outcome.error;
+        // The path as the device's file layer writes it, with its separators.
+        std::string place = folder.string() + test.error;
+        std::replace(place.begin(), place.end(), '/', '\\');
         const std::string line =
-            test.error[0] ? "marchfeud: " + std::string(test.exitCode ? "the game stops: " : "") +
-                                folder.string() + test.error + "\n"
-                          : "marchfeud: the game stops: there is no world in the archives (no \"World.dat\" "
-                            "below \"Worlds\")\n";
+            test.error[0]
+                ? "marchfeud: " + std::string(test.exitCode ? "the game stops: " : "") + place + "\n"
+                : "marchfeud: the game stops: there is no world in the archives (no \"World.dat\" "
+                  "below \"Worlds\")\n";
         EXPECT_EQ(outcome.error, line) << test.what;
     }
 }

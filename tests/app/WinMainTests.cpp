@@ -64,7 +64,7 @@ TEST_F(WinMainTest, ASecondStartBringsTheRunningOneForwardAndEnds)
     EXPECT_TRUE(host.Messages().empty());
 }
 
-TEST_F(WinMainTest, WithoutArchivesTheGameEndsSilentlyAfterItsFirstEvent)
+TEST_F(WinMainTest, WithoutArchivesTheGameEndsAfterItsFirstEventNamingItsArchive)
 {
     TempFolder folder;
     host.SetModulePath(folder / "marchfeud");
@@ -74,10 +74,13 @@ TEST_F(WinMainTest, WithoutArchivesTheGameEndsSilentlyAfterItsFirstEvent)
         std::u16string line = words;
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
-        // Silent, yet the exit code tells the caller nothing was played.
+        // One line names the program's own archive, and the exit code tells the caller nothing
+        // was played.
         EXPECT_EQ(WinMain(nullptr, nullptr, line.data(), SW_SHOW), 1);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        const std::string error = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(error.find('\n'), error.size() - 1) << error;
+        EXPECT_NE(error.find("Marchfeud.wad is missing"), std::string::npos) << error;
         EXPECT_TRUE(host.Messages().empty());
         EXPECT_EQ(host.MainWindow(), nullptr);
         EXPECT_FALSE(host.Display().IsOpen());

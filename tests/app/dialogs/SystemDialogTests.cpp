@@ -108,6 +108,10 @@ TEST(SystemDialogTest, ModalDialogsStandAboveItAndATapClosesIt)
     { return game.App().Forms().IndexOf(upper) > game.App().Forms().IndexOf(lower); };
     EXPECT_TRUE(above(dialog, backdrop));
 
+    // In the middle of the screen, where the question's box comes.
+    const Size screen = game.App().ScreenSize();
+    dialog->SetPosition(
+        Point(i16((screen.width - dialog->Width()) / 2), i16((screen.height - dialog->Height()) / 2)));
     EXPECT_FALSE(game.PlayDuring(
         "+0 wait @MessageBox 1000\n+10 tap @SystemDialog\n",
         [] { (void)MessageBox::Run("Title", "A question", nullptr, 1); }, error));

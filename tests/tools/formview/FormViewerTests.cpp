@@ -116,10 +116,15 @@ TEST_F(FormViewerTest, WaitsForFormsAndStopsAtTargetsThatAreNotThere)
     ASSERT_NE(buttons, nullptr);
     for (const auto& test : cases)
     {
-        // A tap activates its dialog, which rises to the top: the modal notice is raised over it.
+        // A tap activates its dialog, which rises to the top: the modal notice is raised over it,
+        // its corner on the toggle's.
         notice->SetModal(test.modalNotice);
         if (test.modalNotice)
+        {
+            const Rect toggle = buttons->FindComponent("Toggle")->ScreenRect();
+            notice->SetPosition(Point(toggle.Left(), toggle.Top()));
             notice->Activate();
+        }
         if (test.buttonsClosed)
             buttons->Hide();
         std::string error;
