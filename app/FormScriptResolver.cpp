@@ -1,5 +1,7 @@
 #include "app/FormScriptResolver.h"
 
+#include "app/FitCheck.h"
+
 #include "foundation/geometry/Point.h"
 #include "foundation/geometry/Rect.h"
 #include "media/canvas/ScreenCanvas.h"
@@ -89,4 +91,10 @@ bool FormScriptResolver::Capture(std::vector<std::uint16_t>& pixels, int& width,
                     *screen->PixelAddress(static_cast<i16>(column), static_cast<i16>(row));
     screen->Unlock();
     return true;
+}
+
+void FormScriptResolver::CheckFit(std::vector<std::string>& failures)
+{
+    for (const FitCheck::Failure& failure : FitCheck::CheckShown())
+        failures.push_back(failure.Line());
 }

@@ -5,7 +5,8 @@
 // of its visible part; it must be shown (its form open, it and its ancestors visible) and not
 // wholly clipped away. A form is active when the Application says it is. Script points are the
 // screen canvas's (turned with it, halved with a half-size display) and reach the window through
-// the inverse of the canvas's own point mapping; a picture of the screen is the canvas's pixels.
+// the inverse of the canvas's own point mapping; a picture of the screen is the canvas's pixels,
+// and the fit check at a picture is FitCheck over the forms shown.
 //
 // The programs and the form viewer install one (see Hook); the game derives from it to name more
 // kinds of target ("land:ID") and hands the rest to Locate here.
@@ -20,4 +21,6 @@ public:
     bool ScreenSize(int& width, int& height) override;
     void ToWindow(int& x, int& y) override;
     bool Capture(std::vector<std::uint16_t>& pixels, int& width, int& height) override;
+    // The fit check (FitCheck) over the visible forms: "KEY  (DETAIL)" a failure.
+    void CheckFit(std::vector<std::string>& failures) override;
 };

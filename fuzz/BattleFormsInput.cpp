@@ -7,7 +7,9 @@
 // attack runs. Once they are spent, a bound stops the attack: the person's side gives up, so that
 // a battle still going ends on its next tick, and every modal window left open closes. Nothing may
 // crash or read freed memory; afterwards the battle and its field are gone and no loop of a window
-// runs; once the application is gone the framework heap is back where it started.
+// runs; the game ends without persistent objects left (it is started once and restored for every
+// input, RunningGame.h), and once an application is gone the framework heap is back where it
+// started.
 //
 // Bytes: the first chooses the person's "QuickBattle" option (the battle dialog or the battle
 // screen first) and the garrison's size; then three an event: the kind, then the button, the point
@@ -19,6 +21,7 @@
 #include "battle/field/BattleMap.h"
 #include "battle/units/BattleSide.h"
 #include "foundation/memory/MallocHeap.h"
+#include "fuzz/RunningGame.h"
 #include "platform/host/HostService.h"
 #include "platform/host/ScriptResolver.h"
 #include "platform/host/WinWindows.h"
@@ -216,17 +219,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // The framework's containers allocate from the current heap, as on the device.
     static MallocHeap heap;
-    const u32 startBlocks = heap.LiveBlocks();
-    const u32 startBytes = heap.BytesInUse();
+    static RunningGame running(
+        []
+        {
+            GameHarness::Setup setup;
+            setup.width = Width;
+            setup.height = Height;
+            setup.options.newGame = true;
+            setup.files = {{"Data/BattleFormsInput.dat", NewGamePreferences{}.Record("BattleFormsInput")}};
+            return setup;
+        }());
     {
-        GameHarness::Setup setup;
-        setup.width = Width;
-        setup.height = Height;
-        setup.options.newGame = true;
-        setup.files = {{"Data/BattleFormsInput.dat", NewGamePreferences{}.Record("BattleFormsInput")}};
-        GameHarness game(setup);
-        if (!game.IsRunning())
-            std::abort();
+        GameHarness& game = running.Start();
         Session* session = Session::Current();
         Player* person = session ? session->GetCurrentPlayer() : nullptr;
         Land* target = person ? FreeNeighbour(*person) : nullptr;
@@ -255,8 +259,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         if (game.App().RunDepth() != 0)
             std::abort();
+        running.Finish();
     }
-    if (heap.LiveBlocks() != startBlocks || heap.BytesInUse() != startBytes)
-        std::abort();
     return 0;
 }

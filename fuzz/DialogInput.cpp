@@ -6,9 +6,10 @@
 // the people and troops, and each good between the treasury and the market, must add up as before,
 // and the person must be what the dialog showed the acceptance would make: the treasury it showed
 // as remaining or projected, the troops it ordered or split, the market it projected. Nothing may
-// crash or read freed memory, and once the game is gone the framework heap is back where it
-// started. The rest of the input plays on the map screen, where it may attack: a battle or a window
-// it leaves ends a few seconds after it, the game a minute after it (GameHarness::FuzzBound).
+// crash or read freed memory, and the game ends without persistent objects left (it is started once
+// and restored for every input, RunningGame.h). The rest of the input plays on the map screen, where it may
+// attack: a battle or a window it leaves ends a few seconds after it, the game a minute after it
+// (GameHarness::FuzzBound).
 
 #include "app/GameApplication.h"
 #include "app/controls/TransferControl.h"
@@ -16,10 +17,13 @@
 #include "app/dialogs/ScoutDialog.h"
 #include "app/dialogs/TradeDialog.h"
 #include "app/dialogs/TransferDialog.h"
+#include "app/screens/MapScreen.h"
 #include "foundation/RunLog.h"
 #include "foundation/memory/MallocHeap.h"
 #include "foundation/text/String.h"
+#include "fuzz/RunningGame.h"
 #include "tests/app/support/DialogGame.h"
+#include "tests/app/support/NewGamePreferences.h"
 #include "ui/forms/Form.h"
 #include "world/economy/Market.h"
 #include "world/map/Land.h"
@@ -140,15 +144,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // The framework's containers allocate from the current heap, as on the device.
     static MallocHeap heap;
-    const u32 startBlocks = heap.LiveBlocks();
-    const u32 startBytes = heap.BytesInUse();
+    static RunningGame running(
+        []
+        {
+            GameHarness::Setup setup;
+            setup.options.newGame = true;
+            setup.files = {{"Data/DialogInput.dat", NewGamePreferences{}.Record("DialogInput")}};
+            setup.grace = GameHarness::FuzzGrace;
+            setup.bound = GameHarness::FuzzBound;
+            return setup;
+        }());
     Log log;
     {
-        DialogGame::Setup setup;
-        setup.grace = GameHarness::FuzzGrace;
-        setup.bound = GameHarness::FuzzBound;
-        DialogGame game(setup);
-        if (!game.IsRunning())
+        GameHarness& game = running.Start();
+        if (!MapScreen::Current() || !DialogGame::Current() || !DialogGame::Current()->IsHuman())
             std::abort();
         Player* person = DialogGame::Current();
         const char* dialog = Dialogs[data[0] % DialogCount];
@@ -201,11 +210,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Army campaign = person->GetCampaign();
         const Army recruits = home.GetRecruits();
         std::string error;
-        (void)game.Harness().PlayDuring(
+        (void)game.PlayDuring(
             script,
             [&]
             {
-                Form* form = game.Harness().Game().Forms().ShowForm(dialog);
+                Form* form = game.Game().Forms().ShowForm(dialog);
                 if (auto* scout = dynamic_cast<ScoutDialog*>(form))
                     scout->Run();
                 else if (form)
@@ -241,8 +250,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort(); // people or troops were lost or made
         if (!outcome.projected)
             std::abort(); // the acceptance did something else than the dialog showed
+        running.Finish();
     }
-    if (heap.LiveBlocks() != startBlocks || heap.BytesInUse() != startBytes)
-        std::abort(); // the game left blocks of the framework heap behind
     return 0;
 }

@@ -1,17 +1,20 @@
 // Stylus, key, character and tick events over the start screen of the whole game: the built
 // archives staged as the program's folder, the game application on the headless host with a fresh
-// configuration, input played as the program plays a script. The events reach the main menu, its
+// configuration, started once and found on its start screen again by every input (RunningGame.h),
+// input played as the program plays a script. The events reach the main menu, its
 // pages, the new-game menus with their rollouts, cards, lists and numbers, and the start of a game,
 // which may follow on the map screen, where it may attack: a battle or a window the input leaves
 // ends a few seconds after it, the game a minute after it (GameHarness::FuzzBound). Nothing may
-// crash or read freed memory, every run ends at depth 0 with no action call left pending, and once
-// the application is gone the framework heap is back where it started.
+// crash or read freed memory, every run ends at depth 0 with no action call left pending, every game
+// ends without persistent objects left, and once an application is gone the framework heap is back
+// where it started.
 //
 // Bytes, four an event: the kind (tap, down, move, up, key, character, or a pause of up to a
 // second before the next), then the point across the screen (or the key's code, or the character),
 // each event 50 ms after the one before.
 
 #include "foundation/memory/MallocHeap.h"
+#include "fuzz/RunningGame.h"
 #include "tests/app/support/GameHarness.h"
 #include "ui/app/Application.h"
 
@@ -68,30 +71,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // The framework's containers allocate from the current heap, as on the device.
     static MallocHeap heap;
-    const u32 startBlocks = heap.LiveBlocks();
-    const u32 startBytes = heap.BytesInUse();
-    {
-        GameHarness::Setup setup;
-        setup.width = Width;
-        setup.height = Height;
-        setup.grace = GameHarness::FuzzGrace;
-        setup.bound = GameHarness::FuzzBound;
-        // A lord and a map already chosen, so that a game is two taps away.
-        setup.files = {{"Data/FrontEndInput.dat",
-                        "FrontEndInput : Preferences { Character : String(\"Brannock.Ferra\"); "
-                        "Map : String(\"Fenreach\"); GameType : String(\"Single\"); "
-                        "PlayersNumber : Integer(2); }\n"}};
-        GameHarness game(setup);
-        if (!game.IsRunning())
-            std::abort();
-        // A step may fail (the program asked to close by a button): the run ends there, as the
-        // program's would.
-        std::string error;
-        (void)game.Play(Script(data, size), error);
-        if (game.App().RunDepth() != 0 || game.App().PendingCallCount() != 0)
-            std::abort();
-    }
-    if (heap.LiveBlocks() != startBlocks || heap.BytesInUse() != startBytes)
+    static RunningGame running(
+        []
+        {
+            GameHarness::Setup setup;
+            setup.width = Width;
+            setup.height = Height;
+            setup.grace = GameHarness::FuzzGrace;
+            setup.bound = GameHarness::FuzzBound;
+            // A lord and a map already chosen, so that a game is two taps away.
+            setup.files = {{"Data/FrontEndInput.dat",
+                            "FrontEndInput : Preferences { Character : String(\"Brannock.Ferra\"); "
+                            "Map : String(\"Fenreach\"); GameType : String(\"Single\"); "
+                            "PlayersNumber : Integer(2); }\n"}};
+            return setup;
+        }());
+    GameHarness& game = running.Start();
+    // A step may fail (the program asked to close by a button): the run ends there, as the
+    // program's would.
+    std::string error;
+    (void)game.Play(Script(data, size), error);
+    if (game.App().RunDepth() != 0 || game.App().PendingCallCount() != 0)
         std::abort();
+    running.Finish();
     return 0;
 }

@@ -24,6 +24,7 @@
 #include "world/military/Army.h"
 #include "world/players/LandIntel.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -67,10 +68,12 @@ void Check(UiHarness& ui, Form& host, const char* record, Show show, i16 rowHeig
     ui.Update();
     if (panel->Height() != rowHeight)
         std::abort();
-    for (i16 y = 0; y < 320; ++y)
-        for (i16 x = 0; x < 240; ++x)
-            if ((x >= panel->Width() || y >= panel->Height()) && ui.screen.Pixel(x, y) != Ground)
-                std::abort();
+    // Right of the panel, and below it.
+    const i16 width = std::clamp<i16>(panel->Width(), 0, 240);
+    const i16 height = std::clamp<i16>(panel->Height(), 0, 320);
+    if (!ui.screen.IsFilled(Rect(width, 0, i16(240 - width), 320), Ground) ||
+        !ui.screen.IsFilled(Rect(0, height, width, i16(320 - height)), Ground))
+        std::abort();
     delete panel;
     ui.Update();
 }

@@ -1,16 +1,17 @@
 // Random taps, presses, keys and waits of 0 to 510 ms over a new game on Fenreach of a person
 // against three computers, played by the whole game application on the headless host over the
-// build's archives: taps anywhere, on the map screen's buttons and bars, on the lands and on the
-// message box's answers, each step played on its own (a step whose target is hidden is skipped).
-// Once the steps are played out the game may go on by itself for a bounded game time: a battle
-// still fighting or waiting for its start ends a few seconds later as the person's retreat ends it,
-// a window left open closes, and a minute after the last step the application quits, so that every
-// input ends in bounded time and replays alike.
-// Afterwards the run's log must show one end for every turn start before the next start, and a save
-// after each person's turn start; nothing may crash, leak or read freed memory.
+// build's archives, started once and restored for every input (RunningGame.h): taps anywhere, on the map
+// screen's buttons and bars, on the lands and on the message box's answers, each step played on its own (a
+// step whose target is hidden is skipped). Once the steps are played out the game may go on by itself for a
+// bounded game time: a battle still fighting or waiting for its start ends a few seconds later as the
+// person's retreat ends it, a window left open closes, and a minute after the last step the application
+// quits, so that every input ends in bounded time and replays alike. Afterwards the run's log must show one
+// end for every turn start before the next start, and a save after each person's turn start; nothing may
+// crash, leak or read freed memory.
 
 #include "foundation/RunLog.h"
 #include "foundation/memory/MallocHeap.h"
+#include "fuzz/RunningGame.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/NewGamePreferences.h"
 #include "world/map/Land.h"
@@ -83,6 +84,8 @@ void CheckLog(const std::vector<std::string>& lines, const std::set<std::string>
 {
     bool open = false;
     bool awaitingSave = false;
+    // A restored game starts again the turn it was saved in, which its save already holds.
+    bool resumed = false;
     for (const std::string& line : lines)
     {
         // A game that ends or starts afresh closes what was open.
@@ -90,6 +93,7 @@ void CheckLog(const std::vector<std::string>& lines, const std::set<std::string>
         {
             open = false;
             awaitingSave = false;
+            resumed = line.rfind("session: restored", 0) == 0;
             continue;
         }
         if (line.find("session file: rename Thornmarch.rdy Thornmarch.sav: done") != std::string::npos)
@@ -103,7 +107,8 @@ void CheckLog(const std::vector<std::string>& lines, const std::set<std::string>
         if (starts == open)
             std::abort(); // two starts without an end, or an end without a start
         open = starts;
-        awaitingSave = starts && humans.count(name) != 0;
+        awaitingSave = starts && humans.count(name) != 0 && !resumed;
+        resumed = false;
     }
 }
 } // namespace
@@ -114,17 +119,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // The framework's containers allocate from the current heap, as on the device.
     static MallocHeap heap;
+    // Made before the game, whose start the first input's log holds.
     Log log;
+    static RunningGame running(
+        []
+        {
+            GameHarness::Setup setup;
+            setup.options.newGame = true;
+            setup.files = {
+                {"Data/MapScreenSession.dat", NewGamePreferences{true}.Record("MapScreenSession")}};
+            setup.grace = GameHarness::FuzzGrace;
+            setup.bound = GameHarness::FuzzBound;
+            return setup;
+        }());
     std::set<std::string> humans;
     {
-        GameHarness::Setup setup;
-        setup.options.newGame = true;
-        setup.files = {{"Data/MapScreenSession.dat", NewGamePreferences{true}.Record("MapScreenSession")}};
-        setup.grace = GameHarness::FuzzGrace;
-        setup.bound = GameHarness::FuzzBound;
-        GameHarness game(setup);
-        if (!game.IsRunning())
-            std::abort();
+        GameHarness& game = running.Start();
         AddHumans(humans);
         // The steps, each after its wait; the lands are those of the game as it starts.
         std::vector<std::string> lines;
@@ -184,6 +194,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             AddHumans(humans);
         }
         AddHumans(humans);
+        running.Finish();
     }
     CheckLog(log.lines, humans);
     return 0;

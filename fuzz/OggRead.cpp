@@ -3,6 +3,11 @@
 // a valid file may well decode to more than the fuzzer should wait for. The mutator knows the pages
 // and packets and mends the page CRCs (see OggPages.h), so that mutations reach the decoder and our
 // handling of damaged streams.
+//
+// Built with OGG_READ_PLANTED_LEAK (the target OggReadPlantedLeak, which scripts/fuzz.sh runs on the
+// seeds and expects to fail), each input also opens and reads a decoder that is never cleared, as a
+// stream whose destructor forgot ov_clear would leave it: the blocks the library then still holds
+// must fail the input.
 
 #include "foundation/memory/DataBlock.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
@@ -15,11 +20,49 @@
 #include <cstdint>
 #include <cstdlib>
 
+#ifdef OGG_READ_PLANTED_LEAK
+#include <tremor/ivorbisfile.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+struct Source
+{
+    const uint8_t* data;
+    size_t size;
+    size_t at;
+};
+
+size_t ReadSource(void* out, size_t size, size_t count, void* source)
+{
+    Source& from = *static_cast<Source*>(source);
+    const size_t bytes = std::min(size * count, from.size - from.at);
+    std::memcpy(out, from.data + from.at, bytes);
+    from.at += bytes;
+    return size == 0 ? 0 : bytes / size;
+}
+
+void OpenWithoutClear(const uint8_t* data, size_t size)
+{
+    Source source = {data, size, 0};
+    OggVorbis_File decoder;
+    const ov_callbacks callbacks = {ReadSource, nullptr, nullptr, nullptr};
+    if (ov_open_callbacks(&source, &decoder, nullptr, 0, callbacks) != 0)
+        return;
+    char pcm[4096];
+    int section = 0;
+    (void)ov_read(&decoder, pcm, sizeof pcm, &section);
+}
+} // namespace
+#endif
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static MallocHeap heap;
     static uint8_t buffer[17640];
-    // The decoder loses a list of stream serial numbers on some damaged files; it is freed below.
+    // The decoder loses its list of stream serial numbers on some damaged files; it is freed below.
     static const bool watching = LibraryBlocks::Watch({"libvorbisidec", "libogg"});
     if (!watching)
         std::abort();
@@ -52,8 +95,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         delete first;
         delete second;
+#ifdef OGG_READ_PLANTED_LEAK
+        OpenWithoutClear(data, size);
+#endif
     }
-    (void)LibraryBlocks::FreeHeld();
+    (void)LibraryBlocks::FreeLost({"_add_serialno"});
     if (heap.LiveBlocks() != 0)
         std::abort();
     return 0;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang (those alone: no tool, program or data archive) and runs
-# each for a few seconds on its seed corpus.
+# Builds the libFuzzer targets with clang and runs each for a few seconds on its seed corpus. Beside
+# the targets the build makes only what they need: the data archives, and the tools that make them,
+# for the targets that play the whole game; no program and no other tool. First it checks that a
+# leak of ours through a decoder library fails its target (OggReadPlantedLeak).
 # Usage: scripts/fuzz.sh [SECONDS_PER_TARGET]
 #        scripts/fuzz.sh --budget SECONDS   the whole pass's seconds, the targets' start and end
 #                                           included, shared out among the targets (at least 2 each)
@@ -39,7 +41,7 @@ if [ -f "$root/build-fuzz/CMakeCache.txt" ]; then
     grep -q "^PNG_LIBRARY_RELEASE:FILEPATH=$root/build-fuzz/libraries/prefix/" "$root/build-fuzz/CMakeCache.txt" && uses_copies=1
     [ "$uses_copies" = "$instrumented" ] || rm "$root/build-fuzz/CMakeCache.txt"
 fi
-CC=clang CXX=clang++ BUILD_TYPE=RelWithDebInfo TARGETS="${names[*]}" "$root/scripts/build.sh" "$root/build-fuzz" \
+CC=clang CXX=clang++ BUILD_TYPE=RelWithDebInfo TARGETS="${names[*]} OggReadPlantedLeak" "$root/scripts/build.sh" "$root/build-fuzz" \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_PREFIX_PATH="$libraries" \
     -DMARCHFEUD_FUZZ=ON -DMARCHFEUD_TESTS=OFF -DMARCHFEUD_BENCH=OFF
 linked="$(ldd "$root/build-fuzz/fuzz/OggRead" "$root/build-fuzz/fuzz/PngRead")"
@@ -58,6 +60,18 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # game every input touching fresh pages all the time (a third of the game console target's time).
 export ASAN_OPTIONS="quarantine_size_mb=64"
 unset LSAN_OPTIONS
+# OggRead frees the blocks its decoder is known to lose; the same target with a decoder our code
+# never closes must still fail on the seeds, or that freeing hides our leaks.
+planted="$(mktemp)"
+if "$root/build-fuzz/fuzz/OggReadPlantedLeak" -runs=0 "$root/fuzz/corpus/OggRead" >"$planted" 2>&1 ||
+    ! grep -q "LibraryBlocks: a block" "$planted"; then
+    tail -n 30 "$planted"
+    echo "OggRead's leak check missed a decoder that was never closed"
+    rm -f "$planted"
+    exit 1
+fi
+rm -f "$planted"
+echo "the planted leak fails OggRead's leak check"
 count=0
 over=0
 started=$SECONDS

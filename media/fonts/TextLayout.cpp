@@ -4,6 +4,7 @@
 #include "media/canvas/Canvas.h"
 #include "media/color/Color.h"
 #include "media/fonts/Font.h"
+#include "media/fonts/TextInkWatch.h"
 #include "media/graphics/GraphicsManager.h"
 
 namespace
@@ -74,6 +75,17 @@ void Underline(Canvas& canvas, const Font& font, i16 x, i16 length, i16 top)
                 canvas.PutPixel(px, y);
     }
 }
+
+// Where a line of that width starts in the rectangle.
+i16 LineStart(const Rect& rect, i16 width, TextAlignment alignment)
+{
+    if (alignment == taRight)
+        return i16(rect.Left() + rect.Width() - width);
+    if (alignment == taCenter)
+        return i16(rect.Left() + (rect.Width() - width) / 2);
+    return rect.Left();
+}
+
 } // namespace
 
 void DrawTextLine(Font& font, const char* line, const char* end, i16 width, const Rect& rect, i16 top,
@@ -82,11 +94,7 @@ void DrawTextLine(Font& font, const char* line, const char* end, i16 width, cons
     Canvas* canvas = Canvas::Current();
     if (!canvas)
         return;
-    i16 x = rect.Left();
-    if (alignment == taRight)
-        x = i16(rect.Left() + rect.Width() - width);
-    else if (alignment == taCenter)
-        x = i16(rect.Left() + (rect.Width() - width) / 2);
+    i16 x = LineStart(rect, width, alignment);
     const i16 start = x;
     canvas->SetPenColor(textColor);
     bool underlining = false;
@@ -146,6 +154,11 @@ Size LayoutText(Font* requested, const char* text, const Rect& rect, TextAlignme
     i16 y = 0;
     i16 total = 0;
     i16 widest = 0;
+    // The drawn lines' extent across, for the watch: from the leftmost start to the rightmost end.
+    TextInkWatch* watch = canvas ? TextInkWatch::Current() : nullptr;
+    i16 inkLeft = 0;
+    i16 inkRight = 0;
+    bool inked = false;
     const char* at = text;
     while (*at)
     {
@@ -214,6 +227,14 @@ Size LayoutText(Font* requested, const char* text, const Rect& rect, TextAlignme
         {
             if (canvas)
                 DrawTextLine(*font, line, end, width, rect, i16(rect.Top() + y), alignment, textColor);
+            if (watch)
+            {
+                const i16 start = LineStart(rect, width, alignment);
+                inkLeft = inked && inkLeft < start ? inkLeft : start;
+                const i16 stop = i16(start + width);
+                inkRight = inked && inkRight > stop ? inkRight : stop;
+                inked = true;
+            }
             widest = width > widest ? width : widest;
             total = i16(total + font->Height() + (y > 0 ? font->Leading() : 0));
             y = i16(y + font->Leading() + font->Height());
@@ -224,6 +245,13 @@ Size LayoutText(Font* requested, const char* text, const Rect& rect, TextAlignme
     {
         canvas->SetTextColor(textColor);
         canvas->SetPenColor(penColor);
+    }
+    if (watch && inked)
+    {
+        const Point origin = canvas->OriginRef();
+        watch->Inked(
+            text, rect.OffsetBy(origin),
+            Rect(i16(inkLeft + origin.x), i16(rect.Top() + origin.y), i16(inkRight - inkLeft), total));
     }
     return Size(widest, total);
 }

@@ -112,6 +112,7 @@ bool HostLauncher::Start(int argc, const char* const* argv)
             return false;
         }
     }
+    script.CheckFitAtShots(options.fitCheck);
     commandLine.clear();
     if (options.platformCheck)
         commandLine += u"--platform-check";

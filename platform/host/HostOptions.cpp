@@ -73,6 +73,8 @@ const char* HostOptions::Usage()
            "  --kill-at-file-call N     (headless) end at once, as killed, before the Nth file call\n"
            "  --platform-check          run the platform check\n"
            "  --new-game                start a new game rather than restore the last one\n"
+           "  --fit-check               at each script shot, note in the log (else on stderr) where\n"
+           "                            the forms shown do not fit the screen (see the README)\n"
            "  --help                    this text\n";
 }
 
@@ -199,6 +201,11 @@ bool HostOptions::Parse(int argc, const char* const* argv, std::string& error)
         else if (name == "--new-game")
         {
             if (!flag(newGame))
+                return false;
+        }
+        else if (name == "--fit-check")
+        {
+            if (!flag(fitCheck))
                 return false;
         }
         else if (name == "--display-rotated")

@@ -25,6 +25,8 @@
 //                                  it, before its Nth file call (counted from 1)
 //     --platform-check             the program runs its platform check
 //     --new-game                   the program starts a new game instead of restoring the last
+//     --fit-check                  each script shot also checks that the forms shown fit the
+//                                  screen (ScriptResolver::CheckFit), a log line per failure
 //     --help                       these lines
 //
 // A value may follow its option as the next word or after "=".
@@ -55,6 +57,7 @@ struct HostOptions
     unsigned long killAtFileCall = 0;
     bool platformCheck = false;
     bool newGame = false;
+    bool fitCheck = false;
     bool help = false;
 
     static constexpr int MinSide = 96;

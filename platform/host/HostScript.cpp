@@ -5,6 +5,8 @@
 #include "platform/host/HostBackend.h"
 #include "platform/host/ScriptResolver.h"
 
+#include <cstdio>
+
 namespace
 {
 constexpr DWORD LatestTime = 0x7FFFFFFF;
@@ -546,6 +548,8 @@ bool HostScript::Take(const Step& step, DWORD)
             Fail(step, "cannot write the picture " + step.target, 1);
             return false;
         }
+        if (checkFit)
+            NoteFit(step);
         break;
     case Verb::Close:
         backend->PostInput(WM_CLOSE, 0, 0);
@@ -564,4 +568,21 @@ void HostScript::Fail(const Step& step, const std::string& why, int code)
     // The run ends as a close request ends it, so that the program leaves in good order.
     if (backend && closeOnFailure)
         backend->PostInput(WM_CLOSE, 0, 0);
+}
+
+void HostScript::NoteFit(const Step& step)
+{
+    ScriptResolver* resolver = ScriptResolver::Current();
+    if (!resolver)
+        return;
+    std::vector<std::string> failures;
+    resolver->CheckFit(failures);
+    for (const std::string& failure : failures)
+    {
+        const std::string line = "fit " + step.target + ": " + failure;
+        if (RunLog::Current())
+            RunLog::Note(line.c_str());
+        else
+            std::fprintf(stderr, "%s: %s\n", HostBackend::ProgramName(), line.c_str());
+    }
 }

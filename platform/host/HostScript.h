@@ -105,6 +105,9 @@ public:
     // Whether a failure asks the window to close (so by default; a host that runs the pump itself
     // and stops at Done needs no close).
     void CloseOnFailure(bool close) { closeOnFailure = close; }
+    // Whether each shot also runs the resolver's fit check over what the program shows, noting
+    // each failure in the RunLog as "fit FILE: FAILURE" (on stderr when no log is installed).
+    void CheckFitAtShots(bool check) { checkFit = check; }
     // True once every step has been taken and its input handled, or the script failed.
     bool Done() const;
     // True when some step asks the window to close.
@@ -129,6 +132,8 @@ private:
     bool Take(const Step& step, DWORD now);
     bool Point(const Step& step, int& x, int& y, std::string& why) const;
     void Fail(const Step& step, const std::string& why, int code);
+    // The fit check's failures at a shot, noted.
+    void NoteFit(const Step& step);
 
     // The observer's call for the step before `next`, once.
     void ObservePrevious();
@@ -144,4 +149,5 @@ private:
     std::string failure;
     int failureCode = 0;
     bool closeOnFailure = true;
+    bool checkFit = false;
 };

@@ -22,3 +22,5 @@ bool ScriptResolver::Capture(std::vector<std::uint16_t>&, int&, int&)
 {
     return false;
 }
+
+void ScriptResolver::CheckFit(std::vector<std::string>&) {}

@@ -31,4 +31,7 @@ public:
     // The screen as the program draws it, RGB565 rows from the top; false when the resolver has no
     // screen to give (the display's own image is taken then).
     virtual bool Capture(std::vector<std::uint16_t>& pixels, int& width, int& height);
+    // Where the forms shown do not fit the screen, one line each (the program's fit check); none in
+    // the base.
+    virtual void CheckFit(std::vector<std::string>& failures);
 };

@@ -17,6 +17,7 @@
 #include "media/sound/SoundSystem.h"
 #include "platform/host/BackendStart.h"
 #include "platform/host/WinWindows.h"
+#include "platform/wince/CeDisplay.h"
 #include "ui/app/Application.h"
 #include "ui/components/Frame.h"
 #include "ui/forms/Form.h"
@@ -46,7 +47,7 @@ std::unique_ptr<HostBackend> StartBackend(i16 width, i16 height, FormViewer::Hos
 }
 } // namespace
 
-FormViewer::FormViewer(i16 width, i16 height, u32 orientation, Host host)
+FormViewer::FormViewer(i16 width, i16 height, u32 orientation, Host host, bool halfSize)
     : backend(StartBackend(width, height, host, failure))
 {
     if (!backend)
@@ -59,6 +60,8 @@ FormViewer::FormViewer(i16 width, i16 height, u32 orientation, Host host)
         return;
     }
     SetForegroundWindow(system->Window());
+    if (CeDisplay* display = halfSize ? CeDisplay::Current() : nullptr)
+        display->SetLowRes();
     system->Init();
     if (orientation && ScreenCanvas::Current())
         ScreenCanvas::Current()->SetOrientation(orientation);

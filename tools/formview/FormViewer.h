@@ -50,7 +50,9 @@ public:
         Window,
     };
 
-    FormViewer(i16 width, i16 height, u32 orientation, Host host = Host::Headless);
+    // `halfSize`: the display draws as marchfeud-ce3's does on a 480-wide screen, through GAPI on a
+    // half-size surface.
+    FormViewer(i16 width, i16 height, u32 orientation, Host host = Host::Headless, bool halfSize = false);
     ~FormViewer();
 
     FormViewer(const FormViewer&) = delete;

@@ -211,6 +211,9 @@ public:
     void Disable() { SetEnabled(false); }
     void SetVisible(bool flag);
     bool IsLoaded() const { return loaded != 0; }
+    // The record's ".Stacked": the component lies over its siblings on purpose (a badge on a
+    // picture, a caption over a bar), so that the fit check (app/FitCheck) lets them overlap.
+    bool IsStacked() const { return stacked != 0; }
     Frame* Parent() const { return parent; }
     ::Form* GetForm() const { return form; }
     Look* GetLook() const { return look; }
@@ -290,6 +293,7 @@ protected:
     u8 enabled = 1;
     u8 selected = 0;
     u8 loaded = 0;
+    u8 stacked = 0;
     Frame* parent = nullptr;
     ::Form* form = nullptr;
     Look* look = nullptr;

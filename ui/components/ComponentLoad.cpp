@@ -99,6 +99,8 @@ bool Component::ReadProperty(const Node& node)
         Select();
     else if (node.IsName("Hidden"))
         visible = 0;
+    else if (node.IsName("Stacked"))
+        stacked = node.GetBoolean(0, true) ? 1 : 0;
     else if (node.IsName("Caption"))
         caption = node.GetText(0);
     else if (node.IsName("Look"))

@@ -174,7 +174,12 @@ GameHarness::GameHarness(const Setup& setup)
         return;
     if (!setup.files.empty())
         folder.AddArchive("Fixture.wad", setup.files);
+    for (const auto& [name, contents] : setup.folderFiles)
+        folder.Write(name, contents);
     backend.SetScreen(setup.width, setup.height);
+    for (const RegistryFile::Value& value : setup.registry)
+        (void)backend.Registry()->Set(value.key, value.name, value.type, value.data.data(),
+                                      value.data.size());
     backend.SetModulePath(folder.ProgramPath());
     HostBackend::Install(&backend);
     system = std::make_unique<CeSystem>(Title, nullptr);

@@ -29,6 +29,7 @@
 #include "foundation/Types.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/HostScript.h"
+#include "platform/host/RegistryFile.h"
 #include "tests/app/support/StagedProgram.h"
 
 #include <functional>
@@ -58,6 +59,11 @@ public:
         // The application's options: a new game rather than the saved one, and whether the
         // start-up goes on to the game to play.
         GameApplication::Options options = {};
+        // Files of the program's folder itself, by name, written before the start (a save, say).
+        std::vector<std::pair<std::string, std::string>> folderFiles;
+        // Values the registry holds before the program starts (RegistryFile's key paths, such as
+        // the preferences' "HKEY_LOCAL_MACHINE\Software\Orvenda\Marchfeud").
+        std::vector<RegistryFile::Value> registry;
         // Where the start-up's steps and the data's problems go; null: stderr.
         StartupLog* log = nullptr;
         // How long after the script's last step a modal window may stay open, or a battle wait for

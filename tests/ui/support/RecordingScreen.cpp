@@ -46,11 +46,14 @@ u16 RecordingScreen::Pixel(i16 x, i16 y)
 
 bool RecordingScreen::IsFilled(const Rect& rect, u16 pixel)
 {
-    for (i16 y = rect.Top(); y < rect.Top() + rect.Height(); ++y)
-        for (i16 x = rect.Left(); x < rect.Left() + rect.Width(); ++x)
-            if (Pixel(x, y) != pixel)
-                return false;
-    return true;
+    // One drawing pass for the whole rectangle.
+    Lock();
+    bool filled = true;
+    for (i16 y = rect.Top(); filled && y < rect.Top() + rect.Height(); ++y)
+        for (i16 x = rect.Left(); filled && x < rect.Left() + rect.Width(); ++x)
+            filled = *PixelAddress(x, y) == pixel;
+    Unlock();
+    return filled;
 }
 
 void RecordingScreen::Fill(u16 pixel)

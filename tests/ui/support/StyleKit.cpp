@@ -7,6 +7,9 @@
 
 #include <png.h>
 
+#include <map>
+#include <utility>
+
 namespace
 {
 Rgba Paint(char letter, bool alpha)
@@ -28,7 +31,7 @@ Rgba Paint(char letter, bool alpha)
     }
 }
 
-std::vector<u8> ColourPng(const std::vector<std::string>& rows, bool alpha)
+std::vector<u8> EncodeColourPng(const std::vector<std::string>& rows, bool alpha)
 {
     PngSpec spec;
     spec.width = u32(rows.empty() ? 0 : rows[0].size());
@@ -49,13 +52,28 @@ std::vector<u8> ColourPng(const std::vector<std::string>& rows, bool alpha)
     return PngBytes(spec);
 }
 
-// 256 solid glyphs of 3 columns between divider columns, 5 rows high.
-std::vector<u8> BlockFont()
+// Each picture is encoded once per process: the benchmarks and fuzz targets make a kit over and
+// over with the same pictures.
+const std::vector<u8>& ColourPng(const std::vector<std::string>& rows, bool alpha)
 {
-    std::string row = "|";
-    for (int code = 0; code < 256; ++code)
-        row += "###|";
-    return TextPng(std::vector<std::string>(5, row), false);
+    static std::map<std::pair<std::vector<std::string>, bool>, std::vector<u8>> encoded;
+    auto [place, added] = encoded.try_emplace({rows, alpha});
+    if (added)
+        place->second = EncodeColourPng(rows, alpha);
+    return place->second;
+}
+
+// 256 solid glyphs of 3 columns between divider columns, 5 rows high.
+const std::vector<u8>& BlockFont()
+{
+    static const std::vector<u8> font = []
+    {
+        std::string row = "|";
+        for (int code = 0; code < 256; ++code)
+            row += "###|";
+        return TextPng(std::vector<std::string>(5, row), false);
+    }();
+    return font;
 }
 } // namespace
 

@@ -1,0 +1,116 @@
+#pragma once
+
+// A whole game that a fuzz target starts once per process rather than once per input: the first
+// input plays on a new game as the start-up over the build's archives makes it, and every later
+// input on the same game again, restored from its image taken at the start as the program restores
+// a save (the store's Load, then the session resumed on its map screen; "session: restored" in the
+// run's log). A setup without a new game starts on the start screen, and every later input finds
+// it open again. After each input the game ends as the program ends a game (its map screen
+// closed, its session deleted, no persistent object left) and its save and undo files go through
+// the game's own calls. An input that leaves more behind (a battle, a window open, the program
+// quitting) ends the application instead, and the next input starts afresh; once an application is
+// gone the framework heap must be back where it was before it.
+//
+//     static MallocHeap heap;
+//     static RunningGame running(setup);
+//     GameHarness& game = running.Start();
+//     ... play the input ...
+//     running.Finish();
+
+#include "app/FormCache.h"
+#include "battle/core/Battle.h"
+#include "foundation/RunLog.h"
+#include "foundation/memory/Heap.h"
+#include "foundation/streams/MemoryStream.h"
+#include "tests/app/support/GameHarness.h"
+#include "ui/app/Application.h"
+#include "world/session/Session.h"
+#include "world/session/SessionHost.h"
+
+#include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class RunningGame
+{
+public:
+    // The game starts here already, so that the program's own statics that it uses are made before
+    // this object is done and outlive it at the process's end.
+    explicit RunningGame(GameHarness::Setup setup) : setup(std::move(setup)) { Begin(); }
+
+    // The game of the next input.
+    GameHarness& Start()
+    {
+        if (!harness)
+            Begin();
+        if (fresh)
+        {
+            fresh = false;
+            return *harness;
+        }
+        if (setup.options.newGame)
+        {
+            MemoryStream stream;
+            if (stream.Write(image.data(), u32(image.size())) != image.size())
+                std::abort();
+            stream.Rewind();
+            if (!harness->Game().Load(stream) || !Session::Current())
+                std::abort();
+            RunLog::Note("session: restored the game's image");
+            Session::Current()->Resume();
+        }
+        else
+            harness->Game().OpenMainScreen();
+        return *harness;
+    }
+
+    void Finish()
+    {
+        Application* application = Application::Current();
+        const bool settled = harness->IsRunning() && application->RunDepth() == 0 &&
+                             application->ModalCount() == 0 && !Battle::Current();
+        if (settled)
+        {
+            if (SessionHost* host = SessionHost::Current())
+                host->CloseMapScreen();
+            delete Session::Current();
+            harness->Game().DeleteSave();
+            harness->Game().DeleteUndo();
+            harness->Game().Forms().ReleaseHiddenForms();
+            if (harness->Game().ObjectCount() != 0)
+                std::abort(); // the game left persistent objects behind
+            return;
+        }
+        harness.reset();
+        if (Heap::Current()->LiveBlocks() != blocks || Heap::Current()->BytesInUse() != bytes)
+            std::abort(); // the game left blocks of the framework heap behind
+    }
+
+private:
+    void Begin()
+    {
+        blocks = Heap::Current()->LiveBlocks();
+        bytes = Heap::Current()->BytesInUse();
+        harness = std::make_unique<GameHarness>(setup);
+        if (!harness->IsRunning())
+            std::abort();
+        if (setup.options.newGame)
+        {
+            MemoryStream stream;
+            if (!Session::Current() || !harness->Game().Save(stream))
+                std::abort();
+            image.assign(stream.Data(), stream.Data() + stream.Size());
+        }
+        fresh = true;
+    }
+
+    GameHarness::Setup setup;
+    std::unique_ptr<GameHarness> harness;
+    // The new game's image, as the start-up left it.
+    std::vector<u8> image;
+    // The game is as the start-up left it, for the next input.
+    bool fresh = false;
+    u32 blocks = 0;
+    u32 bytes = 0;
+};

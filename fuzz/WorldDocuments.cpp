@@ -1,0 +1,90 @@
+// A document of the world a data author writes, fuzzed, beside the shipped ones: the first byte
+// picks which (the world's header "World.dat", its rules, the map "Map.dat" of Fenreach or its
+// lands, the world's or the common string tables, the preference records, a "Classes" record of
+// control-class aliases, or the start screen with its credits), the rest is the document, which
+// takes the shipped one's place in the program's archives. The whole game starts over them as the
+// program does: the start-up refuses the data, saying why, or the game starts (a new game of a
+// person against three computers on Fenreach, or the start screen for the credits) and plays a
+// turn (the credits are opened and their records tapped). Nothing may crash, leak or read freed
+// memory, and once the application is gone the framework heap is back where it started.
+
+#include "app/StartupLog.h"
+#include "foundation/memory/MallocHeap.h"
+#include "fuzz/GameTurn.h"
+#include "tests/app/support/GameHarness.h"
+#include "tests/app/support/NewGamePreferences.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+const char* const Documents[] = {
+    "Worlds/Thornmarch/World.dat",
+    "Worlds/Thornmarch/Data/Rules.dat",
+    "Worlds/Thornmarch/Maps/Fenreach/Map.dat",
+    "Worlds/Thornmarch/Maps/Fenreach/Lands.dat",
+    "Worlds/Thornmarch/Data/Texts.dat",
+    "Data/Strings.dat",
+    "Data/Preferences.dat",
+    "Worlds/Thornmarch/Data/Classes.dat",
+    "Worlds/Thornmarch/Data/Forms/MainScreen.dat",
+};
+constexpr std::size_t DocumentCount = sizeof(Documents) / sizeof(Documents[0]);
+// The start screen's document: the game starts on the start screen rather than a new game.
+constexpr std::size_t Credits = DocumentCount - 1;
+
+// The data's problems are counted, not printed: a fuzzed document has many.
+class QuietLog : public StartupLog
+{
+public:
+    void Step(const char*) override {}
+    void Warning(const char*) override {}
+};
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 1 || size > 1 << 16)
+        return 0;
+    const std::size_t document = data[0] % DocumentCount;
+    // The framework's containers allocate from the current heap, as on the device.
+    static MallocHeap heap;
+    const u32 startBlocks = heap.LiveBlocks();
+    const u32 startBytes = heap.BytesInUse();
+    {
+        QuietLog log;
+        GameHarness::Setup setup;
+        setup.options.newGame = document != Credits;
+        setup.files = {{Documents[document], std::string(reinterpret_cast<const char*>(data) + 1, size - 1)},
+                       {"Data/WorldDocuments.dat", NewGamePreferences{}.Record("WorldDocumentsGame")}};
+        setup.log = &log;
+        setup.grace = GameHarness::FuzzGrace;
+        setup.bound = GameHarness::FuzzBound;
+        GameHarness game(setup);
+        if (!game.IsRunning())
+        {
+            // Refused, saying why.
+            if (game.Failure().empty())
+                std::abort();
+        }
+        else if (document == Credits)
+        {
+            std::string error;
+            (void)game.Play("0 tap @MainScreen.MainMenu.Buttons.CreditsButton\n", error);
+            for (const char* record : {"Code1", "Code2", "Design", "Design.Card", "Makers"})
+            {
+                (void)game.Play(std::string("+300 tap @MainScreen.CreditsFrame.Content.") + record + "\n",
+                                error);
+                (void)game.Play("+300 key 27\n", error);
+            }
+        }
+        else
+            PlayTurn(game);
+    }
+    if (heap.LiveBlocks() != startBlocks || heap.BytesInUse() != startBytes)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "media/fonts/TextInkWatch.h"
+
+void TextInkWatch::Inked(const char*, const Rect&, const Rect&) {}

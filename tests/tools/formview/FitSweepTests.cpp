@@ -1,0 +1,169 @@
+#include "app/DefinitionForms.h"
+#include "app/FitCheck.h"
+#include "foundation/datatree/Document.h"
+#include "foundation/datatree/Library.h"
+#include "foundation/datatree/Node.h"
+#include "media/canvas/ScreenCanvas.h"
+#include "tests/support/KnownFits.h"
+#include "tools/formview/FormViewer.h"
+#include "ui/app/Application.h"
+#include "ui/components/ComponentWatch.h"
+#include "ui/forms/Form.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A device as the programs stand in for it.
+struct Device
+{
+    // How the known failures name it.
+    const char* name;
+    i16 width;
+    i16 height;
+    // marchfeud-ce3 on a 480-wide screen: a half-size surface.
+    bool halfSize;
+};
+
+// The program folder as the build makes it; on a 480-wide screen the wide archive too, from where
+// the build leaves it when it is not beside the program.
+std::vector<std::string> ProgramFolders(const Device& device)
+{
+    std::vector<std::string> folders = {MARCHFEUD_ARCHIVE_FOLDER};
+    const std::filesystem::path program(MARCHFEUD_ARCHIVE_FOLDER);
+    std::error_code failure;
+    if (device.width == 480 && !std::filesystem::exists(program / "Wide.wad", failure))
+        folders.push_back((program / "wide").string());
+    return folders;
+}
+
+// One form, shown over the game as formview shows it (a modal one without its loop), checked and
+// let go.
+void CheckRecord(const Node& record, std::vector<KnownFits::Seen>& seen)
+{
+    Application& application = *Application::Current();
+    Form* form =
+        DefinitionForms::Covers(record) ? DefinitionForms::Make(record) : application.CreateForm(record);
+    if (!form)
+        return;
+    ComponentWatch watch(form);
+    form->SetModal(false);
+    form->Show();
+    application.Update();
+    if (!watch)
+        return;
+    std::vector<FitCheck::Failure> failures;
+    const ScreenCanvas& screen = *ScreenCanvas::Current();
+    FitCheck::CheckForm(*form, screen.Width(), screen.Height(), failures);
+    for (const FitCheck::Failure& failure : failures)
+        seen.push_back({failure.Key(), failure.detail});
+    form->Close();
+    application.Update();
+    if (watch)
+        delete form;
+}
+
+// Every form record the game ships and the gallery's, each shown over the map screen of a game on
+// Fenreach after a round, checked on the device; what fails is compared with the known failures.
+void Sweep(const Device& device)
+{
+    FormViewer viewer(device.width, device.height, 0, FormViewer::Host::Headless, device.halfSize);
+    ASSERT_TRUE(viewer.IsOpen()) << viewer.Failure();
+    std::string error;
+    ASSERT_TRUE(viewer.LoadProgram(ProgramFolders(device), error)) << error;
+    viewer.AddArchiveDocuments("Gallery");
+    ASSERT_TRUE(viewer.StartGame("Fenreach", 1, 1, "", error)) << error;
+    Form* screen = viewer.ShowForm("MapScreen");
+    ASSERT_NE(screen, nullptr);
+
+    std::vector<KnownFits::Seen> seen;
+    const ScreenCanvas& canvas = *ScreenCanvas::Current();
+    std::vector<FitCheck::Failure> failures;
+    FitCheck::CheckForm(*screen, canvas.Width(), canvas.Height(), failures);
+    for (const FitCheck::Failure& failure : failures)
+        seen.push_back({failure.Key(), failure.detail});
+
+    Library& library = *Library::Current();
+    Application& application = viewer.App();
+    u16 records = 0;
+    for (u16 i = 0; i < library.DocumentCount(); ++i)
+    {
+        const Node& document = *library.GetDocument(i);
+        for (u16 j = 0; j < document.ChildCount(); ++j)
+        {
+            const Node& record = *document.Child(j);
+            // The map screen is under every form; a message box takes its size from its message,
+            // which only the game gives it (the whole-game tests check those it shows).
+            const std::string name = record.GetName() ? record.GetName() : "";
+            if (name == "MapScreen" || name == "MessageBox" ||
+                (!application.FindFormClass(record.GetType()) && !DefinitionForms::Covers(record)))
+                continue;
+            ++records;
+            CheckRecord(record, seen);
+        }
+    }
+    EXPECT_GE(records, 40u);
+    KnownFits::Expect(std::string("records ") + device.name, seen);
+    screen->Close();
+    application.Update();
+}
+} // namespace
+
+TEST(FitSweepTest, Upright240x320)
+{
+    Sweep({"240x320", 240, 320, false});
+}
+
+TEST(FitSweepTest, LandscapeDevice320x240)
+{
+    Sweep({"320x240", 320, 240, false});
+}
+
+TEST(FitSweepTest, Square240x240)
+{
+    Sweep({"240x240", 240, 240, false});
+}
+
+TEST(FitSweepTest, Wide480x640)
+{
+    Sweep({"480x640", 480, 640, false});
+}
+
+TEST(FitSweepTest, Ce3HalfSize480x640)
+{
+    Sweep({"480x640 ce3", 480, 640, true});
+}
+
+// The check names each planted misfit (and nothing that fits or is stacked on purpose) with its
+// form, path, what is wrong and its text; the numbers show it in screen pixels.
+TEST(FitCheckTest, PlantedMisfitsAreNamed)
+{
+    FormViewer viewer(240, 320, 0);
+    std::string error;
+    ASSERT_TRUE(viewer.LoadProgram({MARCHFEUD_ARCHIVE_FOLDER}, error)) << error;
+    ASSERT_NE(viewer.AddDocument(MARCHFEUD_MISFIT_FORMS, error), nullptr) << error;
+    Form* form = viewer.ShowForm("Misfits");
+    ASSERT_NE(form, nullptr);
+    std::vector<std::string> lines;
+    for (const FitCheck::Failure& failure : FitCheck::CheckShown())
+        lines.push_back(failure.Line());
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{
+            "Misfits | Misfits.Narrow | text cut | \"A caption far wider than its label\"  (158x11 at 24,113 "
+            "in 30x12 at 24,113)",
+            "Misfits | Misfits.Tall | text cut | \"A wrapped text of several lines in a label one line "
+            "high\"  "
+            "(90x35 at 24,122 in 100x12 at 24,122 of 100x12 at 24,133)",
+            "Misfits | Misfits.Beyond | off the screen | \"Beyond\"  (60x12 at 216,157 on 240x320 at 0,0)",
+            "Misfits | Misfits.Beyond | outside its frame | \"Beyond\"  (60x12 at 216,157 in 208x140 at "
+            "16,89)",
+            "Misfits | Misfits.Over | overlaps Under | \"Over\"  (80x12 at 64,177 over 80x12 at 24,177)",
+        }));
+    form->Close();
+    viewer.App().Update();
+}
