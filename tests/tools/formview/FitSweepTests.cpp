@@ -27,6 +27,9 @@ struct Device
     i16 height;
     // marchfeud-ce3 on a 480-wide screen: a half-size surface.
     bool halfSize;
+    // The screen on its side (1): a landscape device, or an upright one turned, whose forms are
+    // the "Landscape" layout's where it has them.
+    u32 orientation;
 };
 
 // The program folder as the build makes it; on a 480-wide screen the wide archive too, from where
@@ -39,6 +42,18 @@ std::vector<std::string> ProgramFolders(const Device& device)
     if (device.width == 480 && !std::filesystem::exists(program / "Wide.wad", failure))
         folders.push_back((program / "wide").string());
     return folders;
+}
+
+// The record the game builds a form from in the orientation: on its side the form of that name in
+// a "Landscape" layout record (each screen's document brings its own part), else the record itself.
+const Node& InLayout(const Node& record, u32 orientation)
+{
+    const Library& library = *Library::Current();
+    for (u16 i = 0; orientation && record.GetName() && i < library.DocumentCount(); ++i)
+        if (const Node* layout = library.GetDocument(i)->FindChild("Landscape"))
+            if (const Node* variant = layout->FindChild(record.GetName()))
+                return *variant;
+    return record;
 }
 
 // One form, shown over the game as formview shows it (a modal one without its loop), checked and
@@ -71,14 +86,20 @@ void CheckRecord(const Node& record, std::vector<KnownFits::Seen>& seen)
 // Fenreach after a round, checked on the device; what fails is compared with the known failures.
 void Sweep(const Device& device)
 {
-    FormViewer viewer(device.width, device.height, 0, FormViewer::Host::Headless, device.halfSize);
+    FormViewer viewer(device.width, device.height, device.orientation, FormViewer::Host::Headless,
+                      device.halfSize);
     ASSERT_TRUE(viewer.IsOpen()) << viewer.Failure();
     std::string error;
     ASSERT_TRUE(viewer.LoadProgram(ProgramFolders(device), error)) << error;
     viewer.AddArchiveDocuments("Gallery");
     ASSERT_TRUE(viewer.StartGame("Fenreach", 1, 1, "", error)) << error;
-    Form* screen = viewer.ShowForm("MapScreen");
+    const Node* mapRecord = Library::Current()->FindNodeOrNull("MapScreen");
+    ASSERT_NE(mapRecord, nullptr);
+    Form* screen = viewer.App().CreateForm(InLayout(*mapRecord, device.orientation));
     ASSERT_NE(screen, nullptr);
+    screen->SetModal(false);
+    screen->Show();
+    viewer.App().Update();
 
     std::vector<KnownFits::Seen> seen;
     const ScreenCanvas& canvas = *ScreenCanvas::Current();
@@ -90,6 +111,7 @@ void Sweep(const Device& device)
     Library& library = *Library::Current();
     Application& application = viewer.App();
     u16 records = 0;
+    u16 variants = 0;
     for (u16 i = 0; i < library.DocumentCount(); ++i)
     {
         const Node& document = *library.GetDocument(i);
@@ -103,10 +125,14 @@ void Sweep(const Device& device)
                 (!application.FindFormClass(record.GetType()) && !DefinitionForms::Covers(record)))
                 continue;
             ++records;
-            CheckRecord(record, seen);
+            const Node& shown = InLayout(record, device.orientation);
+            variants += &shown != &record ? 1 : 0;
+            CheckRecord(shown, seen);
         }
     }
     EXPECT_GE(records, 40u);
+    // On its side the landscape layout's battle screen takes the upright one's place.
+    EXPECT_GE(variants, device.orientation ? 1u : 0u);
     KnownFits::Expect(std::string("records ") + device.name, seen);
     screen->Close();
     application.Update();
@@ -115,27 +141,30 @@ void Sweep(const Device& device)
 
 TEST(FitSweepTest, Upright240x320)
 {
-    Sweep({"240x320", 240, 320, false});
+    Sweep({"240x320", 240, 320, false, 0});
 }
 
+// A landscape device (held on its side, its 240 x 320 screen landscape) and an upright device
+// turned show the same 320 x 240 surface and the landscape layout. Upright, the landscape device
+// shows the upright screen's forms on the upright surface, which the sweep above checks.
 TEST(FitSweepTest, LandscapeDevice320x240)
 {
-    Sweep({"320x240", 320, 240, false});
+    Sweep({"320x240", 240, 320, false, 1});
 }
 
 TEST(FitSweepTest, Square240x240)
 {
-    Sweep({"240x240", 240, 240, false});
+    Sweep({"240x240", 240, 240, false, 0});
 }
 
 TEST(FitSweepTest, Wide480x640)
 {
-    Sweep({"480x640", 480, 640, false});
+    Sweep({"480x640", 480, 640, false, 0});
 }
 
 TEST(FitSweepTest, Ce3HalfSize480x640)
 {
-    Sweep({"480x640 ce3", 480, 640, true});
+    Sweep({"480x640 ce3", 480, 640, true, 0});
 }
 
 // The check names each planted misfit (and nothing that fits or is stacked on purpose) with its
