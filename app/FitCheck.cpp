@@ -100,7 +100,7 @@ public:
         const bool watching = !TextInkWatch::IsInstalled();
         if (watching)
             TextInkWatch::Install(&collector);
-        Visit(form, watching ? &collector : nullptr, false);
+        Visit(form, watching ? &collector : nullptr, false, false);
         form.Unlock();
     }
 
@@ -134,14 +134,18 @@ private:
         return component.IsStacked() || component.Align() == alFrame;
     }
 
-    // `scrolled`: an ancestor scrolls, so the component may lie beyond its frame and the screen.
-    void Visit(Component& component, InkCollector* collector, bool scrolled)
+    // `scrolled`: an ancestor scrolls, so the component may lie beyond its frame and the screen;
+    // `offScreen`: an ancestor was named off the screen, which says it of what lies in it too.
+    void Visit(Component& component, InkCollector* collector, bool scrolled, bool offScreen)
     {
         const Rect rect = OnScreen(component);
         const bool roomy = !component.Extent().IsEmpty();
-        if (roomy && !scrolled && !rect.IsInside(Rect(screen)))
+        if (roomy && !scrolled && !offScreen && !rect.IsInside(Rect(screen)))
+        {
             Add(component, "off the screen", CaptionOf(component),
                 Shown(rect) + " on " + Shown(Rect(screen)));
+            offScreen = true;
+        }
         if (const Frame* parent = component.Parent(); parent && roomy && !scrolled)
         {
             const Rect client = OnScreen(*parent).Deflated(parent->Border());
@@ -162,7 +166,7 @@ private:
             if (!child->IsVisible())
                 continue;
             CheckSiblings(*frame, i);
-            Visit(*child, collector, scrolls);
+            Visit(*child, collector, scrolls, offScreen);
         }
     }
 

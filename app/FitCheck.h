@@ -4,7 +4,8 @@
 // them. Golden pictures freeze what is drawn, right or wrong; this check says what is wrong in it.
 // For every visible component of every visible form (hidden ones and what lies below them are left
 // out):
-//   - "off the screen": its rectangle does not lie inside the screen;
+//   - "off the screen": its rectangle does not lie inside the screen (named once for a frame, not
+//     again for what lies in it);
 //   - "outside its frame": its rectangle does not lie inside its parent's client area (the
 //     parent's rectangle inside its border);
 //   (what lies in a scrolling frame, a ScrollFrame or a frame scrolled away from its origin, may

@@ -2,6 +2,8 @@
 
 #include "tests/foundation/support/ToolRun.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <utility>
 
@@ -24,6 +26,35 @@ WholeGameDriver::WholeGameDriver(const std::string& program, const std::string& 
     {
         std::filesystem::create_directories(game / "wide");
         std::filesystem::copy_file(built / "wide" / "Wide.wad", game / "wide" / "Wide.wad");
+    }
+}
+
+WholeGameDriver::~WholeGameDriver()
+{
+    // A game that went wrong took other pictures than the list knows; a benchmark checks nothing.
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!test || ::testing::Test::HasFailure())
+        return;
+    std::string where = std::string(test->test_suite_name()) + "." + test->name();
+    where += " " + program + " " + screen;
+    for (const std::string& option : options)
+        where += " " + option;
+    KnownFits::Expect(where, fits);
+}
+
+void WholeGameDriver::NoteFits(const WholeGameLog& log)
+{
+    // "fit SHOT: KEY  (DETAIL)"
+    for (const std::string& line : log.Lines())
+    {
+        const size_t colon = line.find(": ");
+        const size_t detail = line.rfind("  (");
+        if (line.rfind("fit ", 0) != 0 || colon == std::string::npos || detail == std::string::npos ||
+            detail < colon)
+            continue;
+        fits.push_back(
+            {line.substr(colon + 2, detail - colon - 2),
+             line.substr(4, colon - 4) + ": " + line.substr(detail + 3, line.size() - detail - 4)});
     }
 }
 
@@ -82,6 +113,7 @@ bool WholeGameDriver::Run(const TurnScript& script, std::string& error)
     scratch.Write(name + ".txt", script.Text());
     ToolOutcome outcome = RunTool((game / program).string().c_str(), scratch,
                                   Arguments(scratch / (name + ".txt"), scratch / (name + ".log")));
+    NoteFits(WholeGameLog(scratch / (name + ".log")));
     if (outcome.exitCode == 0 && outcome.error.empty())
         return true;
     error = name + " ended with " + std::to_string(outcome.exitCode) + ": " + outcome.error +
@@ -127,6 +159,9 @@ WholeGameLog WholeGameDriver::Rehearse(const TurnScript& script)
 std::vector<std::string> WholeGameDriver::Arguments(const std::string& script, const std::string& log) const
 {
     std::vector<std::string> arguments = {"--headless", "--screen", screen, "--script", script, "--log", log};
+    // The fit check is the tests' (a benchmark times the game alone).
+    if (::testing::UnitTest::GetInstance()->current_test_info())
+        arguments.push_back("--fit-check");
     arguments.insert(arguments.end(), options.begin(), options.end());
     return arguments;
 }

@@ -10,6 +10,7 @@
 #include "tests/e2e/TurnScript.h"
 #include "tests/e2e/WholeGameLog.h"
 #include "tests/foundation/support/TempFolder.h"
+#include "tests/support/KnownFits.h"
 
 #include <map>
 #include <string>
@@ -35,6 +36,10 @@ public:
     // wider than high ("320x240") is a landscape device.
     WholeGameDriver(const std::string& program, const std::string& screen,
                     std::vector<std::string> options = {});
+    // In a test, every run's `shot` checks the forms shown (--fit-check); unless the test failed
+    // already, what the runs found is compared with the known fit failures of the test, the
+    // program and the screen (KnownFits).
+    ~WholeGameDriver();
 
     // The first run's script: the start screen's new game, the choice, the start, the first turn's
     // dialog closed; the caller adds the turn.
@@ -68,6 +73,8 @@ public:
     static void Answer(TurnScript& turn, const std::string& form, size_t index);
 
 private:
+    // Keeps the fit check's failures of a run's log.
+    void NoteFits(const WholeGameLog& log);
     // A run's command line: headless on the screen with the options, the script and the log.
     std::vector<std::string> Arguments(const std::string& script, const std::string& log) const;
 
@@ -78,4 +85,5 @@ private:
     std::filesystem::path game;
     std::filesystem::path shots;
     int runs = 0;
+    std::vector<KnownFits::Seen> fits;
 };
