@@ -139,7 +139,7 @@ void GameScreensHost::DrawLand(Land* land)
 void GameScreensHost::InvalidateMapView()
 {
     if (MapView* view = MapView::Current())
-        view->RedrawAll();
+        view->RedrawChanged();
 }
 
 void GameScreensHost::RefitMapView()

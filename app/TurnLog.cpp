@@ -3,6 +3,7 @@
 #include "foundation/RunLog.h"
 #include "foundation/cache/ResourceCache.h"
 #include "foundation/memory/Heap.h"
+#include "foundation/memory/MemoryFigure.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/diplomacy/Relation.h"
 #include "world/fortress/Blueprint.h"
@@ -127,7 +128,7 @@ void TurnLog::Peaks()
         return;
     const Heap* heap = Heap::Current();
     const ResourceCache* cache = ResourceCache::Current();
-    std::string line = "session: heap peak " + std::to_string(heap ? heap->PeakBytes() : 0) +
+    std::string line = "session: memory peak " + std::to_string(MemoryFigure::Peak(heap)) +
                        " bytes, cache peak " + std::to_string(cache ? cache->Peak() : 0) + " bytes";
     RunLog::Note(line.c_str());
 }

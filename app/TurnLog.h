@@ -23,9 +23,10 @@
 //                                          its options: supplied at every turn start, and
 //                                          before the other fortresses
 //     session: the game ends in victory|defeat
-//     session: heap peak B bytes, cache peak C bytes
-//                                          as the program ends: the framework heap's peak and the
-//                                          resource cache's
+//     session: memory peak B bytes, cache peak C bytes
+//                                          as the program ends: the memory figure's peak (the
+//                                          heap and the data blocks outside it, at their highest
+//                                          together) and the resource cache's
 //
 // Each call does nothing without a run log.
 

@@ -4,22 +4,15 @@
 // "x_baseline" is the operation's processor time over the baseline's (2.0 = half as fast).
 // Processor time of the thread, not the clock, so that a busy machine does not skew it.
 
+#include "bench/ThreadClock.h"
 #include "foundation/Types.h"
 
 #include <benchmark/benchmark.h>
 #include <png.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <functional>
 #include <vector>
-
-inline double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
 
 // The shortest of several timed runs of the baseline, in seconds of processor time.
 inline double BaselineSeconds(const std::function<void()>& baseline)

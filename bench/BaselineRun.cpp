@@ -26,10 +26,10 @@ void BaselineRun::Calibrate()
     {
         for (;;)
         {
-            auto start = Clock::now();
+            const double start = ThreadSeconds();
             for (u32 i = 0; i < entry.batch; i++)
                 entry.baseline.run();
-            double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            const double seconds = ThreadSeconds() - start;
             if (seconds >= ShortestBatch || entry.batch >= (1u << 24))
                 break;
             entry.batch *= 2;
@@ -41,10 +41,10 @@ void BaselineRun::MeasureBaselines(double workSeconds)
 {
     for (Measured& entry : measured)
     {
-        auto start = Clock::now();
+        const double start = ThreadSeconds();
         for (u32 i = 0; i < entry.batch; i++)
             entry.baseline.run();
-        double seconds = std::chrono::duration<double>(Clock::now() - start).count() / entry.batch;
+        const double seconds = (ThreadSeconds() - start) / entry.batch;
         if (seconds <= 0 || entry.seen++ % entry.stride != 0)
             continue;
         if (entry.ratios.size() == MostRatios)

@@ -2,19 +2,20 @@
 
 // Speed as a ratio to a plain baseline measured in the same run. Every iteration times the work
 // once and then each baseline (memcpy of the same bytes, a byte scan of the same text, a plain
-// read of the same file) in a batch long enough for the clock not to matter, so that work and
-// baselines see the same machine load. The benchmark's time is the work's (register it with
-// UseManualTime()); each baseline adds a counter with the median of the per-iteration ratios of
-// work to baseline: 3 means the work takes three times as long as the baseline.
+// read of the same file) in a batch long enough for the clock not to matter, both by the thread's
+// processor time (ThreadClock.h), so that a busy machine's preemption counts in neither. The
+// benchmark's time is the work's (register it with UseManualTime()); each baseline adds a counter
+// with the median of the per-iteration ratios of work to baseline: 3 means the work takes three
+// times as long as the baseline.
 //
 // prepare runs untimed before each iteration's work (a fresh copy of a text the parser writes
 // into, a session deleted before its image loads again).
 
+#include "bench/ThreadClock.h"
 #include "foundation/Types.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -37,10 +38,9 @@ public:
         for (auto _ : state)
         {
             prepare();
-            auto start = Clock::now();
+            const double start = ThreadSeconds();
             work();
-            auto end = Clock::now();
-            double seconds = std::chrono::duration<double>(end - start).count();
+            const double seconds = ThreadSeconds() - start;
             state.SetIterationTime(seconds);
             MeasureBaselines(seconds);
         }
@@ -53,8 +53,6 @@ public:
     }
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     struct Measured
     {
         Baseline baseline;

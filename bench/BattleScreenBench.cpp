@@ -12,11 +12,14 @@
 //   and as a share of the device's 8 MB (heap_of_8mb), and what the battle and its screen added to
 //   the game's figure (battle_bytes); the resource cache's peak against its 3 MB
 //   budget (cache_of_3mb); and the pictures and sounds the cache loaded again per tick after
-//   unloading them (reloads_per_tick).
+//   unloading them (reloads_per_tick). Where it goes at the end: the battle view's picture
+//   (picture_bytes) and the surfaces of the forms the form cache holds, shown (shown_form_bytes)
+//   and hidden (hidden_form_bytes, hidden_forms).
 
 #include "app/GameApplication.h"
 #include "app/screens/BattleScreen.h"
 #include "app/screens/MapScreen.h"
+#include "app/views/BattleView.h"
 #include "battle/core/Battle.h"
 #include "battle/field/BattleMap.h"
 #include "bench/BaselineRun.h"
@@ -25,9 +28,11 @@
 #include "foundation/cache/ResourceCache.h"
 #include "foundation/memory/Heap.h"
 #include "foundation/memory/MemoryFigure.h"
+#include "media/canvas/BlockCanvas.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/NewGamePreferences.h"
 #include "ui/app/Application.h"
+#include "ui/forms/Form.h"
 #include "world/map/Land.h"
 #include "world/military/Army.h"
 #include "world/players/Player.h"
@@ -93,6 +98,7 @@ public:
     u64 beforeBattle = 0;
 
     bool IsReady() const { return battle != nullptr && screen != nullptr; }
+    BattleScreen* Screen() const { return screen; }
     Battle& GetBattle() { return *battle; }
     GameHarness& Game() { return *game; }
 
@@ -206,6 +212,10 @@ void BattleScreenMemory(benchmark::State& state)
 {
     const i16 width = i16(state.range(0));
     const i16 height = i16(state.range(1));
+    // The figure counts from here: whatever the benchmarks before it keep (the archives' copy in
+    // memory among them) is not this game's.
+    const u64 start = MemoryFigure::InUse(Heap::Current());
+    MemoryFigure::RestartPeak(Heap::Current());
     Field field(width, height, Size::Most);
     if (!field.IsReady())
     {
@@ -213,7 +223,6 @@ void BattleScreenMemory(benchmark::State& state)
         return;
     }
     ResourceCache* cache = ResourceCache::Current();
-    u64 peak = 0;
     u32 reloads = 0;
     u32 ticks = 0;
     std::vector<bool> wasLoaded;
@@ -224,8 +233,6 @@ void BattleScreenMemory(benchmark::State& state)
         {
             field.Tick();
             ++ticks;
-            const u64 now = MemoryFigure::InUse(Heap::Current());
-            peak = now > peak ? now : peak;
             if (!cache)
                 continue;
             wasLoaded.resize(cache->Count(), false);
@@ -241,9 +248,30 @@ void BattleScreenMemory(benchmark::State& state)
             }
         }
     }
+    // Where it goes: the battle view's picture, and the surfaces of the forms the form cache holds,
+    // shown and hidden.
+    const auto bytesOf = [](const BlockCanvas& canvas)
+    { return canvas.HasPixels() ? double(canvas.Width()) * double(canvas.Height()) * 2 : 0.0; };
+    const BattleView* view = field.Screen()->GetBattleView();
+    double shownForms = 0;
+    double hiddenForms = 0;
+    u32 hiddenCount = 0;
+    FormCache& forms = GameApplication::Current()->Forms();
+    for (u16 i = 0; i < forms.SlotCount(); ++i)
+        if (const Form* form = forms.SlotAt(i)->CachedForm())
+        {
+            (form->IsVisible() ? shownForms : hiddenForms) += bytesOf(form->Surface());
+            hiddenCount += form->IsVisible() ? 0 : 1;
+        }
+    state.counters["picture_bytes"] = view ? bytesOf(view->Surface()) : 0.0;
+    state.counters["shown_form_bytes"] = shownForms;
+    state.counters["hidden_form_bytes"] = hiddenForms;
+    state.counters["hidden_forms"] = double(hiddenCount);
+    const u64 peak = MemoryFigure::Peak(Heap::Current()) - start;
+    const u64 beforeBattle = field.beforeBattle - start;
     state.counters["units"] = double(field.GetBattle().GetUnits().Count());
     state.counters["bytes"] = double(peak);
-    state.counters["battle_bytes"] = double(peak > field.beforeBattle ? peak - field.beforeBattle : 0);
+    state.counters["battle_bytes"] = double(peak > beforeBattle ? peak - beforeBattle : 0);
     state.counters["heap_of_8mb"] = double(peak) / double(MemoryFigure::DeviceHeap);
     state.counters["cache_peak_bytes"] = cache ? double(cache->Peak()) : 0.0;
     state.counters["cache_of_3mb"] = cache ? double(cache->Peak()) / double(CacheBudget) : 0.0;

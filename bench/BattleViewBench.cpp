@@ -123,24 +123,26 @@ BENCHMARK(BattleViewLayout)->Args({240, 320})->Args({480, 640});
 
 void BattleViewMemory(benchmark::State& state)
 {
-    const u64 before = MemoryFigure::InUse(Heap::Current());
+    // The figure counts from here: whatever the benchmarks before it keep (the archives' copy in
+    // memory among them) is not this battle's.
+    const u64 start = MemoryFigure::InUse(Heap::Current());
+    MemoryFigure::RestartPeak(Heap::Current());
     BattleField field(i16(state.range(0)), i16(state.range(1)));
     if (!field.view)
     {
         state.SkipWithError("no battle view");
         return;
     }
-    u64 peak = 0;
+    const u64 before = MemoryFigure::InUse(Heap::Current());
     for (auto _ : state)
     {
         field.battle->Tick();
         field.view->InvalidateVisible();
         field.fixture.ui.Update();
-        const u64 now = MemoryFigure::InUse(Heap::Current());
-        peak = now > peak ? now : peak;
     }
+    const u64 peak = MemoryFigure::Peak(Heap::Current()) - start;
     state.counters["bytes"] = double(peak);
-    state.counters["added_bytes"] = double(peak > before ? peak - before : 0);
+    state.counters["added_bytes"] = double(peak + start > before ? peak + start - before : 0);
     state.counters["heap_of_8mb"] = double(peak) / (8.0 * 1024 * 1024);
     state.counters["heap_of_3mb"] = double(peak) / (3.0 * 1024 * 1024);
 }

@@ -16,9 +16,9 @@
 // - GalleryDropDown: a combo box's list of 100 items (the gallery's "Combos.Name" refilled) dropped
 //   down, that is fitted, placed, opened and painted for the first time, and one step of its bar
 //   while it is open, each beside memcpy of the pixels that update copies (x_pixels_memcpy);
-// - GalleryHeap: the framework heap's peak with the System style, the backdrop, two dialogs and a
-//   hint open and painted, with the data blocks (surfaces, pictures) in use then, against the
-//   device's 8 MB heap (heap_of_8mb).
+// - GalleryHeap: the memory figure's peak (the framework heap and the data blocks, surfaces and
+//   pictures, outside it) with the System style, the backdrop, two dialogs and a hint open and
+//   painted, and the objects made with new at their peak, against the device's 8 MB (heap_of_8mb).
 //
 // Each repaint is split into the three phases of Application::Update (paint: every visible form
 // draws what is pending into its surface; merge: the dirty rectangles are merged; present: they
@@ -487,8 +487,10 @@ void GalleryHeap(benchmark::State& state)
         meter.Report(state);
     }
     state.counters["block_bytes"] = blockBytes;
-    state.counters["heap_of_8mb"] =
-        MemoryFigure::PercentOfDevice(state.counters["heap_peak_bytes"] + blockBytes) / 100;
+    // The device's program memory holds the objects made with new as well as the figure.
+    state.counters["heap_of_8mb"] = MemoryFigure::PercentOfDevice(state.counters["memory_peak_bytes"] +
+                                                                  state.counters["new_peak_bytes"]) /
+                                    100;
 }
 BENCHMARK(GalleryHeap)->Args({240, 320})->Args({480, 640})->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace

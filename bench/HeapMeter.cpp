@@ -2,6 +2,7 @@
 
 #include "bench/BenchHeap.h"
 #include "bench/ObjectCounter.h"
+#include "foundation/memory/MemoryFigure.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,11 @@ HeapMeter::HeapMeter()
         heap->RestartPeak();
         heapStart = heap->Live();
     }
+    if (Heap* current = Heap::Current())
+    {
+        MemoryFigure::RestartPeak(current);
+        memoryStart = MemoryFigure::InUse(current);
+    }
     ObjectCounter::RestartPeak();
     objectStart = ObjectCounter::Live();
     allocationsStart = AllAllocations();
@@ -36,6 +42,12 @@ u64 HeapMeter::Allocations() const
     return AllAllocations() - allocationsStart;
 }
 
+u64 HeapMeter::MemoryPeak() const
+{
+    const u64 peak = MemoryFigure::Peak(Heap::Current());
+    return peak > memoryStart ? peak - memoryStart : 0;
+}
+
 void HeapMeter::Report(benchmark::State& state) const
 {
     BenchHeap* heap = BenchHeap::Current();
@@ -43,4 +55,5 @@ void HeapMeter::Report(benchmark::State& state) const
     u64 objectPeak = ObjectCounter::Peak() > objectStart ? ObjectCounter::Peak() - objectStart : 0;
     state.counters["heap_peak_bytes"] = double(heapPeak);
     state.counters["new_peak_bytes"] = double(objectPeak);
+    state.counters["memory_peak_bytes"] = double(MemoryPeak());
 }

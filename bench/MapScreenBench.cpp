@@ -6,6 +6,10 @@
 //   from the turn button, the computers play inside the screen's timer) beside the same game's
 //   rounds in the headless driver, without screens, measured in the same run (x_headless: the
 //   screen's round over the driver's).
+// - BM_EndOfTurn: the end of the person's turn on the Sixfold Coast, a person against three
+//   computers, from round 11 on: the turn button pressed, the three computers' turns played on the
+//   screen, until the person's next turn has begun, by the thread's processor time, beside memcpy of
+//   the frame (x_memcpy); the frames the display presented per round. At 240x320 and 480x640.
 // - BM_MapScreenPeak: the memory figure's peak over 50 rounds through the screen (a game the
 //   person loses on the way followed by a new one), on a heap of its own, in KB and as a share of
 //   the device's 8 MB, at 240x320 and 480x640.
@@ -34,13 +38,15 @@
 
 namespace
 {
-std::unique_ptr<GameHarness> StartGame(i16 width, i16 height)
+std::unique_ptr<GameHarness> StartGame(i16 width, i16 height, const char* map = "Fenreach")
 {
     GameHarness::Setup setup;
     setup.width = width;
     setup.height = height;
     setup.options.newGame = true;
-    setup.files = {{"Data/MapScreenBench.dat", NewGamePreferences{}.Record("MapScreenBench")}};
+    NewGamePreferences preferences;
+    preferences.map = map;
+    setup.files = {{"Data/MapScreenBench.dat", preferences.Record("MapScreenBench")}};
     auto game = std::make_unique<GameHarness>(setup);
     if (!game->IsRunning() || !MapScreen::Current())
         return nullptr;
@@ -156,6 +162,51 @@ void BM_FenreachRound(benchmark::State& state)
         state.counters["x_headless"] = screenSeconds / double(rounds) / driverSeconds;
 }
 BENCHMARK(BM_FenreachRound)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_EndOfTurn(benchmark::State& state)
+{
+    const i16 width = i16(state.range(0));
+    const i16 height = i16(state.range(1));
+    constexpr u16 FirstRound = 11;
+    std::unique_ptr<GameHarness> game = StartGame(width, height, "Sixfold");
+    if (!game)
+    {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    while (Session::Current() && Session::Current()->GetTurnCounter() < FirstRound)
+        if (!PlayRound(*game))
+        {
+            state.SkipWithError("the person's turn did not come back before round 11");
+            return;
+        }
+    const std::vector<u8> frame(size_t(width) * height * 2, 7);
+    std::vector<u8> copy(frame.size());
+    const int presentsBefore = game->Backend().Display().Presents();
+    u64 rounds = 0;
+    bool played = true;
+    BaselineRun run(state, {{"x_memcpy", [&]
+                             {
+                                 std::memcpy(copy.data(), frame.data(), frame.size());
+                                 benchmark::DoNotOptimize(copy.data());
+                             }}});
+    run.Run(
+        [&]
+        {
+            played = played && PlayRound(*game);
+            ++rounds;
+        });
+    if (!played)
+        state.SkipWithError("the person's turn did not come back");
+    state.counters["frames_per_round"] =
+        rounds ? double(game->Backend().Display().Presents() - presentsBefore) / double(rounds) : 0;
+}
+BENCHMARK(BM_EndOfTurn)
+    ->Args({240, 320})
+    ->Args({480, 640})
+    ->Iterations(4)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_MapScreenPeak(benchmark::State& state)
 {

@@ -3,8 +3,9 @@
 // - BM_WonGameRound: wall milliseconds per round (one run of the program: start-up, restore, the
 //   person's turn through its dialogs, the computer's turn, the save), beside a soak round on
 //   Fenreach (two computer players, the soak tool's session without screens) timed in the same run
-//   (x_soak_round); the framework heap's peak of the last run (D6's figure, as its log tells it)
-//   over the device's 8 MB heap, and the resource cache's peak over its 3 MB.
+//   (x_soak_round); the memory figure's peak of the last run (the heap and the data blocks outside
+//   it, as its log tells it) over the device's 8 MB heap, and the resource cache's peak over its
+//   3 MB; at 240x320 and at 480x640.
 
 #include "tests/e2e/WonGame.h"
 #include "tools/soak/Soak.h"
@@ -39,7 +40,7 @@ double SoakRound(int rounds)
     return played > 0 ? ms / played : 0;
 }
 
-// The number after `key` in the text ("session: heap peak B bytes, cache peak C bytes").
+// The number after `key` in the text ("session: memory peak B bytes, cache peak C bytes").
 double After(const std::string& text, const std::string& key)
 {
     const size_t at = text.rfind(key);
@@ -47,25 +48,25 @@ double After(const std::string& text, const std::string& key)
 }
 } // namespace
 
-static void BM_WonGameRound(benchmark::State& state)
+static void BM_WonGameRound(benchmark::State& state, const char* screen)
 {
     double perRound = 0;
     double soak = 0;
-    double heap = 0;
+    double memory = 0;
     double cache = 0;
     int rounds = 0;
     for (auto _ : state)
     {
         double milliseconds = 0;
         int reached = 0;
-        const PlayOutputs::Files outputs = WonGame::Play("marchfeud", "240x320", 16, reached, &milliseconds);
+        const PlayOutputs::Files outputs = WonGame::Play("marchfeud", screen, 16, reached, &milliseconds);
         rounds = reached;
         perRound = reached > 0 ? milliseconds / reached : 0;
         soak = SoakRound(10);
         const auto log = outputs.find("run-" + std::to_string(reached) + ".log");
         if (log != outputs.end())
         {
-            heap = After(log->second, "heap peak ");
+            memory = After(log->second, "memory peak ");
             cache = After(log->second, "cache peak ");
         }
     }
@@ -73,9 +74,10 @@ static void BM_WonGameRound(benchmark::State& state)
     state.counters["ms_per_round"] = perRound;
     state.counters["soak_ms_per_round"] = soak;
     state.counters["x_soak_round"] = soak > 0 ? perRound / soak : 0;
-    state.counters["heap_peak"] = heap;
-    state.counters["heap_of_8MB"] = heap / DeviceHeap;
+    state.counters["memory_peak"] = memory;
+    state.counters["memory_of_8MB"] = memory / DeviceHeap;
     state.counters["cache_peak"] = cache;
     state.counters["cache_of_3MB"] = cache / DeviceCache;
 }
-BENCHMARK(BM_WonGameRound)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_WonGameRound, 240x320, "240x320")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_WonGameRound, 480x640, "480x640")->Unit(benchmark::kMillisecond)->Iterations(1);

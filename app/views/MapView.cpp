@@ -78,6 +78,8 @@ void MapView::FillBackground(const Rect& rect)
 
 void MapView::Unload()
 {
+    tints.clear();
+    tintedMap = nullptr;
     ScrollView::Unload();
     mapPicture = nullptr;
     SetBackground(nullptr);
@@ -98,17 +100,63 @@ void MapView::DrawPicture()
     if (!lands)
         return;
     const Rect clip = DrawingClip(*canvas);
-    canvas->SetOpacity(TintOpacity);
-    for (const Land* land : *lands)
+    if (!TintsRecorded())
     {
+        tintedMap = Map::Current();
+        tints.assign(lands->Count(), Unknown);
+    }
+    canvas->SetOpacity(TintOpacity);
+    for (u16 i = 0; i < lands->Count(); ++i)
+    {
+        const Land* land = lands->At(i);
         const Player* owner = TintOf(land);
         const RegionShape* outline = land->GetOutline();
-        if (!owner || !outline || !outline->GetBounds().Intersects(clip))
+        if (!outline || !outline->GetBounds().Intersects(clip))
+            continue;
+        // A land drawn whole shows its colour now; one drawn in part keeps what it showed only
+        // when that was the same colour.
+        const u32 key = TintKey(land);
+        if (clip.ContainsRect(outline->GetBounds()))
+            tints[i] = key;
+        else if (tints[i] != key)
+            tints[i] = Unknown;
+        if (!owner)
             continue;
         canvas->SetPenColor(owner->GetColor());
         FillSpans(*canvas, land);
     }
     canvas->SetOpacity(255);
+}
+
+u32 MapView::TintKey(const Land* land) const
+{
+    const Player* owner = TintOf(land);
+    if (!owner)
+        return Untinted;
+    const Color& color = owner->GetColor();
+    return u32(color.Red()) << 16 | u32(color.Green()) << 8 | u32(color.Blue());
+}
+
+bool MapView::TintsRecorded() const
+{
+    const ObjectList<Land>* lands = MapLands();
+    return lands && tintedMap == Map::Current() && tints.size() == lands->Count();
+}
+
+void MapView::RedrawChanged()
+{
+    if (!IsPictureLoaded())
+        return;
+    if (!IsDrawn() || !TintsRecorded())
+    {
+        RedrawAll();
+        return;
+    }
+    const ObjectList<Land>* lands = MapLands();
+    for (u16 i = 0; i < lands->Count(); ++i)
+        if (tints[i] != TintKey(lands->At(i)))
+            DrawLand(lands->At(i));
+    InvalidateRect(Rect(PictureWidth(), PictureHeight()).OffsetBack(ScrollOrigin()));
 }
 
 void MapView::FillSpans(Canvas& canvas, const Land* land)

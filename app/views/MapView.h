@@ -9,8 +9,10 @@
 //
 // Owners' colours are baked into the surface and redrawn only for a land that changed (DrawLand);
 // everything else is drawn per repaint, so a change of selection or of a display state costs an
-// invalidation of the land's box. Lands are found by their box first and their spans second, in
-// the map's order (LandAt).
+// invalidation of the land's box. The view remembers which colour the surface shows for each land,
+// so that a repaint of the whole view (RedrawChanged) redraws only the lands whose colour changed
+// since and gives the pixels a whole redraw would. Lands are found by their box first and their
+// spans second, in the map's order (LandAt).
 //
 // The selected land is the session's (Session::SetSelectedLand); only SelectLand writes it, and
 // each change fires the view's "Default" event (the map screen shows the land's panels). A tap
@@ -30,7 +32,10 @@
 #include "foundation/CurrentInstance.h"
 #include "media/color/Color.h"
 
+#include <vector>
+
 class Land;
+class Map;
 class Picture;
 class Player;
 
@@ -75,6 +80,9 @@ public:
     void InvalidateLand(Land* land);
     // Redraws the land's box into the surface (its owner's colour changed).
     void DrawLand(Land* land);
+    // Redraws the lands whose colour in the surface is not their owner's now and repaints the
+    // whole view: the surface ends as RedrawAll would leave it.
+    void RedrawChanged();
     // The first land of the current map, in map order, whose box holds the point (picture
     // coordinates) and one of whose spans covers it, both ends included; none otherwise.
     static Land* LandAt(const Point& point);
@@ -98,6 +106,10 @@ private:
     bool InScrollArea(const Point& point) const;
     // Whose colour the land is drawn in: its owner's, or the blink's.
     Player* TintOf(const Land* land) const;
+    // The land's colour as the surface holds it: the tint's RGB, or Untinted.
+    u32 TintKey(const Land* land) const;
+    // Whether the record of tints belongs to the current map's lands.
+    bool TintsRecorded() const;
     // Fills the land's spans on the current canvas (through its filter).
     static void FillSpans(Canvas& canvas, const Land* land);
     static void DrawFortress(const Land* land);
@@ -110,4 +122,10 @@ private:
     // While a capture blinks: the land and the colour it shows.
     const Land* blinkLand = nullptr;
     Player* blinkOwner = nullptr;
+    // What the surface shows of each land of `tintedMap`, by its place in the map's list: its
+    // TintKey, or Unknown when part of it was redrawn after its colour changed.
+    static constexpr u32 Untinted = 0xFF000000u;
+    static constexpr u32 Unknown = 0xFF000001u;
+    std::vector<u32> tints;
+    const Map* tintedMap = nullptr;
 };

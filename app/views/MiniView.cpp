@@ -28,6 +28,7 @@ MiniView::MiniView(Frame* parent, const Node& node)
     : Component(parent, node), view(std::make_unique<ComponentWatch>(nullptr)), margin(node.GetShort(0, 0))
 {
     AddAction(new MethodAction<MiniView>("UpdateView", this, &MiniView::UpdateView));
+    AddAction(new MethodAction<MiniView>("UpdateRedrawn", this, &MiniView::UpdateRedrawn));
     AddAction(new MethodAction<MiniView>("AlignView", this, &MiniView::AlignView));
     SetAlign(alCenter);
 }
@@ -53,7 +54,7 @@ void MiniView::Attach(ScrollView* newView)
     if (Event* load = newView->FindEvent("Load"))
         load->Connect(FindAction("AlignView"));
     if (Event* update = newView->FindEvent("Update"))
-        update->Connect(FindAction("UpdateView"));
+        update->Connect(FindAction("UpdateRedrawn"));
     if (Event* scroll = newView->FindEvent("Scroll"))
         scroll->Connect(FindAction("Invalidate"));
 }
@@ -103,8 +104,19 @@ void MiniView::OnResize()
 
 void MiniView::UpdateView()
 {
+    UpdateArea(Rect(0x7FFF, 0x7FFF));
+}
+
+void MiniView::UpdateRedrawn()
+{
+    if (const ScrollView* shown = LoadedView())
+        UpdateArea(shown->LastRedrawn());
+}
+
+void MiniView::UpdateArea(const Rect& area)
+{
     const ScrollView* shown = LoadedView();
-    if (!shown || !shown->IsDrawn() || !miniSurface.HasPixels())
+    if (!shown || !shown->IsDrawn() || !miniSurface.HasPixels() || area.IsEmpty())
         return;
     const BlockCanvas& source = shown->Surface();
     const i32 k = factor;
@@ -114,11 +126,18 @@ void MiniView::UpdateView()
     // that lie in the surface.
     const i32 columns = source.HasPixels() ? Smaller(i16(width), i16(source.Width() / k)) : 0;
     const i32 rows = source.HasPixels() ? Smaller(i16(height), i16(source.Height() / k)) : 0;
+    // The blocks the area touches, from the one holding its first pixel to the one holding its last.
+    const i32 firstColumn = area.Left() > 0 ? area.Left() / k : 0;
+    const i32 firstRow = area.Top() > 0 ? area.Top() / k : 0;
+    const i32 endColumn = Smaller(i16(columns), i16((i32(area.Left()) + area.Width() - 1) / k + 1));
+    const i32 endRow = Smaller(i16(rows), i16((i32(area.Top()) + area.Height() - 1) / k + 1));
+    if (firstColumn >= endColumn || firstRow >= endRow)
+        return;
     const u32 divisor = u32(k * k);
-    for (i32 y = 0; y < rows; ++y)
+    for (i32 y = firstRow; y < endRow; ++y)
     {
         u16* out = miniSurface.PixelAddress(0, i16(y));
-        for (i32 x = 0; x < columns; ++x)
+        for (i32 x = firstColumn; x < endColumn; ++x)
         {
             u32 red = 0;
             u32 green = 0;
@@ -137,7 +156,9 @@ void MiniView::UpdateView()
             out[x] = Color::Pack(u8(red / divisor), u8(green / divisor), u8(blue / divisor));
         }
     }
-    Invalidate();
+    // Inside the one-pixel frame.
+    InvalidateRect(
+        Rect(i16(firstColumn + 1), i16(firstRow + 1), i16(endColumn - firstColumn), i16(endRow - firstRow)));
 }
 
 void MiniView::DrawLook()

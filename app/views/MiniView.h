@@ -7,8 +7,9 @@
 // battle screen one for the battle field. Registered as the control class "MiniView".
 //
 // It draws from the view's surface, never the picture itself: the scaled copy is worked out again
-// only when the view reports a redraw ("Update"), averaging each k x k block channel by channel
-// (sums of 32 bits, so that any factor sums exactly); a scroll of the view only repaints the frames.
+// only when the view reports a redraw ("Update"), and then only for the blocks the redrawn area
+// touches, averaging each k x k block channel by channel (sums of 32 bits, so that any factor sums
+// exactly); a scroll of the view only repaints the frames.
 // The view's "Load" lays the mini view out again, which chooses k: the least from 2 with which the
 // scaled picture fits the offered area less twice the margin (value 0 of the record, unscaled) and
 // the frame; the size becomes the scaled picture plus the frame, centred in the area.
@@ -49,6 +50,8 @@ public:
     void Attach(ScrollView* view);
     // The scaled copy from the view's surface, then a repaint; nothing until the view has drawn.
     void UpdateView();
+    // The same for the blocks that the rectangle (picture coordinates) touches.
+    void UpdateArea(const Rect& area);
 
     ScrollView* View() const;
     i16 Margin() const { return margin; }
@@ -57,6 +60,8 @@ public:
 
 private:
     void AlignView() { RequestLayout(); }
+    // The view's "Update": the part it redrew last.
+    void UpdateRedrawn();
     // The view, when it has loaded its picture; null otherwise.
     ScrollView* LoadedView() const;
     // The stylus position (screen coordinates) on the scaled copy.

@@ -163,6 +163,7 @@ void ScrollView::RedrawArea(const Rect& rect)
         previous->MakeCurrent();
     InvalidateRect(rect.OffsetBack(scrollOrigin));
     drawn = 1;
+    lastRedrawn = Rect::Intersection(rect, Rect(surface->Width(), surface->Height()));
     FireEvent("Update");
 }
 

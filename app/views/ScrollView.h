@@ -30,6 +30,7 @@
 
 #include "foundation/Types.h"
 #include "foundation/geometry/Point.h"
+#include "foundation/geometry/Rect.h"
 #include "ui/components/Frame.h"
 
 class BlockCanvas;
@@ -87,6 +88,9 @@ public:
     // for repainting; nothing unless loaded. Fires "Update".
     void RedrawArea(const Rect& rect);
     void RedrawAll();
+    // The rectangle (picture coordinates, within the picture) of the last redraw: what "Update"
+    // reports.
+    const Rect& LastRedrawn() const { return lastRedrawn; }
     // Repaints at once the part of the view that the picture covers.
     void InvalidateVisible();
 
@@ -135,6 +139,7 @@ private:
     u8 drawn = 0;
     BlockCanvas* surface = nullptr;
     Point scrollOrigin;
+    Rect lastRedrawn;
     Point pressPoint;
     Point originAtPress;
     Picture* background = nullptr;

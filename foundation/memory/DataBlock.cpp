@@ -28,6 +28,8 @@ void DataBlock::Write(OutStream& stream) const
 
 bool DataBlock::SetSize(u32 newSize)
 {
+    if (DataBlockRegistry* registry = DataBlockRegistry::Current())
+        registry->Resized(this, newSize);
     size = newSize;
     return true;
 }

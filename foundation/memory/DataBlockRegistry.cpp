@@ -1,6 +1,8 @@
 #include "foundation/memory/DataBlockRegistry.h"
 
 #include "foundation/memory/DataBlock.h"
+#include "foundation/memory/Heap.h"
+#include "foundation/memory/MemoryFigure.h"
 
 DataBlockRegistry::DataBlockRegistry() = default;
 
@@ -23,6 +25,7 @@ DataBlock* DataBlockRegistry::MakeAt(u16 index, u16 key, u32 size)
         delete block;
         return nullptr;
     }
+    Count(size);
     return block;
 }
 
@@ -72,15 +75,21 @@ void DataBlockRegistry::DeleteByKey(u16 key)
     delete FindByKey(key);
 }
 
-u32 DataBlockRegistry::TotalSize() const
+void DataBlockRegistry::Count(i64 added)
 {
-    u32 total = 0;
-    for (u16 i = 0; i < blocks.Count(); ++i)
-        total += At(i)->Size();
-    return total;
+    totalSize = u32(i64(totalSize) + added);
+    if (added > 0 && !BlocksOnHeap())
+        MemoryFigure::Note(Heap::Current());
 }
 
 void DataBlockRegistry::Forget(DataBlock* block)
 {
-    blocks.Remove(block);
+    if (blocks.Remove(block))
+        Count(-i64(block->Size()));
+}
+
+void DataBlockRegistry::Resized(const DataBlock* block, u32 newSize)
+{
+    if (blocks.Contains(block))
+        Count(i64(newSize) - i64(block->Size()));
 }

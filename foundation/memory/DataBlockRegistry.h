@@ -39,16 +39,21 @@ public:
     // Deletes the block with that key, whatever its reference count; nothing when there is none.
     void DeleteByKey(u16 key);
     // The sum of the sizes of all listed blocks.
-    u32 TotalSize() const;
+    u32 TotalSize() const { return totalSize; }
     u16 Count() const { return blocks.Count(); }
     DataBlock* At(u16 index) const;
 
     // Called by a block's destructor: takes it off the list.
     void Forget(DataBlock* block);
+    // Called by a block whose size changes, before it takes the new one.
+    void Resized(const DataBlock* block, u32 newSize);
 
 private:
     // Makes the block and lists it at `index`; null (and no block) when either fails.
     DataBlock* MakeAt(u16 index, u16 key, u32 size);
+    // Moves the total by `added` bytes and, when they grew, tells the current heap's peak.
+    void Count(i64 added);
 
     PointerList blocks;
+    u32 totalSize = 0;
 };

@@ -6,7 +6,10 @@
 
 Heap::Heap() : CurrentInstance(CurrentWay::Nested) {}
 
-Heap::~Heap() = default;
+Heap::~Heap()
+{
+    MemoryFigure::Forget(this);
+}
 
 u32 Heap::Capacity() const
 {
@@ -55,6 +58,7 @@ void Heap::AddBytes(u32 bytes)
     bytesInUse += bytes;
     if (bytesInUse > peakBytes)
         peakBytes = bytesInUse;
+    MemoryFigure::Note(this);
 }
 
 void* Heap::Alloc(u32 size)

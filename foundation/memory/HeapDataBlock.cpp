@@ -24,13 +24,11 @@ bool HeapDataBlock::SetSize(u32 newSize)
     {
         FrameworkFree(data);
         data = nullptr;
-        size = 0;
-        return true;
+        return DataBlock::SetSize(0);
     }
     u8* moved = static_cast<u8*>(FrameworkRealloc(data, newSize));
     if (!moved)
         return false;
     data = moved;
-    size = newSize;
-    return true;
+    return DataBlock::SetSize(newSize);
 }

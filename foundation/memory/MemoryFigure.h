@@ -7,6 +7,9 @@
 // part of what the program holds; the registries of tools and tests take them from the heap, where
 // they are already counted and are not added twice.
 //
+// The peak is followed as it happens, for each heap apart (tests and benchmarks nest heaps of their
+// own inside the program's): every growth of the heap's bytes or of the blocks outside it is noted.
+//
 // The memory indicator, the form cache's eviction and every benchmark that reports a share of the
 // device's memory use this figure.
 
@@ -23,8 +26,18 @@ public:
     // The heap's bytes in use plus the bytes of the current registry's blocks kept outside it;
     // 0 for no heap.
     static u64 InUse(const Heap* heap);
-    // The same with the heap's peak in place of its bytes in use (the blocks as they are now).
+    // The highest InUse of the heap since it was made or its peak restarted, the blocks counted as
+    // they were at that moment (not as they are when the peak is read: a form that closed since
+    // still counts with its surfaces); 0 for no heap.
     static u64 Peak(const Heap* heap);
+    // The figure's peak starts again from what is in use now: a run that measures a step of its
+    // own.
+    static void RestartPeak(const Heap* heap);
+    // Takes the figure as it is now into the heap's peak. The heap calls it as its bytes grow and
+    // the block registry, on the current heap, as its blocks outside the heap grow.
+    static void Note(const Heap* heap);
+    // The heap is going: its peak is no longer followed.
+    static void Forget(const Heap* heap);
     // The bytes as a percentage of DeviceHeap.
     static double PercentOfDevice(double bytes);
     // The bytes of the current registry's blocks that the heap does not count.

@@ -9,8 +9,9 @@
 // Waiting moves the clock straight to the next timer or scheduled input, so a test runs as fast as
 // the program can compute. With no timer and no input left, GetMessageW answers WM_QUIT.
 //
-// Sound plays by the virtual clock and every played buffer is kept (HostWaveOut::KeepPlayed); the
-// display keeps its image for the tests to read. Message boxes are recorded (and written to the
+// Sound plays by the virtual clock and every played buffer is kept (HostWaveOut::KeepPlayed) for
+// the tests to read; the launcher keeps them only under --audio-capture. The display keeps its
+// image for the tests to read. Message boxes are recorded (and written to the
 // standard error stream).
 //
 //     HeadlessBackend host(0xFFFFFF00);   // a clock that wraps soon

@@ -138,7 +138,9 @@ bool HostLauncher::Start(int argc, const char* const* argv)
     }
     backend->Display().SetLayout(options.Layout());
     backend->Display().SetOrientation(options.displayRotated ? DMDO_90 : DMDO_0);
+    // A long headless run would otherwise hold every buffer it ever played.
     backend->WaveOut().Capture(!options.audioCapture.empty());
+    backend->WaveOut().KeepPlayed(!options.audioCapture.empty());
     HostBackend::Install(backend.get());
     CatchCloseSignals();
     if (!options.log.empty())

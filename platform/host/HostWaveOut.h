@@ -80,6 +80,7 @@ public:
     void SetClock(Clock clock);
     Clock GetClock() const { return clock; }
     void KeepPlayed(bool keep) { keepPlayed = keep; }
+    bool KeepsPlayed() const { return keepPlayed; }
     void Capture(bool capture);
 
     // On demand: the front buffer of the device finishes playing; false when none is queued.

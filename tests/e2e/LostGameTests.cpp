@@ -536,7 +536,7 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
     }
     const WholeGameLog log = driver.LastLog();
     EXPECT_TRUE(log.Has("session: the game ends in defeat"));
-    EXPECT_TRUE(log.Has("session: heap peak "));
+    EXPECT_TRUE(log.Has("session: memory peak "));
 
     PlayOutputs::Files outputs = driver.Outputs();
     EXPECT_EQ(outputs.count("Thornmarch.sav"), 0u) << "the defeat deletes the save";

@@ -465,6 +465,6 @@ PlayOutputs::Files WonGame::Play(const std::string& program, const std::string& 
     }
     const WholeGameLog log = driver.LastLog();
     EXPECT_TRUE(log.Has("session: the game ends in victory"));
-    EXPECT_TRUE(log.Has("session: heap peak "));
+    EXPECT_TRUE(log.Has("session: memory peak "));
     return PlayOutputs::Keep(driver.Outputs());
 }

@@ -201,6 +201,13 @@ void Application::Update()
         dirty.Clear();
         return;
     }
+    // Nothing to paint and nothing to copy: the screen is not touched, so that an idle tick costs
+    // the device no drawing pass (and the host no present).
+    bool pending = !dirty.IsEmpty();
+    for (u16 i = 0; !pending && i < forms.Count(); ++i)
+        pending = forms.At(i)->IsVisible() && forms.At(i)->PendingPaintCount() > 0;
+    if (!pending)
+        return;
     if (screen)
         screen->Lock();
     for (u16 i = 0; i < forms.Count(); ++i)

@@ -6,13 +6,18 @@
 #include "app/GameApplication.h"
 #include "app/panels/LandSummary.h"
 #include "app/screens/MapScreen.h"
+#include "app/views/MapView.h"
+#include "app/views/MiniView.h"
 #include "app/views/ScrollView.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/geometry/Rect.h"
 #include "foundation/settings/MemorySettings.h"
 #include "foundation/settings/Settings.h"
+#include "media/canvas/BlockCanvas.h"
 #include "media/canvas/ScreenCanvas.h"
+#include "platform/host/HeadlessBackend.h"
+#include "platform/host/HostDisplay.h"
 #include "tests/app/RecordingRunLog.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/NewGamePreferences.h"
@@ -163,6 +168,71 @@ TEST_F(MapScreenTest, ThePersonsTurnEndsOnTheScreenAndTheComputersPlayInsideTheT
     const std::vector<std::string> ends = Logged(" ends");
     EXPECT_EQ(starts.size(), 5u) << "the person twice, each computer once";
     EXPECT_EQ(ends.size(), 4u);
+}
+
+namespace
+{
+std::vector<u16> PixelsOf(const Canvas& canvas)
+{
+    std::vector<u16> pixels;
+    for (i16 y = 0; y < canvas.Height(); ++y)
+        pixels.insert(pixels.end(), canvas.PixelAddress(0, y), canvas.PixelAddress(0, y) + canvas.Width());
+    return pixels;
+}
+
+std::vector<u16> FrameOf(const HostDisplay& display)
+{
+    std::vector<u16> pixels;
+    for (int y = 0; y < display.Height(); ++y)
+        for (int x = 0; x < display.Width(); ++x)
+            pixels.push_back(display.ScreenPixel(x, y));
+    return pixels;
+}
+} // namespace
+
+// The map view redraws only the lands whose colour changed, and the mini view only the blocks
+// under them: after a run of turns in which lands changed hands, the map's surface, the mini view's
+// copy and the frame on the display are what a whole redraw of the map gives, at both sizes.
+TEST_F(MapScreenTest, RedrawingWhatChangedGivesTheFrameOfAWholeRedraw)
+{
+    for (const Size& screen : {Size(240, 320), Size(480, 640)})
+    {
+        Start(false, false, screen.width, screen.height);
+        MapView* view = MapView::Current();
+        ASSERT_NE(view, nullptr);
+        auto* mini = dynamic_cast<MiniView*>(MapScreen::Current()->FindChild("MiniMap"));
+        ASSERT_NE(mini, nullptr);
+        std::vector<Player*> firstOwners;
+        for (Land* land : Map::Current()->GetLands())
+            firstOwners.push_back(Player::OwnerOf(land));
+        // The person ends each turn; what a rival's turn opens on the way (a notice, the defence of
+        // a land) is answered by the harness while the loop waits for the map screen again.
+        Player* person = Current();
+        std::string error;
+        int changed = 0;
+        for (int round = 0; round < 12 && changed == 0 && Current() == person; ++round)
+        {
+            (void)game->Play("0 tap @MapScreen.SideBar.TurnButton\n+20000 wait @MapScreen 1000\n", error);
+            for (int wait = 0; wait < 200 && Session::Current() &&
+                               (Current() != person || MapScreen::Current()->IsOtherTurn());
+                 ++wait)
+                (void)game->Play("+100 wait @MapScreen 1000\n", error);
+            for (u16 i = 0; Session::Current() && i < Map::Current()->GetLands().Count(); ++i)
+                changed += Player::OwnerOf(Map::Current()->GetLands().At(i)) != firstOwners[i] ? 1 : 0;
+        }
+        ASSERT_NE(Session::Current(), nullptr);
+        EXPECT_GT(changed, 0) << "no land changed hands: the case shows nothing";
+
+        const std::vector<u16> surface = PixelsOf(view->Surface());
+        const std::vector<u16> copy = PixelsOf(mini->MiniSurface());
+        const std::vector<u16> frame = FrameOf(game->Backend().Display());
+        view->RedrawAll();
+        game->App().Update();
+        EXPECT_TRUE(PixelsOf(view->Surface()) == surface) << screen.width;
+        EXPECT_TRUE(PixelsOf(mini->MiniSurface()) == copy) << screen.width;
+        EXPECT_TRUE(FrameOf(game->Backend().Display()) == frame) << screen.width;
+        game.reset();
+    }
 }
 
 // The world fills status texts into strings of its own that end with the call: the screen keeps

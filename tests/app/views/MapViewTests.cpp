@@ -291,8 +291,18 @@ TEST(MapViewTest, TheWorldsCallsReachTheMapView)
     EXPECT_EQ(view->PictureWidth(), 360);
     CountingAction& updates = Count(*view, "Update");
     host.DrawLand(fixture.birch);
+    EXPECT_EQ(updates.count, 1);
+    host.InvalidateMapView();
+    EXPECT_EQ(updates.count, 1) << "no land changed its colour: nothing is redrawn";
+    // A land that changed hands without its own redraw is redrawn by the next repaint of the view,
+    // and only that one, giving the surface a whole redraw gives.
+    fixture.cedar->SetOwner(fixture.anna);
     host.InvalidateMapView();
     EXPECT_EQ(updates.count, 2);
+    const u16 tinted = *view->Surface().PixelAddress(135, 35);
+    view->RedrawAll();
+    EXPECT_EQ(*view->Surface().PixelAddress(135, 35), tinted);
+    EXPECT_EQ(tinted, Tinted(MapPixel(135, 35), fixture.anna->GetColor()));
     host.FlashCapture(fixture.birch, fixture.carl);
     EXPECT_EQ(fixture.birch->GetOwner(), nullptr);
 }

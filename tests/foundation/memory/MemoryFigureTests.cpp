@@ -44,10 +44,43 @@ TEST_F(MemoryFigureTest, CountsEveryByteOnce)
         DataBlock* block = outside.Add(6000);
         ASSERT_NE(block, nullptr);
         EXPECT_EQ(MemoryFigure::InUse(&heap), heap.BytesInUse() + 6000u);
-        EXPECT_EQ(MemoryFigure::Peak(&heap), heap.PeakBytes() + 6000u);
         EXPECT_EQ(heap.FreeBytes(), 0x10000u - heap.BytesInUse() - 6000u);
         block->Release();
     }
     EXPECT_DOUBLE_EQ(MemoryFigure::PercentOfDevice(0x400000), 50.0);
     heap.Free(buffer);
+}
+
+// The peak is the figure at its highest as it happens: blocks outside the heap that grew, shrank or
+// went away before it is read still count as they were, and a restart measures from what is in use.
+// (This registry's blocks sit on the heap as well, so each byte of them counts twice here.)
+TEST_F(MemoryFigureTest, PeakHoldsTheBlocksOfItsMoment)
+{
+    MallocHeap heap(0x100000);
+    OutsideRegistry outside;
+    DataBlock* block = outside.Add(6000);
+    ASSERT_NE(block, nullptr);
+    ASSERT_TRUE(block->SetSize(9000));
+    EXPECT_EQ(outside.TotalSize(), 9000u);
+    const u64 highest = MemoryFigure::InUse(&heap);
+    ASSERT_TRUE(block->SetSize(2000));
+    EXPECT_EQ(outside.TotalSize(), 2000u);
+    block->Release();
+    EXPECT_EQ(outside.TotalSize(), 0u);
+    EXPECT_LT(MemoryFigure::InUse(&heap), highest);
+    EXPECT_EQ(MemoryFigure::Peak(&heap), highest) << "the grown block, though gone";
+
+    // Heap bytes that never reached that height leave it.
+    void* buffer = heap.Alloc(3000);
+    heap.Free(buffer);
+    EXPECT_EQ(MemoryFigure::Peak(&heap), highest);
+
+    MemoryFigure::RestartPeak(&heap);
+    EXPECT_EQ(MemoryFigure::Peak(&heap), MemoryFigure::InUse(&heap));
+    DataBlock* again = outside.Add(500);
+    ASSERT_NE(again, nullptr);
+    const u64 withAgain = MemoryFigure::InUse(&heap);
+    again->Release();
+    EXPECT_EQ(MemoryFigure::Peak(&heap), withAgain);
+    EXPECT_LT(withAgain, highest);
 }

@@ -254,3 +254,23 @@ TEST(Filter, CompositeAndBackNodesAskTheGraphicsManager)
     EXPECT_EQ(BackFilter(nameless.First()).Target(), nullptr);
     EXPECT_EQ(manager.FindFilter(nullptr), nullptr);
 }
+
+// The add and subtract filters work on the pixel's bits: for every pixel and operands at the
+// edges and between, the result is the colour sum or difference, saturated, packed again.
+TEST(Filter, AddAndSubtractGiveTheColoursSaturatedSumAndDifference)
+{
+    for (const Color& operand : {Color(0, 0, 0), Color(32, 32, 32), Color(16, 200, 7), Color(255, 255, 255)})
+    {
+        AddFilter add(operand);
+        SubFilter sub(operand);
+        for (u32 value = 0; value <= 0xFFFF; ++value)
+        {
+            u16 added = u16(value);
+            u16 subtracted = u16(value);
+            add.ApplyPixel(added);
+            sub.ApplyPixel(subtracted);
+            ASSERT_EQ(added, Color(u16(value)).Added(operand).ToRGB565()) << value;
+            ASSERT_EQ(subtracted, Color(u16(value)).Subtracted(operand).ToRGB565()) << value;
+        }
+    }
+}

@@ -106,9 +106,12 @@ TEST_F(MainLoopTest, RunBlocksForEventsAndHandlesPostedOnesInTheSamePass)
 {
     Form* form = ui.ShowForm("Host:FlatDialog(0, 0, 100, 100);");
     int posted = 0;
+    bool paints = true;
     auto* hook = new KeyHook(form,
                              [&]
                              {
+                                 if (paints)
+                                     form->Invalidate();
                                  if (posted++ == 0)
                                  {
                                      ui.App().PostEvent(new KeyDownEvent(2));
@@ -125,6 +128,12 @@ TEST_F(MainLoopTest, RunBlocksForEventsAndHandlesPostedOnesInTheSamePass)
     EXPECT_EQ(ui.screen.Passes() - passes, 3u) << "one repaint after each event";
     EXPECT_EQ(ui.App().QueuedEventCount(), 0);
     EXPECT_EQ(ui.system.Remaining(), 0u);
+    // An event that leaves nothing to paint leaves the screen alone: no drawing pass.
+    paints = false;
+    const u32 idle = ui.screen.Passes();
+    ui.system.KeyDown(4);
+    EXPECT_TRUE(ui.App().ProcessEvents() == false);
+    EXPECT_EQ(ui.screen.Passes(), idle);
     // With nothing more to come the loop ends (headless), at depth 0.
     EXPECT_EQ(ui.App().Run(), 0);
 }
