@@ -3,7 +3,8 @@
 // The floating form of the on-screen keyboard: a passive form (shown above the screens, never the
 // active one, so the form typed into stays active) holding a Keyboard child named "Keyboard". A
 // press that no key takes starts dragging the form by its background: it follows the stylus until
-// the stylus is lifted.
+// the stylus is lifted. Shown, it lies inside the screen, as near its place as the screen allows:
+// a place given for an upright screen would leave it below a screen on its side.
 
 #include "foundation/geometry/Point.h"
 #include "ui/forms/Form.h"
@@ -21,6 +22,8 @@ public:
     bool StylusUp(StylusEvent& event) override;
     bool StylusMove(StylusEvent& event) override;
 
+    // Brought inside the screen first.
+    void Show() override;
     // Moves the form there and opens it.
     void ShowAt(i16 x, i16 y);
 

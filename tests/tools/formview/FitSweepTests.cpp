@@ -25,11 +25,24 @@ struct Device
     const char* name;
     i16 width;
     i16 height;
-    // 1: the screen turned (the preferences' "On its side").
+    // The screen on its side (1): a landscape device, or an upright one turned, whose forms are
+    // the "Landscape" layout's where it has them.
     u32 orientation;
     // marchfeud-ce3 on a 480-wide screen: a half-size surface.
     bool halfSize;
 };
+
+// The record the game builds a form from in the orientation: on its side the form of that name in
+// a "Landscape" layout record (each screen's document brings its own part), else the record itself.
+const Node& InLayout(const Node& record, u32 orientation)
+{
+    const Library& library = *Library::Current();
+    for (u16 i = 0; orientation && record.GetName() && i < library.DocumentCount(); ++i)
+        if (const Node* layout = library.GetDocument(i)->FindChild("Landscape"))
+            if (const Node* variant = layout->FindChild(record.GetName()))
+                return *variant;
+    return record;
+}
 
 // One form, shown over the game as formview shows it (a modal one without its loop), checked and
 // let go.
@@ -71,8 +84,13 @@ void Sweep(const Device& device)
     ASSERT_TRUE(viewer.LoadProgram({MARCHFEUD_ARCHIVE_FOLDER}, error)) << error;
     viewer.AddArchiveDocuments("Gallery");
     ASSERT_TRUE(viewer.StartGame("Fenreach", 1, 1, "", error)) << error;
-    Form* screen = viewer.ShowForm("MapScreen");
+    const Node* mapRecord = Library::Current()->FindNodeOrNull("MapScreen");
+    ASSERT_NE(mapRecord, nullptr);
+    Form* screen = viewer.App().CreateForm(InLayout(*mapRecord, device.orientation));
     ASSERT_NE(screen, nullptr);
+    screen->SetModal(false);
+    screen->Show();
+    viewer.App().Update();
 
     std::vector<KnownFits::Seen> seen;
     const ScreenCanvas& canvas = *ScreenCanvas::Current();
@@ -84,6 +102,7 @@ void Sweep(const Device& device)
     Library& library = *Library::Current();
     Application& application = viewer.App();
     u16 records = 0;
+    u16 variants = 0;
     for (u16 i = 0; i < library.DocumentCount(); ++i)
     {
         const Node& document = *library.GetDocument(i);
@@ -97,10 +116,14 @@ void Sweep(const Device& device)
                 (!application.FindFormClass(record.GetType()) && !DefinitionForms::Covers(record)))
                 continue;
             ++records;
-            CheckRecord(record, seen);
+            const Node& shown = InLayout(record, device.orientation);
+            variants += &shown != &record ? 1 : 0;
+            CheckRecord(shown, seen);
         }
     }
     EXPECT_GE(records, 40u);
+    // On its side the landscape layout's battle screen takes the upright one's place.
+    EXPECT_GE(variants, device.orientation ? 1u : 0u);
     KnownFits::Expect(std::string("records ") + device.name, seen);
     screen->Close();
     application.Update();
@@ -119,7 +142,7 @@ TEST_P(FitSweepTest, EveryFormRecordAsKnown)
 INSTANTIATE_TEST_SUITE_P(
     Devices, FitSweepTest,
     ::testing::Values(Device{"240x320", 240, 320, 0, false}, Device{"240x320 turned", 240, 320, 1, false},
-                      Device{"320x240", 320, 240, 0, false}, Device{"240x240", 240, 240, 0, false},
+                      Device{"320x240", 240, 320, 1, false}, Device{"240x240", 240, 240, 0, false},
                       Device{"480x640", 480, 640, 0, false}, Device{"480x640 turned", 480, 640, 1, false},
                       Device{"480x640 ce3", 480, 640, 0, true}),
     [](const ::testing::TestParamInfo<Device>& info)

@@ -219,6 +219,31 @@ TEST_F(KeyboardTest, TheKeyboardFormIsDraggedByItsBackgroundOnly)
     EXPECT_FALSE(form->IsDragging());
 }
 
+// A keyboard placed for the upright screen comes to lie inside a screen on its side when shown,
+// as near its place as it can; one that fits stays where it was put.
+TEST_F(KeyboardTest, TheKeyboardFormIsShownInsideTheScreen)
+{
+    auto* form = dynamic_cast<KeyboardForm*>(ui.MakeForm(R"(Floating: KeyboardForm(0, 280, 140, 40)
+    {
+        Keyboard(10, 10, TestKeys);
+    })"));
+    ASSERT_NE(form, nullptr);
+    ui.screen.SetOrientation(1);
+    ui.Run();
+    ASSERT_EQ(ui.screen.Height(), 240);
+    form->Show();
+    ui.Update();
+    EXPECT_TRUE(form->TopLeft().Equals(Point(0, 200)));
+    form->Close();
+    form->ShowAt(300, -5);
+    ui.Update();
+    EXPECT_TRUE(form->TopLeft().Equals(Point(180, 0)));
+    form->Close();
+    form->ShowAt(20, 30);
+    ui.Update();
+    EXPECT_TRUE(form->TopLeft().Equals(Point(20, 30)));
+}
+
 TEST_F(KeyboardTest, ALayoutThatHoldsItselfEndsAFewKeyboardsDeep)
 {
     ui.Load("Loop (20, 10) { Inner: Keyboard(0, 0, Loop); K: KeyButton(10, \"k\", \"\", 0x4B); }");
