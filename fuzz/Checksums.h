@@ -6,6 +6,8 @@
 // input it keeps, a crash file among them, is read exactly as the program would read it; one
 // mutation in eight keeps its damage, so that the refusals stay reached too.
 
+#include "foundation/streams/Crc32.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -27,25 +29,10 @@ inline void PutBigEndian(uint8_t* bytes, uint32_t value)
     bytes[3] = uint8_t(value);
 }
 
-// PNG's CRC-32 (the reflected polynomial 0xEDB88320) of the chunk's type and data.
+// PNG's CRC-32 of the chunk's type and data: the one the saves' seal uses.
 inline uint32_t PngCrc(const uint8_t* bytes, size_t size)
 {
-    static const auto table = []
-    {
-        std::array<uint32_t, 256> entries{};
-        for (uint32_t n = 0; n < 256; ++n)
-        {
-            uint32_t crc = n;
-            for (int bit = 0; bit < 8; ++bit)
-                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-            entries[n] = crc;
-        }
-        return entries;
-    }();
-    uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < size; ++i)
-        crc = table[(crc ^ bytes[i]) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
+    return Crc32::Of(bytes, u32(size));
 }
 
 // Ogg's CRC-32 (the polynomial 0x04C11DB7 unreflected, no inversion) of a whole page.
