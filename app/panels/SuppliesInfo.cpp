@@ -1,6 +1,7 @@
 #include "app/panels/SuppliesInfo.h"
 
 #include "app/panels/SuppliesInfoLook.h"
+#include "ui/forms/Form.h"
 
 #include <utility>
 
@@ -28,6 +29,13 @@ void SuppliesInfo::ApplyLook()
 
 void SuppliesInfo::InvalidateShown()
 {
+    // Off the screen nothing is shown to compare with: the panel is drawn whole when it shows.
+    if (!form || !form->IsVisible() || visibleRect.IsEmpty())
+    {
+        shown.Forget();
+        Invalidate();
+        return;
+    }
     ShownFigures now;
     if (const auto* look = dynamic_cast<const SuppliesInfoLook*>(GetInfoLook()))
         look->Lay(*this, Width(), false, &now);
