@@ -1,5 +1,6 @@
 #include "app/panels/SuppliesInfoLook.h"
 
+#include "app/panels/ShownFigures.h"
 #include "app/panels/SuppliesInfo.h"
 #include "media/pictures/Icon.h"
 #include "world/economy/StockList.h"
@@ -19,11 +20,15 @@ void SuppliesInfoLook::AutoSize(InfoPanel& panel)
         panel.Resize(ClampWidth(Lay(*supplies, INT32_MAX, false)), FontHeight());
 }
 
-i32 SuppliesInfoLook::Lay(const SuppliesInfo& panel, i32 width, bool draw) const
+i32 SuppliesInfoLook::Lay(const SuppliesInfo& panel, i32 width, bool draw, ShownFigures* shown) const
 {
     const StockList* stock = panel.GetStock();
+    if (shown)
+        shown->Start(ClampWidth(width));
     if (!stock)
     {
+        if (shown)
+            shown->Forget();
         if (draw)
             DrawCentred(panel, panel.NullText());
         return TextWidthOf(panel.NullText());
@@ -45,10 +50,12 @@ i32 SuppliesInfoLook::Lay(const SuppliesInfo& panel, i32 width, bool draw) const
             continue;
         char text[12];
         NumberText(text, quantity);
-        FlowItem(supply ? supply->GetIcon() : nullptr, text, width, x, y, draw);
+        FlowItem(supply ? supply->GetIcon() : nullptr, text, width, x, y, draw, shown);
     }
     if (allZero && !panel.ShowsZeroes())
     {
+        if (shown)
+            shown->Forget();
         if (draw)
             DrawCentred(panel, panel.EmptyText());
         return TextWidthOf(panel.EmptyText());
