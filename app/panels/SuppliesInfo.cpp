@@ -3,6 +3,7 @@
 #include "app/panels/SuppliesInfoLook.h"
 #include "ui/forms/Form.h"
 
+#include <cstdint>
 #include <utility>
 
 SuppliesInfo::SuppliesInfo(Frame* parent, const Node& node)
@@ -14,6 +15,17 @@ void SuppliesInfo::SetStock(const StockList* shown)
 {
     stock = shown;
     UpdateInfo();
+}
+
+i16 SuppliesInfo::HeightForRows() const
+{
+    const auto* look = dynamic_cast<const SuppliesInfoLook*>(GetInfoLook());
+    if (!look)
+        return Height();
+    i32 rows = 1;
+    (void)look->Lay(*this, Width(), false, nullptr, &rows);
+    const i32 height = Height() + (rows - 1) * i32(look->VertSpace());
+    return height > INT16_MAX ? i16(INT16_MAX) : i16(height);
 }
 
 const char* SuppliesInfo::LookKind() const
