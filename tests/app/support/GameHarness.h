@@ -111,6 +111,8 @@ public:
     bool PlayDuring(const std::string& script, const std::function<void()>& call, std::string& error);
     // Milliseconds on the virtual clock since the start-up ended.
     DWORD Clock();
+    // The pixels the display shows now, row by row: two frames compare whole.
+    std::vector<u16> ScreenFrame();
 
 private:
     class Watchdog;
