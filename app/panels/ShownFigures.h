@@ -28,6 +28,11 @@ public:
     // the new rectangles of every icon and figure that changed, moved, came or went.
     void InvalidateChanges(const ShownFigures& earlier, Component& panel) const;
 
+    // The items recorded, in layout order: their figures and where those lie.
+    size_t Count() const { return figures.size(); }
+    const char* FigureAt(size_t index) const { return figures[index].figure; }
+    const Rect& FigureRectAt(size_t index) const { return figures[index].figureRect; }
+
 private:
     struct Figure
     {

@@ -32,6 +32,10 @@ public:
     PointerArray<Supply>& Filter() { return filter; }
     const PointerArray<Supply>& Filter() const { return filter; }
 
+    // The height the panel needs at its width to show every row of its items: the height, and the
+    // look's distance between rows for each row past the first.
+    i16 HeightForRows() const;
+
     // A new look draws everything anew.
     void ApplyLook() override;
 

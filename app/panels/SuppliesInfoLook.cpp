@@ -20,8 +20,11 @@ void SuppliesInfoLook::AutoSize(InfoPanel& panel)
         panel.Resize(ClampWidth(Lay(*supplies, INT32_MAX, false)), FontHeight());
 }
 
-i32 SuppliesInfoLook::Lay(const SuppliesInfo& panel, i32 width, bool draw, ShownFigures* shown) const
+i32 SuppliesInfoLook::Lay(const SuppliesInfo& panel, i32 width, bool draw, ShownFigures* shown,
+                          i32* rows) const
 {
+    if (rows)
+        *rows = 1;
     const StockList* stock = panel.GetStock();
     if (shown)
         shown->Start(ClampWidth(width));
@@ -60,5 +63,7 @@ i32 SuppliesInfoLook::Lay(const SuppliesInfo& panel, i32 width, bool draw, Shown
             DrawCentred(panel, panel.EmptyText());
         return TextWidthOf(panel.EmptyText());
     }
+    if (rows && VertSpace() > 0)
+        *rows = y / VertSpace() + 1;
     return x > 0 ? x - HorizSpace() : 0;
 }

@@ -28,5 +28,7 @@ public:
 
     // Lays the panel's content out in rows of the width, drawing it when asked and recording its
     // items when given a record (a centred text is not recorded); the width it takes on one row.
-    i32 Lay(const SuppliesInfo& panel, i32 width, bool draw, ShownFigures* shown = nullptr) const;
+    // When given a count, it is told how many rows the content takes (1 for a centred text).
+    i32 Lay(const SuppliesInfo& panel, i32 width, bool draw, ShownFigures* shown = nullptr,
+            i32* rows = nullptr) const;
 };

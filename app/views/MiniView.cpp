@@ -192,21 +192,33 @@ void MiniView::DrawLook()
     const i16 vh = Smaller(i16((b + k / 2) / k), i16(h - 2));
     const bool whole = vw == w - 2 && vh == h - 2;
     SubFilter* darken = whole ? nullptr : GraphicsManager::Defaults().sub;
-    // The darkened copy everywhere, then the copy itself where the view looks: the black frame
-    // around them stays black, as darkening leaves it.
-    const bool darkCopy = darken && darkSurface.HasPixels();
     const Point corner = canvas->OriginRef();
-    canvas->Blit(darkCopy ? darkSurface : miniSurface, Rect(miniSurface.Width(), miniSurface.Height()),
-                 corner.Plus(Point(1, 1)));
-    if (whole)
-        return;
     const Point& scroll = shown->ScrollOrigin();
     const Rect visible(i16(scroll.x / k + 1), i16(scroll.y / k + 1), vw, vh);
-    if (darkCopy)
-        canvas->Blit(miniSurface, visible.OffsetBack(Point(1, 1)), corner.Plus(visible.Origin()));
+    if (darken && darkSurface.HasPixels())
+    {
+        // The copy where the view looks and the darkened copy around it; the black frame stays
+        // black, as darkening leaves it.
+        const Rect inside(1, 1, i16(w - 2), i16(h - 2));
+        Region outside(inside);
+        outside.Subtract(visible);
+        for (u16 i = 0; i < outside.Count(); ++i)
+        {
+            const Rect& part = *outside.Get(i);
+            canvas->Blit(darkSurface, part.OffsetBack(Point(1, 1)), corner.Plus(part.Origin()));
+        }
+        const Rect looked = Rect::Intersection(visible, inside);
+        canvas->Blit(miniSurface, looked.OffsetBack(Point(1, 1)), corner.Plus(looked.Origin()));
+        canvas->SetPenColor(Color::white);
+        canvas->FrameRect(visible);
+        return;
+    }
+    canvas->Blit(miniSurface, Rect(miniSurface.Width(), miniSurface.Height()), corner.Plus(Point(1, 1)));
+    if (whole)
+        return;
     canvas->SetPenColor(Color::white);
     canvas->FrameRect(visible);
-    if (!darken || darkCopy)
+    if (!darken)
         return;
     // Without the darkened copy (no room for it) the filter darkens what lies outside.
     darken->SetColor(Color(Darkening, Darkening, Darkening));

@@ -16,6 +16,16 @@ i32 Smaller(i32 a, i32 b)
     return a < b ? a : b;
 }
 
+i64 Smaller64(i64 a, i64 b)
+{
+    return a < b ? a : b;
+}
+
+i64 Larger64(i64 a, i64 b)
+{
+    return a > b ? a : b;
+}
+
 void Piece(Bitmap& picture, i32 x, i32 y, i32 width, i32 height, i32 toX, i32 toY)
 {
     if (width < 1 || height < 1)
@@ -56,15 +66,23 @@ bool TiledFromCopy(Bitmap& picture, i32 sx, i32 sy, i32 sw, i32 sh, i32 dx, i32 
     const i32 top = canvas->OriginRef().y + dy;
     if (left < INT16_MIN || top < INT16_MIN || left + dw > INT16_MAX || top + dh > INT16_MAX)
         return false;
-    HeapCanvas piece{Size(i16(sw), i16(sh))};
-    if (!piece.HasPixels())
+    // The piece side by side as often as a row takes it, within a few kilobytes: a row of copies
+    // is then a few long copies rather than one short copy per piece.
+    constexpr i64 StripBytes = 8192;
+    const i32 repeats = i32(Larger64(1, Smaller64((dw + sw - 1) / sw, StripBytes / (2 * i64(sw) * sh))));
+    const i32 stripWidth = sw * repeats;
+    HeapCanvas strip{Size(i16(stripWidth), i16(sh))};
+    if (!strip.HasPixels())
         return false;
-    piece.MakeCurrent();
+    strip.MakeCurrent();
     picture.Blit(Rect(i16(sx), i16(sy), i16(sw), i16(sh)), Point(0, 0));
+    for (i32 filled = sw; filled < stripWidth; filled *= 2)
+        strip.Blit(strip, Rect(0, 0, i16(Smaller(filled, stripWidth - filled)), i16(sh)),
+                   Point(i16(filled), 0));
     canvas->MakeCurrent();
     for (i32 y = 0; y < dh; y += sh)
-        for (i32 x = 0; x < dw; x += sw)
-            canvas->Blit(piece, Rect(0, 0, i16(Smaller(sw, dw - x)), i16(Smaller(sh, dh - y))),
+        for (i32 x = 0; x < dw; x += stripWidth)
+            canvas->Blit(strip, Rect(0, 0, i16(Smaller(stripWidth, dw - x)), i16(Smaller(sh, dh - y))),
                          Point(i16(left + x), i16(top + y)));
     return true;
 }

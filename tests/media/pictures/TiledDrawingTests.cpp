@@ -170,17 +170,18 @@ TEST_F(Tiles, FramesKeepTheirCornersAndTileTheRest)
 // canvas's origin, clip, opacity and filter, every pixel must be what a Blit of each piece gives.
 TEST_F(Tiles, TilesDrawAsABlitOfEachPieceWould)
 {
-    // RGBA pictures whose 8 x 8 piece at (2, 2) is opaque, or holds one half-transparent pixel.
-    const auto rgba = [this](u8 innerAlpha) -> RawBitmap&
+    // Square RGBA pictures whose inside, two pixels in from the edge, is opaque or holds one
+    // half-transparent pixel; the edge is translucent.
+    const auto rgba = [this](i32 side, u8 innerAlpha) -> RawBitmap&
     {
         RawPicture raw;
         raw.format = Bitmap::RGBA8888;
-        raw.width = 12;
-        raw.height = 12;
-        for (i32 y = 0; y < 12; ++y)
-            for (i32 x = 0; x < 12; ++x)
+        raw.width = side;
+        raw.height = side;
+        for (i32 y = 0; y < side; ++y)
+            for (i32 x = 0; x < side; ++x)
             {
-                const bool inner = x >= 2 && x < 10 && y >= 2 && y < 10;
+                const bool inner = x >= 2 && x < side - 2 && y >= 2 && y < side - 2;
                 raw.rows.insert(raw.rows.end(), {u8(20 * x), u8(20 * y), u8(7 * (x + y)),
                                                  u8(!inner             ? 90
                                                     : x == 5 && y == 6 ? innerAlpha
@@ -193,6 +194,7 @@ TEST_F(Tiles, TilesDrawAsABlitOfEachPieceWould)
     };
     struct Case
     {
+        i32 side;
         u8 innerAlpha;
         Rect source;
         Point origin;
@@ -201,19 +203,22 @@ TEST_F(Tiles, TilesDrawAsABlitOfEachPieceWould)
         bool inverse;
     };
     const Case cases[] = {
-        {255, Rect(2, 2, 8, 8), Point(0, 0), Rect(0, 0, 60, 40), 255, false},
-        {255, Rect(2, 2, 8, 8), Point(3, -2), Rect(5, 4, 37, 19), 255, false},
-        {128, Rect(2, 2, 8, 8), Point(3, 2), Rect(0, 0, 60, 40), 255, false},
-        {255, Rect(2, 2, 8, 8), Point(0, 0), Rect(0, 0, 60, 40), 128, false},
-        {255, Rect(2, 2, 8, 8), Point(1, 1), Rect(0, 0, 60, 40), 255, true},
-        {255, Rect(0, 0, 12, 12), Point(0, 0), Rect(0, 0, 60, 40), 255, false},
-        {255, Rect(6, 6, 8, 8), Point(-4, 0), Rect(0, 0, 60, 40), 255, false},
+        {12, 255, Rect(2, 2, 8, 8), Point(0, 0), Rect(0, 0, 240, 160), 255, false},
+        {12, 255, Rect(2, 2, 8, 8), Point(3, -2), Rect(5, 4, 137, 79), 255, false},
+        {12, 128, Rect(2, 2, 8, 8), Point(3, 2), Rect(0, 0, 240, 160), 255, false},
+        {12, 255, Rect(2, 2, 8, 8), Point(0, 0), Rect(0, 0, 240, 160), 128, false},
+        {12, 255, Rect(2, 2, 8, 8), Point(1, 1), Rect(0, 0, 240, 160), 255, true},
+        {12, 255, Rect(0, 0, 12, 12), Point(0, 0), Rect(0, 0, 240, 160), 255, false},
+        {12, 255, Rect(6, 6, 8, 8), Point(-4, 0), Rect(0, 0, 240, 160), 255, false},
+        // Pieces too large to stand side by side in one strip: several strips make a row.
+        {64, 255, Rect(2, 2, 60, 50), Point(2, 1), Rect(3, 0, 230, 150), 255, false},
+        {40, 255, Rect(2, 2, 36, 30), Point(0, 0), Rect(0, 0, 240, 160), 255, false},
     };
     for (const Case& c : cases)
     {
-        RawBitmap& picture = rgba(c.innerAlpha);
+        RawBitmap& picture = rgba(c.side, c.innerAlpha);
         InverseFilter inverse;
-        const Rect area(1, 3, 50, 33);
+        const Rect area(1, 3, 230, 153);
         const auto prepare = [&](PixelCanvas& canvas)
         {
             for (i16 y = 0; y < canvas.Height(); ++y)
@@ -225,11 +230,11 @@ TEST_F(Tiles, TilesDrawAsABlitOfEachPieceWould)
             canvas.SetOpacity(c.opacity);
             canvas.SetFilter(c.inverse ? &inverse : nullptr);
         };
-        PixelCanvas tiled(60, 40);
+        PixelCanvas tiled(240, 160);
         prepare(tiled);
         DrawTiled(picture, c.source, area);
         EXPECT_EQ(Canvas::Current(), &tiled) << "the canvas drawn on stays the current one";
-        PixelCanvas pieces(60, 40);
+        PixelCanvas pieces(240, 160);
         prepare(pieces);
         for (i32 y = 0; y < area.Height(); y += c.source.Height())
             for (i32 x = 0; x < area.Width(); x += c.source.Width())
@@ -238,8 +243,8 @@ TEST_F(Tiles, TilesDrawAsABlitOfEachPieceWould)
                                   i16(std::min<i32>(c.source.Height(), area.Height() - y))),
                              Point(i16(area.Left() + x), i16(area.Top() + y)));
         EXPECT_EQ(tiled.Buffer(), pieces.Buffer())
-            << "alpha " << int(c.innerAlpha) << " source " << c.source.Left() << "," << c.source.Top()
-            << " origin " << c.origin.x << "," << c.origin.y << " opacity " << int(c.opacity)
-            << (c.inverse ? " inverse" : "");
+            << "side " << c.side << " alpha " << int(c.innerAlpha) << " source " << c.source.Left() << ","
+            << c.source.Top() << " origin " << c.origin.x << "," << c.origin.y << " opacity "
+            << int(c.opacity) << (c.inverse ? " inverse" : "");
     }
 }
