@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a few seconds on its seed corpus. Beside
-# the targets the build makes only what they need: the data archives, and the tools that make them,
-# for the targets that play the whole game; no program and no other tool. First it checks that a
-# leak of ours through a decoder library fails its target (OggReadPlantedLeak).
+# the targets the build makes only what they need: for the targets that play the whole game (listed
+# in the build's fuzz/whole-game-targets.txt) the data archives, and the four tools that make them
+# (artgen, mapgen, soundgen and wad); no program and no other tool. First it checks that a leak of
+# ours through a decoder library fails its target (OggReadPlantedLeak).
 # Usage: scripts/fuzz.sh [SECONDS_PER_TARGET]
 #        scripts/fuzz.sh --budget SECONDS   the whole pass's seconds, the targets' start and end
 #                                           included, shared out among the targets (at least 2 each)
@@ -72,6 +73,10 @@ if "$root/build-fuzz/fuzz/OggReadPlantedLeak" -runs=0 -artifact_prefix="$planted
 fi
 rm -rf "$planted"
 echo "the planted leak fails OggRead's leak check"
+# The targets that play the whole game reach tens of thousands of features an input; libFuzzer's
+# entropic schedule weighs every one of them against its list of rare features after each input,
+# which took a third of those targets' time over a few hundred inputs. They fuzz without it.
+whole_game=" $(tr '\n' ' ' <"$root/build-fuzz/fuzz/whole-game-targets.txt") "
 count=0
 over=0
 started=$SECONDS
@@ -90,11 +95,13 @@ for name in "${names[@]}"; do
     work="$(mktemp -d)"
     seeds="$root/fuzz/corpus/$name"
     mkdir -p "$seeds"
+    schedule=()
+    [[ "$whole_game" != *" $name "* ]] || schedule=(-entropic=0)
     echo "fuzzing $name for ${seconds}s"
     from=$SECONDS
     # An input that runs for two minutes hangs: the target stops on it as on any finding, rather
     # than spending the pass's time (libFuzzer's own limit is twenty minutes an input).
-    "$target" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 -print_final_stats=0 "$work" "$seeds" \
+    "$target" "${schedule[@]}" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 -print_final_stats=0 "$work" "$seeds" \
         >"$work.log" 2>&1 || { tail -n 60 "$work.log"; exit 1; }
     if grep -q "disabled leak detection" "$work.log"; then
         echo "fuzz target $name stopped checking for leaks after each input"
