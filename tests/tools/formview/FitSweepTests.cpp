@@ -1,5 +1,7 @@
 #include "app/DefinitionForms.h"
 #include "app/FitCheck.h"
+#include "app/controls/PageButtons.h"
+#include "app/dialogs/ReportDialog.h"
 #include "app/screens/MapScreen.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
@@ -10,11 +12,13 @@
 #include "ui/app/Application.h"
 #include "ui/components/ComponentWatch.h"
 #include "ui/forms/Form.h"
+#include "world/economy/Stock.h"
 #include "world/map/Land.h"
 #include "world/map/Map.h"
 #include "world/military/Army.h"
 #include "world/players/IntelList.h"
 #include "world/players/Player.h"
+#include "world/records/StockRecord.h"
 #include "world/session/Session.h"
 
 #include <gtest/gtest.h>
@@ -128,10 +132,46 @@ void CheckLandSummaries(Form& form, std::vector<KnownFits::Seen>& seen)
     CheckSummaryOf(*screen, own, seen);
 }
 
+// The report with a treasury of every good in every row, each figure of three digits or four: its
+// rows wrap and its card goes on on the next page. Every page is checked.
+void CheckFullTreasury(std::vector<KnownFits::Seen>& seen)
+{
+    Session* session = Session::Current();
+    Player* person = session ? session->GetCurrentPlayer() : nullptr;
+    const Node* record = Library::Current()->FindNodeOrNull("ReportDialog");
+    ASSERT_TRUE(person && record);
+    Stock stock;
+    for (u16 i = 0; i < stock.Count(); ++i)
+        stock.Set(i, u16(120 + 137 * i));
+    person->PostRecord(new StockRecord(stock, stock, stock, stock, stock));
+    Application& application = *Application::Current();
+    auto* report = dynamic_cast<ReportDialog*>(application.CreateForm(*record));
+    ASSERT_NE(report, nullptr);
+    ComponentWatch watch(report);
+    report->BuildPages();
+    EXPECT_GE(report->PageCount(), 1u);
+    report->SetModal(false);
+    report->Show();
+    for (u16 page = 1; watch && page <= report->PageCount(); ++page)
+    {
+        report->GetPageButtons()->SetPage(page);
+        report->ShowPage();
+        application.Update();
+        CheckShown(*report, seen);
+    }
+    if (!watch)
+        return;
+    report->Close();
+    application.Update();
+    if (watch)
+        delete report;
+}
+
 // Every form record the game ships and the gallery's, each shown over the map screen of a game on
 // Fenreach after a round, checked on the device (upright, turned on its side, a landscape device
 // of either size, square, wide, and marchfeud-ce3's half-size surface on a wide screen), then the
-// map screen's fullest land summaries; what fails is compared with the known failures.
+// map screen's fullest land summaries and the report's fullest treasury; what fails is compared with the
+// known failures.
 void Sweep(const Device& device)
 {
     FormViewer viewer(device.width, device.height, device.orientation, FormViewer::Host::Headless,
@@ -176,6 +216,7 @@ void Sweep(const Device& device)
         }
     }
     CheckLandSummaries(*screen, seen);
+    CheckFullTreasury(seen);
     EXPECT_GE(records, 40u);
     // On its side the landscape layout's battle screen takes the upright one's place.
     EXPECT_GE(variants, device.orientation ? 1u : 0u);
