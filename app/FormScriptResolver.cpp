@@ -1,6 +1,7 @@
 #include "app/FormScriptResolver.h"
 
 #include "app/FitCheck.h"
+#include "app/dialogs/EntityPopup.h"
 
 #include "foundation/geometry/Point.h"
 #include "foundation/geometry/Rect.h"
@@ -22,8 +23,9 @@ bool Shown(const Component& component, Rect& area)
     return form && form->IsOpen() && form->IsVisible() && component.IsVisible(true) && !area.IsEmpty();
 }
 
-// The shown modal form stacked above the form that lies over the point, so that a press there
-// reaches the modal form instead; null when none does.
+// The shown modal form stacked above the form that takes a press at the point instead: one that
+// lies over the point, or a modal dialog anywhere, which takes every press outside itself too (a
+// popup closes and lets the press through, and so does the entity popup); null when none does.
 const Form* ModalOver(const Application& application, const Form& form, const Point& point)
 {
     const PointerArray<Form>& forms = application.Forms();
@@ -31,7 +33,10 @@ const Form* ModalOver(const Application& application, const Form& form, const Po
     for (i32 i = i32(forms.Count()) - 1; i > at; --i)
     {
         const Form* above = forms.At(u16(i));
-        if (above->IsModal() && above->IsOpen() && above->IsVisible() && above->ScreenRect().Contains(point))
+        if (!above->IsModal() || !above->IsOpen() || !above->IsVisible())
+            continue;
+        const bool passes = above->Layer() == FormLayer::Popup || dynamic_cast<const EntityPopup*>(above);
+        if (above->ScreenRect().Contains(point) || !passes)
             return above;
     }
     return nullptr;

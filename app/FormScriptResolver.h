@@ -21,8 +21,8 @@ class FormScriptResolver : public ScriptResolver
 public:
     bool Locate(const std::string& target, int& x, int& y, std::string& why) override;
     // A component disabled (itself or a parent) or covered by a shown modal form (one above it over
-    // the point Locate taps) is no place to press; a target that names no shown component is left
-    // to Locate.
+    // the point Locate taps, or a modal dialog above it anywhere, which swallows presses outside
+    // itself) is no place to press; a target that names no shown component is left to Locate.
     bool Pressable(const std::string& target, std::string& why) override;
     bool IsActive(const std::string& form) override;
     bool ScreenSize(int& width, int& height) override;

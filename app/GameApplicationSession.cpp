@@ -10,6 +10,7 @@
 #include "app/dialogs/MessageBox.h"
 #include "battle/core/Battle.h"
 #include "foundation/RunLog.h"
+#include "foundation/cache/ResourceCache.h"
 #include "foundation/files/FileSystem.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/streams/MemoryStream.h"
@@ -255,7 +256,13 @@ bool GameApplication::StartNewGame(const NewGameChoice& choice)
         sounds->StopNamed("Intro");
     if (Settings* settings = Settings::Current())
         choice.Store(*settings);
+    // A new game starts from the memory of a fresh start: the hidden forms go, and so do the
+    // pictures and sounds the start screen and an ended game loaded (its intro music, the defeat's
+    // sound), which the cache would otherwise keep, since sounds count nothing against its budget.
+    // What the new game shows loads again as it is drawn.
     forms.ReleaseHiddenForms();
+    if (ResourceCache* cache = ResourceCache::Current())
+        cache->UnloadAll();
     Session* session = choice.MakeSession();
     if (!session || !session->IsUsable())
     {

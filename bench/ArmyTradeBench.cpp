@@ -3,7 +3,10 @@
 // - TradeSpinHeld: the trade dialog at 480x640 with the grain's sale spin held: one repeat per
 //   iteration (the spin's first part fires, the dialog projects the trade again, sets every
 //   control's limits and the screen is updated), with the pixels copied per repeat (copied_pixels)
-//   beside the spin's own area (spin_pixels), and memcpy of the copied pixels (x_pixels_memcpy);
+//   beside the spin's own area (spin_pixels) and the area of the figures that changed in a repeat
+//   (changed_pixels: the sale's label and each changed figure of the supplies panels, at the larger
+//   of its rectangles before and after; x_changed is the copied pixels over it), and memcpy of the
+//   copied pixels (x_pixels_memcpy);
 // - TradeDialogFirstFrame: the trade dialog made from its record, opened and its first frame
 //   painted and presented, beside memcpy of the screen's pixels (x_memcpy), at 240x320 and 480x640;
 // - RecruitDialogMemory: the memory figure's peak with the map screen and the recruit dialog open
@@ -14,6 +17,9 @@
 #include "app/controls/TradeControl.h"
 #include "app/dialogs/RecruitDialog.h"
 #include "app/dialogs/TradeDialog.h"
+#include "app/panels/ShownFigures.h"
+#include "app/panels/SuppliesInfo.h"
+#include "app/panels/SuppliesInfoLook.h"
 #include "bench/BaselineRun.h"
 #include "bench/PixelCopy.h"
 #include "foundation/geometry/Point.h"
@@ -23,11 +29,14 @@
 #include "tests/app/support/DialogGame.h"
 #include "ui/app/Application.h"
 #include "ui/app/ApplicationMonitor.h"
+#include "ui/controls/Label.h"
 #include "world/players/Player.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace
@@ -84,7 +93,34 @@ void TradeSpinHeld(benchmark::State& state)
         application.Update();
     };
     prepare();
+    // What one repeat changes, outside the timing: the sale's figure and the panels' figures whose
+    // text differs, as their looks lay them out before and after.
+    const auto layouts = [&]
+    {
+        std::vector<ShownFigures> shown;
+        for (const char* name : {"MoneyInfo", "StockInfo", "MarketInfo"})
+        {
+            ShownFigures& record = shown.emplace_back();
+            auto* panel = dynamic_cast<SuppliesInfo*>(dialog->FindChild(name));
+            auto* look = panel ? dynamic_cast<SuppliesInfoLook*>(panel->GetInfoLook()) : nullptr;
+            if (look)
+                look->Lay(*panel, panel->Width(), false, &record);
+        }
+        return shown;
+    };
+    auto* sellLabel = dynamic_cast<Label*>(grain->FindChild("SellLabel"));
+    const std::string saleBefore = sellLabel && sellLabel->ShownText() ? sellLabel->ShownText() : "";
+    const std::vector<ShownFigures> before = layouts();
     repeat();
+    const std::vector<ShownFigures> after = layouts();
+    double changed = 0;
+    if (sellLabel && saleBefore != (sellLabel->ShownText() ? sellLabel->ShownText() : ""))
+        changed += double(sellLabel->Width()) * sellLabel->Height();
+    for (size_t panel = 0; panel < before.size(); ++panel)
+        for (size_t i = 0; i < before[panel].Count() && i < after[panel].Count(); ++i)
+            if (std::strcmp(before[panel].FigureAt(i), after[panel].FigureAt(i)) != 0)
+                changed += double(
+                    std::max(before[panel].FigureRectAt(i).Area(), after[panel].FigureRectAt(i).Area()));
     const size_t pixels = size_t(meter.pixels);
     std::vector<u16> frame(pixels > 0 ? pixels : 1, 0x1234);
     std::vector<u16> copy(frame.size(), 0);
@@ -105,6 +141,8 @@ void TradeSpinHeld(benchmark::State& state)
             });
     state.counters["copied_pixels"] = repeats ? double(copied) / double(repeats) : 0;
     state.counters["spin_pixels"] = double(spin->Width()) * spin->Height();
+    state.counters["changed_pixels"] = changed;
+    state.counters["x_changed"] = changed > 0 && repeats ? double(copied) / double(repeats) / changed : 0;
     dialog->Close();
 }
 BENCHMARK(TradeSpinHeld)->UseManualTime()->Unit(benchmark::kMicrosecond);

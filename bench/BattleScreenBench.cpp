@@ -8,13 +8,16 @@
 // - BattleScreenTick/most:1: the same with the most units the rules let both sides field: every
 //   unit type on both sides, one type split into all but one of the units a branch may field
 //   ("MaxUnits"), each other type fielding one.
-// - BattleScreenMemory: the memory figure's peak over 200 ticks of the largest battle, in bytes
+// - BattleScreenMemory: the memory figure's peak over 200 ticks of the largest battle, the battle's
+//   tick period passing on the device's clock after each (sounds play on), in bytes
 //   and as a share of the device's 8 MB (heap_of_8mb), and what the battle and its screen added to
-//   the game's figure (battle_bytes); the resource cache's peak against its 3 MB
+//   the game's figure before it (battle_bytes, game_bytes); the resource cache's peak against its 3 MB
 //   budget (cache_of_3mb); and the pictures and sounds the cache loaded again per tick after
 //   unloading them (reloads_per_tick). Where it goes at the end: the battle view's picture
 //   (picture_bytes) and the surfaces of the forms the form cache holds, shown (shown_form_bytes)
 //   and hidden (hidden_form_bytes, hidden_forms).
+// - CastleViewMemory: the same figures for the fortress view of the person's home (a fortress
+//   built there first), opened from the map screen, over 200 ticks of its garrison wandering.
 
 #include "app/GameApplication.h"
 #include "app/screens/BattleScreen.h"
@@ -28,14 +31,17 @@
 #include "foundation/cache/ResourceCache.h"
 #include "foundation/memory/Heap.h"
 #include "foundation/memory/MemoryFigure.h"
+#include "foundation/settings/System.h"
 #include "media/canvas/BlockCanvas.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/NewGamePreferences.h"
+#include "ui/actions/Action.h"
 #include "ui/app/Application.h"
 #include "ui/forms/Form.h"
 #include "world/map/Land.h"
 #include "world/military/Army.h"
 #include "world/players/Player.h"
+#include "world/rules/World.h"
 #include "world/session/Session.h"
 
 #include <benchmark/benchmark.h>
@@ -53,6 +59,83 @@ void SetCount(Army& army, const char* type, u16 count)
         entry->SetCount(count);
 }
 
+// A new game on Fenreach at the screen size, the resource cache at the device's budget; none when
+// it did not start.
+std::unique_ptr<GameHarness> NewGame(i16 width, i16 height)
+{
+    GameHarness::Setup setup;
+    setup.width = width;
+    setup.height = height;
+    setup.options.newGame = true;
+    setup.files = {{"Data/BattleScreenBench.dat", NewGamePreferences{}.Record("BattleScreenBench")}};
+    auto game = std::make_unique<GameHarness>(setup);
+    if (!game->IsRunning() || !Session::Current())
+        return nullptr;
+    if (ResourceCache* cache = ResourceCache::Current())
+        cache->SetBudget(CacheBudget);
+    return game;
+}
+
+// The bytes of a surface's pixels.
+double BytesOf(const BlockCanvas& canvas)
+{
+    return canvas.HasPixels() ? double(canvas.Width()) * double(canvas.Height()) * 2 : 0.0;
+}
+
+// Where the memory goes with the battle screen up: the battle view's picture and the surfaces of
+// the forms the form cache holds, shown and hidden.
+void CountScreenParts(benchmark::State& state, const BattleScreen& screen)
+{
+    const BattleView* view = screen.GetBattleView();
+    double shownForms = 0;
+    double hiddenForms = 0;
+    u32 hiddenCount = 0;
+    FormCache& forms = GameApplication::Current()->Forms();
+    for (u16 i = 0; i < forms.SlotCount(); ++i)
+        if (const Form* form = forms.SlotAt(i)->CachedForm())
+        {
+            (form->IsVisible() ? shownForms : hiddenForms) += BytesOf(form->Surface());
+            hiddenCount += form->IsVisible() ? 0 : 1;
+        }
+    state.counters["picture_bytes"] = view ? BytesOf(view->Surface()) : 0.0;
+    state.counters["shown_form_bytes"] = shownForms;
+    state.counters["hidden_form_bytes"] = hiddenForms;
+    state.counters["hidden_forms"] = double(hiddenCount);
+}
+
+// The memory figure's peak since `start` (what was in use before the game), in bytes and as a share
+// of the device's 8 MB, the game's figure before the screen opened, and the resource cache's peak.
+void CountPeaks(benchmark::State& state, u64 start, u64 before)
+{
+    const u64 peak = MemoryFigure::Peak(Heap::Current()) - start;
+    const u64 game = before - start;
+    state.counters["bytes"] = double(peak);
+    state.counters["battle_bytes"] = double(peak > game ? peak - game : 0);
+    state.counters["game_bytes"] = double(game);
+    state.counters["heap_of_8mb"] = double(peak) / double(MemoryFigure::DeviceHeap);
+    const ResourceCache* cache = ResourceCache::Current();
+    state.counters["cache_peak_bytes"] = cache ? double(cache->Peak()) : 0.0;
+    state.counters["cache_of_3mb"] = cache ? double(cache->Peak()) / double(CacheBudget) : 0.0;
+}
+
+// One tick drawn and presented, the resource cache trimmed first as the application's loop does at
+// each of its ticks.
+void TickShown(Battle& battle)
+{
+    if (ResourceCache* cache = ResourceCache::Current())
+        cache->Trim();
+    battle.Tick();
+    Application::Current()->Update();
+}
+
+// The battle's tick period passes on the device's clock, as between two ticks of the game: the
+// sounds play on and hand back the buffers they finished with.
+void PassPeriod(const Battle& battle)
+{
+    if (System* system = System::Current())
+        system->Delay(battle.GetTimerPeriod());
+}
+
 // The armies of the battle: 16 units, or the most units the rules let both sides field.
 enum class ArmySize
 {
@@ -65,16 +148,9 @@ class Field
 public:
     Field(i16 width, i16 height, ArmySize size) : size(size)
     {
-        GameHarness::Setup setup;
-        setup.width = width;
-        setup.height = height;
-        setup.options.newGame = true;
-        setup.files = {{"Data/BattleScreenBench.dat", NewGamePreferences{}.Record("BattleScreenBench")}};
-        game = std::make_unique<GameHarness>(setup);
-        if (!game->IsRunning() || !Session::Current())
+        game = NewGame(width, height);
+        if (!game)
             return;
-        if (ResourceCache* cache = ResourceCache::Current())
-            cache->SetBudget(CacheBudget);
         person = Session::Current()->GetCurrentPlayer();
         Land* home = person ? person->GetLocation() : nullptr;
         if (home)
@@ -154,15 +230,8 @@ public:
         map.reset();
     }
 
-    // One tick drawn and presented, the resource cache trimmed first as the application's loop
-    // does at each of its ticks.
-    void Tick()
-    {
-        if (ResourceCache* cache = ResourceCache::Current())
-            cache->Trim();
-        battle->Tick();
-        Application::Current()->Update();
-    }
+    void Tick() { TickShown(*battle); }
+    void PassTick() { PassPeriod(*battle); }
 
 private:
     ArmySize size;
@@ -232,6 +301,7 @@ void BattleScreenMemory(benchmark::State& state)
         for (int i = 0; i < 200 && !field.GetBattle().HasEnded(); ++i)
         {
             field.Tick();
+            field.PassTick();
             ++ticks;
             if (!cache)
                 continue;
@@ -248,34 +318,53 @@ void BattleScreenMemory(benchmark::State& state)
             }
         }
     }
-    // Where it goes: the battle view's picture, and the surfaces of the forms the form cache holds,
-    // shown and hidden.
-    const auto bytesOf = [](const BlockCanvas& canvas)
-    { return canvas.HasPixels() ? double(canvas.Width()) * double(canvas.Height()) * 2 : 0.0; };
-    const BattleView* view = field.Screen()->GetBattleView();
-    double shownForms = 0;
-    double hiddenForms = 0;
-    u32 hiddenCount = 0;
-    FormCache& forms = GameApplication::Current()->Forms();
-    for (u16 i = 0; i < forms.SlotCount(); ++i)
-        if (const Form* form = forms.SlotAt(i)->CachedForm())
-        {
-            (form->IsVisible() ? shownForms : hiddenForms) += bytesOf(form->Surface());
-            hiddenCount += form->IsVisible() ? 0 : 1;
-        }
-    state.counters["picture_bytes"] = view ? bytesOf(view->Surface()) : 0.0;
-    state.counters["shown_form_bytes"] = shownForms;
-    state.counters["hidden_form_bytes"] = hiddenForms;
-    state.counters["hidden_forms"] = double(hiddenCount);
-    const u64 peak = MemoryFigure::Peak(Heap::Current()) - start;
-    const u64 beforeBattle = field.beforeBattle - start;
+    CountScreenParts(state, *field.Screen());
+    CountPeaks(state, start, field.beforeBattle);
     state.counters["units"] = double(field.GetBattle().GetUnits().Count());
-    state.counters["bytes"] = double(peak);
-    state.counters["battle_bytes"] = double(peak > beforeBattle ? peak - beforeBattle : 0);
-    state.counters["heap_of_8mb"] = double(peak) / double(MemoryFigure::DeviceHeap);
-    state.counters["cache_peak_bytes"] = cache ? double(cache->Peak()) : 0.0;
-    state.counters["cache_of_3mb"] = cache ? double(cache->Peak()) / double(CacheBudget) : 0.0;
     state.counters["reloads_per_tick"] = ticks ? double(reloads) / double(ticks) : 0.0;
 }
 BENCHMARK(BattleScreenMemory)->Args({240, 320})->Args({480, 640})->Iterations(1);
+
+void CastleViewMemory(benchmark::State& state)
+{
+    const u64 start = MemoryFigure::InUse(Heap::Current());
+    MemoryFigure::RestartPeak(Heap::Current());
+    std::unique_ptr<GameHarness> game = NewGame(i16(state.range(0)), i16(state.range(1)));
+    Player* person = game ? Session::Current()->GetCurrentPlayer() : nullptr;
+    Land* home = person ? person->GetLocation() : nullptr;
+    MapScreen* mapScreen = MapScreen::Current();
+    if (!home || !mapScreen || !mapScreen->IsOpen())
+    {
+        state.SkipWithError("no game on the map screen");
+        return;
+    }
+    if (!home->GetFortress() && !home->BuildFortress(World::Current()->GetBlueprints().At(0), false, true))
+    {
+        state.SkipWithError("no fortress at home");
+        return;
+    }
+    Session::SetSelectedLand(home);
+    const u64 before = MemoryFigure::InUse(Heap::Current());
+    mapScreen->FindAction("ShowFortress")->ExecuteNoArg();
+    Application::Current()->Update();
+    BattleScreen* screen = BattleScreen::Current();
+    Battle* battle = Battle::Current();
+    if (!screen || !screen->IsOpen() || !battle)
+    {
+        state.SkipWithError("no fortress view");
+        return;
+    }
+    u32 ticks = 0;
+    for (auto _ : state)
+        for (int i = 0; i < 200; ++i, ++ticks)
+        {
+            TickShown(*battle);
+            PassPeriod(*battle);
+        }
+    CountScreenParts(state, *screen);
+    CountPeaks(state, start, before);
+    state.counters["units"] = double(battle->GetUnits().Count());
+    state.counters["ticks"] = double(ticks);
+}
+BENCHMARK(CastleViewMemory)->Args({240, 320})->Args({480, 640})->Iterations(1);
 } // namespace

@@ -78,7 +78,15 @@ void ViewRepaint(benchmark::State& state)
     screen.view->SetScrollBars(100, 100);
     PixelCopy copy(size_t(width) * height);
     BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
-    run.Run([&] { screen.view->Invalidate(); }, [&] { screen.fixture.ui.Update(); });
+    // The screen's log of copies is emptied untimed: over thousands of repaints its growth would
+    // be timed with them.
+    run.Run(
+        [&]
+        {
+            screen.fixture.ui.screen.ClearLog();
+            screen.view->Invalidate();
+        },
+        [&] { screen.fixture.ui.Update(); });
 }
 BENCHMARK(ViewRepaint)->Args({240, 320})->Args({480, 640})->UseManualTime()->Unit(benchmark::kMicrosecond);
 

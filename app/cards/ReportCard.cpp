@@ -52,6 +52,11 @@ ReportCard::ReportCard(Frame* parent, const Node* cardRecord, Record& record, co
 
 ReportCard::~ReportCard() = default;
 
+ReportCard* ReportCard::SplitAt(i32)
+{
+    return nullptr;
+}
+
 void ReportCard::LoadCardRecord(const Node& node)
 {
     if (node.ValueCount() >= 2)

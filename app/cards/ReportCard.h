@@ -48,6 +48,10 @@ public:
     bool StylusUp(StylusEvent& event) override;
     bool StylusMove(StylusEvent& event) override;
 
+    // A card taller than the height keeps what fits in it and returns a card of the same record,
+    // made hidden like this one, with the rest; null when it fits or cannot split (here: always).
+    virtual ReportCard* SplitAt(i32 height);
+
     // The card's tap action; nothing here. The card may be gone afterwards only through its
     // report, which keeps it until the tap is over.
     virtual void Activate();

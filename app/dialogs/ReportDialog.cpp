@@ -145,17 +145,20 @@ void ReportDialog::BuildPages()
         {
             if (!record || !record->HasCategory(word))
                 continue;
-            ReportCard* card = RecordCards::CreateCard(*this, *record);
-            if (!card)
-                continue;
-            const i32 height = card->Height();
-            if (pages.empty() || used + height > pageHeight)
+            // A card taller than a page goes on in a card of its own on the next.
+            for (ReportCard* card = RecordCards::CreateCard(*this, *record); card;)
             {
-                pages.emplace_back();
-                used = 0;
+                ReportCard* rest = pageHeight > 0 ? card->SplitAt(pageHeight) : nullptr;
+                const i32 height = card->Height();
+                if (pages.empty() || used + height > pageHeight)
+                {
+                    pages.emplace_back();
+                    used = 0;
+                }
+                pages.back().push_back(card);
+                used += height;
+                card = rest;
             }
-            pages.back().push_back(card);
-            used += height;
         }
     }
     std::string note = "report: built for ";

@@ -3,7 +3,8 @@
 // The report of the current player's records: one card per record (RecordCards), filtered by the
 // category word the player chose ("ReportFilter", the name of an item of "FilterCombo"), laid out
 // in pages of at most "PageHeight" (the record's property, design pixels; a card taller than that
-// gets a page of its own) and turned with "PageButtons". "AutoCheck" shows and sets the player's
+// splits where its class can, ReportCard::SplitAt, and goes on on the next page, and what cannot
+// split gets a page of its own) and turned with "PageButtons". "AutoCheck" shows and sets the player's
 // option "AutoReport": whether the report opens by itself at the start of a turn that brought
 // records. It is registered as "ReportDialog" and kept in its form-cache slot; one exists at a time.
 //

@@ -1,6 +1,7 @@
 #include "app/panels/InfoLook.h"
 
 #include "app/panels/InfoPanel.h"
+#include "app/panels/ShownFigures.h"
 #include "foundation/datatree/Node.h"
 #include "media/fonts/Font.h"
 #include "media/fonts/TextLayout.h"
@@ -77,7 +78,8 @@ i32 InfoLook::ItemWidth(const Picture* icon, const char* text) const
     return i32(TextWidthOf(text)) + IconWidth(icon) + iconSpace;
 }
 
-void InfoLook::FlowItem(Picture* icon, const char* text, i32 width, i32& x, i32& y, bool draw) const
+void InfoLook::FlowItem(Picture* icon, const char* text, i32 width, i32& x, i32& y, bool draw,
+                        ShownFigures* shown) const
 {
     const i32 itemWidth = ItemWidth(icon, text);
     // An item wider than the panel stays on a row of its own rather than leaving an empty one.
@@ -91,6 +93,13 @@ void InfoLook::FlowItem(Picture* icon, const char* text, i32 width, i32& x, i32&
         if (icon)
             icon->Draw(i16(x), i16(y));
         DrawTextAt(GetFont(), i16(x + IconWidth(icon) + iconSpace), i16(y), text);
+    }
+    if (shown)
+    {
+        const i16 left = ClampWidth(x);
+        const i16 top = ClampWidth(y);
+        shown->Add(icon, Rect(left, top, IconWidth(icon), icon ? icon->Height() : i16(0)), text,
+                   Rect(ClampWidth(x + IconWidth(icon) + iconSpace), top, TextWidthOf(text), FontHeight()));
     }
     x += itemWidth + horizSpace;
 }

@@ -22,6 +22,7 @@
 class Font;
 class InfoPanel;
 class Picture;
+class ShownFigures;
 
 class InfoLook : public Look
 {
@@ -56,8 +57,10 @@ protected:
     i32 ItemWidth(const Picture* icon, const char* text) const;
     // Places the item at x, y, starting a new row V lower when it would pass the width and the
     // row holds something already; draws it when asked, and moves x past it and the horizontal
-    // space. Positions are 32-bit: a long row of wide items passes what a panel can hold.
-    void FlowItem(Picture* icon, const char* text, i32 width, i32& x, i32& y, bool draw) const;
+    // space. Positions are 32-bit: a long row of wide items passes what a panel can hold. A record,
+    // when given, is told where the icon and the text lie.
+    void FlowItem(Picture* icon, const char* text, i32 width, i32& x, i32& y, bool draw,
+                  ShownFigures* shown = nullptr) const;
     // A width summed in 32 bits as a panel's width: at most the largest i16.
     static i16 ClampWidth(i32 width);
     // The quantity as the decimal text of an item.

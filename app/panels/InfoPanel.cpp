@@ -46,7 +46,12 @@ void InfoPanel::UpdateInfo()
     if (InfoLook* infoLook = autoSize ? GetInfoLook() : nullptr)
         infoLook->AutoSize(*this);
     if (self)
-        Invalidate();
+        InvalidateShown();
+}
+
+void InfoPanel::InvalidateShown()
+{
+    Invalidate();
 }
 
 InfoLook* InfoPanel::GetInfoLook() const

@@ -31,8 +31,9 @@ public:
     // The look paints no background.
     bool IsTransparent() const override { return true; }
 
-    // With auto size and a look of its kind the look sizes the panel; then it repaints. Callers
-    // that change the shown object in place (a stock that was spent) call it.
+    // With auto size and a look of its kind the look sizes the panel; then it repaints what
+    // changed (InvalidateShown). Callers that change the shown object in place (a stock that was
+    // spent) call it.
     void UpdateInfo();
 
     bool HasAutoSize() const { return autoSize != 0; }
@@ -43,6 +44,8 @@ public:
 protected:
     // The kind of look that draws this panel (its look class's name).
     virtual const char* LookKind() const = 0;
+    // Invalidates what UpdateInfo's object now shows differently: here the whole panel.
+    virtual void InvalidateShown();
 
 private:
     i16 extraSpace = 0;

@@ -7,8 +7,13 @@
 //
 // A filter list that is not empty limits the items to the supplies in it; its owner (the trade
 // dialog) fills it, the panel never changes it.
+//
+// The panel keeps where its items lay at the last UpdateInfo (ShownFigures), so that an update
+// repaints only the icons and figures that changed: a trade's spin, repeating, changes a few
+// figures of three panels at every step.
 
 #include "app/panels/QuantityPanel.h"
+#include "app/panels/ShownFigures.h"
 #include "foundation/containers/PointerArray.h"
 #include "world/economy/Supply.h"
 
@@ -27,10 +32,19 @@ public:
     PointerArray<Supply>& Filter() { return filter; }
     const PointerArray<Supply>& Filter() const { return filter; }
 
+    // The height the panel needs at its width to show every row of its items: the height, and the
+    // look's distance between rows for each row past the first.
+    i16 HeightForRows() const;
+
+    // A new look draws everything anew.
+    void ApplyLook() override;
+
 protected:
     const char* LookKind() const override;
+    void InvalidateShown() override;
 
 private:
     const StockList* stock = nullptr;
     PointerArray<Supply> filter;
+    ShownFigures shown;
 };

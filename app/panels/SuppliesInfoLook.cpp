@@ -1,5 +1,6 @@
 #include "app/panels/SuppliesInfoLook.h"
 
+#include "app/panels/ShownFigures.h"
 #include "app/panels/SuppliesInfo.h"
 #include "media/pictures/Icon.h"
 #include "world/economy/StockList.h"
@@ -19,11 +20,18 @@ void SuppliesInfoLook::AutoSize(InfoPanel& panel)
         panel.Resize(ClampWidth(Lay(*supplies, INT32_MAX, false)), FontHeight());
 }
 
-i32 SuppliesInfoLook::Lay(const SuppliesInfo& panel, i32 width, bool draw) const
+i32 SuppliesInfoLook::Lay(const SuppliesInfo& panel, i32 width, bool draw, ShownFigures* shown,
+                          i32* rows) const
 {
+    if (rows)
+        *rows = 1;
     const StockList* stock = panel.GetStock();
+    if (shown)
+        shown->Start(ClampWidth(width));
     if (!stock)
     {
+        if (shown)
+            shown->Forget();
         if (draw)
             DrawCentred(panel, panel.NullText());
         return TextWidthOf(panel.NullText());
@@ -45,13 +53,17 @@ i32 SuppliesInfoLook::Lay(const SuppliesInfo& panel, i32 width, bool draw) const
             continue;
         char text[12];
         NumberText(text, quantity);
-        FlowItem(supply ? supply->GetIcon() : nullptr, text, width, x, y, draw);
+        FlowItem(supply ? supply->GetIcon() : nullptr, text, width, x, y, draw, shown);
     }
     if (allZero && !panel.ShowsZeroes())
     {
+        if (shown)
+            shown->Forget();
         if (draw)
             DrawCentred(panel, panel.EmptyText());
         return TextWidthOf(panel.EmptyText());
     }
+    if (rows && VertSpace() > 0)
+        *rows = y / VertSpace() + 1;
     return x > 0 ? x - HorizSpace() : 0;
 }

@@ -10,6 +10,7 @@
 
 #include "app/panels/InfoLook.h"
 
+class ShownFigures;
 class SuppliesInfo;
 
 class SuppliesInfoLook : public InfoLook
@@ -25,7 +26,9 @@ public:
     void AutoSize(InfoPanel& panel) override;
     const char* Kind() const override { return KindName; }
 
-    // Lays the panel's content out in rows of the width, drawing it when asked; the width it takes
-    // on one row.
-    i32 Lay(const SuppliesInfo& panel, i32 width, bool draw) const;
+    // Lays the panel's content out in rows of the width, drawing it when asked and recording its
+    // items when given a record (a centred text is not recorded); the width it takes on one row.
+    // When given a count, it is told how many rows the content takes (1 for a centred text).
+    i32 Lay(const SuppliesInfo& panel, i32 width, bool draw, ShownFigures* shown = nullptr,
+            i32* rows = nullptr) const;
 };

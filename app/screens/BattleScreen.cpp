@@ -11,6 +11,7 @@
 #include "battle/core/FieldBattleRunner.h"
 #include "battle/field/BattleMap.h"
 #include "battle/units/BattleSide.h"
+#include "foundation/cache/ResourceCache.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/settings/Settings.h"
@@ -214,6 +215,10 @@ void BattleScreen::ShowBattle()
 
 void BattleScreen::OnShow()
 {
+    // The pictures the screens before this one kept in the cache go: the field's picture is the
+    // largest block the game holds, and what this screen draws is read again as it is needed.
+    if (ResourceCache* cache = ResourceCache::Current())
+        cache->UnloadAll();
     GameScreen::OnShow();
     Lock();
     Battle* battle = Battle::Current();

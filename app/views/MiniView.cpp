@@ -98,7 +98,11 @@ void MiniView::Layout(Rect& remaining)
 
 void MiniView::OnResize()
 {
-    (void)miniSurface.Resize(Size(i16(size.width - 2), i16(size.height - 2)));
+    const Size copySize(i16(size.width - 2), i16(size.height - 2));
+    // The darkened copy lives only beside the copy; without room for it the repaint darkens through
+    // the filter.
+    if (!miniSurface.Resize(copySize) || !darkSurface.Resize(copySize))
+        darkSurface.Clear();
     UpdateView();
 }
 
@@ -134,9 +138,13 @@ void MiniView::UpdateArea(const Rect& area)
     if (firstColumn >= endColumn || firstRow >= endRow)
         return;
     const u32 divisor = u32(k * k);
+    // What the shared subtract filter does to each pixel, kept beside the copy.
+    SubFilter darkening(Color(Darkening, Darkening, Darkening));
+    const bool keepDark = darkSurface.HasPixels();
     for (i32 y = firstRow; y < endRow; ++y)
     {
         u16* out = miniSurface.PixelAddress(0, i16(y));
+        u16* dark = keepDark ? darkSurface.PixelAddress(0, i16(y)) : nullptr;
         for (i32 x = firstColumn; x < endColumn; ++x)
         {
             u32 red = 0;
@@ -154,6 +162,11 @@ void MiniView::UpdateArea(const Rect& area)
                 }
             }
             out[x] = Color::Pack(u8(red / divisor), u8(green / divisor), u8(blue / divisor));
+            if (dark)
+            {
+                dark[x] = out[x];
+                darkening.ApplyPixel(dark[x]);
+            }
         }
     }
     // Inside the one-pixel frame.
@@ -172,22 +185,42 @@ void MiniView::DrawLook()
     const i16 k = factor;
     canvas->SetPenColor(Color::black);
     canvas->FrameRect(Rect(w, h));
-    canvas->Blit(miniSurface, Rect(miniSurface.Width(), miniSurface.Height()),
-                 canvas->OriginRef().Plus(Point(1, 1)));
 
     const i16 a = Smaller(shown->Width(), shown->PictureWidth());
     const i16 b = Smaller(shown->Height(), shown->PictureHeight());
     const i16 vw = Smaller(i16((a + k / 2) / k), i16(w - 2));
     const i16 vh = Smaller(i16((b + k / 2) / k), i16(h - 2));
-    if (vw == w - 2 && vh == h - 2)
-        return;
+    const bool whole = vw == w - 2 && vh == h - 2;
+    SubFilter* darken = whole ? nullptr : GraphicsManager::Defaults().sub;
+    const Point corner = canvas->OriginRef();
     const Point& scroll = shown->ScrollOrigin();
     const Rect visible(i16(scroll.x / k + 1), i16(scroll.y / k + 1), vw, vh);
+    if (darken && darkSurface.HasPixels())
+    {
+        // The copy where the view looks and the darkened copy around it; the black frame stays
+        // black, as darkening leaves it.
+        const Rect inside(1, 1, i16(w - 2), i16(h - 2));
+        Region outside(inside);
+        outside.Subtract(visible);
+        for (u16 i = 0; i < outside.Count(); ++i)
+        {
+            const Rect& part = *outside.Get(i);
+            canvas->Blit(darkSurface, part.OffsetBack(Point(1, 1)), corner.Plus(part.Origin()));
+        }
+        const Rect looked = Rect::Intersection(visible, inside);
+        canvas->Blit(miniSurface, looked.OffsetBack(Point(1, 1)), corner.Plus(looked.Origin()));
+        canvas->SetPenColor(Color::white);
+        canvas->FrameRect(visible);
+        return;
+    }
+    canvas->Blit(miniSurface, Rect(miniSurface.Width(), miniSurface.Height()), corner.Plus(Point(1, 1)));
+    if (whole)
+        return;
     canvas->SetPenColor(Color::white);
     canvas->FrameRect(visible);
-    SubFilter* darken = GraphicsManager::Defaults().sub;
     if (!darken)
         return;
+    // Without the darkened copy (no room for it) the filter darkens what lies outside.
     darken->SetColor(Color(Darkening, Darkening, Darkening));
     canvas->SetFilter(darken);
     Region outside(Rect(w, h));

@@ -9,7 +9,8 @@
 // It draws from the view's surface, never the picture itself: the scaled copy is worked out again
 // only when the view reports a redraw ("Update"), and then only for the blocks the redrawn area
 // touches, averaging each k x k block channel by channel (sums of 32 bits, so that any factor sums
-// exactly); a scroll of the view only repaints the frames.
+// exactly); a scroll of the view only repaints the frames. A darkened twin of the copy is worked
+// out with it, so that a repaint copies the darkened part rather than darkening it pixel by pixel.
 // The view's "Load" lays the mini view out again, which chooses k: the least from 2 with which the
 // scaled picture fits the offered area less twice the margin (value 0 of the record, unscaled) and
 // the frame; the size becomes the scaled picture plus the frame, centred in the area.
@@ -57,6 +58,8 @@ public:
     i16 Margin() const { return margin; }
     i16 Factor() const { return factor; }
     const HeapCanvas& MiniSurface() const { return miniSurface; }
+    // The copy as the part the view does not show looks: empty when there was no room for it.
+    const HeapCanvas& DarkenedSurface() const { return darkSurface; }
 
 private:
     void AlignView() { RequestLayout(); }
@@ -73,6 +76,7 @@ private:
     i16 margin = 0;
     i16 factor = FirstFactor;
     HeapCanvas miniSurface;
+    HeapCanvas darkSurface;
     Point stylusPoint;
     Point grabOffset;
 };

@@ -8,7 +8,8 @@ bool ClassName::Equals(const char* text) const
         return true;
     if (!name || !text)
         return false;
-    return std::strcmp(name, text) == 0;
+    // Registries look names up one by one: most differ in their first letter.
+    return name[0] == text[0] && std::strcmp(name, text) == 0;
 }
 
 u32 ClassName::Hash(const char* text)

@@ -41,40 +41,39 @@ void PutU16(u8* bytes, u16 value)
     bytes[1] = u8(value >> 8);
 }
 
+// The colour of one pixel of a known format as RGB565; `data` is the block (its palette area).
+template <u32 Format> inline u16 PixelColor(const u8* data, const u8* pixel)
+{
+    if constexpr (Format == Bitmap::Indexed || Format == Bitmap::IndexedAlpha)
+        return GetU16(data + pixel[0] * 2);
+    else if constexpr (Format == Bitmap::RGB565 || Format == Bitmap::RGB565Alpha)
+        return GetU16(pixel);
+    else
+        return Color::Pack(pixel[0], pixel[1], pixel[2]);
+}
+
+// The alpha of one pixel of a known format; for the indexed format, from the index's alpha entry
+// when it has one.
+template <u32 Format> inline u8 PixelAlpha(const u8* data, const u8* pixel, u16 alphaEntries)
+{
+    if constexpr (Format == Bitmap::Indexed)
+        return pixel[0] < alphaEntries ? data[Bitmap::PaletteAreaBytes + pixel[0]] : 255;
+    else if constexpr (Format == Bitmap::IndexedAlpha)
+        return pixel[1];
+    else if constexpr (Format == Bitmap::RGB565Alpha)
+        return pixel[2];
+    else if constexpr (Format == Bitmap::RGBA8888)
+        return pixel[3];
+    else
+        return 255;
+}
+
 // The colour and alpha of one pixel of a known format; `data` is the block (its palette area).
 template <u32 Format>
 inline void DecodePixel(const u8* data, const u8* pixel, u16 alphaEntries, u16& rgb565, u8& alpha)
 {
-    if constexpr (Format == Bitmap::Indexed)
-    {
-        rgb565 = GetU16(data + pixel[0] * 2);
-        alpha = pixel[0] < alphaEntries ? data[Bitmap::PaletteAreaBytes + pixel[0]] : 255;
-    }
-    else if constexpr (Format == Bitmap::IndexedAlpha)
-    {
-        rgb565 = GetU16(data + pixel[0] * 2);
-        alpha = pixel[1];
-    }
-    else if constexpr (Format == Bitmap::RGB565)
-    {
-        rgb565 = GetU16(pixel);
-        alpha = 255;
-    }
-    else if constexpr (Format == Bitmap::RGB565Alpha)
-    {
-        rgb565 = GetU16(pixel);
-        alpha = pixel[2];
-    }
-    else if constexpr (Format == Bitmap::RGB888)
-    {
-        rgb565 = Color::Pack(pixel[0], pixel[1], pixel[2]);
-        alpha = 255;
-    }
-    else
-    {
-        rgb565 = Color::Pack(pixel[0], pixel[1], pixel[2]);
-        alpha = pixel[3];
-    }
+    rgb565 = PixelColor<Format>(data, pixel);
+    alpha = PixelAlpha<Format>(data, pixel, alphaEntries);
 }
 
 // Calls work with the pixel format as a compile-time constant (std::integral_constant).
@@ -378,10 +377,49 @@ void Bitmap::Blit(const Rect& source, const Point& to)
             std::memcpy(destination, PixelPointer(layout, data, x, y + row), size_t(width) * 2);
         return;
     }
+    if (!filter && opacity == 255)
+    {
+        ForFormat(layout.format, [&](auto format)
+                  { BlitPlain<decltype(format)::value>(x, y, width, rows, destination, pitch); });
+        return;
+    }
     ForFormat(layout.format,
               [&](auto format) {
                   BlitPixels<decltype(format)::value>(x, y, width, rows, destination, pitch, filter, opacity);
               });
+}
+
+template <u32 Format>
+void Bitmap::BlitPlain(i32 x, i32 y, i32 width, i32 rows, u16* destination, i32 pitch) const
+{
+    const u8* data = block->Data();
+    const u32 pixelBytes = PixelBytes(Format);
+    // The indexed format's alpha per index, looked up once rather than tested per pixel.
+    u8 alphas[256];
+    if constexpr (Format == Indexed)
+        for (u32 index = 0; index < 256; ++index)
+            alphas[index] = index < layout.alphaEntryCount ? data[PaletteAreaBytes + index] : 255;
+    for (i32 row = 0; row < rows; ++row, destination += pitch)
+    {
+        const u8* pixel = PixelPointer(layout, data, x, y + row);
+        u16* out = destination;
+        for (i32 column = 0; column < width; ++column, pixel += pixelBytes, ++out)
+        {
+            // The alpha first: a transparent pixel's colour is never decoded.
+            u8 alpha = 0;
+            if constexpr (Format == Indexed)
+                alpha = alphas[pixel[0]];
+            else
+                alpha = PixelAlpha<Format>(data, pixel, layout.alphaEntryCount);
+            if (alpha == 0)
+                continue;
+            const u16 rgb565 = PixelColor<Format>(data, pixel);
+            if (alpha == 255)
+                *out = rgb565;
+            else
+                Color::BlendRGB565(*out, rgb565, alpha);
+        }
+    }
 }
 
 template <u32 Format>

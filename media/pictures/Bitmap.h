@@ -159,6 +159,9 @@ private:
     static void DecodeColor(const Layout& layout, const u8* data, i32 x, i32 y, Color& color, u8& alpha);
     static const u8* PixelPointer(const Layout& layout, const u8* data, i32 x, i32 y);
     // The per-pixel path of Blit for one format: rows of `width` pixels from (x, y) of the block.
+    // Blit's path without a filter and at full opacity.
+    template <u32 Format>
+    void BlitPlain(i32 x, i32 y, i32 width, i32 rows, u16* destination, i32 pitch) const;
     template <u32 Format>
     void BlitPixels(i32 x, i32 y, i32 width, i32 rows, u16* destination, i32 pitch, Filter* filter,
                     u8 opacity) const;

@@ -3,13 +3,27 @@
 #include "foundation/geometry/Margins.h"
 #include "foundation/geometry/Point.h"
 #include "foundation/geometry/Rect.h"
+#include "media/canvas/Canvas.h"
+#include "media/canvas/HeapCanvas.h"
 #include "media/pictures/Bitmap.h"
+
+#include <cstdint>
 
 namespace
 {
 i32 Smaller(i32 a, i32 b)
 {
     return a < b ? a : b;
+}
+
+i64 Smaller64(i64 a, i64 b)
+{
+    return a < b ? a : b;
+}
+
+i64 Larger64(i64 a, i64 b)
+{
+    return a > b ? a : b;
 }
 
 void Piece(Bitmap& picture, i32 x, i32 y, i32 width, i32 height, i32 toX, i32 toY)
@@ -19,9 +33,65 @@ void Piece(Bitmap& picture, i32 x, i32 y, i32 width, i32 height, i32 toX, i32 to
     picture.Blit(Rect(i16(x), i16(y), i16(width), i16(height)), Point(i16(toX), i16(toY)));
 }
 
+// Whether every pixel of the picture's rectangle, which lies inside the picture, is opaque.
+bool IsOpaque(Bitmap& picture, i32 sx, i32 sy, i32 sw, i32 sh)
+{
+    if (!picture.HasAlpha())
+        return true;
+    for (i32 y = sy; y < sy + sh; ++y)
+        for (i32 x = sx; x < sx + sw; ++x)
+            if (picture.Alpha(i16(x), i16(y)) != 255)
+                return false;
+    return true;
+}
+
+// A piece that is copied many times is decoded once into a canvas of its own and its rows copied
+// from there. Only an opaque piece drawn without filter or opacity may be: its pixels then do not
+// depend on what lies below them, so each copy writes what a Blit of the picture would. False when
+// the copies were not made that way.
+bool TiledFromCopy(Bitmap& picture, i32 sx, i32 sy, i32 sw, i32 sh, i32 dx, i32 dy, i32 dw, i32 dh)
+{
+    // Below this many copies decoding the piece once more saves nothing.
+    constexpr i32 LeastCopies = 4;
+    Canvas* canvas = Canvas::Current();
+    if (!canvas || !canvas->HasPixels() || canvas->IsTurned() || canvas->Filter() || canvas->Opacity() != 255)
+        return false;
+    if (((dw + sw - 1) / sw) * ((dh + sh - 1) / sh) < LeastCopies)
+        return false;
+    if (sx < 0 || sy < 0 || sx + sw > picture.Width() || sy + sh > picture.Height() ||
+        !IsOpaque(picture, sx, sy, sw, sh))
+        return false;
+    // Where the copies land on the surface, which canvas positions must reach.
+    const i32 left = canvas->OriginRef().x + dx;
+    const i32 top = canvas->OriginRef().y + dy;
+    if (left < INT16_MIN || top < INT16_MIN || left + dw > INT16_MAX || top + dh > INT16_MAX)
+        return false;
+    // The piece side by side as often as a row takes it, within a few kilobytes: a row of copies
+    // is then a few long copies rather than one short copy per piece.
+    constexpr i64 StripBytes = 8192;
+    const i32 repeats = i32(Larger64(1, Smaller64((dw + sw - 1) / sw, StripBytes / (2 * i64(sw) * sh))));
+    const i32 stripWidth = sw * repeats;
+    HeapCanvas strip{Size(i16(stripWidth), i16(sh))};
+    if (!strip.HasPixels())
+        return false;
+    strip.MakeCurrent();
+    picture.Blit(Rect(i16(sx), i16(sy), i16(sw), i16(sh)), Point(0, 0));
+    for (i32 filled = sw; filled < stripWidth; filled *= 2)
+        strip.Blit(strip, Rect(0, 0, i16(Smaller(filled, stripWidth - filled)), i16(sh)),
+                   Point(i16(filled), 0));
+    canvas->MakeCurrent();
+    for (i32 y = 0; y < dh; y += sh)
+        for (i32 x = 0; x < dw; x += stripWidth)
+            canvas->Blit(strip, Rect(0, 0, i16(Smaller(stripWidth, dw - x)), i16(Smaller(sh, dh - y))),
+                         Point(i16(left + x), i16(top + y)));
+    return true;
+}
+
 void Tiled(Bitmap& picture, i32 sx, i32 sy, i32 sw, i32 sh, i32 dx, i32 dy, i32 dw, i32 dh)
 {
     if (sw < 1 || sh < 1 || dw < 1 || dh < 1)
+        return;
+    if (TiledFromCopy(picture, sx, sy, sw, sh, dx, dy, dw, dh))
         return;
     for (i32 y = 0; y < dh; y += sh)
         for (i32 x = 0; x < dw; x += sw)

@@ -2,8 +2,10 @@
 
 // Covering an area of any size with a small picture: tiling a rectangle of it, tiling the whole
 // picture, tiling with a scroll offset (the map's moving backgrounds), and the nine-part frame with
-// which controls draw borders and backgrounds that stretch without distortion. Every piece is one
-// Bitmap::Blit onto the current canvas, so its origin, clip, opacity and filter apply throughout.
+// which controls draw borders and backgrounds that stretch without distortion. Every piece is drawn
+// as a Bitmap::Blit onto the current canvas would draw it, so its origin, clip, opacity and filter
+// apply throughout; an opaque piece tiled many times without filter or opacity is decoded once and
+// its copies are copied rows (a dialog's background is hundreds of such copies).
 
 #include "foundation/Types.h"
 

@@ -20,6 +20,9 @@
 #include "ui/app/Application.h"
 #include "ui/forms/Form.h"
 #include "ui/forms/FormClass.h"
+#include "ui/menus/MenuItem.h"
+#include "ui/menus/MenuItemList.h"
+#include "ui/menus/PopupMenu.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Fortress.h"
 #include "world/map/Land.h"
@@ -37,6 +40,33 @@ namespace
 i64 Figure()
 {
     return static_cast<i64>(MemoryFigure::InUse(Heap::Current()));
+}
+
+// The preferences of a game of the person against one computer on Fenreach.
+const char* const TwoPlayers = "TwoPlayers : Preferences { Character : String(\"Brannock.Ferra\"); "
+                               "Map : String(\"Fenreach\"); GameType : String(\"Single\"); "
+                               "PlayersNumber : Integer(2); ShowTurnInfo : Boolean(false); "
+                               "FastMoves : Boolean(true); EnableMusic : Boolean(false); }\n";
+
+// What a game holds at its first turn, the map screen painted: the memory figure, the bytes of the
+// pictures loaded and the forms the application keeps.
+struct FirstTurn
+{
+    i64 figure = 0;
+    u32 pictures = 0;
+    std::string forms;
+};
+
+FirstTurn AtFirstTurn(GameHarness& game)
+{
+    std::string error;
+    EXPECT_TRUE(game.Play("+300 wait @MapScreen 5000\n+500 wait @MapScreen 1000\n", error)) << error;
+    FirstTurn held;
+    held.figure = Figure();
+    held.pictures = ResourceCache::Current() ? ResourceCache::Current()->Total() : 0;
+    for (const Form* form : game.App().Forms())
+        held.forms += std::string(form->Name() ? form->Name() : "?") + (form->IsOpen() ? " (open) " : " ");
+    return held;
 }
 
 // The records of this session's screens, which declare their need.
@@ -162,4 +192,59 @@ TEST(FormMemoryTest, TheLargestScreensPicturesFitTheCache)
     if (start)
         start->Open();
     painted("MainScreen", start);
+}
+
+// A lost game followed by a new one: the new game starts from the memory of a program started
+// straight into it, with the same forms and pictures and no more bytes. The start screen's and the
+// lost game's pictures and sounds (the intro music, which counts nothing against the cache's
+// budget) are let go as the new game starts.
+TEST(FormMemoryTest, ANewGameAfterALostOneStartsFromTheMemoryOfAFreshStart)
+{
+    for (const Size& screen : {Size(240, 320), Size(480, 640)})
+    {
+        GameHarness::Setup setup;
+        setup.width = screen.width;
+        setup.height = screen.height;
+        setup.files = {{"Data/TwoPlayers.dat", TwoPlayers}};
+        FirstTurn fresh;
+        {
+            GameHarness::Setup straight = setup;
+            straight.options.newGame = true;
+            GameHarness game(straight);
+            ASSERT_TRUE(game.IsRunning()) << game.Failure();
+            fresh = AtFirstTurn(game);
+        }
+
+        GameHarness game(setup);
+        ASSERT_TRUE(game.IsRunning()) << game.Failure();
+        const std::string newGame = "+0 tap @MainScreen.MainMenu.Buttons.NewGameButton\n"
+                                    "+300 tap @MainScreen.NewGameMenu.FooterFrame.StartButton\n";
+        std::string error;
+        ASSERT_TRUE(game.Play(newGame, error)) << error;
+        (void)AtFirstTurn(game);
+        MapScreen* map = MapScreen::Current();
+        ASSERT_NE(map, nullptr);
+        ASSERT_TRUE(game.Play("+0 tap @MapScreen.TitleBar.MenuButton\n+300 wait @MapScreen 1000\n", error))
+            << error;
+        MenuItem* surrender = map->GameMenu()->List().Find("Surrender");
+        ASSERT_NE(surrender, nullptr);
+        const Point middle = surrender->ScreenRect().Center();
+        // The defeat on the start screen, a tap to go on, and a new game from its menu.
+        ASSERT_TRUE(
+            game.Play("+0 tap " + std::to_string(middle.x) + " " + std::to_string(middle.y) +
+                          "\n+300 wait @MessageBox 1000\n+0 tap @MessageBox.ButtonsFrame.YesButton\n"
+                          "+300 wait @MainScreen 5000\n+300 tap 100 100\n+300 wait @MainScreen 1000\n" +
+                          newGame,
+                      error))
+            << error;
+        ASSERT_EQ(Session::Current() != nullptr, true);
+        const FirstTurn again = AtFirstTurn(game);
+        std::printf("%dx%d: a fresh start's first turn %lld bytes, pictures %u; after a lost game %lld, "
+                    "pictures %u\n",
+                    screen.width, screen.height, static_cast<long long>(fresh.figure),
+                    unsigned(fresh.pictures), static_cast<long long>(again.figure), unsigned(again.pictures));
+        EXPECT_EQ(again.forms, fresh.forms) << screen.width;
+        EXPECT_EQ(again.pictures, fresh.pictures) << screen.width;
+        EXPECT_LE(again.figure, fresh.figure) << screen.width;
+    }
 }

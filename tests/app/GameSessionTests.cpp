@@ -39,8 +39,11 @@ public:
         asked.push_back(std::string(caption ? caption : "") + (mode == 1 ? "?" : "!"));
         return answer;
     }
+    void BeginTurn() override { ++begun; }
     u8 answer = 1;
     std::vector<std::string> asked;
+    // The turn starts shown (the map screen's turn dialog, its report).
+    int begun = 0;
 };
 
 // Problems of the data are not this test's.
@@ -487,4 +490,38 @@ TEST_F(GameSessionTest, AQuitAfterTheTurnEndedDoesNotSave)
     Quit();
     EXPECT_EQ(Files(), ".sav");
     EXPECT_EQ(File(".sav"), turnStart);
+}
+
+// A save of a turn that had ended, as older builds wrote it when the program quit in the instant
+// between the person's "End turn" and the next ruler's start: restored, the ended turn is not
+// shown as the person's again (no second turn start, no "A New Turn"), and the map screen's timer
+// hands the turn on. A save of an open turn still shows its turn.
+TEST_F(GameSessionTest, ARestoredTurnThatHadEndedIsHandedOn)
+{
+    Start(true);
+    ASSERT_NE(Session::Current(), nullptr) << printed;
+    Quit();
+    screens.begun = 0;
+    Start();
+    ASSERT_NE(Session::Current(), nullptr) << application->Refusal();
+    EXPECT_EQ(screens.begun, 1) << "the open turn shown as the person's";
+
+    Player* person = Session::Current()->GetCurrentPlayer();
+    ASSERT_TRUE(person && person->IsHuman());
+    person->EndTurn();
+    ASSERT_TRUE(application->SaveSession());
+    application.reset();
+    screens.begun = 0;
+    Start();
+    Session* session = Session::Current();
+    ASSERT_NE(session, nullptr) << application->Refusal();
+    EXPECT_TRUE(session->IsTurnEnded());
+    EXPECT_EQ(screens.begun, 0) << "the ended turn does not start again";
+    person = session->GetCurrentPlayer();
+    ASSERT_TRUE(person && person->GetTurnDone());
+
+    // What the map screen's timer does with an ended turn.
+    session->NextTurn();
+    EXPECT_NE(session->GetCurrentPlayer(), person) << "the next ruler's turn";
+    EXPECT_GE(screens.begun, 1);
 }

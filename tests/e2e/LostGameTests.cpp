@@ -5,14 +5,20 @@
 // and the alliance ended, and the game given up by "Surrender" (an attack a ruler at war brings is
 // met by defending the land). Each run's script is written from the state the run before logged at the turn's
 // start (and from rehearsals of the turn, for what the computers' turns bring); two plays of the
-// game give the same logs, pictures and saves.
+// game give the same logs, pictures and saves. Before the last turn, the game's save with one byte
+// flipped is refused on the start screen, kept, and set aside with its undo by a new game.
 
 #include "tests/e2e/PlayOutputs.h"
 #include "tests/e2e/WholeGameDriver.h"
+#include "tests/foundation/support/TempFolder.h"
+#include "tests/media/support/GoldenPicture.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -214,6 +220,52 @@ void TapCard(TurnScript& turn, const std::string& card, size_t page)
     for (size_t next = 0; next < page; ++next)
         turn.Tap("ReportDialog.PageButtons.RightButton");
     turn.Tap("ReportDialog." + card);
+}
+
+// The game's real save, one byte of a computer's object id flipped (that ruler would vanish, and the
+// game end in a victory that deletes both saves): a start refuses it and says so over the start
+// screen (the golden "damaged-save-lost-game-SCREEN", which both programs draw alike), the save and
+// its undo stay byte for byte, and a new game from the start screen sets both aside. Both runs are
+// rehearsals: the game goes on from its own save.
+void RefusesItsSaveDamaged(WholeGameDriver& driver, const std::string& program, const std::string& screen)
+{
+    using Files = std::map<std::string, std::string>;
+    const std::filesystem::path saved = driver.Folder() / "Thornmarch.sav";
+    const std::string good = TempFolder::Read(saved.string());
+    const std::string undo = TempFolder::Read((driver.Folder() / "Thornmarch.und").string());
+    ASSERT_FALSE(good.empty());
+    ASSERT_FALSE(undo.empty()) << "the game has its undo";
+    const std::size_t cpu = good.find(std::string("CPUPlayer\0", 10));
+    ASSERT_NE(cpu, std::string::npos);
+    std::string damaged = good;
+    damaged[cpu + 13] = char(damaged[cpu + 13] ^ 0x80);
+    std::ofstream(saved, std::ios::binary | std::ios::trunc) << damaged;
+
+    const std::string golden = "damaged-save-lost-game-" + screen;
+    const std::filesystem::path shot = GoldenPicture::ShotPath(golden, program);
+    TurnScript told(shot.parent_path().string(), "");
+    told.Wait("MessageBox", 10000, 0).Shot(shot.stem().string()).Close();
+    Files left;
+    const WholeGameLog refused = driver.Rehearse(told, &left);
+    EXPECT_TRUE(refused.Has("session: Thornmarch.sav is damaged: "));
+    EXPECT_TRUE(refused.Has("wait @MessageBox: active"));
+    EXPECT_FALSE(refused.Has("session: restored"));
+    EXPECT_EQ(GoldenPicture::Compare(golden, program), "");
+    EXPECT_EQ(left, (Files{{"Thornmarch.sav", damaged}, {"Thornmarch.und", undo}}))
+        << "the save and its undo are kept byte for byte";
+
+    TurnScript fresh = driver.Blank();
+    fresh.Wait("MessageBox", 10000, 0)
+        .Tap("MessageBox.ButtonsFrame.CloseButton")
+        .Tap("MainScreen.MainMenu.Buttons.NewGameButton")
+        .Tap("MainScreen.NewGameMenu.FooterFrame.StartButton")
+        .Wait("TurnDialog", 10000)
+        .Close();
+    (void)driver.Rehearse(fresh, &left);
+    EXPECT_EQ(left["Thornmarch.old"], damaged) << "the damaged save set aside";
+    EXPECT_EQ(left["Thornmarch.old.und"], undo) << "the good game before it set aside too";
+    EXPECT_EQ(left.count("Thornmarch.sav"), 1u) << "the new game saved";
+    std::ofstream(saved, std::ios::binary | std::ios::trunc) << good;
 }
 
 // The lost game by the program at the screen size. Returns what the game left behind.
@@ -492,6 +544,7 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
         before = state;
         if (step == Step::Surrender)
         {
+            RefusesItsSaveDamaged(driver, program, screen);
             (void)Play(driver, turn);
             break;
         }

@@ -116,7 +116,7 @@ bool WholeGameDriver::Run(const TurnScript& script, std::string& error)
     return false;
 }
 
-WholeGameLog WholeGameDriver::Rehearse(const TurnScript& script)
+WholeGameLog WholeGameDriver::Rehearse(const TurnScript& script, std::map<std::string, std::string>* left)
 {
     namespace fs = std::filesystem;
     const fs::path kept = scratch.Path() / "rehearsal";
@@ -139,10 +139,16 @@ WholeGameLog WholeGameDriver::Rehearse(const TurnScript& script)
     (void)RunTool((game / program).string().c_str(), scratch,
                   Arguments(scratch / "rehearsal.txt", scratch / "rehearsal.log"));
 
+    if (left)
+        left->clear();
     for (const auto& entry : fs::directory_iterator(game))
         if (entry.is_regular_file() && entry.path().extension() != ".wad" &&
             entry.path().filename() != program)
+        {
+            if (left)
+                (*left)[entry.path().filename().string()] = TempFolder::Read(entry.path().string());
             fs::remove(entry.path());
+        }
     for (const auto& entry : fs::directory_iterator(kept / "game"))
         fs::copy_file(entry.path(), game / entry.path().filename());
     fs::remove_all(scratch.Path() / "config");

@@ -57,8 +57,9 @@ public:
     // Plays the script as the next run would, then puts the game's and the config's files back as
     // they were (the pictures go elsewhere): what the computers' turns bring, which a script
     // cannot ask, is read from the rehearsal's log before the run itself is written. The log of a
-    // program that failed too.
-    WholeGameLog Rehearse(const TurnScript& script);
+    // program that failed too. `left`, when given, receives the game's files the rehearsal left
+    // (by name, as Outputs names them).
+    WholeGameLog Rehearse(const TurnScript& script, std::map<std::string, std::string>* left = nullptr);
     WholeGameLog LastLog() const;
 
     // What the game left: every run's log, the pictures and the save files, by name.

@@ -378,8 +378,15 @@ Rect Frame::InnerRect() const
 
 void Frame::SortLayoutItems()
 {
-    if (layoutItems.Count() > 1)
-        std::qsort(layoutItems.Items().Items(), layoutItems.Count(), sizeof(void*), CompareLayoutOrder);
+    // Every pass sorts, and the items are nearly always in order already: an order checked in one
+    // walk spares the sort (no two items compare equal, so the sorted order is the one there is).
+    void** items = layoutItems.Items().Items();
+    for (u16 i = 1; i < layoutItems.Count(); ++i)
+        if (CompareLayoutOrder(&items[i - 1], &items[i]) > 0)
+        {
+            std::qsort(items, layoutItems.Count(), sizeof(void*), CompareLayoutOrder);
+            return;
+        }
 }
 
 void Frame::LayoutChildren(LayoutItem* from)

@@ -100,10 +100,33 @@ void Dialog::ApplyLook()
     SetBorder(look->GetBorder());
 }
 
+namespace
+{
+// The start of a span of `length` at `place` moved inside the area's span from `begin` of `room` as
+// little as it takes; a span longer than the room stays where it is.
+i16 Within(i16 place, i16 length, i16 begin, i16 room)
+{
+    if (length > room)
+        return place;
+    if (place + length > begin + room)
+        return i16(begin + room - length);
+    return place < begin ? begin : place;
+}
+} // namespace
+
 void Dialog::OnShow()
 {
-    if (!centered)
+    if (align != alNone)
         return;
+    if (!centered)
+    {
+        // A dialog placed where its record (or a drag) says stays there where the screen has room
+        // for it; on a smaller or turned screen it moves in just so far that it shows whole (one
+        // larger than the screen, such as a backdrop beyond its edges, stays as placed).
+        SetPosition(Point(Within(topLeft.x, size.width, area.Left(), area.Width()),
+                          Within(topLeft.y, size.height, area.Top(), area.Height())));
+        return;
+    }
     // The middle of the area the dialog was offered: the screen less the forms docked to its edges.
     SetPosition(Point(i16(area.Left() + (area.Width() - size.width) / 2),
                       i16(area.Top() + (area.Height() - size.height) / 2)));

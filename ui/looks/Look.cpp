@@ -82,7 +82,8 @@ bool Look::IsNamed(const char* text) const
 {
     if (!name || !text)
         return name == text;
-    return std::strcmp(name, text) == 0;
+    // A style finds its looks by name one by one: most differ in their first letter.
+    return name[0] == text[0] && std::strcmp(name, text) == 0;
 }
 
 void Look::ReadStateAppearance(Appearance*& slot, const Node& node)

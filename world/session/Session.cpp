@@ -142,6 +142,8 @@ void Session::Resume()
         host->ShowMapScreen();
         host->ShowOtherTurn();
     }
+    if (turnEnded)
+        return;
     if (GameScreens* screens = GameScreens::Current())
         screens->BeginTurn();
     if (currentPlayer && currentPlayer->IsHuman())

@@ -68,7 +68,9 @@ public:
     bool IsUsable() const;
 
     // The first turn of a new game, and the return to a restored game (whose current turn is not
-    // started again).
+    // started again). A restored turn that had ended (older builds saved it when the program quit
+    // in the instant before the next ruler's start) is not shown as the player's: the map screen's
+    // timer hands the turn on, as it would have.
     void Start();
     void Resume();
     // Hands the turn to the next living player, or ends the game in defeat or victory, deleting

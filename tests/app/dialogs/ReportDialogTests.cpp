@@ -3,6 +3,7 @@
 // land, offers and demands are answered on their cards, other diplomatic cards open the diplomacy
 // dialog; the report keeps no card while it is closed, so that no card outlives its record.
 
+#include "app/FitCheck.h"
 #include "app/GameApplication.h"
 #include "app/RecordCards.h"
 #include "app/cards/AcceptAllianceCard.h"
@@ -111,6 +112,49 @@ private:
 void Ally(Player* a, Player* b)
 {
     Player::GetRelation(a, b)->SetLevel(World::Current()->GetAllianceLevel());
+}
+
+// A treasury of every good in every row, each figure of three digits or four: at the 240 scale a
+// row holds about four goods to a line, so that every row wraps and the card is taller than a page.
+StockRecord* FullTreasury()
+{
+    Stock stock;
+    for (u16 i = 0; i < stock.Count(); ++i)
+        stock.Set(i, u16(120 + 137 * i));
+    return new StockRecord(stock, stock, stock, stock, stock);
+}
+
+// Posts to the current player a record of every class: the treasury first, then an incident, a
+// raid, a battle, a capture, a rival gone, the envoys' offers, news and answers, and money.
+void PostOneOfEveryKind(StockRecord* treasury)
+{
+    Player* person = ReportFixture::Current();
+    const std::vector<Player*> others = ReportFixture::Others();
+    Land* land = ReportFixture::OwnLand(person);
+    World& world = *World::Current();
+    Army troops;
+    troops.Set(0, 12);
+    troops.Set(1, 3);
+    auto* people = new IncidentRecord(land, world.GetIncidents().At(0));
+    people->SetValue(40);
+    ReportFixture::Post(treasury);
+    ReportFixture::Post(people);
+    ReportFixture::Post(new RobberyRecord(land, 25));
+    ReportFixture::Post(new BattleRecord(land, troops, 1));
+    ReportFixture::Post(new CaptureRecord(land));
+    ReportFixture::Post(new VanishRecord(others[2]));
+    ReportFixture::Post(new ProposeAllianceRecord(others[0]));
+    ReportFixture::Post(new BreakupRecord(others[1]));
+    ReportFixture::Post(new ProposePeaceRecord(others[1]));
+    ReportFixture::Post(new WarRecord(others[0]));
+    ReportFixture::Post(new GiftRecord(others[0], 30));
+    ReportFixture::Post(new DemandRecord(others[1], 40));
+    ReportFixture::Post(new AcceptAllianceRecord(others[0]));
+    ReportFixture::Post(new RejectAllianceRecord(others[1]));
+    ReportFixture::Post(new AcceptPeaceRecord(others[0]));
+    ReportFixture::Post(new RejectPeaceRecord(others[1]));
+    ReportFixture::Post(new AcceptDemandRecord(others[0], 20));
+    ReportFixture::Post(new RejectDemandRecord(others[1], 20));
 }
 
 class ReportDialogTest : public ::testing::Test
@@ -730,39 +774,15 @@ TEST_F(ReportDialogTest, EveryReportPageLooksAsCommitted)
             {"Data/Forms/Backdrop.dat",
              "Backdrop : Dialog { .Style(Thornmarch); .Align(alClient); .Caption(\"Marchfeud\"); }\n"}};
         Start(options);
-        Player* person = ReportFixture::Current();
-        person->GetStock().SetMoney(500);
-        const std::vector<Player*> others = ReportFixture::Others();
-        Land* land = ReportFixture::OwnLand(person);
-        World& world = *World::Current();
-        Army troops;
-        troops.Set(0, 12);
-        troops.Set(1, 3);
+        ReportFixture::Current()->GetStock().SetMoney(500);
+        // A modest treasury first, then one of every good whose card goes on on the next page.
         Stock income;
         income.SetMoney(37);
         income.Set(1, 7);
         Stock upkeep;
         upkeep.SetMoney(12);
-        auto* people = new IncidentRecord(land, world.GetIncidents().At(0));
-        people->SetValue(40);
         ReportFixture::Post(new StockRecord(income, Stock(), Stock(), upkeep, Stock()));
-        ReportFixture::Post(people);
-        ReportFixture::Post(new RobberyRecord(land, 25));
-        ReportFixture::Post(new BattleRecord(land, troops, 1));
-        ReportFixture::Post(new CaptureRecord(land));
-        ReportFixture::Post(new VanishRecord(others[2]));
-        ReportFixture::Post(new ProposeAllianceRecord(others[0]));
-        ReportFixture::Post(new BreakupRecord(others[1]));
-        ReportFixture::Post(new ProposePeaceRecord(others[1]));
-        ReportFixture::Post(new WarRecord(others[0]));
-        ReportFixture::Post(new GiftRecord(others[0], 30));
-        ReportFixture::Post(new DemandRecord(others[1], 40));
-        ReportFixture::Post(new AcceptAllianceRecord(others[0]));
-        ReportFixture::Post(new RejectAllianceRecord(others[1]));
-        ReportFixture::Post(new AcceptPeaceRecord(others[0]));
-        ReportFixture::Post(new RejectPeaceRecord(others[1]));
-        ReportFixture::Post(new AcceptDemandRecord(others[0], 20));
-        ReportFixture::Post(new RejectDemandRecord(others[1], 20));
+        PostOneOfEveryKind(FullTreasury());
 
         // The pictures show the report over the backdrop alone, whatever the map screen shows.
         MapScreen::Current()->Close();
@@ -797,6 +817,58 @@ TEST_F(ReportDialogTest, EveryReportPageLooksAsCommitted)
         for (const std::string& name : names)
             EXPECT_EQ(GoldenPicture::Compare(name), "") << name;
         delete backdrop;
+        fixture.reset();
+    }
+}
+
+// A treasury of every good in every row shows every good: each row takes the lines its goods need
+// and the card goes on in a second card on the next page, its rows each shown once, in order. Every
+// page of a report with a card of every kind fits the dialog (the fit check: no figure below its
+// row, no card past the page) on every screen the programs stand in for.
+TEST_F(ReportDialogTest, EveryPageFitsWithATreasuryOfEveryGood)
+{
+    const i16 screens[][2] = {{240, 320}, {320, 240}, {240, 240}, {480, 640}, {640, 480}};
+    for (const auto& screen : screens)
+    {
+        SCOPED_TRACE(std::to_string(screen[0]) + "x" + std::to_string(screen[1]));
+        ReportFixture::Options options;
+        options.width = screen[0];
+        options.height = screen[1];
+        Start(options);
+        PostOneOfEveryKind(FullTreasury());
+        ReportDialog* report = fixture->Report();
+        ASSERT_NE(report, nullptr);
+        report->BuildPages();
+        report->SetModal(false);
+        report->Open();
+        Application& application = fixture->Game().App();
+        std::vector<std::string> rows;
+        std::vector<u8> firstRows;
+        for (u16 page = 0; page < report->PageCount(); ++page)
+        {
+            report->GetPageButtons()->SetPage(u16(page + 1));
+            report->ShowPage();
+            application.Update();
+            // The map screen under the report is the map screen's tests' matter.
+            for (const FitCheck::Failure& failure : FitCheck::CheckShown())
+                if (failure.form == "ReportDialog")
+                    ADD_FAILURE() << "page " << page + 1 << ": " << failure.Line();
+            for (ReportCard* card : report->PageCards(page))
+                if (auto* stock = dynamic_cast<StockCard*>(card))
+                {
+                    EXPECT_LE(stock->Height(), report->PageHeight());
+                    firstRows.push_back(stock->FirstRow());
+                    for (const char* name : {"IncomeInfo", "UpkeepInfo", "SellInfo", "BuyInfo", "AllocInfo"})
+                        if (Component* row = stock->FindChild(name); row && row->IsVisible())
+                            rows.push_back(name);
+                }
+        }
+        EXPECT_GE(firstRows.size(), screen[0] < 480 && screen[1] < 480 ? 2u : 1u);
+        EXPECT_EQ(firstRows.front(), 0);
+        EXPECT_EQ(rows,
+                  (std::vector<std::string>{"IncomeInfo", "UpkeepInfo", "SellInfo", "BuyInfo", "AllocInfo"}));
+        report->Close();
+        application.Update();
         fixture.reset();
     }
 }

@@ -1,17 +1,25 @@
 // The trade dialog over a small world: the projection against what the market then really does,
 // the limits of a sale that pays for purchases (the worked example of a sale of 10 at 3 that pays
-// for 4 at 5), goods at their most, a supply without price, and the automatic trade's options.
+// for 4 at 5), goods at their most, a supply without price, and the automatic trade's options; over
+// the whole game, what a held spin repaints.
 
 #include "app/controls/SpinControl.h"
 #include "app/controls/TradeControl.h"
 #include "app/dialogs/AutoTradeDialog.h"
 #include "app/dialogs/TradeDialog.h"
+#include "app/panels/SuppliesInfo.h"
+#include "platform/host/HeadlessBackend.h"
+#include "platform/host/HostDisplay.h"
 #include "tests/app/dialogs/DialogsFixture.h"
+#include "tests/app/support/DialogGame.h"
+#include "ui/app/Application.h"
+#include "ui/app/ApplicationMonitor.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/Label.h"
 #include "world/economy/Market.h"
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -173,4 +181,71 @@ TEST_F(TradeDialogTest, TheAutomaticTradeChoicesAreThePlayersOwn)
     EXPECT_TRUE(player->GetOptions().GetBoolean("SellUpkeep", false));
     EXPECT_FALSE(player->GetOptions().GetBoolean("BuyUpkeep", true));
     EXPECT_FALSE(carl->GetOptions().GetBoolean("SellUpkeep", false)) << "another player's options stay";
+}
+
+namespace
+{
+// Counts the pixels the forms copy onto the screen.
+class CopiedPixels : public ApplicationMonitor
+{
+public:
+    CopiedPixels() { ApplicationMonitor::Install(this); }
+    void ScreenCopied(const Rect& part, const Point&) override
+    {
+        pixels += i64(part.Area() > 0 ? part.Area() : 0);
+    }
+
+    i64 pixels = 0;
+};
+
+std::vector<u16> FrameOf(const HostDisplay& display)
+{
+    std::vector<u16> pixels;
+    for (int y = 0; y < display.Height(); ++y)
+        for (int x = 0; x < display.Width(); ++x)
+            pixels.push_back(display.ScreenPixel(x, y));
+    return pixels;
+}
+} // namespace
+
+// Held, a sale spin changes the sale's figure and a few figures of the treasury and the market at
+// every repeat; the panels repaint only those, never their whole rows, and the frame on the screen
+// is at every step what a repaint of the whole dialog gives, also where a figure gains a digit and
+// the figures after it move.
+TEST(TradeDialogSpinTest, ARepeatRepaintsWhatChangedAndGivesTheFrameOfAWholeRepaint)
+{
+    for (const Size& screen : {Size(240, 320), Size(480, 640)})
+    {
+        DialogGame::Setup setup;
+        setup.width = screen.width;
+        setup.height = screen.height;
+        DialogGame game(setup);
+        ASSERT_TRUE(game.IsRunning()) << game.Failure();
+        auto* dialog = dynamic_cast<TradeDialog*>(game.Harness().Game().Forms().ShowForm("TradeDialog"));
+        ASSERT_NE(dialog, nullptr);
+        auto* grain = dynamic_cast<TradeControl*>(dialog->FindChild("Grain"));
+        auto* stockInfo = dynamic_cast<SuppliesInfo*>(dialog->FindChild("StockInfo"));
+        ASSERT_TRUE(grain && grain->SellSpin() && stockInfo);
+        Application& application = game.Harness().App();
+        dialog->SetModal(false);
+        dialog->Open();
+        application.Update();
+        ASSERT_GE(grain->MostSell(), 12) << "the sale cannot pass 9: the case shows no moving figures";
+        CopiedPixels copied;
+        for (int step = 1; step <= 12; ++step)
+        {
+            copied.pixels = 0;
+            grain->SellSpin()->FireEvent("Signal1");
+            application.Update();
+            EXPECT_EQ(grain->Sell(), step);
+            EXPECT_LT(copied.pixels, i64(stockInfo->Width()) * stockInfo->Height())
+                << "step " << step << " at " << screen.width << ": less than one supplies panel";
+            const std::vector<u16> frame = FrameOf(game.Harness().Backend().Display());
+            dialog->Invalidate();
+            application.Update();
+            EXPECT_TRUE(FrameOf(game.Harness().Backend().Display()) == frame)
+                << "step " << step << " at " << screen.width;
+        }
+        dialog->Close();
+    }
 }

@@ -192,7 +192,8 @@ std::vector<u16> FrameOf(const HostDisplay& display)
 
 // The map view redraws only the lands whose colour changed, and the mini view only the blocks
 // under them: after a run of turns in which lands changed hands, the map's surface, the mini view's
-// copy and the frame on the display are what a whole redraw of the map gives, at both sizes.
+// copy and its darkened twin and the frame on the display are what a whole redraw of the map gives,
+// at both sizes.
 TEST_F(MapScreenTest, RedrawingWhatChangedGivesTheFrameOfAWholeRedraw)
 {
     for (const Size& screen : {Size(240, 320), Size(480, 640)})
@@ -225,11 +226,13 @@ TEST_F(MapScreenTest, RedrawingWhatChangedGivesTheFrameOfAWholeRedraw)
 
         const std::vector<u16> surface = PixelsOf(view->Surface());
         const std::vector<u16> copy = PixelsOf(mini->MiniSurface());
+        const std::vector<u16> darkened = PixelsOf(mini->DarkenedSurface());
         const std::vector<u16> frame = FrameOf(game->Backend().Display());
         view->RedrawAll();
         game->App().Update();
         EXPECT_TRUE(PixelsOf(view->Surface()) == surface) << screen.width;
         EXPECT_TRUE(PixelsOf(mini->MiniSurface()) == copy) << screen.width;
+        EXPECT_TRUE(PixelsOf(mini->DarkenedSurface()) == darkened) << screen.width;
         EXPECT_TRUE(FrameOf(game->Backend().Display()) == frame) << screen.width;
         game.reset();
     }

@@ -144,8 +144,9 @@ TEST(MiniViewTest, TheCopyAveragesEachBlockExactly)
     }
 }
 
-// The part the view shows is framed in white and the rest darkened by 32; with the whole picture
-// visible neither is drawn.
+// The part the view shows is framed in white and the rest darkened by 32, every pixel of it (the
+// darkened part is copied from a darkened twin of the copy, which must hold what darkening each
+// pixel of the copy gives); with the whole picture visible neither is drawn.
 TEST(MiniViewTest, TheVisiblePartIsFramedAndTheRestDarkened)
 {
     {
@@ -161,16 +162,32 @@ TEST(MiniViewTest, TheVisiblePartIsFramedAndTheRestDarkened)
         fixture.ui.Update();
         const Point at = shown.mini->Origin();
         // k 13: the frame at (130 / 13 + 1, 260 / 13 + 1), (240 + 6) / 13 x (320 + 6) / 13.
-        const Rect frame(i16(at.x + 11), i16(at.y + 21), 18, 25);
-        EXPECT_EQ(fixture.Pixel(frame.Left(), frame.Top()), 0xFFFF);
-        EXPECT_EQ(fixture.Pixel(i16(frame.Left() + 17), i16(frame.Top() + 24)), 0xFFFF);
-        const u16 inside = *shown.mini->MiniSurface().PixelAddress(12, 22);
-        EXPECT_EQ(fixture.Pixel(i16(at.x + 13), i16(at.y + 23)), inside);
-        const u16 outside = *shown.mini->MiniSurface().PixelAddress(2, 2);
-        Color darker(outside);
-        darker.SubtractSaturated(Color(32, 32, 32));
-        EXPECT_EQ(fixture.Pixel(i16(at.x + 3), i16(at.y + 3)), darker.ToRGB565());
-        EXPECT_EQ(fixture.Pixel(at.x, at.y), 0) << "the black frame";
+        const Rect frame(11, 21, 18, 25);
+        const HeapCanvas& copy = shown.mini->MiniSurface();
+        const HeapCanvas& darkened = shown.mini->DarkenedSurface();
+        ASSERT_EQ(darkened.Width(), copy.Width());
+        ASSERT_EQ(darkened.Height(), copy.Height());
+        const auto darker = [](u16 pixel)
+        {
+            Color color(pixel);
+            color.SubtractSaturated(Color(32, 32, 32));
+            return color.ToRGB565();
+        };
+        for (i16 y = 0; y < copy.Height(); ++y)
+            for (i16 x = 0; x < copy.Width(); ++x)
+                ASSERT_EQ(*darkened.PixelAddress(x, y), darker(*copy.PixelAddress(x, y))) << x << "," << y;
+        const Size shownSize = shown.mini->GetSize();
+        for (i16 y = 0; y < shownSize.height; ++y)
+            for (i16 x = 0; x < shownSize.width; ++x)
+            {
+                const bool border = x == 0 || y == 0 || x == shownSize.width - 1 || y == shownSize.height - 1;
+                const bool inside = frame.Contains(Point(x, y));
+                const bool onFrame = inside && (x == frame.Left() || y == frame.Top() || x == frame.Right() ||
+                                                y == frame.Bottom());
+                const u16 pixel = border ? u16(0) : *copy.PixelAddress(i16(x - 1), i16(y - 1));
+                const u16 expected = onFrame ? u16(0xFFFF) : inside ? pixel : darker(pixel);
+                ASSERT_EQ(fixture.Pixel(i16(at.x + x), i16(at.y + y)), expected) << x << "," << y;
+            }
     }
 
     ViewFixture whole;

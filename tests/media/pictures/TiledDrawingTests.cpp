@@ -1,5 +1,6 @@
 #include "foundation/files/Directory.h"
 #include "foundation/geometry/Margins.h"
+#include "media/filters/InverseFilter.h"
 #include "media/pictures/TiledDrawing.h"
 #include "tests/media/support/PictureFiles.h"
 #include "tests/media/support/PixelCanvas.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -162,4 +164,87 @@ TEST_F(Tiles, FramesKeepTheirCornersAndTileTheRest)
     EXPECT_EQ(canvas.At(0, 5), Source(0, 3 + (5 - 3) % 3));
     EXPECT_EQ(canvas.At(4, 5), Source(8, 3 + (5 - 3) % 3));
     EXPECT_EQ(canvas.At(5, 5), Untouched);
+}
+
+// Tiling may copy a decoded piece rather than draw every copy: whatever the picture's alpha and the
+// canvas's origin, clip, opacity and filter, every pixel must be what a Blit of each piece gives.
+TEST_F(Tiles, TilesDrawAsABlitOfEachPieceWould)
+{
+    // Square RGBA pictures whose inside, two pixels in from the edge, is opaque or holds one
+    // half-transparent pixel; the edge is translucent.
+    const auto rgba = [this](i32 side, u8 innerAlpha) -> RawBitmap&
+    {
+        RawPicture raw;
+        raw.format = Bitmap::RGBA8888;
+        raw.width = side;
+        raw.height = side;
+        for (i32 y = 0; y < side; ++y)
+            for (i32 x = 0; x < side; ++x)
+            {
+                const bool inner = x >= 2 && x < side - 2 && y >= 2 && y < side - 2;
+                raw.rows.insert(raw.rows.end(), {u8(20 * x), u8(20 * y), u8(7 * (x + y)),
+                                                 u8(!inner             ? 90
+                                                    : x == 5 && y == 6 ? innerAlpha
+                                                                       : 255)});
+            }
+        const std::string path = "/rgba" + std::to_string(files.files.Root()->FileCount());
+        bitmap = std::make_unique<RawBitmap>("Rgba", files.Add(path.c_str(), raw.Bytes()));
+        EXPECT_TRUE(bitmap->Load());
+        return *bitmap;
+    };
+    struct Case
+    {
+        i32 side;
+        u8 innerAlpha;
+        Rect source;
+        Point origin;
+        Rect clip;
+        u8 opacity;
+        bool inverse;
+    };
+    const Case cases[] = {
+        {12, 255, Rect(2, 2, 8, 8), Point(0, 0), Rect(0, 0, 240, 160), 255, false},
+        {12, 255, Rect(2, 2, 8, 8), Point(3, -2), Rect(5, 4, 137, 79), 255, false},
+        {12, 128, Rect(2, 2, 8, 8), Point(3, 2), Rect(0, 0, 240, 160), 255, false},
+        {12, 255, Rect(2, 2, 8, 8), Point(0, 0), Rect(0, 0, 240, 160), 128, false},
+        {12, 255, Rect(2, 2, 8, 8), Point(1, 1), Rect(0, 0, 240, 160), 255, true},
+        {12, 255, Rect(0, 0, 12, 12), Point(0, 0), Rect(0, 0, 240, 160), 255, false},
+        {12, 255, Rect(6, 6, 8, 8), Point(-4, 0), Rect(0, 0, 240, 160), 255, false},
+        // Pieces too large to stand side by side in one strip: several strips make a row.
+        {64, 255, Rect(2, 2, 60, 50), Point(2, 1), Rect(3, 0, 230, 150), 255, false},
+        {40, 255, Rect(2, 2, 36, 30), Point(0, 0), Rect(0, 0, 240, 160), 255, false},
+    };
+    for (const Case& c : cases)
+    {
+        RawBitmap& picture = rgba(c.side, c.innerAlpha);
+        InverseFilter inverse;
+        const Rect area(1, 3, 230, 153);
+        const auto prepare = [&](PixelCanvas& canvas)
+        {
+            for (i16 y = 0; y < canvas.Height(); ++y)
+                for (i16 x = 0; x < canvas.Width(); ++x)
+                    canvas.At(x, y) = u16(x * 97 + y * 1031);
+            canvas.MakeCurrent();
+            canvas.SetOrigin(c.origin);
+            canvas.SetClip(c.clip);
+            canvas.SetOpacity(c.opacity);
+            canvas.SetFilter(c.inverse ? &inverse : nullptr);
+        };
+        PixelCanvas tiled(240, 160);
+        prepare(tiled);
+        DrawTiled(picture, c.source, area);
+        EXPECT_EQ(Canvas::Current(), &tiled) << "the canvas drawn on stays the current one";
+        PixelCanvas pieces(240, 160);
+        prepare(pieces);
+        for (i32 y = 0; y < area.Height(); y += c.source.Height())
+            for (i32 x = 0; x < area.Width(); x += c.source.Width())
+                picture.Blit(Rect(c.source.Left(), c.source.Top(),
+                                  i16(std::min<i32>(c.source.Width(), area.Width() - x)),
+                                  i16(std::min<i32>(c.source.Height(), area.Height() - y))),
+                             Point(i16(area.Left() + x), i16(area.Top() + y)));
+        EXPECT_EQ(tiled.Buffer(), pieces.Buffer())
+            << "side " << c.side << " alpha " << int(c.innerAlpha) << " source " << c.source.Left() << ","
+            << c.source.Top() << " origin " << c.origin.x << "," << c.origin.y << " opacity "
+            << int(c.opacity) << (c.inverse ? " inverse" : "");
+    }
 }

@@ -85,8 +85,9 @@ TEST_F(FormViewerTest, TimeBetweenStepsTicksTheApplicationOnTheVirtualClock)
 }
 
 // A script waits for a form to become active, and stops at the line whose target is missing,
-// hidden, disabled or covered by a modal form (a press there would be refused or swallowed), or
-// whose form never comes.
+// hidden, disabled or covered by a modal form (over it, or anywhere above its form: a modal dialog
+// swallows presses outside itself; a press there would be refused or swallowed), or whose form
+// never comes.
 TEST_F(FormViewerTest, WaitsForFormsAndStopsAtTargetsThatAreNotThere)
 {
     FormViewer viewer(240, 320, 0);
@@ -95,22 +96,29 @@ TEST_F(FormViewerTest, WaitsForFormsAndStopsAtTargetsThatAreNotThere)
     Form* notice = viewer.ShowForm("Notice");
     ASSERT_NE(notice, nullptr);
     Play(viewer, "0 wait @Notice\n+10 tap @Buttons.Toggle\n");
+    // Where the modal notice stands.
+    enum Modal
+    {
+        None,
+        OverTheToggle,
+        Elsewhere
+    };
     const struct
     {
         const char* script;
-        bool modalNotice;
+        Modal modalNotice;
         bool buttonsClosed;
         const char* failure;
     } cases[] = {
-        {"0 tap @Buttons.Nothing\n", false, false, "line 1: no component Buttons.Nothing is there"},
-        {"\n0 wait @Scrolling 200\n", false, false,
-         "line 2: the form Scrolling was not active within 200 ms"},
-        {"0 down @Missing\n", false, false, "line 1: no component Missing is there"},
-        {"0 tap @Buttons.Toggle\n+10 tap @Buttons.Disabled\n", false, false,
+        {"0 tap @Buttons.Nothing\n", None, false, "line 1: no component Buttons.Nothing is there"},
+        {"\n0 wait @Scrolling 200\n", None, false, "line 2: the form Scrolling was not active within 200 ms"},
+        {"0 down @Missing\n", None, false, "line 1: no component Missing is there"},
+        {"0 tap @Buttons.Toggle\n+10 tap @Buttons.Disabled\n", None, false,
          "line 2: Buttons.Disabled is disabled"},
-        {"0 down @Buttons.Disabled\n", false, false, "line 1: Buttons.Disabled is disabled"},
-        {"0 tap @Buttons.Toggle\n", true, false, "line 1: Buttons.Toggle is covered by Notice"},
-        {"0 tap @Buttons.Toggle\n", false, true, "line 1: Buttons.Toggle is hidden"},
+        {"0 down @Buttons.Disabled\n", None, false, "line 1: Buttons.Disabled is disabled"},
+        {"0 tap @Buttons.Toggle\n", OverTheToggle, false, "line 1: Buttons.Toggle is covered by Notice"},
+        {"0 tap @Buttons.Toggle\n", Elsewhere, false, "line 1: Buttons.Toggle is covered by Notice"},
+        {"0 tap @Buttons.Toggle\n", None, true, "line 1: Buttons.Toggle is hidden"},
     };
     Form* buttons = viewer.App().FindForm("Buttons");
     ASSERT_NE(buttons, nullptr);
@@ -118,11 +126,16 @@ TEST_F(FormViewerTest, WaitsForFormsAndStopsAtTargetsThatAreNotThere)
     {
         // A tap activates its dialog, which rises to the top: the modal notice is raised over it,
         // its corner on the toggle's.
-        notice->SetModal(test.modalNotice);
-        if (test.modalNotice)
+        notice->SetModal(test.modalNotice != None);
+        if (test.modalNotice != None)
         {
+            // Elsewhere: below the toggle, clear of it.
             const Rect toggle = buttons->FindComponent("Toggle")->ScreenRect();
-            notice->SetPosition(Point(toggle.Left(), toggle.Top()));
+            notice->SetPosition(test.modalNotice == OverTheToggle ? Point(toggle.Left(), toggle.Top())
+                                                                  : Point(toggle.Left(), toggle.Bottom()));
+            ASSERT_EQ(notice->ScreenRect().Contains(Point(i16(toggle.Left() + toggle.Width() / 2),
+                                                          i16(toggle.Top() + toggle.Height() / 2))),
+                      test.modalNotice == OverTheToggle);
             notice->Activate();
         }
         if (test.buttonsClosed)

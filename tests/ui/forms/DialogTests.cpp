@@ -84,6 +84,33 @@ TEST_F(DialogTest, ASizedDialogIsCentredAtEveryShowAPlacedOneStaysWhereItWasDrag
     EXPECT_EQ(Place(placed), "5, 50");
 }
 
+// A record's place made for a larger screen: the dialog moves in just far enough to show whole, at
+// every show; one larger than the screen stays where it was placed.
+TEST_F(DialogTest, APlacedDialogBeyondTheScreensEdgeMovesInToShowWhole)
+{
+    const struct
+    {
+        const char* record;
+        const char* place;
+    } cases[] = {
+        {"Inside: Dialog(130, 250, 100, 60) { .Style(Dialogs); }", "130, 250"},
+        {"Below: Dialog(20, 300, 100, 60) { .Style(Dialogs); }", "20, 260"},
+        {"Right: Dialog(200, 10, 100, 60) { .Style(Dialogs); }", "140, 10"},
+        {"Corner: Dialog(-30, 400, 100, 60) { .Style(Dialogs); }", "0, 260"},
+        {"Larger: Dialog(-10, -10, 300, 60) { .Style(Dialogs); }", "-10, 0"},
+    };
+    for (const auto& each : cases)
+    {
+        Dialog* dialog = Show(each.record);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(Place(dialog), each.place) << each.record;
+        dialog->Close();
+        dialog->Open();
+        EXPECT_EQ(Place(dialog), each.place) << each.record;
+        dialog->Close();
+    }
+}
+
 TEST_F(DialogTest, CentringKeepsToTheAreaDockedFormsLeave)
 {
     ui.ShowForm("Top: FlatDialog(0, 40, alTop);");
