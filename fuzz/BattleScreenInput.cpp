@@ -8,8 +8,9 @@
 // screen's own actions ("TurnLeft", "Start", "Retreat", "QuickBattle", ...) run at their times; the
 // battle ticks on its timer as the waits let the clock run. After the input the battle is let run to
 // its end (started, resumed, any window left open closed). Nothing may crash or read freed memory,
-// the map screen must be back after a battle, and once the application is gone the framework heap
-// is back where it started.
+// the map screen must be back after a battle, the game ends without persistent objects left (it is
+// started once and restored for every input, RunningGame.h), and once an application is gone the
+// framework heap is back where it started.
 //
 // Bytes, four a step: the kind, two coordinates or choices, and the wait before the step (up to
 // 510 ms; the waits of an input together at most MaxWaits, after which the steps come at once, so
@@ -19,6 +20,7 @@
 #include "app/screens/MapScreen.h"
 #include "battle/core/Battle.h"
 #include "foundation/memory/MallocHeap.h"
+#include "fuzz/RunningGame.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/NewGamePreferences.h"
 #include "ui/actions/Action.h"
@@ -128,19 +130,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // The framework's containers allocate from the current heap, as on the device.
     static MallocHeap heap;
-    const u32 startBlocks = heap.LiveBlocks();
-    const u32 startBytes = heap.BytesInUse();
+    static RunningGame running(
+        []
+        {
+            GameHarness::Setup setup;
+            setup.width = Width;
+            setup.height = Height;
+            setup.options.newGame = true;
+            NewGamePreferences preferences;
+            preferences.hotseat = true;
+            setup.files = {{"Data/BattleScreenInput.dat", preferences.Record("BattleScreenInput")}};
+            setup.grace = GameHarness::FuzzGrace;
+            setup.bound = GameHarness::FuzzBound;
+            return setup;
+        }());
     {
-        GameHarness::Setup setup;
-        setup.width = Width;
-        setup.height = Height;
-        setup.options.newGame = true;
-        NewGamePreferences preferences;
-        preferences.hotseat = true;
-        setup.files = {{"Data/BattleScreenInput.dat", preferences.Record("BattleScreenInput")}};
-        GameHarness game(setup);
-        if (!game.IsRunning())
-            std::abort();
+        GameHarness& game = running.Start();
         Session* session = Session::Current();
         Player* person = session ? session->GetCurrentPlayer() : nullptr;
         if (!person)
@@ -244,8 +249,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)game.Play(script, error);
         }
         driver->Release();
+        running.Finish();
     }
-    if (heap.LiveBlocks() != startBlocks || heap.BytesInUse() != startBytes)
-        std::abort();
     return 0;
 }

@@ -207,37 +207,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The model is taken as the dialog leaves it, before the rest of the script plays on the
         // map screen.
         Outcome outcome;
-        const Army campaign = person->GetCampaign();
-        const Army recruits = home.GetRecruits();
-        std::string error;
-        (void)game.PlayDuring(
-            script,
-            [&]
-            {
-                Form* form = game.Game().Forms().ShowForm(dialog);
-                if (auto* scout = dynamic_cast<ScoutDialog*>(form))
-                    scout->Run();
-                else if (form)
-                    form->Open();
-                outcome.model = Model(*person, home);
-                outcome.people = People(*person, home);
-                outcome.accepted = log.Accepted();
-                if (!log.Accepted(dialog) || outcome.model == before)
-                    return;
-                if (auto* recruit = dynamic_cast<RecruitDialog*>(form))
-                    outcome.projected = AsRecruited(*recruit, *person, home, campaign, recruits);
-                else if (auto* transfer = dynamic_cast<TransferDialog*>(form))
-                    outcome.projected = AsTransferred(*transfer, *person, home);
-                else if (auto* trade = dynamic_cast<TradeDialog*>(form))
+        {
+            // Copies of the person's troops, gone before the game ends: an application that ends with
+            // blocks of the framework heap still taken fails the input.
+            const Army campaign = person->GetCampaign();
+            const Army recruits = home.GetRecruits();
+            std::string error;
+            (void)game.PlayDuring(
+                script,
+                [&]
                 {
-                    outcome.projected = AsTraded(*trade, *person);
-                    for (u16 i = 1; i < person->GetStock().Count(); ++i)
-                        if (u32(person->GetStock().Get(i)) + person->GetMarket().GetGoods().Get(i) !=
-                            goods[i - 1])
-                            std::abort(); // goods were lost or made between the treasury and the market
-                }
-            },
-            error);
+                    Form* form = game.Game().Forms().ShowForm(dialog);
+                    if (auto* scout = dynamic_cast<ScoutDialog*>(form))
+                        scout->Run();
+                    else if (form)
+                        form->Open();
+                    outcome.model = Model(*person, home);
+                    outcome.people = People(*person, home);
+                    outcome.accepted = log.Accepted();
+                    if (!log.Accepted(dialog) || outcome.model == before)
+                        return;
+                    if (auto* recruit = dynamic_cast<RecruitDialog*>(form))
+                        outcome.projected = AsRecruited(*recruit, *person, home, campaign, recruits);
+                    else if (auto* transfer = dynamic_cast<TransferDialog*>(form))
+                        outcome.projected = AsTransferred(*transfer, *person, home);
+                    else if (auto* trade = dynamic_cast<TradeDialog*>(form))
+                    {
+                        outcome.projected = AsTraded(*trade, *person);
+                        for (u16 i = 1; i < person->GetStock().Count(); ++i)
+                            if (u32(person->GetStock().Get(i)) + person->GetMarket().GetGoods().Get(i) !=
+                                goods[i - 1])
+                                std::abort(); // goods were lost or made between the treasury and the market
+                    }
+                },
+                error);
+        }
 
         // A script the harness refuses (a point off the screen) opens nothing.
         if (outcome.model.empty())

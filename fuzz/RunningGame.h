@@ -6,10 +6,11 @@
 // a save (the store's Load, then the session resumed on its map screen; "session: restored" in the
 // run's log). A setup without a new game starts on the start screen, and every later input finds
 // it open again. After each input the game ends as the program ends a game (its map screen
-// closed, its session deleted, no persistent object left) and its save and undo files go through
-// the game's own calls. An input that leaves more behind (a battle, a window open, the program
-// quitting) ends the application instead, and the next input starts afresh; once an application is
-// gone the framework heap must be back where it was before it.
+// closed, its session deleted, no persistent object left), its save and undo files go through the
+// game's own calls and the sounds it started play out. An input that leaves more behind (a
+// battle, a window open, the program quitting) ends the application instead, and the next input
+// starts afresh; once an application is gone the framework heap must be back where it was before
+// it.
 //
 //     static MallocHeap heap;
 //     static RunningGame running(setup);
@@ -22,6 +23,7 @@
 #include "foundation/RunLog.h"
 #include "foundation/memory/Heap.h"
 #include "foundation/streams/MemoryStream.h"
+#include "media/sound/SoundSystem.h"
 #include "tests/app/support/GameHarness.h"
 #include "ui/app/Application.h"
 #include "world/session/Session.h"
@@ -80,6 +82,11 @@ public:
             harness->Game().Forms().ReleaseHiddenForms();
             if (harness->Game().ObjectCount() != 0)
                 std::abort(); // the game left persistent objects behind
+            // The sounds the input started play out (the music loops on), so that their channels
+            // and buffers go within the input: an input that ends with more blocks taken than
+            // given back is played again by libFuzzer's leak check.
+            for (int tick = 0; tick < SoundTicks && SoundsPlaying(); ++tick)
+                application->ProcessEvents();
             return;
         }
         harness.reset();
@@ -88,6 +95,18 @@ public:
     }
 
 private:
+    // The most events Finish handles while the input's sounds play out (each at least a 10 ms tick).
+    static constexpr int SoundTicks = 1000;
+
+    static bool SoundsPlaying()
+    {
+        const SoundSystem* sounds = SoundSystem::Current();
+        if (!sounds)
+            return false;
+        const bool music = sounds->Music() && sounds->FindChannel(sounds->Music());
+        return sounds->ChannelCount() > (music ? 1 : 0);
+    }
+
     void Begin()
     {
         blocks = Heap::Current()->LiveBlocks();
@@ -95,6 +114,8 @@ private:
         harness = std::make_unique<GameHarness>(setup);
         if (!harness->IsRunning())
             std::abort();
+        // No input reads what was heard; kept, it would grow with every sound of every input.
+        harness->Backend().WaveOut().KeepPlayed(false);
         if (setup.options.newGame)
         {
             MemoryStream stream;

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a few seconds on its seed corpus. Beside
-# the targets the build makes only what they need: the data archives, and the tools that make them,
-# for the targets that play the whole game; no program and no other tool. First it checks that a
-# leak of ours through a decoder library fails its target (OggReadPlantedLeak).
+# the targets the build makes only what they need: for the targets that play the whole game (listed
+# in the build's fuzz/whole-game-targets.txt) the data archives, and the four tools that make them
+# (artgen, mapgen, soundgen and wad); no program and no other tool. First it checks that a leak of
+# ours through a decoder library fails its target (OggReadPlantedLeak).
 # Usage: scripts/fuzz.sh [SECONDS_PER_TARGET]
 #        scripts/fuzz.sh --budget SECONDS   the whole pass's seconds, the targets' start and end
-#                                           included, shared out among the targets (at least 2 each)
+#                                           included, shared out among the targets (at least 1 each)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 names=()
@@ -72,39 +73,73 @@ if "$root/build-fuzz/fuzz/OggReadPlantedLeak" -runs=0 -artifact_prefix="$planted
 fi
 rm -rf "$planted"
 echo "the planted leak fails OggRead's leak check"
+# The targets that play the whole game reach tens of thousands of features an input; libFuzzer's
+# entropic schedule weighs every one of them against its list of rare features after each input,
+# which took a third of those targets' time over a few hundred inputs. They fuzz without it.
+whole_game=" $(tr '\n' ' ' <"$root/build-fuzz/fuzz/whole-game-targets.txt") "
+# JOBS targets run at once (every core unless given): a target's start, seed replay and leak check
+# at exit take seconds of one core beyond its fuzzing time, which run beside the other targets'.
+slots="${JOBS:-$(nproc)}"
+[ "$slots" -ge 1 ] || slots=1
 count=0
 over=0
 started=$SECONDS
+declare -A running=() began=() share=() folder=()
+# Waits for the next target to end and reports it; a finding stops the pass and the other targets.
+report() {
+    local pid=0 status=0
+    wait -n -p pid "${!running[@]}" || status=$?
+    local name="${running[$pid]}" work="${folder[$pid]}"
+    unset "running[$pid]"
+    if [ "$status" -ne 0 ]; then
+        tail -n 60 "$work.log"
+        echo "fuzz target $name failed"
+        [ ${#running[@]} -eq 0 ] || kill "${!running[@]}" 2>/dev/null || true
+        exit 1
+    fi
+    if grep -q "disabled leak detection" "$work.log"; then
+        echo "fuzz target $name stopped checking for leaks after each input"
+        [ ${#running[@]} -eq 0 ] || kill "${!running[@]}" 2>/dev/null || true
+        exit 1
+    fi
+    # libFuzzer's last line: "Done N runs in S second(s)"; the seed replay's inputs are counted too.
+    local runs
+    runs="$(sed -n 's/^Done \([0-9]*\) runs.*/\1/p' "$work.log" | tail -n 1)"
+    echo "  $name: ${runs:-?} runs in $((SECONDS - began[$pid]))s"
+    over=$((over + SECONDS - began[$pid] - share[$pid]))
+    rm -rf "$work" "$work.log"
+    count=$((count + 1))
+}
 for name in "${names[@]}"; do
+    [ ${#running[@]} -lt "$slots" ] || report
     if [ -n "$budget" ]; then
-        # What is left of the pass, shared among the targets still to run: a target's start, seed
-        # replay and leak check at exit take seconds beyond its fuzzing time, which the later
-        # targets give back. Each share leaves out the seconds the targets so far took beyond
-        # theirs on average, so that the last targets' do not push the pass past its budget.
-        seconds=$(((budget - (SECONDS - started)) / (${#names[@]} - count)))
+        # What is left of the pass, shared among the targets still to run or running, JOBS at a
+        # time: a target's start, seed replay and leak check at exit take seconds beyond its
+        # fuzzing time, which the later targets give back. Each share leaves out the seconds the
+        # targets so far took beyond theirs on average, so that the last targets' do not push the
+        # pass past its budget.
+        seconds=$(((budget - (SECONDS - started)) * slots / (${#names[@]} - count)))
         [ "$count" -eq 0 ] || seconds=$((seconds - over / count))
-        [ "$seconds" -ge 2 ] || seconds=2
+        [ "$seconds" -ge 1 ] || seconds=1
     fi
     target="$root/build-fuzz/fuzz/$name"
     [ -x "$target" ] || { echo "fuzz target $name was not built"; exit 1; }
     work="$(mktemp -d)"
     seeds="$root/fuzz/corpus/$name"
     mkdir -p "$seeds"
+    schedule=()
+    [[ "$whole_game" != *" $name "* ]] || schedule=(-entropic=0)
     echo "fuzzing $name for ${seconds}s"
-    from=$SECONDS
     # An input that runs for two minutes hangs: the target stops on it as on any finding, rather
     # than spending the pass's time (libFuzzer's own limit is twenty minutes an input).
-    "$target" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 -print_final_stats=0 "$work" "$seeds" \
-        >"$work.log" 2>&1 || { tail -n 60 "$work.log"; exit 1; }
-    if grep -q "disabled leak detection" "$work.log"; then
-        echo "fuzz target $name stopped checking for leaks after each input"
-        exit 1
-    fi
-    # libFuzzer's last line: "Done N runs in S second(s)"; the seed replay's inputs are counted too.
-    runs="$(sed -n 's/^Done \([0-9]*\) runs.*/\1/p' "$work.log" | tail -n 1)"
-    echo "  $name: ${runs:-?} runs in $((SECONDS - from))s"
-    over=$((over + SECONDS - from - seconds))
-    rm -rf "$work" "$work.log"
-    count=$((count + 1))
+    "$target" "${schedule[@]}" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 -print_final_stats=0 \
+        "$work" "$seeds" >"$work.log" 2>&1 &
+    running[$!]="$name"
+    began[$!]=$SECONDS
+    share[$!]=$seconds
+    folder[$!]="$work"
+done
+while [ ${#running[@]} -gt 0 ]; do
+    report
 done
 echo "fuzzed $count targets in $((SECONDS - started))s${budget:+ (budget ${budget}s)}"

@@ -246,6 +246,7 @@ void GameScreen::AdjustScrollBars()
         resize->Resume();
     // A shown frame narrows the view.
     setRanges();
+    ViewResized();
 }
 
 GameScreen::StatusIcons GameScreen::StatusFor(u8 batteryPercent, u32 freeBytes, u32 capacity)

@@ -146,6 +146,9 @@ protected:
     void ShowPlayerFlag();
     // The topic "ShowHelp" shows (a screen with modes has one per mode); none leaves it empty.
     void SetHelpTopic(const Node* topic) { helpTopic = topic; }
+    // Called once the view changed size and the bars were set again: what lies beside the view
+    // follows the room left to it. Nothing here.
+    virtual void ViewResized() {}
 
     u8 otherTurn = 0;
     u8 forceHorizontal = 0;

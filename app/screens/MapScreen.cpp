@@ -17,6 +17,7 @@
 #include "battle/field/BattleMap.h"
 #include "foundation/RunLog.h"
 #include "foundation/datatree/Node.h"
+#include "foundation/geometry/Rect.h"
 #include "foundation/settings/MemorySettings.h"
 #include "foundation/settings/System.h"
 #include "foundation/text/TextTemplate.h"
@@ -173,7 +174,12 @@ void MapScreen::BindChildren()
     {
         view = map;
         if (auto* mini = dynamic_cast<MiniView*>(FindChild("MiniMap")))
+        {
             mini->Attach(map);
+            Frame* holder = mini->Parent();
+            if (holder && holder != this && holder->Parent() != this)
+                miniFrame = holder;
+        }
         map->ConnectDefault(FindAction("ShowLandInfo"));
         // The view's double tap runs the land's likeliest action; the view holds the action, which
         // goes with it.
@@ -498,6 +504,17 @@ void MapScreen::ShowActions()
     for (Component* shown : {MenuButton(), HelpButton(), turnButton, landButton})
         shown->SetVisible(true);
     EnableViewAndFlag(true);
+}
+
+void MapScreen::ViewResized()
+{
+    Frame* frame = miniFrame ? miniFrame->Parent() : nullptr;
+    if (!frame || !frame->IsVisible())
+        return;
+    // Shown, it is laid out in what its frame offers now; it stays only when all of it lies there.
+    miniFrame->SetVisible(true);
+    const Rect room = Rect(frame->Origin(), frame->Extent()).Deflated(frame->Border());
+    miniFrame->SetVisible(Rect(miniFrame->Origin(), miniFrame->Extent()).IsInside(room));
 }
 
 void MapScreen::ToggleSide()

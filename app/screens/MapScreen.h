@@ -16,7 +16,9 @@
 // "SummaryFrame", "StatusLabel", the four toggles "SideExpand", "SideShrink", "SummaryExpand",
 // "SummaryShrink", the panels "Stock" and "CampaignArmy", "LandSummary" and "ButtonsFrame".
 // Optional: "SummaryBar", "LandBrief", "MiniMap", and "BriefFrame" when "InfoFrame" is there (a
-// record with neither is incomplete). The map view is the one the record holds.
+// record with neither is incomplete). The map view is the one the record holds. The mini view's
+// frame, when it lies in a frame of the screen, shows only while that frame has room for all of it
+// (a square screen's side frame, below the field army, where only the shut summary leaves room).
 //
 // Turns. The world tells the screen every turn start (BeginTurn: the display half of a player's
 // turn start, with its delays) and the screen moves the session on: a 100 ms timer calls
@@ -119,6 +121,8 @@ public:
     // The action button of the child's name; null for another name.
     Button* ActionButton(const char* name) const;
 
+    void ViewResized() override;
+
 private:
     // Runs the operation as a turn move: the turn timer waits meanwhile, and the screen holds
     // itself, since a game's end may release it. Nothing of the screen may be used after it.
@@ -182,6 +186,9 @@ private:
     Component* sideShrink = nullptr;
     Component* summaryExpand = nullptr;
     Component* summaryShrink = nullptr;
+    // The frame that holds the mini view within another frame (a square screen's side frame);
+    // none where the mini view's frame lies on the screen itself.
+    Component* miniFrame = nullptr;
     Button* expandButton = nullptr;
     Button* shrinkButton = nullptr;
     SuppliesInfo* stockPanel = nullptr;

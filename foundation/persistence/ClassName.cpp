@@ -2,14 +2,9 @@
 
 #include <cstring>
 
-bool ClassName::Equals(const char* text) const
+bool ClassName::SameAfterFirst(const char* text) const
 {
-    if (name == text)
-        return true;
-    if (!name || !text)
-        return false;
-    // Registries look names up one by one: most differ in their first letter.
-    return name[0] == text[0] && std::strcmp(name, text) == 0;
+    return name[0] == 0 || std::strcmp(name + 1, text + 1) == 0;
 }
 
 u32 ClassName::Hash(const char* text)

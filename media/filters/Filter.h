@@ -7,7 +7,9 @@
 // through ApplyPixel before they are stored or blended. A filter transforms colours (ApplyColor,
 // on 8-bit components) and pixels (ApplyPixel, on RGB565 values); the base defines each of the two
 // through the other, so every concrete filter overrides at least one of them, which the
-// ConcreteFilter concept checks at compile time for every filter class. PutColor and PutPixel
+// ConcreteFilter concept checks at compile time for every filter class. ApplyColor and ApplyPixel
+// depend on the value given and the filter's settings alone, so that a picture may filter each
+// entry of its palette once rather than each pixel. PutColor and PutPixel
 // decide what a drawn colour or pixel does to the destination; by default they store the
 // transformed value, and the classes that change only the destination (add, subtract, invert)
 // ignore what is drawn.

@@ -428,6 +428,17 @@ void Bitmap::BlitPixels(i32 x, i32 y, i32 width, i32 rows, u16* destination, i32
 {
     const u8* data = block->Data();
     const u32 pixelBytes = PixelBytes(Format);
+    // The indexed formats' palette goes through the filter once per draw rather than once per
+    // pixel: a filter's pixel is a function of the pixel alone.
+    constexpr bool IsIndexed = Format == Indexed || Format == IndexedAlpha;
+    u16 filtered[256];
+    if constexpr (IsIndexed)
+        if (filter)
+            for (u32 index = 0; index < 256; ++index)
+            {
+                filtered[index] = GetU16(data + index * 2);
+                filter->ApplyPixel(filtered[index]);
+            }
     for (i32 row = 0; row < rows; ++row, destination += pitch)
     {
         const u8* pixel = PixelPointer(layout, data, x, y + row);
@@ -441,7 +452,12 @@ void Bitmap::BlitPixels(i32 x, i32 y, i32 width, i32 rows, u16* destination, i32
                 alpha = alpha == 255 ? opacity : u8((alpha * opacity) >> 8);
             if (alpha == 0)
                 continue;
-            if (filter)
+            if constexpr (IsIndexed)
+            {
+                if (filter)
+                    rgb565 = filtered[pixel[0]];
+            }
+            else if (filter)
                 filter->ApplyPixel(rgb565);
             if (alpha == 255)
                 *out = rgb565;

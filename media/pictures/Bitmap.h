@@ -158,8 +158,8 @@ private:
     static void Decode(const Layout& layout, const u8* data, i32 x, i32 y, u16& rgb565, u8& alpha);
     static void DecodeColor(const Layout& layout, const u8* data, i32 x, i32 y, Color& color, u8& alpha);
     static const u8* PixelPointer(const Layout& layout, const u8* data, i32 x, i32 y);
-    // The per-pixel path of Blit for one format: rows of `width` pixels from (x, y) of the block.
-    // Blit's path without a filter and at full opacity.
+    // The per-pixel paths of Blit for one format: rows of `width` pixels from (x, y) of the block,
+    // without a filter and at full opacity (BlitPlain) or with them.
     template <u32 Format>
     void BlitPlain(i32 x, i32 y, i32 width, i32 rows, u16* destination, i32 pitch) const;
     template <u32 Format>

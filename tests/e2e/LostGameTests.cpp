@@ -287,7 +287,7 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
     turn.Glance(LostButtons + "ProductionButton", "ProductionDialog", "production");
     turn.Menu("Prefs")
         .Wait("PrefsDialog", 3000)
-        .Tap("PrefsDialog.PageCombo")
+        .Tap("PrefsDialog.PageRoom.PageCombo")
         .Tap("PageCombo.*.Tools")
         .Tap("PrefsDialog.Tools.ConsoleCheck")
         .Shot("prefs-console")

@@ -98,6 +98,7 @@ Application::~Application()
     while (!eventQueue.IsEmpty())
         delete eventQueue.RemoveAt(u16(eventQueue.Count() - 1));
     controlClasses.DeleteAll();
+    recentControlClasses = {};
     formClasses.DeleteAll();
     covering.Clear();
     dirty.Clear();
@@ -121,9 +122,19 @@ ControlClass* Application::FindControlClass(const char* name) const
 {
     if (!name)
         return nullptr;
+    // A form's records name a few classes over and over: those found last are asked first. A
+    // descriptor lives as long as the Application, and the one found first for a name stays the
+    // first, so a remembered one is the one the whole search would give.
+    for (ControlClass* recent : recentControlClasses)
+        if (recent && recent->Name().Equals(name))
+            return recent;
     for (ControlClass* descriptor : controlClasses)
         if (descriptor->Name().Equals(name))
+        {
+            recentControlClasses[nextRecentControlClass] = descriptor;
+            nextRecentControlClass = u8((nextRecentControlClass + 1) % RecentControlClasses);
             return descriptor;
+        }
     return nullptr;
 }
 

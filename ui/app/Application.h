@@ -38,6 +38,7 @@
 #include "foundation/geometry/Size.h"
 #include "ui/region/Region.h"
 
+#include <array>
 #include <cstddef>
 
 class Action;
@@ -231,6 +232,10 @@ private:
     Region covering;
     Region dirty;
     ObjectList<ControlClass> controlClasses;
+    // The control classes found last, which FindControlClass asks first.
+    static constexpr u8 RecentControlClasses = 8;
+    mutable std::array<ControlClass*, RecentControlClasses> recentControlClasses = {};
+    mutable u8 nextRecentControlClass = 0;
     ObjectList<FormClass> formClasses;
     PointerArray<SystemEvent> eventQueue;
     PointerArray<ActionCall> pendingCalls;

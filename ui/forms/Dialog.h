@@ -6,8 +6,10 @@
 // takes (unless it is aligned: a dialog with an Align other than alNone behaves as any form).
 //
 // Record header: x, y, width, height, caption places the dialog where it says (and it stays where it
-// is dragged); width, height, caption centres it at every show; fewer values read nothing. A child
-// entry "TitleBar" is read into the title bar: its properties and children.
+// is dragged), moved in at each show just so far that it shows whole where the screen area is
+// smaller than the place asks (one larger than the area stays as placed); width, height, caption
+// centres it at every show; fewer values read nothing. A child entry "TitleBar" is read into the
+// title bar: its properties and children.
 //
 // The look: a DialogLook names the look of the title bar (its title class) and gives the dialog its
 // border; a dialog without a look keeps a title bar of class "TitleBar" and no border.

@@ -325,21 +325,7 @@ bool Player::CanReach(const Land* land) const
 Relation* Player::GetRelation(const Player* a, const Player* b)
 {
     PlayerSession* session = PlayerSession::Current();
-    if (!session || !a || !b || a == b)
-        return nullptr;
-    // The council asks this many times a turn: one call for the count, and the pair compared here
-    // rather than through Involves.
-    const Persistent* p = a;
-    const Persistent* q = b;
-    const u16 count = session->RelationCount();
-    for (u16 i = 0; i < count; i++)
-    {
-        Relation* relation = session->RelationAt(i);
-        if (relation && ((relation->GetPlayerA() == p && relation->GetPlayerB() == q) ||
-                         (relation->GetPlayerA() == q && relation->GetPlayerB() == p)))
-            return relation;
-    }
-    return nullptr;
+    return session ? session->FindRelation(a, b) : nullptr;
 }
 
 DiplomacyLevel* Player::GetRelationLevel(const Player* a, const Player* b)

@@ -1,5 +1,6 @@
 #include "world/players/PlayerSession.h"
 
+#include "world/diplomacy/Relation.h"
 #include "world/players/Player.h"
 
 Player* PlayerSession::GetCurrentPlayer() const
@@ -29,6 +30,20 @@ u16 PlayerSession::RelationCount() const
 
 Relation* PlayerSession::RelationAt(u16) const
 {
+    return nullptr;
+}
+
+Relation* PlayerSession::FindRelation(const Player* a, const Player* b) const
+{
+    if (!a || !b || a == b)
+        return nullptr;
+    const u16 count = RelationCount();
+    for (u16 i = 0; i < count; i++)
+    {
+        Relation* relation = RelationAt(i);
+        if (relation && relation->Involves(a, b))
+            return relation;
+    }
     return nullptr;
 }
 

@@ -29,6 +29,10 @@ public:
     // Every relation of the session, one per pair of players.
     virtual u16 RelationCount() const;
     virtual Relation* RelationAt(u16 index) const;
+    // The relation of a and b in either order; null for a player with itself, a null player or
+    // none. The council asks for it many times a turn: the base searches through RelationAt, a
+    // session overrides it with a search of its own list, one call through the hook a lookup.
+    virtual Relation* FindRelation(const Player* a, const Player* b) const;
     // While set, a human's turn ends as soon as it has started (a console command sets it).
     virtual u8 GetDebugFlag() const;
     // Called by the end of a player's turn; the session then moves on to the next player.

@@ -94,8 +94,8 @@ public:
     // Appends every live player except the given one, in turn order.
     void LivePlayersExcept(const Player* player, PointerArray<Player>& out) const;
     // The relation of a and b in either order; null for a player with itself, a null player, or
-    // none.
-    Relation* FindRelation(const Player* a, const Player* b) const;
+    // none. The pair is compared in place: the council asks for it many times a turn.
+    Relation* FindRelation(const Player* a, const Player* b) const override;
     // Appends every relation that involves the player, in list order.
     void RelationsOf(const Player* player, PointerArray<Relation>& out) const;
 

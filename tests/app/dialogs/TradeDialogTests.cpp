@@ -8,8 +8,6 @@
 #include "app/dialogs/AutoTradeDialog.h"
 #include "app/dialogs/TradeDialog.h"
 #include "app/panels/SuppliesInfo.h"
-#include "platform/host/HeadlessBackend.h"
-#include "platform/host/HostDisplay.h"
 #include "tests/app/dialogs/DialogsFixture.h"
 #include "tests/app/support/DialogGame.h"
 #include "ui/app/Application.h"
@@ -197,15 +195,6 @@ public:
 
     i64 pixels = 0;
 };
-
-std::vector<u16> FrameOf(const HostDisplay& display)
-{
-    std::vector<u16> pixels;
-    for (int y = 0; y < display.Height(); ++y)
-        for (int x = 0; x < display.Width(); ++x)
-            pixels.push_back(display.ScreenPixel(x, y));
-    return pixels;
-}
 } // namespace
 
 // Held, a sale spin changes the sale's figure and a few figures of the treasury and the market at
@@ -240,11 +229,10 @@ TEST(TradeDialogSpinTest, ARepeatRepaintsWhatChangedAndGivesTheFrameOfAWholeRepa
             EXPECT_EQ(grain->Sell(), step);
             EXPECT_LT(copied.pixels, i64(stockInfo->Width()) * stockInfo->Height())
                 << "step " << step << " at " << screen.width << ": less than one supplies panel";
-            const std::vector<u16> frame = FrameOf(game.Harness().Backend().Display());
+            const std::vector<u16> frame = game.Harness().ScreenFrame();
             dialog->Invalidate();
             application.Update();
-            EXPECT_TRUE(FrameOf(game.Harness().Backend().Display()) == frame)
-                << "step " << step << " at " << screen.width;
+            EXPECT_TRUE(game.Harness().ScreenFrame() == frame) << "step " << step << " at " << screen.width;
         }
         dialog->Close();
     }

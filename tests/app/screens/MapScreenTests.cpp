@@ -760,3 +760,21 @@ TEST_F(MapScreenTest, OnTheSquareScreenTheTreasurysCommandsOpenTheirDialogs)
                          "\n+300 wait @" + command.dialog + " 1000\n+0 key 27\n+300 wait @MapScreen 1000\n"));
     }
 }
+
+// The square screen's mini view lies below the field army, where only the shut summary leaves the
+// side frame room: it hides while the summary is open and shows with the brief.
+TEST_F(MapScreenTest, OnTheSquareScreenTheMiniViewShowsOnlyWhereTheSideFrameHasRoom)
+{
+    Start(false, false, 240, 240);
+    MapScreen* screen = MapScreen::Current();
+    ASSERT_TRUE(screen && screen->SideFrame());
+    Component* mini = screen->FindChild("MiniFrame");
+    ASSERT_TRUE(mini && mini->Parent() == screen->SideFrame());
+    ASSERT_TRUE(screen->IsSummaryExpanded());
+    EXPECT_FALSE(mini->IsVisible()) << "the open summary leaves it no room";
+    screen->ToggleSummary();
+    EXPECT_TRUE(screen->BriefFrame()->IsVisible());
+    EXPECT_TRUE(mini->IsVisible());
+    screen->ToggleSummary();
+    EXPECT_FALSE(mini->IsVisible());
+}

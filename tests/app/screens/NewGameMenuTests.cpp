@@ -10,6 +10,7 @@
 #include "app/controls/MapCard.h"
 #include "app/controls/MapRollout.h"
 #include "app/controls/NumberControl.h"
+#include "app/controls/Rollout.h"
 #include "app/screens/CharacterSelection.h"
 #include "app/screens/MainScreen.h"
 #include "app/screens/MapSelection.h"
@@ -17,9 +18,12 @@
 #include "foundation/settings/Settings.h"
 #include "foundation/text/String.h"
 #include "tests/app/support/GameHarness.h"
+#include "ui/app/Application.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/ListBox.h"
 #include "ui/controls/ListItem.h"
+#include "ui/controls/ScrollBar.h"
+#include "ui/controls/ScrollFrame.h"
 #include "world/map/Map.h"
 #include "world/people/Character.h"
 #include "world/rules/World.h"
@@ -43,6 +47,8 @@ protected:
     {
         GameHarness::Setup setup;
         setup.options.startGame = false;
+        setup.width = width;
+        setup.height = height;
         game = std::make_unique<GameHarness>(setup);
         ASSERT_TRUE(game->IsRunning()) << game->Failure();
         Settings* settings = Settings::Current();
@@ -68,6 +74,9 @@ protected:
 
     static Character* Find(const char* name) { return World::Current()->FindCharacter(name); }
 
+    // The device's screen.
+    i16 width = 240;
+    i16 height = 320;
     std::unique_ptr<GameHarness> game;
     MainScreen* screen = nullptr;
     NewGameMenu* menu = nullptr;
@@ -305,4 +314,38 @@ TEST_F(NewGameMenuTest, AHotseatStartWritesBothPlayersAndCountsTheGame)
     EXPECT_EQ(Preference("Player1"), "Corvel.Ysolde");
     EXPECT_EQ(Preference("Player2"), "Brannock.Dunmor");
     EXPECT_EQ(Settings::Current()->GetInteger("PlayedGames", 0), 1);
+}
+
+// With every rollout open the menu's content is taller than its view and its scroll bar shows; the
+// number of players, below the map's row, lies left of the bar, its arrows whole, on every screen
+// (the fit check lets a scroll frame's children pass its edges, so it would not see them under the
+// bar).
+TEST_F(NewGameMenuTest, ThePlayersArrowsLieLeftOfTheScrollBar)
+{
+    const i16 screens[][2] = {{240, 320}, {320, 240}, {240, 240}, {480, 640}, {640, 480}};
+    for (const auto& size : screens)
+    {
+        SCOPED_TRACE(std::to_string(size[0]) + "x" + std::to_string(size[1]));
+        width = size[0];
+        height = size[1];
+        Open({{"Map", "Fenreach"}});
+        ScrollFrame* content = menu->GetScrollFrame();
+        ASSERT_NE(content, nullptr);
+        for (const char* name : {"GameType", "Difficulty", "Character", "Map"})
+            if (auto* rollout = dynamic_cast<Rollout*>(content->FindChild(name)))
+                rollout->Expand();
+        game->App().Update();
+        // To the content's end, where the players are.
+        for (int step = 0; step < 400; ++step)
+            content->ScrollForward();
+        game->App().Update();
+        const ScrollBar* bar = content->GetScrollBar();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bar->IsVisible(true));
+        NumberControl* players = menu->PlayersNumber();
+        ASSERT_NE(players, nullptr);
+        ASSERT_TRUE(players->IsVisible(true));
+        EXPECT_LT(players->ScreenRect().Right(), bar->ScreenRect().Left());
+        game.reset();
+    }
 }

@@ -3,6 +3,7 @@
 #include "app/GameHooks.h"
 #include "battle/core/Battle.h"
 #include "battle/units/BattleSide.h"
+#include "platform/host/HostDisplay.h"
 #include "platform/host/WinWindows.h"
 #include "platform/wince/CeSystem.h"
 #include "ui/app/Application.h"
@@ -234,6 +235,17 @@ Application& GameHarness::App() const
 DWORD GameHarness::Clock()
 {
     return backend.Now() - started;
+}
+
+std::vector<u16> GameHarness::ScreenFrame()
+{
+    const HostDisplay& display = backend.Display();
+    std::vector<u16> pixels;
+    pixels.reserve(size_t(display.Width()) * size_t(display.Height()));
+    for (int y = 0; y < display.Height(); ++y)
+        for (int x = 0; x < display.Width(); ++x)
+            pixels.push_back(display.ScreenPixel(x, y));
+    return pixels;
 }
 
 bool GameHarness::Play(const std::string& text, std::string& error)

@@ -81,8 +81,9 @@ public:
     // closes it (virtual milliseconds).
     static constexpr DWORD Grace = 60000;
     // The times the fuzz targets that play a game give it after a script (Setup::grace and bound):
-    // a battle or a window the script left ends 5 s later, whatever still goes on a minute later.
-    static constexpr DWORD FuzzGrace = 5000;
+    // a battle or a window the script left ends 2 s later, whatever still goes on a minute later.
+    // Every virtual second costs a fuzzed input a hundred ticks of the whole game.
+    static constexpr DWORD FuzzGrace = 2000;
     static constexpr DWORD FuzzBound = 60000;
 
     explicit GameHarness(const Setup& setup);
@@ -111,6 +112,8 @@ public:
     bool PlayDuring(const std::string& script, const std::function<void()>& call, std::string& error);
     // Milliseconds on the virtual clock since the start-up ended.
     DWORD Clock();
+    // The pixels the display shows now, row by row: two frames compare whole.
+    std::vector<u16> ScreenFrame();
 
 private:
     class Watchdog;

@@ -1,5 +1,6 @@
 #include "app/DefinitionForms.h"
 #include "app/FitCheck.h"
+#include "app/screens/MapScreen.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
@@ -9,6 +10,12 @@
 #include "ui/app/Application.h"
 #include "ui/components/ComponentWatch.h"
 #include "ui/forms/Form.h"
+#include "world/map/Land.h"
+#include "world/map/Map.h"
+#include "world/military/Army.h"
+#include "world/players/IntelList.h"
+#include "world/players/Player.h"
+#include "world/session/Session.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +51,16 @@ const Node& InLayout(const Node& record, u32 orientation)
     return record;
 }
 
+// The shown form checked on the screen; what fails is added to `seen`.
+void CheckShown(Form& form, std::vector<KnownFits::Seen>& seen)
+{
+    std::vector<FitCheck::Failure> failures;
+    const ScreenCanvas& screen = *ScreenCanvas::Current();
+    FitCheck::CheckForm(form, screen.Width(), screen.Height(), failures);
+    for (const FitCheck::Failure& failure : failures)
+        seen.push_back({failure.Key(), failure.detail});
+}
+
 // One form, shown over the game as formview shows it (a modal one without its loop), checked and
 // let go.
 void CheckRecord(const Node& record, std::vector<KnownFits::Seen>& seen)
@@ -59,21 +76,62 @@ void CheckRecord(const Node& record, std::vector<KnownFits::Seen>& seen)
     application.Update();
     if (!watch)
         return;
-    std::vector<FitCheck::Failure> failures;
-    const ScreenCanvas& screen = *ScreenCanvas::Current();
-    FitCheck::CheckForm(*form, screen.Width(), screen.Height(), failures);
-    for (const FitCheck::Failure& failure : failures)
-        seen.push_back({failure.Key(), failure.detail});
+    CheckShown(*form, seen);
     form->Close();
     application.Update();
     if (watch)
         delete form;
 }
 
+// The map screen with the land selected and its summary open, checked.
+void CheckSummaryOf(MapScreen& screen, Land* land, std::vector<KnownFits::Seen>& seen)
+{
+    Session::SetSelectedLand(land);
+    screen.Refresh();
+    if (!screen.IsSummaryExpanded())
+        screen.ToggleSummary();
+    Application::Current()->Update();
+    CheckShown(screen, seen);
+}
+
+// The map screen's land summary at its fullest, as the person sees it: a foreign land whose
+// scouting report counts every kind of troop (more than a row of them), and the person's own land
+// in unrest, its guard just short of keeping it loyal (the warning with a two-digit level).
+void CheckLandSummaries(Form& form, std::vector<KnownFits::Seen>& seen)
+{
+    auto* screen = dynamic_cast<MapScreen*>(&form);
+    Session* session = Session::Current();
+    Player* person = session ? session->GetCurrentPlayer() : nullptr;
+    ASSERT_TRUE(screen && person && session->GetMap() && person->GetLocation());
+    Land* foreign = nullptr;
+    for (Land* land : session->GetMap()->GetLands())
+        if (!foreign && Player::OwnerOf(land) != person)
+            foreign = land;
+    ASSERT_NE(foreign, nullptr);
+    Army garrison = foreign->GetGuard();
+    ASSERT_GE(garrison.Count(), 7u);
+    for (u16 i = 0; i < garrison.Count(); ++i)
+        garrison.Set(i, u16(100 + i));
+    ASSERT_NE(person->GetIntelligence().Record(foreign, garrison, IntelList::CurrentTurnMark), nullptr);
+    CheckSummaryOf(*screen, foreign, seen);
+
+    Land* own = person->GetLocation();
+    Army& guard = own->GetGuard();
+    for (u16 i = 0; i < guard.Count(); ++i)
+        guard.Set(i, 0);
+    u16 guards = 0;
+    for (guard.Set(0, 1); guards < 60000 && person->GuardLevel(own) < 100; guard.Set(0, u16(guards + 1)))
+        ++guards;
+    guard.Set(0, guards);
+    ASSERT_GE(person->GuardLevel(own), 10);
+    ASSERT_GT(person->RevoltChance(own), 0);
+    CheckSummaryOf(*screen, own, seen);
+}
+
 // Every form record the game ships and the gallery's, each shown over the map screen of a game on
-// Fenreach after a round, checked on the device (upright, turned on its side, a landscape device,
-// square, wide, and marchfeud-ce3's half-size surface on a wide screen); what fails is compared
-// with the known failures.
+// Fenreach after a round, checked on the device (upright, turned on its side, a landscape device
+// of either size, square, wide, and marchfeud-ce3's half-size surface on a wide screen), then the
+// map screen's fullest land summaries; what fails is compared with the known failures.
 void Sweep(const Device& device)
 {
     FormViewer viewer(device.width, device.height, device.orientation, FormViewer::Host::Headless,
@@ -93,11 +151,7 @@ void Sweep(const Device& device)
     viewer.App().Update();
 
     std::vector<KnownFits::Seen> seen;
-    const ScreenCanvas& canvas = *ScreenCanvas::Current();
-    std::vector<FitCheck::Failure> failures;
-    FitCheck::CheckForm(*screen, canvas.Width(), canvas.Height(), failures);
-    for (const FitCheck::Failure& failure : failures)
-        seen.push_back({failure.Key(), failure.detail});
+    CheckShown(*screen, seen);
 
     Library& library = *Library::Current();
     Application& application = viewer.App();
@@ -121,6 +175,7 @@ void Sweep(const Device& device)
             CheckRecord(shown, seen);
         }
     }
+    CheckLandSummaries(*screen, seen);
     EXPECT_GE(records, 40u);
     // On its side the landscape layout's battle screen takes the upright one's place.
     EXPECT_GE(variants, device.orientation ? 1u : 0u);
@@ -144,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Device{"240x320", 240, 320, 0, false}, Device{"240x320 turned", 240, 320, 1, false},
                       Device{"320x240", 240, 320, 1, false}, Device{"240x240", 240, 240, 0, false},
                       Device{"480x640", 480, 640, 0, false}, Device{"480x640 turned", 480, 640, 1, false},
-                      Device{"480x640 ce3", 480, 640, 0, true}),
+                      Device{"640x480", 480, 640, 1, false}, Device{"480x640 ce3", 480, 640, 0, true}),
     [](const ::testing::TestParamInfo<Device>& info)
     {
         std::string name;
