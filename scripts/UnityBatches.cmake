@@ -15,14 +15,16 @@ function(marchfeud_targets_below folder result)
     set(${result} ${targets} PARENT_SCOPE)
 endfunction()
 
-# Puts the C++ sources of one target into its batches.
+# Puts the C++ sources of one target into its batches. The layers' test support libraries stay
+# out: the benchmarks and fuzz targets link them too, without the test framework, and a batch would
+# bring every source of it into each program that needs one.
 function(marchfeud_unity_target target)
     get_target_property(type ${target} TYPE)
-    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY)$")
+    get_target_property(home ${target} SOURCE_DIR)
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY)$" OR home MATCHES "/tests/[^/]+/support$")
         return()
     endif()
     get_target_property(sources ${target} SOURCES)
-    get_target_property(home ${target} SOURCE_DIR)
     set(paths)
     foreach(source IN LISTS sources)
         if(source MATCHES "\\.cpp$")
