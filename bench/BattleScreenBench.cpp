@@ -137,7 +137,7 @@ void PassPeriod(const Battle& battle)
 }
 
 // The armies of the battle: 16 units, or the most units the rules let both sides field.
-enum class Size
+enum class ArmySize
 {
     Sixteen,
     Most,
@@ -146,7 +146,7 @@ enum class Size
 class Field
 {
 public:
-    Field(i16 width, i16 height, Size size) : size(size)
+    Field(i16 width, i16 height, ArmySize size) : size(size)
     {
         game = NewGame(width, height);
         if (!game)
@@ -189,7 +189,7 @@ public:
         // Sixteen units: eight knights against eight militia, a soldier a unit. The most: every
         // unit type on both sides, one of them with hundreds of soldiers, so that it splits into
         // all but one of the units a branch may field and each other type fields its own.
-        if (size == Size::Sixteen)
+        if (size == ArmySize::Sixteen)
         {
             SetCount(invading, "Knight", 8);
             SetCount(defending, "Militia", 8);
@@ -234,7 +234,7 @@ public:
     void PassTick() { PassPeriod(*battle); }
 
 private:
-    Size size;
+    ArmySize size;
     std::unique_ptr<GameHarness> game;
     Player* person = nullptr;
     Land* target = nullptr;
@@ -247,7 +247,7 @@ void BattleScreenTick(benchmark::State& state)
 {
     const i16 width = i16(state.range(0));
     const i16 height = i16(state.range(1));
-    Field field(width, height, state.range(2) ? Size::Most : Size::Sixteen);
+    Field field(width, height, state.range(2) ? ArmySize::Most : ArmySize::Sixteen);
     if (!field.IsReady())
     {
         state.SkipWithError("no battle on the battle screen");
@@ -285,7 +285,7 @@ void BattleScreenMemory(benchmark::State& state)
     // memory among them) is not this game's.
     const u64 start = MemoryFigure::InUse(Heap::Current());
     MemoryFigure::RestartPeak(Heap::Current());
-    Field field(width, height, Size::Most);
+    Field field(width, height, ArmySize::Most);
     if (!field.IsReady())
     {
         state.SkipWithError("no battle on the battle screen");

@@ -26,13 +26,13 @@
 
 namespace
 {
-constexpr int Players = 6;
+constexpr int GamePlayers = 6;
 constexpr u16 Rounds = 100;
 // A seed whose game goes on past the rounds played (with seed 5 the person at the device, who ends
 // every turn at once, is defeated in the 62nd round since the computers attack).
-constexpr unsigned Seed = 2;
+constexpr unsigned GameSeed = 2;
 
-void WorldLoad(benchmark::State& state)
+void GameWorldLoad(benchmark::State& state)
 {
     const std::vector<MemoryStream*>& archives = GameArchives::Bytes();
     if (archives.empty())
@@ -105,7 +105,7 @@ bool PlayRounds(LoadedGame& game)
 {
     if (!game.IsLoaded())
         return false;
-    SingleSession* session = game.NewGame("Sixfold", Players, Seed);
+    SingleSession* session = game.NewGame("Sixfold", GamePlayers, GameSeed);
     if (!session)
         return false;
     HeadlessDriver driver;
@@ -225,7 +225,7 @@ void SixfoldTurn(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(WorldLoad)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameWorldLoad)->Name("WorldLoad")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(ImageSave)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(ImageLoadFromMemory)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(ImageLoadFromFiles)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -14,7 +14,7 @@
 
 namespace
 {
-constexpr u16 Rounds = 20;
+constexpr u16 GrowthRounds = 20;
 
 void SessionTurn(benchmark::State& state)
 {
@@ -29,7 +29,7 @@ void SessionTurn(benchmark::State& state)
         new SingleSession(env.GridMap(), world.FindCharacter("North.Anna"), world.FindDifficulty("Easy"));
     HeadlessDriver driver;
     session->Start();
-    if (!session->IsUsable() || !driver.Run(Rounds) || !Session::Current())
+    if (!session->IsUsable() || !driver.Run(GrowthRounds) || !Session::Current())
     {
         delete Session::Current();
         return state.SkipWithError("the game could not be played");

@@ -11,7 +11,7 @@
 namespace
 {
 
-constexpr u16 LandCount = 30;
+constexpr u16 SessionLands = 30;
 constexpr u16 Columns = 6;
 constexpr i32 PlayerCount = 8;
 constexpr u16 TurnCount = 100;
@@ -28,7 +28,7 @@ SingleSession* NewGame(SessionWorld& env)
 void SessionHundredRounds(benchmark::State& state)
 {
     HeapMeter meter;
-    SessionWorld env(LandCount, Columns);
+    SessionWorld env(SessionLands, Columns);
     u32 turns = 0;
     for (auto _ : state)
     {
@@ -51,7 +51,7 @@ BENCHMARK(SessionHundredRounds)->Unit(benchmark::kMillisecond);
 // Saving and restoring the image of that game after its 100 rounds.
 void SessionImage(benchmark::State& state, bool load)
 {
-    SessionWorld env(LandCount, Columns);
+    SessionWorld env(SessionLands, Columns);
     std::srand(3);
     {
         HeadlessDriver driver;

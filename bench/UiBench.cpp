@@ -18,7 +18,7 @@
 namespace
 {
 // Counts the pixels the forms copy onto the screen (the viewer tells it).
-class CopiedPixels : public ApplicationMonitor
+class CopiedFrame : public ApplicationMonitor
 {
 public:
     void ScreenCopied(const Rect& part, const Point&) override
@@ -43,7 +43,7 @@ void ButtonPressAndRelease(benchmark::State& state)
         state.SkipWithError("no gallery");
         return;
     }
-    CopiedPixels copied;
+    CopiedFrame copied;
     viewer.Watch(&copied);
     // The normal button of the dialog centred on the 240 x 320 screen.
     const std::string pressAndRelease = "0 down 70 117\n+0 up 70 117\n";

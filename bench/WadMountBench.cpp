@@ -32,7 +32,7 @@
 
 namespace
 {
-constexpr u32 Chunk = 4096;
+constexpr u32 MountChunk = 4096;
 
 // `count` files of 64 to 4,159 bytes in 10 folders, packed once for all runs.
 MemoryStream& Generated(int count)
@@ -91,7 +91,7 @@ u32 ReadAll(Directory* folder, u8* buffer)
     for (u16 i = 0; i < folder->FileCount(); i++)
     {
         InStream* in = folder->FileAt(i)->OpenRead();
-        while (u32 got = in->Read(buffer, Chunk))
+        while (u32 got = in->Read(buffer, MountChunk))
             total += got;
         delete in;
     }
@@ -126,7 +126,7 @@ void FromMemory(benchmark::State& state, const std::vector<MemoryStream*>& archi
     for (MemoryStream* archive : archives)
         bytes += archive->Size();
     std::vector<u8> copy(bytes);
-    u8 buffer[Chunk];
+    u8 buffer[MountChunk];
     bool complete = true;
     HeapMeter meter;
     u64 allocations = 0;
@@ -163,7 +163,7 @@ u32 PlainRead(const std::string& path, u8* buffer)
     int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     u32 total = 0;
     ssize_t got;
-    while (descriptor >= 0 && (got = read(descriptor, buffer, Chunk)) > 0)
+    while (descriptor >= 0 && (got = read(descriptor, buffer, MountChunk)) > 0)
         total += static_cast<u32>(got);
     if (descriptor >= 0)
         close(descriptor);
@@ -172,7 +172,7 @@ u32 PlainRead(const std::string& path, u8* buffer)
 
 void FromFiles(benchmark::State& state, const std::vector<std::string>& paths)
 {
-    u8 buffer[Chunk];
+    u8 buffer[MountChunk];
     bool complete = true;
     u32 bytes = 0;
     for (const std::string& path : paths)

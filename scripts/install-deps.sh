@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing. FreeType, the DejaVu
-# fonts and oggenc (vorbis-tools) are build tools of the data: the game never links them. dpkg-dev
-# and make build the fuzz build's instrumented libraries (scripts/fuzz-libraries.sh).
+# Installs the Debian packages the build needs, only those that are missing. lld links every program
+# (CMakeLists.txt takes it when it is there). FreeType, the DejaVu fonts and oggenc (vorbis-tools) are
+# build tools of the data: the game never links them. dpkg-dev and make build the fuzz build's
+# instrumented libraries (scripts/fuzz-libraries.sh).
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config ccache
+    cmake ninja-build g++ pkg-config ccache lld
     libgtest-dev libgmock-dev libbenchmark-dev
     libpng-dev zlib1g-dev libvorbisidec-dev libogg-dev libsdl2-dev
     libfreetype-dev fonts-dejavu-core vorbis-tools

@@ -60,7 +60,7 @@ const Rgb Cyan{0, 252, 248};
 const Rgb Magenta{248, 0, 248};
 const Rgb Black{0, 0, 0};
 
-struct Picture
+struct ProgramPicture
 {
     int width = 0;
     int height = 0;
@@ -73,9 +73,9 @@ struct Picture
 };
 
 // A screenshot, written as PNG.
-Picture ReadPicture(const std::string& path)
+ProgramPicture ReadPicture(const std::string& path)
 {
-    Picture picture;
+    ProgramPicture picture;
     EXPECT_TRUE(picture.image.ReadPng(path)) << path;
     picture.width = picture.image.width;
     picture.height = picture.image.height;
@@ -150,7 +150,7 @@ protected:
 
     // The screen point that shows the surface point (x, y): the surface is upright, halved on a
     // 480-wide screen in marchfeud-ce3.
-    static void ExpectPattern(const Picture& shot, int surfaceWidth, int surfaceHeight, int zoom,
+    static void ExpectPattern(const ProgramPicture& shot, int surfaceWidth, int surfaceHeight, int zoom,
                               const std::string& what)
     {
         auto at = [&](int x, int y) { return shot.At(x * zoom, y * zoom); };
@@ -217,7 +217,7 @@ TEST_F(ProgramTest, TheCheckPassesHeadlessOnEveryScreenInBothPrograms)
                                               : "display: GAPI on"),
                       std::string::npos)
                 << what;
-            Picture picture = ReadPicture(shot);
+            ProgramPicture picture = ReadPicture(shot);
             ASSERT_EQ(picture.width, screen.width) << what;
             ASSERT_EQ(picture.height, screen.height) << what;
             const int zoom = half ? 2 : 1;
@@ -269,7 +269,7 @@ TEST_F(ProgramTest, TheCheckPassesInAWindowUnderSdlsDummyDrivers)
             EXPECT_NE(outcome.out.find("close: requested"), std::string::npos) << what;
             EXPECT_EQ(outcome.error.find("no sound") != std::string::npos, std::string(audio) != "dummy")
                 << what;
-            Picture picture = ReadPicture(shot);
+            ProgramPicture picture = ReadPicture(shot);
             ASSERT_EQ(picture.width, 240);
             ExpectPattern(picture, 240, 320, 1, what);
             EXPECT_EQ(picture.At(40, 60), Cyan) << what;
@@ -295,7 +295,7 @@ TEST_F(ProgramTest, ReturnTurnsTheSurfaceAndTheRegistryRemembersIt)
     EXPECT_NE(first.out.find("platform check passed"), std::string::npos) << first.out;
     // The landscape surface lies turned on the portrait screen: its top left is the screen's bottom
     // left, its top right the screen's top left.
-    Picture turned = ReadPicture(scratch / "turned.png");
+    ProgramPicture turned = ReadPicture(scratch / "turned.png");
     EXPECT_EQ(turned.At(2, 317), Red);
     EXPECT_EQ(turned.At(2, 2), Green);
     EXPECT_EQ(turned.At(237, 2), Yellow);
@@ -364,7 +364,7 @@ TEST_F(ProgramTest, EveryFrameBufferLayoutDrawsOnEveryScreen)
                     << outcome.out;
                 EXPECT_NE(outcome.out.find("platform check passed"), std::string::npos) << what << "\n"
                                                                                         << outcome.out;
-                Picture picture = ReadPicture(scratch / "shot.png");
+                ProgramPicture picture = ReadPicture(scratch / "shot.png");
                 ASSERT_EQ(picture.width, screen.width) << what;
                 ASSERT_EQ(picture.height, screen.height) << what;
                 const int zoom =
@@ -697,7 +697,7 @@ TEST_F(ProgramTest, ASignalEndsTheProgramWithItsOutputsWritten)
         int status = 0;
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + signal) << what << ": " << status;
-        Picture picture = ReadPicture(shot);
+        ProgramPicture picture = ReadPicture(shot);
         ASSERT_EQ(picture.width, 240) << what;
         ExpectPattern(picture, 240, 320, 1, what);
         // A whole WAVE file: its sizes agree with its length.

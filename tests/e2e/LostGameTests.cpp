@@ -25,10 +25,10 @@
 namespace
 {
 // The longest the computers' turns between two of the person's may take, in the run's own time.
-constexpr int Rounds = 120000;
+constexpr int LostRounds = 120000;
 // How often the realm's status is looked at in the turn before the rival offers its alliance.
 constexpr int FirstLooks = 6;
-const std::string Buttons = "MapScreen.SummaryBar.ButtonsFrame.";
+const std::string LostButtons = "MapScreen.SummaryBar.ButtonsFrame.";
 
 // The first land of the list that the player's lands touch and `owner` holds ("free"; any other
 // player's when empty; anyone's, free or not, for "*"); "" when there is none.
@@ -43,9 +43,9 @@ std::string BorderLand(const WholeGameLog::TurnState& state, const std::string& 
 }
 
 // The diplomacy dialog for the ruler of the land, from the map.
-void Envoys(TurnScript& turn, const std::string& land)
+void LostEnvoys(TurnScript& turn, const std::string& land)
 {
-    turn.Tap("land:" + land).Tap(Buttons + "DiplomacyButton").Wait("DiplomacyDialog", 3000);
+    turn.Tap("land:" + land).Tap(LostButtons + "DiplomacyButton").Wait("DiplomacyDialog", 3000);
 }
 
 // A question of the message box (pictured unless `shot` is empty) answered yes (Return): the act
@@ -70,7 +70,7 @@ void Ends(TurnScript& turn)
 // end of the person's turn and the start of the next: an attack on the person's land asks whether
 // to defend it, the battle is fought on the battle screen (or watched in the battle dialog), and
 // its result is told.
-std::vector<std::string> Interruptions(const WholeGameLog& log, const std::string& person)
+std::vector<std::string> LostInterruptions(const WholeGameLog& log, const std::string& person)
 {
     std::vector<std::string> forms;
     bool ended = false;
@@ -114,12 +114,12 @@ Ending Finish(WholeGameDriver& driver, const TurnScript& body, const std::string
         ending.script = body;
         for (size_t index = 0; index < answers.size(); ++index)
             WholeGameDriver::Answer(ending.script, answers[index], index);
-        ending.script.Wait("TurnDialog", Rounds);
+        ending.script.Wait("TurnDialog", LostRounds);
         if (!rehearse || rehearsal == 4)
             break;
         TurnScript peek = ending.script;
         const WholeGameLog log = driver.Rehearse(peek.Key(13).Wait("ReportDialog", 2000).Close());
-        const std::vector<std::string> seen = Interruptions(log, person);
+        const std::vector<std::string> seen = LostInterruptions(log, person);
         if (log.Count("wait @TurnDialog: active") >= 2)
         {
             ending.report = log.LastReport(person);
@@ -194,7 +194,7 @@ void FirstRival(TurnScript& turn, const WholeGameLog::TurnState& state, const st
                 const std::string& shot)
 {
     turn.Tap("land:" + BorderLand(state, person, "free", false))
-        .Tap(Buttons + "DiplomacyButton")
+        .Tap(LostButtons + "DiplomacyButton")
         .Wait("RelationsDialog", 3000);
     if (!shot.empty())
         turn.Shot(shot);
@@ -284,7 +284,7 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
     choice.sheet = true;
     TurnScript turn = driver.NewGame(choice);
     turn.Menu("Status").Glance("", "StatusDialog", "status");
-    turn.Glance(Buttons + "ProductionButton", "ProductionDialog", "production");
+    turn.Glance(LostButtons + "ProductionButton", "ProductionDialog", "production");
     turn.Menu("Prefs")
         .Wait("PrefsDialog", 3000)
         .Tap("PrefsDialog.PageRoom.PageCombo")
@@ -311,7 +311,7 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
         .Key(13)
         .Type("campaign Elite 100");
     turn.Key(13).Shot("console").Key(27).Wait("MapScreen", 3000);
-    turn.EndTurn(Rounds);
+    turn.EndTurn(LostRounds);
     if (!Play(driver, turn))
         return PlayOutputs::Keep(driver.Outputs());
     const std::vector<std::string> players = driver.LastLog().Players();
@@ -424,9 +424,10 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
             turn.Glance("MapScreen.SideBar.ExpandButton", "LandsDialog", "lands");
             turn.Glance("MapScreen.TitleBar.HelpButton", "HelpDialog", "help");
             turn.Menu("Prefs").Glance("", "PrefsDialog", "prefs");
-            turn.Tap("land:" + me->location).Glance(Buttons + "TransferButton", "TransferDialog", "transfer");
+            turn.Tap("land:" + me->location)
+                .Glance(LostButtons + "TransferButton", "TransferDialog", "transfer");
             if (const std::string open = BorderLand(state, person, "*", true); !open.empty())
-                turn.Tap("land:" + open).Glance(Buttons + "ScoutButton", "ScoutDialog", "scout");
+                turn.Tap("land:" + open).Glance(LostButtons + "ScoutButton", "ScoutDialog", "scout");
             else
                 ADD_FAILURE() << "no unfortified land borders the person's";
             FirstRival(turn, state, person, "relations");
@@ -445,7 +446,7 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
             break;
         case Step::Court:
             // A gift a turn to the rival until its esteem allows an alliance.
-            Envoys(turn, LandOf(state, rival));
+            LostEnvoys(turn, LandOf(state, rival));
             turn.Tap("DiplomacyDialog.GiftButton")
                 .Wait("GiftDialog", 3000)
                 .Tap("GiftDialog.BottomFrame.ButtonsFrame.AcceptButton");
@@ -475,7 +476,7 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
             break;
         }
         case Step::Ally:
-            Envoys(turn, LandOf(state, rival));
+            LostEnvoys(turn, LandOf(state, rival));
             turn.Shot("esteemed").Tap("DiplomacyDialog.AllianceButton");
             YesEnds(turn, "alliance");
             next = Step::Answered;
@@ -514,20 +515,20 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
             EXPECT_NE(enemy, "") << "a ruler not at war with the person";
             if (enemy.empty())
                 enemy = players[1] == rival ? players[2] : players[1];
-            Envoys(turn, LandOf(state, enemy));
+            LostEnvoys(turn, LandOf(state, enemy));
             turn.Tap("DiplomacyDialog.WarButton");
             YesEnds(turn, "war");
             next = Step::Peace;
             break;
         case Step::Peace:
-            Envoys(turn, LandOf(state, enemy));
+            LostEnvoys(turn, LandOf(state, enemy));
             turn.Shot("at-war").Tap("DiplomacyDialog.PeaceButton");
             YesEnds(turn, "peace");
             next = Step::Demand;
             break;
         case Step::Demand:
             // The enemy's answer to the peace offer is on the report's cards.
-            Envoys(turn, LandOf(state, enemy));
+            LostEnvoys(turn, LandOf(state, enemy));
             turn.Tap("DiplomacyDialog.DemandButton")
                 .Wait("DemandDialog", 3000)
                 .Shot("demand")

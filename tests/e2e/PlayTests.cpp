@@ -25,7 +25,7 @@ namespace
 using ProgramFolder::NumberValue;
 using ProgramFolder::TextValue;
 
-struct Screen
+struct PlayScreen
 {
     const char* name;
     std::vector<std::string> options;
@@ -41,14 +41,14 @@ struct Outcome
 
 TEST(PlayTest, ThreeRoundsOnFenreachPlayTheSameAtEverySize)
 {
-    const Screen screens[] = {
+    const PlayScreen screens[] = {
         {"240x320", {"--screen", "240x320"}},
         // A landscape device, held on its side.
         {"320x240", {"--screen", "320x240"}},
         {"240x240", {"--screen", "240x240"}},
         {"480x640", {"--screen", "480x640"}},
     };
-    for (const Screen& screen : screens)
+    for (const PlayScreen& screen : screens)
     {
         SCOPED_TRACE(screen.name);
         const std::vector<std::string> shots = {std::string("play-first-") + screen.name,

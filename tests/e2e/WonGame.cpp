@@ -12,7 +12,7 @@
 namespace
 {
 // The longest the computers' turns between two of the person's may take, in the run's own time.
-constexpr int Rounds = 120000;
+constexpr int WonRounds = 120000;
 // The fortress the person orders: timber stakes and towers, cheap and quick to raise.
 const std::string Blueprint = "Palisade";
 
@@ -313,7 +313,7 @@ TurnScript Turn(WholeGameDriver& driver, const WholeGameLog::TurnState& state, c
     if (plan.last)
         Triumph(turn);
     else
-        turn.Wait("TurnDialog", Rounds);
+        turn.Wait("TurnDialog", WonRounds);
     return turn.Close();
 }
 

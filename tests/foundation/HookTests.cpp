@@ -18,13 +18,13 @@ public:
 };
 
 // A second base before the hook, so that the hook does not sit at the start of the object.
-struct Padding
+struct HookPadding
 {
-    virtual ~Padding() = default;
+    virtual ~HookPadding() = default;
     long long bytes[3] = {};
 };
 
-class Offset : public Padding, public Probe
+class OffsetHook : public HookPadding, public Probe
 {
 public:
     int Answer() override { return 7; }
@@ -56,7 +56,7 @@ TEST(Hook, InstallsUntilTheHookIsDestroyed)
     }
     EXPECT_EQ(Probe::Current(), nullptr);
     {
-        Offset hook;
+        OffsetHook hook;
         Probe::Install(&hook);
         EXPECT_EQ(Probe::Current(), static_cast<Probe*>(&hook));
         EXPECT_EQ(AskProbe(), 7);

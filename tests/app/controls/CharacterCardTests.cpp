@@ -12,7 +12,7 @@ extern const char* const FrontRecords;
 
 namespace
 {
-std::string Text(const Component* component)
+std::string CardText(const Component* component)
 {
     const char* text = component ? component->GetCaption() : nullptr;
     return text ? text : "";
@@ -36,8 +36,8 @@ TEST_F(CharacterCardTest, ACharacterCardShowsItsCharacterOrTheEmptyState)
     auto* changes = new ArgumentLog(ui.system);
     card->Connect("Change", card->AddAction(changes));
 
-    EXPECT_EQ(Text(card), "NoPlayerSelected");
-    EXPECT_EQ(Text(card->NameLabel()), "NoPlayerSelected");
+    EXPECT_EQ(CardText(card), "NoPlayerSelected");
+    EXPECT_EQ(CardText(card->NameLabel()), "NoPlayerSelected");
     EXPECT_FALSE(card->InfoFrame()->IsVisible());
     EXPECT_TRUE(card->EmptyFrame()->IsVisible());
 
@@ -45,7 +45,7 @@ TEST_F(CharacterCardTest, ACharacterCardShowsItsCharacterOrTheEmptyState)
     card->SetCharacter(anna);
     card->SetCharacter(anna);
     EXPECT_EQ(changes->Count(), 1u);
-    EXPECT_EQ(Text(card), "Anna");
+    EXPECT_EQ(CardText(card), "Anna");
     EXPECT_TRUE(card->InfoFrame()->IsVisible());
     EXPECT_FALSE(card->EmptyFrame()->IsVisible());
     const auto* skills = static_cast<const Label*>(card->FindChild("SkillsLabel"));
@@ -59,7 +59,7 @@ TEST_F(CharacterCardTest, ACharacterCardShowsItsCharacterOrTheEmptyState)
 
     card->SetCharacter(nullptr);
     EXPECT_EQ(changes->Count(), 2u);
-    EXPECT_EQ(Text(card), "NoPlayerSelected");
+    EXPECT_EQ(CardText(card), "NoPlayerSelected");
 }
 
 TEST_F(CharacterCardTest, AHoldOnACharacterCardShowsTheCharacterOnlyWhenThereIsOne)
@@ -88,10 +88,10 @@ TEST_F(CharacterCardTest, ACharacterRolloutSummarisesItsCard)
 {
     auto* rollout = Make<CharacterRollout>("Player : CharacterRollout (\"Lord\") { Card : CharacterCard; }");
     ASSERT_NE(rollout, nullptr);
-    EXPECT_EQ(Text(rollout->SummaryLabel()), "NoPlayerSelected");
+    EXPECT_EQ(CardText(rollout->SummaryLabel()), "NoPlayerSelected");
     rollout->SetCharacter(world->FindCharacter("North.Anna"));
     EXPECT_EQ(rollout->GetCharacter(), world->FindCharacter("North.Anna"));
-    EXPECT_EQ(Text(rollout->SummaryLabel()), "Anna");
+    EXPECT_EQ(CardText(rollout->SummaryLabel()), "Anna");
     rollout->GetCard()->SetCharacter(world->FindCharacter("South.Carl"));
-    EXPECT_EQ(Text(rollout->SummaryLabel()), "Carl");
+    EXPECT_EQ(CardText(rollout->SummaryLabel()), "Carl");
 }

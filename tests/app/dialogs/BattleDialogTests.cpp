@@ -42,8 +42,8 @@ private:
     Battle* battle;
 };
 
-constexpr const char* Yes = "+100 tap @MessageBox.ButtonsFrame.YesButton\n";
-constexpr const char* No = "+100 tap @MessageBox.ButtonsFrame.NoButton\n";
+constexpr const char* TapYes = "+100 tap @MessageBox.ButtonsFrame.YesButton\n";
+constexpr const char* TapNo = "+100 tap @MessageBox.ButtonsFrame.NoButton\n";
 } // namespace
 
 class BattleDialogTest : public BattleDialogsFixture
@@ -148,10 +148,10 @@ TEST_F(BattleDialogTest, ClosingAsksToRetreatUntilTheBattleIsOver)
         bool closes;
     };
     const Case cases[] = {
-        {"running, declined", true, false, No, false},
-        {"paused, declined", false, false, No, false},
-        {"running, confirmed", true, false, Yes, true},
-        {"paused, confirmed", false, false, Yes, true},
+        {"running, declined", true, false, TapNo, false},
+        {"paused, declined", false, false, TapNo, false},
+        {"running, confirmed", true, false, TapYes, true},
+        {"paused, confirmed", false, false, TapYes, true},
         {"over", true, true, nullptr, true},
     };
     Start();

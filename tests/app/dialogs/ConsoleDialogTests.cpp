@@ -19,7 +19,7 @@
 
 namespace
 {
-GameHarness::Setup Screen(i16 width = 240, i16 height = 320)
+GameHarness::Setup ConsoleScreen(i16 width = 240, i16 height = 320)
 {
     GameHarness::Setup setup;
     setup.width = width;
@@ -59,7 +59,7 @@ ConsoleDialog* OpenConsole(GameHarness& game)
 
 TEST(ConsoleDialogTest, TypedLinesReachTheSystemConsoleAndEscapeCloses)
 {
-    GameHarness game(Screen());
+    GameHarness game(ConsoleScreen());
     ASSERT_TRUE(game.IsRunning()) << game.Failure();
     ConsoleDialog* dialog = OpenConsole(game);
     ASSERT_NE(dialog, nullptr);
@@ -95,7 +95,7 @@ TEST(ConsoleDialogTest, TypedLinesReachTheSystemConsoleAndEscapeCloses)
 
 TEST(ConsoleDialogTest, TheKeyboardUnfoldsKeepingTheLastLineAndTypesIntoTheConsole)
 {
-    GameHarness game(Screen());
+    GameHarness game(ConsoleScreen());
     ASSERT_TRUE(game.IsRunning()) << game.Failure();
     ConsoleDialog* dialog = OpenConsole(game);
     ASSERT_NE(dialog, nullptr);

@@ -20,7 +20,7 @@
 
 namespace
 {
-GameHarness::Setup Screen(i16 width = 240, i16 height = 320)
+GameHarness::Setup CreditsScreen(i16 width = 240, i16 height = 320)
 {
     GameHarness::Setup setup;
     setup.width = width;
@@ -67,7 +67,7 @@ Form* OpenBackdrop(GameHarness& game)
 // as wide as the screen; a tall one is cut to the screen's height.
 TEST(CreditsMessageTest, ThePopupFitsItsContent)
 {
-    GameHarness game(Screen());
+    GameHarness game(CreditsScreen());
     ASSERT_TRUE(game.IsRunning()) << game.Failure();
     ASSERT_NE(Portrait(), nullptr);
     const i16 screenWidth = game.App().ScreenWidth();
@@ -120,7 +120,7 @@ TEST(CreditsMessageTest, ThePopupFitsItsContent)
 // opens it through the opener the program installs.
 TEST(CreditsMessageTest, KeysAndTapsCloseIt)
 {
-    GameHarness game(Screen());
+    GameHarness game(CreditsScreen());
     ASSERT_TRUE(game.IsRunning()) << game.Failure();
     for (const char* input : {"+0 key 13\n", "+0 key 27\n", "+0 tap @CreditsMessage\n", "+0 tap 2 2\n"})
     {
@@ -145,7 +145,7 @@ TEST(CreditsMessageTest, ThePopupLooksAsCommitted)
     const i16 screens[][2] = {{240, 320}, {480, 640}};
     for (const auto& size : screens)
     {
-        GameHarness::Setup setup = Screen(size[0], size[1]);
+        GameHarness::Setup setup = CreditsScreen(size[0], size[1]);
         setup.files = {
             {"Data/Forms/Backdrop.dat",
              "Backdrop : Dialog { .Style(System); .Align(alClient); .Caption(\"Marchfeud\"); }\n"}};

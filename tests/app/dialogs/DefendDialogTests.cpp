@@ -16,7 +16,7 @@
 
 namespace
 {
-bool Quick(Player* player)
+bool IsQuickBattle(Player* player)
 {
     return player->GetOptions().GetBoolean(Player::QuickBattleOption, false);
 }
@@ -98,7 +98,7 @@ TEST_F(DefendDialogTest, TheDefenderFightsOrYieldsAsTheRulesAllow)
         auto* quick = dynamic_cast<CheckBox*>(dialog->FindChild("QuickCheck"));
         EXPECT_EQ(quick->IsEnabled(), !c.personAttacks);
         // Between people the defender's choice is neither made nor stored.
-        EXPECT_EQ(Quick(defender), !c.personAttacks && !c.yield);
+        EXPECT_EQ(IsQuickBattle(defender), !c.personAttacks && !c.yield);
         EXPECT_EQ(Player::OwnerOf(target), attacker);
         EXPECT_TRUE(Session::Current()->IsTurnEnded());
         game.reset();

@@ -38,7 +38,7 @@ public:
     }
 };
 
-GameHarness::Setup Screen(i16 width, i16 height)
+GameHarness::Setup PopupScreen(i16 width, i16 height)
 {
     GameHarness::Setup setup;
     setup.width = width;
@@ -68,7 +68,7 @@ Size RecordSize(const char* name)
 // larger of the picture's and the description's, each at least the least size.
 TEST(EntityPopupTest, ThePopupShowsAndFitsWhatTheEntityHas)
 {
-    GameHarness game(Screen(240, 320));
+    GameHarness game(PopupScreen(240, 320));
     ASSERT_TRUE(game.IsRunning()) << game.Failure();
     const Size extent = RecordSize("Extent");
     const Size least = RecordSize("MinSize");
@@ -124,7 +124,7 @@ TEST(EntityPopupTest, ThePopupShowsAndFitsWhatTheEntityHas)
 // corner, and at 0, 0 when larger than the screen.
 TEST(EntityPopupTest, ThePopupIsPlacedOnThePointWithinTheScreen)
 {
-    GameHarness game(Screen(240, 320));
+    GameHarness game(PopupScreen(240, 320));
     ASSERT_TRUE(game.IsRunning()) << game.Failure();
     MadeEntity ford("Ford", "A shallow crossing of the river.", nullptr);
     EntityPopup popup(ford);
@@ -163,7 +163,7 @@ TEST(EntityPopupTest, ThePopupIsPlacedOnThePointWithinTheScreen)
 // once, which also reaches the button under it. Each time the popup is gone afterwards.
 TEST(EntityPopupTest, APressOrFiveSecondsCloseIt)
 {
-    GameHarness game(Screen(240, 320));
+    GameHarness game(PopupScreen(240, 320));
     ASSERT_TRUE(game.IsRunning()) << game.Failure();
     Form* backdrop = game.App().CreateForm(*Library::Current()->FindNode("Backdrop"));
     ASSERT_NE(backdrop, nullptr);
@@ -223,7 +223,7 @@ TEST(EntityPopupTest, ThePopupLooksAsCommitted)
         const std::string name =
             "entity-popup-" + std::to_string(screen[0]) + "x" + std::to_string(screen[1]);
         SCOPED_TRACE(name);
-        GameHarness game(Screen(screen[0], screen[1]));
+        GameHarness game(PopupScreen(screen[0], screen[1]));
         ASSERT_TRUE(game.IsRunning()) << game.Failure();
         Form* backdrop = game.App().CreateForm(*Library::Current()->FindNode("Backdrop"));
         ASSERT_NE(backdrop, nullptr);

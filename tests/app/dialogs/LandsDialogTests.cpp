@@ -49,7 +49,7 @@ protected:
     }
 };
 
-const char* const CloseScript = "0 wait @LandsDialog 1000\n+300 key 27\n";
+const char* const LandsCloseScript = "0 wait @LandsDialog 1000\n+300 key 27\n";
 } // namespace
 
 // Names compare as bytes: capitals before small letters.
@@ -94,7 +94,7 @@ TEST_F(LandsDialogTest, EveryShowingHasFreshRowsOfTheLandsInNameOrder)
         i16 unit = 0;
         i16 rowHeight = -1;
         std::string caption;
-        Run("ShowLands", CloseScript,
+        Run("ShowLands", LandsCloseScript,
             [&]
             {
                 LandsDialog* dialog = LandsDialog::Current();
@@ -131,7 +131,7 @@ TEST_F(LandsDialogTest, TheWarningsListHoldsTheEndangeredLandsOnly)
         std::vector<std::string> shown;
         bool warned = false;
         std::string caption;
-        Run("ShowWarnings", CloseScript,
+        Run("ShowWarnings", LandsCloseScript,
             [&]
             {
                 LandsDialog* dialog = LandsDialog::Current();

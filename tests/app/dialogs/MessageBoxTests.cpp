@@ -20,7 +20,7 @@
 
 namespace
 {
-GameHarness::Setup Screen(i16 width, i16 height)
+GameHarness::Setup BoxScreen(i16 width, i16 height)
 {
     GameHarness::Setup setup;
     setup.width = width;
@@ -29,7 +29,7 @@ GameHarness::Setup Screen(i16 width, i16 height)
     return setup;
 }
 
-Size RecordSize(const char* name)
+Size BoxRecordSize(const char* name)
 {
     const Node* property = Library::Current()->FindNode("MessageBox")->FindProperty(name);
     return property ? Size(*property) : Size(0, 0);
@@ -68,7 +68,7 @@ TEST(MessageBoxTest, EachKindClosesAndAnswersAsItShould)
         {2, "+0 key 13\n", 0},
         {2, "+0 tap 2 2\n+300 wait @MessageBox 10\n+0 key 27\n", 0},
     };
-    GameHarness game(Screen(240, 320));
+    GameHarness game(BoxScreen(240, 320));
     ASSERT_TRUE(game.IsRunning()) << game.Failure();
     const u16 forms = game.App().FormCount();
     for (const Case& test : cases)
@@ -89,7 +89,7 @@ TEST(MessageBoxTest, EachKindClosesAndAnswersAsItShould)
 // the message table, its answer back to the caller; an unknown key shows nothing and answers no.
 TEST(MessageBoxTest, WorldMessagesShowThroughTheBox)
 {
-    GameHarness game(Screen(240, 320));
+    GameHarness game(BoxScreen(240, 320));
     ASSERT_TRUE(game.IsRunning()) << game.Failure();
     ASSERT_NE(World::Current(), nullptr);
     u8 answer = 0;
@@ -113,10 +113,10 @@ TEST(MessageBoxTest, TheBoxFitsItsTextPictureAndKind)
     for (const auto& screen : screens)
     {
         SCOPED_TRACE(std::to_string(screen[0]) + "x" + std::to_string(screen[1]));
-        GameHarness game(Screen(screen[0], screen[1]));
+        GameHarness game(BoxScreen(screen[0], screen[1]));
         ASSERT_TRUE(game.IsRunning()) << game.Failure();
-        const Size extent = RecordSize("Extent");
-        const Size least = RecordSize("MinSize");
+        const Size extent = BoxRecordSize("Extent");
+        const Size least = BoxRecordSize("MinSize");
         ASSERT_GT(least.width, 0);
         std::string huge(2000, 'a');
         for (size_t i = 5; i < huge.size(); i += 6)
@@ -191,7 +191,7 @@ TEST(MessageBoxTest, EveryQuestionOfTheWorldShowsBothButtons)
     for (const auto& screen : screens)
     {
         SCOPED_TRACE(std::to_string(screen[0]) + "x" + std::to_string(screen[1]));
-        GameHarness game(Screen(screen[0], screen[1]));
+        GameHarness game(BoxScreen(screen[0], screen[1]));
         ASSERT_TRUE(game.IsRunning()) << game.Failure();
         const Node* messages = Library::Current()->FindNodeOrNull("Messages");
         ASSERT_NE(messages, nullptr);
@@ -219,7 +219,7 @@ TEST(MessageBoxTest, EveryQuestionOfTheWorldShowsBothButtons)
 // warning names the child. The folder holds only a world and the broken record.
 TEST(MessageBoxTest, ARecordLackingAChildShowsNothing)
 {
-    GameHarness::Setup setup = Screen(240, 320);
+    GameHarness::Setup setup = BoxScreen(240, 320);
     setup.buildData = false;
     setup.files = {
         {"Worlds/Vale/World.dat", "Vale { Name (\"The Vale\"); }\n"},
@@ -255,7 +255,7 @@ TEST(MessageBoxTest, EachKindLooksAsCommitted)
     {
         const std::string size = std::to_string(screen[0]) + "x" + std::to_string(screen[1]);
         SCOPED_TRACE(size);
-        GameHarness::Setup setup = Screen(screen[0], screen[1]);
+        GameHarness::Setup setup = BoxScreen(screen[0], screen[1]);
         setup.files = {
             {"Data/Forms/Backdrop.dat",
              "Backdrop : Dialog { .Style(System); .Align(alClient); .Caption(\"Marchfeud\"); }\n"}};

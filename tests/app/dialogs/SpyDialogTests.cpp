@@ -19,12 +19,12 @@
 
 namespace
 {
-const char* const Accept = "+0 tap @%s.BottomFrame.ButtonsFrame.AcceptButton\n";
+const char* const SpyAccept = "+0 tap @%s.BottomFrame.ButtonsFrame.AcceptButton\n";
 
 std::string TapAccept(const char* form)
 {
     char line[128];
-    std::snprintf(line, sizeof line, Accept, form);
+    std::snprintf(line, sizeof line, SpyAccept, form);
     return line;
 }
 

@@ -22,7 +22,7 @@
 
 namespace
 {
-GameHarness::Setup Screen()
+GameHarness::Setup SystemScreen()
 {
     GameHarness::Setup setup;
     setup.options.startGame = false;
@@ -45,7 +45,7 @@ std::string Kilobytes(u64 bytes)
 
 TEST(SystemDialogTest, ItIsMadeClosedAndFillsItsFiguresOnlyWhileOpen)
 {
-    GameHarness game(Screen());
+    GameHarness game(SystemScreen());
     ASSERT_TRUE(game.IsRunning()) << game.Failure();
     SystemDialog* dialog = SystemDialog::Current();
     ASSERT_NE(dialog, nullptr) << "the start-up makes it";
@@ -94,7 +94,7 @@ TEST(SystemDialogTest, ItIsMadeClosedAndFillsItsFiguresOnlyWhileOpen)
 // again, and a tap on it closes it.
 TEST(SystemDialogTest, ModalDialogsStandAboveItAndATapClosesIt)
 {
-    GameHarness game(Screen());
+    GameHarness game(SystemScreen());
     ASSERT_TRUE(game.IsRunning()) << game.Failure();
     SystemDialog* dialog = SystemDialog::Current();
     ASSERT_NE(dialog, nullptr);

@@ -25,7 +25,7 @@
 
 namespace
 {
-GameHarness::Setup Screen(i16 width, i16 height)
+GameHarness::Setup TurnScreen(i16 width, i16 height)
 {
     GameHarness::Setup setup;
     setup.width = width;
@@ -48,7 +48,7 @@ std::unique_ptr<HumanPlayer> Ysolde()
 // as does a tap on it.
 TEST(TurnDialogTest, TheWorldsCallShowsTheTurnUntilItIsClosed)
 {
-    GameHarness game(Screen(240, 320));
+    GameHarness game(TurnScreen(240, 320));
     ASSERT_TRUE(game.IsRunning()) << game.Failure();
     std::unique_ptr<HumanPlayer> player = Ysolde();
     const char* const inputs[] = {"+0 key 13\n",
@@ -83,7 +83,7 @@ TEST(TurnDialogTest, TheWorldsCallShowsTheTurnUntilItIsClosed)
 // screen's last picture (the end-of-run screenshot) still names the lord, not a free land.
 TEST(TurnDialogTest, AQuitWhileItWaitsLeavesNoPlayerBehind)
 {
-    GameHarness game(Screen(240, 320));
+    GameHarness game(TurnScreen(240, 320));
     ASSERT_TRUE(game.IsRunning()) << game.Failure();
     std::unique_ptr<HumanPlayer> player = Ysolde();
     std::string error;
@@ -107,7 +107,7 @@ TEST(TurnDialogTest, TheDialogLooksAsCommitted)
     {
         const std::string name = "turn-dialog-" + std::to_string(screen[0]) + "x" + std::to_string(screen[1]);
         SCOPED_TRACE(name);
-        GameHarness game(Screen(screen[0], screen[1]));
+        GameHarness game(TurnScreen(screen[0], screen[1]));
         ASSERT_TRUE(game.IsRunning()) << game.Failure();
         Form* backdrop = game.App().CreateForm(*Library::Current()->FindNode("Backdrop"));
         ASSERT_NE(backdrop, nullptr);

@@ -14,7 +14,7 @@
 
 namespace
 {
-const u16 Ground = Color(0, 0, 128).ToRGB565();
+const u16 PanelGround = Color(0, 0, 128).ToRGB565();
 const u16 Green = Color(0, 252, 0).ToRGB565();
 
 class InfoPanelTest : public PanelFixture
@@ -135,7 +135,7 @@ TEST_F(InfoPanelTest, APanelWhoseLookIsOfAnotherKindDrawsNothingAndKeepsItsSize)
     EXPECT_EQ(fixed->Width(), 30);
     EXPECT_EQ(fixed->Height(), 12);
     EXPECT_EQ(open->Width(), 0);
-    EXPECT_TRUE(ui.screen.IsFilled(Rect(10, 10, 30, 12), Ground));
+    EXPECT_TRUE(ui.screen.IsFilled(Rect(10, 10, 30, 12), PanelGround));
 }
 
 TEST_F(InfoPanelTest, APressShowsTheHintWhenItDoesNotWaitForAHoldElseOpensThePopup)

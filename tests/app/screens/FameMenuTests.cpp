@@ -28,7 +28,7 @@
 
 namespace
 {
-GameHarness::Setup Screen(i16 width = 240, i16 height = 320)
+GameHarness::Setup FameSetup(i16 width = 240, i16 height = 320)
 {
     GameHarness::Setup setup;
     setup.width = width;
@@ -81,7 +81,7 @@ std::vector<std::string> Captions(const FameRollout& rollout)
 // more. The cards take no taps and are not shaded.
 TEST(FameMenuTest, TheMenuIsRebuiltAtEveryShowing)
 {
-    GameHarness game(Screen());
+    GameHarness game(FameSetup());
     ASSERT_TRUE(game.IsRunning()) << game.Failure();
     MainScreen* screen = MainScreen::Current();
     ASSERT_NE(screen, nullptr);
@@ -126,7 +126,7 @@ TEST(FameMenuTest, TheMenuIsRebuiltAtEveryShowing)
 // the world's default picture.
 TEST(FameMenuTest, AStrayResultShowsItsStoredNames)
 {
-    GameHarness game(Screen());
+    GameHarness game(FameSetup());
     ASSERT_TRUE(game.IsRunning()) << game.Failure();
     MainScreen* screen = MainScreen::Current();
     ASSERT_NE(screen, nullptr);
@@ -145,7 +145,7 @@ TEST(FameMenuTest, AStrayResultShowsItsStoredNames)
 // level and highlights exactly its card; an entry of a level without rollout changes nothing.
 TEST(FameMenuTest, TheVictoryPageLeadsToTheNewResult)
 {
-    GameHarness game(Screen());
+    GameHarness game(FameSetup());
     ASSERT_TRUE(game.IsRunning()) << game.Failure();
     MainScreen* screen = MainScreen::Current();
     ASSERT_NE(screen, nullptr);
@@ -187,7 +187,7 @@ TEST(FameMenuTest, TheHallOfFameLooksAsCommitted)
     {
         const std::string name = "fame-menu-" + std::to_string(size[0]) + "x" + std::to_string(size[1]);
         SCOPED_TRACE(name);
-        GameHarness game(Screen(size[0], size[1]));
+        GameHarness game(FameSetup(size[0], size[1]));
         ASSERT_TRUE(game.IsRunning()) << game.Failure();
         MainScreen* screen = MainScreen::Current();
         ASSERT_NE(screen, nullptr);

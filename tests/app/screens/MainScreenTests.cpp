@@ -30,7 +30,7 @@
 
 namespace
 {
-GameHarness::Setup Screen(i16 width = 240, i16 height = 320)
+GameHarness::Setup StartSetup(i16 width = 240, i16 height = 320)
 {
     GameHarness::Setup setup;
     setup.width = width;
@@ -58,7 +58,7 @@ std::string VisiblePages(const MainScreen& screen)
 // Without a save the program opens the start screen on its main menu.
 TEST(MainScreenTest, WithoutASaveTheStartScreenOpensOnTheMainMenu)
 {
-    GameHarness game(Screen());
+    GameHarness game(StartSetup());
     ASSERT_TRUE(game.IsRunning()) << game.Failure();
     EXPECT_EQ(Session::Current(), nullptr);
     MainScreen* screen = MainScreen::Current();
@@ -71,7 +71,7 @@ TEST(MainScreenTest, WithoutASaveTheStartScreenOpensOnTheMainMenu)
 // Each action shows its page and only it; showing the current page again changes nothing.
 TEST(MainScreenTest, TheActionsShowOnePageAtATime)
 {
-    GameHarness game(Screen());
+    GameHarness game(StartSetup());
     ASSERT_TRUE(game.IsRunning()) << game.Failure();
     MainScreen* screen = MainScreen::Current();
     ASSERT_NE(screen, nullptr);
@@ -108,7 +108,7 @@ TEST(MainScreenTest, TheActionsShowOnePageAtATime)
 // hall-of-fame entry is pending (FameMenuTests follow a pending one).
 TEST(MainScreenTest, TheVictoryAndDefeatPagesAreLeftByATap)
 {
-    GameHarness game(Screen());
+    GameHarness game(StartSetup());
     ASSERT_TRUE(game.IsRunning()) << game.Failure();
     MainScreen* screen = MainScreen::Current();
     ASSERT_NE(screen, nullptr);
@@ -125,7 +125,7 @@ TEST(MainScreenTest, TheVictoryAndDefeatPagesAreLeftByATap)
 // A record without some pages still makes a start screen: the missing ones are skipped.
 TEST(MainScreenTest, MissingPagesAreSkipped)
 {
-    GameHarness::Setup setup = Screen();
+    GameHarness::Setup setup = StartSetup();
     setup.options.startGame = false;
     setup.files = {{"Data/Forms/Bare.dat", "Bare : MainScreen { .Style(System); }\n"}};
     GameHarness game(setup);
@@ -146,7 +146,7 @@ TEST(MainScreenTest, MissingPagesAreSkipped)
 // and shows one logo by the parity of the games played, each time it shows.
 TEST(MainScreenTest, TheMainMenuFollowsTheGamesState)
 {
-    GameHarness game(Screen());
+    GameHarness game(StartSetup());
     ASSERT_TRUE(game.IsRunning()) << game.Failure();
     MainScreen* screen = MainScreen::Current();
     ASSERT_NE(screen, nullptr);
@@ -175,7 +175,7 @@ TEST(MainScreenTest, ThePagesLookAsCommitted)
     {
         const std::string suffix = std::to_string(size[0]) + "x" + std::to_string(size[1]);
         SCOPED_TRACE(suffix);
-        GameHarness game(Screen(size[0], size[1]));
+        GameHarness game(StartSetup(size[0], size[1]));
         ASSERT_TRUE(game.IsRunning()) << game.Failure();
         MainScreen* screen = MainScreen::Current();
         ASSERT_NE(screen, nullptr);
@@ -207,7 +207,7 @@ TEST(MainScreenTest, ThePagesLookAsCommitted)
 // map screen.
 TEST(MainScreenTest, ASingleGameIsChosenAndStartedByTaps)
 {
-    GameHarness game(Screen());
+    GameHarness game(StartSetup());
     ASSERT_TRUE(game.IsRunning()) << game.Failure();
     const std::string script =
         "0 tap @MainScreen.MainMenu.Buttons.NewGameButton\n"
@@ -237,7 +237,7 @@ TEST(MainScreenTest, ASingleGameIsChosenAndStartedByTaps)
 // defeat that ends it turns it upright again as the start screen comes back.
 TEST(MainScreenTest, TheStartScreenIsUprightWhileTheMapScreenTurns)
 {
-    GameHarness::Setup setup = Screen();
+    GameHarness::Setup setup = StartSetup();
     setup.files = {{"Data/TurnTest.dat",
                     "TurnTest : Preferences { Landscape : Boolean(true); "
                     "Character : String(\"Brannock.Ferra\"); Map : String(\"Fenreach\"); "

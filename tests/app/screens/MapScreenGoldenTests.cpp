@@ -27,7 +27,7 @@
 
 namespace
 {
-struct Screen
+struct GoldenScreen
 {
     const char* name;
     i16 width;
@@ -48,13 +48,13 @@ Land* ForeignLand(const Player* person)
 
 TEST(MapScreenGoldenTest, TheMapScreenLooksAsCommitted)
 {
-    const Screen screens[] = {
+    const GoldenScreen screens[] = {
         {"240x320", 240, 320, false},
         {"320x240", 240, 320, true},
         {"240x240", 240, 240, false},
         {"480x640", 480, 640, false},
     };
-    for (const Screen& screen : screens)
+    for (const GoldenScreen& screen : screens)
     {
         SCOPED_TRACE(screen.name);
         GameHarness::Setup setup;

@@ -44,10 +44,10 @@ struct Front
 
 // A battle host that records how the battle was shown and runs it itself, as the screens would,
 // up to a number of ticks; then it reports the end or that the application quits.
-class RecordingHost : public BattleHost
+class RunnerHost : public BattleHost
 {
 public:
-    RecordingHost() { BattleHost::Install(this); }
+    RunnerHost() { BattleHost::Install(this); }
     Shown RunBattle(Battle& battle, BattleRunner::Presentation presentation) override
     {
         presentations.push_back(presentation);
@@ -186,7 +186,7 @@ TEST(FieldBattleRunnerTest, TheScreensShowTheBattle)
         Front front;
         FieldBattleRunner runner;
         BattleRunner::Install(&runner);
-        RecordingHost host;
+        RunnerHost host;
         host.ticks = c.ticks;
         front.anna->GetCampaign().Set(0, 20);
         front.birch()->GetGuard().Set(2, 4);

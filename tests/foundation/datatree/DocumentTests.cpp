@@ -64,17 +64,17 @@ std::string Text(const char* text)
 }
 
 // The tree as text, so that two trees can be compared whatever texts they point into.
-std::string Describe(const Node& node)
+std::string DescribeNode(const Node& node)
 {
     std::string result = Text(node.GetName()) + ":" + Text(node.GetType()) + "(";
     for (u8 i = 0; i < node.ValueCount(); ++i)
         result += Text(node.GetText(i)) + ",";
     result += ")[";
     for (u16 i = 0; i < node.PropertyCount(); ++i)
-        result += Describe(*node.Property(i));
+        result += DescribeNode(*node.Property(i));
     result += "]{";
     for (u16 i = 0; i < node.ChildCount(); ++i)
-        result += Describe(*node.Child(i));
+        result += DescribeNode(*node.Child(i));
     return result + "}";
 }
 
@@ -154,7 +154,7 @@ TEST_F(DocumentTest, StoredFormRoundTrip)
 
     Document loaded;
     ASSERT_TRUE(LoadInto(loaded, bytes));
-    EXPECT_EQ(Describe(loaded), Describe(*original));
+    EXPECT_EQ(DescribeNode(loaded), DescribeNode(*original));
     EXPECT_EQ(loaded.GetName(), nullptr);
     EXPECT_EQ(loaded.GetType(), nullptr);
     // Loading again replaces the content, and the image is stable.
@@ -311,7 +311,7 @@ TEST_F(DocumentTest, DocumentsAreReadFromFiles)
     ASSERT_EQ(fromEntry.ChildCount(), 1);
     EXPECT_TRUE(fromEntry.Child(0)->IsName("Scale"));
     std::unique_ptr<Document> fromFile(Document::FromFile(*entry));
-    EXPECT_EQ(Describe(*fromFile), Describe(fromEntry));
+    EXPECT_EQ(DescribeNode(*fromFile), DescribeNode(fromEntry));
 
     // An entry of the tree whose contents cannot be opened gives an empty document.
     FileEntry* unreadable = files.Root()->CreateFile("Data/Missing.dat", 10);

@@ -34,7 +34,7 @@ public:
     u32 room;
 };
 
-std::vector<u8> Pattern(u32 size)
+std::vector<u8> BytePattern(u32 size)
 {
     std::vector<u8> bytes(size);
     for (u32 i = 0; i < size; ++i)
@@ -151,7 +151,7 @@ TEST(TypedStream, TextsAreStoredAlikeWhateverRoomTheBufferHas)
 
         // Over content already there: only the text's own bytes change.
         MemoryStream over;
-        std::vector<u8> content = Pattern(static_cast<u32>(expected.size()) + 20);
+        std::vector<u8> content = BytePattern(static_cast<u32>(expected.size()) + 20);
         Fill(over, content);
         over.Seek(3, SEEK_SET);
         over.WriteText(text.c_str());
@@ -223,7 +223,7 @@ TEST(TypedStream, CopyMovesEveryByteAcrossChunkEdges)
 {
     for (u32 size : {0u, 1u, 511u, 512u, 513u, 4096u, 4097u, 10000u})
     {
-        std::vector<u8> bytes = Pattern(size);
+        std::vector<u8> bytes = BytePattern(size);
         MemoryStream source;
         Fill(source, bytes);
         MemoryStream viaCopyFrom;
@@ -240,7 +240,7 @@ TEST(TypedStream, CopyMovesEveryByteAcrossChunkEdges)
 
 TEST(TypedStream, CopyReportsAShortWrite)
 {
-    std::vector<u8> bytes = Pattern(5000);
+    std::vector<u8> bytes = BytePattern(5000);
     for (u32 room : {0u, 100u, 512u, 4999u})
     {
         MemoryStream source;
@@ -290,13 +290,13 @@ TEST(TypedStream, ReadBlockStaysInsideTheBlock)
         HeapDataBlock block(0, 8);
         std::memset(block.Data(), 0xEE, 8);
         MemoryStream stream;
-        Fill(stream, Pattern(20));
+        Fill(stream, BytePattern(20));
         EXPECT_EQ(stream.ReadBlock(block, c.offset, c.count), c.expected) << c.offset << " " << c.count;
         EXPECT_EQ(stream.Tell(), c.expected);
     }
     HeapDataBlock block(0, 6);
     MemoryStream stream;
-    Fill(stream, Pattern(20));
+    Fill(stream, BytePattern(20));
     EXPECT_EQ(stream.ReadAll(block), 6u);
-    EXPECT_EQ(std::vector<u8>(block.Data(), block.Data() + 6), std::vector<u8>(Pattern(6)));
+    EXPECT_EQ(std::vector<u8>(block.Data(), block.Data() + 6), std::vector<u8>(BytePattern(6)));
 }

@@ -28,7 +28,7 @@ std::string Text(const String& text)
     return text.CStr() ? std::string(text.CStr()) : std::string("<none>");
 }
 
-std::vector<std::string> Texts(const StringList& list)
+std::vector<std::string> ListTexts(const StringList& list)
 {
     std::vector<std::string> texts;
     for (const String* element : list)
@@ -448,7 +448,7 @@ TEST(StringTest, SplitLeavesOutEmptyPieces)
     for (const Case& c : cases)
     {
         StringList pieces = String(c.text).Split(',');
-        EXPECT_EQ(Texts(pieces), c.pieces) << (c.text ? c.text : "<null>");
+        EXPECT_EQ(ListTexts(pieces), c.pieces) << (c.text ? c.text : "<null>");
         for (const String* piece : pieces)
             EXPECT_EQ(piece->Capacity(), piece->Length() + 1);
     }

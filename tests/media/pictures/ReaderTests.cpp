@@ -18,26 +18,26 @@
 
 namespace
 {
-std::string Describe(const Color& color, u8 alpha)
+std::string DescribeColor(const Color& color, u8 alpha)
 {
     return std::to_string(color.Red()) + "," + std::to_string(color.Green()) + "," +
            std::to_string(color.Blue()) + "/" + std::to_string(alpha);
 }
 
-std::string PixelOf(Bitmap& bitmap, i16 x, i16 y)
+std::string ReadPixel(Bitmap& bitmap, i16 x, i16 y)
 {
-    return Describe(bitmap.GetColor(x, y), bitmap.Alpha(x, y));
+    return DescribeColor(bitmap.GetColor(x, y), bitmap.Alpha(x, y));
 }
 
 // What a colour reads back as after packing to RGB565.
 std::string Packed(int red, int green, int blue, int alpha)
 {
-    return Describe(Color(Color::Pack(u8(red), u8(green), u8(blue))), u8(alpha));
+    return DescribeColor(Color(Color::Pack(u8(red), u8(green), u8(blue))), u8(alpha));
 }
 
 std::string Exact(int red, int green, int blue, int alpha)
 {
-    return Describe(Color(u8(red), u8(green), u8(blue)), u8(alpha));
+    return DescribeColor(Color(u8(red), u8(green), u8(blue)), u8(alpha));
 }
 
 class ReaderTest : public ::testing::Test
@@ -77,7 +77,7 @@ TEST_F(ReaderTest, TheFixturesReadAsTheyWereWritten)
         for (i16 x = 0; x < 5; ++x)
         {
             const int* rgb = bmpPalette[bmpRows[y][x]];
-            EXPECT_EQ(PixelOf(*bmp, x, y), Packed(rgb[0], rgb[1], rgb[2], 255)) << x << "," << y;
+            EXPECT_EQ(ReadPixel(*bmp, x, y), Packed(rgb[0], rgb[1], rgb[2], 255)) << x << "," << y;
         }
 
     auto png = Read<PortableNG>(PictureFixture("Palette4.png"), loaded);
@@ -91,7 +91,8 @@ TEST_F(ReaderTest, TheFixturesReadAsTheyWereWritten)
         {
             const int index = pngIndexes[y][x];
             const int* rgb = pngPalette[index];
-            EXPECT_EQ(PixelOf(*png, x, y), Packed(rgb[0], rgb[1], rgb[2], index < 2 ? pngAlphas[index] : 255))
+            EXPECT_EQ(ReadPixel(*png, x, y),
+                      Packed(rgb[0], rgb[1], rgb[2], index < 2 ? pngAlphas[index] : 255))
                 << x << "," << y;
         }
 
@@ -106,8 +107,8 @@ TEST_F(ReaderTest, TheFixturesReadAsTheyWereWritten)
     for (i16 y = 0; y < 3; ++y)
         for (i16 x = 0; x < 4; ++x)
         {
-            EXPECT_EQ(PixelOf(*rgb, x, y), Exact(x * 60, y * 100, 255 - x * 50 - y * 10, 255));
-            EXPECT_EQ(PixelOf(*rgba, x, y), Exact(x * 80, y * 120, 40, (x + 4 * y) * 20));
+            EXPECT_EQ(ReadPixel(*rgb, x, y), Exact(x * 60, y * 100, 255 - x * 50 - y * 10, 255));
+            EXPECT_EQ(ReadPixel(*rgba, x, y), Exact(x * 80, y * 120, 40, (x + 4 * y) * 20));
         }
 
     auto tga = Read<Targa>(PictureFixture("Rgba.tga"), loaded);
@@ -115,7 +116,7 @@ TEST_F(ReaderTest, TheFixturesReadAsTheyWereWritten)
     EXPECT_EQ(tga->PixelFormat(), Bitmap::RGBA8888);
     for (i16 y = 0; y < 2; ++y)
         for (i16 x = 0; x < 3; ++x)
-            EXPECT_EQ(PixelOf(*tga, x, y), Exact(10 + x, 20 + y, 30 + x + y, 100 + 50 * x));
+            EXPECT_EQ(ReadPixel(*tga, x, y), Exact(10 + x, 20 + y, 30 + x + y, 100 + 50 * x));
 }
 
 TEST_F(ReaderTest, BitmapNodesFindTheirFilesAndScales)
@@ -223,7 +224,7 @@ TEST_F(ReaderTest, BmpRowsPalettesAndRefusals)
         EXPECT_EQ(loaded, c.accepted) << c.name;
         if (!loaded)
         {
-            EXPECT_EQ(PixelOf(*bitmap, 0, 0), "0,0,0/0") << c.name;
+            EXPECT_EQ(ReadPixel(*bitmap, 0, 0), "0,0,0/0") << c.name;
             continue;
         }
         EXPECT_EQ(bitmap->PaletteCount(), c.paletteCount) << c.name;
@@ -231,7 +232,7 @@ TEST_F(ReaderTest, BmpRowsPalettesAndRefusals)
             for (size_t x = 0; x < c.spec.rows[y].size(); ++x)
             {
                 const Rgb& entry = c.spec.palette[c.spec.rows[y][x]];
-                EXPECT_EQ(PixelOf(*bitmap, i16(x), i16(y)), Packed(entry.red, entry.green, entry.blue, 255))
+                EXPECT_EQ(ReadPixel(*bitmap, i16(x), i16(y)), Packed(entry.red, entry.green, entry.blue, 255))
                     << c.name << " " << x << "," << y;
             }
     }
@@ -244,20 +245,20 @@ TEST_F(ReaderTest, ADamagedBmpOrTgaKeepsItsSizeAndReadsBlackWhereBytesAreMissing
     std::vector<u8> bytes = BmpBytes(spec);
     bool loaded = false;
     auto whole = Read<DIBitmap>(bytes, loaded);
-    EXPECT_EQ(PixelOf(*whole, 2, 0), "0,0,0/255");
+    EXPECT_EQ(ReadPixel(*whole, 2, 0), "0,0,0/255");
     // Cut into the second stored row (the middle row); the top row is missing.
     bytes.resize(bytes.size() - 6);
     auto cut = Read<DIBitmap>(bytes, loaded);
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(PixelOf(*cut, 0, 2), Packed(0, 200, 0, 255)) << "the bottom row was read";
-    EXPECT_EQ(PixelOf(*cut, 0, 1), Packed(0, 200, 0, 255));
-    EXPECT_EQ(PixelOf(*cut, 2, 1), Packed(200, 0, 0, 255)) << "missing bytes are index 0";
-    EXPECT_EQ(PixelOf(*cut, 1, 0), Packed(200, 0, 0, 255));
+    EXPECT_EQ(ReadPixel(*cut, 0, 2), Packed(0, 200, 0, 255)) << "the bottom row was read";
+    EXPECT_EQ(ReadPixel(*cut, 0, 1), Packed(0, 200, 0, 255));
+    EXPECT_EQ(ReadPixel(*cut, 2, 1), Packed(200, 0, 0, 255)) << "missing bytes are index 0";
+    EXPECT_EQ(ReadPixel(*cut, 1, 0), Packed(200, 0, 0, 255));
     // Cut inside the palette: header only.
     bytes.resize(14 + 40 + 3);
     auto bare = Read<DIBitmap>(bytes, loaded);
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(PixelOf(*bare, 3, 2), "0,0,0/255");
+    EXPECT_EQ(ReadPixel(*bare, 3, 2), "0,0,0/255");
     bytes.resize(40);
     Read<DIBitmap>(bytes, loaded);
     EXPECT_FALSE(loaded) << "a header cut short";
@@ -266,14 +267,14 @@ TEST_F(ReaderTest, ADamagedBmpOrTgaKeepsItsSizeAndReadsBlackWhereBytesAreMissing
     std::vector<u8> tga = TgaBytes(2, 2, {{3, 2, 1, 4}, {7, 6, 5, 8}, {11, 10, 9, 12}, {15, 14, 13, 16}});
     auto full = Read<Targa>(tga, loaded);
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(PixelOf(*full, 0, 0), Exact(3, 2, 1, 4));
-    EXPECT_EQ(PixelOf(*full, 1, 1), Exact(15, 14, 13, 16));
+    EXPECT_EQ(ReadPixel(*full, 0, 0), Exact(3, 2, 1, 4));
+    EXPECT_EQ(ReadPixel(*full, 1, 1), Exact(15, 14, 13, 16));
     tga.resize(tga.size() - 6);
     auto shortTga = Read<Targa>(tga, loaded);
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(PixelOf(*shortTga, 0, 1), Exact(11, 10, 9, 12)) << "rows are stored bottom first";
-    EXPECT_EQ(PixelOf(*shortTga, 0, 0), "0,0,0/0");
-    EXPECT_EQ(PixelOf(*shortTga, 1, 0), "0,0,0/0");
+    EXPECT_EQ(ReadPixel(*shortTga, 0, 1), Exact(11, 10, 9, 12)) << "rows are stored bottom first";
+    EXPECT_EQ(ReadPixel(*shortTga, 0, 0), "0,0,0/0");
+    EXPECT_EQ(ReadPixel(*shortTga, 1, 0), "0,0,0/0");
     tga.resize(15);
     Read<Targa>(tga, loaded);
     EXPECT_FALSE(loaded);
@@ -348,7 +349,7 @@ TEST_F(ReaderTest, PngKindsConvertToTheBitmapFormats)
         EXPECT_EQ(bitmap->HasAlpha(), c.hasAlpha) << c.name;
         EXPECT_EQ(bitmap->AlphaEntryCount(), 0) << c.name;
         for (size_t x = 0; x < c.pixels.size(); ++x)
-            EXPECT_EQ(PixelOf(*bitmap, i16(x), 0), c.pixels[x]) << c.name << " " << x;
+            EXPECT_EQ(ReadPixel(*bitmap, i16(x), 0), c.pixels[x]) << c.name << " " << x;
     }
 }
 
@@ -406,6 +407,6 @@ TEST_F(ReaderTest, ADamagedPngLeavesNoPixels)
         bitmap->Draw(0, 0);
         EXPECT_EQ(canvas.At(1, 1), 0x1234) << c.name;
         EXPECT_FALSE(bitmap->HasPixels()) << c.name;
-        EXPECT_EQ(PixelOf(*bitmap, 1, 1), "0,0,0/0") << c.name;
+        EXPECT_EQ(ReadPixel(*bitmap, 1, 1), "0,0,0/0") << c.name;
     }
 }

@@ -28,7 +28,7 @@ TEST(SoundBankTest, ReadsWaveAndVorbisChildrenWithTheirFiles)
     fixture.AddFile("Sounds/Ui/other.wav", FixtureBytes("tone8.wav"));
     fixture.AddFile("Sounds/Ui/Deep/x.wav", FixtureBytes("tone8.wav"));
     fixture.AddFile("Sounds/Music/intro.ogg", FixtureBytes("mono.ogg"));
-    auto document = ParseDocument(
+    auto document = ParseSoundDocument(
         "Effects : Sounds (\"Sounds\")\n"
         "{\n"
         "    Ui (\"Ui\") { Click : Wave; Bell : Wave (\"other.wav\"); Deep : Wave (\"x.wav\");\n"

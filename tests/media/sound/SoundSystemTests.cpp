@@ -27,7 +27,7 @@ struct SystemFixture : SoundFixture
         AddFile("Sounds/Effects/Shared.wav", FixtureBytes("tone8.wav"));
         AddFile("Sounds/Music/Theme.ogg", FixtureBytes("mono.ogg"));
         AddFile("Sounds/Music/Shared.wav", FixtureBytes("tone8.wav"));
-        document = ParseDocument(
+        document = ParseSoundDocument(
             "Effects : Sounds (\"Sounds\")\n"
             "{\n"
             "    Effects (\"Effects\") { Click : Wave; Short : Wave; Empty : Wave; Shared : Wave; }\n"

@@ -61,7 +61,7 @@ std::string Samples(u32 bytes)
     return samples;
 }
 
-std::unique_ptr<Document> ParseDocument(const std::string& text)
+std::unique_ptr<Document> ParseSoundDocument(const std::string& text)
 {
     MemoryStream stream;
     (void)stream.Write(text.data(), static_cast<u32>(text.size()));

@@ -26,7 +26,7 @@ inline std::string WaveImage(u16 channels, u32 rate, u16 bits, const std::string
 // Samples that differ from frame to frame.
 std::string Samples(u32 bytes);
 
-std::unique_ptr<Document> ParseDocument(const std::string& text);
+std::unique_ptr<Document> ParseSoundDocument(const std::string& text);
 
 // A data block of the registry holding the bytes; the caller releases it.
 DataBlock* BlockOf(const std::string& bytes);

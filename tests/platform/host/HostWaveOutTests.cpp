@@ -12,7 +12,7 @@
 
 namespace
 {
-LRESULT QuietProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT WaveQuietProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -61,7 +61,7 @@ protected:
     explicit WaveOutTest(DWORD start = 5000) : HeadlessHost(start)
     {
         WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = QuietProc;
+        windowClass.lpfnWndProc = WaveQuietProc;
         windowClass.lpszClassName = u"Sound";
         RegisterClassW(&windowClass);
         // Not shown, so that no paint comes between the completions.

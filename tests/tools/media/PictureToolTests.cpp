@@ -14,7 +14,7 @@ namespace
 {
 const std::string Fixtures = std::string(MARCHFEUD_SOUND_FIXTURES);
 
-ToolOutcome RunMedia(const TempFolder& scratch, const std::vector<std::string>& arguments)
+ToolOutcome RunPicture(const TempFolder& scratch, const std::vector<std::string>& arguments)
 {
     std::vector<std::string> all = {"picture"};
     all.insert(all.end(), arguments.begin(), arguments.end());
@@ -47,7 +47,7 @@ TEST(PictureToolTest, InfoDescribesThePictureAsLoaded)
     };
     for (const Case& c : cases)
     {
-        ToolOutcome outcome = RunMedia(temp, c.arguments);
+        ToolOutcome outcome = RunPicture(temp, c.arguments);
         EXPECT_EQ(outcome.exitCode, 0) << outcome.error;
         EXPECT_EQ(outcome.out, c.expected) << c.arguments[0];
     }
@@ -57,11 +57,11 @@ TEST(PictureToolTest, WritesEveryPixelAsTheGameReadsIt)
 {
     TempFolder temp;
     // The output may follow the options.
-    ToolOutcome scaled = RunMedia(temp, {Fixtures + "/Rgba.png", "--scale", "1/2", temp / "half.png"});
+    ToolOutcome scaled = RunPicture(temp, {Fixtures + "/Rgba.png", "--scale", "1/2", temp / "half.png"});
     EXPECT_EQ(scaled.exitCode, 0) << scaled.error;
     EXPECT_TRUE(std::filesystem::exists(temp / "half.png"));
     ToolOutcome outcome =
-        RunMedia(temp, {Fixtures + "/Transparent.bmp", temp / "bmp.png", "--alpha-entries", "1"});
+        RunPicture(temp, {Fixtures + "/Transparent.bmp", temp / "bmp.png", "--alpha-entries", "1"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.error;
     EXPECT_EQ(outcome.out, "");
     DecodedPng bmp = ReadPngFile(temp / "bmp.png");
@@ -70,7 +70,7 @@ TEST(PictureToolTest, WritesEveryPixelAsTheGameReadsIt)
     EXPECT_EQ(bmp.At(1, 0), Packed(255, 0, 0, 255));
     EXPECT_EQ(bmp.At(4, 1), Packed(0, 0, 255, 255));
 
-    ASSERT_EQ(RunMedia(temp, {Fixtures + "/Rgba.png", temp / "rgba.png"}).exitCode, 0);
+    ASSERT_EQ(RunPicture(temp, {Fixtures + "/Rgba.png", temp / "rgba.png"}).exitCode, 0);
     DecodedPng rgba = ReadPngFile(temp / "rgba.png");
     ASSERT_EQ(rgba.height, 3u);
     for (u32 y = 0; y < 3; ++y)
@@ -78,7 +78,7 @@ TEST(PictureToolTest, WritesEveryPixelAsTheGameReadsIt)
             EXPECT_EQ(rgba.At(x, y), (std::vector<int>{int(x) * 80, int(y) * 120, 40, int(x + 4 * y) * 20}));
 
     // PPM: the colours without alpha.
-    ASSERT_EQ(RunMedia(temp, {Fixtures + "/Rgba.tga", temp / "tga.ppm"}).exitCode, 0);
+    ASSERT_EQ(RunPicture(temp, {Fixtures + "/Rgba.tga", temp / "tga.ppm"}).exitCode, 0);
     const std::string ppm = TempFolder::Read(temp / "tga.ppm");
     const std::string header = "P6\n3 2\n255\n";
     ASSERT_EQ(ppm.size(), header.size() + 3 * 2 * 3);
@@ -90,8 +90,8 @@ TEST(PictureToolTest, WritesEveryPixelAsTheGameReadsIt)
 TEST(PictureToolTest, DrawsOverAColourAtAnOpacity)
 {
     TempFolder temp;
-    ToolOutcome outcome =
-        RunMedia(temp, {Fixtures + "/Rgba.png", temp / "over.png", "--over", "0,0,255", "--opacity", "128"});
+    ToolOutcome outcome = RunPicture(
+        temp, {Fixtures + "/Rgba.png", temp / "over.png", "--over", "0,0,255", "--opacity", "128"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.error;
     DecodedPng over = ReadPngFile(temp / "over.png");
     ASSERT_EQ(over.width, 4u);
@@ -142,7 +142,7 @@ TEST(PictureToolTest, RefusesWithOneLineAndWritesNothing)
     };
     for (const std::vector<std::string>& arguments : cases)
     {
-        ToolOutcome outcome = RunMedia(temp, arguments);
+        ToolOutcome outcome = RunPicture(temp, arguments);
         const std::string described = arguments.empty() ? "(none)" : arguments.back();
         EXPECT_NE(outcome.exitCode, 0) << described;
         EXPECT_TRUE(IsOneLine(outcome.error)) << described << ": " << outcome.error;

@@ -10,7 +10,7 @@
 
 namespace
 {
-ToolOutcome RunMedia(const TempFolder& scratch, const std::vector<std::string>& arguments)
+ToolOutcome RunText(const TempFolder& scratch, const std::vector<std::string>& arguments)
 {
     return RunTool(MARCHFEUD_MEDIA_TOOL, scratch, arguments);
 }
@@ -50,7 +50,7 @@ protected:
     {
         std::vector<std::string> all = {"text", temp / "Graphics.dat"};
         all.insert(all.end(), arguments.begin(), arguments.end());
-        return RunMedia(temp, all);
+        return RunText(temp, all);
     }
 
     TempFolder temp;
@@ -106,14 +106,14 @@ TEST_F(TextToolTest, DrawsColourWhereTheGlyphsInkAndNothingElsewhere)
 
 TEST_F(TextToolTest, IconsPrintTheCellsAsCut)
 {
-    ToolOutcome icons = RunMedia(temp, {"icons", temp / "Graphics.dat", "Set.Marks"});
+    ToolOutcome icons = RunText(temp, {"icons", temp / "Graphics.dat", "Set.Marks"});
     ASSERT_EQ(icons.exitCode, 0) << icons.error;
     EXPECT_EQ(icons.out, "A 0 0 4 4\nB 8 0 2 3\n");
-    ToolOutcome halved = RunMedia(
+    ToolOutcome halved = RunText(
         temp, {"icons", temp / "Graphics.dat", "Marks", "--scale", "50/100", "--icon-scale", "100/100"});
     ASSERT_EQ(halved.exitCode, 0) << halved.error;
     EXPECT_EQ(halved.out, "A 0 0 2 2\nB 4 0 1 2\n");
-    ToolOutcome design = RunMedia(temp, {"icons", temp / "Graphics.dat", "Marks", "--icon-scale", "50/100"});
+    ToolOutcome design = RunText(temp, {"icons", temp / "Graphics.dat", "Marks", "--icon-scale", "50/100"});
     ASSERT_EQ(design.exitCode, 0) << design.error;
     EXPECT_EQ(design.out, "A 0 0 2 4\nB 4 0 1 2\n") << "the bitmap is 16 x 8 design units, a row as high";
 }
@@ -205,10 +205,10 @@ TEST_F(TextToolTest, FindsThePicturesFromTheArchivesRoot)
     for (const std::string& document : {packed / "Data/Graphics.dat", archive})
     {
         SCOPED_TRACE(document);
-        const ToolOutcome measured = RunMedia(temp, {"text", document, "Letters", "ab", "--measure"});
+        const ToolOutcome measured = RunText(temp, {"text", document, "Letters", "ab", "--measure"});
         EXPECT_EQ(measured.exitCode, 0) << measured.error;
         EXPECT_EQ(measured.out, "6 4\n");
-        const ToolOutcome icons = RunMedia(temp, {"icons", document, "Set.Marks"});
+        const ToolOutcome icons = RunText(temp, {"icons", document, "Set.Marks"});
         EXPECT_EQ(icons.exitCode, 0) << icons.error;
         EXPECT_EQ(icons.out, "A 0 0 4 4\nB 8 0 2 3\n");
     }
@@ -216,7 +216,7 @@ TEST_F(TextToolTest, FindsThePicturesFromTheArchivesRoot)
     for (const std::string& document : {packed / "Worlds/Moor/Data/Graphics.dat", archive})
     {
         SCOPED_TRACE(document);
-        const ToolOutcome icons = RunMedia(temp, {"icons", document, "Moor.Signs"});
+        const ToolOutcome icons = RunText(temp, {"icons", document, "Moor.Signs"});
         EXPECT_EQ(icons.exitCode, 0) << icons.error;
         EXPECT_EQ(icons.out, "Post 0 0 2 4\n");
     }

@@ -37,9 +37,7 @@ const char* const ComboStyle = R"(Combos: Style
 // A second style, which a combo box's record gives its list.
 const char* const OtherStyle = "Other: Style { DropDownList { .Border(3); } DropDownItem { .Height(20); } }";
 
-const u16 White = Color(248, 252, 248).ToRGB565();
-const u16 Green = Color(0, 252, 0).ToRGB565();
-const u16 Navy = Color(0, 0, 128).ToRGB565();
+using namespace control_colors;
 
 std::string Items(int count, const std::string& prefix = "Item")
 {

@@ -4,6 +4,8 @@
 // screen, the style kit, a full-screen host form of a style the test gives, controls made on it
 // from records, and counters of the events a control fires.
 
+#include "foundation/Types.h"
+#include "media/color/Color.h"
 #include "tests/ui/support/CountingAction.h"
 #include "tests/ui/support/StyleKit.h"
 #include "tests/ui/support/UiHarness.h"
@@ -57,3 +59,17 @@ protected:
     StyleKit kit;
     Form* screen = nullptr;
 };
+
+// The colours the controls' tests draw with and look for, as the screen stores them; Ground is the
+// host screen's colour unless a test gives another.
+namespace control_colors
+{
+inline const u16 White = Color(248, 252, 248).ToRGB565();
+inline const u16 Black = Color(0, 0, 0).ToRGB565();
+inline const u16 Red = Color(248, 0, 0).ToRGB565();
+inline const u16 Green = Color(0, 252, 0).ToRGB565();
+inline const u16 Blue = Color(0, 0, 248).ToRGB565();
+inline const u16 Yellow = Color(248, 252, 0).ToRGB565();
+inline const u16 Navy = Color(0, 0, 128).ToRGB565();
+inline const u16 Ground = Navy;
+} // namespace control_colors

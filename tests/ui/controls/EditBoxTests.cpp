@@ -16,13 +16,12 @@ const char* const EditStyle = R"(Edits: Style
     EditBox { .Border(2); .Bevel(1); .ForeColor(248, 0, 0); .BackColor(0, 0, 0); }
 })";
 
-constexpr u32 Left = 37;
-constexpr u32 Right = 39;
-constexpr u32 Delete = 46;
-constexpr u32 Enter = 13;
+constexpr u32 LeftKey = 37;
+constexpr u32 RightKey = 39;
+constexpr u32 DeleteKey = 46;
+constexpr u32 ReturnKey = 13;
 
-const u16 Red = Color(248, 0, 0).ToRGB565();
-const u16 Black = Color(0, 0, 0).ToRGB565();
+using namespace control_colors;
 
 class EditBoxTest : public ControlFixture
 {
@@ -61,12 +60,12 @@ TEST_F(EditBoxTest, TypingEditsAtTheCaretWithinTheLimitAndFilter)
     Type("abcd");
     EXPECT_STREQ(box->Text(), "abc") << "the fourth character is refused";
     EXPECT_EQ(changes.count, 3);
-    Key(Left);
-    Key(Left);
+    Key(LeftKey);
+    Key(LeftKey);
     Type("\b");
     EXPECT_STREQ(box->Text(), "bc");
     EXPECT_EQ(box->CaretPosition(), 0);
-    Key(Delete);
+    Key(DeleteKey);
     EXPECT_STREQ(box->Text(), "c");
     box->SetText("longer");
     EXPECT_STREQ(box->Text(), "longer") << "the program's text ignores the limit";
@@ -82,8 +81,8 @@ TEST_F(EditBoxTest, TypingEditsAtTheCaretWithinTheLimitAndFilter)
 
     EditBox* fixed = MakeFocused("R: EditBox(0, 40, 100, 12) { .ReadOnly; .Text(\"abc\"); }");
     Type("x\b");
-    Key(Left);
-    Key(Delete);
+    Key(LeftKey);
+    Key(DeleteKey);
     EXPECT_STREQ(fixed->Text(), "abc");
     EXPECT_EQ(fixed->CaretPosition(), 1) << "the caret still moves (the tap took it to 2)";
 }
@@ -98,8 +97,9 @@ TEST_F(EditBoxTest, KeysAtTheEndsAndEnterAreLeftToOthers)
         u32 key;
         bool taken;
     };
-    const Case keys[] = {{0, Left, false},   {1, Left, true},   {2, Right, false}, {1, Right, true},
-                         {2, Delete, false}, {0, Enter, false}, {0, 27, false}};
+    const Case keys[] = {{0, LeftKey, false}, {1, LeftKey, true},    {2, RightKey, false},
+                         {1, RightKey, true}, {2, DeleteKey, false}, {0, ReturnKey, false},
+                         {0, 27, false}};
     for (const Case& c : keys)
     {
         SCOPED_TRACE(c.key);
@@ -113,14 +113,14 @@ TEST_F(EditBoxTest, KeysAtTheEndsAndEnterAreLeftToOthers)
     CharEvent carriageReturn(13);
     EXPECT_FALSE(box->Char(carriageReturn)) << "a single line takes no line end";
 
-    KeyUpEvent up(Enter);
+    KeyUpEvent up(ReturnKey);
     EXPECT_FALSE(box->KeyUp(up));
     ui.Run();
     EXPECT_EQ(defaults.count, 1) << "Enter released fires the box's default";
 
     EditBox* lines = MakeFocused("M: EditBox(0, 20, 100, 40) { .MultiLine; .Text(\"ab\"); }");
     lines->SetCaretPosition(2);
-    KeyDownEvent enter(Enter);
+    KeyDownEvent enter(ReturnKey);
     EXPECT_TRUE(lines->KeyDown(enter));
     EXPECT_TRUE(lines->Char(carriageReturn));
     EXPECT_STREQ(lines->Text(), "ab\n") << "a carriage return is stored as a line feed";
@@ -137,7 +137,7 @@ TEST_F(EditBoxTest, ANarrowBoxScrollsToKeepTheCaretInView)
     EXPECT_LT(TypedWidth(font, box->Text() + first, u32(box->CaretPosition() - first)), 20);
     EXPECT_GE(TypedWidth(font, box->Text() + first - 1, u32(box->CaretPosition() - first + 1)), 20);
     for (int i = 0; i < 12; ++i)
-        ui.system.KeyDown(Left).KeyUp(Left);
+        ui.system.KeyDown(LeftKey).KeyUp(LeftKey);
     ui.Run();
     EXPECT_EQ(box->CaretPosition(), 0);
     EXPECT_EQ(box->FirstVisible(), 0) << "back at the start the text scrolls back";

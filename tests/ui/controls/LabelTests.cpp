@@ -19,9 +19,7 @@ const char* const LabelStyle = R"(Labels: Style
     Hint { .BackColor(0, 252, 0); }
 })";
 
-const u16 White = Color(248, 252, 248).ToRGB565();
-const u16 Blue = Color(0, 0, 248).ToRGB565();
-const u16 Ground = Color(0, 0, 128).ToRGB565();
+using namespace control_colors;
 
 class LabelTest : public ControlFixture
 {

@@ -27,11 +27,7 @@ const char* const ListStyle = R"(Lists: Style
     }
 })";
 
-const u16 White = Color(248, 252, 248).ToRGB565();
-const u16 Red = Color(248, 0, 0).ToRGB565();
-const u16 Green = Color(0, 252, 0).ToRGB565();
-const u16 Navy = Color(0, 0, 128).ToRGB565();
-const u16 Yellow = Color(248, 252, 0).ToRGB565();
+using namespace control_colors;
 
 // Eight items A to H; the box shows five at once.
 const char* const EightItems = R"(

@@ -18,8 +18,7 @@ const char* const PageStyle = R"(Pages: Style
     PageTab { .Height(10); .ExtraSpace(4); .IconSpace(6); .BackColor(0, 252, 0); .ForeColor(248, 0, 0); }
 })";
 
-const u16 Green = Color(0, 252, 0).ToRGB565();
-const u16 Red = Color(248, 0, 0).ToRGB565();
+using namespace control_colors;
 
 class PageControlTest : public ControlFixture
 {

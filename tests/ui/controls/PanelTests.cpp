@@ -19,12 +19,7 @@ const char* const PanelStyle = R"(Panels: Style
     Plain : ProgressBar { .Bitmap; .Shadow; }
 })";
 
-const u16 Red = Color(248, 0, 0).ToRGB565();
-const u16 Green = Color(0, 252, 0).ToRGB565();
-const u16 Blue = Color(0, 0, 248).ToRGB565();
-const u16 Yellow = Color(248, 252, 0).ToRGB565();
-const u16 White = Color(248, 252, 248).ToRGB565();
-const u16 Ground = Color(0, 0, 128).ToRGB565();
+using namespace control_colors;
 
 class PanelTest : public ControlFixture
 {

@@ -13,10 +13,7 @@
 
 namespace
 {
-const u16 Red = Color(248, 0, 0).ToRGB565();
-const u16 Green = Color(0, 252, 0).ToRGB565();
-const u16 Blue = Color(0, 0, 248).ToRGB565();
-const u16 Ground = Color(0, 0, 128).ToRGB565();
+using namespace control_colors;
 
 class PictureButtonTest : public ControlFixture
 {

@@ -1,3 +1,4 @@
+#include "tests/ui/controls/ControlFixture.h"
 #include "tests/ui/support/StyleKit.h"
 #include "tests/ui/support/UiHarness.h"
 #include "ui/actions/Action.h"
@@ -25,24 +26,21 @@ public:
     std::vector<i16> positions;
 };
 
-std::vector<std::string> Rows(const char* row, int count)
+std::vector<std::string> BarRows(const char* row, int count)
 {
     return std::vector<std::string>(size_t(count), row);
 }
 
 std::vector<std::string> ArrowStrip(const char* normal)
 {
-    std::vector<std::string> rows = Rows(normal, 10);
+    std::vector<std::string> rows = BarRows(normal, 10);
     for (const char* row : {"gggggggggg", "bbbbbbbbbb"})
         for (int i = 0; i < 10; ++i)
             rows.push_back(row);
     return rows;
 }
 
-const u16 Red = Color(248, 0, 0).ToRGB565();
-const u16 Yellow = Color(248, 252, 0).ToRGB565();
-const u16 Blue = Color(0, 0, 248).ToRGB565();
-const u16 White = Color(255, 255, 255).ToRGB565();
+using namespace control_colors;
 
 // Vertical bars: arrow strips of three frames 10 x 10 (up red, down yellow; pressed green, disabled
 // blue), a white pane and a yellow slider. Horizontal bars have no pictures: plain buttons.
@@ -53,8 +51,8 @@ protected:
     {
         kit.AddPicture("Up", ArrowStrip("rrrrrrrrrr"), false);
         kit.AddPicture("Down", ArrowStrip("yyyyyyyyyy"), false);
-        kit.AddPicture("Pane", Rows("##########", 4), false);
-        kit.AddPicture("Knob", Rows("yyyyyyyyyy", 6), false);
+        kit.AddPicture("Pane", BarRows("##########", 4), false);
+        kit.AddPicture("Knob", BarRows("yyyyyyyyyy", 6), false);
         kit.AddStyle(ui, R"(Bars: Style
 {
     Button { .BackColor(0, 128, 0); }

@@ -15,7 +15,7 @@ namespace
 {
 // A column of `count` rows `height` high docked alTop (or a row of them `height` wide docked
 // alLeft), named R0, R1, ...
-std::string Rows(int count, int height, const char* align = "alTop")
+std::string FrameRows(int count, int height, const char* align = "alTop")
 {
     std::string text;
     for (int i = 0; i < count; ++i)
@@ -81,9 +81,9 @@ TEST_F(ScrollFrameTest, TheRangeCountsTheColumnInScrollUnits)
     };
     // Ten rows of 20 in 100 pixels; spacers docked alTop count, other docks do not; a unit of 0 or
     // below counts as 1.
-    const std::string ten = Rows(10, 20);
-    const std::string spaced = Rows(4, 20) + "Space(30, alTop); Space(50, alBottom);";
-    const std::string others = Rows(4, 30) +
+    const std::string ten = FrameRows(10, 20);
+    const std::string spaced = FrameRows(4, 20) + "Space(30, alTop); Space(50, alBottom);";
+    const std::string others = FrameRows(4, 30) +
                                "Side: FlatControl(50, 50, alLeft); Bottom: FlatControl(0, 50, alBottom);"
                                "Rest: FlatControl(0, 0, alClient); Free: FlatControl(0, 0, 10, 500);";
     const std::string cases[][3] = {{ten, "", "200 100"},
@@ -106,7 +106,7 @@ TEST_F(ScrollFrameTest, TheRangeCountsTheColumnInScrollUnits)
 
 TEST_F(ScrollFrameTest, TheBarScrollsTheFrameByItsUnitAndTheCycleEnds)
 {
-    ASSERT_NE(Make(Rows(10, 20) + ".Step(20);"), nullptr);
+    ASSERT_NE(Make(FrameRows(10, 20) + ".Step(20);"), nullptr);
     bar->SetPosition(3);
     EXPECT_EQ(Scrolled(), 60);
     EXPECT_EQ(fired->count, 1);
@@ -123,7 +123,7 @@ TEST_F(ScrollFrameTest, TheBarScrollsTheFrameByItsUnitAndTheCycleEnds)
 
 TEST_F(ScrollFrameTest, HidingAChildAtTheEndScrollsBackSoTheLastRowEndsAtTheBottom)
 {
-    ASSERT_NE(Make(Rows(10, 20)), nullptr);
+    ASSERT_NE(Make(FrameRows(10, 20)), nullptr);
     bar->End();
     EXPECT_EQ(Scrolled(), 100);
     box->FindChild("R2")->Hide();
@@ -148,7 +148,7 @@ TEST_F(ScrollFrameTest, HidingAChildAtTheEndScrollsBackSoTheLastRowEndsAtTheBott
 
 TEST_F(ScrollFrameTest, ScrollingAChildIntoViewMovesTheBarWithoutScrollingTwice)
 {
-    ASSERT_NE(Make(Rows(10, 20)), nullptr);
+    ASSERT_NE(Make(FrameRows(10, 20)), nullptr);
     CountingAction* syncs = new CountingAction();
     bar->ConnectDefault(list->AddAction(syncs));
     box->FindChild("R7")->ScrollIntoView();
@@ -165,7 +165,7 @@ TEST_F(ScrollFrameTest, ScrollingAChildIntoViewMovesTheBarWithoutScrollingTwice)
 TEST_F(ScrollFrameTest, AFrameWithABorderReachesItsLastRow)
 {
     // 95 pixels of rows in a frame 100 high whose border leaves 90: the last 5 must be reachable.
-    ASSERT_NE(Make(Rows(5, 19) + ".Border(5);"), nullptr);
+    ASSERT_NE(Make(FrameRows(5, 19) + ".Border(5);"), nullptr);
     EXPECT_EQ(bar->Maximum(), 95);
     EXPECT_EQ(bar->PageSize(), 90);
     bar->End();
@@ -178,7 +178,7 @@ TEST_F(ScrollFrameTest, AFrameDockedTopOrBottomScrollsSideways)
 {
     const std::string text = "Box: FlatFrame(0, 0, 100, 100) { Bar: ScrollBar(alBottom); "
                              "List: ScrollFrame(0, 40, alTop) { .ScrollBar(Frame.Bar); .Step(10); " +
-                             Rows(5, 30, "alLeft") + "} }";
+                             FrameRows(5, 30, "alLeft") + "} }";
     box = dynamic_cast<Frame*>(ui.App().CreateControl(screen, *ui.Load(text.c_str())));
     ASSERT_NE(box, nullptr);
     bar = dynamic_cast<ScrollBar*>(box->FindChild("Bar"));
@@ -201,12 +201,12 @@ TEST_F(ScrollFrameTest, AFrameDockedTopOrBottomScrollsSideways)
 
 TEST_F(ScrollFrameTest, EitherMayGoFirst)
 {
-    ASSERT_NE(Make(Rows(10, 20)), nullptr);
+    ASSERT_NE(Make(FrameRows(10, 20)), nullptr);
     delete list;
     bar->SetPosition(30);
     delete box;
 
-    ASSERT_NE(Make(Rows(10, 20)), nullptr);
+    ASSERT_NE(Make(FrameRows(10, 20)), nullptr);
     delete bar;
     EXPECT_EQ(list->GetScrollBar(), nullptr);
     list->Hide();

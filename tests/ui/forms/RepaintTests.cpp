@@ -9,8 +9,8 @@
 
 namespace
 {
-constexpr u16 Blue = 0x001F;
-constexpr u16 Red = 0xF800;
+constexpr u16 RepaintBlue = 0x001F;
+constexpr u16 RepaintRed = 0xF800;
 constexpr u16 Green = 0x07E0;
 
 std::vector<std::string> Order(const Application& application)
@@ -64,8 +64,8 @@ TEST_F(RepaintTest, EachScreenPixelShowsTheTopmostFormAndIsCopiedFromItOnly)
     ui.ShowForm("Screen:FlatScreen { .Color(0, 0, 255); }");
     ui.ShowForm("Low:FlatDialog(20, 20, 100, 100) { .Color(255, 0, 0); }");
     Form* high = ui.ShowForm("High:FlatDialog(60, 60, 100, 100) { .Color(0, 255, 0); }");
-    EXPECT_EQ(ui.screen.Pixel(10, 10), Blue);
-    EXPECT_EQ(ui.screen.Pixel(30, 30), Red);
+    EXPECT_EQ(ui.screen.Pixel(10, 10), RepaintBlue);
+    EXPECT_EQ(ui.screen.Pixel(30, 30), RepaintRed);
     EXPECT_EQ(ui.screen.Pixel(70, 70), Green);
     EXPECT_EQ(ui.screen.Pixel(130, 130), Green);
     EXPECT_EQ(high->VisibleRegion().Area(), 100 * 100);
@@ -114,7 +114,7 @@ TEST_F(RepaintTest, AHiddenFormQueuesNothingAndIsPaintedWholeWhenShown)
     EXPECT_EQ(form->PendingPaintCount(), 0);
     form->Show();
     ui.Update();
-    EXPECT_EQ(ui.screen.Pixel(1, 1), Red);
+    EXPECT_EQ(ui.screen.Pixel(1, 1), RepaintRed);
     EXPECT_EQ(ui.screen.Pixel(6, 6), 0xFFFF);
 }
 
@@ -174,11 +174,11 @@ TEST_F(RepaintTest, ActivatingALowerDialogBringsItUpAndRepaintsATransparentFormI
     EXPECT_TRUE(first->IsActive());
     EXPECT_FALSE(second->IsActive());
     ui.Update();
-    EXPECT_EQ(ui.screen.Pixel(70, 70), Red) << "the newly uncovered part is copied";
+    EXPECT_EQ(ui.screen.Pixel(70, 70), RepaintRed) << "the newly uncovered part is copied";
     EXPECT_EQ(ui.screen.Pixel(120, 120), Green);
     EXPECT_GT(static_cast<FlatForm*>(glass)->paints, glassPaints);
     // Through the glass: the screen's blue where it lies over nothing else.
-    EXPECT_EQ(ui.screen.Pixel(55, 140), Blue);
+    EXPECT_EQ(ui.screen.Pixel(55, 140), RepaintBlue);
 }
 
 TEST_F(RepaintTest, PassiveFormsAndPopupsLeaveTheActiveFormActive)
@@ -201,14 +201,14 @@ TEST_F(RepaintTest, ATransparentDialogShowsTheCurrentPixelsOfTheFormsBelow)
     Form* screen = ui.ShowForm("Screen:FlatScreen { .Color(0, 0, 255); }");
     Form* glass = ui.ShowForm("Glass:FlatDialog(10, 10, 50, 50) { .Transparent; .Color(255, 0, 0); "
                               "Solid:FlatControl(20, 20, 10, 10) { .Color(0, 255, 0); } }");
-    EXPECT_EQ(ui.screen.Pixel(15, 10), Red) << "the glass's own line";
-    EXPECT_EQ(ui.screen.Pixel(15, 15), Blue) << "the screen below shows through";
+    EXPECT_EQ(ui.screen.Pixel(15, 10), RepaintRed) << "the glass's own line";
+    EXPECT_EQ(ui.screen.Pixel(15, 15), RepaintBlue) << "the screen below shows through";
     EXPECT_EQ(ui.screen.Pixel(35, 35), Green);
     // A change below shows through after the glass repaints.
     static_cast<FlatForm*>(screen)->color = 0xF800;
     screen->Invalidate();
     ui.Update();
-    EXPECT_EQ(ui.screen.Pixel(15, 15), Red);
+    EXPECT_EQ(ui.screen.Pixel(15, 15), RepaintRed);
     EXPECT_EQ(ui.screen.Pixel(35, 35), Green);
     // Moved over another form, it shows that form's pixels.
     ui.ShowForm("Other:FlatDialog(100, 100, 100, 100) { .Color(0, 255, 0); }");
@@ -216,5 +216,5 @@ TEST_F(RepaintTest, ATransparentDialogShowsTheCurrentPixelsOfTheFormsBelow)
     glass->SetPosition(Point(110, 110));
     ui.Update();
     EXPECT_EQ(ui.screen.Pixel(115, 115), Green);
-    EXPECT_EQ(ui.screen.Pixel(15, 15), Red);
+    EXPECT_EQ(ui.screen.Pixel(15, 15), RepaintRed);
 }

@@ -22,7 +22,7 @@ struct ClickBank
     }
 
     MemoryFileSystem files;
-    std::unique_ptr<Document> document = ParseDocument("Sounds { Clicks { Click: Wave; } }");
+    std::unique_ptr<Document> document = ParseSoundDocument("Sounds { Clicks { Click: Wave; } }");
 };
 
 class CountingSounds : private ClickBank, public SoundSystem

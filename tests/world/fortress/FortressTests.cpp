@@ -28,7 +28,7 @@ std::unique_ptr<Blueprint> Design(const std::string& drafts, const std::string& 
     return std::make_unique<Blueprint>(document->FirstChild());
 }
 
-u16 Quantity(const Stock& stock, const char* id)
+u16 StockQuantity(const Stock& stock, const char* id)
 {
     StockEntry* entry = stock.FindByName(id);
     return entry ? entry->GetQuantity() : 0;
@@ -135,7 +135,7 @@ std::string PartsAndStock(const Fortress& fortress, bool withMoat)
     for (const FortressPart* part : fortress.GetParts())
         if (withMoat || part != fortress.GetMoatPart())
             part->Save(stream);
-    return Bytes(stream) + "/" + std::to_string(Quantity(fortress.GetStock(), "Wood"));
+    return Bytes(stream) + "/" + std::to_string(StockQuantity(fortress.GetStock(), "Wood"));
 }
 } // namespace
 
@@ -233,8 +233,8 @@ TEST(FortressTest, RepairSharesTheLevelsByWhatIsMissing)
     fortress.Repair(10);
     EXPECT_TRUE(first->IsComplete());
     EXPECT_TRUE(second->IsComplete());
-    EXPECT_EQ(Quantity(fortress.GetStock(), "Gold"), 1000 - 4 * 6);
-    EXPECT_EQ(Quantity(fortress.GetStock(), "Wood"), 1000 - 4 * 3);
+    EXPECT_EQ(StockQuantity(fortress.GetStock(), "Gold"), 1000 - 4 * 6);
+    EXPECT_EQ(StockQuantity(fortress.GetStock(), "Wood"), 1000 - 4 * 3);
 }
 
 TEST(FortressTest, RepairStopsWhenTheStockCannotPayALevel)
@@ -248,8 +248,8 @@ TEST(FortressTest, RepairStopsWhenTheStockCannotPayALevel)
     fortress.Repair(20);
     u16 raised = Levels(fortress.GetParts().At(0)) + Levels(fortress.GetParts().At(1));
     EXPECT_EQ(raised, 2);
-    EXPECT_EQ(Quantity(fortress.GetStock(), "Gold"), 2);
-    EXPECT_EQ(Quantity(fortress.GetStock(), "Wood"), 0);
+    EXPECT_EQ(StockQuantity(fortress.GetStock(), "Gold"), 2);
+    EXPECT_EQ(StockQuantity(fortress.GetStock(), "Wood"), 0);
 }
 
 TEST(FortressTest, RequiredMissingAndSalvageStocks)
@@ -261,15 +261,15 @@ TEST(FortressTest, RequiredMissingAndSalvageStocks)
     SetHeights(fortress.GetParts().At(1), 1);
     // Tower: 3 of 4 levels at 6 gold; wall: 3 of 6 levels at 4 gold.
     Stock required = fortress.GetRequiredStock();
-    EXPECT_EQ(Quantity(required, "Gold"), 3 * 6 + 3 * 4);
-    EXPECT_EQ(Quantity(required, "Wood"), 3 * 3 + 3 * 2);
+    EXPECT_EQ(StockQuantity(required, "Gold"), 3 * 6 + 3 * 4);
+    EXPECT_EQ(StockQuantity(required, "Wood"), 3 * 3 + 3 * 2);
     SetQuantity(fortress.GetStock(), "Gold", 10);
     SetQuantity(fortress.GetStock(), "Wood", 100);
     Stock missing = fortress.GetMissingStock();
-    EXPECT_EQ(Quantity(missing, "Gold"), 20);
-    EXPECT_EQ(Quantity(missing, "Wood"), 0);
+    EXPECT_EQ(StockQuantity(missing, "Gold"), 20);
+    EXPECT_EQ(StockQuantity(missing, "Wood"), 0);
     // Scrap of one wood per standing level: 1 tower level and 3 wall levels.
-    EXPECT_EQ(Quantity(fortress.GetSalvageStock(), "Wood"), 4);
+    EXPECT_EQ(StockQuantity(fortress.GetSalvageStock(), "Wood"), 4);
 }
 
 // A court has a cost but no inputs, a tower or a wall inputs but no cost: the stock a piece does
@@ -282,7 +282,7 @@ TEST(FortressTest, MissingPerEntryIsTheMissingStockWhateverPiecesLackAStock)
     ASSERT_TRUE(design->IsValid());
     EXPECT_TRUE(design->GetPieces().At(0)->GetInputs().IsEmpty());
     EXPECT_TRUE(design->GetPieces().At(1)->GetCost().IsEmpty());
-    EXPECT_EQ(Quantity(design->TotalCost(false), "Gold"), 5 * 3);
+    EXPECT_EQ(StockQuantity(design->TotalCost(false), "Gold"), 5 * 3);
     Fortress fortress(design.get(), false, false);
     SetHeights(fortress.GetParts().At(1), 1);
     SetQuantity(fortress.GetStock(), "Gold", 7);
@@ -456,7 +456,7 @@ TEST_F(FortressStoreTest, RoundTripsThroughTheObjectStoreByteForByte)
     EXPECT_EQ(loaded->GetBlueprint(), keep);
     EXPECT_TRUE(loaded->HasMoat());
     EXPECT_EQ(loaded->GetPriority(), 3);
-    EXPECT_EQ(Quantity(loaded->GetStock(), "Wood"), 77);
+    EXPECT_EQ(StockQuantity(loaded->GetStock(), "Wood"), 77);
     EXPECT_EQ(loaded->GetIntegrity(), fortress->GetIntegrity());
 
     MemoryStream second;

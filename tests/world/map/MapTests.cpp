@@ -27,7 +27,7 @@ u16 GuardOf(const Land* land, const char* unitType)
     return entry ? entry->GetCount() : 0;
 }
 
-std::string Bytes(const MemoryStream& stream)
+std::string WrittenBytes(const MemoryStream& stream)
 {
     return std::string(reinterpret_cast<const char*>(stream.Data()), stream.Size());
 }
@@ -518,7 +518,7 @@ TEST_F(LandStoreTest, LandsRoundTripThroughTheObjectStoreByteForByte)
 
     MemoryStream again;
     ASSERT_TRUE(store.Save(again));
-    EXPECT_EQ(Bytes(image), Bytes(again));
+    EXPECT_EQ(WrittenBytes(image), WrittenBytes(again));
     vale->Unload();
 }
 
@@ -531,7 +531,7 @@ TEST_F(LandStoreTest, AFortressOwnedTwiceIsRefused)
     ASSERT_NE(vale, nullptr);
     MemoryStream image;
     ASSERT_TRUE(store.Save(image));
-    std::string bytes = Bytes(image);
+    std::string bytes = WrittenBytes(image);
     // The links of Ash begin with its fortress's identifier; Cedar's do too. Give Cedar's link
     // the identifier of Ash's fortress.
     u32 ashFortress = vale->FindLand("Ash")->GetFortress()->Id();

@@ -54,7 +54,7 @@ void Raze(Fortress* fortress)
             object->SetHeight(0);
 }
 
-std::string Bytes(const MemoryStream& stream)
+std::string WrittenBytes(const MemoryStream& stream)
 {
     return std::string(reinterpret_cast<const char*>(stream.Data()), stream.Size());
 }
@@ -468,7 +468,7 @@ TEST(PlayerTurnTest, TheSameStateAndSeedGiveTheSameTurns)
         anna->StartTurn();
         MemoryStream image;
         EXPECT_TRUE(store.Save(image));
-        return Bytes(image);
+        return WrittenBytes(image);
     };
     std::string first = play(7);
     EXPECT_EQ(first, play(7));

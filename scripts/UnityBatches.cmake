@@ -1,0 +1,66 @@
+# The unity batches of the tests, their support and the benchmarks (see CMakeLists.txt): every C++
+# target defined under the folders given gets batches of up to eight sources of one folder, taken in
+# the order of their names. Sources with compile settings of their own stay out of the batches, as
+# CMake leaves them.
+set(MARCHFEUD_UNITY_BATCH 8)
+
+# The targets defined in a folder and the folders below it.
+function(marchfeud_targets_below folder result)
+    get_property(targets DIRECTORY "${folder}" PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(folders DIRECTORY "${folder}" PROPERTY SUBDIRECTORIES)
+    foreach(below IN LISTS folders)
+        marchfeud_targets_below("${below}" more)
+        list(APPEND targets ${more})
+    endforeach()
+    set(${result} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Puts the C++ sources of one target into its batches. The layers' test support libraries stay
+# out: the benchmarks and fuzz targets link them too, without the test framework, and a batch would
+# bring every source of it into each program that needs one.
+function(marchfeud_unity_target target)
+    get_target_property(type ${target} TYPE)
+    get_target_property(home ${target} SOURCE_DIR)
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY)$" OR home MATCHES "/tests/[^/]+/support$")
+        return()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    set(paths)
+    foreach(source IN LISTS sources)
+        if(source MATCHES "\\.cpp$")
+            cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${home}" NORMALIZE OUTPUT_VARIABLE path)
+            list(APPEND paths "${path}")
+        endif()
+    endforeach()
+    list(SORT paths)
+    set(folder "")
+    set(count 0)
+    set(batch 0)
+    foreach(path IN LISTS paths)
+        cmake_path(GET path PARENT_PATH parent)
+        if(NOT parent STREQUAL folder OR count EQUAL MARCHFEUD_UNITY_BATCH)
+            set(folder "${parent}")
+            math(EXPR batch "${batch} + 1")
+            set(count 0)
+        endif()
+        math(EXPR count "${count} + 1")
+        set_property(SOURCE "${path}" TARGET_DIRECTORY ${target} PROPERTY UNITY_GROUP "batch${batch}")
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# Batches every target defined in the given folders of the source tree and the folders below them.
+function(marchfeud_unity_batches)
+    get_property(added DIRECTORY "${CMAKE_SOURCE_DIR}" PROPERTY SUBDIRECTORIES)
+    foreach(below IN LISTS added)
+        file(RELATIVE_PATH relative "${CMAKE_SOURCE_DIR}" "${below}")
+        foreach(folder IN LISTS ARGN)
+            if(relative STREQUAL folder OR relative MATCHES "^${folder}/")
+                marchfeud_targets_below("${below}" targets)
+                foreach(target IN LISTS targets)
+                    marchfeud_unity_target(${target})
+                endforeach()
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
