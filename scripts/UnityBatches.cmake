@@ -1,4 +1,4 @@
-# The unity batches of the tests, their support and the benchmarks (see CMakeLists.txt): every C++
+# The unity batches of the test and benchmark programs (see CMakeLists.txt): every C++
 # target defined under the folders given gets batches of up to eight sources of one folder, taken in
 # the order of their names. Sources with compile settings of their own stay out of the batches, as
 # CMake leaves them.
