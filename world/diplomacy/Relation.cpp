@@ -70,7 +70,7 @@ bool Relation::Involves(const Persistent* p, const Persistent* q) const
         return p == playerA || p == playerB;
     if (!p)
         return q == playerA || q == playerB;
-    return (p == playerA && q == playerB) || (p == playerB && q == playerA);
+    return Joins(p, q);
 }
 
 void Relation::SetLevel(DiplomacyLevel* newLevel)

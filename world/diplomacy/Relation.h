@@ -45,6 +45,12 @@ public:
 
     // Whether the relation joins p and q in either order; a null argument matches any player.
     bool Involves(const Persistent* p, const Persistent* q = nullptr) const;
+    // Whether the relation joins p and q in either order, both given: the sessions' searches ask
+    // this of every relation, so it is inline.
+    bool Joins(const Persistent* p, const Persistent* q) const
+    {
+        return (p == playerA && q == playerB) || (p == playerB && q == playerA);
+    }
     // Sets the level; a rating outside its band moves to the middle of the band.
     void SetLevel(DiplomacyLevel* newLevel);
     // Sets the rating (at most 100) and moves the level in the direction of the change to the

@@ -41,7 +41,7 @@ Relation* PlayerSession::FindRelation(const Player* a, const Player* b) const
     for (u16 i = 0; i < count; i++)
     {
         Relation* relation = RelationAt(i);
-        if (relation && relation->Involves(a, b))
+        if (relation && relation->Joins(a, b))
             return relation;
     }
     return nullptr;

@@ -425,15 +425,9 @@ Relation* Session::FindRelation(const Player* a, const Player* b) const
 {
     if (!a || !b || a == b)
         return nullptr;
-    const Persistent* p = a;
-    const Persistent* q = b;
     for (Relation* relation : relations)
-    {
-        const Persistent* first = relation->GetPlayerA();
-        const Persistent* second = relation->GetPlayerB();
-        if ((first == p && second == q) || (first == q && second == p))
+        if (relation->Joins(a, b))
             return relation;
-    }
     return nullptr;
 }
 
