@@ -11,6 +11,8 @@
 #include "world/session/HotseatSession.h"
 #include "world/session/SingleSession.h"
 
+#include <limits>
+
 namespace
 {
 // The level every computer player takes.
@@ -131,9 +133,10 @@ void NewGameChoice::Store(Settings& settings) const
     for (u8 index = 0; index < (hotseat ? 2 : 1); ++index)
         if (characters[index])
             settings.SetString(names[index], characters[index]->GetFullName().CStr());
-    settings.SetInteger(
-        "PlayedGames",
-        settings.GetInteger("PlayedGames", PreferenceCatalogue::DefaultInteger("PlayedGames")) + 1);
+    // The count only picks the start screen's logo by its parity: past the largest number it starts
+    // again from none, which keeps the logos taking turns.
+    const i32 played = settings.GetInteger("PlayedGames", PreferenceCatalogue::DefaultInteger("PlayedGames"));
+    settings.SetInteger("PlayedGames", played < std::numeric_limits<i32>::max() ? played + 1 : 0);
 }
 
 Session* NewGameChoice::MakeSession() const

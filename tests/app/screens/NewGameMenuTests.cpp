@@ -299,21 +299,23 @@ TEST_F(NewGameMenuTest, AStartWritesEveryChoiceBeforeTheGameBegins)
     EXPECT_EQ(MainScreen::Current(), nullptr) << "the start screen was released";
 }
 
-// A hotseat start writes both players and counts the game as a single one does.
+// A hotseat start writes both players and counts the game as a single one does; a count already at
+// the largest number (a damaged registry) starts again from none rather than overflowing.
 TEST_F(NewGameMenuTest, AHotseatStartWritesBothPlayersAndCountsTheGame)
 {
     Open({{"GameType", "Hotseat"},
           {"Player1", "Corvel.Ysolde"},
           {"Player2", "Brannock.Dunmor"},
           {"Map", "Fenreach"},
-          {"Difficulty", "Squire"}});
+          {"Difficulty", "Squire"}},
+         {{"PlayedGames", "2147483647"}});
     ASSERT_TRUE(menu->StartButton()->IsEnabled());
     menu->StartNewGame();
     ASSERT_NE(Session::Current(), nullptr) << game->Game().Refusal();
     EXPECT_EQ(Preference("GameType"), "Hotseat");
     EXPECT_EQ(Preference("Player1"), "Corvel.Ysolde");
     EXPECT_EQ(Preference("Player2"), "Brannock.Dunmor");
-    EXPECT_EQ(Settings::Current()->GetInteger("PlayedGames", 0), 1);
+    EXPECT_EQ(Settings::Current()->GetInteger("PlayedGames", -1), 0);
 }
 
 // With every rollout open the menu's content is taller than its view and its scroll bar shows; the
