@@ -115,7 +115,7 @@ protected:
     // map screen.
     static void ShowHomeFortress(Land*& home)
     {
-        home = Person()->GetLocation();
+        home = DialogGame::Current()->GetLocation();
         ASSERT_NE(home, nullptr);
         if (!home->GetFortress())
         {
@@ -144,7 +144,7 @@ protected:
 TEST_F(BattleScreenTest, AComputersAttackIsWatchedOnTheBattleScreenToItsEnd)
 {
     Start(true, 2);
-    Player* attacker = Person();
+    Player* attacker = DialogGame::Current();
     Player* defender = nullptr;
     for (Player* player : Session::Current()->GetPlayers())
         if (player != attacker)
@@ -194,7 +194,7 @@ TEST_F(BattleScreenTest, AComputersAttackIsWatchedOnTheBattleScreenToItsEnd)
 TEST_F(BattleScreenTest, TheAttackStatusNamesTheLandOfTheBattle)
 {
     Start(true, 2);
-    Land* home = Person()->GetLocation();
+    Land* home = DialogGame::Current()->GetLocation();
     ASSERT_NE(home, nullptr);
     Land* attacked = home->GetNeighbors().At(0);
     ASSERT_NE(attacked, nullptr);
@@ -284,7 +284,7 @@ TEST_F(BattleScreenTest, TheFortressViewOpensFromTheMapAndGoesBack)
 TEST_F(BattleScreenTest, AnOrientationAcceptedFromTheBattleScreensMenuTurnsTheScreen)
 {
     Start(true, 2);
-    Player* person = Person();
+    Player* person = DialogGame::Current();
     Land* home = nullptr;
     ASSERT_NO_FATAL_FAILURE(ShowHomeFortress(home));
     ASSERT_NE(BattleScreen::Current(), nullptr);
@@ -299,16 +299,17 @@ TEST_F(BattleScreenTest, AnOrientationAcceptedFromTheBattleScreensMenuTurnsTheSc
         ASSERT_NE(before, nullptr);
         ASSERT_TRUE(before->IsOpen());
         Settings::Current()->SetBoolean("Landscape", landscape);
-        ASSERT_TRUE(Play("0 tap @BattleScreen.TitleBar.MenuButton\n+300 wait @BattleScreen 1000\n"));
-        MenuItem* prefs = before->GameMenu()->List().Find("Prefs");
-        ASSERT_NE(prefs, nullptr);
-        const Point middle = prefs->ScreenRect().Center();
+        std::string error;
+        Point middle;
+        ASSERT_TRUE(
+            game->Harness().ChooseFromGameMenu(*before, "BattleScreen.TitleBar.MenuButton", "Prefs",
+                                               "+300 wait @PrefsDialog 1000\n"
+                                               "+0 tap @PrefsDialog.BottomFrame.ButtonsFrame.AcceptButton\n"
+                                               "+500 wait @BattleScreen 1000\n",
+                                               error, &middle))
+            << error;
         if (prefsTap.empty())
             prefsTap = std::to_string(middle.x) + " " + std::to_string(middle.y);
-        ASSERT_TRUE(Play("0 tap " + std::to_string(middle.x) + " " + std::to_string(middle.y) +
-                         "\n+300 wait @PrefsDialog 1000\n"
-                         "+0 tap @PrefsDialog.BottomFrame.ButtonsFrame.AcceptButton\n"
-                         "+500 wait @BattleScreen 1000\n"));
         EXPECT_EQ(ScreenCanvas::Current()->Orientation(), landscape ? 1u : 0u);
         BattleScreen* after = BattleScreen::Current();
         ASSERT_NE(after, nullptr);
@@ -317,7 +318,7 @@ TEST_F(BattleScreenTest, AnOrientationAcceptedFromTheBattleScreensMenuTurnsTheSc
         EXPECT_EQ(Battle::Current(), fortressView) << "the fortress view stays";
         EXPECT_TRUE(after->ShowMapButton()->IsVisible());
         EXPECT_FALSE(after->StartButton()->IsVisible());
-        EXPECT_EQ(game->Game().Forms().OpenForm("PrefsDialog"), nullptr);
+        EXPECT_EQ(game->Harness().Game().Forms().OpenForm("PrefsDialog"), nullptr);
         EXPECT_TRUE(!MapScreen::Current() || !MapScreen::Current()->IsOpen());
     }
     ASSERT_TRUE(Play("0 tap @BattleScreen.ButtonsFrame.ShowMapButton\n+300 wait @MapScreen 1000\n"));
