@@ -87,6 +87,8 @@ const ChildBindings BattleScreen::Bindings(BoundChildren, &GameScreen::Bindings)
 
 BattleScreen::BattleScreen(const Node& node) : GameScreen(node)
 {
+    // The dialogs' route to this screen, until the screen goes (the hook's end uninstalls it).
+    BattleScreenHook::Install(this);
     AddActions();
     fortressHelp = HelpRecord(node, "FortressHelp");
     battleHelp = HelpRecord(node, "BattleHelp");
@@ -329,6 +331,20 @@ void BattleScreen::ShowMap()
     GameApplication* game = GameApplication::Current();
     if (auto* map = dynamic_cast<MapScreen*>(game ? game->ShowMapScreen() : nullptr))
         map->Refresh();
+}
+
+void BattleScreen::GiveWayToMap()
+{
+    if (IsOpen())
+        ShowMap();
+}
+
+bool BattleScreen::PlayShownMusic()
+{
+    if (!IsVisible())
+        return false;
+    PlayMusic();
+    return true;
 }
 
 void BattleScreen::QuickBattle()
