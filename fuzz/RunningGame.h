@@ -10,9 +10,10 @@
 // game's own calls and the sounds it started play out. An input that leaves more behind (a
 // battle, a window open, the program quitting) ends the application instead, and the game of the
 // next input starts at once, within that input; once an application is gone the framework heap
-// must be back where it was before it. So an input gives back about as many blocks as it takes
-// (the caches of pictures and sounds keep what they loaded, which settles after the first
-// inputs), and libFuzzer's leak check seldom plays one again.
+// must be back where it was before it. So no input ends holding a whole game's blocks more than
+// it began with, which libFuzzer's leak check played again and scanned for; what an input still
+// leaves is what the caches of pictures and sounds keep of it (a few blocks once the game's
+// pictures have been drawn, more for the battle screen, which empties the cache when it opens).
 //
 //     static MallocHeap heap;
 //     static RunningGame running(setup);
