@@ -320,6 +320,9 @@ TEST_F(BattleScreenTest, TheFortressViewOpensFromTheMapAndGoesBack)
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(screen->IsOpen());
         EXPECT_TRUE(!MapScreen::Current() || !MapScreen::Current()->IsOpen());
+        // The dialogs' routes are the screens that exist: a released map screen took its own along.
+        EXPECT_EQ(BattleScreenHook::Current(), screen);
+        EXPECT_EQ(MapScreenHook::Current(), MapScreen::Current());
         ASSERT_NE(Battle::Current(), nullptr);
         EXPECT_EQ(Battle::Current()->GetInvaderSide(), nullptr);
         EXPECT_EQ(BattleMap::Current()->GetLand(), home);
