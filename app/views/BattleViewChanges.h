@@ -26,7 +26,7 @@ struct FieldDrawing;
 class BattleViewChanges
 {
 public:
-    static constexpr u16 MaxParts = 8;
+    static constexpr u16 MaxParts = 4;
 
     void Forget();
     // Takes the looks of the field's cells as they are now. True when the last frame's were known:

@@ -229,9 +229,9 @@ bool ScrollView::ShiftShown(const Point& from)
         for (const Point& at : {Point(0, 0), Point(i16(w - corner), 0), Point(0, i16(h - corner)),
                                 Point(i16(w - corner), i16(h - corner))})
         {
-            const Rect marks(at, Size(corner, corner));
+            Rect marks(at, Size(corner, corner));
+            marks.Unite(marks.OffsetBack(delta));
             InvalidateRect(marks);
-            InvalidateRect(marks.OffsetBack(delta));
         }
     }
     form->Present(shown);

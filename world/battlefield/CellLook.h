@@ -21,7 +21,8 @@ public:
     bool IsEmpty() const { return parts == 0; }
     // The union of the parts' rectangles; empty when nothing is drawn.
     const Rect& Bounds() const { return bounds; }
-    // The same parts, in the same order, at the same places.
+    // The same parts, in the same order, at the same places (as far as a 64-bit key over them
+    // tells: two looks that differ share it about once in 2^64).
     bool Matches(const CellLook& other) const
     {
         return key == other.key && parts == other.parts && bounds.Equals(other.bounds);
