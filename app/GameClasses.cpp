@@ -1,5 +1,6 @@
 #include "app/GameClasses.h"
 
+#include "app/MapScreenHook.h"
 #include "app/cards/DiplomacyCard.h"
 #include "app/controls/AllocateControl.h"
 #include "app/controls/BusinessCard.h"
@@ -90,7 +91,6 @@
 #include "ui/forms/FormClass.h"
 #include "ui/looks/LookClass.h"
 #include "ui/looks/StyleManager.h"
-#include "world/rules/GameScreens.h"
 #include "world/startup/GameLoader.h"
 
 #include <initializer_list>
@@ -213,11 +213,8 @@ const std::initializer_list<Entry<LookClass>> LookClasses = {
 // actions follow it; nothing without a map view.
 void PickLand(Land* land)
 {
-    if (GameScreens* screens = GameScreens::Current())
-    {
-        screens->ScrollToLand(land);
-        screens->SelectLand(land);
-    }
+    if (MapScreenHook* screen = MapScreenHook::Current())
+        screen->ShowLand(land);
 }
 } // namespace
 

@@ -1,9 +1,9 @@
 #include "app/cards/DemandCard.h"
 
+#include "app/MapScreenHook.h"
 #include "ui/controls/Label.h"
 #include "world/players/Player.h"
 #include "world/records/DemandRecord.h"
-#include "world/rules/GameScreens.h"
 
 namespace
 {
@@ -53,6 +53,6 @@ void DemandCard::Activate()
     if (!ShowMessage("DemandConfirm", 1) || demand.Accept(*receiver) != 1)
         return;
     ShowState();
-    if (GameScreens* screens = GameScreens::Current())
-        screens->RefreshStock();
+    if (MapScreenHook* screen = MapScreenHook::Current())
+        screen->RefreshStock();
 }

@@ -1,9 +1,9 @@
 #include "app/cards/LandCard.h"
 
+#include "app/MapScreenHook.h"
 #include "app/panels/LandInfo.h"
 #include "ui/forms/Form.h"
 #include "world/records/LandRecord.h"
-#include "world/rules/GameScreens.h"
 
 namespace
 {
@@ -33,9 +33,6 @@ void LandCard::Activate()
 {
     if (Form* report = GetForm())
         report->Close();
-    if (GameScreens* screens = GameScreens::Current())
-    {
-        screens->ScrollToLand(land);
-        screens->SelectLand(land);
-    }
+    if (MapScreenHook* screen = MapScreenHook::Current())
+        screen->ShowLand(land);
 }

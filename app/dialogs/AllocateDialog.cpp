@@ -1,8 +1,8 @@
 #include "app/dialogs/AllocateDialog.h"
 
+#include "app/BattleScreenHook.h"
+#include "app/MapScreenHook.h"
 #include "app/controls/AllocateControl.h"
-#include "app/screens/BattleScreen.h"
-#include "app/screens/MapScreen.h"
 #include "battle/field/BattleMap.h"
 #include "ui/controls/CheckBox.h"
 #include "world/economy/Resource.h"
@@ -106,9 +106,9 @@ void AllocateDialog::Accept()
     }
     if (autoCheck)
         fortress->SetSupplied(autoCheck->IsChecked() ? 1 : 0);
-    if (MapScreen* screen = MapScreen::Current())
+    if (MapScreenHook* screen = MapScreenHook::Current())
         screen->RefreshStock();
-    if (BattleScreen* screen = BattleScreen::Current())
+    if (BattleScreenHook* screen = BattleScreenHook::Current())
         screen->RefreshConstruction();
 }
 

@@ -1,5 +1,6 @@
 #include "app/dialogs/AttackDialog.h"
 
+#include "app/MapScreenHook.h"
 #include "app/panels/ArmyInfo.h"
 #include "app/panels/LandInfo.h"
 #include "app/panels/PlayerInfo.h"
@@ -10,7 +11,6 @@
 #include "world/players/IntelList.h"
 #include "world/players/Player.h"
 #include "world/players/PlayerSession.h"
-#include "world/rules/GameScreens.h"
 
 namespace
 {
@@ -69,7 +69,7 @@ void AttackDialog::Accept()
     if (!player || !land)
         return;
     player->GetOptions().SetBoolean(Player::QuickBattleOption, quickCheck && quickCheck->IsChecked());
-    if (GameScreens* screens = GameScreens::Current())
-        screens->HideActions();
+    if (MapScreenHook* screen = MapScreenHook::Current())
+        screen->HideActions();
     (void)player->Attack(land);
 }

@@ -1,12 +1,12 @@
 #include "app/dialogs/BattleDialog.h"
 
+#include "app/BattleScreenHook.h"
 #include "app/GameApplication.h"
+#include "app/MapScreenHook.h"
 #include "app/dialogs/BattleRetreat.h"
 #include "app/panels/ArmyInfo.h"
 #include "app/panels/LandInfo.h"
 #include "app/panels/PlayerInfo.h"
-#include "app/screens/BattleScreen.h"
-#include "app/screens/MapScreen.h"
 #include "battle/core/Battle.h"
 #include "battle/field/BattleMap.h"
 #include "battle/units/BattleSide.h"
@@ -143,10 +143,11 @@ void BattleDialog::ShowBattle()
     // nothing: the battle goes on.
     FormHold hold(this);
     Hide();
-    if (MapScreen* map = MapScreen::Current(); map && map->IsOpen())
-        map->Close();
-    if (auto* screen = dynamic_cast<BattleScreen*>(game->Forms().ShowForm("BattleScreen")))
-        screen->ShowBattle();
+    if (MapScreenHook* map = MapScreenHook::Current())
+        map->GiveWayToBattle();
+    if (game->Forms().ShowForm("BattleScreen"))
+        if (BattleScreenHook* screen = BattleScreenHook::Current())
+            screen->ShowBattle();
 }
 
 void BattleDialog::RefreshArmies()

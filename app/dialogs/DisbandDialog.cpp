@@ -1,8 +1,8 @@
 #include "app/dialogs/DisbandDialog.h"
 
+#include "app/MapScreenHook.h"
 #include "app/panels/ArmyInfo.h"
 #include "app/panels/SuppliesInfo.h"
-#include "app/screens/MapScreen.h"
 #include "world/players/Player.h"
 #include "world/players/PlayerSession.h"
 
@@ -54,7 +54,7 @@ void DisbandDialog::Accept()
         return;
     Close();
     (void)player->Disband();
-    if (MapScreen* screen = MapScreen::Current())
+    if (MapScreenHook* screen = MapScreenHook::Current())
     {
         screen->RefreshCampaignArmy();
         screen->RefreshStock();

@@ -1,10 +1,10 @@
 #include "app/dialogs/FortressDialog.h"
 
 #include "app/GameApplication.h"
+#include "app/MapScreenHook.h"
 #include "app/dialogs/AllocateDialog.h"
 
 #include "app/panels/SuppliesInfo.h"
-#include "app/screens/MapScreen.h"
 #include "foundation/RunLog.h"
 #include "foundation/settings/MemorySettings.h"
 #include "foundation/text/String.h"
@@ -198,15 +198,8 @@ void FortressDialog::Accept()
     player->GetStock().Subtract(cost);
     NotePayment(*land);
     Close();
-    if (MapScreen* screen = MapScreen::Current())
-    {
-        // The map screen gives way to the fortress view and may be released meanwhile: it is held
-        // until its panels are refreshed.
-        FormHold hold(screen);
-        screen->ShowFortress();
-        screen->ShowLandInfo();
-        screen->RefreshStock();
-    }
+    if (MapScreenHook* screen = MapScreenHook::Current())
+        screen->ShowBuiltFortress();
     // Over the new fortress's view, the person gives it its supplies.
     if (GameApplication* game = GameApplication::Current())
         if (auto* allocate = dynamic_cast<AllocateDialog*>(game->Forms().ShowForm("AllocateDialog")))

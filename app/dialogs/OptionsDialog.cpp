@@ -1,8 +1,8 @@
 #include "app/dialogs/OptionsDialog.h"
 
+#include "app/BattleScreenHook.h"
+#include "app/MapScreenHook.h"
 #include "app/panels/SuppliesInfo.h"
-#include "app/screens/BattleScreen.h"
-#include "app/screens/MapScreen.h"
 #include "battle/core/Battle.h"
 #include "battle/core/FieldBattleRunner.h"
 #include "battle/field/BattleMap.h"
@@ -17,7 +17,6 @@
 #include "world/players/Player.h"
 #include "world/players/PlayerSession.h"
 #include "world/records/WorldText.h"
-#include "world/rules/GameScreens.h"
 #include "world/rules/World.h"
 
 namespace
@@ -91,8 +90,8 @@ const char* MoatObstacle(const Fortress* fortress, const Player* player)
 
 void RefreshTreasury()
 {
-    if (GameScreens* screens = GameScreens::Current())
-        screens->RefreshStock();
+    if (MapScreenHook* screen = MapScreenHook::Current())
+        screen->RefreshStock();
 }
 
 // The fortress view's field and its battle end; the view keeps nothing of them. The battle runner
@@ -109,7 +108,7 @@ void StartFortressView(Land* land)
 {
     if (auto* runner = dynamic_cast<FieldBattleRunner*>(BattleRunner::Current()))
         runner->ViewFortress(*land);
-    if (BattleScreen* screen = BattleScreen::Current())
+    if (BattleScreenHook* screen = BattleScreenHook::Current())
         screen->ReloadField();
 }
 } // namespace
@@ -210,13 +209,12 @@ void OptionsDialog::Raze()
     EndFortressView();
     land->RemoveFortress();
     // The battle screen gives way to the map screen.
-    if (BattleScreen* shown = BattleScreen::Current(); shown && shown->IsOpen())
-        shown->ShowMap();
-    if (MapScreen* screen = MapScreen::Current())
+    if (BattleScreenHook* shown = BattleScreenHook::Current())
+        shown->GiveWayToMap();
+    if (MapScreenHook* screen = MapScreenHook::Current())
     {
         screen->ShowLandInfo();
         screen->RefreshStock();
+        screen->DrawLand(land);
     }
-    if (GameScreens* screens = GameScreens::Current())
-        screens->DrawLand(land);
 }

@@ -1,8 +1,8 @@
 #include "app/dialogs/PrefsDialog.h"
 
+#include "app/BattleScreenHook.h"
 #include "app/GameApplication.h"
-#include "app/screens/GameScreen.h"
-#include "app/screens/MapScreen.h"
+#include "app/MapScreenHook.h"
 #include "foundation/settings/Settings.h"
 #include "media/canvas/ScreenCanvas.h"
 #include "media/sound/SoundSystem.h"
@@ -193,22 +193,11 @@ void PrefsDialog::CheckSounds()
 
 void PrefsDialog::PlayScreenMusic()
 {
-    MapScreen* map = MapScreen::Current();
-    if (map && map->IsVisible())
-    {
-        map->PlayMusic();
+    // The shown game screen's: the map screen's, else the battle screen's.
+    if (MapScreenHook* map = MapScreenHook::Current(); map && map->PlayShownMusic())
         return;
-    }
-    // The battle screen is the other game screen.
-    const Application* application = Application::Current();
-    if (!application)
-        return;
-    for (Form* form : application->Forms())
-        if (auto* screen = dynamic_cast<GameScreen*>(form); screen && screen != map && screen->IsVisible())
-        {
-            screen->PlayMusic();
-            return;
-        }
+    if (BattleScreenHook* battle = BattleScreenHook::Current())
+        (void)battle->PlayShownMusic();
 }
 
 void PrefsDialog::OnHide()

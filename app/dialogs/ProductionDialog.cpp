@@ -1,7 +1,7 @@
 #include "app/dialogs/ProductionDialog.h"
 
+#include "app/MapScreenHook.h"
 #include "app/panels/SuppliesInfo.h"
-#include "app/screens/MapScreen.h"
 #include "ui/actions/MethodAction.h"
 #include "ui/controls/ComboBox.h"
 #include "ui/controls/DropDownItem.h"
@@ -144,7 +144,7 @@ void ProductionDialog::Accept()
         return;
     player->GetStock().Subtract(cost);
     land->SetProduction(product);
-    if (MapScreen* screen = MapScreen::Current())
+    if (MapScreenHook* screen = MapScreenHook::Current())
     {
         screen->RefreshStock();
         screen->RefreshLandPanels();

@@ -1,11 +1,11 @@
 #include "app/dialogs/RecruitDialog.h"
 
+#include "app/MapScreenHook.h"
 #include "app/controls/RecruitControl.h"
 #include "app/controls/SpinControl.h"
 #include "app/dialogs/CollectControls.h"
 #include "app/dialogs/RevoltForecast.h"
 #include "app/panels/SuppliesInfo.h"
-#include "app/screens/MapScreen.h"
 #include "ui/actions/MethodAction.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/Label.h"
@@ -184,13 +184,12 @@ void RecruitDialog::Accept()
     UpdateControls();
     if (!player || !land || player->GetTurnDone() || !AcceptButton()->IsEnabled())
         return;
-    MapScreen* screen = MapScreen::Current();
     if (!IntoCampaign())
     {
         Close();
         if (!player->Recruit(army, land))
             return;
-        if (screen)
+        if (MapScreenHook* screen = MapScreenHook::Current())
         {
             screen->RefreshStock();
             screen->RefreshLandPanels();
@@ -200,6 +199,7 @@ void RecruitDialog::Accept()
         return;
     }
     // Recruiting into the field army ends the turn: only when the person agrees.
+    MapScreenHook* screen = MapScreenHook::Current();
     if (!screen || !screen->ConfirmEndTurn())
         return;
     Close();

@@ -1,6 +1,6 @@
 #include "app/dialogs/RobberyDialog.h"
 
-#include "app/screens/MapScreen.h"
+#include "app/MapScreenHook.h"
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/players/Player.h"
 
@@ -30,7 +30,7 @@ void RobberyDialog::Accept()
     Land* land = nullptr;
     if (!Attempt(player, land))
         return;
-    MapScreen* screen = MapScreen::Current();
+    MapScreenHook* screen = MapScreenHook::Current();
     if (!screen || !screen->ConfirmEndTurn())
         return;
     Close();

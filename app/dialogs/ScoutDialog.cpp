@@ -1,7 +1,7 @@
 #include "app/dialogs/ScoutDialog.h"
 
 #include "app/GameApplication.h"
-#include "app/screens/MapScreen.h"
+#include "app/MapScreenHook.h"
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/players/Player.h"
 #include "world/rules/World.h"
@@ -43,8 +43,7 @@ void ScoutDialog::Accept()
     // The world's scouting takes no payment of its own: each attempt is paid here, once.
     const Stock& price = *Price(*player);
     player->GetStock().Subtract(price);
-    MapScreen* screen = MapScreen::Current();
-    if (screen)
+    if (MapScreenHook* screen = MapScreenHook::Current())
         screen->RefreshStock();
     if (!player->Scout(land))
     {
@@ -53,7 +52,7 @@ void ScoutDialog::Accept()
         again = player->GetStock().Covers(price) ? 1 : 0;
         return;
     }
-    if (screen)
+    if (MapScreenHook* screen = MapScreenHook::Current())
         screen->RefreshLandPanels();
     GameApplication* game = GameApplication::Current();
     if (Form* success = game ? game->Forms().ShowForm("ScoutSuccessDialog") : nullptr)

@@ -1,11 +1,11 @@
 #include "app/dialogs/TradeDialog.h"
 
 #include "app/GameApplication.h"
+#include "app/MapScreenHook.h"
 #include "app/controls/SpinControl.h"
 #include "app/controls/TradeControl.h"
 #include "app/dialogs/CollectControls.h"
 #include "app/panels/SuppliesInfo.h"
-#include "app/screens/MapScreen.h"
 #include "ui/actions/MethodAction.h"
 #include "ui/controls/CheckBox.h"
 #include "world/economy/Market.h"
@@ -190,7 +190,7 @@ void TradeDialog::Accept()
         (void)player->Trade(sold, bought);
     if (autoCheck)
         player->GetOptions().SetBoolean(Player::AutoTradeOption, autoCheck->IsChecked());
-    if (MapScreen* screen = MapScreen::Current())
+    if (MapScreenHook* screen = MapScreenHook::Current())
         screen->RefreshStock();
 }
 

@@ -1,9 +1,9 @@
 #include "app/dialogs/TransferDialog.h"
 
+#include "app/MapScreenHook.h"
 #include "app/controls/TransferControl.h"
 #include "app/dialogs/CollectControls.h"
 #include "app/dialogs/RevoltForecast.h"
-#include "app/screens/MapScreen.h"
 #include "ui/actions/MethodAction.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
@@ -104,7 +104,7 @@ void TransferDialog::Accept()
     if (!player || !AcceptButton()->IsEnabled() || Session::GetSelectedLand() != player->GetLocation())
         return;
     (void)player->SetGarrison(guard);
-    if (MapScreen* screen = MapScreen::Current())
+    if (MapScreenHook* screen = MapScreenHook::Current())
     {
         screen->RefreshCampaignArmy();
         screen->RefreshLandPanels();

@@ -78,6 +78,8 @@ const ChildBindings BattleScreen::Bindings(BattleScreenChildren, &GameScreen::Bi
 
 BattleScreen::BattleScreen(const Node& node) : GameScreen(node)
 {
+    // The dialogs' route to this screen, until the screen goes (the hook's end uninstalls it).
+    BattleScreenHook::Install(this);
     AddActions();
     fortressHelp = HelpRecord(node, "FortressHelp");
     battleHelp = HelpRecord(node, "BattleHelp");
@@ -332,6 +334,20 @@ void BattleScreen::ShowMap()
     GameApplication* game = GameApplication::Current();
     if (auto* map = dynamic_cast<MapScreen*>(game ? game->ShowMapScreen() : nullptr))
         map->Refresh();
+}
+
+void BattleScreen::GiveWayToMap()
+{
+    if (IsOpen())
+        ShowMap();
+}
+
+bool BattleScreen::PlayShownMusic()
+{
+    if (!IsVisible())
+        return false;
+    PlayMusic();
+    return true;
 }
 
 void BattleScreen::QuickBattle()

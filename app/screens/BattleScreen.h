@@ -32,7 +32,11 @@
 //
 // Closing the screen may let the form cache release it (a hidden form), and ShowMap and QuickBattle
 // ask the cache for other forms after closing it: they hold the screen until they are done.
+//
+// The screen is the BattleScreenHook from its making to its end: the dialogs reach it only through
+// that hook.
 
+#include "app/BattleScreenHook.h"
 #include "app/screens/GameScreen.h"
 #include "foundation/CurrentInstance.h"
 
@@ -40,7 +44,7 @@ class BattleSummary;
 class BattleView;
 class ConstructionSummary;
 
-class BattleScreen : public GameScreen, public CurrentInstance<BattleScreen>
+class BattleScreen : public GameScreen, public CurrentInstance<BattleScreen>, public BattleScreenHook
 {
 public:
     explicit BattleScreen(const Node& node);
@@ -60,21 +64,25 @@ public:
 
     // Opens the screen in one of its modes (see the file's top).
     void ShowFortress();
-    void ShowBattle();
+    void ShowBattle() override;
     // The buttons of the mode and of the battle's state.
     void UpdateButtons();
     // The fortress view ends and the map screen shows again.
     void ShowMap();
+    // ShowMap, when the screen is open.
+    void GiveWayToMap() override;
+    // The music, when the screen is shown.
+    bool PlayShownMusic() override;
     // The battle goes on in the battle dialog over the map screen.
     void QuickBattle();
     // Asks "Retreat" (BattleRetreat); yes: the human side gives up (the battle ends at its next
     // tick).
     void Retreat();
     // The field was made anew (the fortress dug a moat): the view builds its picture again.
-    void ReloadField();
+    void ReloadField() override;
     // The battle summary's armies (casualties fell); the construction summary (stock allocated).
     void RefreshSummary();
-    void RefreshConstruction();
+    void RefreshConstruction() override;
 
     // Whether the human side may retreat from the current battle (BattleRetreat's rule).
     static bool MayRetreat();

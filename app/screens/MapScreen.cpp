@@ -129,6 +129,8 @@ const ChildBindings MapScreen::Bindings(MapScreenChildren, &GameScreen::Bindings
 
 MapScreen::MapScreen(const Node& node) : GameScreen(node)
 {
+    // The dialogs' route to this screen, until the screen goes (the hook's end uninstalls it).
+    MapScreenHook::Install(this);
     AddActions();
     forceVertical = 1;
     SetTimer(TurnPeriod);
@@ -173,6 +175,7 @@ void MapScreen::BindChildren()
     if (MapView* map = MapView::Current(); map && Contains(map))
     {
         view = map;
+        mapView = map;
         if (auto* mini = dynamic_cast<MiniView*>(FindChild("MiniMap")))
         {
             mini->Attach(map);
@@ -278,14 +281,26 @@ void MapScreen::OnTimer()
 
 void MapScreen::SelectLand(Land* land)
 {
-    if (GameScreens* screens = GameScreens::Current())
-        screens->SelectLand(land);
+    if (mapView)
+        mapView->SelectLand(land);
 }
 
 void MapScreen::ScrollToLand(Land* land)
 {
-    if (GameScreens* screens = GameScreens::Current())
-        screens->ScrollToLand(land);
+    if (mapView)
+        mapView->ScrollToLand(land);
+}
+
+void MapScreen::ShowLand(Land* land)
+{
+    ScrollToLand(land);
+    SelectLand(land);
+}
+
+void MapScreen::DrawLand(Land* land)
+{
+    if (mapView)
+        mapView->DrawLand(land);
 }
 
 void MapScreen::BeginTurn()
@@ -301,8 +316,8 @@ void MapScreen::BeginTurn()
     statusLabel->SetCaption(WorldText("StatusPleaseWait"));
 
     SelectLand(nullptr);
-    if (GameScreens* screens = GameScreens::Current())
-        screens->InvalidateMapView();
+    if (mapView)
+        mapView->RedrawChanged();
     player->SetLandsDisplayState(1);
     ScrollToLand(player->GetLocation());
     PaintPending();
@@ -808,8 +823,8 @@ void MapScreen::ShowLocation()
     Player* current = TurnPlayer();
     Land* location = current ? current->GetLocation() : nullptr;
     ScrollToLand(location);
-    if (GameScreens* screens = GameScreens::Current(); screens && location)
-        screens->FlashCapture(location, current);
+    if (mapView && location)
+        mapView->FlashCapture(location, current);
 }
 
 void MapScreen::Trade()
@@ -844,6 +859,28 @@ void MapScreen::ShowFortress()
         screen->ShowFortress();
     if (BattleScreen* screen = BattleScreen::Current(); !screen || !screen->IsOpen())
         Open();
+}
+
+void MapScreen::ShowBuiltFortress()
+{
+    FormHold hold(this);
+    ShowFortress();
+    ShowLandInfo();
+    RefreshStock();
+}
+
+bool MapScreen::PlayShownMusic()
+{
+    if (!IsVisible())
+        return false;
+    PlayMusic();
+    return true;
+}
+
+void MapScreen::GiveWayToBattle()
+{
+    if (IsOpen())
+        Close();
 }
 
 void MapScreen::ShowUpkeep()

@@ -38,7 +38,11 @@
 // "Diplomacy", "Attack", "Move", "Recruit", "Report", "Robbery", "Scout", "ShowLocation", "Trade",
 // "Transfer", "BuildFortress", "ShowFortress", "ShowUpkeep". Each makes its checks (and shows its
 // refusals) before it opens its dialog.
+//
+// The screen is the MapScreenHook from its making to its end: the dialogs and cards reach it only
+// through that hook, and the screen reaches its map view directly.
 
+#include "app/MapScreenHook.h"
 #include "app/screens/GameScreen.h"
 #include "foundation/CurrentInstance.h"
 #include "foundation/text/String.h"
@@ -47,10 +51,11 @@ class ArmyInfo;
 class Land;
 class LandBrief;
 class LandSummary;
+class MapView;
 class Player;
 class SuppliesInfo;
 
-class MapScreen : public GameScreen, public CurrentInstance<MapScreen>
+class MapScreen : public GameScreen, public CurrentInstance<MapScreen>, public MapScreenHook
 {
 public:
     // The turn timer's period, and the waits of a turn start.
@@ -82,20 +87,20 @@ public:
     void ShowAttackStatus();
     // The status line's text, finished by the caller.
     void SetStatus(const char* text);
-    void RefreshStock();
-    void RefreshCampaignArmy();
-    void RefreshLandPanels();
+    void RefreshStock() override;
+    void RefreshCampaignArmy() override;
+    void RefreshLandPanels() override;
     // The warning button shows while a land of the current player may revolt.
-    void UpdateWarningButton();
+    void UpdateWarningButton() override;
     void ShowActions();
-    void HideActions();
+    void HideActions() override;
     // The land panels and the action buttons for the selected land.
-    void ShowLandInfo();
+    void ShowLandInfo() override;
     void ToggleSide();
     void ToggleSummary();
 
     // Asks "EndTurn" unless "ConfirmEndTurn" is off; true to end the turn.
-    bool ConfirmEndTurn();
+    bool ConfirmEndTurn() override;
     // The map view's double tap (its event "DoubleTap", connected while binding): the first visible
     // of the transfer, move and attack buttons is pressed, held 100 ms and released.
     void PressDefaultAction();
@@ -103,6 +108,16 @@ public:
     void ShowLongBattleDialog();
     // The battle screen's view of the selected land's fortress in place of the map screen.
     void ShowFortress();
+    // The fortress view, then the land's panels and the treasury; the screen is held meanwhile,
+    // since giving way to the fortress view may release it.
+    void ShowBuiltFortress() override;
+    // The map view's: the land scrolled into view and selected; the land repainted.
+    void ShowLand(Land* land) override;
+    void DrawLand(Land* land) override;
+    // The music, when the screen is shown.
+    bool PlayShownMusic() override;
+    // Closed, when open.
+    void GiveWayToBattle() override;
 
     // Whether a turn move is under way (the turn timer waits).
     bool IsTurnMoving() const { return moving != 0; }
@@ -171,6 +186,8 @@ private:
     u8 sideExpanded = 0;
     u8 summaryExpanded = 0;
     u8 moving = 0;
+    // The map view of the screen's record; none without one.
+    MapView* mapView = nullptr;
     Button* landButton = nullptr;
     Button* warningButton = nullptr;
     Button* turnButton = nullptr;

@@ -454,16 +454,19 @@ TEST_F(MapScreenTest, TheTogglesKeepThePersonsLayout)
 
 // The preferences chosen from the game menu turn the display: the map screen closes and goes,
 // with the menu whose item was chosen, inside that item's action, and comes back from the
-// landscape layout at the person's turn: the side frame beside the map, not above it.
+// landscape layout at the person's turn: the side frame beside the map, not above it. The dialogs'
+// route to the map screen (MapScreenHook) goes with the old screen and comes with the new one.
 TEST_F(MapScreenTest, TurningTheDisplayFromTheMenuRebuildsTheScreen)
 {
     Start();
     MapScreen* before = MapScreen::Current();
     ASSERT_NE(before, nullptr);
+    EXPECT_EQ(MapScreenHook::Current(), before) << "the dialogs' route is the screen";
     EXPECT_EQ(before->SideFrame()->Align(), alTop);
     ASSERT_TRUE(Choose("Prefs", "+300 wait @MapScreen 1000\n"));
     MapScreen* after = MapScreen::Current();
     ASSERT_NE(after, nullptr);
+    EXPECT_EQ(MapScreenHook::Current(), after) << "the rebuilt screen took the route over";
     EXPECT_EQ(after->SideFrame()->Align(), alRight) << "the landscape layout";
     EXPECT_TRUE(after->IsOpen());
     EXPECT_FALSE(after->IsOtherTurn());
