@@ -2,8 +2,9 @@
 
 // The one place where the application installs the hooks by which the layers below reach it, in
 // this order:
-//   ApplicationHooks   the object store's ApplicationHook, the screen's ScreenApplication and the
-//                      system events' target (made before the object store, gone after it);
+//   ApplicationHooks   the object store's ApplicationHook (made before the object store, gone
+//                      after it; the Application it makes is its own ScreenApplication and
+//                      SystemEventTarget);
 //   GameResources      the world's pictures, icons and sounds (WorldResources);
 //   SessionHost        what the session asks of the application (GameSessionHost);
 //   GameScreens        what the world tells the game's screens (GameScreensHost);

@@ -37,6 +37,13 @@ public:
 
 protected:
     Hook() = default;
+    // Empties the slot when it holds this hook, before the destructor would: for an owner whose
+    // own teardown must no longer be reached through it.
+    void Uninstall()
+    {
+        if (current == this)
+            current = nullptr;
+    }
     virtual ~Hook()
     {
         if (current == this)

@@ -4,10 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace
-{
-// Digits only, up to `limit`.
-bool WholeNumber(const std::string& text, int limit, int& out)
+bool HostOptions::WholeNumber(const std::string& text, int limit, int& out)
 {
     if (text.empty() || text.size() > 9)
         return false;
@@ -24,6 +21,8 @@ bool WholeNumber(const std::string& text, int limit, int& out)
     return true;
 }
 
+namespace
+{
 // Seconds with up to three decimals, at most a week.
 bool Seconds(const std::string& text, DWORD& milliseconds)
 {
@@ -31,12 +30,12 @@ bool Seconds(const std::string& text, DWORD& milliseconds)
     std::string whole = text.substr(0, point);
     std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
     int seconds = 0;
-    if (!WholeNumber(whole, 7 * 24 * 3600, seconds) || fraction.size() > 3 ||
+    if (!HostOptions::WholeNumber(whole, 7 * 24 * 3600, seconds) || fraction.size() > 3 ||
         (point != std::string::npos && fraction.empty()))
         return false;
     int thousandths = 0;
     fraction.resize(3, '0');
-    if (!WholeNumber(fraction, 999, thousandths))
+    if (!HostOptions::WholeNumber(fraction, 999, thousandths))
         return false;
     milliseconds = static_cast<DWORD>(seconds) * 1000 + static_cast<DWORD>(thousandths);
     return true;

@@ -65,6 +65,9 @@ struct HostOptions
     static constexpr int MaxSide = HostScreenSize::MaxSide;
     static constexpr int MaxZoom = 16;
 
+    // Digits alone (at most nine), up to `limit`; false leaves `out` as it was.
+    static bool WholeNumber(const std::string& text, int limit, int& out);
+
     // A screen wider than high stands for a landscape device: the device's screen is the upright
     // one of the same sides, held on its side.
     bool Sideways() const { return width > height; }

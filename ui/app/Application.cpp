@@ -43,6 +43,8 @@
 
 Application::Application()
 {
+    ScreenApplication::Install(this);
+    SystemEventTarget::Install(this);
     library = new Library();
     textTable = new TextTable();
     styleManager = new StyleManager();
@@ -92,6 +94,8 @@ Application::~Application()
     delete library;
     // From here on nothing calls back into the Application.
     ClearCurrent();
+    ScreenApplication::Uninstall();
+    SystemEventTarget::Uninstall();
     timers.Clear();
     while (!pendingCalls.IsEmpty())
         delete pendingCalls.RemoveAt(u16(pendingCalls.Count() - 1));

@@ -7,13 +7,15 @@
 // timers, the stylus gesture timers and the "ShutDown" action with its quit flag.
 //
 // There is one Application, made by the object store (through the ApplicationHook that
-// ApplicationHooks installs) and deleted with it. Its constructor sets Current before it makes
-// anything else and makes the Library, the TextTable, the StyleManager, the ServiceManager and the
-// ResourceCache, which it owns and deletes (none of them exists before the Application: whoever
-// needs one without an Application makes its own and deletes it first); its destructor clears
-// Current before it destroys its
-// lists, so that the form, component and timer destructors that run during the teardown see no
-// Application and call nothing back.
+// ApplicationHooks installs) and deleted with it. It is itself the hook by which the layers below
+// reach it: media's ScreenApplication (a resized or turned screen canvas lays the forms out again and
+// repaints them) and the SystemEventTarget (the platform's queued events reach its handlers). Its
+// constructor sets Current and installs both hooks before it makes anything else, and makes the
+// Library, the TextTable, the StyleManager, the ServiceManager and the ResourceCache, which it owns
+// and deletes (none of them exists before the Application: whoever needs one without an Application
+// makes its own and deletes it first); its destructor clears Current and removes both hooks before it
+// destroys its lists, so that the form, component and timer destructors that run during the teardown
+// see no Application and call nothing back.
 //
 // The main loop (ApplicationLoop.cpp): when no event is queued the platform's System waits for one;
 // the queued events execute in arrival order, each followed by a repaint (Update). A modal form runs
@@ -36,6 +38,8 @@
 #include "foundation/geometry/Point.h"
 #include "foundation/geometry/Rect.h"
 #include "foundation/geometry/Size.h"
+#include "media/canvas/ScreenApplication.h"
+#include "ui/events/SystemEventTarget.h"
 #include "ui/region/Region.h"
 
 #include <array>
@@ -64,9 +68,12 @@ class Timer;
 template <class T> class MethodAction;
 template <class T> class MethodTimer;
 
-class Application : public CurrentInstance<Application>
+class Application : public CurrentInstance<Application>, public ScreenApplication, public SystemEventTarget
 {
 public:
+    // The current Application (not the hooks' slots, which hold the same object while it lives).
+    using CurrentInstance<Application>::Current;
+
     static constexpr u32 TapPeriod = 250;
     static constexpr u32 HoldPeriod = 800;
     // Squared distance: a second press nearer than this is a double tap, a move farther a drag.
@@ -134,7 +141,7 @@ public:
     const Rect& ClientRect() const { return clientRect; }
 
     // Sets the quit flag; the first time also lets the object store save (ObjectStore::OnQuit).
-    void ShutDown();
+    void ShutDown() override;
     Action* ShutDownAction() const;
     bool IsQuitting() const { return quit != 0; }
 
@@ -167,13 +174,13 @@ public:
     u16 TimerCount() const { return timers.Count(); }
 
     // The handlers of the queued events.
-    void OnTick(TickEvent& event);
-    bool KeyDown(KeyEvent& event);
-    bool KeyUp(KeyEvent& event);
-    bool Char(CharEvent& event);
-    bool StylusDown(StylusEvent& event);
-    bool StylusUp(StylusEvent& event);
-    bool StylusMove(StylusEvent& event);
+    void OnTick(TickEvent& event) override;
+    bool KeyDown(KeyEvent& event) override;
+    bool KeyUp(KeyEvent& event) override;
+    bool Char(CharEvent& event) override;
+    bool StylusDown(StylusEvent& event) override;
+    bool StylusUp(StylusEvent& event) override;
+    bool StylusMove(StylusEvent& event) override;
     void OnTapTimer();
     void OnHoldTimer();
     bool SendTap(const Point& point);
@@ -195,19 +202,19 @@ public:
     void ResortForms();
     // Takes the screen size from the screen canvas, sorts and lays out all forms and computes the
     // visible regions.
-    void ScreenChanged();
+    void ScreenChanged() override;
     void ComputeVisibleRegions();
     // Null activates the topmost visible screen or dialog.
     void ActivateForm(Form* form);
 
     // Repaint: screen areas to copy again at the next Update.
-    void AddDirtyRect(const Rect& rect);
+    void AddDirtyRect(const Rect& rect) override;
     void AddDirtyRegion(const Region& region);
-    void InvalidateScreen();
+    void InvalidateScreen() override;
     const Region& DirtyRegion() const { return dirty; }
     // Every visible form paints what is pending; then the dirty areas are copied to the screen.
     // While the display is suspended the dirty areas are only forgotten.
-    void Update();
+    void Update() override;
     // Copies the screen rectangle from every visible form.
     void PresentRect(const Rect& rect);
 

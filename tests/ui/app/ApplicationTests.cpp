@@ -216,6 +216,9 @@ TEST(ApplicationStartUpTest, TheStoreMakesRunsAndDeletesTheApplication)
         auto* store = new CountingStore();
         Application* application = Application::Current();
         ASSERT_NE(application, nullptr);
+        // The Application is its own screen and event hook while it lives.
+        EXPECT_EQ(ScreenApplication::Current(), application);
+        EXPECT_EQ(SystemEventTarget::Current(), application);
         EXPECT_EQ(application->ScreenWidth(), 240);
         EXPECT_EQ(application->ScreenHeight(), 320);
         EXPECT_NE(StyleManager::Current(), nullptr);
@@ -237,6 +240,8 @@ TEST(ApplicationStartUpTest, TheStoreMakesRunsAndDeletesTheApplication)
         delete store;
         EXPECT_EQ(Application::Current(), nullptr);
         EXPECT_EQ(StyleManager::Current(), nullptr);
+        EXPECT_EQ(ScreenApplication::Current(), nullptr);
+        EXPECT_EQ(SystemEventTarget::Current(), nullptr);
     }
     EXPECT_EQ(ScreenApplication::Current(), nullptr);
     EXPECT_EQ(SystemEventTarget::Current(), nullptr);
