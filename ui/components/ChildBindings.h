@@ -20,7 +20,10 @@
 // the members take their children, the base's first, an optional child that is absent or of another
 // class leaving its member null; then the class wires them (Component::BindChildren), so binding
 // code may use a required child without a presence test. A row without a member only asks for the
-// child, which the class finds itself.
+// child (RequiredChild<Class>, of that class), which the class finds itself. A class that wires its
+// children before the check, from its own constructor or Load, lets its table store them first
+// (Bindings.Bind) and tests them itself; a base class's constructor cannot bind a derived class's
+// members, whose initializers run after it.
 //
 // A bound child whose caption the class fills as a template (Label::SetCaption with arguments)
 // names the kinds of those arguments, one letter each: "s" a text, "d" a number ("dd" for
