@@ -31,7 +31,7 @@
 // Properties of the screen's record: "Help" (the name of the help topic's record) and
 // "MenuPosition" (where the game menu opens, scaled; (0, 0) when absent).
 
-#include "app/controls/PlayerFlag.h"
+#include "app/panels/PlayerFlag.h"
 #include "app/views/ScrollViewOwner.h"
 #include "foundation/Types.h"
 #include "foundation/geometry/Point.h"

@@ -5,7 +5,6 @@
 
 #include "app/FitCheck.h"
 #include "app/GameApplication.h"
-#include "app/RecordCards.h"
 #include "app/cards/AcceptAllianceCard.h"
 #include "app/cards/AcceptDemandCard.h"
 #include "app/cards/AcceptPeaceCard.h"
@@ -19,6 +18,7 @@
 #include "app/cards/OfferCard.h"
 #include "app/cards/ProposeAllianceCard.h"
 #include "app/cards/ProposePeaceCard.h"
+#include "app/cards/RecordCards.h"
 #include "app/cards/RejectAllianceCard.h"
 #include "app/cards/RejectDemandCard.h"
 #include "app/cards/RejectPeaceCard.h"
