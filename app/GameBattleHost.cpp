@@ -118,7 +118,7 @@ void GameBattleHost::FitToPicture()
 void GameBattleHost::InvalidateView()
 {
     if (BattleView* view = ShownView())
-        view->InvalidateVisible();
+        view->RefreshChanged();
 }
 
 Point GameBattleHost::GetScrollPosition()

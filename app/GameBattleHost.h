@@ -57,6 +57,7 @@ public:
     void ComputeHiddenCells() override;
     // The whole picture drawn again for the field laid out anew.
     void FitToPicture() override;
+    // The view repaints what changed since its last frame.
     void InvalidateView() override;
     Point GetScrollPosition() override;
     void SetScrollPosition(i16 x, i16 y) override;

@@ -1,9 +1,9 @@
 // The battle view on the views' fixture: the field of the Vale's Birch (20 x 20 cells of 36 x 36
 // pixels) with Anna's elite and knights against knights in its garrison (every unit the world's
 // "MaxUnits" lets a side field), at 240x320 and 480x640:
-// - BattleViewTickDrawn: one battle tick, the visible part of the view repainted (the picture
-//   copied and every moving thing drawn per row region) and presented, beside memcpy of the
-//   screen's pixels (x_memcpy).
+// - BattleViewTickDrawn: one battle tick, the view repainted and presented as a tick of the battle
+//   screen does it (the parts that changed: the picture copied and the moving things there drawn
+//   per row region), beside memcpy of the screen's pixels (x_memcpy).
 // - BattleViewPictureBuilt: the whole picture drawn (ground, static parts, shades) beside memcpy of
 //   the picture's pixels (x_memcpy).
 // - BattleViewRedrawCell: one cell's column strip redrawn, beside memcpy of the picture.
@@ -77,7 +77,7 @@ void BattleViewTickDrawn(benchmark::State& state)
         [&]
         {
             field.battle->Tick();
-            field.view->InvalidateVisible();
+            field.view->RefreshChanged();
             field.fixture.ui.Update();
         });
     state.counters["units"] = double(field.battle->GetUnits().Count());
@@ -137,7 +137,7 @@ void BattleViewMemory(benchmark::State& state)
     for (auto _ : state)
     {
         field.battle->Tick();
-        field.view->InvalidateVisible();
+        field.view->RefreshChanged();
         field.fixture.ui.Update();
     }
     const u64 peak = MemoryFigure::Peak(Heap::Current()) - start;

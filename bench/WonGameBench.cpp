@@ -7,7 +7,7 @@
 //   it, as its log tells it) over the device's 8 MB heap, and the resource cache's peak over its
 //   3 MB; at 240x320 and at 480x640.
 
-#include "tests/e2e/WonGame.h"
+#include "tests/e2e/support/WonGame.h"
 #include "tools/soak/Soak.h"
 
 #include <benchmark/benchmark.h>

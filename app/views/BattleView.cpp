@@ -6,6 +6,7 @@
 #include "battle/units/BattleSide.h"
 #include "battle/units/BattleUnit.h"
 #include "media/canvas/Canvas.h"
+#include "media/canvas/ScreenCanvas.h"
 #include "ui/timers/MethodTimer.h"
 #include "world/battlefield/Scenery.h"
 #include "world/map/Land.h"
@@ -54,6 +55,7 @@ void BattleView::Load()
 void BattleView::Unload()
 {
     ScrollView::Unload();
+    changes.Forget();
     layout.Clear();
     SetBackground(nullptr);
 }
@@ -94,7 +96,8 @@ void BattleView::DrawOverlay()
         return;
     // The scroll view draws the overlay with the picture's corner at the origin.
     const Point origin = canvas->OriginRef();
-    paints = painter.DrawMoving(*canvas, origin);
+    paints = fresh ? painter.DrawMoving(*canvas, origin, changes.DrawnCells())
+                   : painter.DrawMoving(*canvas, origin);
     if (debug)
         painter.DrawDebug(*canvas, origin, ScrollOrigin(), grid != 0, paints);
 }
@@ -133,9 +136,40 @@ void BattleView::ComputeHiddenCells()
 void BattleView::RelayoutUnits()
 {
     layout.LayoutField();
+    changes.Forget();
     if (Battle* battle = Battle::Current())
         for (BattleUnit* unit : battle->GetUnits())
             unit->RefreshAnimation();
+}
+
+void BattleView::RefreshChanged()
+{
+    const Rect visible(ScrollOrigin(), Size(Width() < PictureWidth() ? Width() : PictureWidth(),
+                                            Height() < PictureHeight() ? Height() : PictureHeight()));
+    const bool known = changes.Take(layout, painter.Drawing(), visible);
+    // Until the repaint is done the cells just taken are all that draw something (the debug
+    // overlay counts the paints of every cell that may draw).
+    fresh = changes.Flashes() || painter.AreWallsLowered() || debug ? 0 : 1;
+    if (!known || !IsPictureLoaded() || !fresh)
+        InvalidateVisible();
+    else
+        RefreshParts();
+    fresh = 0;
+}
+
+void BattleView::RefreshParts()
+{
+    // The parts reach the display in one drawing pass.
+    ScreenCanvas* screen = ScreenCanvas::Current();
+    if (screen && screen->IsSuspended())
+        screen = nullptr;
+    if (screen)
+        screen->Lock();
+    for (u16 i = 0; i < changes.Count(); ++i)
+        InvalidateRect(changes.Part(i).OffsetBack(ScrollOrigin()));
+    Update();
+    if (screen)
+        screen->Unlock();
 }
 
 void BattleView::RedrawCell(u8 x, u8 y)

@@ -8,6 +8,13 @@
 // (the moving pass). The newest one is the current battle view, which the battle reaches through
 // the app's BattleHost.
 //
+// Every frame of the battle (RefreshChanged) repaints only where the moving pass draws something
+// else than in the last frame (BattleViewChanges): the cells whose units moved, turned, changed
+// frame, fell or were selected, and obstacles that fell. Everything visible is repainted instead
+// when the last frame is not known (after a load or a turn of the field), while a
+// cell flashes (its count goes down once a frame), with the walls lowered and with the debug
+// overlay.
+//
 // The picture and the row regions exist between Load and Unload, i.e. while the battle screen is
 // shown; every load starts at rotation 0. The cell geometry is the world's "CellSize" (scaled).
 //
@@ -27,6 +34,7 @@
 // shades (the preference "ShowShades", set by the battle screen), debug and grid (the battle
 // console's "debug" and "grid").
 
+#include "app/views/BattleViewChanges.h"
 #include "app/views/BattleViewLayout.h"
 #include "app/views/BattleViewPainter.h"
 #include "app/views/ScrollView.h"
@@ -69,6 +77,9 @@ public:
     void ComputeHiddenCells();
     // The field laid out and every unit of the battle placed for the rotation.
     void RelayoutUnits();
+    // A frame of the battle: repaints at once what changed since the last frame, or everything
+    // visible when that is not known.
+    void RefreshChanged();
     // The strip of the picture above and down to one row below the field cell is redrawn.
     void RedrawCell(u8 x, u8 y);
     // A step toward the target (picture coordinates) while following.
@@ -97,12 +108,18 @@ public:
     i16 TopMargin() const { return layout.GetTop(); }
 
 private:
+    // Repaints the visible parts of the changes taken.
+    void RefreshParts();
+
     BattleViewLayout layout;
     BattleViewPainter painter{layout};
+    BattleViewChanges changes;
     u8 showShades = 0;
     u8 debug = 0;
     u8 grid = 0;
     u8 follow = 0;
+    // Set while RefreshChanged repaints the frame it took.
+    u8 fresh = 0;
     // Set while the view scrolls itself.
     u8 steering = 0;
     u32 paints = 0;

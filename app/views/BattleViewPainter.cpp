@@ -88,27 +88,56 @@ u32 BattleViewPainter::DrawMoving(Canvas& canvas, const Point& origin) const
                 ++paints;
                 continue;
             }
-            if (!region || !object->NeedsRedraw())
-                continue;
-            // Each rectangle shows the cell's flash as the frame has it: the countdown is taken
-            // once, by the last drawing.
-            const u8 flash = object->GetFlash();
-            for (u16 i = 0; i < region->Count(); ++i)
-            {
-                const Rect part = region->Get(i)->OffsetBy(origin);
-                canvas.SetClip(clip);
-                if (!canvas.NarrowClip(part))
-                    continue;
-                object->SetFlash(flash);
-                object->Draw(drawing);
-                ++paints;
-            }
+            if (region && object->NeedsRedraw())
+                paints += DrawClipped(canvas, *object, *region, origin, clip, drawing);
         }
     }
     canvas.SetClip(clip);
     canvas.SetOrigin(oldOrigin);
     if (previous)
         previous->MakeCurrent();
+    return paints;
+}
+
+u32 BattleViewPainter::DrawMoving(Canvas& canvas, const Point& origin,
+                                  const std::vector<BattleViewChanges::Drawn>& cells) const
+{
+    Canvas* previous = Canvas::Current();
+    canvas.MakeCurrent();
+    const Point oldOrigin = canvas.OriginRef();
+    const Rect clip = canvas.ClipRef();
+    const Rect reached = clip.OffsetBack(origin);
+    canvas.SetOrigin(origin);
+    const FieldDrawing drawing = Drawing();
+    u32 paints = 0;
+    for (const BattleViewChanges::Drawn& cell : cells)
+        if (const Region* region = layout.GetRowRegion(cell.viewY);
+            region && cell.covered.Intersects(reached))
+            paints += DrawClipped(canvas, *cell.object, *region, origin, clip, drawing);
+    canvas.SetClip(clip);
+    canvas.SetOrigin(oldOrigin);
+    if (previous)
+        previous->MakeCurrent();
+    return paints;
+}
+
+u32 BattleViewPainter::DrawClipped(Canvas& canvas, FieldObject& object, const Region& region,
+                                   const Point& origin, const Rect& clip, const FieldDrawing& drawing)
+{
+    // Each rectangle shows the cell's flash as the frame has it: the countdown is taken once, by
+    // the last drawing.
+    const u8 flash = object.GetFlash();
+    u32 paints = 0;
+    for (u16 i = 0; i < region.Count(); ++i)
+    {
+        const Rect part = region.Get(i)->OffsetBy(origin);
+        canvas.SetClip(clip);
+        if (!canvas.NarrowClip(part))
+            continue;
+        object.SetFlash(flash);
+        object.Draw(drawing);
+        ++paints;
+    }
     return paints;
 }
 

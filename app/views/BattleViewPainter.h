@@ -20,14 +20,19 @@
 // rate, the clipping rectangles and paints, the units, each selected unit's script, action and
 // state, and the path search's count.
 
+#include "app/views/BattleViewChanges.h"
 #include "foundation/Types.h"
 #include "foundation/geometry/Point.h"
 #include "world/battlefield/FieldDrawing.h"
 
+#include <vector>
+
 class BattleViewLayout;
 class Canvas;
 class Color;
+class FieldObject;
 class Picture;
+class Region;
 class String;
 
 class BattleViewPainter
@@ -45,6 +50,11 @@ public:
     // number of cells drawn, a cell counted once per rectangle. The canvas's clip, origin and
     // filter are as they were afterwards.
     u32 DrawMoving(Canvas& canvas, const Point& origin) const;
+    // The same pass over the cells of a frame just taken (BattleViewChanges), which are all that
+    // draw something in it (none flashes, the walls stand): a cell whose drawing does not reach the
+    // canvas's clip is passed over.
+    u32 DrawMoving(Canvas& canvas, const Point& origin,
+                   const std::vector<BattleViewChanges::Drawn>& cells) const;
 
     // The overlay's text after a moving pass of `paints` paints.
     void DebugText(String& text, u32 paints) const;
@@ -64,6 +74,11 @@ public:
     static constexpr u8 ShadeStep = 16;
 
 private:
+    // The cell drawn once for each rectangle of its row's region within the clip, each drawing
+    // given the flash the frame started with; returns the drawings.
+    static u32 DrawClipped(Canvas& canvas, FieldObject& object, const Region& region, const Point& origin,
+                           const Rect& clip, const FieldDrawing& drawing);
+
     const BattleViewLayout& layout;
     bool wallsLowered = false;
 };

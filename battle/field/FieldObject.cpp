@@ -7,6 +7,7 @@
 #include "media/canvas/Canvas.h"
 #include "media/filters/SubFilter.h"
 #include "media/graphics/GraphicsManager.h"
+#include "world/battlefield/CellLook.h"
 #include "world/military/UnitType.h"
 
 #include <cstdlib>
@@ -80,6 +81,18 @@ void FieldObject::Draw(const FieldDrawing& drawing)
             fallen->Draw(drawing);
     if (occupant && occupant->GetHeight() == level)
         occupant->Draw(drawing);
+}
+
+void FieldObject::DescribeLook(const FieldDrawing& drawing, CellLook& look) const
+{
+    if ((flash & 1) != 0)
+        look.Add(this, GraphicsManager::Defaults().sub, flash, screenRect);
+    const u8 level = GetRawHeight();
+    for (const BattleUnit* fallen : fallenUnits)
+        if (fallen->GetHeight() == level)
+            fallen->DescribeLook(drawing, look);
+    if (occupant && occupant->GetHeight() == level)
+        occupant->DescribeLook(drawing, look);
 }
 
 void FieldObject::DrawGrid() const

@@ -29,6 +29,7 @@
 
 class BattleMap;
 class BattleUnit;
+class CellLook;
 class OpenList;
 struct FieldDrawing;
 
@@ -67,6 +68,8 @@ public:
     // default subtract filter; a flashing cell counts down once per drawing. Then the fallen units
     // and the occupant that stand at the object's own height.
     virtual void Draw(const FieldDrawing& drawing);
+    // What Draw would draw now, told without drawing (the flash is not counted down).
+    virtual void DescribeLook(const FieldDrawing& drawing, CellLook& look) const;
     // Sets passable, cornerCut and cost of the cell for a search by this unit: the ground is free.
     virtual void GetPathCost(const BattleUnit* unit);
 

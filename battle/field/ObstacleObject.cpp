@@ -67,6 +67,14 @@ void ObstacleObject::Draw(const FieldDrawing& drawing)
         FieldObject::Draw(drawing);
 }
 
+void ObstacleObject::DescribeLook(const FieldDrawing& drawing, CellLook& look) const
+{
+    if (obstacle)
+        obstacle->DescribeLook(screenRect.Origin(), drawing, look);
+    else
+        FieldObject::DescribeLook(drawing, look);
+}
+
 void ObstacleObject::GetPathCost(const BattleUnit* unit)
 {
     if (!obstacle)

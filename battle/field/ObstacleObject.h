@@ -26,6 +26,7 @@ public:
     // The obstacle's picture on the cell's ground rectangle while it stands; afterwards the cell is
     // drawn as ground.
     void Draw(const FieldDrawing& drawing) override;
+    void DescribeLook(const FieldDrawing& drawing, CellLook& look) const override;
     // While the obstacle stands it costs its Strength times the chance that the unit's whole volley
     // misses; a unit without Attack cannot break it and is blocked. Without the obstacle: free.
     void GetPathCost(const BattleUnit* unit) override;

@@ -23,6 +23,7 @@
 #include "media/pictures/Icon.h"
 #include "world/battlefield/Animation.h"
 #include "world/battlefield/AnimationVariant.h"
+#include "world/battlefield/CellLook.h"
 #include "world/battlefield/DirectionAnimation.h"
 #include "world/battlefield/FieldDrawing.h"
 #include "world/battlefield/FrameSequence.h"
@@ -261,28 +262,43 @@ void BattleUnit::RefreshAnimation()
     UpdatePosition();
 }
 
+Point BattleUnit::DrawnCorner(const FieldDrawing& drawing) const
+{
+    const i32 left = position.x - picture->Width() / 2;
+    const i32 top =
+        position.y + drawing.cellHeight / 2 - picture->Height() - i32(GetHeight()) * drawing.levelHeight;
+    return Point(static_cast<i16>(left), static_cast<i16>(top));
+}
+
 void BattleUnit::Draw(const FieldDrawing& drawing) const
 {
     Canvas* canvas = Canvas::Current();
     if (!canvas || !picture)
         return;
-    const i32 left = position.x - picture->Width() / 2;
-    const i32 top =
-        position.y + drawing.cellHeight / 2 - picture->Height() - i32(GetHeight()) * drawing.levelHeight;
+    const Point corner = DrawnCorner(drawing);
     BlendFilter* colour = side ? side->GetColourFilter() : nullptr;
     ::Filter* previous = canvas->Filter();
     if (selected)
     {
         CompositeFilter lit(colour, GraphicsManager::Defaults().light);
         canvas->SetFilter(&lit);
-        picture->Draw(static_cast<i16>(left), static_cast<i16>(top));
+        picture->Draw(corner.x, corner.y);
     }
     else
     {
         canvas->SetFilter(colour);
-        picture->Draw(static_cast<i16>(left), static_cast<i16>(top));
+        picture->Draw(corner.x, corner.y);
     }
     canvas->SetFilter(previous);
+}
+
+void BattleUnit::DescribeLook(const FieldDrawing& drawing, CellLook& look) const
+{
+    if (!picture)
+        return;
+    const BlendFilter* colour = side ? side->GetColourFilter() : nullptr;
+    look.Add(picture, colour, selected ? 1 : 0,
+             Rect(DrawnCorner(drawing), Size(picture->Width(), picture->Height())));
 }
 
 void BattleUnit::DescribeState(String& text) const

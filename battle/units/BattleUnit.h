@@ -40,6 +40,7 @@ class UnitAction;
 class UnitScript;
 class UnitType;
 struct FieldDrawing;
+class CellLook;
 
 class BattleUnit
 {
@@ -97,6 +98,8 @@ public:
     // position across, standing on the bottom of its cell raised by its level, through the side's
     // colour filter; a selected unit is lit as well. Nothing without a frame.
     void Draw(const FieldDrawing& drawing) const;
+    // What Draw draws, as a part of its cell's look: the frame, where, through which filter.
+    void DescribeLook(const FieldDrawing& drawing, CellLook& look) const;
     // The unit's own line of the battle view's debug overlay: its type, soldiers, cell, patience
     // and search budget ("Knight 5 at 03:04 patience 12 budget 500").
     void DescribeState(String& text) const;
@@ -213,6 +216,9 @@ protected:
     BattleUnit* target = nullptr;
 
 private:
+    // The frame's top-left corner in picture coordinates; the unit has a frame.
+    Point DrawnCorner(const FieldDrawing& drawing) const;
+
     struct MissEstimate
     {
         u8 value;

@@ -428,37 +428,46 @@ void Bitmap::BlitPixels(i32 x, i32 y, i32 width, i32 rows, u16* destination, i32
 {
     const u8* data = block->Data();
     const u32 pixelBytes = PixelBytes(Format);
-    // The indexed formats' palette goes through the filter once per draw rather than once per
-    // pixel: a filter's pixel is a function of the pixel alone.
+    // The indexed formats' palette entries go through the filter once per draw rather than once
+    // per pixel (a filter's pixel is a function of the pixel alone), each when a pixel first shows
+    // it: a small part of a picture uses few of its entries.
     constexpr bool IsIndexed = Format == Indexed || Format == IndexedAlpha;
     u16 filtered[256];
-    if constexpr (IsIndexed)
-        if (filter)
-            for (u32 index = 0; index < 256; ++index)
-            {
-                filtered[index] = GetU16(data + index * 2);
-                filter->ApplyPixel(filtered[index]);
-            }
+    u64 entriesFiltered[4] = {0, 0, 0, 0};
     for (i32 row = 0; row < rows; ++row, destination += pitch)
     {
         const u8* pixel = PixelPointer(layout, data, x, y + row);
         u16* out = destination;
         for (i32 column = 0; column < width; ++column, pixel += pixelBytes, ++out)
         {
-            u16 rgb565 = 0;
-            u8 alpha = 0;
-            DecodePixel<Format>(data, pixel, layout.alphaEntryCount, rgb565, alpha);
+            // The alpha first: a transparent pixel's colour is never decoded.
+            u8 alpha = PixelAlpha<Format>(data, pixel, layout.alphaEntryCount);
             if (opacity < 255)
                 alpha = alpha == 255 ? opacity : u8((alpha * opacity) >> 8);
             if (alpha == 0)
                 continue;
+            u16 rgb565 = 0;
             if constexpr (IsIndexed)
             {
-                if (filter)
-                    rgb565 = filtered[pixel[0]];
+                const u8 index = pixel[0];
+                if (!filter)
+                    rgb565 = PixelColor<Format>(data, pixel);
+                else if ((entriesFiltered[index >> 6] >> (index & 63) & 1) != 0)
+                    rgb565 = filtered[index];
+                else
+                {
+                    rgb565 = PixelColor<Format>(data, pixel);
+                    filter->ApplyPixel(rgb565);
+                    filtered[index] = rgb565;
+                    entriesFiltered[index >> 6] |= u64(1) << (index & 63);
+                }
             }
-            else if (filter)
-                filter->ApplyPixel(rgb565);
+            else
+            {
+                rgb565 = PixelColor<Format>(data, pixel);
+                if (filter)
+                    filter->ApplyPixel(rgb565);
+            }
             if (alpha == 255)
                 *out = rgb565;
             else

@@ -16,8 +16,8 @@
 // save exists. The pictures equal their goldens (one set per screen: marchfeud-ce3 draws the same
 // pictures as marchfeud, on the 480-wide screen at its half-size surface).
 
-#include "tests/e2e/PlayOutputs.h"
-#include "tests/e2e/WholeGameDriver.h"
+#include "tests/e2e/support/PlayOutputs.h"
+#include "tests/e2e/support/WholeGameDriver.h"
 #include "tests/media/support/GoldenPicture.h"
 
 #include <gtest/gtest.h>

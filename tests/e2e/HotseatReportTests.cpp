@@ -13,8 +13,8 @@
 
 #include "tests/app/support/ScopedEnvironment.h"
 #include "tests/e2e/ProgramFolder.h"
-#include "tests/e2e/TurnScript.h"
-#include "tests/e2e/WholeGameLog.h"
+#include "tests/e2e/support/TurnScript.h"
+#include "tests/e2e/support/WholeGameLog.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/foundation/support/ToolRun.h"
 

@@ -8,8 +8,8 @@
 // game give the same logs, pictures and saves. Before the last turn, the game's save with one byte
 // flipped is refused on the start screen, kept, and set aside with its undo by a new game.
 
-#include "tests/e2e/PlayOutputs.h"
-#include "tests/e2e/WholeGameDriver.h"
+#include "tests/e2e/support/PlayOutputs.h"
+#include "tests/e2e/support/WholeGameDriver.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/media/support/GoldenPicture.h"
 

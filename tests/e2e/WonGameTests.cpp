@@ -2,7 +2,7 @@
 // landscape device (320x240, held on its side), whose map and battle screens use the landscape
 // layout.
 
-#include "tests/e2e/WonGame.h"
+#include "tests/e2e/support/WonGame.h"
 #include "tests/media/support/GoldenPicture.h"
 
 #include <gtest/gtest.h>

@@ -13,6 +13,7 @@
 #include "foundation/Types.h"
 #include "foundation/text/String.h"
 
+class CellLook;
 class Node;
 class Picture;
 class Point;
@@ -41,8 +42,13 @@ public:
     // view's picture has its top-left corner at `cell`: centred across the cell and standing on its
     // bottom edge (a picture wider than the cell starts left of it). Nothing without a picture.
     void Draw(const Point& cell, const FieldDrawing& drawing) const;
+    // What Draw draws there, as a part of the cell's look.
+    void DescribeLook(const Point& cell, const FieldDrawing& drawing, CellLook& look) const;
 
 private:
+    // The picture's top-left corner for the cell; the picture is not none.
+    Point Corner(const Point& cell, const FieldDrawing& drawing) const;
+
     const char* name = nullptr;
     Picture* picture = nullptr;
     String pictureName;

@@ -9,11 +9,14 @@
 #include "app/views/BattleView.h"
 #include "battle/core/Battle.h"
 #include "battle/field/BattleMap.h"
+#include "battle/units/BattleUnit.h"
 #include "foundation/settings/Settings.h"
 #include "media/canvas/ScreenCanvas.h"
 #include "media/filters/BlendFilter.h"
 #include "tests/app/dialogs/BattleDialogsFixture.h"
 #include "ui/actions/Action.h"
+#include "ui/app/Application.h"
+#include "ui/app/ApplicationMonitor.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
@@ -33,7 +36,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -186,6 +191,91 @@ TEST_F(BattleScreenTest, AComputersAttackIsWatchedOnTheBattleScreenToItsEnd)
     EXPECT_TRUE(BattleScreen::Current() == nullptr || !BattleScreen::Current()->IsOpen());
     ASSERT_NE(MapScreen::Current(), nullptr);
     EXPECT_TRUE(MapScreen::Current()->IsOpen());
+}
+
+namespace
+{
+// Counts the pixels the forms copy onto the screen.
+class ScreenCopies : public ApplicationMonitor
+{
+public:
+    ScreenCopies() { ApplicationMonitor::Install(this); }
+    void ScreenCopied(const Rect& part, const Point&) override
+    {
+        pixels += part.Area() > 0 ? part.Area() : 0;
+    }
+
+    i64 pixels = 0;
+};
+} // namespace
+
+// At every tick of a battle on the screen the view repaints only what changed on the field, and
+// the screen is then what a repaint of the whole screen gives: while units march, turn, fight and
+// fall, while the view follows them, once the player scrolled it (which stops following), after
+// the field was turned, with a unit selected and through a pause. Most ticks of a view that stays
+// put copy less than the view's area.
+TEST_F(BattleScreenTest, ATickRepaintsWhatChangedAndGivesTheFrameOfAWholeRepaint)
+{
+    for (const Size& size : {Size(240, 320), Size(480, 640)})
+    {
+        game.reset();
+        Start(false, 2, size.width, size.height);
+        Land* target = FreeNeighbour();
+        ASSERT_NE(target, nullptr);
+        SetArmy(Person()->GetCampaign(), {{"Knight", 10}, {"Archer", 6}});
+        SetArmy(target->GetGuard(), {{"Militia", 12}});
+        auto map = std::make_unique<BattleMap>(target);
+        auto battle = std::make_unique<Battle>(Person());
+        MapScreen::Current()->Close();
+        auto* screen =
+            dynamic_cast<BattleScreen*>(GameApplication::Current()->Forms().ShowForm("BattleScreen"));
+        ASSERT_NE(screen, nullptr);
+        screen->ShowBattle();
+        battle->Start();
+        Application& application = game->App();
+        application.Update();
+        BattleView* view = screen->GetBattleView();
+        const i64 viewPixels = i64(view->Width()) * view->Height();
+
+        ScreenCopies copies;
+        int ticks = 0;
+        int still = 0;
+        int partial = 0;
+        for (; ticks < 400 && !battle->HasEnded(); ++ticks)
+        {
+            if (ticks == 20)
+                view->SetScrollBars(i16(view->ScrollOrigin().x + 8), view->ScrollOrigin().y);
+            if (ticks == 40)
+                screen->FindAction("TurnLeft")->ExecuteNoArg();
+            if (ticks == 60)
+                battle->GetUnits().At(0)->SetSelected(1);
+            if (ticks == 80 || ticks == 90)
+                battle->SetPaused(ticks == 80);
+            copies.pixels = 0;
+            const Point scroll = view->ScrollOrigin();
+            battle->Tick();
+            application.Update();
+            if (ticks > 20 && view->ScrollOrigin().Equals(scroll))
+            {
+                ++still;
+                partial += copies.pixels < viewPixels ? 1 : 0;
+            }
+            const std::vector<u16> frame = game->ScreenFrame();
+            screen->Invalidate();
+            application.Update();
+            ASSERT_TRUE(game->ScreenFrame() == frame) << "tick " << ticks << " at " << size.width;
+        }
+        u32 fallen = 0;
+        for (const BattleUnit* unit : battle->GetUnits())
+            fallen += unit->GetSoldiers() == 0 ? 1 : 0;
+        EXPECT_GT(fallen, 0u) << "at " << size.width;
+        EXPECT_FALSE(view->IsFollowing());
+        EXPECT_GT(still, ticks / 2) << "at " << size.width;
+        EXPECT_GT(partial, still * 3 / 4) << "at " << size.width;
+        screen->Close();
+        battle.reset();
+        map.reset();
+    }
 }
 
 // The map screen shows the attack's status for the land of the battle map, whatever the person

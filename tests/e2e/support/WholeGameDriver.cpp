@@ -1,4 +1,4 @@
-#include "tests/e2e/WholeGameDriver.h"
+#include "tests/e2e/support/WholeGameDriver.h"
 
 #include "tests/foundation/support/ToolRun.h"
 

@@ -1,4 +1,4 @@
-#include "tests/e2e/PlayOutputs.h"
+#include "tests/e2e/support/PlayOutputs.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 // caller, who reads the state at the turn's start from the run before's log.
 
 #include "tests/app/support/ScopedEnvironment.h"
-#include "tests/e2e/TurnScript.h"
-#include "tests/e2e/WholeGameLog.h"
+#include "tests/e2e/support/TurnScript.h"
+#include "tests/e2e/support/WholeGameLog.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/support/KnownFits.h"
 

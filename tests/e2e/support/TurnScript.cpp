@@ -1,4 +1,4 @@
-#include "tests/e2e/TurnScript.h"
+#include "tests/e2e/support/TurnScript.h"
 
 namespace
 {

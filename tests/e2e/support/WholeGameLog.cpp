@@ -1,4 +1,4 @@
-#include "tests/e2e/WholeGameLog.h"
+#include "tests/e2e/support/WholeGameLog.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,6 +1,6 @@
-#include "tests/e2e/WonGame.h"
+#include "tests/e2e/support/WonGame.h"
 
-#include "tests/e2e/WholeGameDriver.h"
+#include "tests/e2e/support/WholeGameDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 // pictures and saves. Failures are reported to the running test (gtest); the benchmark that
 // replays the game has none to report to and looks at what the game left.
 
-#include "tests/e2e/PlayOutputs.h"
+#include "tests/e2e/support/PlayOutputs.h"
 
 #include <string>
 
