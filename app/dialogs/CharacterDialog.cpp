@@ -39,7 +39,7 @@ void CharacterDialog::BindChildren()
         MarkIncomplete();
 }
 
-void CharacterDialog::OpenSheet(Character* character)
+void CharacterDialog::Run(Character* character)
 {
     GameApplication* game = GameApplication::Current();
     auto* dialog = game && character

@@ -111,7 +111,7 @@ void DiplomacyDialog::ShowButtons()
     }
 }
 
-void DiplomacyDialog::ShowFor(Player* player)
+void DiplomacyDialog::Run(Player* player)
 {
     GameApplication* game = GameApplication::Current();
     if (!game || !player)
@@ -166,10 +166,10 @@ void DiplomacyDialog::DeclareWar()
 
 void DiplomacyDialog::ShowGift()
 {
-    GiftDialog::ShowFor(other);
+    GiftDialog::Run(other);
 }
 
 void DiplomacyDialog::ShowDemand()
 {
-    DemandDialog::ShowFor(other);
+    DemandDialog::Run(other);
 }

@@ -49,7 +49,7 @@ bool HasText(const char* text)
 
 const ChildBindings EntityPopup::Bindings(EntityPopupChildren, &Dialog::Bindings);
 
-void EntityPopup::ShowAt(Entity* entity, const Point& at)
+void EntityPopup::Run(Entity* entity, const Point& at)
 {
     if (!entity || (!entity->GetPicture() && !HasText(entity->GetDescription())))
         return;

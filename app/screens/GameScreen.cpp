@@ -293,7 +293,7 @@ void GameScreen::ShowMenu()
 
 void GameScreen::ShowHelp()
 {
-    HelpDialog::OpenTopic(helpTopic);
+    HelpDialog::Run(helpTopic);
 }
 
 void GameScreen::ShowConsole()

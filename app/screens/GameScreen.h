@@ -26,7 +26,7 @@
 // "ShowPreferences", "Hibernate", "Minimize", "ShowBatteryLow", "ShowBatteryCritical",
 // "ShowMemoryLow", and "Scroll", which fires the screen's event "Scroll" (the scroll bars fire it;
 // the screen's view follows it). "ShowHelp" opens the help dialog on the screen's topic
-// (HelpDialog::OpenTopic; nothing without one).
+// (HelpDialog::Run; nothing without one).
 //
 // Properties of the screen's record: "Help" (the name of the help topic's record) and
 // "MenuPosition" (where the game menu opens, scaled; (0, 0) when absent).

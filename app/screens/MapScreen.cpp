@@ -693,17 +693,17 @@ void MapScreen::Surrender()
 
 void MapScreen::ShowLands()
 {
-    AsTurnMove([] { LandsDialog::ShowOwnLands("LandsCaption", false); });
+    AsTurnMove([] { LandsDialog::Run("LandsCaption", false); });
 }
 
 void MapScreen::ShowWarnings()
 {
-    AsTurnMove([] { LandsDialog::ShowOwnLands("WarningsCaption", true); });
+    AsTurnMove([] { LandsDialog::Run("WarningsCaption", true); });
 }
 
 void MapScreen::ShowStatus()
 {
-    AsTurnMove([] { StatusDialog::ShowCached(); });
+    AsTurnMove([] { StatusDialog::Run(); });
 }
 
 void MapScreen::Production()
@@ -735,7 +735,7 @@ void MapScreen::Diplomacy()
         if (other == current)
             other = players.At(u16((players.IndexOf(current) + 1) % 2));
     }
-    AsTurnMove([other] { DiplomacyDialog::ShowFor(other); });
+    AsTurnMove([other] { DiplomacyDialog::Run(other); });
 }
 
 void MapScreen::Attack()

@@ -45,8 +45,7 @@ TEST(CharacterDialogTest, TheSheetShowsTheCharacter)
         ASSERT_NE(character, nullptr);
         std::string error;
         EXPECT_TRUE(game.PlayDuring(
-            "0 wait @CharacterDialog 1000\n+0 key 13\n", [&] { CharacterDialog::OpenSheet(character); },
-            error))
+            "0 wait @CharacterDialog 1000\n+0 key 13\n", [&] { CharacterDialog::Run(character); }, error))
             << error;
         CharacterDialog* sheet = CharacterDialog::Current();
         ASSERT_NE(sheet, nullptr) << "kept in its slot";
@@ -83,7 +82,7 @@ TEST(CharacterDialogTest, TheSheetLooksAsCommitted)
             "0 wait @CharacterDialog 1000\n+100 shot " + GoldenPicture::ShotPath(name) + "\n+0 key 13\n";
         std::string error;
         EXPECT_TRUE(game.PlayDuring(
-            script, [&] { CharacterDialog::OpenSheet(character); }, error))
+            script, [&] { CharacterDialog::Run(character); }, error))
             << error;
         EXPECT_EQ(GoldenPicture::Compare(name), "");
         delete backdrop;

@@ -449,7 +449,7 @@ TEST_F(ReportDialogTest, ADiplomaticCardOpensTheDiplomacyDialog)
     Start();
     Player* sender = ReportFixture::Others()[0];
     ReportFixture::Post(new WarRecord(sender));
-    DiplomacyCard::SetPlayerOpener(&DiplomacyDialog::ShowFor);
+    DiplomacyCard::SetPlayerOpener(&DiplomacyDialog::Run);
     Read("+100 tap @ReportDialog.WarCard\n+300 wait @DiplomacyDialog 1000\n+300 key 27\n"
          "+300 wait @ReportDialog 1000\n");
     ASSERT_NE(DiplomacyDialog::Current(), nullptr);
