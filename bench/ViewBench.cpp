@@ -4,7 +4,8 @@
 // - ViewSurfaceDrawn: the whole surface drawn (the map picture and every land's tint) beside memcpy
 //   of the surface's pixels (x_memcpy).
 // - ViewRepaint: a repaint of the whole view with its overlay (fortresses, flags, scroll areas)
-//   beside memcpy of the screen's pixels (x_memcpy).
+//   beside memcpy of the screen's pixels (x_memcpy), the mini view beside the view as the map
+//   screen keeps it, so that the view repaints alone.
 // - MiniUpdateView: the mini view's scaled copy at k = 2 to 6 beside memcpy of the surface.
 // - ViewSelectionChange: a new land selected and the screen updated, beside memcpy of the screen.
 // - ViewMemory: the memory figure with the view loaded (and its mini view), in bytes and as a share
@@ -27,17 +28,24 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace
 {
 constexpr i16 MapWidth = 640;
 constexpr i16 MapHeight = 720;
 constexpr i16 GridSide = 6;
 
+// The mini view lies over the map view (MiniUpdateView lays it out in an area of its own), or,
+// `beside`, in a frame docked right of it, a fifth of the screen's width, as the upright map screen
+// keeps it.
 struct MapScreen
 {
-    MapScreen(i16 width, i16 height)
+    MapScreen(i16 width, i16 height, bool beside = false)
         : fixture(width, height, MapWidth, MapHeight, GridSide),
-          view(fixture.ShowMap("    Mini : MiniView (0) { .Align(alNone); }\n"))
+          view(fixture.ShowMap(beside ? "    MiniFrame : Frame (" + std::to_string(width / 5) +
+                                            ", 0, alRight) { Mini : MiniView (4); }\n"
+                                      : std::string("    Mini : MiniView (0) { .Align(alNone); }\n")))
     {
         mini = fixture.screen ? dynamic_cast<MiniView*>(fixture.screen->FindChild("Mini")) : nullptr;
     }
@@ -69,7 +77,7 @@ void ViewRepaint(benchmark::State& state)
 {
     const i16 width = i16(state.range(0));
     const i16 height = i16(state.range(1));
-    MapScreen screen(width, height);
+    MapScreen screen(width, height, true);
     if (!screen.view)
     {
         state.SkipWithError("no map view");

@@ -217,66 +217,83 @@ void MapView::DrawOverlay()
         const RegionShape* outline = land->GetOutline();
         if (!outline)
             continue;
-        const bool hasFortress = land->GetFortress() != nullptr;
-        bool hasFlag = false;
-        if (current)
-        {
-            const Player* owner = Player::OwnerOf(land);
-            const LandIntel* intel =
-                owner && current->IsHuman() ? current->GetIntelligence().Find(land) : nullptr;
-            hasFlag = land == current->GetLocation() || (intel && intel->GetSeenArmy());
-        }
-        if (!hasFortress && !hasFlag)
-            continue;
+        // A mark wholly outside the clip would draw nothing: a repaint of part of the view draws
+        // only the marks of the lands it reaches.
+        const Fortress* fortress = land->GetFortress();
+        Icon* icon = fortress ? fortress->GetIcon() : nullptr;
+        if (icon && !IconAbove(*icon, outline->GetFortressPosition()).Intersects(clip))
+            icon = nullptr;
+        Player* bearer = current ? FlagBearer(land, current) : nullptr;
+        Icon* flag = FlagOf(bearer);
+        if (flag && !ShadowedFlag(*flag, outline->GetLabelPosition()).Intersects(clip))
+            flag = nullptr;
         // Whichever stands higher on the picture is drawn first, so that the lower one covers it.
         if (outline->GetFortressPosition().y < outline->GetLabelPosition().y)
         {
-            if (hasFortress)
-                DrawFortress(land);
-            if (hasFlag)
-                DrawFlag(*canvas, land, current);
+            if (icon)
+                DrawMark(*icon, outline->GetFortressPosition());
+            if (flag)
+                DrawFlag(*canvas, *flag, *bearer, outline->GetLabelPosition());
         }
         else
         {
-            if (hasFlag)
-                DrawFlag(*canvas, land, current);
-            if (hasFortress)
-                DrawFortress(land);
+            if (flag)
+                DrawFlag(*canvas, *flag, *bearer, outline->GetLabelPosition());
+            if (icon)
+                DrawMark(*icon, outline->GetFortressPosition());
         }
     }
 }
 
-void MapView::DrawFortress(const Land* land)
+Rect MapView::IconAbove(const Icon& icon, const Point& point)
 {
-    Icon* icon = land->GetFortress()->GetIcon();
-    if (!icon)
-        return;
-    const Point& site = land->GetOutline()->GetFortressPosition();
-    icon->Draw(i16(site.x - icon->Width() / 2), i16(site.y - icon->Height()));
+    return Rect(i16(point.x - icon.Width() / 2), i16(point.y - icon.Height()), icon.Width(), icon.Height());
 }
 
-void MapView::DrawFlag(Canvas& canvas, const Land* land, Player* current) const
+Rect MapView::ShadowedFlag(const Icon& flag, const Point& label)
+{
+    // The shadow lies a pixel to the right and below.
+    const Rect at = IconAbove(flag, label);
+    return Rect(at.Left(), at.Top(), i16(at.Width() + 1), i16(at.Height() + 1));
+}
+
+void MapView::DrawMark(Icon& icon, const Point& point)
+{
+    const Rect at = IconAbove(icon, point);
+    icon.Draw(at.Left(), at.Top());
+}
+
+Player* MapView::FlagBearer(const Land* land, Player* current)
 {
     Player* owner = Player::OwnerOf(land);
-    Player* player = !owner || land == current->GetLocation() ? current : owner;
-    const Character* character = player->GetCharacter();
+    const LandIntel* intel = owner && current->IsHuman() ? current->GetIntelligence().Find(land) : nullptr;
+    if (land != current->GetLocation() && !(intel && intel->GetSeenArmy()))
+        return nullptr;
+    return !owner || land == current->GetLocation() ? current : owner;
+}
+
+Icon* MapView::FlagOf(const Player* player)
+{
+    const Character* character = player ? player->GetCharacter() : nullptr;
     const Nation* nation = character ? character->GetNation() : nullptr;
-    Icon* flag = nation ? nation->GetFlag() : nullptr;
-    if (!flag)
-        return;
-    const Point& label = land->GetOutline()->GetLabelPosition();
-    const i16 x = i16(label.x - flag->Width() / 2);
-    const i16 y = i16(label.y - flag->Height());
+    return nation ? nation->GetFlag() : nullptr;
+}
+
+void MapView::DrawFlag(Canvas& canvas, Icon& flag, Player& player, const Point& label)
+{
+    const Rect at = IconAbove(flag, label);
+    const i16 x = at.Left();
+    const i16 y = at.Top();
     const GraphicsManager::DefaultFilters& shared = GraphicsManager::Defaults();
     if (shared.composite && shared.alpha && shared.shade)
     {
         shared.alpha->SetAlpha(TintOpacity);
         shared.composite->SetFilters(shared.alpha, shared.shade);
         canvas.SetFilter(shared.composite);
-        flag->Draw(i16(x + 1), i16(y + 1));
+        flag.Draw(i16(x + 1), i16(y + 1));
     }
-    canvas.SetFilter(&player->GetFilter());
-    flag->Draw(x, y);
+    canvas.SetFilter(&player.GetFilter());
+    flag.Draw(x, y);
     canvas.SetFilter(nullptr);
 }
 

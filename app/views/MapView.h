@@ -34,6 +34,7 @@
 
 #include <vector>
 
+class Icon;
 class Land;
 class Map;
 class Picture;
@@ -112,8 +113,18 @@ private:
     bool TintsRecorded() const;
     // Fills the land's spans on the current canvas (through its filter).
     static void FillSpans(Canvas& canvas, const Land* land);
-    static void DrawFortress(const Land* land);
-    void DrawFlag(Canvas& canvas, const Land* land, Player* current) const;
+    // Where an icon centred above the point lies; the flag's with its shadow.
+    static Rect IconAbove(const Icon& icon, const Point& point);
+    static Rect ShadowedFlag(const Icon& flag, const Point& label);
+    // The fortress's icon above its site.
+    static void DrawMark(Icon& icon, const Point& point);
+    // Whose flag the land shows to the current player: its own where its field army stands, the
+    // owner's where its scouts saw the owner's army; null elsewhere.
+    static Player* FlagBearer(const Land* land, Player* current);
+    // The flag of the player's nation; null for none.
+    static Icon* FlagOf(const Player* player);
+    // The flag with its shadow above the label.
+    static void DrawFlag(Canvas& canvas, Icon& flag, Player& player, const Point& label);
 
     Picture* mapPicture = nullptr;
     Color surround;

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -182,6 +183,38 @@ TEST(MapViewTest, ColoursHighlightsAndTheOrderOfFlagsAndFortresses)
     EXPECT_EQ(fixture.Pixel(90, 20), Lightened(MapPixel(90, 20), 32));
     EXPECT_EQ(fixture.Pixel(10, 10), 0xFFFF) << "an outline point of Ash";
     EXPECT_EQ(fixture.Pixel(20, 20), Tinted(MapPixel(20, 20), fixture.anna->GetColor())) << "not flashing";
+}
+
+// A repaint of part of the view draws the marks that reach into it, as a repaint of the whole view
+// does: strips a pixel wide, across and down, over Ash's and Cedar's fortresses and flags (the
+// flag's shadow a pixel right of and below it) leave the screen as the whole repaint left it.
+TEST(MapViewTest, APartialRepaintDrawsTheMarksThatReachIt)
+{
+    ViewFixture fixture;
+    fixture.settings.SetBoolean("ShowScrollAreas", false);
+    MapView* view = fixture.ShowMap();
+    ASSERT_NE(view, nullptr);
+    view->Invalidate();
+    fixture.ui.Update();
+    const Rect marks(20, 0, 130, 50);
+    std::vector<u16> whole;
+    for (i16 y = marks.Top(); y <= marks.Bottom(); ++y)
+        for (i16 x = marks.Left(); x <= marks.Right(); ++x)
+            whole.push_back(fixture.Pixel(x, y));
+    std::vector<Rect> strips;
+    for (i16 y = marks.Top(); y <= marks.Bottom(); ++y)
+        strips.push_back(Rect(marks.Left(), y, marks.Width(), 1));
+    for (i16 x = marks.Left(); x <= marks.Right(); ++x)
+        strips.push_back(Rect(x, marks.Top(), 1, marks.Height()));
+    for (const Rect& strip : strips)
+    {
+        view->InvalidateRect(strip);
+        fixture.ui.Update();
+    }
+    size_t at = 0;
+    for (i16 y = marks.Top(); y <= marks.Bottom(); ++y)
+        for (i16 x = marks.Left(); x <= marks.Right(); ++x, ++at)
+            ASSERT_EQ(fixture.Pixel(x, y), whole[at]) << x << ", " << y;
 }
 
 // A fortress shows its blueprint's icon by how much of it stands: the foundation's below a fifth of
