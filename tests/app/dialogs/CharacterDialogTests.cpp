@@ -1,7 +1,7 @@
 // The character sheet over the whole game: a character's name, picture and skill levels in words,
 // opened through the viewer the character cards use, and its golden pictures.
 
-#include "app/controls/CharacterCard.h"
+#include "app/cards/CharacterCard.h"
 #include "app/dialogs/CharacterDialog.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
