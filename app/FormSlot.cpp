@@ -1,5 +1,6 @@
 #include "app/FormSlot.h"
 
+#include "foundation/Verify.h"
 #include "foundation/datatree/Node.h"
 #include "ui/app/Application.h"
 #include "ui/forms/Form.h"
@@ -43,4 +44,16 @@ void FormSlot::Release()
     lock = 0;
     if (held)
         held->Release();
+}
+
+void FormSlot::Lock()
+{
+    Verify(lock < 0xFF);
+    ++lock;
+}
+
+void FormSlot::Unlock()
+{
+    Verify(lock > 0);
+    --lock;
 }

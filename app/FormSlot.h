@@ -42,8 +42,10 @@ public:
     void Release();
     // The record of the current orientation, found again by the caller; the need stays.
     void ResolveRecord(const Node* found) { record = found; }
-    void Lock() { ++lock; }
-    void Unlock() { --lock; }
+    // Eight-bit counts that must balance: a 256th lock, or an unlock without its lock, is a fault of
+    // the caller (Verify).
+    void Lock();
+    void Unlock();
 
 private:
     String name;

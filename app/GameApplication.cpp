@@ -4,6 +4,7 @@
 #include "app/GameStartup.h"
 #include "app/SessionFiles.h"
 #include "app/StartupLog.h"
+#include "foundation/ProgramName.h"
 #include "foundation/RunLog.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
@@ -15,7 +16,6 @@
 #include "media/canvas/ScreenCanvas.h"
 #include "media/graphics/GraphicsManager.h"
 #include "media/sound/SoundSystem.h"
-#include "platform/host/HostBackend.h"
 #include "ui/app/Application.h"
 #include "ui/forms/Form.h"
 #include "world/console/SystemConsole.h"
@@ -85,7 +85,7 @@ void GameApplication::Stop(const std::string& reason, bool tell)
     if (tell)
     {
         std::string line = "the game stops: " + reason;
-        std::fprintf(stderr, "%s: %s\n", HostBackend::ProgramName(), line.c_str());
+        std::fprintf(stderr, "%s: %s\n", ProgramName::Get(), line.c_str());
         RunLog::Note(line.c_str());
     }
     if (Application* application = Application::Current())

@@ -6,10 +6,10 @@
 // anywhere, press, move and lift the stylus, press keys and let time pass; they play while the
 // attack runs. Once they are spent, a bound stops the attack: the person's side gives up, so that
 // a battle still going ends on its next tick, and every modal window left open closes. Nothing may
-// crash or read freed memory; afterwards the battle and its field are gone and no loop of a window
-// runs; the game ends without persistent objects left (it is started once and restored for every
-// input, RunningGame.h), and once an application is gone the framework heap is back where it
-// started.
+// crash or read freed memory; afterwards the battle and its field are gone (with the program,
+// when it quit) and no loop of a window runs; the game ends without persistent objects left (it is
+// started once and restored for every input, RunningGame.h), and once an application is gone the
+// framework heap is back where it started.
 //
 // Bytes: the first chooses the person's "QuickBattle" option (the battle dialog or the battle
 // screen first) and the garrison's size; then three an event: the kind, then the button, the point
@@ -250,12 +250,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<Step> events;
         for (std::size_t i = 1; i + 3 <= size; i += 3)
             events.push_back({data[i], data[i + 1], data[i + 2]});
-        AttackInput input(game.Backend(), std::move(events));
-        input.Start();
-        attack->ExecuteNoArg();
-        input.Stop();
-        // The attack is over: the battle and its field are gone, and nothing waits.
-        if (Battle::Current() || BattleMap::Current())
+        {
+            // The events' service leaves the backend before Finish, which ends an application that
+            // quit during the attack, and the backend with it.
+            AttackInput input(game.Backend(), std::move(events));
+            input.Start();
+            attack->ExecuteNoArg();
+            input.Stop();
+        }
+        // The attack is over: the battle and its field are gone, and nothing waits. A program that
+        // quit during it (its menu's "Exit") takes them with it as Finish ends it.
+        if (!game.App().IsQuitting() && (Battle::Current() || BattleMap::Current()))
             std::abort();
         if (game.App().RunDepth() != 0)
             std::abort();

@@ -7,6 +7,7 @@
 #include "foundation/memory/MallocHeap.h"
 #include "foundation/streams/MemoryStream.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/HeapBalance.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,7 +16,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static MallocHeap heap;
-    const u32 startBlocks = heap.LiveBlocks();
+    const HeapBalance balance(heap);
     {
         HeapDataBlockRegistry registry;
         MemoryStream input;
@@ -42,7 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
         }
     }
-    if (heap.LiveBlocks() != startBlocks)
-        std::abort();
+    balance.CheckBlocks();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "foundation/memory/MallocHeap.h"
 #include "foundation/persistence/ObjectStore.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/HeapBalance.h"
 #include "fuzz/UiFuzzInput.h"
 #include "tests/ui/support/StyleKit.h"
 #include "tests/ui/support/UiHarness.h"
@@ -29,8 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 1 << 16)
         return 0;
     static MallocHeap heap;
-    const u32 startBlocks = heap.LiveBlocks();
-    const u32 startBytes = heap.BytesInUse();
+    const HeapBalance balance(heap);
     {
         const TextAndRest input = SplitAtNul(data, size);
         const std::string& text = input.text;
@@ -65,7 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             application.Update();
         }
     }
-    if (heap.LiveBlocks() != startBlocks || heap.BytesInUse() != startBytes)
-        std::abort();
+    balance.Check();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "foundation/files/IdxFileSystem.h"
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/HeapBalance.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +42,7 @@ void ReadEverything(Directory* folder, FileEntry*& first, FileEntry*& last)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static MallocHeap heap;
+    const HeapBalance balance(heap);
     if (size < 2 || size > 1 << 20)
         return 0;
     size_t headerSize = data[0] | data[1] << 8;
@@ -73,7 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }
         }
     }
-    if (heap.LiveBlocks() != 0)
-        std::abort();
+    balance.CheckBlocks();
     return 0;
 }

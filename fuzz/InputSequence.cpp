@@ -14,6 +14,7 @@
 #include "app/GameClasses.h"
 #include "foundation/memory/MallocHeap.h"
 #include "foundation/persistence/ObjectStore.h"
+#include "fuzz/HeapBalance.h"
 #include "fuzz/UiFuzzInput.h"
 #include "tests/ui/support/StyleKit.h"
 #include "tests/ui/support/UiHarness.h"
@@ -140,8 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 4096)
         return 0;
     static MallocHeap heap;
-    const u32 startBlocks = heap.LiveBlocks();
-    const u32 startBytes = heap.BytesInUse();
+    const HeapBalance balance(heap);
     {
         UiHarness ui;
         StyleKit kit;
@@ -177,7 +177,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             application.ModalCount() != 0)
             std::abort();
     }
-    if (heap.LiveBlocks() != startBlocks || heap.BytesInUse() != startBytes)
-        std::abort();
+    balance.Check();
     return 0;
 }

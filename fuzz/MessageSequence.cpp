@@ -4,6 +4,7 @@
 // it started once the system object is gone.
 
 #include "foundation/memory/MallocHeap.h"
+#include "fuzz/HeapBalance.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/WinWindows.h"
 #include "platform/wince/CeSystem.h"
@@ -45,8 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 4096)
         return 0;
     static MallocHeap heap;
-    u32 startBlocks = heap.LiveBlocks();
-    u32 startBytes = heap.BytesInUse();
+    const HeapBalance balance(heap);
     Input input(data, size);
     {
         HeadlessBackend host(input.Word());
@@ -95,7 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    if (heap.LiveBlocks() != startBlocks || heap.BytesInUse() != startBytes)
-        std::abort();
+    balance.Check();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "foundation/persistence/PersistentClass.h"
 #include "foundation/streams/MemoryStream.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/HeapBalance.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -130,7 +131,7 @@ std::vector<u8> Contents(const MemoryStream& stream)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static MallocHeap heap;
-    u32 startBlocks = heap.LiveBlocks();
+    const HeapBalance balance(heap);
     {
         ObjectStore store;
         RegisterClasses(store);
@@ -156,7 +157,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
-    if (liveObjects != 0 || heap.LiveBlocks() != startBlocks)
+    if (liveObjects != 0)
         std::abort();
+    balance.CheckBlocks();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "foundation/memory/DataBlock.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/memory/MallocHeap.h"
+#include "fuzz/HeapBalance.h"
 #include "fuzz/LibraryBlocks.h"
 #include "fuzz/OggPages.h"
 #include "media/sound/VorbisStream.h"
@@ -66,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const bool watching = LibraryBlocks::Watch({"libvorbisidec", "libogg"});
     if (!watching)
         std::abort();
+    const HeapBalance balance(heap);
     if (size == 0 || size > 1 << 18)
         return 0;
     {
@@ -100,8 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 #endif
     }
     (void)LibraryBlocks::FreeLost({"_add_serialno"});
-    if (heap.LiveBlocks() != 0)
-        std::abort();
+    balance.CheckBlocks();
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/files/MemoryFileSystem.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/memory/MallocHeap.h"
+#include "fuzz/HeapBalance.h"
 #include "media/canvas/Canvas.h"
 #include "media/color/Palette.h"
 #include "media/filters/ShadeFilter.h"
@@ -91,8 +92,7 @@ template <class Reader> int Run(const uint8_t* data, size_t size)
     static MallocHeap heap;
     if (size > 1 << 20)
         return 0;
-    const u32 startBlocks = heap.LiveBlocks();
-    const u32 startBytes = heap.BytesInUse();
+    const HeapBalance balance(heap);
     {
         // Made for each input, so that the lists they grow are freed again.
         HeapDataBlockRegistry registry;
@@ -116,8 +116,7 @@ template <class Reader> int Run(const uint8_t* data, size_t size)
         if (cache.Total() != picture.ByteSize())
             std::abort();
     }
-    if (heap.LiveBlocks() != startBlocks || heap.BytesInUse() != startBytes)
-        std::abort();
+    balance.Check();
     return 0;
 }
 } // namespace picture_fuzz

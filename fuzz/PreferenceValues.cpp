@@ -8,6 +8,7 @@
 
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/GameTurn.h"
+#include "fuzz/HeapBalance.h"
 #include "tests/app/support/GameHarness.h"
 #include "world/rules/PreferenceCatalogue.h"
 
@@ -109,8 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The framework's containers allocate from the current heap, as on the device.
     static MallocHeap heap;
-    const u32 startBlocks = heap.LiveBlocks();
-    const u32 startBytes = heap.BytesInUse();
+    const HeapBalance balance(heap);
     {
         GameHarness::Setup setup;
         setup.options.newGame = true;
@@ -122,7 +122,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (Started(game))
             PlayTurn(game);
     }
-    if (heap.LiveBlocks() != startBlocks || heap.BytesInUse() != startBytes)
-        std::abort();
+    balance.Check();
     return 0;
 }

@@ -8,9 +8,11 @@
 // it open again. After each input the game ends as the program ends a game (its map screen
 // closed, its session deleted, no persistent object left), its save and undo files go through the
 // game's own calls and the sounds it started play out. An input that leaves more behind (a
-// battle, a window open, the program quitting) ends the application instead, and the next input
-// starts afresh; once an application is gone the framework heap must be back where it was before
-// it.
+// battle, a window open, the program quitting) ends the application instead, and the game of the
+// next input starts at once, within that input; once an application is gone the framework heap
+// must be back where it was before it. So an input gives back about as many blocks as it takes
+// (the caches of pictures and sounds keep what they loaded, which settles after the first
+// inputs), and libFuzzer's leak check seldom plays one again.
 //
 //     static MallocHeap heap;
 //     static RunningGame running(setup);
@@ -23,6 +25,7 @@
 #include "foundation/RunLog.h"
 #include "foundation/memory/Heap.h"
 #include "foundation/streams/MemoryStream.h"
+#include "fuzz/HeapBalance.h"
 #include "media/sound/SoundSystem.h"
 #include "tests/app/support/GameHarness.h"
 #include "ui/app/Application.h"
@@ -31,6 +34,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -44,8 +48,6 @@ public:
     // The game of the next input.
     GameHarness& Start()
     {
-        if (!harness)
-            Begin();
         if (fresh)
         {
             fresh = false;
@@ -90,8 +92,12 @@ public:
             return;
         }
         harness.reset();
-        if (Heap::Current()->LiveBlocks() != blocks || Heap::Current()->BytesInUse() != bytes)
-            std::abort(); // the game left blocks of the framework heap behind
+        // The game left no block of the framework heap behind.
+        balance->Check();
+        // The next game starts within this input, which then gives back about what it took: the
+        // next input, had it started the game, would end with thousands of blocks more than it
+        // began with, and libFuzzer would play it again under its leak check.
+        Begin();
     }
 
 private:
@@ -109,8 +115,7 @@ private:
 
     void Begin()
     {
-        blocks = Heap::Current()->LiveBlocks();
-        bytes = Heap::Current()->BytesInUse();
+        balance.emplace(*Heap::Current());
         harness = std::make_unique<GameHarness>(setup);
         if (!harness->IsRunning())
             std::abort();
@@ -132,6 +137,6 @@ private:
     std::vector<u8> image;
     // The game is as the start-up left it, for the next input.
     bool fresh = false;
-    u32 blocks = 0;
-    u32 bytes = 0;
+    // The framework heap before the application.
+    std::optional<HeapBalance> balance;
 };

@@ -8,6 +8,7 @@
 #include "foundation/files/MemoryFileSystem.h"
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/GameTurn.h"
+#include "fuzz/HeapBalance.h"
 #include "fuzz/QuietStartupLog.h"
 #include "tests/app/support/GameHarness.h"
 #include "world/session/Session.h"
@@ -54,8 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // The framework's containers allocate from the current heap, as on the device.
     static MallocHeap heap;
-    const u32 startBlocks = heap.LiveBlocks();
-    const u32 startBytes = heap.BytesInUse();
+    const HeapBalance balance(heap);
     QuietStartupLog log;
     std::string saved;
     {
@@ -76,7 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!game.IsRunning() || !Session::Current())
             std::abort();
     }
-    if (heap.LiveBlocks() != startBlocks || heap.BytesInUse() != startBytes)
-        std::abort();
+    balance.Check();
     return 0;
 }

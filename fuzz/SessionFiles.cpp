@@ -13,6 +13,7 @@
 #include "foundation/memory/MallocHeap.h"
 #include "foundation/streams/MemoryStream.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/HeapBalance.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -81,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 1 << 16)
         return 0;
     FuzzBytes bytes(data, size);
-    const u32 liveBlocks = heap.LiveBlocks();
+    const HeapBalance balance(heap);
     {
         MemoryFileSystem files;
         const u16 chosen = u16(bytes.Next() | (bytes.Next() << 8));
@@ -136,7 +137,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         }
     }
-    if (heap.LiveBlocks() != liveBlocks)
-        std::abort();
+    balance.CheckBlocks();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/HeapBalance.h"
 #include "media/sound/HeadlessSoundSystem.h"
 #include "media/sound/SoundBank.h"
 
@@ -40,6 +41,7 @@ void AddFile(MemoryFileSystem& files, const char* path, const std::string& bytes
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static MallocHeap heap;
+    const HeapBalance balance(heap);
     {
         MemoryStream input;
         if (!FillInput(input, data, size))
@@ -79,7 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         system.StopNamed("Click");
         system.Pump();
     }
-    if (heap.LiveBlocks() != 0)
-        std::abort();
+    balance.CheckBlocks();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "foundation/files/WadFileSystem.h"
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/HeapBalance.h"
 #include "tests/foundation/support/SlowFile.h"
 
 #include <cstddef>
@@ -59,6 +60,7 @@ void Compare(const Directory* file, const Directory* memory)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static MallocHeap heap;
+    const HeapBalance balance(heap);
     if (size == 0 || size > 1 << 20)
         return 0;
     {
@@ -71,7 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (file.Root())
             Compare(file.Root(), memory.Root());
     }
-    if (heap.LiveBlocks() != 0)
-        std::abort();
+    balance.CheckBlocks();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "foundation/files/WadFileSystem.h"
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/HeapBalance.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +39,7 @@ void ReadEverything(Directory* folder)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static MallocHeap heap;
+    const HeapBalance balance(heap);
     if (size > 1 << 20)
         return 0;
     {
@@ -54,7 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         files.RemoveMember(&second);
         ReadEverything(files.Root());
     }
-    if (heap.LiveBlocks() != 0)
-        std::abort();
+    balance.CheckBlocks();
     return 0;
 }

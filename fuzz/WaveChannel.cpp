@@ -5,6 +5,7 @@
 // channel is left, and the framework heap is back where it started.
 
 #include "foundation/memory/MallocHeap.h"
+#include "fuzz/HeapBalance.h"
 #include "media/sound/SoundStream.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/WinWindows.h"
@@ -100,8 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!listMade)
         std::abort();
 
-    const u32 startBlocks = heap.LiveBlocks();
-    const u32 startBytes = heap.BytesInUse();
+    const HeapBalance balance(heap);
     const u8 channels = data[0] % 4;
     const u8 bitChoices[] = {8, 16, 12, 0};
     const u8 bits = bitChoices[data[1] % 4];
@@ -157,7 +157,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (CeSound::Current()->ChannelCount() != 0 || host.WaveOut().OpenDevices() != 0)
         std::abort();
-    if (heap.LiveBlocks() != startBlocks || heap.BytesInUse() != startBytes)
-        std::abort();
+    balance.Check();
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/GameTurn.h"
+#include "fuzz/HeapBalance.h"
 #include "fuzz/QuietStartupLog.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/NewGamePreferences.h"
@@ -45,8 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t document = data[0] % DocumentCount;
     // The framework's containers allocate from the current heap, as on the device.
     static MallocHeap heap;
-    const u32 startBlocks = heap.LiveBlocks();
-    const u32 startBytes = heap.BytesInUse();
+    const HeapBalance balance(heap);
     {
         QuietStartupLog log;
         GameHarness::Setup setup;
@@ -72,7 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else if (game.IsRunning())
             PlayTurn(game);
     }
-    if (heap.LiveBlocks() != startBlocks || heap.BytesInUse() != startBytes)
-        std::abort();
+    balance.Check();
     return 0;
 }

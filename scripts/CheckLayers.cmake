@@ -9,7 +9,8 @@
 # Inside app/, APP_FOLDERS (comma-separated, from the ground up) orders its folders: a file of a
 # folder includes only files of its own folder, of the folders below it, and app/'s own files of the
 # ground (those whose file pair, NAME.h and NAME.cpp, includes no folder of app/). app/'s own files
-# that include a folder stand on top of every folder and may include any of them.
+# that include a folder stand on top of every folder and may include any of them. A folder of app/
+# that a library of its own owns (the programs') is that library's, not one of the order.
 
 cmake_minimum_required(VERSION 3.20)
 
@@ -124,10 +125,12 @@ if(APP_FOLDERS)
             endforeach()
         endforeach()
     endforeach()
-    # A folder of app/ that the order leaves out is unchecked: name it.
+    # A folder of app/ that the order leaves out is unchecked: name it (a folder of a library of
+    # its own is that library's).
     file(GLOB entries RELATIVE "${SOURCE_DIR}/app" "${SOURCE_DIR}/app/*")
     foreach(entry IN LISTS entries)
-        if(IS_DIRECTORY "${SOURCE_DIR}/app/${entry}" AND NOT entry IN_LIST appFolders)
+        if(IS_DIRECTORY "${SOURCE_DIR}/app/${entry}" AND NOT entry IN_LIST appFolders
+           AND NOT "app/${entry}" IN_LIST folders)
             message("app/${entry}: a folder of app/ that the order of its folders leaves out")
             math(EXPR problems "${problems} + 1")
         endif()

@@ -3,10 +3,13 @@
 
 # The layers, in the order they stand, and what each may include. When a layer arrives or a
 # library moves, change this table and docs/ARCHITECTURE.md together.
-# The app folder holds the application library and the programs' entry points beside it; the
-# check reads the folder against the entry points' library, which links the application and the
-# platform.
-set(layer_libraries foundation media world battle ui host_files platform_host platform_wince marchfeud_main)
+# The app folder holds the game's library (app), which links no platform: on the device it is
+# taken as it is, while the host stands in for the device beneath it. The programs' entry points
+# (app/main, one library per program and its platform) and the host's side of the programs (app/host:
+# the script resolvers and the host's main) are the program layer, which may use the platform too.
+# Each is read against its own link list, so app/ linking or including the platform fails.
+set(layer_libraries foundation media world battle ui host_files platform_host platform_wince platform_wince_ce3
+                    app marchfeud_main marchfeud-ce3_main app_host)
 set(layer_of_foundation foundation)
 set(layer_of_world world)
 set(layer_of_battle battle)
@@ -15,19 +18,26 @@ set(layer_of_ui ui)
 set(layer_of_host_files platform)
 set(layer_of_platform_host platform)
 set(layer_of_platform_wince platform)
+set(layer_of_platform_wince_ce3 platform)
 set(layer_of_app app)
-set(layer_of_marchfeud_main app)
-set(folder_of_marchfeud_main app)
+set(layer_of_marchfeud_main program)
+set(layer_of_marchfeud-ce3_main program)
+set(layer_of_app_host program)
 set(folder_of_host_files platform/host/files)
 set(folder_of_platform_host platform/host)
 set(folder_of_platform_wince platform/wince)
+set(folder_of_platform_wince_ce3 platform/wince)
+set(folder_of_marchfeud_main app/main)
+set(folder_of_marchfeud-ce3_main app/main)
+set(folder_of_app_host app/host)
 set(may_use_foundation "")
 set(may_use_world foundation media)
 set(may_use_battle foundation world media)
 set(may_use_media foundation)
 set(may_use_ui foundation media)
 set(may_use_platform foundation media ui)
-set(may_use_app foundation world battle media ui platform)
+set(may_use_app foundation world battle media ui)
+set(may_use_program foundation world battle media ui platform app)
 # Inside app/, its folders from the ground up (docs/ARCHITECTURE.md, "Inside app/"): a file of one
 # may include only its own folder, the folders below it and app/'s own files that include no folder.
 set(app_folders views panels controls cards dialogs screens)

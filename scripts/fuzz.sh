@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a few seconds on its seed corpus. Beside
 # the targets the build makes only what they need: for the targets that play the whole game (listed
-# in the build's fuzz/whole-game-targets.txt) the data archives, and the four tools that make them
-# (artgen, mapgen, soundgen and wad); no program and no other tool. First it checks that a leak of
+# in the build's fuzz/whole-game-targets.txt) the data archives, copied from the test build when it
+# has them, else made with the four tools that make them (artgen, mapgen, soundgen and wad); no
+# program and no other tool. First it checks that a leak of
 # ours through a decoder library fails its target (OggReadPlantedLeak).
 # Usage: scripts/fuzz.sh [SECONDS_PER_TARGET]
 #        scripts/fuzz.sh --budget SECONDS   the whole pass's seconds, the targets' start and end
@@ -42,9 +43,12 @@ if [ -f "$root/build-fuzz/CMakeCache.txt" ]; then
     grep -q "^PNG_LIBRARY_RELEASE:FILEPATH=$root/build-fuzz/libraries/prefix/" "$root/build-fuzz/CMakeCache.txt" && uses_copies=1
     [ "$uses_copies" = "$instrumented" ] || rm "$root/build-fuzz/CMakeCache.txt"
 fi
+# The data archives are copied from the test build when it has them (scripts/data-from.sh): then the
+# fuzz build makes no tool at all.
+data_from="$("$root/scripts/data-from.sh")"
 CC=clang CXX=clang++ BUILD_TYPE=RelWithDebInfo TARGETS="${names[*]} OggReadPlantedLeak" "$root/scripts/build.sh" "$root/build-fuzz" \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_PREFIX_PATH="$libraries" \
-    -DMARCHFEUD_FUZZ=ON -DMARCHFEUD_TESTS=OFF -DMARCHFEUD_BENCH=OFF
+    -DMARCHFEUD_FUZZ=ON -DMARCHFEUD_TESTS=OFF -DMARCHFEUD_BENCH=OFF "$data_from"
 linked="$(ldd "$root/build-fuzz/fuzz/OggRead" "$root/build-fuzz/fuzz/PngRead")"
 for library in libpng16 libvorbisidec libogg; do
     if [ "$instrumented" = 1 ] && ! grep -q "$libraries/lib/$library" <<<"$linked"; then

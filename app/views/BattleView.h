@@ -64,6 +64,8 @@ public:
     void OnScroll() override;
     void DrawPicture() override;
     void DrawOverlay() override;
+    // Not with the debug overlay, whose text stands still on the view.
+    bool ShiftsOnScroll() const override { return debug == 0; }
 
     u32 GetRotation() const { return layout.GetRotation(); }
     // The top-left corner of the cell's ground under the rotation, without the margins.

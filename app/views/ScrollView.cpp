@@ -14,6 +14,8 @@
 #include "ui/forms/Form.h"
 #include "world/rules/PreferenceCatalogue.h"
 
+#include <initializer_list>
+
 namespace
 {
 constexpr u32 ArrowLeft = 37;
@@ -181,10 +183,60 @@ void ScrollView::OnScroll()
 {
     const ScrollBar* horizontal = HorizontalBar();
     const ScrollBar* vertical = VerticalBar();
+    const Point from = scrollOrigin;
     scrollOrigin =
         Point(horizontal ? horizontal->Position() : i16(0), vertical ? vertical->Position() : i16(0));
-    Invalidate();
+    if (scrollOrigin.Equals(from) || !ShiftShown(from))
+        Invalidate();
     FireEvent("Scroll");
+}
+
+bool ScrollView::ShiftShown(const Point& from)
+{
+    const i32 dx = i32(scrollOrigin.x) - from.x;
+    const i32 dy = i32(scrollOrigin.y) - from.y;
+    const i16 w = size.width;
+    const i16 h = size.height;
+    if (!ShiftsOnScroll() || !loaded || !drawn || !form || !form->IsVisible() || up || down || left || right)
+        return false;
+    if (pictureWidth < w || pictureHeight < h || (dx < 0 ? -dx : dx) >= w || (dy < 0 ? -dy : dy) >= h)
+        return false;
+    const Rect shown(Origin(), size);
+    // The picture covers the view: what shows through a transparent view's look is painted over.
+    if (form->IsTransparent() || IsOverlapped() || VisibleRect().Differs(shown) || form->PresentLock() != 0 ||
+        form->HasPendingPaintsOf(this) || !form->Surface().HasPixels())
+        return false;
+    // What stays in view moves against the scroll, within the view's part of the form's surface.
+    BlockCanvas& canvas = form->Surface();
+    const Point delta(static_cast<i16>(dx), static_cast<i16>(dy));
+    const Rect kept = Rect::Intersection(shown.OffsetBy(delta), shown);
+    const Rect clip = canvas.ClipRef();
+    ::Filter* filter = canvas.Filter();
+    canvas.Lock();
+    canvas.SetFilter(nullptr);
+    (void)canvas.SetClip(shown);
+    canvas.Scroll(kept, kept.Origin().Minus(delta));
+    (void)canvas.SetClip(clip);
+    canvas.SetFilter(filter);
+    canvas.Unlock();
+    // The strips the move uncovered, and the marks of the scroll areas where they were taken and
+    // where they are drawn (in the corners).
+    InvalidateRect(Rect(dx > 0 ? i16(w - dx) : i16(0), 0, i16(dx < 0 ? -dx : dx), h));
+    InvalidateRect(Rect(0, dy > 0 ? i16(h - dy) : i16(0), w, i16(dy < 0 ? -dy : dy)));
+    if (showScrollAreas)
+    {
+        const i16 corner = i16(3 * scrollSize / 2 + 2);
+        for (const Point& at : {Point(0, 0), Point(i16(w - corner), 0), Point(0, i16(h - corner)),
+                                Point(i16(w - corner), i16(h - corner))})
+        {
+            const Rect marks(at, Size(corner, corner));
+            InvalidateRect(marks);
+            InvalidateRect(marks.OffsetBack(delta));
+        }
+    }
+    form->Present(shown);
+    form->RefreshTransparentAbove(shown.OffsetBy(form->TopLeft()));
+    return true;
 }
 
 void ScrollView::FillBackground(const Rect& rect)

@@ -22,6 +22,12 @@
 // tap drag the derived view acts on the press. Arrow keys scroll while held; releasing any of them
 // stops all scrolling.
 //
+// A view that draws nothing fixed on itself but the scroll areas' marks may move on its form the
+// pixels it shows when it scrolls (ShiftsOnScroll), rather than paint them all again: the part
+// still shown moves, and only what the move uncovered and the marks are painted. It does so while
+// nothing of it waits to be painted, it is wholly shown and nothing stands over it, the picture
+// covers it and the move is smaller than it; otherwise it repaints.
+//
 // Events: "Load" (the surface was sized, before it is drawn), "Update" (after every redraw of part
 // of the surface), "Scroll" (after every change of the origin). Action: "Scroll" (OnScroll).
 //
@@ -74,6 +80,8 @@ public:
     virtual void DrawPicture() {}
     // Draws above the picture at every repaint, in picture coordinates; empty here.
     virtual void DrawOverlay() {}
+    // Whether a scroll may move the pixels shown (see above); not here.
+    virtual bool ShiftsOnScroll() const { return false; }
 
     // Reads "ShowScrollAreas" (true) and "AllowTapDrag" (false) and repaints.
     void ReadSettings();
@@ -122,6 +130,9 @@ protected:
     Point ToView(const Point& position) const;
 
 private:
+    // Moves the pixels shown on the form for the scroll from `from` to the current origin and marks
+    // what is to be painted; false when the view must be repainted instead.
+    bool ShiftShown(const Point& from);
     // Sets the direction flags for a press or slide at the point (view coordinates); true when one
     // is set.
     bool HitScrollAreas(const Point& point);

@@ -5,6 +5,8 @@
 // file), or a desktop window through SDL, refused when SDL could only draw into memory and
 // nobody asked for that (SDL_VIDEODRIVER names the driver; SdlBackend::Start).
 
+#include "platform/host/HostScreenSize.h"
+
 #include <memory>
 #include <string>
 
@@ -16,8 +18,8 @@ public:
     struct Choice
     {
         bool headless = false;
-        int width = 240;
-        int height = 320;
+        int width = HostScreenSize::DefaultWidth;
+        int height = HostScreenSize::DefaultHeight;
         // Window pixels per screen pixel; 0: the largest that fits.
         int zoom = 0;
         bool minimizeOnDeactivate = false;

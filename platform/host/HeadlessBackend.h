@@ -19,6 +19,7 @@
 //     host.InjectAt(500, WM_LBUTTONDOWN, 0, MakePoint(10, 20));
 
 #include "platform/host/HostBackend.h"
+#include "platform/host/HostScreenSize.h"
 #include "platform/host/RegistryFile.h"
 
 #include <vector>
@@ -111,8 +112,8 @@ private:
     std::vector<Scheduled> scheduled;
     RegistryFile registry;
     std::string modulePath = "/opt/marchfeud/marchfeud";
-    int screenWidth = 240;
-    int screenHeight = 320;
+    int screenWidth = HostScreenSize::DefaultWidth;
+    int screenHeight = HostScreenSize::DefaultHeight;
     BYTE battery = 100;
     std::uint64_t availableMemory = 64u << 20;
     std::vector<std::string> messages;

@@ -26,6 +26,7 @@
 
 #include "foundation/Hook.h"
 #include "platform/host/HostDisplay.h"
+#include "platform/host/HostScreenSize.h"
 #include "platform/host/HostService.h"
 #include "platform/host/HostWaveOut.h"
 #include "platform/host/HostWindow.h"
@@ -58,8 +59,8 @@ public:
     // Wakes a Wait in progress; may be called from any thread.
     virtual void Wake() {}
 
-    virtual int ScreenWidth() const { return 240; }
-    virtual int ScreenHeight() const { return 320; }
+    virtual int ScreenWidth() const { return HostScreenSize::DefaultWidth; }
+    virtual int ScreenHeight() const { return HostScreenSize::DefaultHeight; }
     // A device held on its side: the device's own screen (ScreenWidth x ScreenHeight, as the system
     // metrics tell it) stands upright, and the window shows it turned by a quarter clockwise, its top
     // edge along the window's right edge. The display's image stays the device's; a backend with a

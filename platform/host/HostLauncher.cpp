@@ -1,5 +1,6 @@
 #include "platform/host/HostLauncher.h"
 
+#include "foundation/ProgramName.h"
 #include "platform/host/BackendStart.h"
 #include "platform/host/HostBackend.h"
 #include "platform/host/HostLogFile.h"
@@ -73,6 +74,8 @@ HostLauncher::~HostLauncher()
 
 bool HostLauncher::Start(int argc, const char* const* argv)
 {
+    // The program file's name begins every line any layer prints.
+    ProgramName::Set(HostBackend::ProgramName());
     std::string error;
     exitCode = 2;
     // Help wins over whatever else the line holds, as in every tool.

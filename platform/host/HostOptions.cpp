@@ -24,16 +24,6 @@ bool WholeNumber(const std::string& text, int limit, int& out)
     return true;
 }
 
-bool Size(const std::string& text, int& width, int& height)
-{
-    std::size_t cross = text.find_first_of("xX");
-    if (cross == std::string::npos)
-        return false;
-    return WholeNumber(text.substr(0, cross), HostOptions::MaxSide, width) &&
-           WholeNumber(text.substr(cross + 1), HostOptions::MaxSide, height) &&
-           width >= HostOptions::MinSide && height >= HostOptions::MinSide;
-}
-
 // Seconds with up to three decimals, at most a week.
 bool Seconds(const std::string& text, DWORD& milliseconds)
 {
@@ -142,7 +132,7 @@ bool HostOptions::Parse(int argc, const char* const* argv, std::string& error)
         {
             if (!take(text))
                 return false;
-            if (!Size(text, width, height))
+            if (!HostScreenSize::Parse(text, MinSide, width, height))
             {
                 error = "--screen needs WIDTHxHEIGHT with each side from 96 to 1024, not \"" + text + "\"";
                 return false;

@@ -32,14 +32,15 @@
 // A value may follow its option as the next word or after "=".
 
 #include "platform/host/HostDisplay.h"
+#include "platform/host/HostScreenSize.h"
 #include "platform/host/WinTypes.h"
 
 #include <string>
 
 struct HostOptions
 {
-    int width = 240;
-    int height = 320;
+    int width = HostScreenSize::DefaultWidth;
+    int height = HostScreenSize::DefaultHeight;
     int zoom = 0;
     HostDisplay::Layout layout = HostDisplay::Layout::Portrait;
     // --memory-layout was given; otherwise the layout follows the screen (Layout()).
@@ -60,8 +61,8 @@ struct HostOptions
     bool fitCheck = false;
     bool help = false;
 
-    static constexpr int MinSide = 96;
-    static constexpr int MaxSide = 1024;
+    static constexpr int MinSide = HostScreenSize::ProgramMinSide;
+    static constexpr int MaxSide = HostScreenSize::MaxSide;
     static constexpr int MaxZoom = 16;
 
     // A screen wider than high stands for a landscape device: the device's screen is the upright

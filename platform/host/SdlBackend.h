@@ -17,6 +17,7 @@
 // wave output plays silently by the real clock.
 
 #include "platform/host/HostBackend.h"
+#include "platform/host/HostScreenSize.h"
 #include "platform/host/RegistryFile.h"
 
 #include <memory>
@@ -30,8 +31,8 @@ class SdlBackend : public HostBackend
 public:
     struct Options
     {
-        int width = 240;
-        int height = 320;
+        int width = HostScreenSize::DefaultWidth;
+        int height = HostScreenSize::DefaultHeight;
         // 0: the largest whole zoom that fits the desktop.
         int zoom = 0;
         bool minimizeOnDeactivate = false;

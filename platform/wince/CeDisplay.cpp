@@ -1,8 +1,8 @@
 #include "platform/wince/CeDisplay.h"
 
 #include "foundation/Verify.h"
-#include "platform/host/WinWindows.h"
 #include "platform/wince/CeSystem.h"
+#include "platform/wince/WinApi.h"
 
 CeDisplay::CeDisplay()
 {

@@ -28,7 +28,7 @@
 #include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 #include "media/canvas/ScreenCanvas.h"
-#include "platform/host/WinDisplay.h"
+#include "platform/wince/WinApi.h"
 
 class CeDisplay : public ScreenCanvas, public CurrentInstance<CeDisplay>
 {

@@ -1,8 +1,7 @@
 #include "platform/wince/CeFile.h"
 
-#include "platform/host/WinFiles.h"
-#include "platform/host/WinWindows.h"
 #include "platform/wince/CeSystem.h"
+#include "platform/wince/WinApi.h"
 
 #include <cstdlib>
 

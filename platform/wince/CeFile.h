@@ -5,7 +5,7 @@
 
 #include "foundation/Types.h"
 #include "foundation/streams/IOStream.h"
-#include "platform/host/WinTypes.h"
+#include "platform/wince/WinApi.h"
 
 class CeFile : public IOStream
 {

@@ -2,10 +2,10 @@
 
 #include "foundation/files/FileEntry.h"
 #include "foundation/text/StringList.h"
-#include "platform/host/WinFiles.h"
 #include "platform/wince/CeDirectory.h"
 #include "platform/wince/CeFile.h"
 #include "platform/wince/CeSystem.h"
+#include "platform/wince/WinApi.h"
 
 #include <cstdlib>
 #include <cstring>

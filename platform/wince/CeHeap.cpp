@@ -1,6 +1,6 @@
 #include "platform/wince/CeHeap.h"
 
-#include "platform/host/WinMemory.h"
+#include "platform/wince/WinApi.h"
 
 CeHeap::CeHeap(u32 initialSize) : capacity(initialSize)
 {

@@ -7,7 +7,7 @@
 
 #include "foundation/Types.h"
 #include "foundation/memory/Heap.h"
-#include "platform/host/WinTypes.h"
+#include "platform/wince/WinApi.h"
 
 class CeHeap : public Heap
 {

@@ -1,8 +1,8 @@
 #include "platform/wince/CeRegistry.h"
 
 #include "foundation/text/String.h"
-#include "platform/host/WinRegistry.h"
 #include "platform/wince/CeSystem.h"
+#include "platform/wince/WinApi.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -10,7 +10,7 @@
 // text. When the key cannot be opened, every read gives the default and writes are lost.
 
 #include "foundation/settings/InstalledSettings.h"
-#include "platform/host/WinTypes.h"
+#include "platform/wince/WinApi.h"
 
 class String;
 

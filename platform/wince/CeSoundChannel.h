@@ -18,7 +18,7 @@
 
 #include "foundation/Types.h"
 #include "media/sound/SoundChannel.h"
-#include "platform/host/WinWave.h"
+#include "platform/wince/WinApi.h"
 
 class CeSoundChannel : public SoundChannel
 {

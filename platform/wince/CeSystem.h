@@ -19,7 +19,7 @@
 #include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 #include "foundation/settings/System.h"
-#include "platform/host/WinTypes.h"
+#include "platform/wince/WinApi.h"
 
 class CeBlockRegistry;
 class CeGraphics;

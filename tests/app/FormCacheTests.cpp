@@ -245,6 +245,21 @@ TEST_F(FormCacheTest, AHeldFormReleasedMeanwhileComesBackToItsSlot)
     EXPECT_EQ(cache->FindFormSlot("AttackDialog")->CachedForm(), nullptr);
 }
 
+// A slot's lock count is eight bits and must balance, as the forms' holds do: a 256th lock and an
+// unlock without its lock stop where they happen; 255 locks and as many unlocks leave it at 0.
+TEST_F(FormCacheTest, ASlotsLocksMustBalance)
+{
+    FormSlot slot("MapScreen", nullptr);
+    EXPECT_DEATH(slot.Unlock(), "FormSlot\\.cpp:[0-9]+: broken contract");
+    for (int i = 0; i < 255; ++i)
+        slot.Lock();
+    EXPECT_EQ(slot.LockCount(), 255);
+    EXPECT_DEATH(slot.Lock(), "FormSlot\\.cpp:[0-9]+: broken contract");
+    for (int i = 0; i < 255; ++i)
+        slot.Unlock();
+    EXPECT_EQ(slot.LockCount(), 0);
+}
+
 // Records by orientation: the layout record's child of the name, or the child of a layout record of
 // the same name in another document, else the Library's record.
 TEST_F(FormCacheTest, RecordsComeFromTheLayoutOfTheOrientation)

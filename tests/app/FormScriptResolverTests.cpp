@@ -1,4 +1,4 @@
-#include "app/FormScriptResolver.h"
+#include "app/host/FormScriptResolver.h"
 #include "foundation/geometry/Point.h"
 #include "foundation/geometry/Size.h"
 #include "media/canvas/ScreenCanvas.h"

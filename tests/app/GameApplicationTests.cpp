@@ -9,11 +9,11 @@
 #include "app/dialogs/SystemDialog.h"
 #include "app/panels/EntityInfoLook.h"
 #include "app/screens/SplashScreen.h"
+#include "foundation/ProgramName.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/persistence/PersistentClass.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
 #include "media/sound/SoundSystem.h"
-#include "platform/host/HostBackend.h"
 #include "platform/host/files/HostFileSystem.h"
 #include "tests/app/RecordingStartupLog.h"
 #include "tests/app/support/FolderSystem.h"
@@ -335,8 +335,7 @@ TEST_F(GameApplicationTest, WithoutArchivesOrWorldTheStartUpStops)
         testing::internal::CaptureStderr();
         GameApplication& game = Start();
         const std::string printed = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(printed,
-                  test.printed[0] ? std::string(HostBackend::ProgramName()) + ": " + test.printed : "");
+        EXPECT_EQ(printed, test.printed[0] ? std::string(ProgramName::Get()) + ": " + test.printed : "");
         ASSERT_FALSE(log.steps.empty());
         EXPECT_EQ(log.steps.back(), test.lastStep);
         EXPECT_TRUE(Application::Current()->IsQuitting());

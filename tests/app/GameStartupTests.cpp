@@ -1,11 +1,11 @@
 #include "app/GameData.h"
 #include "app/GameStartup.h"
 #include "app/StartupLog.h"
+#include "foundation/ProgramName.h"
 #include "foundation/RunLog.h"
 #include "foundation/files/Directory.h"
 #include "foundation/files/MemoryFileSystem.h"
 #include "foundation/files/UnionFileSystem.h"
-#include "platform/host/HostBackend.h"
 #include "platform/host/files/HostFileSystem.h"
 #include "tests/app/RecordingRunLog.h"
 #include "tests/app/RecordingStartupLog.h"
@@ -93,7 +93,7 @@ TEST(GameStartupTest, ProblemsReachTheLogWithFileAndLineOnce)
         {
             lines.clear();
             // Each after the program's name, as every line the programs and tools print.
-            const std::string name = std::string(HostBackend::ProgramName()) + ": ";
+            const std::string name = std::string(ProgramName::Get()) + ": ";
             for (size_t start = 0, end; (end = printed.find('\n', start)) != std::string::npos;
                  start = end + 1)
             {

@@ -1,6 +1,6 @@
 // The entry point in-process, on the headless backend: the paths that end the program early.
 
-#include "app/WinMain.h"
+#include "app/main/WinMain.h"
 #include "foundation/RunLog.h"
 #include "foundation/cache/ResourceCache.h"
 #include "foundation/persistence/ApplicationHook.h"

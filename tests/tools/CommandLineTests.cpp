@@ -201,8 +201,8 @@ TEST(CommandLineTest, RefusalsAreOneLineNamingTheToolWithTheUsualExitCode)
     }
 }
 
-// The tools' numbers and screen sizes are whole digits only, up to the option's limit; a refused one
-// leaves the value as it was. Files are read whole, NUL bytes and all.
+// The tools' numbers are whole digits only, up to the option's limit; a refused one leaves the value
+// as it was. Files are read whole, NUL bytes and all.
 TEST(CommandLineTest, NumbersAndFilesAreReadStrictly)
 {
     const struct
@@ -229,27 +229,6 @@ TEST(CommandLineTest, NumbersAndFilesAreReadStrictly)
         std::uint32_t value = 7;
         EXPECT_EQ(CommandLine::ParseNumber(number.text, number.limit, value), number.good) << number.text;
         EXPECT_EQ(value, number.value) << number.text;
-    }
-
-    const struct
-    {
-        const char* text;
-        bool good;
-    } screens[] = {
-        {"240x320", true},   {"16x1024", true},   {"15x320", false},   {"240x1025", false},
-        {"+240x320", false}, {"240x+320", false}, {" 240x320", false}, {"240x 320", false},
-        {"240", false},      {"x320", false},     {"240x", false},     {"240x320x1", false},
-        {"240X320", false},
-    };
-    for (const auto& screen : screens)
-    {
-        int width = 7;
-        int height = 9;
-        EXPECT_EQ(CommandLine::ParseScreen(screen.text, width, height), screen.good) << screen.text;
-        if (screen.good)
-            EXPECT_EQ(std::to_string(width) + "x" + std::to_string(height), screen.text);
-        else
-            EXPECT_TRUE(width == 7 && height == 9) << screen.text;
     }
 
     TempFolder scratch;

@@ -1,5 +1,6 @@
 // battlesim: fights battles of the game's data without screens (see BattleSim.h).
 
+#include "foundation/ProgramName.h"
 #include "foundation/memory/MallocHeap.h"
 #include "tools/battlesim/BattleSim.h"
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    ProgramName::Set("battlesim");
     MallocHeap heap;
     std::vector<std::string> args(argv + 1, argv + argc);
     return RunBattleSim(args, std::cout, std::cerr);

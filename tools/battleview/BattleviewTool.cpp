@@ -9,6 +9,7 @@
 #include "foundation/settings/Settings.h"
 #include "media/canvas/ScreenCanvas.h"
 #include "platform/host/HostDisplay.h"
+#include "platform/host/HostScreenSize.h"
 #include "tools/battlesim/BattleDriver.h"
 #include "tools/battleview/BattleViewDump.h"
 #include "tools/common/CommandLine.h"
@@ -71,8 +72,8 @@ const char* const Usage =
 struct Options
 {
     BattleDriver::Setup setup;
-    int width = 240;
-    int height = 320;
+    int width = HostScreenSize::DefaultWidth;
+    int height = HostScreenSize::DefaultHeight;
     bool fortressView = false;
     bool human = false;
     u32 ticks = 0;
@@ -131,7 +132,7 @@ bool Parse(const std::vector<std::string>& args, Options& options, std::string& 
         bool good = true;
         invaderGiven = invaderGiven || option == "--character" || option == "--invader";
         if (option == "--screen")
-            good = CommandLine::ParseScreen(value, options.width, options.height);
+            good = HostScreenSize::Parse(value, HostScreenSize::ViewerMinSide, options.width, options.height);
         else if (option == "--ticks")
             good = CommandLine::ParseNumber(value, 100000, options.ticks);
         else if (option == "--turn-left")

@@ -1,5 +1,6 @@
 // battleview: the battle screen over a battle of the game's data (see BattleviewTool.h).
 
+#include "foundation/ProgramName.h"
 #include "foundation/memory/MallocHeap.h"
 #include "tools/battleview/BattleviewTool.h"
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    ProgramName::Set("battleview");
     MallocHeap heap;
     std::vector<std::string> args(argv + 1, argv + argc);
     return BattleviewTool::Run(args, std::cout, std::cerr);

@@ -56,19 +56,6 @@ bool CommandLine::ParseNumber(const std::string& text, std::uint32_t limit, std:
     return true;
 }
 
-bool CommandLine::ParseScreen(const std::string& text, int& width, int& height)
-{
-    const size_t x = text.find('x');
-    std::uint32_t w = 0;
-    std::uint32_t h = 0;
-    if (x == std::string::npos || !ParseNumber(text.substr(0, x), 1024, w) ||
-        !ParseNumber(text.substr(x + 1), 1024, h) || w < 16 || h < 16)
-        return false;
-    width = int(w);
-    height = int(h);
-    return true;
-}
-
 bool CommandLine::ReadText(const std::string& path, std::string& text)
 {
     std::ifstream in(path, std::ios::binary);

@@ -35,9 +35,6 @@ public:
     // A whole number of up to ten digits, nothing else (no sign, no space), at most limit: false
     // leaves value as it was.
     static bool ParseNumber(const std::string& text, std::uint32_t limit, std::uint32_t& value);
-    // A screen's size "WIDTHxHEIGHT", each side a number as ParseNumber takes it from 16 to 1024:
-    // false leaves width and height as they were.
-    static bool ParseScreen(const std::string& text, int& width, int& height);
     // The file's bytes as they are (a script, a document); false when it cannot be opened.
     static bool ReadText(const std::string& path, std::string& text);
 };

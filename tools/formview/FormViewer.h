@@ -18,9 +18,9 @@
 // styles and documents) goes first, while the pictures and sounds it uses still exist, and the
 // program's data before the system object whose block registry its archives use.
 
-#include "app/FormScriptResolver.h"
 #include "app/GameHooks.h"
 #include "app/GameStartup.h"
+#include "app/host/FormScriptResolver.h"
 #include "foundation/persistence/ObjectStore.h"
 #include "platform/host/HostBackend.h"
 #include "platform/host/HostScript.h"

@@ -2,6 +2,7 @@
 
 #include "foundation/datatree/Node.h"
 #include "platform/host/HostLogFile.h"
+#include "platform/host/HostScreenSize.h"
 #include "tools/common/CommandLine.h"
 #include "tools/formview/FormCheck.h"
 #include "tools/formview/FormDump.h"
@@ -61,8 +62,8 @@ struct Options
     bool check = false;
     std::vector<std::string> files;
     std::vector<std::string> forms;
-    int width = 240;
-    int height = 320;
+    int width = HostScreenSize::DefaultWidth;
+    int height = HostScreenSize::DefaultHeight;
     unsigned orientation = 0;
     std::vector<std::string> archives;
     bool headless = false;
@@ -94,7 +95,8 @@ bool Parse(int argc, char** argv, Options& options)
             options.forms.push_back(argv[++i]);
         else if (argument == "--screen" && hasValue)
         {
-            if (!CommandLine::ParseScreen(argv[++i], options.width, options.height))
+            if (!HostScreenSize::Parse(argv[++i], HostScreenSize::ViewerMinSide, options.width,
+                                       options.height))
                 return Misuse(std::string("--screen takes WxH (16 to 1024 each), not \"") + argv[i] + "\"");
         }
         else if (argument == "--orientation" && hasValue)

@@ -528,6 +528,14 @@ void Form::PaintPendingOf(const Component* component)
         surface->Unlock();
 }
 
+bool Form::HasPendingPaintsOf(const Component* component) const
+{
+    for (const PaintRequest* request : pendingPaints)
+        if (PaintRequest::Concerns(*request, component))
+            return true;
+    return false;
+}
+
 void Form::DropPaintRequests()
 {
     pendingPaints.DeleteAll();

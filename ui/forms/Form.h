@@ -128,6 +128,8 @@ public:
     void PaintPendingOf(const Component* component);
     void DropPaintRequests();
     u16 PendingPaintCount() const { return pendingPaints.Count(); }
+    // A repaint of the component, or of a frame holding it, waits.
+    bool HasPendingPaintsOf(const Component* component) const;
     void PaintComponent(Component* component, const Rect& rect);
     void Lock();
     void Unlock();

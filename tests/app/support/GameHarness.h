@@ -25,7 +25,7 @@
 // the hooks before the application, which goes first; the system object after the backend.
 
 #include "app/GameApplication.h"
-#include "app/GameScriptResolver.h"
+#include "app/host/GameScriptResolver.h"
 #include "foundation/Types.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/HostScript.h"

@@ -3,7 +3,7 @@
 // the world's calls, scripts' land targets and golden pictures.
 
 #include "app/GameScreensHost.h"
-#include "app/GameScriptResolver.h"
+#include "app/host/GameScriptResolver.h"
 #include "app/views/MapView.h"
 #include "media/canvas/BlockCanvas.h"
 #include "media/canvas/HeapCanvas.h"

@@ -16,6 +16,6 @@
 // platform check (PlatformCheck.h) instead of the game, whose failure answers 1. Every other way out
 // answers 0.
 
-#include "platform/host/WinTypes.h"
+#include "platform/wince/WinApi.h"
 
 int WinMain(HINSTANCE instance, HINSTANCE previous, WCHAR* commandLine, int show);

@@ -4,7 +4,7 @@
 // "land:ID" names a land of the current map by its id, tapped at its label point on the current
 // map view, which scrolls first when the point lies outside it.
 
-#include "app/FormScriptResolver.h"
+#include "app/host/FormScriptResolver.h"
 
 class GameScriptResolver : public FormScriptResolver
 {

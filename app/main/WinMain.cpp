@@ -1,15 +1,14 @@
-#include "app/WinMain.h"
+#include "app/main/WinMain.h"
 
 #include "app/GameApplication.h"
 #include "app/GameHooks.h"
-#include "app/PlatformCheck.h"
 #include "app/TurnLog.h"
+#include "app/main/PlatformCheck.h"
 #include "foundation/cache/ResourceCache.h"
-#include "platform/host/WinMemory.h"
-#include "platform/host/WinWindows.h"
 #include "platform/wince/CeDisplay.h"
 #include "platform/wince/CeHeap.h"
 #include "platform/wince/CeSystem.h"
+#include "platform/wince/WinApi.h"
 
 namespace
 {

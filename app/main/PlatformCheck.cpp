@@ -1,4 +1,4 @@
-#include "app/PlatformCheck.h"
+#include "app/main/PlatformCheck.h"
 
 #include "app/GameStartup.h"
 #include "foundation/cache/ResourceCache.h"

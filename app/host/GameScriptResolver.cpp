@@ -1,4 +1,4 @@
-#include "app/GameScriptResolver.h"
+#include "app/host/GameScriptResolver.h"
 
 #include "app/views/MapView.h"
 #include "ui/app/Application.h"

@@ -2,8 +2,8 @@
 // entry point runs (see platform/host/HostLauncher.h); an input script finds the program's forms
 // and screen through the resolver.
 
-#include "app/GameScriptResolver.h"
-#include "app/WinMain.h"
+#include "app/host/GameScriptResolver.h"
+#include "app/main/WinMain.h"
 #include "platform/host/HostLauncher.h"
 #include "platform/host/WinWindows.h"
 

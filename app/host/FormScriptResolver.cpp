@@ -1,4 +1,4 @@
-#include "app/FormScriptResolver.h"
+#include "app/host/FormScriptResolver.h"
 
 #include "app/FitCheck.h"
 #include "app/dialogs/EntityPopup.h"
