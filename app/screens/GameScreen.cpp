@@ -215,6 +215,14 @@ void GameScreen::PlayMusic()
         sounds->PlayMusic(music);
 }
 
+bool GameScreen::PlayShownMusic()
+{
+    if (!IsVisible())
+        return false;
+    PlayMusic();
+    return true;
+}
+
 void GameScreen::AdjustScrollBars()
 {
     if (!view || !view->IsPictureLoaded())

@@ -93,6 +93,8 @@ public:
     // The menu's "Exit" item and the close button enabled, and the close button shown, or neither.
     void SetExitEnabled(bool flag);
     void PlayMusic();
+    // The music, when the screen is shown; false when it is not.
+    bool PlayShownMusic();
     Event* GetScrollEvent() const override { return scrollEvent; }
     ScrollBar* HorizontalScrollBar() const override { return hScroll; }
     ScrollBar* VerticalScrollBar() const override { return vScroll; }

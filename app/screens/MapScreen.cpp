@@ -869,14 +869,6 @@ void MapScreen::ShowBuiltFortress()
     RefreshStock();
 }
 
-bool MapScreen::PlayShownMusic()
-{
-    if (!IsVisible())
-        return false;
-    PlayMusic();
-    return true;
-}
-
 void MapScreen::GiveWayToBattle()
 {
     if (IsOpen())
