@@ -3,14 +3,11 @@
 #include "app/panels/ArmyInfo.h"
 #include "world/records/BattleRecord.h"
 
-namespace
-{
-constexpr BoundChild BattleCardChildren[] = {
+const BoundChild BattleCard::BoundChildren[] = {
     {"CasualtyInfo", false},
 };
-} // namespace
 
-const ChildBindings BattleCard::Bindings(BattleCardChildren, &LandCard::Bindings);
+const ChildBindings BattleCard::Bindings(BoundChildren, &LandCard::Bindings);
 
 BattleCard::BattleCard(Frame* parent, BattleRecord& record)
     : LandCard(parent, FindCardRecord(RecordName), record, Bindings)

@@ -11,6 +11,7 @@ class BattleCard : public LandCard
 {
 public:
     static constexpr const char* RecordName = "BattleCard";
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     BattleCard(Frame* parent, BattleRecord& record);

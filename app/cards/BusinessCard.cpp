@@ -11,23 +11,20 @@
 
 namespace
 {
-constexpr BoundChild BusinessCardChildren[] = {
-    {"AgeLabel", true}, {"LocationLabel", true}, {"ContactLabel", true}};
-
 Picture* FindGraphic(const char* name)
 {
     const GraphicsManager* graphics = name && name[0] ? GraphicsManager::Current() : nullptr;
     return graphics ? graphics->FindGraphic(name) : nullptr;
 }
-
-void ShowText(Component* label, const char* text)
-{
-    if (label)
-        label->SetCaption(text);
-}
 } // namespace
 
-const ChildBindings BusinessCard::Bindings(BusinessCardChildren, &MainCard::Bindings);
+const BoundChild BusinessCard::BoundChildren[] = {
+    RequiredChild<&BusinessCard::ageLabel>("AgeLabel"),
+    RequiredChild<&BusinessCard::locationLabel>("LocationLabel"),
+    RequiredChild<&BusinessCard::contactLabel>("ContactLabel"),
+};
+
+const ChildBindings BusinessCard::Bindings(BoundChildren, &MainCard::Bindings);
 
 BusinessCard::BusinessCard(Frame* parent, const Node& node) : MainCard(parent, node), record(&node) {}
 
@@ -44,9 +41,9 @@ void BusinessCard::BindChildren()
     if (!record)
         return;
     SetCaption(record->GetText(0));
-    ShowText(FindChild("AgeLabel"), record->GetText(1));
-    ShowText(FindChild("LocationLabel"), record->GetText(2));
-    ShowText(FindChild("ContactLabel"), record->GetText(3));
+    ageLabel->SetCaption(record->GetText(1));
+    locationLabel->SetCaption(record->GetText(2));
+    contactLabel->SetCaption(record->GetText(3));
     if (Picture())
         Picture()->SetPicture(FindGraphic(record->GetText(4)));
     ShowInfo(true);

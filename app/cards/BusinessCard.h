@@ -17,6 +17,7 @@ class Picture;
 class BusinessCard : public MainCard
 {
 public:
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     BusinessCard(Frame* parent, const Node& node);
@@ -38,4 +39,7 @@ private:
     const Node* record = nullptr;
     ::Picture* commentPicture = nullptr;
     const char* comment = nullptr;
+    Component* ageLabel = nullptr;
+    Component* locationLabel = nullptr;
+    Component* contactLabel = nullptr;
 };

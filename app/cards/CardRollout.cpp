@@ -5,12 +5,11 @@
 
 #include <cstring>
 
-namespace
-{
-constexpr BoundChild CardRolloutChildren[] = {{"Card", true}};
-} // namespace
+const BoundChild CardRollout::BoundChildren[] = {
+    {"Card", true},
+};
 
-const ChildBindings CardRollout::Bindings(CardRolloutChildren, &Rollout::Bindings);
+const ChildBindings CardRollout::Bindings(BoundChildren, &Rollout::Bindings);
 
 CardRollout::CardRollout(Frame* parent, const Node& node) : Rollout(parent, node) {}
 
@@ -29,6 +28,7 @@ Action* CardRollout::CreateAction(const char* actionName)
 
 void CardRollout::ContentLoaded()
 {
+    CardRollout::Bindings.Bind(*this);
     CardRollout::BindChildren();
     if (!card)
         return;

@@ -11,6 +11,7 @@ class MainCard;
 class CardRollout : public Rollout
 {
 public:
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     CardRollout(Frame* parent, const Node& node);

@@ -7,12 +7,15 @@
 
 namespace
 {
-constexpr BoundChild CharacterCardChildren[] = {{"DescriptionLabel", true}, {"SkillsLabel", true, "ddddd"}};
-
 CharacterCard::CharacterViewer characterViewer = nullptr;
 } // namespace
 
-const ChildBindings CharacterCard::Bindings(CharacterCardChildren, &MainCard::Bindings);
+const BoundChild CharacterCard::BoundChildren[] = {
+    RequiredChild<&CharacterCard::descriptionLabel>("DescriptionLabel"),
+    RequiredChild<&CharacterCard::skillsLabel>("SkillsLabel", "ddddd"),
+};
+
+const ChildBindings CharacterCard::Bindings(BoundChildren, &MainCard::Bindings);
 
 void CharacterCard::SetCharacterViewer(CharacterViewer viewer)
 {
@@ -24,6 +27,7 @@ CharacterCard::CharacterCard(Frame* parent, const Node& node) : MainCard(parent,
 CharacterCard::CharacterCard(Frame* parent, Character* value) : MainCard(parent, "CharacterCard")
 {
     Build();
+    CharacterCard::Bindings.Bind(*this);
     CharacterCard::BindChildren();
     Realize();
     character = value;
@@ -33,8 +37,6 @@ CharacterCard::CharacterCard(Frame* parent, Character* value) : MainCard(parent,
 void CharacterCard::BindChildren()
 {
     MainCard::BindChildren();
-    descriptionLabel = dynamic_cast<Label*>(FindChild("DescriptionLabel"));
-    skillsLabel = dynamic_cast<Label*>(FindChild("SkillsLabel"));
     Refresh();
 }
 

@@ -17,6 +17,7 @@ class Character;
 class CharacterCard : public MainCard
 {
 public:
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     // What a hold on a card shows: the character's sheet.
     using CharacterViewer = void (*)(Character* character);

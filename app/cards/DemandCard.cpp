@@ -5,15 +5,12 @@
 #include "world/players/Player.h"
 #include "world/records/DemandRecord.h"
 
-namespace
-{
-constexpr BoundChild DemandCardChildren[] = {
+const BoundChild DemandCard::BoundChildren[] = {
     {"DemandLabel", false},
     {"AcceptLabel", false},
 };
-} // namespace
 
-const ChildBindings DemandCard::Bindings(DemandCardChildren, &MoneyCard::Bindings);
+const ChildBindings DemandCard::Bindings(BoundChildren, &MoneyCard::Bindings);
 
 DemandCard::DemandCard(Frame* parent, DemandRecord& record)
     : MoneyCard(parent, FindCardRecord(RecordName), record, record.GetAmount(), Bindings), demand(record)

@@ -15,6 +15,7 @@ class DemandCard : public MoneyCard
 {
 public:
     static constexpr const char* RecordName = "DemandCard";
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     DemandCard(Frame* parent, DemandRecord& record);

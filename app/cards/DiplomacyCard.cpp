@@ -7,14 +7,14 @@
 
 namespace
 {
-constexpr BoundChild DiplomacyCardChildren[] = {
-    {"DiplomacyInfo", false},
-};
-
 DiplomacyCard::PlayerOpener playerOpener = nullptr;
 } // namespace
 
-const ChildBindings DiplomacyCard::Bindings(DiplomacyCardChildren, &PlayerCard::Bindings);
+const BoundChild DiplomacyCard::BoundChildren[] = {
+    {"DiplomacyInfo", false},
+};
+
+const ChildBindings DiplomacyCard::Bindings(BoundChildren, &PlayerCard::Bindings);
 
 DiplomacyCard::DiplomacyCard(Frame* parent, const Node* cardRecord, DiplomacyRecord& record,
                              const ChildBindings& bindings)

@@ -15,6 +15,7 @@ class DiplomacyRecord;
 class DiplomacyCard : public PlayerCard
 {
 public:
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     using PlayerOpener = void (*)(Player* player);
 

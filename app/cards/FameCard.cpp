@@ -7,33 +7,23 @@
 #include "world/records/WorldText.h"
 #include "world/session/ScoreEntry.h"
 
-namespace
-{
-constexpr BoundChild FameCardChildren[] = {
-    {"MapLabel", true},
-    {"ScoreLabel", true, "d"},
-    {"TurnsLabel", true, "d"},
+const BoundChild FameCard::BoundChildren[] = {
+    RequiredChild<&FameCard::mapLabel>("MapLabel"),
+    RequiredChild<&FameCard::scoreLabel>("ScoreLabel", "d"),
+    RequiredChild<&FameCard::turnsLabel>("TurnsLabel", "d"),
 };
-} // namespace
 
-const ChildBindings FameCard::Bindings(FameCardChildren, &MainCard::Bindings);
+const ChildBindings FameCard::Bindings(BoundChildren, &MainCard::Bindings);
 
 FameCard::FameCard(Frame* parent, ScoreEntry& value) : MainCard(parent, "FameCard"), entry(value)
 {
     Build();
+    FameCard::Bindings.Bind(*this);
     FameCard::BindChildren();
     Realize();
     // Set directly: the card takes no taps, but is not shaded as a disabled card is.
     enabled = 0;
     Refresh();
-}
-
-void FameCard::BindChildren()
-{
-    MainCard::BindChildren();
-    mapLabel = dynamic_cast<Label*>(FindChild("MapLabel"));
-    scoreLabel = dynamic_cast<Label*>(FindChild("ScoreLabel"));
-    turnsLabel = dynamic_cast<Label*>(FindChild("TurnsLabel"));
 }
 
 void FameCard::Refresh()

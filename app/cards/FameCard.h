@@ -16,12 +16,12 @@ class ScoreEntry;
 class FameCard : public MainCard
 {
 public:
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     // Made in code for the entry, bound, realised and filled.
     FameCard(Frame* parent, ScoreEntry& entry);
 
-    void BindChildren() override;
     void Refresh() override;
 
     ScoreEntry& Entry() const { return entry; }

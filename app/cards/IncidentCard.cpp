@@ -7,12 +7,6 @@
 
 namespace
 {
-constexpr BoundChild IncidentCardChildren[] = {
-    {"DetailsLabel", false}, {"PopulationFrame", false}, {"PopulationLabel", false, "d"},
-    {"ArmyFrame", false},    {"ArmyInfo", false},        {"ProductionFrame", false},
-    {"Production", false},
-};
-
 void ShowIf(Component* component, bool flag)
 {
     if (component)
@@ -20,7 +14,13 @@ void ShowIf(Component* component, bool flag)
 }
 } // namespace
 
-const ChildBindings IncidentCard::Bindings(IncidentCardChildren, &LandCard::Bindings);
+const BoundChild IncidentCard::BoundChildren[] = {
+    {"DetailsLabel", false}, {"PopulationFrame", false}, {"PopulationLabel", false, "d"},
+    {"ArmyFrame", false},    {"ArmyInfo", false},        {"ProductionFrame", false},
+    {"Production", false},
+};
+
+const ChildBindings IncidentCard::Bindings(BoundChildren, &LandCard::Bindings);
 
 IncidentCard::IncidentCard(Frame* parent, IncidentRecord& record)
     : LandCard(parent, FindCardRecord(RecordName), record, Bindings)

@@ -13,6 +13,7 @@ class IncidentCard : public LandCard
 {
 public:
     static constexpr const char* RecordName = "IncidentCard";
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     IncidentCard(Frame* parent, IncidentRecord& record);

@@ -5,14 +5,11 @@
 #include "ui/forms/Form.h"
 #include "world/records/LandRecord.h"
 
-namespace
-{
-constexpr BoundChild LandCardChildren[] = {
+const BoundChild LandCard::BoundChildren[] = {
     {"LandInfo", false},
 };
-} // namespace
 
-const ChildBindings LandCard::Bindings(LandCardChildren, &ReportCard::Bindings);
+const ChildBindings LandCard::Bindings(BoundChildren, &ReportCard::Bindings);
 
 LandCard::LandCard(Frame* parent, const Node* cardRecord, LandRecord& record)
     : LandCard(parent, cardRecord, record, Bindings)

@@ -13,6 +13,7 @@ class LandRecord;
 class LandCard : public ReportCard
 {
 public:
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     LandCard(Frame* parent, const Node* cardRecord, LandRecord& record);

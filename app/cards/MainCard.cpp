@@ -11,13 +11,14 @@
 
 #include <cstring>
 
-namespace
-{
-constexpr BoundChild MainCardChildren[] = {
-    {"Picture", true}, {"NameLabel", true}, {"InfoFrame", true}, {"EmptyFrame", true}};
-} // namespace
+const BoundChild MainCard::BoundChildren[] = {
+    RequiredChild<&MainCard::picture>("Picture"),
+    RequiredChild<&MainCard::nameLabel>("NameLabel"),
+    RequiredChild<&MainCard::infoFrame>("InfoFrame"),
+    RequiredChild<&MainCard::emptyFrame>("EmptyFrame"),
+};
 
-const ChildBindings MainCard::Bindings(MainCardChildren, &Frame::Bindings);
+const ChildBindings MainCard::Bindings(BoundChildren, &Frame::Bindings);
 
 MainCard::MainCard(Frame* parent, const Node& node) : Frame(parent, node) {}
 
@@ -31,6 +32,7 @@ MainCard::~MainCard() = default;
 void MainCard::Build()
 {
     LoadDefinition(Definition());
+    MainCard::Bindings.Bind(*this);
     MainCard::BindChildren();
     if (infoFrame)
         infoFrame->Hide();
@@ -47,10 +49,6 @@ void MainCard::Load(const Node& node)
 
 void MainCard::BindChildren()
 {
-    picture = dynamic_cast<Image*>(FindChild("Picture"));
-    nameLabel = dynamic_cast<Label*>(FindChild("NameLabel"));
-    infoFrame = dynamic_cast<Frame*>(FindChild("InfoFrame"));
-    emptyFrame = dynamic_cast<Frame*>(FindChild("EmptyFrame"));
     if (nameLabel)
         nameLabel->SetOwnsCaption(true);
 }

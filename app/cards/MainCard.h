@@ -24,6 +24,7 @@ class Label;
 class MainCard : public Frame
 {
 public:
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     MainCard(Frame* parent, const Node& node);

@@ -5,21 +5,21 @@
 #include "world/map/Map.h"
 #include "world/records/WorldText.h"
 
-namespace
-{
-constexpr BoundChild MapCardChildren[] = {{"SizeLabel", true, "dd"},
-                                          {"PlayersLabel", true, "d"},
-                                          {"LandsLabel", true, "d"},
-                                          {"PopLabel", true, "d"}};
-} // namespace
+const BoundChild MapCard::BoundChildren[] = {
+    RequiredChild<&MapCard::sizeLabel>("SizeLabel", "dd"),
+    RequiredChild<&MapCard::playersLabel>("PlayersLabel", "d"),
+    RequiredChild<&MapCard::landsLabel>("LandsLabel", "d"),
+    RequiredChild<&MapCard::popLabel>("PopLabel", "d"),
+};
 
-const ChildBindings MapCard::Bindings(MapCardChildren, &MainCard::Bindings);
+const ChildBindings MapCard::Bindings(BoundChildren, &MainCard::Bindings);
 
 MapCard::MapCard(Frame* parent, const Node& node) : MainCard(parent, node) {}
 
 MapCard::MapCard(Frame* parent, Map* value) : MainCard(parent, "MapCard")
 {
     Build();
+    MapCard::Bindings.Bind(*this);
     MapCard::BindChildren();
     Realize();
     map = value;
@@ -29,10 +29,6 @@ MapCard::MapCard(Frame* parent, Map* value) : MainCard(parent, "MapCard")
 void MapCard::BindChildren()
 {
     MainCard::BindChildren();
-    sizeLabel = dynamic_cast<Label*>(FindChild("SizeLabel"));
-    playersLabel = dynamic_cast<Label*>(FindChild("PlayersLabel"));
-    landsLabel = dynamic_cast<Label*>(FindChild("LandsLabel"));
-    popLabel = dynamic_cast<Label*>(FindChild("PopLabel"));
     Refresh();
 }
 

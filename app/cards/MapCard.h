@@ -13,6 +13,7 @@ class Map;
 class MapCard : public MainCard
 {
 public:
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     MapCard(Frame* parent, const Node& node);

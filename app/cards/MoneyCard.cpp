@@ -2,14 +2,11 @@
 
 #include "app/panels/SuppliesInfo.h"
 
-namespace
-{
-constexpr BoundChild MoneyCardChildren[] = {
+const BoundChild MoneyCard::BoundChildren[] = {
     {"Money", false},
 };
-} // namespace
 
-const ChildBindings MoneyCard::Bindings(MoneyCardChildren, &DiplomacyCard::Bindings);
+const ChildBindings MoneyCard::Bindings(BoundChildren, &DiplomacyCard::Bindings);
 
 MoneyCard::MoneyCard(Frame* parent, const Node* cardRecord, DiplomacyRecord& record, u16 amount,
                      const ChildBindings& bindings)

@@ -10,6 +10,7 @@
 class MoneyCard : public DiplomacyCard
 {
 public:
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     MoneyCard(Frame* parent, const Node* cardRecord, DiplomacyRecord& record, u16 amount,

@@ -5,14 +5,11 @@
 #include "world/records/OfferRecord.h"
 #include "world/records/WorldText.h"
 
-namespace
-{
-constexpr BoundChild OfferCardChildren[] = {
+const BoundChild OfferCard::BoundChildren[] = {
     {"InfoLabel", false},
 };
-} // namespace
 
-const ChildBindings OfferCard::Bindings(OfferCardChildren, &DiplomacyCard::Bindings);
+const ChildBindings OfferCard::Bindings(BoundChildren, &DiplomacyCard::Bindings);
 
 OfferCard::OfferCard(Frame* parent, const char* recordName, OfferRecord& record, const char* confirmKey,
                      const char* acceptedKey)

@@ -15,6 +15,7 @@ class OfferRecord;
 class OfferCard : public DiplomacyCard
 {
 public:
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     ~OfferCard() override;

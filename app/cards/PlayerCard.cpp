@@ -3,14 +3,11 @@
 #include "app/panels/PlayerInfo.h"
 #include "world/records/PlayerRecord.h"
 
-namespace
-{
-constexpr BoundChild PlayerCardChildren[] = {
+const BoundChild PlayerCard::BoundChildren[] = {
     {"PlayerInfo", false},
 };
-} // namespace
 
-const ChildBindings PlayerCard::Bindings(PlayerCardChildren, &ReportCard::Bindings);
+const ChildBindings PlayerCard::Bindings(BoundChildren, &ReportCard::Bindings);
 
 PlayerCard::PlayerCard(Frame* parent, const Node* cardRecord, PlayerRecord& record,
                        const ChildBindings& bindings)

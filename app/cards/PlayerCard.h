@@ -10,6 +10,7 @@ class PlayerRecord;
 class PlayerCard : public ReportCard
 {
 public:
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     PlayerCard(Frame* parent, const Node* cardRecord, PlayerRecord& record, const ChildBindings& bindings);

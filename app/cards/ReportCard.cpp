@@ -16,16 +16,13 @@
 #include "world/records/Record.h"
 #include "world/rules/World.h"
 
-namespace
-{
-constexpr BoundChild ReportCardChildren[] = {
+const BoundChild ReportCard::BoundChildren[] = {
     {"PictureFrame", false},
     {"Picture", false},
     {"NameLabel", false},
 };
-} // namespace
 
-const ChildBindings ReportCard::Bindings(ReportCardChildren);
+const ChildBindings ReportCard::Bindings(BoundChildren);
 
 ReportCard::ReportCard(Frame* parent, const Node* cardRecord, Record& record, const ChildBindings& bindings)
     : CompoundControl(parent), record(record)
@@ -47,6 +44,7 @@ ReportCard::ReportCard(Frame* parent, const Node* cardRecord, Record& record, co
     }
     Loaded();
     (void)bindings.Check(*this);
+    bindings.Bind(*this);
     BindChildren();
 }
 

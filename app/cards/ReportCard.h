@@ -33,6 +33,7 @@ class ReportCard : public CompoundControl
 {
 public:
     static constexpr const char* ClassNameText = "ReportCard";
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     ~ReportCard() override;

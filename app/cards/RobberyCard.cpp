@@ -3,14 +3,11 @@
 #include "ui/controls/Label.h"
 #include "world/records/RobberyRecord.h"
 
-namespace
-{
-constexpr BoundChild RobberyCardChildren[] = {
+const BoundChild RobberyCard::BoundChildren[] = {
     {"StolenLabel", false, "d"},
 };
-} // namespace
 
-const ChildBindings RobberyCard::Bindings(RobberyCardChildren, &LandCard::Bindings);
+const ChildBindings RobberyCard::Bindings(BoundChildren, &LandCard::Bindings);
 
 RobberyCard::RobberyCard(Frame* parent, RobberyRecord& record)
     : LandCard(parent, FindCardRecord(RecordName), record, Bindings)

@@ -11,6 +11,7 @@ class RobberyCard : public LandCard
 {
 public:
     static constexpr const char* RecordName = "RobberyCard";
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     RobberyCard(Frame* parent, RobberyRecord& record);

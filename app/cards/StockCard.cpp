@@ -5,11 +5,6 @@
 
 namespace
 {
-constexpr BoundChild StockCardChildren[] = {
-    {"IncomeInfo", false}, {"UpkeepInfo", false}, {"SellInfo", false},
-    {"BuyInfo", false},    {"AllocInfo", false},
-};
-
 // A row of the card: its name label and its panel, top to bottom.
 struct Row
 {
@@ -24,7 +19,12 @@ constexpr Row Rows[] = {
 constexpr u8 RowCount = sizeof(Rows) / sizeof(Rows[0]);
 } // namespace
 
-const ChildBindings StockCard::Bindings(StockCardChildren, &ReportCard::Bindings);
+const BoundChild StockCard::BoundChildren[] = {
+    {"IncomeInfo", false}, {"UpkeepInfo", false}, {"SellInfo", false},
+    {"BuyInfo", false},    {"AllocInfo", false},
+};
+
+const ChildBindings StockCard::Bindings(BoundChildren, &ReportCard::Bindings);
 
 StockCard::StockCard(Frame* parent, StockRecord& record) : StockCard(parent, record, 0) {}
 

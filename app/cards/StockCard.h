@@ -19,6 +19,7 @@ class StockCard : public ReportCard
 {
 public:
     static constexpr const char* RecordName = "StockCard";
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     StockCard(Frame* parent, StockRecord& record);

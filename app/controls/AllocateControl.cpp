@@ -1,17 +1,19 @@
 #include "app/controls/AllocateControl.h"
 
 #include "app/controls/SpinControl.h"
+#include "app/panels/EntityInfo.h"
 #include "ui/controls/Label.h"
 
-namespace
-{
-constexpr BoundChild AllocateControlChildren[] = {
-    {"StockSpin", true},       {"AllocSpin", true},          {"StockLabel", true, "d"},
-    {"AllocLabel", true, "d"}, {"RequiredLabel", true, "d"}, {"ValueInfo", true},
+const BoundChild AllocateControl::BoundChildren[] = {
+    RequiredChild<&AllocateControl::stockSpin>("StockSpin"),
+    RequiredChild<&AllocateControl::allocSpin>("AllocSpin"),
+    RequiredChild<&AllocateControl::stockLabel>("StockLabel", "d"),
+    RequiredChild<&AllocateControl::allocLabel>("AllocLabel", "d"),
+    RequiredChild<&AllocateControl::requiredLabel>("RequiredLabel", "d"),
+    RequiredChild<&AllocateControl::valueInfo>("ValueInfo"),
 };
-} // namespace
 
-const ChildBindings AllocateControl::Bindings(AllocateControlChildren);
+const ChildBindings AllocateControl::Bindings(BoundChildren);
 
 AllocateControl::AllocateControl(Frame* parent, const Node& node) : SupplyControl(parent, node, ClassNameText)
 {
@@ -25,11 +27,6 @@ AllocateControl::AllocateControl(Frame* parent, const Node& node) : SupplyContro
 
 void AllocateControl::BindChildren()
 {
-    stockSpin = dynamic_cast<SpinControl*>(FindChild("StockSpin"));
-    allocSpin = dynamic_cast<SpinControl*>(FindChild("AllocSpin"));
-    stockLabel = dynamic_cast<Label*>(FindChild("StockLabel"));
-    allocLabel = dynamic_cast<Label*>(FindChild("AllocLabel"));
-    requiredLabel = dynamic_cast<Label*>(FindChild("RequiredLabel"));
     ShowResource();
     ShowNumber(stockLabel, 0);
     ShowNumber(allocLabel, 0);

@@ -19,6 +19,7 @@ class AllocateControl : public SupplyControl
 {
 public:
     static constexpr const char* ClassNameText = "AllocateControl";
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     AllocateControl(Frame* parent, const Node& node);

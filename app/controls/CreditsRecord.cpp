@@ -10,8 +10,6 @@
 
 namespace
 {
-constexpr BoundChild CreditsRecordChildren[] = {{"CaptionLabel", true}};
-
 CreditsRecord::CreditsOpener creditsOpener = nullptr;
 
 Picture* FindGraphic(const char* name)
@@ -21,7 +19,11 @@ Picture* FindGraphic(const char* name)
 }
 } // namespace
 
-const ChildBindings CreditsRecord::Bindings(CreditsRecordChildren, &Frame::Bindings);
+const BoundChild CreditsRecord::BoundChildren[] = {
+    RequiredChild<&CreditsRecord::captionLabel>("CaptionLabel"),
+};
+
+const ChildBindings CreditsRecord::Bindings(BoundChildren, &Frame::Bindings);
 
 void CreditsRecord::SetCreditsOpener(CreditsOpener opener)
 {
@@ -42,6 +44,7 @@ void CreditsRecord::Load(const Node& node)
     LoadDefinition("CreditsRecord");
     Frame::Load(node);
     SetCaption(node.GetText(0));
+    CreditsRecord::Bindings.Bind(*this);
     CreditsRecord::BindChildren();
     picture = FindGraphic(node.GetText(1));
     // Set directly: nothing is drawn differently for it.
@@ -50,7 +53,6 @@ void CreditsRecord::Load(const Node& node)
 
 void CreditsRecord::BindChildren()
 {
-    captionLabel = dynamic_cast<Label*>(FindChild("CaptionLabel"));
     if (captionLabel)
         captionLabel->SetCaption(caption);
 }

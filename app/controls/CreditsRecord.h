@@ -18,6 +18,7 @@ class Picture;
 class CreditsRecord : public Frame
 {
 public:
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     // Shows the credits popup.
     using CreditsOpener = void (*)(const char* caption, Picture* picture, const char* comment);

@@ -11,23 +11,17 @@
 
 namespace
 {
-constexpr BoundChild LandControlChildren[] = {
-    {"LandInfo", true},
-    {"ProductionInfo", true},
-    {"SecuredLabel", true, "d"},
-    {"WarningLabel", true, "d"},
-};
-
 LandControl::LandPicker landPicker = nullptr;
-
-void SetShown(Component* component, bool shown)
-{
-    if (component)
-        component->SetVisible(shown);
-}
 } // namespace
 
-const ChildBindings LandControl::Bindings(LandControlChildren);
+const BoundChild LandControl::BoundChildren[] = {
+    RequiredChild<&LandControl::landInfo>("LandInfo"),
+    RequiredChild<&LandControl::productionInfo>("ProductionInfo"),
+    RequiredChild<&LandControl::securedLabel>("SecuredLabel", "d"),
+    RequiredChild<&LandControl::warningLabel>("WarningLabel", "d"),
+};
+
+const ChildBindings LandControl::Bindings(BoundChildren);
 
 LandControl::LandControl(Frame* parent, Land* land) : RowControl(parent, ClassNameText), land(land)
 {
@@ -36,19 +30,14 @@ LandControl::LandControl(Frame* parent, Land* land) : RowControl(parent, ClassNa
 
 void LandControl::BindChildren()
 {
-    if (auto* info = dynamic_cast<LandInfo*>(FindChild("LandInfo")))
-        info->SetLand(land);
-    if (auto* production = dynamic_cast<SuppliesInfo*>(FindChild("ProductionInfo")))
-        production->SetStock(land ? &land->GetProduction() : nullptr);
-    auto* secured = dynamic_cast<Label*>(FindChild("SecuredLabel"));
-    auto* warning = dynamic_cast<Label*>(FindChild("WarningLabel"));
+    landInfo->SetLand(land);
+    productionInfo->SetStock(land ? &land->GetProduction() : nullptr);
     const Player* current = CurrentPlayer();
     const bool calm = !current || !land || current->RevoltChance(land) == 0;
-    Label* shown = calm ? secured : warning;
-    if (shown && current && land)
-        ShowNumber(shown, current->GuardLevel(land));
-    SetShown(secured, calm);
-    SetShown(warning, !calm);
+    if (current && land)
+        ShowNumber(calm ? securedLabel : warningLabel, current->GuardLevel(land));
+    securedLabel->SetVisible(calm);
+    warningLabel->SetVisible(!calm);
 }
 
 void LandControl::SetLandPicker(LandPicker picker)

@@ -9,12 +9,16 @@
 #include "app/controls/RowControl.h"
 #include "ui/components/ChildBindings.h"
 
+class Label;
 class Land;
+class LandInfo;
+class SuppliesInfo;
 
 class LandControl : public RowControl
 {
 public:
     static constexpr const char* ClassNameText = "LandControl";
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     using LandPicker = void (*)(Land* land);
 
@@ -32,4 +36,8 @@ protected:
 
 private:
     Land* land;
+    LandInfo* landInfo = nullptr;
+    SuppliesInfo* productionInfo = nullptr;
+    Label* securedLabel = nullptr;
+    Label* warningLabel = nullptr;
 };

@@ -7,12 +7,11 @@
 
 #include <cstring>
 
-namespace
-{
-constexpr BoundChild ListRolloutChildren[] = {{"ListBox", true}};
-} // namespace
+const BoundChild ListRollout::BoundChildren[] = {
+    {"ListBox", true},
+};
 
-const ChildBindings ListRollout::Bindings(ListRolloutChildren, &Rollout::Bindings);
+const ChildBindings ListRollout::Bindings(BoundChildren, &Rollout::Bindings);
 
 ListRollout::ListRollout(Frame* parent, const Node& node) : Rollout(parent, node) {}
 
@@ -31,6 +30,7 @@ Action* ListRollout::CreateAction(const char* actionName)
 
 void ListRollout::ContentLoaded()
 {
+    ListRollout::Bindings.Bind(*this);
     ListRollout::BindChildren();
     if (!listBox)
         return;

@@ -11,6 +11,7 @@ class ListBox;
 class ListRollout : public Rollout
 {
 public:
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     ListRollout(Frame* parent, const Node& node);

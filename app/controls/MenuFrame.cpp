@@ -3,13 +3,13 @@
 #include "foundation/datatree/Node.h"
 #include "ui/controls/ScrollFrame.h"
 
-namespace
-{
-constexpr BoundChild MenuFrameChildren[] = {
-    {"HeaderFrame", true}, {"ScrollFrame", true}, {"FooterFrame", true}};
-} // namespace
+const BoundChild MenuFrame::BoundChildren[] = {
+    RequiredChild<&MenuFrame::headerFrame>("HeaderFrame"),
+    RequiredChild<&MenuFrame::scrollFrame>("ScrollFrame"),
+    RequiredChild<&MenuFrame::footerFrame>("FooterFrame"),
+};
 
-const ChildBindings MenuFrame::Bindings(MenuFrameChildren, &Frame::Bindings);
+const ChildBindings MenuFrame::Bindings(BoundChildren, &Frame::Bindings);
 
 MenuFrame::MenuFrame(Frame* parent, const Node& node) : Frame(parent, node)
 {
@@ -19,15 +19,8 @@ MenuFrame::MenuFrame(Frame* parent, const Node& node) : Frame(parent, node)
 void MenuFrame::Load(const Node& node)
 {
     LoadDefinition("MenuFrame");
-    MenuFrame::BindChildren();
+    MenuFrame::Bindings.Bind(*this);
     Frame::Load(node);
-}
-
-void MenuFrame::BindChildren()
-{
-    headerFrame = dynamic_cast<Frame*>(FindChild("HeaderFrame"));
-    scrollFrame = dynamic_cast<::ScrollFrame*>(FindChild("ScrollFrame"));
-    footerFrame = dynamic_cast<Frame*>(FindChild("FooterFrame"));
 }
 
 bool MenuFrame::ReadChild(const Node& node)

@@ -20,13 +20,13 @@ class ScrollFrame;
 class MenuFrame : public Frame
 {
 public:
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     MenuFrame(Frame* parent, const Node& node);
 
     // The shared record's parts, then the frame's own record.
     void Load(const Node& node) override;
-    void BindChildren() override;
     bool ReadChild(const Node& node) override;
 
     // The node's properties and children go into the scroll frame, which scrolls to the top.

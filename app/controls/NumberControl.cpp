@@ -9,9 +9,6 @@
 
 namespace
 {
-constexpr BoundChild NumberControlChildren[] = {
-    {"DecButton", true}, {"IncButton", true}, {"NumberLabel", true, "d"}};
-
 void ConnectOnce(Component* button, Action* action)
 {
     if (!button || !action)
@@ -21,7 +18,13 @@ void ConnectOnce(Component* button, Action* action)
 }
 } // namespace
 
-const ChildBindings NumberControl::Bindings(NumberControlChildren, &Frame::Bindings);
+const BoundChild NumberControl::BoundChildren[] = {
+    RequiredChild<&NumberControl::decButton>("DecButton"),
+    RequiredChild<&NumberControl::incButton>("IncButton"),
+    RequiredChild<&NumberControl::numberLabel>("NumberLabel", "d"),
+};
+
+const ChildBindings NumberControl::Bindings(BoundChildren, &Frame::Bindings);
 
 NumberControl::NumberControl(Frame* parent, const Node& node) : Frame(parent, node) {}
 
@@ -29,15 +32,13 @@ void NumberControl::Load(const Node& node)
 {
     UpdateLook();
     LoadDefinition("NumberControl");
+    NumberControl::Bindings.Bind(*this);
     NumberControl::BindChildren();
     Frame::Load(node);
 }
 
 void NumberControl::BindChildren()
 {
-    decButton = FindChild("DecButton");
-    incButton = FindChild("IncButton");
-    numberLabel = dynamic_cast<Label*>(FindChild("NumberLabel"));
     // Bound again once the record is loaded: each button runs its action once.
     ConnectOnce(decButton, FindAction("DecNumber"));
     ConnectOnce(incButton, FindAction("IncNumber"));

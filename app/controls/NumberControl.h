@@ -16,6 +16,7 @@ class Label;
 class NumberControl : public Frame
 {
 public:
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     NumberControl(Frame* parent, const Node& node);

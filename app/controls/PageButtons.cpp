@@ -2,16 +2,13 @@
 
 #include "ui/controls/Label.h"
 
-namespace
-{
-constexpr BoundChild PageButtonsChildren[] = {
-    {"LeftButton", true},
-    {"RightButton", true},
-    {"PageLabel", true, "dd"},
+const BoundChild PageButtons::BoundChildren[] = {
+    RequiredChild<&PageButtons::leftButton>("LeftButton"),
+    RequiredChild<&PageButtons::rightButton>("RightButton"),
+    RequiredChild<&PageButtons::pageLabel>("PageLabel", "dd"),
 };
-} // namespace
 
-const ChildBindings PageButtons::Bindings(PageButtonsChildren);
+const ChildBindings PageButtons::Bindings(BoundChildren);
 
 PageButtons::PageButtons(Frame* parent, const Node& node) : CompoundControl(parent, node)
 {
@@ -22,9 +19,6 @@ PageButtons::PageButtons(Frame* parent, const Node& node) : CompoundControl(pare
 
 void PageButtons::BindChildren()
 {
-    leftButton = FindChild("LeftButton");
-    rightButton = FindChild("RightButton");
-    pageLabel = dynamic_cast<Label*>(FindChild("PageLabel"));
     ShowPage();
 }
 

@@ -16,6 +16,7 @@ class PageButtons : public CompoundControl
 {
 public:
     static constexpr const char* ClassNameText = "PageButtons";
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     PageButtons(Frame* parent, const Node& node);

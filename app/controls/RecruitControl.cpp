@@ -1,19 +1,20 @@
 #include "app/controls/RecruitControl.h"
+#include "ui/controls/Button.h"
 
 #include "app/controls/SpinControl.h"
 #include "app/panels/SuppliesInfo.h"
 #include "ui/controls/Label.h"
 #include "world/military/UnitType.h"
 
-namespace
-{
-constexpr BoundChild RecruitControlChildren[] = {
-    {"BranchButton", true},     {"LeftSpin", true}, {"RightSpin", true},
-    {"NumberLabel", true, "d"}, {"Cost", true},
+const BoundChild RecruitControl::BoundChildren[] = {
+    RequiredChild<&RecruitControl::branchButton>("BranchButton"),
+    RequiredChild<&RecruitControl::leftSpin>("LeftSpin"),
+    RequiredChild<&RecruitControl::rightSpin>("RightSpin"),
+    RequiredChild<&RecruitControl::numberLabel>("NumberLabel", "d"),
+    RequiredChild<&RecruitControl::cost>("Cost"),
 };
-} // namespace
 
-const ChildBindings RecruitControl::Bindings(RecruitControlChildren);
+const ChildBindings RecruitControl::Bindings(BoundChildren);
 
 RecruitControl::RecruitControl(Frame* parent, const Node& node) : UnitControl(parent, node)
 {
@@ -28,13 +29,8 @@ RecruitControl::RecruitControl(Frame* parent, const Node& node) : UnitControl(pa
 
 void RecruitControl::BindChildren()
 {
-    leftSpin = dynamic_cast<SpinControl*>(FindChild("LeftSpin"));
-    rightSpin = dynamic_cast<SpinControl*>(FindChild("RightSpin"));
-    numberLabel = dynamic_cast<Label*>(FindChild("NumberLabel"));
-    cost = dynamic_cast<SuppliesInfo*>(FindChild("Cost"));
-    BindBranch();
-    if (cost)
-        cost->SetStock(unitType ? &unitType->GetCost() : nullptr);
+    ShowBranch();
+    cost->SetStock(unitType ? &unitType->GetCost() : nullptr);
     ShowNumber(numberLabel, 0);
 }
 

@@ -18,6 +18,7 @@ class RecruitControl : public UnitControl
 {
 public:
     static constexpr const char* ClassNameText = "RecruitControl";
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     RecruitControl(Frame* parent, const Node& node);

@@ -9,16 +9,16 @@
 
 namespace
 {
-constexpr BoundChild RelationControlChildren[] = {
-    {"ColorImage", true},
-    {"PlayerInfo", true},
-    {"DiplomacyInfo", true},
-};
-
 RelationControl::PlayerOpener playerOpener = nullptr;
 } // namespace
 
-const ChildBindings RelationControl::Bindings(RelationControlChildren);
+const BoundChild RelationControl::BoundChildren[] = {
+    RequiredChild<&RelationControl::colorImage>("ColorImage"),
+    RequiredChild<&RelationControl::playerInfo>("PlayerInfo"),
+    RequiredChild<&RelationControl::diplomacyInfo>("DiplomacyInfo"),
+};
+
+const ChildBindings RelationControl::Bindings(BoundChildren);
 
 RelationControl::RelationControl(Frame* parent, Player* player)
     : RowControl(parent, ClassNameText), player(player)
@@ -28,14 +28,10 @@ RelationControl::RelationControl(Frame* parent, Player* player)
 
 void RelationControl::BindChildren()
 {
-    flag.Show(dynamic_cast<Image*>(FindChild("ColorImage")), player);
-    if (auto* info = dynamic_cast<PlayerInfo*>(FindChild("PlayerInfo")))
-        info->SetPlayer(player);
-    if (auto* diplomacy = dynamic_cast<EntityInfo*>(FindChild("DiplomacyInfo")))
-    {
-        const Player* current = CurrentPlayer();
-        diplomacy->SetEntity(player && current ? Player::GetRelationLevel(player, current) : nullptr);
-    }
+    flag.Show(colorImage, player);
+    playerInfo->SetPlayer(player);
+    const Player* current = CurrentPlayer();
+    diplomacyInfo->SetEntity(player && current ? Player::GetRelationLevel(player, current) : nullptr);
 }
 
 void RelationControl::SetPlayerOpener(PlayerOpener opener)

@@ -18,6 +18,7 @@ class RelationControl : public RowControl
 {
 public:
     static constexpr const char* ClassNameText = "RelationControl";
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     using PlayerOpener = void (*)(Player* player);
 
@@ -36,4 +37,7 @@ protected:
 private:
     Player* player;
     PlayerFlag flag;
+    Image* colorImage = nullptr;
+    PlayerInfo* playerInfo = nullptr;
+    EntityInfo* diplomacyInfo = nullptr;
 };

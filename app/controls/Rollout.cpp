@@ -15,11 +15,6 @@
 
 namespace
 {
-constexpr BoundChild RolloutChildren[] = {
-    {"CaptionFrame", true}, {"ContentFrame", true}, {"CaptionLabel", true},
-    {"SummaryLabel", true}, {"ExpandButton", true}, {"ShrinkButton", true},
-};
-
 const char* const OwnProperties[] = {"Expanded",   "Shrinked",    "HideSummary", "AddColon",
                                      "AlwaysOpen", "ExpandSound", "ShrinkSound"};
 
@@ -63,7 +58,16 @@ i16 Clamp16(i32 value)
 }
 } // namespace
 
-const ChildBindings Rollout::Bindings(RolloutChildren, &Frame::Bindings);
+const BoundChild Rollout::BoundChildren[] = {
+    RequiredChild<&Rollout::captionFrame>("CaptionFrame"),
+    RequiredChild<&Rollout::contentFrame>("ContentFrame"),
+    RequiredChild<&Rollout::captionLabel>("CaptionLabel"),
+    RequiredChild<&Rollout::summaryLabel>("SummaryLabel"),
+    RequiredChild<&Rollout::expandButton>("ExpandButton"),
+    RequiredChild<&Rollout::shrinkButton>("ShrinkButton"),
+};
+
+const ChildBindings Rollout::Bindings(BoundChildren, &Frame::Bindings);
 
 Rollout::Rollout(Frame* parent, const Node& node) : Frame(parent, node)
 {
@@ -103,6 +107,7 @@ void Rollout::Construct()
     AddAction(new MethodAction<Rollout>("Expand", this, &Rollout::Expand));
     AddAction(new MethodAction<Rollout>("Shrink", this, &Rollout::Shrink));
     LoadDefinition("Rollout");
+    Rollout::Bindings.Bind(*this);
     Rollout::BindChildren();
     constructed = 1;
     if (Action* show = form ? form->FindAction("ShowRollout") : nullptr)
@@ -123,12 +128,6 @@ void Rollout::Load(const Node& node)
 
 void Rollout::BindChildren()
 {
-    captionFrame = dynamic_cast<Frame*>(FindChild("CaptionFrame"));
-    contentFrame = dynamic_cast<Frame*>(FindChild("ContentFrame"));
-    captionLabel = dynamic_cast<Label*>(FindChild("CaptionLabel"));
-    summaryLabel = dynamic_cast<Label*>(FindChild("SummaryLabel"));
-    expandButton = FindChild("ExpandButton");
-    shrinkButton = FindChild("ShrinkButton");
     // The labels keep copies: the rollout's texts change under them.
     if (captionLabel)
         captionLabel->SetOwnsCaption(true);

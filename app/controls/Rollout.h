@@ -40,6 +40,7 @@ class Label;
 class Rollout : public Frame
 {
 public:
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     Rollout(Frame* parent, const Node& node);

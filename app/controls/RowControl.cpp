@@ -17,7 +17,7 @@ RowControl::RowControl(Frame* parent, const char* classNameText) : CompoundContr
 
 bool RowControl::BindRow(const ChildBindings& bindings)
 {
-    if (bindings.Check(*this) > 0)
+    if (!bindings.CheckAndBind(*this))
         return false;
     bound = 1;
     BindChildren();

@@ -20,6 +20,5 @@ void SupplyControl::FindResource(const Node& node)
 
 void SupplyControl::ShowResource()
 {
-    if (auto* info = dynamic_cast<EntityInfo*>(FindChild("ValueInfo")))
-        info->SetEntity(resource);
+    valueInfo->SetEntity(resource);
 }

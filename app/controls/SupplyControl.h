@@ -6,6 +6,7 @@
 
 #include "app/controls/CompoundControl.h"
 
+class EntityInfo;
 class Resource;
 
 class SupplyControl : public CompoundControl
@@ -19,8 +20,10 @@ protected:
     // After the class record: the supply named by the placing record's value 0 (none when the
     // world has no such supply).
     void FindResource(const Node& node);
-    // Shows the supply in "ValueInfo" when that is an entity panel.
+    // Shows the supply in "ValueInfo"; called once the children are bound.
     void ShowResource();
 
     Resource* resource = nullptr;
+    // The "ValueInfo" panel, which each control's table binds.
+    EntityInfo* valueInfo = nullptr;
 };

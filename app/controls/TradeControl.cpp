@@ -1,21 +1,23 @@
 #include "app/controls/TradeControl.h"
 
 #include "app/controls/SpinControl.h"
+#include "app/panels/EntityInfo.h"
 #include "ui/controls/Label.h"
 #include "world/economy/Market.h"
 #include "world/players/Player.h"
 #include "world/players/PlayerSession.h"
 #include "world/records/WorldText.h"
 
-namespace
-{
-constexpr BoundChild TradeControlChildren[] = {
-    {"SellSpin", true},      {"BuySpin", true},    {"SellLabel", true, "d"},
-    {"BuyLabel", true, "d"}, {"PriceLabel", true}, {"ValueInfo", true},
+const BoundChild TradeControl::BoundChildren[] = {
+    RequiredChild<&TradeControl::sellSpin>("SellSpin"),
+    RequiredChild<&TradeControl::buySpin>("BuySpin"),
+    RequiredChild<&TradeControl::sellLabel>("SellLabel", "d"),
+    RequiredChild<&TradeControl::buyLabel>("BuyLabel", "d"),
+    RequiredChild<&TradeControl::priceLabel>("PriceLabel"),
+    RequiredChild<&TradeControl::valueInfo>("ValueInfo"),
 };
-} // namespace
 
-const ChildBindings TradeControl::Bindings(TradeControlChildren);
+const ChildBindings TradeControl::Bindings(BoundChildren);
 
 TradeControl::TradeControl(Frame* parent, const Node& node) : SupplyControl(parent, node, ClassNameText)
 {
@@ -29,11 +31,6 @@ TradeControl::TradeControl(Frame* parent, const Node& node) : SupplyControl(pare
 
 void TradeControl::BindChildren()
 {
-    sellSpin = dynamic_cast<SpinControl*>(FindChild("SellSpin"));
-    buySpin = dynamic_cast<SpinControl*>(FindChild("BuySpin"));
-    sellLabel = dynamic_cast<Label*>(FindChild("SellLabel"));
-    buyLabel = dynamic_cast<Label*>(FindChild("BuyLabel"));
-    priceLabel = dynamic_cast<Label*>(FindChild("PriceLabel"));
     ShowResource();
     ShowNumber(sellLabel, 0);
     ShowNumber(buyLabel, 0);

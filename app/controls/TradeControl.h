@@ -23,6 +23,7 @@ class TradeControl : public SupplyControl
 {
 public:
     static constexpr const char* ClassNameText = "TradeControl";
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     TradeControl(Frame* parent, const Node& node);

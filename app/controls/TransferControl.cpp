@@ -1,19 +1,20 @@
 #include "app/controls/TransferControl.h"
+#include "ui/controls/Button.h"
 
 #include "app/controls/SpinControl.h"
 #include "ui/controls/Label.h"
 
 #include <algorithm>
 
-namespace
-{
-constexpr BoundChild TransferControlChildren[] = {
-    {"GuardSpin", true},          {"CampaignSpin", true}, {"GuardLabel", true, "d"},
-    {"CampaignLabel", true, "d"}, {"BranchButton", true},
+const BoundChild TransferControl::BoundChildren[] = {
+    RequiredChild<&TransferControl::guardSpin>("GuardSpin"),
+    RequiredChild<&TransferControl::campaignSpin>("CampaignSpin"),
+    RequiredChild<&TransferControl::guardLabel>("GuardLabel", "d"),
+    RequiredChild<&TransferControl::campaignLabel>("CampaignLabel", "d"),
+    RequiredChild<&TransferControl::branchButton>("BranchButton"),
 };
-} // namespace
 
-const ChildBindings TransferControl::Bindings(TransferControlChildren);
+const ChildBindings TransferControl::Bindings(BoundChildren);
 
 TransferControl::TransferControl(Frame* parent, const Node& node) : UnitControl(parent, node)
 {
@@ -28,11 +29,7 @@ TransferControl::TransferControl(Frame* parent, const Node& node) : UnitControl(
 
 void TransferControl::BindChildren()
 {
-    guardSpin = dynamic_cast<SpinControl*>(FindChild("GuardSpin"));
-    campaignSpin = dynamic_cast<SpinControl*>(FindChild("CampaignSpin"));
-    guardLabel = dynamic_cast<Label*>(FindChild("GuardLabel"));
-    campaignLabel = dynamic_cast<Label*>(FindChild("CampaignLabel"));
-    BindBranch();
+    ShowBranch();
     ShowNumber(guardLabel, 0);
     ShowNumber(campaignLabel, 0);
     SetValues(0, 0);

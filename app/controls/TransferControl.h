@@ -20,6 +20,7 @@ class TransferControl : public UnitControl
 {
 public:
     static constexpr const char* ClassNameText = "TransferControl";
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     TransferControl(Frame* parent, const Node& node);

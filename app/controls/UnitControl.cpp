@@ -42,9 +42,8 @@ void UnitControl::FindUnitType(const Node& node)
     unitType = world && id ? world->FindUnitType(id) : nullptr;
 }
 
-void UnitControl::BindBranch()
+void UnitControl::ShowBranch()
 {
-    branchButton = dynamic_cast<Button*>(FindChild("BranchButton"));
-    if (branchButton && unitType)
+    if (unitType)
         branchButton->SetPicture(unitType->GetIcon());
 }

@@ -32,8 +32,8 @@ protected:
     // After the class record: the unit type named by the placing record's value 0 (none when the
     // world has no such type).
     void FindUnitType(const Node& node);
-    // Takes "BranchButton" and gives it the unit type's icon.
-    void BindBranch();
+    // Gives "BranchButton", which each control's table binds, the unit type's icon.
+    void ShowBranch();
 
     UnitType* unitType = nullptr;
     Button* branchButton = nullptr;

@@ -5,17 +5,14 @@
 
 #include <algorithm>
 
-namespace
-{
-constexpr BoundChild ValueControlChildren[] = {
-    {"LeftSpin", true},
-    {"RightSpin", true},
-    {"QuantityLabel", true, "dd"},
-    {"MaxQuantityLabel", true, "d"},
+const BoundChild ValueControl::BoundChildren[] = {
+    RequiredChild<&ValueControl::leftSpin>("LeftSpin"),
+    RequiredChild<&ValueControl::rightSpin>("RightSpin"),
+    RequiredChild<&ValueControl::quantityLabel>("QuantityLabel", "dd"),
+    RequiredChild<&ValueControl::maxQuantityLabel>("MaxQuantityLabel", "d"),
 };
-} // namespace
 
-const ChildBindings ValueControl::Bindings(ValueControlChildren);
+const ChildBindings ValueControl::Bindings(BoundChildren);
 
 ValueControl::ValueControl(Frame* parent, const Node& node) : CompoundControl(parent, node)
 {
@@ -28,10 +25,6 @@ ValueControl::ValueControl(Frame* parent, const Node& node) : CompoundControl(pa
 
 void ValueControl::BindChildren()
 {
-    leftSpin = dynamic_cast<SpinControl*>(FindChild("LeftSpin"));
-    rightSpin = dynamic_cast<SpinControl*>(FindChild("RightSpin"));
-    quantityLabel = dynamic_cast<Label*>(FindChild("QuantityLabel"));
-    maxQuantityLabel = dynamic_cast<Label*>(FindChild("MaxQuantityLabel"));
     ShowNumbers(quantityLabel, 0, 0);
     ShowNumber(maxQuantityLabel, 0);
     SetQuantity(0);

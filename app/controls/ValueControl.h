@@ -17,6 +17,7 @@ class ValueControl : public CompoundControl
 {
 public:
     static constexpr const char* ClassNameText = "ValueControl";
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     ValueControl(Frame* parent, const Node& node);

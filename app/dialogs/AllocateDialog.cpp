@@ -12,10 +12,6 @@
 
 namespace
 {
-constexpr BoundChild AllocateDialogChildren[] = {
-    {"AutoCheck", true},
-};
-
 Fortress* ShownFortress()
 {
     BattleMap* map = BattleMap::Current();
@@ -29,7 +25,11 @@ u16 QuantityOf(const StockList& stock, const Resource* resource)
 }
 } // namespace
 
-const ChildBindings AllocateDialog::Bindings(AllocateDialogChildren, &CommonDialog::Bindings);
+const BoundChild AllocateDialog::BoundChildren[] = {
+    RequiredChild<&AllocateDialog::autoCheck>("AutoCheck"),
+};
+
+const ChildBindings AllocateDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
 AllocateDialog::AllocateDialog(const Node& node) : CommonDialog(node) {}
 
@@ -38,7 +38,6 @@ AllocateDialog::~AllocateDialog() = default;
 void AllocateDialog::BindChildren()
 {
     CommonDialog::BindChildren();
-    autoCheck = dynamic_cast<CheckBox*>(FindChild("AutoCheck"));
     controls.Clear();
     CollectChildren(controls, AllocateControl::ClassNameText, true);
 }

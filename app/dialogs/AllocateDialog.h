@@ -34,6 +34,7 @@ public:
 
     using CurrentInstance<AllocateDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     void BindChildren() override;
 

@@ -12,8 +12,8 @@
 
 #include <algorithm>
 
-AmountDialog::AmountDialog(const Node& node, const char* controlName, const char* optionName)
-    : CommonDialog(node), controlName(controlName), optionName(optionName)
+AmountDialog::AmountDialog(const Node& node, const char* optionName)
+    : CommonDialog(node), optionName(optionName)
 {
     AddAction(new MethodAction<AmountDialog>("UpdateAccept", this, &AmountDialog::UpdateAccept));
 }
@@ -23,9 +23,7 @@ AmountDialog::~AmountDialog() = default;
 void AmountDialog::BindChildren()
 {
     CommonDialog::BindChildren();
-    amount = dynamic_cast<ValueControl*>(FindChild(controlName));
-    if (amount)
-        amount->ConnectDefault(FindAction("UpdateAccept"));
+    amount->ConnectDefault(FindAction("UpdateAccept"));
 }
 
 u16 AmountDialog::WorldLimit(const char* name)

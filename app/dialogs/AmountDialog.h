@@ -31,8 +31,8 @@ public:
     ValueControl* Amount() const { return amount; }
 
 protected:
-    // The value control's name and the player option that remembers the amount.
-    AmountDialog(const Node& node, const char* controlName, const char* optionName);
+    // The player option that remembers the amount.
+    AmountDialog(const Node& node, const char* optionName);
 
     // The largest amount the current player may choose.
     virtual u16 Maximum(Player& current) const = 0;
@@ -44,12 +44,13 @@ protected:
     // The dialog of the game's form cache, made ready and run for the player.
     static void Run(const char* formName, Player* player);
 
+    // The value control, which each dialog's table binds under its own name.
+    ValueControl* amount = nullptr;
+
 private:
     // The accept button follows the amount.
     void UpdateAccept();
 
-    const char* controlName;
     const char* optionName;
     Player* other = nullptr;
-    ValueControl* amount = nullptr;
 };

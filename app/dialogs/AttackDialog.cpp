@@ -12,28 +12,19 @@
 #include "world/players/Player.h"
 #include "world/players/PlayerSession.h"
 
-namespace
-{
-constexpr BoundChild AttackDialogChildren[] = {
-    {"LandInfo", true}, {"OwnerInfo", true}, {"Campaign", true}, {"Guard", true}, {"QuickCheck", true},
+const BoundChild AttackDialog::BoundChildren[] = {
+    RequiredChild<&AttackDialog::landInfo>("LandInfo"),
+    RequiredChild<&AttackDialog::ownerInfo>("OwnerInfo"),
+    RequiredChild<&AttackDialog::campaign>("Campaign"),
+    RequiredChild<&AttackDialog::guard>("Guard"),
+    RequiredChild<&AttackDialog::quickCheck>("QuickCheck"),
 };
-} // namespace
 
-const ChildBindings AttackDialog::Bindings(AttackDialogChildren, &CommonDialog::Bindings);
+const ChildBindings AttackDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
 AttackDialog::AttackDialog(const Node& node) : CommonDialog(node) {}
 
 AttackDialog::~AttackDialog() = default;
-
-void AttackDialog::BindChildren()
-{
-    CommonDialog::BindChildren();
-    landInfo = dynamic_cast<LandInfo*>(FindChild("LandInfo"));
-    ownerInfo = dynamic_cast<PlayerInfo*>(FindChild("OwnerInfo"));
-    campaign = dynamic_cast<ArmyInfo*>(FindChild("Campaign"));
-    guard = dynamic_cast<ArmyInfo*>(FindChild("Guard"));
-    quickCheck = dynamic_cast<CheckBox*>(FindChild("QuickCheck"));
-}
 
 void AttackDialog::Run(Land* target)
 {

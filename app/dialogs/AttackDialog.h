@@ -27,8 +27,8 @@ public:
 
     using CurrentInstance<AttackDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
-    void BindChildren() override;
 
     // Fills the dialog for the land and the current player and runs it until it closes; nothing
     // without a current player or a land.

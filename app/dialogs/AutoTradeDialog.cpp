@@ -4,19 +4,17 @@
 #include "world/players/Player.h"
 #include "world/players/PlayerSession.h"
 
-namespace
-{
-constexpr BoundChild AutoTradeDialogChildren[] = {
-    {Player::SellUpkeepOption, true}, {Player::SellInputsOption, true}, {Player::SellArmorOption, true},
-    {Player::BuyUpkeepOption, true},  {Player::BuyInputsOption, true},
-};
-} // namespace
-
 const char* const AutoTradeDialog::Options[OptionCount] = {Player::SellUpkeepOption, Player::SellInputsOption,
                                                            Player::SellArmorOption, Player::BuyUpkeepOption,
                                                            Player::BuyInputsOption};
 
-const ChildBindings AutoTradeDialog::Bindings(AutoTradeDialogChildren, &CommonDialog::Bindings);
+const BoundChild AutoTradeDialog::BoundChildren[] = {
+    RequiredChild<CheckBox>(Player::SellUpkeepOption), RequiredChild<CheckBox>(Player::SellInputsOption),
+    RequiredChild<CheckBox>(Player::SellArmorOption),  RequiredChild<CheckBox>(Player::BuyUpkeepOption),
+    RequiredChild<CheckBox>(Player::BuyInputsOption),
+};
+
+const ChildBindings AutoTradeDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
 AutoTradeDialog::AutoTradeDialog(const Node& node) : CommonDialog(node) {}
 
@@ -26,7 +24,7 @@ void AutoTradeDialog::BindChildren()
 {
     CommonDialog::BindChildren();
     for (u16 i = 0; i < OptionCount; ++i)
-        boxes[i] = dynamic_cast<CheckBox*>(FindChild(Options[i]));
+        boxes[i] = static_cast<CheckBox*>(FindChild(Options[i]));
 }
 
 void AutoTradeDialog::OnShow()

@@ -24,6 +24,7 @@ public:
 
     using CurrentInstance<AutoTradeDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     void BindChildren() override;
     void OnShow() override;

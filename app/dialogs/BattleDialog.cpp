@@ -20,13 +20,6 @@
 
 namespace
 {
-constexpr BoundChild BattleDialogChildren[] = {
-    {"LandInfo", true},     {"InvaderPicture", true}, {"DefenderPicture", true}, {"InvaderInfo", true},
-    {"DefenderInfo", true}, {"InvaderSkill", true},   {"DefenderSkill", true},   {"CampaignInfo", true},
-    {"GuardInfo", true},    {"RetreatButton", true},  {"StartButton", true},     {"PauseButton", true},
-    {"ResumeButton", true},
-};
-
 void ShowSide(Image* picture, PlayerInfo* info, Label* skill, ArmyInfo* army, Player* player,
               const BattleSide* side)
 {
@@ -48,7 +41,23 @@ void ShowIf(Component* component, bool visible)
 }
 } // namespace
 
-const ChildBindings BattleDialog::Bindings(BattleDialogChildren, &CommonDialog::Bindings);
+const BoundChild BattleDialog::BoundChildren[] = {
+    RequiredChild<&BattleDialog::landInfo>("LandInfo"),
+    RequiredChild<&BattleDialog::invaderPicture>("InvaderPicture"),
+    RequiredChild<&BattleDialog::defenderPicture>("DefenderPicture"),
+    RequiredChild<&BattleDialog::invaderInfo>("InvaderInfo"),
+    RequiredChild<&BattleDialog::defenderInfo>("DefenderInfo"),
+    RequiredChild<&BattleDialog::invaderSkill>("InvaderSkill"),
+    RequiredChild<&BattleDialog::defenderSkill>("DefenderSkill"),
+    RequiredChild<&BattleDialog::campaignInfo>("CampaignInfo"),
+    RequiredChild<&BattleDialog::guardInfo>("GuardInfo"),
+    RequiredChild<&BattleDialog::retreatButton>("RetreatButton"),
+    RequiredChild<&BattleDialog::startButton>("StartButton"),
+    RequiredChild<&BattleDialog::pauseButton>("PauseButton"),
+    RequiredChild<&BattleDialog::resumeButton>("ResumeButton"),
+};
+
+const ChildBindings BattleDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
 BattleDialog::BattleDialog(const Node& node) : CommonDialog(node)
 {
@@ -60,24 +69,6 @@ BattleDialog::BattleDialog(const Node& node) : CommonDialog(node)
 }
 
 BattleDialog::~BattleDialog() = default;
-
-void BattleDialog::BindChildren()
-{
-    CommonDialog::BindChildren();
-    landInfo = dynamic_cast<LandInfo*>(FindChild("LandInfo"));
-    invaderPicture = dynamic_cast<Image*>(FindChild("InvaderPicture"));
-    defenderPicture = dynamic_cast<Image*>(FindChild("DefenderPicture"));
-    invaderInfo = dynamic_cast<PlayerInfo*>(FindChild("InvaderInfo"));
-    defenderInfo = dynamic_cast<PlayerInfo*>(FindChild("DefenderInfo"));
-    invaderSkill = dynamic_cast<Label*>(FindChild("InvaderSkill"));
-    defenderSkill = dynamic_cast<Label*>(FindChild("DefenderSkill"));
-    campaignInfo = dynamic_cast<ArmyInfo*>(FindChild("CampaignInfo"));
-    guardInfo = dynamic_cast<ArmyInfo*>(FindChild("GuardInfo"));
-    retreatButton = FindChild("RetreatButton");
-    startButton = FindChild("StartButton");
-    pauseButton = FindChild("PauseButton");
-    resumeButton = FindChild("ResumeButton");
-}
 
 void BattleDialog::OnShow()
 {

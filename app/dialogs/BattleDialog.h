@@ -35,8 +35,8 @@ public:
 
     using CurrentInstance<BattleDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
-    void BindChildren() override;
 
     // Fills both sides from the current battle, enables the retreat button by the retreat rule,
     // shows the buttons of the battle's state and sets the battle's speed to the dialog's.

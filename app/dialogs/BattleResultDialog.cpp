@@ -6,17 +6,14 @@
 #include "world/players/Player.h"
 #include "world/players/PlayerSession.h"
 
-namespace
-{
-constexpr BoundChild BattleResultDialogChildren[] = {
-    {"Invader", true},
-    {"Defender", true},
-    {"Campaign", true},
-    {"Guard", true},
+const BoundChild BattleResultDialog::BoundChildren[] = {
+    RequiredChild<&BattleResultDialog::invader>("Invader"),
+    RequiredChild<&BattleResultDialog::defender>("Defender"),
+    RequiredChild<&BattleResultDialog::campaign>("Campaign"),
+    RequiredChild<&BattleResultDialog::guard>("Guard"),
 };
-} // namespace
 
-const ChildBindings BattleResultDialog::Bindings(BattleResultDialogChildren, &CommonDialog::Bindings);
+const ChildBindings BattleResultDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
 BattleResultDialog::BattleResultDialog(const Node& node) : CommonDialog(node) {}
 
@@ -28,14 +25,8 @@ void BattleResultDialog::BindChildren()
     // One closing button, which Enter presses.
     AcceptButton()->SetVisible(false);
     MakeCancelDefault();
-    invader = dynamic_cast<PlayerInfo*>(FindChild("Invader"));
-    defender = dynamic_cast<PlayerInfo*>(FindChild("Defender"));
-    campaign = dynamic_cast<ArmyInfo*>(FindChild("Campaign"));
-    guard = dynamic_cast<ArmyInfo*>(FindChild("Guard"));
-    if (campaign)
-        campaign->SetArmy(&invaderLosses);
-    if (guard)
-        guard->SetArmy(&defenderLosses);
+    campaign->SetArmy(&invaderLosses);
+    guard->SetArmy(&defenderLosses);
 }
 
 void BattleResultDialog::Fill(Land* land, const Army& attackerLosses, const Army& ownerLosses)

@@ -21,6 +21,7 @@ public:
     explicit BattleResultDialog(const Node& node);
     ~BattleResultDialog() override;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     void BindChildren() override;
 

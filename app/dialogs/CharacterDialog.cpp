@@ -12,13 +12,18 @@ constexpr const char* SkillLabels[CharacterDialog::SkillCount] = {
     "CombatLabel", "SpyLabel", "DiplomacyLabel", "TradeLabel", "ConstructionLabel",
 };
 
-constexpr BoundChild CharacterDialogChildren[] = {
-    {"Picture", true},        {"CombatLabel", true}, {"SpyLabel", true},
-    {"DiplomacyLabel", true}, {"TradeLabel", true},  {"ConstructionLabel", true},
-};
 } // namespace
 
-const ChildBindings CharacterDialog::Bindings(CharacterDialogChildren, &CommonDialog::Bindings);
+const BoundChild CharacterDialog::BoundChildren[] = {
+    RequiredChild<&CharacterDialog::picture>("Picture"),
+    RequiredChild<Label>("CombatLabel"),
+    RequiredChild<Label>("SpyLabel"),
+    RequiredChild<Label>("DiplomacyLabel"),
+    RequiredChild<Label>("TradeLabel"),
+    RequiredChild<Label>("ConstructionLabel"),
+};
+
+const ChildBindings CharacterDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
 CharacterDialog::CharacterDialog(const Node& node) : CommonDialog(node) {}
 
@@ -27,16 +32,8 @@ CharacterDialog::~CharacterDialog() = default;
 void CharacterDialog::BindChildren()
 {
     CommonDialog::BindChildren();
-    picture = dynamic_cast<Image*>(FindChild("Picture"));
-    bool complete = picture != nullptr;
     for (u8 i = 0; i < SkillCount; ++i)
-    {
-        skillLabels[i] = dynamic_cast<Label*>(FindChild(SkillLabels[i]));
-        complete = complete && skillLabels[i];
-    }
-    // Children of other classes than the sheet fills count as missing: it never opens.
-    if (!complete)
-        MarkIncomplete();
+        skillLabels[i] = static_cast<Label*>(FindChild(SkillLabels[i]));
 }
 
 void CharacterDialog::Run(Character* character)

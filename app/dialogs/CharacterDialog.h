@@ -22,6 +22,7 @@ public:
 
     using CurrentInstance<CharacterDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     void BindChildren() override;
 

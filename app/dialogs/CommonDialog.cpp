@@ -15,13 +15,17 @@ namespace
 constexpr u32 EnterKey = 13;
 constexpr u32 EscapeKey = 27;
 
-constexpr BoundChild CommonDialogChildren[] = {
-    {"BottomFrame", true},  {"ButtonsFrame", true}, {"HelpButton", true},
-    {"AcceptButton", true}, {"CancelButton", true},
-};
 } // namespace
 
-const ChildBindings CommonDialog::Bindings(CommonDialogChildren, &Dialog::Bindings);
+const BoundChild CommonDialog::BoundChildren[] = {
+    RequiredChild<&CommonDialog::bottomFrame>("BottomFrame"),
+    RequiredChild<&CommonDialog::buttonsFrame>("ButtonsFrame"),
+    RequiredChild<&CommonDialog::helpButton>("HelpButton"),
+    RequiredChild<&CommonDialog::acceptButton>("AcceptButton"),
+    RequiredChild<&CommonDialog::cancelButton>("CancelButton"),
+};
+
+const ChildBindings CommonDialog::Bindings(BoundChildren, &Dialog::Bindings);
 
 CommonDialog::CommonDialog(const Node& node) : Dialog(node), record(node)
 {
@@ -41,11 +45,6 @@ CommonDialog::~CommonDialog() = default;
 void CommonDialog::BindChildren()
 {
     Dialog::BindChildren();
-    bottomFrame = FindChild("BottomFrame");
-    buttonsFrame = FindChild("ButtonsFrame");
-    helpButton = FindChild("HelpButton");
-    acceptButton = FindChild("AcceptButton");
-    cancelButton = FindChild("CancelButton");
     ApplyProperties();
 }
 

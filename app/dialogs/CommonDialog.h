@@ -38,6 +38,7 @@ public:
     explicit CommonDialog(const Node& node);
     ~CommonDialog() override;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     void BindChildren() override;
     bool ReadChild(const Node& node) override;

@@ -10,15 +10,16 @@ namespace
 {
 constexpr u32 EscapeKey = 27;
 
-constexpr BoundChild ConsoleDialogChildren[] = {
-    {"ExpandButton", true},
-    {"ShrinkButton", true},
-    {"Console", true},
-    {"KeyboardFrame", true},
-};
 } // namespace
 
-const ChildBindings ConsoleDialog::Bindings(ConsoleDialogChildren);
+const BoundChild ConsoleDialog::BoundChildren[] = {
+    RequiredChild<&ConsoleDialog::expandButton>("ExpandButton"),
+    RequiredChild<&ConsoleDialog::shrinkButton>("ShrinkButton"),
+    RequiredChild<&ConsoleDialog::console>("Console"),
+    RequiredChild<&ConsoleDialog::keyboardFrame>("KeyboardFrame"),
+};
+
+const ChildBindings ConsoleDialog::Bindings(BoundChildren);
 
 ConsoleDialog::ConsoleDialog(const Node& node) : Dialog(node), CurrentInstance(CurrentWay::IfFree)
 {
@@ -31,16 +32,9 @@ ConsoleDialog::~ConsoleDialog() = default;
 void ConsoleDialog::BindChildren()
 {
     Dialog::BindChildren();
-    expandButton = FindChild("ExpandButton");
-    shrinkButton = FindChild("ShrinkButton");
-    console = dynamic_cast<Console*>(FindChild("Console"));
-    keyboardFrame = FindChild("KeyboardFrame");
     shrinkButton->Hide();
-    if (console)
-    {
-        console->SetGroup(&FocusGroup());
-        console->Select();
-    }
+    console->SetGroup(&FocusGroup());
+    console->Select();
     Expand();
 }
 

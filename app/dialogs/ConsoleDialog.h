@@ -12,6 +12,7 @@
 // (shown while it is folded away; connected to "Form.Shrink").
 
 #include "foundation/CurrentInstance.h"
+#include "ui/components/ChildBindings.h"
 #include "ui/forms/Dialog.h"
 
 class Console;
@@ -25,6 +26,7 @@ public:
 
     using CurrentInstance<ConsoleDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     // Gives the console the focus and folds the keyboard away.
     void BindChildren() override;

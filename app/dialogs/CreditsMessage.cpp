@@ -16,13 +16,6 @@ namespace
 constexpr u32 EnterKey = 13;
 constexpr u32 EscapeKey = 27;
 
-constexpr BoundChild CreditsMessageChildren[] = {
-    {"PictureFrame", true},
-    {"Picture", true},
-    {"Divider", true},
-    {"Comment", true},
-};
-
 // Sizes are added in 32 bits and kept within 0 and the screen, so that no record can wrap them.
 i16 Fit(i32 value, i32 most)
 {
@@ -30,7 +23,14 @@ i16 Fit(i32 value, i32 most)
 }
 } // namespace
 
-const ChildBindings CreditsMessage::Bindings(CreditsMessageChildren, &Dialog::Bindings);
+const BoundChild CreditsMessage::BoundChildren[] = {
+    RequiredChild<&CreditsMessage::pictureFrame>("PictureFrame"),
+    RequiredChild<&CreditsMessage::picture>("Picture"),
+    RequiredChild<&CreditsMessage::divider>("Divider"),
+    RequiredChild<&CreditsMessage::comment>("Comment"),
+};
+
+const ChildBindings CreditsMessage::Bindings(BoundChildren, &Dialog::Bindings);
 
 void CreditsMessage::Run(const char* title, Picture* picture, const char* comment)
 {
@@ -55,17 +55,7 @@ CreditsMessage::CreditsMessage(const char* title, Picture* shown, const char* co
     SetModal(true);
     SetCentered(true);
     SetCaption(title);
-    if (Bindings.Check(*this) > 0)
-    {
-        MarkIncomplete();
-        return;
-    }
-    pictureFrame = FindChild("PictureFrame");
-    picture = dynamic_cast<Image*>(FindChild("Picture"));
-    divider = FindChild("Divider");
-    comment = dynamic_cast<Label*>(FindChild("Comment"));
-    // "Picture" and "Comment" of other kinds cannot be filled: nothing shows.
-    if (!picture || !comment)
+    if (!Bindings.CheckAndBind(*this))
     {
         MarkIncomplete();
         return;

@@ -40,6 +40,7 @@ public:
     CreditsMessage(const char* title, Picture* picture, const char* comment);
     ~CreditsMessage() override;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     bool KeyDown(KeyEvent& event) override;
     bool StylusDown(StylusEvent& event) override;

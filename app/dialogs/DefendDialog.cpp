@@ -11,10 +11,6 @@
 
 namespace
 {
-constexpr BoundChild DefendDialogChildren[] = {
-    {"LandInfo", true}, {"InvaderInfo", true}, {"Campaign", true}, {"Guard", true}, {"QuickCheck", true},
-};
-
 // The current player attacks.
 Player* Attacker()
 {
@@ -22,21 +18,19 @@ Player* Attacker()
 }
 } // namespace
 
-const ChildBindings DefendDialog::Bindings(DefendDialogChildren, &CommonDialog::Bindings);
+const BoundChild DefendDialog::BoundChildren[] = {
+    RequiredChild<&DefendDialog::landInfo>("LandInfo"),
+    RequiredChild<&DefendDialog::invaderInfo>("InvaderInfo"),
+    RequiredChild<&DefendDialog::campaign>("Campaign"),
+    RequiredChild<&DefendDialog::guard>("Guard"),
+    RequiredChild<&DefendDialog::quickCheck>("QuickCheck"),
+};
+
+const ChildBindings DefendDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
 DefendDialog::DefendDialog(const Node& node) : CommonDialog(node) {}
 
 DefendDialog::~DefendDialog() = default;
-
-void DefendDialog::BindChildren()
-{
-    CommonDialog::BindChildren();
-    landInfo = dynamic_cast<LandInfo*>(FindChild("LandInfo"));
-    invaderInfo = dynamic_cast<PlayerInfo*>(FindChild("InvaderInfo"));
-    campaign = dynamic_cast<ArmyInfo*>(FindChild("Campaign"));
-    guard = dynamic_cast<ArmyInfo*>(FindChild("Guard"));
-    quickCheck = dynamic_cast<CheckBox*>(FindChild("QuickCheck"));
-}
 
 u8 DefendDialog::Run(Land* target)
 {

@@ -29,8 +29,8 @@ public:
 
     using CurrentInstance<DefendDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
-    void BindChildren() override;
 
     // Fills the dialog for the attacked land (the current player attacks it) and runs it until it
     // closes: 1 to fight, 0 to give the land up. A land without an owner is always fought for.

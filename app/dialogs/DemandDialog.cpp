@@ -1,17 +1,15 @@
 #include "app/dialogs/DemandDialog.h"
 
+#include "app/controls/ValueControl.h"
 #include "world/players/Player.h"
 
-namespace
-{
-constexpr BoundChild DemandDialogChildren[] = {
-    {"Demand", true},
+const BoundChild DemandDialog::BoundChildren[] = {
+    RequiredChild<&DemandDialog::amount>("Demand"),
 };
-} // namespace
 
-const ChildBindings DemandDialog::Bindings(DemandDialogChildren, &CommonDialog::Bindings);
+const ChildBindings DemandDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
-DemandDialog::DemandDialog(const Node& node) : AmountDialog(node, "Demand", LastOption) {}
+DemandDialog::DemandDialog(const Node& node) : AmountDialog(node, LastOption) {}
 
 DemandDialog::~DemandDialog() = default;
 

@@ -19,12 +19,6 @@
 
 namespace
 {
-constexpr BoundChild DiplomacyDialogChildren[] = {
-    {"Picture", true},        {"PlayerInfo", true},    {"DiplomacyInfo", true}, {"RatingLabel", true, "d"},
-    {"AllianceButton", true}, {"BreakupButton", true}, {"PeaceButton", true},   {"WarButton", true},
-    {"GiftButton", true},     {"DemandButton", true},
-};
-
 using Deed = MethodAction<DiplomacyDialog>;
 
 void ShowButton(Component* component, bool shown, bool enabled)
@@ -34,7 +28,20 @@ void ShowButton(Component* component, bool shown, bool enabled)
 }
 } // namespace
 
-const ChildBindings DiplomacyDialog::Bindings(DiplomacyDialogChildren, &CommonDialog::Bindings);
+const BoundChild DiplomacyDialog::BoundChildren[] = {
+    RequiredChild<&DiplomacyDialog::picture>("Picture"),
+    RequiredChild<&DiplomacyDialog::playerInfo>("PlayerInfo"),
+    RequiredChild<&DiplomacyDialog::diplomacyInfo>("DiplomacyInfo"),
+    RequiredChild<&DiplomacyDialog::ratingLabel>("RatingLabel", "d"),
+    RequiredChild<&DiplomacyDialog::allianceButton>("AllianceButton"),
+    RequiredChild<&DiplomacyDialog::breakupButton>("BreakupButton"),
+    RequiredChild<&DiplomacyDialog::peaceButton>("PeaceButton"),
+    RequiredChild<&DiplomacyDialog::warButton>("WarButton"),
+    {"GiftButton", true},
+    {"DemandButton", true},
+};
+
+const ChildBindings DiplomacyDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
 DiplomacyDialog::DiplomacyDialog(const Node& node) : CommonDialog(node)
 {
@@ -47,19 +54,6 @@ DiplomacyDialog::DiplomacyDialog(const Node& node) : CommonDialog(node)
 }
 
 DiplomacyDialog::~DiplomacyDialog() = default;
-
-void DiplomacyDialog::BindChildren()
-{
-    CommonDialog::BindChildren();
-    picture = dynamic_cast<Image*>(FindChild("Picture"));
-    playerInfo = dynamic_cast<PlayerInfo*>(FindChild("PlayerInfo"));
-    diplomacyInfo = dynamic_cast<EntityInfo*>(FindChild("DiplomacyInfo"));
-    ratingLabel = dynamic_cast<Label*>(FindChild("RatingLabel"));
-    allianceButton = FindChild("AllianceButton");
-    breakupButton = FindChild("BreakupButton");
-    peaceButton = FindChild("PeaceButton");
-    warButton = FindChild("WarButton");
-}
 
 void DiplomacyDialog::SetPlayer(Player* player)
 {

@@ -36,8 +36,8 @@ public:
 
     using CurrentInstance<DiplomacyDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
-    void BindChildren() override;
 
     // Fills the dialog for the other player (not owned; a player of the session) and runs it until
     // it is closed.

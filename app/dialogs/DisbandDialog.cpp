@@ -6,15 +6,12 @@
 #include "world/players/Player.h"
 #include "world/players/PlayerSession.h"
 
-namespace
-{
-constexpr BoundChild DisbandDialogChildren[] = {
-    {"CampaignInfo", true},
-    {"ScrapInfo", true},
+const BoundChild DisbandDialog::BoundChildren[] = {
+    RequiredChild<&DisbandDialog::campaignInfo>("CampaignInfo"),
+    RequiredChild<&DisbandDialog::scrapInfo>("ScrapInfo"),
 };
-} // namespace
 
-const ChildBindings DisbandDialog::Bindings(DisbandDialogChildren, &CommonDialog::Bindings);
+const ChildBindings DisbandDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
 DisbandDialog::DisbandDialog(const Node& node) : CommonDialog(node) {}
 
@@ -23,10 +20,7 @@ DisbandDialog::~DisbandDialog() = default;
 void DisbandDialog::BindChildren()
 {
     CommonDialog::BindChildren();
-    campaignInfo = dynamic_cast<ArmyInfo*>(FindChild("CampaignInfo"));
-    scrapInfo = dynamic_cast<SuppliesInfo*>(FindChild("ScrapInfo"));
-    if (scrapInfo)
-        scrapInfo->SetStock(&scrap);
+    scrapInfo->SetStock(&scrap);
 }
 
 void DisbandDialog::OnShow()

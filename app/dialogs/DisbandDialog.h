@@ -21,6 +21,7 @@ public:
 
     using CurrentInstance<DisbandDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     void BindChildren() override;
     void OnShow() override;

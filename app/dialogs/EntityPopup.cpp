@@ -15,13 +15,6 @@
 
 namespace
 {
-constexpr BoundChild EntityPopupChildren[] = {
-    {"CaptionLabel", true},
-    {"Description", true},
-    {"Picture", true},
-    {"Divider", true},
-};
-
 Size RecordSize(const Node& record, const char* name)
 {
     const Node* property = record.FindProperty(name);
@@ -47,7 +40,14 @@ bool HasText(const char* text)
 }
 } // namespace
 
-const ChildBindings EntityPopup::Bindings(EntityPopupChildren, &Dialog::Bindings);
+const BoundChild EntityPopup::BoundChildren[] = {
+    RequiredChild<&EntityPopup::captionLabel>("CaptionLabel"),
+    RequiredChild<&EntityPopup::description>("Description"),
+    RequiredChild<&EntityPopup::picture>("Picture"),
+    RequiredChild<&EntityPopup::divider>("Divider"),
+};
+
+const ChildBindings EntityPopup::Bindings(BoundChildren, &Dialog::Bindings);
 
 void EntityPopup::Run(Entity* entity, const Point& at)
 {
@@ -74,16 +74,7 @@ EntityPopup::EntityPopup(const Entity& entity) : Dialog(0, 0, 0, 0, "")
     // The geometry after the children, so that taking it lays them out.
     LoadBody(record);
     ReadAlign(record);
-    if (Bindings.Check(*this) > 0)
-    {
-        MarkIncomplete();
-        return;
-    }
-    captionLabel = FindChild("CaptionLabel");
-    description = dynamic_cast<Label*>(FindChild("Description"));
-    picture = dynamic_cast<Image*>(FindChild("Picture"));
-    divider = FindChild("Divider");
-    if (!description || !picture)
+    if (!Bindings.CheckAndBind(*this))
     {
         MarkIncomplete();
         return;

@@ -43,6 +43,7 @@ public:
     explicit EntityPopup(const Entity& entity);
     ~EntityPopup() override;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     bool StylusDown(StylusEvent& event) override;
     bool StylusOutside(StylusEvent& event) override;

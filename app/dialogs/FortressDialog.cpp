@@ -28,11 +28,6 @@
 
 namespace
 {
-constexpr BoundChild FortressDialogChildren[] = {
-    {"Blueprints", true}, {"CostInfo", true},         {"InputsInfo", true},       {"TurnsLabel", true, "d"},
-    {"Image", true},      {"DescriptionLabel", true}, {"AuthorLabel", true, "s"}, {"MoatCheck", true},
-};
-
 using Act = MethodAction<FortressDialog>;
 
 // The blueprint an item stands for: its tag is its place in the world's list, counted from 1.
@@ -43,7 +38,18 @@ Blueprint* BlueprintOf(const DropDownItem* item)
 }
 } // namespace
 
-const ChildBindings FortressDialog::Bindings(FortressDialogChildren, &CommonDialog::Bindings);
+const BoundChild FortressDialog::BoundChildren[] = {
+    RequiredChild<&FortressDialog::blueprints>("Blueprints"),
+    RequiredChild<&FortressDialog::costInfo>("CostInfo"),
+    RequiredChild<&FortressDialog::inputsInfo>("InputsInfo"),
+    RequiredChild<&FortressDialog::turnsLabel>("TurnsLabel", "d"),
+    RequiredChild<&FortressDialog::image>("Image"),
+    RequiredChild<&FortressDialog::descriptionLabel>("DescriptionLabel"),
+    RequiredChild<&FortressDialog::authorLabel>("AuthorLabel", "s"),
+    RequiredChild<&FortressDialog::moatCheck>("MoatCheck"),
+};
+
+const ChildBindings FortressDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
 FortressDialog::FortressDialog(const Node& node) : CommonDialog(node)
 {
@@ -56,19 +62,9 @@ FortressDialog::~FortressDialog() = default;
 void FortressDialog::BindChildren()
 {
     CommonDialog::BindChildren();
-    blueprints = dynamic_cast<ComboBox*>(FindChild("Blueprints"));
-    costInfo = dynamic_cast<SuppliesInfo*>(FindChild("CostInfo"));
-    inputsInfo = dynamic_cast<SuppliesInfo*>(FindChild("InputsInfo"));
-    turnsLabel = dynamic_cast<Label*>(FindChild("TurnsLabel"));
-    image = dynamic_cast<Image*>(FindChild("Image"));
-    descriptionLabel = dynamic_cast<Label*>(FindChild("DescriptionLabel"));
-    authorLabel = dynamic_cast<Label*>(FindChild("AuthorLabel"));
-    moatCheck = dynamic_cast<CheckBox*>(FindChild("MoatCheck"));
-    if (costInfo)
-        costInfo->SetStock(&cost);
-    if (inputsInfo)
-        inputsInfo->SetStock(&materials);
-    DropDownList* list = blueprints ? blueprints->List() : nullptr;
+    costInfo->SetStock(&cost);
+    inputsInfo->SetStock(&materials);
+    DropDownList* list = blueprints->List();
     if (const World* world = World::Current(); world && list)
     {
         const ObjectList<Blueprint>& all = world->GetBlueprints();
@@ -76,10 +72,8 @@ void FortressDialog::BindChildren()
             if (DropDownItem* item = list->AddItem(all.At(i)->GetName(), nullptr, u32(i) + 1))
                 item->SetName(all.At(i)->GetId());
     }
-    if (blueprints)
-        blueprints->ConnectDefault(FindAction("ShowBlueprint"));
-    if (moatCheck)
-        moatCheck->ConnectDefault(FindAction("UpdateCost"));
+    blueprints->ConnectDefault(FindAction("ShowBlueprint"));
+    moatCheck->ConnectDefault(FindAction("UpdateCost"));
 }
 
 void FortressDialog::OnShow()

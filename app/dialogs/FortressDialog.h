@@ -45,6 +45,7 @@ public:
 
     using CurrentInstance<FortressDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     // The children, one item per blueprint of the world, the connections.
     void BindChildren() override;

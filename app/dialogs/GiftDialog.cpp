@@ -1,19 +1,17 @@
 #include "app/dialogs/GiftDialog.h"
 
+#include "app/controls/ValueControl.h"
 #include "world/players/Player.h"
 
 #include <algorithm>
 
-namespace
-{
-constexpr BoundChild GiftDialogChildren[] = {
-    {"Gift", true},
+const BoundChild GiftDialog::BoundChildren[] = {
+    RequiredChild<&GiftDialog::amount>("Gift"),
 };
-} // namespace
 
-const ChildBindings GiftDialog::Bindings(GiftDialogChildren, &CommonDialog::Bindings);
+const ChildBindings GiftDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
-GiftDialog::GiftDialog(const Node& node) : AmountDialog(node, "Gift", LastOption) {}
+GiftDialog::GiftDialog(const Node& node) : AmountDialog(node, LastOption) {}
 
 GiftDialog::~GiftDialog() = default;
 

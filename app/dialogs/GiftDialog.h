@@ -18,6 +18,7 @@ public:
 
     using CurrentInstance<GiftDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     // The dialog of the game's form cache, made ready and run for the player.

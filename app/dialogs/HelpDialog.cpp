@@ -10,11 +10,14 @@
 
 namespace
 {
-constexpr BoundChild HelpDialogChildren[] = {{"PageButtons", true}};
 constexpr const char* PageType = "Page";
 } // namespace
 
-const ChildBindings HelpDialog::Bindings(HelpDialogChildren, &CommonDialog::Bindings);
+const BoundChild HelpDialog::BoundChildren[] = {
+    RequiredChild<&HelpDialog::pageButtons>("PageButtons"),
+};
+
+const ChildBindings HelpDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
 HelpDialog::HelpDialog(const Node& node) : CommonDialog(node)
 {
@@ -35,12 +38,6 @@ void HelpDialog::DeletePages()
 void HelpDialog::BindChildren()
 {
     CommonDialog::BindChildren();
-    pageButtons = dynamic_cast<::PageButtons*>(FindChild("PageButtons"));
-    if (!pageButtons)
-    {
-        MarkIncomplete();
-        return;
-    }
     pageButtons->ConnectDefault(FindAction("ShowPage"));
 }
 

@@ -31,6 +31,7 @@ public:
 
     using CurrentInstance<HelpDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     void BindChildren() override;
     // "Page" entries become pages before anything else may read them (a frame would take them for

@@ -14,11 +14,6 @@
 
 namespace
 {
-constexpr BoundChild LandsDialogChildren[] = {
-    {"ScrollFrame", true},
-    {"VScroll", true},
-};
-
 const char* NameOf(const void* land)
 {
     const char* name = land ? static_cast<const Land*>(land)->GetName().CStr() : nullptr;
@@ -26,7 +21,12 @@ const char* NameOf(const void* land)
 }
 } // namespace
 
-const ChildBindings LandsDialog::Bindings(LandsDialogChildren, &CommonDialog::Bindings);
+const BoundChild LandsDialog::BoundChildren[] = {
+    RequiredChild<&LandsDialog::scrollFrame>("ScrollFrame"),
+    RequiredChild<&LandsDialog::vScroll>("VScroll"),
+};
+
+const ChildBindings LandsDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
 LandsDialog::LandsDialog(const Node& node) : CommonDialog(node) {}
 
@@ -40,9 +40,7 @@ LandsDialog::~LandsDialog()
 void LandsDialog::BindChildren()
 {
     CommonDialog::BindChildren();
-    scrollFrame = dynamic_cast<::ScrollFrame*>(FindChild("ScrollFrame"));
-    if (scrollFrame)
-        scrollFrame->SetScrollBar(dynamic_cast<ScrollBar*>(FindChild("VScroll")));
+    scrollFrame->SetScrollBar(vScroll);
 }
 
 void LandsDialog::SortByName(PointerArray<Land>& lands)

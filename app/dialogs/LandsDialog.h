@@ -18,6 +18,7 @@
 
 class Land;
 class LandControl;
+class ScrollBar;
 class ScrollFrame;
 
 class LandsDialog : public CommonDialog, public CurrentInstance<LandsDialog>
@@ -28,6 +29,7 @@ public:
 
     using CurrentInstance<LandsDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     void BindChildren() override;
 
@@ -49,4 +51,5 @@ public:
 private:
     PointerArray<LandControl> rows;
     ::ScrollFrame* scrollFrame = nullptr;
+    ScrollBar* vScroll = nullptr;
 };

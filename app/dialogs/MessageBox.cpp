@@ -16,11 +16,6 @@ namespace
 constexpr u32 EnterKey = 13;
 constexpr u32 EscapeKey = 27;
 
-constexpr BoundChild MessageBoxChildren[] = {
-    {"ImageFrame", true}, {"Image", true},    {"Message", true},     {"ButtonsFrame", true},
-    {"YesButton", true},  {"NoButton", true}, {"CloseButton", true},
-};
-
 // The record's size, 0 by 0 when it has none.
 Size RecordSize(const Node& record, const char* name)
 {
@@ -35,7 +30,17 @@ i16 Fit(i32 value, i32 least, i32 most)
 }
 } // namespace
 
-const ChildBindings MessageBox::Bindings(MessageBoxChildren, &Dialog::Bindings);
+const BoundChild MessageBox::BoundChildren[] = {
+    RequiredChild<&MessageBox::imageFrame>("ImageFrame"),
+    RequiredChild<&MessageBox::image>("Image"),
+    RequiredChild<&MessageBox::message>("Message"),
+    RequiredChild<&MessageBox::buttonsFrame>("ButtonsFrame"),
+    RequiredChild<&MessageBox::yesButton>("YesButton"),
+    RequiredChild<&MessageBox::noButton>("NoButton"),
+    RequiredChild<&MessageBox::closeButton>("CloseButton"),
+};
+
+const ChildBindings MessageBox::Bindings(BoundChildren, &Dialog::Bindings);
 
 u8 MessageBox::Run(const char* title, const char* text, Picture* picture, u32 kind)
 {
@@ -59,20 +64,7 @@ MessageBox::MessageBox(const char* title, const char* text, Picture* picture, u3
     SetModal(true);
     SetCentered(true);
     SetCaption(title);
-    if (Bindings.Check(*this) > 0)
-    {
-        MarkIncomplete();
-        return;
-    }
-    imageFrame = FindChild("ImageFrame");
-    image = dynamic_cast<Image*>(FindChild("Image"));
-    message = dynamic_cast<Label*>(FindChild("Message"));
-    buttonsFrame = FindChild("ButtonsFrame");
-    yesButton = FindChild("YesButton");
-    noButton = FindChild("NoButton");
-    closeButton = FindChild("CloseButton");
-    // "Image" and "Message" of other kinds cannot be filled: nothing shows.
-    if (!image || !message)
+    if (!Bindings.CheckAndBind(*this))
     {
         MarkIncomplete();
         return;

@@ -40,6 +40,7 @@ public:
     MessageBox(const char* title, const char* text, Picture* picture, u32 kind);
     ~MessageBox() override;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     bool KeyDown(KeyEvent& event) override;
     bool StylusDown(StylusEvent& event) override;

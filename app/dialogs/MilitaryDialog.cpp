@@ -7,37 +7,25 @@
 #include "world/military/UnitType.h"
 #include "world/records/WorldText.h"
 
-namespace
-{
-constexpr BoundChild MilitaryDialogChildren[] = {
-    {"UnitPicture", true},        {"CostInfo", true},         {"UpkeepInfo", true},
-    {"StrengthLabel", true, "d"}, {"SpeedLabel", true, "d"},  {"AttackLabel", true, "d"},
-    {"DefenseLabel", true, "d"},  {"RangeLabel", true, "d"},  {"DiggingLabel", true, "d"},
-    {"SiegeLabel", true, "d"},    {"DescriptionLabel", true},
+const BoundChild MilitaryDialog::BoundChildren[] = {
+    RequiredChild<&MilitaryDialog::unitPicture>("UnitPicture"),
+    RequiredChild<&MilitaryDialog::costInfo>("CostInfo"),
+    RequiredChild<&MilitaryDialog::upkeepInfo>("UpkeepInfo"),
+    RequiredChild<&MilitaryDialog::strengthLabel>("StrengthLabel", "d"),
+    RequiredChild<&MilitaryDialog::speedLabel>("SpeedLabel", "d"),
+    RequiredChild<&MilitaryDialog::attackLabel>("AttackLabel", "d"),
+    RequiredChild<&MilitaryDialog::defenseLabel>("DefenseLabel", "d"),
+    RequiredChild<&MilitaryDialog::rangeLabel>("RangeLabel", "d"),
+    RequiredChild<&MilitaryDialog::diggingLabel>("DiggingLabel", "d"),
+    RequiredChild<&MilitaryDialog::siegeLabel>("SiegeLabel", "d"),
+    RequiredChild<&MilitaryDialog::descriptionLabel>("DescriptionLabel"),
 };
-} // namespace
 
-const ChildBindings MilitaryDialog::Bindings(MilitaryDialogChildren, &Dialog::Bindings);
+const ChildBindings MilitaryDialog::Bindings(BoundChildren, &Dialog::Bindings);
 
 MilitaryDialog::MilitaryDialog(const Node& node) : Dialog(node) {}
 
 MilitaryDialog::~MilitaryDialog() = default;
-
-void MilitaryDialog::BindChildren()
-{
-    Dialog::BindChildren();
-    unitPicture = dynamic_cast<Image*>(FindChild("UnitPicture"));
-    costInfo = dynamic_cast<SuppliesInfo*>(FindChild("CostInfo"));
-    upkeepInfo = dynamic_cast<SuppliesInfo*>(FindChild("UpkeepInfo"));
-    strengthLabel = dynamic_cast<Label*>(FindChild("StrengthLabel"));
-    speedLabel = dynamic_cast<Label*>(FindChild("SpeedLabel"));
-    attackLabel = dynamic_cast<Label*>(FindChild("AttackLabel"));
-    defenseLabel = dynamic_cast<Label*>(FindChild("DefenseLabel"));
-    rangeLabel = dynamic_cast<Label*>(FindChild("RangeLabel"));
-    diggingLabel = dynamic_cast<Label*>(FindChild("DiggingLabel"));
-    siegeLabel = dynamic_cast<Label*>(FindChild("SiegeLabel"));
-    descriptionLabel = dynamic_cast<Label*>(FindChild("DescriptionLabel"));
-}
 
 void MilitaryDialog::ShowValue(Label* label, i32 value, bool available)
 {

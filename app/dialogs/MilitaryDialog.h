@@ -27,8 +27,8 @@ public:
 
     using CurrentInstance<MilitaryDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
-    void BindChildren() override;
 
     // Fills the sheet with the unit type (not owned; it must outlive the showing) and opens it.
     void ShowUnit(UnitType* type);

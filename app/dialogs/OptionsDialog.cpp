@@ -21,11 +21,6 @@
 
 namespace
 {
-constexpr BoundChild OptionsDialogChildren[] = {
-    {"MoatButton", true}, {"RazeButton", true},    {"MoatCost", true},  {"ScrapInfo", true},
-    {"AutoCheck", true},  {"PriorityCheck", true}, {"MoatNote", false}, {"RazeNote", false},
-};
-
 // The land of the fortress view: the current battle map's, while its battle is the fortress view's
 // (no invader side).
 Land* FortressLand()
@@ -113,7 +108,18 @@ void StartFortressView(Land* land)
 }
 } // namespace
 
-const ChildBindings OptionsDialog::Bindings(OptionsDialogChildren, &CommonDialog::Bindings);
+const BoundChild OptionsDialog::BoundChildren[] = {
+    RequiredChild<&OptionsDialog::moatButton>("MoatButton"),
+    RequiredChild<&OptionsDialog::razeButton>("RazeButton"),
+    RequiredChild<&OptionsDialog::moatCost>("MoatCost"),
+    RequiredChild<&OptionsDialog::scrapInfo>("ScrapInfo"),
+    RequiredChild<&OptionsDialog::autoCheck>("AutoCheck"),
+    RequiredChild<&OptionsDialog::priorityCheck>("PriorityCheck"),
+    OptionalChild<&OptionsDialog::moatNote>("MoatNote"),
+    OptionalChild<&OptionsDialog::razeNote>("RazeNote"),
+};
+
+const ChildBindings OptionsDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
 OptionsDialog::OptionsDialog(const Node& node) : CommonDialog(node)
 {
@@ -122,19 +128,6 @@ OptionsDialog::OptionsDialog(const Node& node) : CommonDialog(node)
 }
 
 OptionsDialog::~OptionsDialog() = default;
-
-void OptionsDialog::BindChildren()
-{
-    CommonDialog::BindChildren();
-    moatButton = FindChild("MoatButton");
-    razeButton = FindChild("RazeButton");
-    moatCost = dynamic_cast<SuppliesInfo*>(FindChild("MoatCost"));
-    scrapInfo = dynamic_cast<SuppliesInfo*>(FindChild("ScrapInfo"));
-    autoCheck = dynamic_cast<CheckBox*>(FindChild("AutoCheck"));
-    priorityCheck = dynamic_cast<CheckBox*>(FindChild("PriorityCheck"));
-    moatNote = dynamic_cast<Label*>(FindChild("MoatNote"));
-    razeNote = dynamic_cast<Label*>(FindChild("RazeNote"));
-}
 
 void OptionsDialog::OnShow()
 {

@@ -37,8 +37,8 @@ public:
 
     using CurrentInstance<OptionsDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
-    void BindChildren() override;
 
     void OnShow() override;
     // Closes and stores both check boxes in the fortress's flags.

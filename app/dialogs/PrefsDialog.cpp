@@ -20,15 +20,6 @@
 
 namespace
 {
-constexpr BoundChild PrefsDialogChildren[] = {
-    {"PageCombo", true},       {"Orientation", true},      {"OptimalLabel", true, "s"},
-    {"ScrollBarsCheck", true}, {"ScrollAreasCheck", true}, {"TapDragCheck", true},
-    {"SoundCheck", true},      {"FallCheck", true},        {"MusicCheck", false},
-    {"FlashCheck", true},      {"ConfirmTurnCheck", true}, {"FastCheck", true},
-    {"TurnInfoCheck", true},   {"ShadesCheck", true},      {"DoubleTapCheck", true},
-    {"ConsoleCheck", true},
-};
-
 constexpr const char* PageClass = "PrefsPage";
 
 bool SoundReady()
@@ -66,7 +57,26 @@ const PrefsDialog::CheckedPreference PrefsDialog::Checks[CheckCount] = {
     {"ConsoleCheck", "Console"},
 };
 
-const ChildBindings PrefsDialog::Bindings(PrefsDialogChildren, &CommonDialog::Bindings);
+const BoundChild PrefsDialog::BoundChildren[] = {
+    RequiredChild<&PrefsDialog::pageCombo>("PageCombo"),
+    RequiredChild<&PrefsDialog::orientation>("Orientation"),
+    RequiredChild<&PrefsDialog::optimalLabel>("OptimalLabel", "s"),
+    RequiredChild<CheckBox>("ScrollBarsCheck"),
+    RequiredChild<CheckBox>("ScrollAreasCheck"),
+    RequiredChild<CheckBox>("TapDragCheck"),
+    RequiredChild<CheckBox>("SoundCheck"),
+    RequiredChild<CheckBox>("FallCheck"),
+    OptionalChild<CheckBox>("MusicCheck"),
+    RequiredChild<CheckBox>("FlashCheck"),
+    RequiredChild<CheckBox>("ConfirmTurnCheck"),
+    RequiredChild<CheckBox>("FastCheck"),
+    RequiredChild<CheckBox>("TurnInfoCheck"),
+    RequiredChild<CheckBox>("ShadesCheck"),
+    RequiredChild<CheckBox>("DoubleTapCheck"),
+    RequiredChild<CheckBox>("ConsoleCheck"),
+};
+
+const ChildBindings PrefsDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
 PrefsDialog::PrefsDialog(const Node& node) : CommonDialog(node)
 {
@@ -90,18 +100,10 @@ void PrefsDialog::BindChildren()
     CollectChildren(pages, PageClass, true);
     for (Component* page : pages)
         page->SetVisible(false);
-    pageCombo = dynamic_cast<ComboBox*>(FindChild("PageCombo"));
-    orientation = dynamic_cast<ComboBox*>(FindChild("Orientation"));
-    optimalLabel = dynamic_cast<Label*>(FindChild("OptimalLabel"));
     for (u16 i = 0; i < CheckCount; ++i)
         checks[i] = dynamic_cast<CheckBox*>(FindChild(Checks[i].check));
-    // Children of other classes than the dialog works with count as missing: it never opens.
-    bool complete =
-        pageCombo && orientation && optimalLabel && (!FindChild("MusicCheck") || FindCheck("MusicCheck"));
-    for (u16 i = 0; i < CheckCount; ++i)
-        if (!checks[i] && std::strcmp(Checks[i].check, "MusicCheck") != 0)
-            complete = false;
-    if (!complete)
+    // A music check of another class counts as missing: the dialog never opens.
+    if (FindChild("MusicCheck") && !FindCheck("MusicCheck"))
     {
         MarkIncomplete();
         return;

@@ -47,6 +47,7 @@ public:
 
     using CurrentInstance<PrefsDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     // Collects and hides the pages, connects the combo boxes and checks, disables the orientation
     // on a display that cannot turn, and shows the first page.

@@ -19,11 +19,6 @@
 
 namespace
 {
-constexpr BoundChild ProductionDialogChildren[] = {
-    {"Source", true},           {"CostInfo", true}, {"OutputInfo", true}, {"EfficiencyLabel", true, "d"},
-    {"DescriptionLabel", true},
-};
-
 // The share counted as no less than nothing.
 u64 ShareOf(i16 share)
 {
@@ -36,7 +31,15 @@ u16 Saturated(u64 value)
 }
 } // namespace
 
-const ChildBindings ProductionDialog::Bindings(ProductionDialogChildren, &CommonDialog::Bindings);
+const BoundChild ProductionDialog::BoundChildren[] = {
+    RequiredChild<&ProductionDialog::source>("Source"),
+    RequiredChild<&ProductionDialog::costInfo>("CostInfo"),
+    RequiredChild<&ProductionDialog::outputInfo>("OutputInfo"),
+    RequiredChild<&ProductionDialog::efficiencyLabel>("EfficiencyLabel", "d"),
+    RequiredChild<&ProductionDialog::descriptionLabel>("DescriptionLabel"),
+};
+
+const ChildBindings ProductionDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
 ProductionDialog::ProductionDialog(const Node& node) : CommonDialog(node)
 {
@@ -48,22 +51,14 @@ ProductionDialog::~ProductionDialog() = default;
 void ProductionDialog::BindChildren()
 {
     CommonDialog::BindChildren();
-    source = dynamic_cast<ComboBox*>(FindChild("Source"));
-    costInfo = dynamic_cast<SuppliesInfo*>(FindChild("CostInfo"));
-    outputInfo = dynamic_cast<SuppliesInfo*>(FindChild("OutputInfo"));
-    efficiencyLabel = dynamic_cast<Label*>(FindChild("EfficiencyLabel"));
-    descriptionLabel = dynamic_cast<Label*>(FindChild("DescriptionLabel"));
-    if (costInfo)
-        costInfo->SetStock(&cost);
-    if (outputInfo)
-        outputInfo->SetStock(&output);
-    DropDownList* list = source ? source->List() : nullptr;
+    costInfo->SetStock(&cost);
+    outputInfo->SetStock(&output);
+    DropDownList* list = source->List();
     // An item's tag is its product's place in the world's list, so the first product has none.
     if (const World* world = World::Current(); world && list)
         for (u16 i = 1; i < world->GetProducts().Count(); ++i)
             (void)list->AddItem(world->GetProducts().At(i)->GetName(), nullptr, i);
-    if (source)
-        source->ConnectDefault(FindAction("ShowSource"));
+    source->ConnectDefault(FindAction("ShowSource"));
 }
 
 Product* ProductionDialog::SelectedProduct() const
@@ -79,7 +74,7 @@ void ProductionDialog::OnShow()
 {
     const Land* land = Session::GetSelectedLand();
     const World* world = World::Current();
-    DropDownList* list = source ? source->List() : nullptr;
+    DropDownList* list = source->List();
     if (land && world && list)
     {
         const i32 index = world->GetProducts().IndexOf(land->GetProduct());

@@ -37,6 +37,7 @@ public:
 
     using CurrentInstance<ProductionDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     // The children, one item per product but the first, the connection.
     void BindChildren() override;

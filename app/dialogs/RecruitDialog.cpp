@@ -21,11 +21,6 @@
 
 namespace
 {
-constexpr BoundChild RecruitDialogChildren[] = {
-    {"StockInfo", true},         {"UpkeepInfo", true},        {"RecruitsLabel", true, "d"},
-    {"SecuredLabel", true, "d"}, {"WarningLabel", true, "d"}, {"GuardCheck", true},
-};
-
 void ShowNotice(const char* key)
 {
     if (World* world = World::Current())
@@ -39,7 +34,16 @@ void EnableChild(Component* child, bool flag)
 }
 } // namespace
 
-const ChildBindings RecruitDialog::Bindings(RecruitDialogChildren, &CommonDialog::Bindings);
+const BoundChild RecruitDialog::BoundChildren[] = {
+    RequiredChild<&RecruitDialog::stockInfo>("StockInfo"),
+    RequiredChild<&RecruitDialog::upkeepInfo>("UpkeepInfo"),
+    RequiredChild<&RecruitDialog::recruitsLabel>("RecruitsLabel", "d"),
+    RequiredChild<&RecruitDialog::securedLabel>("SecuredLabel", "d"),
+    RequiredChild<&RecruitDialog::warningLabel>("WarningLabel", "d"),
+    RequiredChild<&RecruitDialog::guardCheck>("GuardCheck"),
+};
+
+const ChildBindings RecruitDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
 RecruitDialog::RecruitDialog(const Node& node) : CommonDialog(node)
 {
@@ -53,33 +57,22 @@ RecruitDialog::~RecruitDialog() = default;
 void RecruitDialog::BindChildren()
 {
     CommonDialog::BindChildren();
-    stockInfo = dynamic_cast<SuppliesInfo*>(FindChild("StockInfo"));
-    upkeepInfo = dynamic_cast<SuppliesInfo*>(FindChild("UpkeepInfo"));
-    recruitsLabel = dynamic_cast<Label*>(FindChild("RecruitsLabel"));
-    securedLabel = dynamic_cast<Label*>(FindChild("SecuredLabel"));
-    warningLabel = dynamic_cast<Label*>(FindChild("WarningLabel"));
-    guardCheck = dynamic_cast<CheckBox*>(FindChild("GuardCheck"));
     recruitControls.Clear();
     CollectControls(*this, recruitControls);
     // The treasury panel shows only what some kind of troop costs, each supply once.
-    if (stockInfo)
+    for (RecruitControl* control : recruitControls)
     {
-        for (RecruitControl* control : recruitControls)
-        {
-            const UnitType* type = control->GetUnitType();
-            if (!type)
-                continue;
-            const Stock& cost = type->GetCost();
-            for (u16 i = 0; i < cost.Count(); ++i)
-                if (cost.Get(i) != 0 && !stockInfo->Filter().Contains(cost.At(i)->GetSupply()))
-                    (void)stockInfo->Filter().Append(cost.At(i)->GetSupply());
-        }
-        stockInfo->SetStock(&remaining);
+        const UnitType* type = control->GetUnitType();
+        if (!type)
+            continue;
+        const Stock& cost = type->GetCost();
+        for (u16 i = 0; i < cost.Count(); ++i)
+            if (cost.Get(i) != 0 && !stockInfo->Filter().Contains(cost.At(i)->GetSupply()))
+                (void)stockInfo->Filter().Append(cost.At(i)->GetSupply());
     }
-    if (upkeepInfo)
-        upkeepInfo->SetStock(&upkeep);
-    if (guardCheck)
-        guardCheck->ConnectDefault(FindAction("UpdateControls"));
+    stockInfo->SetStock(&remaining);
+    upkeepInfo->SetStock(&upkeep);
+    guardCheck->ConnectDefault(FindAction("UpdateControls"));
 }
 
 bool RecruitDialog::IntoCampaign() const

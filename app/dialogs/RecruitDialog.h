@@ -46,6 +46,7 @@ public:
 
     using CurrentInstance<RecruitDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     void BindChildren() override;
     void OnShow() override;

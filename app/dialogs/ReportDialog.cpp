@@ -23,16 +23,16 @@
 
 namespace
 {
-constexpr BoundChild ReportDialogChildren[] = {
-    {"FilterCombo", true},
-    {"AutoCheck", true},
-    {"PageButtons", true},
-};
-
 const std::vector<ReportCard*> NoCards;
 } // namespace
 
-const ChildBindings ReportDialog::Bindings(ReportDialogChildren, &CommonDialog::Bindings);
+const BoundChild ReportDialog::BoundChildren[] = {
+    RequiredChild<&ReportDialog::filterCombo>("FilterCombo"),
+    RequiredChild<&ReportDialog::autoCheck>("AutoCheck"),
+    RequiredChild<&ReportDialog::pageButtons>("PageButtons"),
+};
+
+const ChildBindings ReportDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
 ReportDialog::ReportDialog(const Node& node) : CommonDialog(node)
 {
@@ -45,15 +45,6 @@ ReportDialog::~ReportDialog() = default;
 void ReportDialog::BindChildren()
 {
     CommonDialog::BindChildren();
-    filterCombo = dynamic_cast<ComboBox*>(FindChild("FilterCombo"));
-    autoCheck = dynamic_cast<CheckBox*>(FindChild("AutoCheck"));
-    pageButtons = dynamic_cast<::PageButtons*>(FindChild("PageButtons"));
-    // A required child of another class than the report uses counts as missing.
-    if (!filterCombo || !autoCheck || !pageButtons)
-    {
-        MarkIncomplete();
-        return;
-    }
     filterCombo->ConnectDefault(FindAction("UpdateFilter"));
     pageButtons->ConnectDefault(FindAction("ShowPage"));
     pageButtons->SetVisible(false);

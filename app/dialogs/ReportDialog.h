@@ -41,6 +41,7 @@ public:
 
     using CurrentInstance<ReportDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     void BindChildren() override;
     // "PageHeight".

@@ -5,24 +5,15 @@
 #include "world/players/PlayerSession.h"
 #include "world/session/Session.h"
 
-namespace
-{
-constexpr BoundChild ScoutSuccessDialogChildren[] = {
-    {"GuardInfo", true},
+const BoundChild ScoutSuccessDialog::BoundChildren[] = {
+    RequiredChild<&ScoutSuccessDialog::guardInfo>("GuardInfo"),
 };
-} // namespace
 
-const ChildBindings ScoutSuccessDialog::Bindings(ScoutSuccessDialogChildren, &CommonDialog::Bindings);
+const ChildBindings ScoutSuccessDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
 ScoutSuccessDialog::ScoutSuccessDialog(const Node& node) : CommonDialog(node) {}
 
 ScoutSuccessDialog::~ScoutSuccessDialog() = default;
-
-void ScoutSuccessDialog::BindChildren()
-{
-    CommonDialog::BindChildren();
-    guardInfo = dynamic_cast<ArmyInfo*>(FindChild("GuardInfo"));
-}
 
 void ScoutSuccessDialog::OnShow()
 {

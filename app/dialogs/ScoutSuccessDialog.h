@@ -19,8 +19,8 @@ public:
 
     using CurrentInstance<ScoutSuccessDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
-    void BindChildren() override;
     void OnShow() override;
 
 private:

@@ -10,27 +10,17 @@
 #include "world/players/PlayerSession.h"
 #include "world/session/Session.h"
 
-namespace
-{
-constexpr BoundChild SpyDialogChildren[] = {
-    {"LandInfo", true},          {"OwnerInfo", true}, {"SkillLabel", true},
-    {"PercentLabel", true, "d"}, {"CostInfo", true},
+const BoundChild SpyDialog::BoundChildren[] = {
+    RequiredChild<&SpyDialog::landInfo>("LandInfo"),
+    RequiredChild<&SpyDialog::ownerInfo>("OwnerInfo"),
+    RequiredChild<&SpyDialog::skillLabel>("SkillLabel"),
+    RequiredChild<&SpyDialog::percentLabel>("PercentLabel", "d"),
+    RequiredChild<&SpyDialog::costInfo>("CostInfo"),
 };
-} // namespace
 
-const ChildBindings SpyDialog::Bindings(SpyDialogChildren, &CommonDialog::Bindings);
+const ChildBindings SpyDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
 SpyDialog::SpyDialog(const Node& node) : CommonDialog(node) {}
-
-void SpyDialog::BindChildren()
-{
-    CommonDialog::BindChildren();
-    landInfo = dynamic_cast<LandInfo*>(FindChild("LandInfo"));
-    ownerInfo = dynamic_cast<PlayerInfo*>(FindChild("OwnerInfo"));
-    skillLabel = dynamic_cast<Label*>(FindChild("SkillLabel"));
-    percentLabel = dynamic_cast<Label*>(FindChild("PercentLabel"));
-    costInfo = dynamic_cast<SuppliesInfo*>(FindChild("CostInfo"));
-}
 
 bool SpyDialog::MayTry(const Player& player, const Land& land) const
 {

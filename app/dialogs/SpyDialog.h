@@ -21,8 +21,8 @@ class SuppliesInfo;
 class SpyDialog : public CommonDialog
 {
 public:
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
-    void BindChildren() override;
     void OnShow() override;
 
     // The price of an attempt for the player; none without a difficulty level.

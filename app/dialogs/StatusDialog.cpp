@@ -11,12 +11,6 @@
 
 namespace
 {
-constexpr BoundChild StatusDialogChildren[] = {
-    {"Picture", true},         {"DifficultyLabel", true}, {"TurnsLabel", true, "d"},
-    {"ScoreLabel", true, "d"}, {"CombatLabel", true},     {"SpyLabel", true},
-    {"DiplomacyLabel", true},  {"TradeLabel", true},      {"ConstructionLabel", true},
-};
-
 void ShowSkill(Label* label, const SkillLevel* level)
 {
     if (label)
@@ -24,25 +18,23 @@ void ShowSkill(Label* label, const SkillLevel* level)
 }
 } // namespace
 
-const ChildBindings StatusDialog::Bindings(StatusDialogChildren, &CommonDialog::Bindings);
+const BoundChild StatusDialog::BoundChildren[] = {
+    RequiredChild<&StatusDialog::picture>("Picture"),
+    RequiredChild<&StatusDialog::difficultyLabel>("DifficultyLabel"),
+    RequiredChild<&StatusDialog::turnsLabel>("TurnsLabel", "d"),
+    RequiredChild<&StatusDialog::scoreLabel>("ScoreLabel", "d"),
+    RequiredChild<&StatusDialog::combatLabel>("CombatLabel"),
+    RequiredChild<&StatusDialog::spyLabel>("SpyLabel"),
+    RequiredChild<&StatusDialog::diplomacyLabel>("DiplomacyLabel"),
+    RequiredChild<&StatusDialog::tradeLabel>("TradeLabel"),
+    RequiredChild<&StatusDialog::constructionLabel>("ConstructionLabel"),
+};
+
+const ChildBindings StatusDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
 StatusDialog::StatusDialog(const Node& node) : CommonDialog(node) {}
 
 StatusDialog::~StatusDialog() = default;
-
-void StatusDialog::BindChildren()
-{
-    CommonDialog::BindChildren();
-    picture = dynamic_cast<Image*>(FindChild("Picture"));
-    difficultyLabel = dynamic_cast<Label*>(FindChild("DifficultyLabel"));
-    turnsLabel = dynamic_cast<Label*>(FindChild("TurnsLabel"));
-    scoreLabel = dynamic_cast<Label*>(FindChild("ScoreLabel"));
-    combatLabel = dynamic_cast<Label*>(FindChild("CombatLabel"));
-    spyLabel = dynamic_cast<Label*>(FindChild("SpyLabel"));
-    diplomacyLabel = dynamic_cast<Label*>(FindChild("DiplomacyLabel"));
-    tradeLabel = dynamic_cast<Label*>(FindChild("TradeLabel"));
-    constructionLabel = dynamic_cast<Label*>(FindChild("ConstructionLabel"));
-}
 
 void StatusDialog::ShowStatus()
 {

@@ -22,8 +22,8 @@ public:
 
     using CurrentInstance<StatusDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
-    void BindChildren() override;
 
     // Fills the sheet for the current player and runs it until it is closed.
     void ShowStatus();

@@ -11,11 +11,6 @@
 
 namespace
 {
-constexpr BoundChild SystemDialogChildren[] = {
-    {"HeapLabel", true, "d"}, {"AllocLabel", true, "d"}, {"FreeLabel", true, "d"},  {"MaxLabel", true, "d"},
-    {"FeatLabel", true, "d"}, {"FormsLabel", true, "d"}, {"DepthLabel", true, "d"}, {"TickLabel", true, "d"},
-};
-
 u32 Kilobytes(u64 bytes)
 {
     return u32(bytes >> 10);
@@ -28,7 +23,18 @@ void Fill(Label* label, u32 figure)
 }
 } // namespace
 
-const ChildBindings SystemDialog::Bindings(SystemDialogChildren);
+const BoundChild SystemDialog::BoundChildren[] = {
+    RequiredChild<&SystemDialog::heapLabel>("HeapLabel", "d"),
+    RequiredChild<&SystemDialog::allocLabel>("AllocLabel", "d"),
+    RequiredChild<&SystemDialog::freeLabel>("FreeLabel", "d"),
+    RequiredChild<&SystemDialog::maxLabel>("MaxLabel", "d"),
+    RequiredChild<&SystemDialog::featLabel>("FeatLabel", "d"),
+    RequiredChild<&SystemDialog::formsLabel>("FormsLabel", "d"),
+    RequiredChild<&SystemDialog::depthLabel>("DepthLabel", "d"),
+    RequiredChild<&SystemDialog::tickLabel>("TickLabel", "d"),
+};
+
+const ChildBindings SystemDialog::Bindings(BoundChildren);
 
 SystemDialog::SystemDialog(const Node& node)
     : Dialog(FormLayer::Passive, node), CurrentInstance(CurrentWay::IfFree)
@@ -40,19 +46,6 @@ SystemDialog::SystemDialog(const Node& node)
 }
 
 SystemDialog::~SystemDialog() = default;
-
-void SystemDialog::BindChildren()
-{
-    Dialog::BindChildren();
-    heapLabel = dynamic_cast<Label*>(FindChild("HeapLabel"));
-    allocLabel = dynamic_cast<Label*>(FindChild("AllocLabel"));
-    freeLabel = dynamic_cast<Label*>(FindChild("FreeLabel"));
-    maxLabel = dynamic_cast<Label*>(FindChild("MaxLabel"));
-    featLabel = dynamic_cast<Label*>(FindChild("FeatLabel"));
-    formsLabel = dynamic_cast<Label*>(FindChild("FormsLabel"));
-    depthLabel = dynamic_cast<Label*>(FindChild("DepthLabel"));
-    tickLabel = dynamic_cast<Label*>(FindChild("TickLabel"));
-}
 
 void SystemDialog::OnShow()
 {

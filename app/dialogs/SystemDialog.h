@@ -21,6 +21,7 @@
 // beneath the dialogs, so that it never hides a question or its buttons.
 
 #include "foundation/CurrentInstance.h"
+#include "ui/components/ChildBindings.h"
 #include "ui/forms/Dialog.h"
 
 class Label;
@@ -34,8 +35,8 @@ public:
 
     using CurrentInstance<SystemDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
-    void BindChildren() override;
 
     // Fills the labels while the dialog is open.
     void OnTimer() override;

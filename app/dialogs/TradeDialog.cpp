@@ -19,13 +19,6 @@
 
 namespace
 {
-constexpr BoundChild TradeDialogChildren[] = {
-    {"MoneyInfo", true},
-    {"StockInfo", true},
-    {"MarketInfo", true},
-    {"AutoCheck", true},
-};
-
 void EnableChild(Component* child, bool flag)
 {
     if (child)
@@ -50,7 +43,14 @@ bool AutoTradeOption(Player& player)
 }
 } // namespace
 
-const ChildBindings TradeDialog::Bindings(TradeDialogChildren, &CommonDialog::Bindings);
+const BoundChild TradeDialog::BoundChildren[] = {
+    RequiredChild<&TradeDialog::moneyInfo>("MoneyInfo"),
+    RequiredChild<&TradeDialog::stockInfo>("StockInfo"),
+    RequiredChild<&TradeDialog::marketInfo>("MarketInfo"),
+    RequiredChild<&TradeDialog::autoCheck>("AutoCheck"),
+};
+
+const ChildBindings TradeDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
 TradeDialog::TradeDialog(const Node& node) : CommonDialog(node)
 {
@@ -63,10 +63,6 @@ TradeDialog::~TradeDialog() = default;
 void TradeDialog::BindChildren()
 {
     CommonDialog::BindChildren();
-    moneyInfo = dynamic_cast<SuppliesInfo*>(FindChild("MoneyInfo"));
-    stockInfo = dynamic_cast<SuppliesInfo*>(FindChild("StockInfo"));
-    marketInfo = dynamic_cast<SuppliesInfo*>(FindChild("MarketInfo"));
-    autoCheck = dynamic_cast<CheckBox*>(FindChild("AutoCheck"));
     tradeControls.Clear();
     CollectControls(*this, tradeControls);
     // The money (the world's first resource) in one panel, the goods in the other.
@@ -80,14 +76,10 @@ void TradeDialog::BindChildren()
                 (void)panel->Filter().Append(resources.At(i));
         }
     }
-    if (moneyInfo)
-        moneyInfo->SetStock(&projected);
-    if (stockInfo)
-        stockInfo->SetStock(&projected);
-    if (marketInfo)
-        marketInfo->SetStock(&market);
-    if (autoCheck)
-        autoCheck->ConnectDefault(FindAction("UpdateControls"));
+    moneyInfo->SetStock(&projected);
+    stockInfo->SetStock(&projected);
+    marketInfo->SetStock(&market);
+    autoCheck->ConnectDefault(FindAction("UpdateControls"));
 }
 
 void TradeDialog::OnShow()

@@ -38,6 +38,7 @@ public:
 
     using CurrentInstance<TradeDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     void BindChildren() override;
     void OnShow() override;

@@ -15,12 +15,6 @@
 
 namespace
 {
-constexpr BoundChild TransferDialogChildren[] = {
-    {"CampaignFlag", false},
-    {"SecuredLabel", true, "d"},
-    {"WarningLabel", true, "d"},
-};
-
 void ShowNotice(const char* key)
 {
     if (World* world = World::Current())
@@ -34,7 +28,13 @@ u16 CountOf(const Army& army, const UnitType* type)
 }
 } // namespace
 
-const ChildBindings TransferDialog::Bindings(TransferDialogChildren, &CommonDialog::Bindings);
+const BoundChild TransferDialog::BoundChildren[] = {
+    OptionalChild<&TransferDialog::campaignFlag>("CampaignFlag"),
+    RequiredChild<&TransferDialog::securedLabel>("SecuredLabel", "d"),
+    RequiredChild<&TransferDialog::warningLabel>("WarningLabel", "d"),
+};
+
+const ChildBindings TransferDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
 TransferDialog::TransferDialog(const Node& node) : CommonDialog(node)
 {
@@ -48,9 +48,6 @@ TransferDialog::~TransferDialog() = default;
 void TransferDialog::BindChildren()
 {
     CommonDialog::BindChildren();
-    campaignFlag = dynamic_cast<Image*>(FindChild("CampaignFlag"));
-    securedLabel = dynamic_cast<Label*>(FindChild("SecuredLabel"));
-    warningLabel = dynamic_cast<Label*>(FindChild("WarningLabel"));
     transferControls.Clear();
     CollectControls(*this, transferControls);
 }

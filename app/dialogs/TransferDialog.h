@@ -32,6 +32,7 @@ public:
 
     using CurrentInstance<TransferDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     void BindChildren() override;
     void OnShow() override;

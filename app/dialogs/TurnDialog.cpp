@@ -7,17 +7,14 @@
 #include "world/players/Player.h"
 #include "world/session/Session.h"
 
-namespace
-{
-constexpr BoundChild TurnDialogChildren[] = {
-    {"Picture", true},
-    {"PlayerInfo", true},
-    {"TurnLabel", true, "d"},
-    {"InfoLabel", true},
+const BoundChild TurnDialog::BoundChildren[] = {
+    RequiredChild<&TurnDialog::picture>("Picture"),
+    RequiredChild<&TurnDialog::playerInfo>("PlayerInfo"),
+    RequiredChild<&TurnDialog::turnLabel>("TurnLabel", "d"),
+    RequiredChild<&TurnDialog::infoLabel>("InfoLabel"),
 };
-} // namespace
 
-const ChildBindings TurnDialog::Bindings(TurnDialogChildren, &CommonDialog::Bindings);
+const ChildBindings TurnDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
 TurnDialog::TurnDialog(const Node& node) : CommonDialog(node) {}
 
@@ -29,10 +26,6 @@ void TurnDialog::BindChildren()
     // One closing button, which Enter presses.
     AcceptButton()->SetVisible(false);
     MakeCancelDefault();
-    picture = dynamic_cast<Image*>(FindChild("Picture"));
-    playerInfo = dynamic_cast<PlayerInfo*>(FindChild("PlayerInfo"));
-    turnLabel = dynamic_cast<Label*>(FindChild("TurnLabel"));
-    infoLabel = dynamic_cast<Label*>(FindChild("InfoLabel"));
 }
 
 void TurnDialog::SetTurnInfo(Player* player, const char* text)

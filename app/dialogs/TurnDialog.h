@@ -26,6 +26,7 @@ public:
 
     using CurrentInstance<TurnDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     void BindChildren() override;
 

@@ -9,15 +9,17 @@
 
 #include <utility>
 
-namespace
-{
-constexpr BoundChild UpkeepDialogChildren[] = {
-    {"CampaignInfo", true},   {"GuardInfo", true},     {"PendingInfo", true},   {"OverallInfo", true},
-    {"CampaignUpkeep", true}, {"OverallUpkeep", true}, {"DisbandButton", true},
+const BoundChild UpkeepDialog::BoundChildren[] = {
+    RequiredChild<&UpkeepDialog::campaignInfo>("CampaignInfo"),
+    RequiredChild<&UpkeepDialog::guardInfo>("GuardInfo"),
+    RequiredChild<&UpkeepDialog::pendingInfo>("PendingInfo"),
+    RequiredChild<&UpkeepDialog::overallInfo>("OverallInfo"),
+    RequiredChild<&UpkeepDialog::campaignUpkeepInfo>("CampaignUpkeep"),
+    RequiredChild<&UpkeepDialog::overallUpkeepInfo>("OverallUpkeep"),
+    RequiredChild<&UpkeepDialog::disbandButton>("DisbandButton"),
 };
-} // namespace
 
-const ChildBindings UpkeepDialog::Bindings(UpkeepDialogChildren, &CommonDialog::Bindings);
+const ChildBindings UpkeepDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
 
 UpkeepDialog::UpkeepDialog(const Node& node) : CommonDialog(node)
 {
@@ -25,18 +27,6 @@ UpkeepDialog::UpkeepDialog(const Node& node) : CommonDialog(node)
 }
 
 UpkeepDialog::~UpkeepDialog() = default;
-
-void UpkeepDialog::BindChildren()
-{
-    CommonDialog::BindChildren();
-    campaignInfo = dynamic_cast<ArmyInfo*>(FindChild("CampaignInfo"));
-    guardInfo = dynamic_cast<ArmyInfo*>(FindChild("GuardInfo"));
-    pendingInfo = dynamic_cast<ArmyInfo*>(FindChild("PendingInfo"));
-    overallInfo = dynamic_cast<ArmyInfo*>(FindChild("OverallInfo"));
-    campaignUpkeepInfo = dynamic_cast<SuppliesInfo*>(FindChild("CampaignUpkeep"));
-    overallUpkeepInfo = dynamic_cast<SuppliesInfo*>(FindChild("OverallUpkeep"));
-    disbandButton = FindChild("DisbandButton");
-}
 
 void UpkeepDialog::OnShow()
 {

@@ -27,8 +27,8 @@ public:
 
     using CurrentInstance<UpkeepDialog>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
-    void BindChildren() override;
     void OnShow() override;
 
     // Reads the troops and their upkeep again and shows them.

@@ -11,29 +11,23 @@
 
 namespace
 {
-constexpr BoundChild BattleSummaryChildren[] = {
-    {"SkillsLabel", true, "ss"}, {"InvaderFlag", true}, {"DefenderFlag", true},
-    {"CampaignInfo", true},      {"GuardInfo", true},
-};
-
 const char* CombatName(const BattleSide* side)
 {
     return SkillLevelName(u8(side ? side->GetCombat() : 0));
 }
 } // namespace
 
-const ChildBindings BattleSummary::Bindings(BattleSummaryChildren);
+const BoundChild BattleSummary::BoundChildren[] = {
+    RequiredChild<&BattleSummary::skillsLabel>("SkillsLabel", "ss"),
+    RequiredChild<&BattleSummary::invaderFlagImage>("InvaderFlag"),
+    RequiredChild<&BattleSummary::defenderFlagImage>("DefenderFlag"),
+    RequiredChild<&BattleSummary::campaignInfo>("CampaignInfo"),
+    RequiredChild<&BattleSummary::guardInfo>("GuardInfo"),
+};
+
+const ChildBindings BattleSummary::Bindings(BoundChildren);
 
 BattleSummary::BattleSummary(Frame* parent, const Node& node) : CompositePanel(parent, node, ClassNameText) {}
-
-void BattleSummary::BindChildren()
-{
-    skillsLabel = dynamic_cast<Label*>(FindChild("SkillsLabel"));
-    invaderFlagImage = dynamic_cast<Image*>(FindChild("InvaderFlag"));
-    defenderFlagImage = dynamic_cast<Image*>(FindChild("DefenderFlag"));
-    campaignInfo = dynamic_cast<ArmyInfo*>(FindChild("CampaignInfo"));
-    guardInfo = dynamic_cast<ArmyInfo*>(FindChild("GuardInfo"));
-}
 
 void BattleSummary::SetBattle()
 {

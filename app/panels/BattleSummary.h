@@ -18,11 +18,11 @@ class BattleSummary : public CompositePanel
 {
 public:
     static constexpr const char* ClassNameText = "BattleSummary";
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     BattleSummary(Frame* parent, const Node& node);
 
-    void BindChildren() override;
     // Shows the current battle; nothing without one.
     void SetBattle();
     // The armies drawn again, as they stand now.

@@ -6,16 +6,13 @@
 #include "world/map/Land.h"
 #include "world/session/Session.h"
 
-namespace
-{
-constexpr BoundChild ConstructionSummaryChildren[] = {
-    {"IntegrityLabel", true, "d"},
-    {"AllocatedInfo", true},
-    {"RequiredInfo", true},
+const BoundChild ConstructionSummary::BoundChildren[] = {
+    RequiredChild<&ConstructionSummary::integrityLabel>("IntegrityLabel", "d"),
+    RequiredChild<&ConstructionSummary::allocatedInfo>("AllocatedInfo"),
+    RequiredChild<&ConstructionSummary::requiredInfo>("RequiredInfo"),
 };
-} // namespace
 
-const ChildBindings ConstructionSummary::Bindings(ConstructionSummaryChildren);
+const ChildBindings ConstructionSummary::Bindings(BoundChildren);
 
 ConstructionSummary::ConstructionSummary(Frame* parent, const Node& node)
     : CompositePanel(parent, node, ClassNameText)
@@ -24,11 +21,7 @@ ConstructionSummary::ConstructionSummary(Frame* parent, const Node& node)
 
 void ConstructionSummary::BindChildren()
 {
-    integrityLabel = dynamic_cast<Label*>(FindChild("IntegrityLabel"));
-    allocatedInfo = dynamic_cast<SuppliesInfo*>(FindChild("AllocatedInfo"));
-    requiredInfo = dynamic_cast<SuppliesInfo*>(FindChild("RequiredInfo"));
-    if (requiredInfo)
-        requiredInfo->SetStock(&required);
+    requiredInfo->SetStock(&required);
 }
 
 void ConstructionSummary::Refresh()

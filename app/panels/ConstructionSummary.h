@@ -17,6 +17,7 @@ class ConstructionSummary : public CompositePanel
 {
 public:
     static constexpr const char* ClassNameText = "ConstructionSummary";
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     ConstructionSummary(Frame* parent, const Node& node);

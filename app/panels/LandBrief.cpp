@@ -7,31 +7,20 @@
 #include "world/map/Land.h"
 #include "world/people/Nation.h"
 
-namespace
-{
-constexpr BoundChild LandBriefChildren[] = {
-    {"LandInfo", true},
-    {"Nation", true},
-    {"Population", true, "d"},
-    {"Production", true},
+const BoundChild LandBrief::BoundChildren[] = {
+    RequiredChild<&LandBrief::landInfo>("LandInfo"),
+    RequiredChild<&LandBrief::nation>("Nation"),
+    RequiredChild<&LandBrief::population>("Population", "d"),
+    RequiredChild<&LandBrief::production>("Production"),
 };
-} // namespace
 
-const ChildBindings LandBrief::Bindings(LandBriefChildren);
+const ChildBindings LandBrief::Bindings(BoundChildren);
 
 LandBrief::LandBrief(Frame* parent, const Node& node) : LandBrief(parent, node, ClassNameText) {}
 
 LandBrief::LandBrief(Frame* parent, const Node& node, const char* definition)
     : CompositePanel(parent, node, definition)
 {
-}
-
-void LandBrief::BindChildren()
-{
-    landInfo = dynamic_cast<LandInfo*>(FindChild("LandInfo"));
-    nation = dynamic_cast<EntityInfo*>(FindChild("Nation"));
-    population = dynamic_cast<Label*>(FindChild("Population"));
-    production = dynamic_cast<SuppliesInfo*>(FindChild("Production"));
 }
 
 void LandBrief::SetLand(Land* shown)

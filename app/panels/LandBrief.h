@@ -17,11 +17,10 @@ class LandBrief : public CompositePanel
 {
 public:
     static constexpr const char* ClassNameText = "LandBrief";
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     LandBrief(Frame* parent, const Node& node);
-
-    void BindChildren() override;
 
     Land* GetLand() const { return land; }
     // Stores the land (kept until the next call) and shows it.

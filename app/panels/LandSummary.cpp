@@ -19,19 +19,6 @@
 
 namespace
 {
-constexpr BoundChild LandSummaryChildren[] = {
-    {"Owner", true},
-    {"Diplomacy", true},
-    {"MoveInfo", true},
-    {"MoveLabel", true, "dd"},
-    {"AttackInfo", true},
-    {"AttackLabel", true, "dd"},
-    {"FortressLabel", true, "d"},
-    {"Guard", true},
-    {"SecuredLabel", true, "d"},
-    {"WarningLabel", true, "d"},
-};
-
 void SetShown(Component* component, bool shown)
 {
     if (component)
@@ -54,24 +41,22 @@ void ShowWorldMessage(const char* key)
 }
 } // namespace
 
-const ChildBindings LandSummary::Bindings(LandSummaryChildren, &LandBrief::Bindings);
+const BoundChild LandSummary::BoundChildren[] = {
+    RequiredChild<&LandSummary::owner>("Owner"),
+    RequiredChild<&LandSummary::diplomacy>("Diplomacy"),
+    RequiredChild<&LandSummary::moveInfo>("MoveInfo"),
+    RequiredChild<&LandSummary::moveLabel>("MoveLabel", "dd"),
+    RequiredChild<&LandSummary::attackInfo>("AttackInfo"),
+    RequiredChild<&LandSummary::attackLabel>("AttackLabel", "dd"),
+    RequiredChild<&LandSummary::fortressLabel>("FortressLabel", "d"),
+    RequiredChild<&LandSummary::guard>("Guard"),
+    RequiredChild<&LandSummary::securedLabel>("SecuredLabel", "d"),
+    RequiredChild<&LandSummary::warningLabel>("WarningLabel", "d"),
+};
+
+const ChildBindings LandSummary::Bindings(BoundChildren, &LandBrief::Bindings);
 
 LandSummary::LandSummary(Frame* parent, const Node& node) : LandBrief(parent, node, ClassNameText) {}
-
-void LandSummary::BindChildren()
-{
-    LandBrief::BindChildren();
-    owner = dynamic_cast<PlayerInfo*>(FindChild("Owner"));
-    diplomacy = dynamic_cast<EntityInfo*>(FindChild("Diplomacy"));
-    moveInfo = FindChild("MoveInfo");
-    moveLabel = dynamic_cast<Label*>(FindChild("MoveLabel"));
-    attackInfo = FindChild("AttackInfo");
-    attackLabel = dynamic_cast<Label*>(FindChild("AttackLabel"));
-    fortressLabel = dynamic_cast<Label*>(FindChild("FortressLabel"));
-    guard = dynamic_cast<ArmyInfo*>(FindChild("Guard"));
-    securedLabel = dynamic_cast<Label*>(FindChild("SecuredLabel"));
-    warningLabel = dynamic_cast<Label*>(FindChild("WarningLabel"));
-}
 
 Action* LandSummary::CreateAction(const char* actionName)
 {

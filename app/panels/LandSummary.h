@@ -26,11 +26,11 @@ class LandSummary : public LandBrief
 {
 public:
     static constexpr const char* ClassNameText = "LandSummary";
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     LandSummary(Frame* parent, const Node& node);
 
-    void BindChildren() override;
     Action* CreateAction(const char* actionName) override;
 
     // The brief, then what the current player knows of the land.

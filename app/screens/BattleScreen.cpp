@@ -33,13 +33,6 @@
 
 namespace
 {
-constexpr BoundChild BattleScreenChildren[] = {
-    {"BattleView", true},    {"ConstructionSummary", true}, {"BattleSummary", true}, {"AllocateButton", true},
-    {"ShowMapButton", true}, {"OptionsButton", true},       {"RetreatButton", true}, {"QuickButton", true},
-    {"StartButton", true},   {"PauseButton", true},         {"ResumeButton", true},  {"ToggleFrame", true},
-    {"MiniBattle", false},
-};
-
 // The game menu's items that have no meaning under a battle or a fortress view.
 const char* const DisabledItems[] = {"EndTurn", "Surrender", "Switch", "Status", "Undo"};
 
@@ -74,7 +67,23 @@ const char* NameOf(const String& name)
 }
 } // namespace
 
-const ChildBindings BattleScreen::Bindings(BattleScreenChildren, &GameScreen::Bindings);
+const BoundChild BattleScreen::BoundChildren[] = {
+    RequiredChild<BattleView>("BattleView"),
+    RequiredChild<&BattleScreen::constructionSummary>("ConstructionSummary"),
+    RequiredChild<&BattleScreen::battleSummary>("BattleSummary"),
+    RequiredChild<&BattleScreen::allocateButton>("AllocateButton"),
+    RequiredChild<&BattleScreen::showMapButton>("ShowMapButton"),
+    RequiredChild<&BattleScreen::optionsButton>("OptionsButton"),
+    RequiredChild<&BattleScreen::retreatButton>("RetreatButton"),
+    RequiredChild<&BattleScreen::quickButton>("QuickButton"),
+    RequiredChild<&BattleScreen::startButton>("StartButton"),
+    RequiredChild<&BattleScreen::pauseButton>("PauseButton"),
+    RequiredChild<&BattleScreen::resumeButton>("ResumeButton"),
+    RequiredChild<&BattleScreen::toggleFrame>("ToggleFrame"),
+    OptionalChild<&BattleScreen::miniView>("MiniBattle"),
+};
+
+const ChildBindings BattleScreen::Bindings(BoundChildren, &GameScreen::Bindings);
 
 BattleScreen::BattleScreen(const Node& node) : GameScreen(node)
 {
@@ -113,19 +122,7 @@ void BattleScreen::BindChildren()
     // The screen's view is the battle view of its record.
     if (BattleView* shown = BattleView::Current(); shown && Contains(shown))
         battleView = shown;
-    constructionSummary = dynamic_cast<ConstructionSummary*>(FindChild("ConstructionSummary"));
-    battleSummary = dynamic_cast<BattleSummary*>(FindChild("BattleSummary"));
-    allocateButton = FindChild("AllocateButton");
-    showMapButton = FindChild("ShowMapButton");
-    optionsButton = FindChild("OptionsButton");
-    retreatButton = FindChild("RetreatButton");
-    quickButton = FindChild("QuickButton");
-    startButton = FindChild("StartButton");
-    pauseButton = FindChild("PauseButton");
-    resumeButton = FindChild("ResumeButton");
-    toggleFrame = FindChild("ToggleFrame");
-    // A required child of another class than the screen uses counts as missing.
-    if (IsIncomplete() || !battleView || !constructionSummary || !battleSummary)
+    if (IsIncomplete() || !battleView)
     {
         MarkIncomplete();
         return;
@@ -133,8 +130,8 @@ void BattleScreen::BindChildren()
     view = battleView;
     if (Event* loaded = battleView->FindEvent("Load"))
         loaded->Connect(FindAction("AdjustScrollBars"));
-    if (auto* mini = dynamic_cast<MiniView*>(FindChild("MiniBattle")))
-        mini->Attach(battleView);
+    if (miniView)
+        miniView->Attach(battleView);
     if (PopupMenu* menu = GameMenu())
         for (const char* name : DisabledItems)
             if (MenuItem* item = menu->List().Find(name))

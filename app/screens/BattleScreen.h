@@ -43,6 +43,7 @@
 class BattleSummary;
 class BattleView;
 class ConstructionSummary;
+class MiniView;
 
 class BattleScreen : public GameScreen, public CurrentInstance<BattleScreen>, public BattleScreenHook
 {
@@ -52,6 +53,7 @@ public:
 
     using CurrentInstance<BattleScreen>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     // The view and its mini view, the children, the game menu's items, the settings.
     void BindChildren() override;
@@ -127,6 +129,7 @@ private:
     const Node* battleHelp = nullptr;
     BattleView* battleView = nullptr;
     ConstructionSummary* constructionSummary = nullptr;
+    MiniView* miniView = nullptr;
     BattleSummary* battleSummary = nullptr;
     Component* allocateButton = nullptr;
     Component* showMapButton = nullptr;

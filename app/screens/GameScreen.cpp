@@ -27,13 +27,6 @@
 
 namespace
 {
-constexpr BoundChild GameScreenChildren[] = {
-    {"FlagImage", false}, {"MenuButton", true},    {"HelpButton", true},      {"CloseButton", true},
-    {"TitleLabel", true}, {"BatteryLow", true},    {"BatteryCritical", true}, {"MemoryLow", true},
-    {"InfoFrame", false}, {"ButtonsFrame", false}, {"HScrollFrame", true},    {"VScrollFrame", true},
-    {"HScroll", true},    {"VScroll", true},
-};
-
 bool ConsolePreference()
 {
     return PreferenceCatalogue::GetBoolean("Console");
@@ -54,7 +47,24 @@ void ShowWorldNotice(const char* key)
 }
 } // namespace
 
-const ChildBindings GameScreen::Bindings(GameScreenChildren, &Form::Bindings);
+const BoundChild GameScreen::BoundChildren[] = {
+    OptionalChild<&GameScreen::flagImage>("FlagImage"),
+    RequiredChild<&GameScreen::menuButton>("MenuButton"),
+    RequiredChild<&GameScreen::helpButton>("HelpButton"),
+    RequiredChild<&GameScreen::closeButton>("CloseButton"),
+    RequiredChild<&GameScreen::titleLabel>("TitleLabel"),
+    RequiredChild<&GameScreen::batteryLow>("BatteryLow"),
+    RequiredChild<&GameScreen::batteryCritical>("BatteryCritical"),
+    RequiredChild<&GameScreen::memoryLow>("MemoryLow"),
+    OptionalChild<&GameScreen::infoFrame>("InfoFrame"),
+    OptionalChild<&GameScreen::buttonsFrame>("ButtonsFrame"),
+    RequiredChild<&GameScreen::hScrollFrame>("HScrollFrame"),
+    RequiredChild<&GameScreen::vScrollFrame>("VScrollFrame"),
+    RequiredChild<&GameScreen::hScroll>("HScroll"),
+    RequiredChild<&GameScreen::vScroll>("VScroll"),
+};
+
+const ChildBindings GameScreen::Bindings(BoundChildren, &Form::Bindings);
 
 GameScreen::GameScreen(const Node& node) : Form(FormLayer::Screen, node)
 {
@@ -119,29 +129,8 @@ void GameScreen::ConnectItem(const char* itemName, const char* actionName)
 
 void GameScreen::BindChildren()
 {
-    flagImage = dynamic_cast<Image*>(FindChild("FlagImage"));
-    menuButton = dynamic_cast<Button*>(FindChild("MenuButton"));
-    helpButton = dynamic_cast<Button*>(FindChild("HelpButton"));
-    closeButton = dynamic_cast<Button*>(FindChild("CloseButton"));
-    titleLabel = dynamic_cast<Label*>(FindChild("TitleLabel"));
-    infoFrame = dynamic_cast<Frame*>(FindChild("InfoFrame"));
-    buttonsFrame = dynamic_cast<Frame*>(FindChild("ButtonsFrame"));
-    hScrollFrame = FindChild("HScrollFrame");
-    vScrollFrame = FindChild("VScrollFrame");
-    hScroll = dynamic_cast<ScrollBar*>(FindChild("HScroll"));
-    vScroll = dynamic_cast<ScrollBar*>(FindChild("VScroll"));
-    batteryLow = FindChild("BatteryLow");
-    batteryCritical = FindChild("BatteryCritical");
-    memoryLow = FindChild("MemoryLow");
     for (Component* icon : {batteryLow, batteryCritical, memoryLow})
         icon->SetVisible(false);
-    // A required child of another class than the screen uses counts as missing: the screen is
-    // incomplete and never opens.
-    if (!menuButton || !helpButton || !closeButton || !titleLabel || !hScroll || !vScroll)
-    {
-        MarkIncomplete();
-        return;
-    }
     menuButton->ConnectDefault(FindAction("ShowMenu"));
     for (ScrollBar* bar : {hScroll, vScroll})
         bar->ConnectDefault(FindAction("Scroll"));

@@ -75,8 +75,9 @@ public:
     explicit GameScreen(const Node& node);
     ~GameScreen() override;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
-    // Takes the children, hides the status icons and connects the menu button and the scroll bars.
+    // Hides the status icons and connects the menu button and the scroll bars.
     void BindChildren() override;
     // The player's flag, the view's picture, the scroll bars and the music.
     void OnShow() override;

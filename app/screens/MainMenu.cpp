@@ -5,28 +5,19 @@
 #include "world/rules/PreferenceCatalogue.h"
 #include "world/session/HallOfFame.h"
 
-namespace
-{
-constexpr BoundChild MainMenuChildren[] = {
-    {"NewGameButton", true}, {"SwitchButton", true}, {"FameButton", true},
-    {"OrvendaLogo", false},  {"LumoraLogo", false},
+const BoundChild MainMenu::BoundChildren[] = {
+    RequiredChild<&MainMenu::newGameButton>("NewGameButton"),
+    RequiredChild<&MainMenu::switchButton>("SwitchButton"),
+    RequiredChild<&MainMenu::fameButton>("FameButton"),
+    OptionalChild<&MainMenu::orvendaLogo>("OrvendaLogo"),
+    OptionalChild<&MainMenu::lumoraLogo>("LumoraLogo"),
 };
-} // namespace
 
-const ChildBindings MainMenu::Bindings(MainMenuChildren, &Frame::Bindings);
+const ChildBindings MainMenu::Bindings(BoundChildren, &Frame::Bindings);
 
 MainMenu::MainMenu(Frame* parent, const Node& node) : Frame(parent, node)
 {
     visible = 0;
-}
-
-void MainMenu::BindChildren()
-{
-    newGameButton = FindChild("NewGameButton");
-    switchButton = FindChild("SwitchButton");
-    fameButton = FindChild("FameButton");
-    orvendaLogo = FindChild("OrvendaLogo");
-    lumoraLogo = FindChild("LumoraLogo");
 }
 
 void MainMenu::OnShow()

@@ -13,11 +13,11 @@
 class MainMenu : public Frame
 {
 public:
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     MainMenu(Frame* parent, const Node& node);
 
-    void BindChildren() override;
     void OnShow() override;
 
     // The buttons and logos as the game's state is now.

@@ -19,14 +19,6 @@
 namespace
 {
 // Every page is optional: a record without one simply has no such page.
-constexpr BoundChild MainScreenChildren[] = {
-    {"PleaseWait", false},   {"VictoryFrame", false},       {"DefeatFrame", false},
-    {"MainMenu", false},     {"NewGameMenu", false},        {"FameMenu", false},
-    {"IntroFrame", false},   {"NewGameHelpFrame", false},   {"BuildFrame", false},
-    {"ServiceFrame", false}, {"OrvendaFrame", false},       {"LumoraFrame", false},
-    {"CreditsFrame", false}, {"CharacterSelection", false}, {"MapSelection", false},
-};
-
 using Show = void (MainScreen::*)();
 
 struct NamedAction
@@ -45,7 +37,25 @@ constexpr NamedAction ShowActions[] = {
 };
 } // namespace
 
-const ChildBindings MainScreen::Bindings(MainScreenChildren, &Form::Bindings);
+const BoundChild MainScreen::BoundChildren[] = {
+    OptionalChild<&MainScreen::pleaseWait>("PleaseWait"),
+    OptionalChild<&MainScreen::victoryFrame>("VictoryFrame"),
+    OptionalChild<&MainScreen::defeatFrame>("DefeatFrame"),
+    OptionalChild<&MainScreen::mainMenu>("MainMenu"),
+    OptionalChild<&MainScreen::newGameMenu>("NewGameMenu"),
+    OptionalChild<&MainScreen::fameMenu>("FameMenu"),
+    OptionalChild<&MainScreen::introFrame>("IntroFrame"),
+    OptionalChild<&MainScreen::newGameHelpFrame>("NewGameHelpFrame"),
+    OptionalChild<&MainScreen::buildFrame>("BuildFrame"),
+    OptionalChild<&MainScreen::serviceFrame>("ServiceFrame"),
+    OptionalChild<&MainScreen::orvendaFrame>("OrvendaFrame"),
+    OptionalChild<&MainScreen::lumoraFrame>("LumoraFrame"),
+    OptionalChild<&MainScreen::creditsFrame>("CreditsFrame"),
+    OptionalChild<&MainScreen::characterSelection>("CharacterSelection"),
+    OptionalChild<&MainScreen::mapSelection>("MapSelection"),
+};
+
+const ChildBindings MainScreen::Bindings(BoundChildren, &Form::Bindings);
 
 MainScreen::MainScreen(const Node& node) : Form(FormLayer::Screen, node)
 {
@@ -59,21 +69,6 @@ MainScreen::~MainScreen() = default;
 
 void MainScreen::BindChildren()
 {
-    pleaseWait = FindChild("PleaseWait");
-    victoryFrame = FindChild("VictoryFrame");
-    defeatFrame = FindChild("DefeatFrame");
-    mainMenu = dynamic_cast<::MainMenu*>(FindChild("MainMenu"));
-    newGameMenu = dynamic_cast<::NewGameMenu*>(FindChild("NewGameMenu"));
-    fameMenu = dynamic_cast<::FameMenu*>(FindChild("FameMenu"));
-    introFrame = FindChild("IntroFrame");
-    newGameHelpFrame = FindChild("NewGameHelpFrame");
-    buildFrame = FindChild("BuildFrame");
-    serviceFrame = dynamic_cast<MenuFrame*>(FindChild("ServiceFrame"));
-    orvendaFrame = FindChild("OrvendaFrame");
-    lumoraFrame = FindChild("LumoraFrame");
-    creditsFrame = FindChild("CreditsFrame");
-    characterSelection = dynamic_cast<::CharacterSelection*>(FindChild("CharacterSelection"));
-    mapSelection = dynamic_cast<::MapSelection*>(FindChild("MapSelection"));
     Library* library = Library::Current();
     if (const Node* service = serviceFrame && library ? library->FindNodeOrNull("ServiceFrame") : nullptr)
         serviceFrame->LoadContent(*service);

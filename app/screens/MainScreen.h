@@ -39,6 +39,7 @@ class ScoreEntry;
 class MainScreen : public Form, public CurrentInstance<MainScreen>
 {
 public:
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     explicit MainScreen(const Node& node);

@@ -48,40 +48,6 @@
 
 namespace
 {
-constexpr BoundChild MapScreenChildren[] = {
-    {"LandButton", true},
-    {"WarningButton", true},
-    {"TurnButton", true},
-    {"SideBar", true},
-    {"SummaryBar", false},
-    {"SideFrame", true},
-    {"StatusBar", true},
-    {"BriefFrame", false},
-    {"SummaryFrame", true},
-    {"StatusLabel", true},
-    {"SideExpand", true},
-    {"SideShrink", true},
-    {"SummaryExpand", true},
-    {"SummaryShrink", true},
-    {"ExpandButton", true},
-    {"ShrinkButton", true},
-    {"Stock", true},
-    {"CampaignArmy", true},
-    {"LandBrief", false},
-    {"LandSummary", true},
-    {"ProductionButton", true},
-    {"DiplomacyButton", true},
-    {"ShowCastleButton", true},
-    {"BuildCastleButton", true},
-    {"ScoutButton", true},
-    {"RobberyButton", true},
-    {"TransferButton", true},
-    {"MoveButton", true},
-    {"AttackButton", true},
-    {"ButtonsFrame", true},
-    {"MiniMap", false},
-};
-
 Player* TurnPlayer()
 {
     Session* session = Session::Current();
@@ -125,7 +91,41 @@ void ShowIf(Component* component, bool flag)
 }
 } // namespace
 
-const ChildBindings MapScreen::Bindings(MapScreenChildren, &GameScreen::Bindings);
+const BoundChild MapScreen::BoundChildren[] = {
+    RequiredChild<&MapScreen::landButton>("LandButton"),
+    RequiredChild<&MapScreen::warningButton>("WarningButton"),
+    RequiredChild<&MapScreen::turnButton>("TurnButton"),
+    RequiredChild<&MapScreen::sideBar>("SideBar"),
+    OptionalChild<&MapScreen::summaryBar>("SummaryBar"),
+    RequiredChild<&MapScreen::sideFrame>("SideFrame"),
+    RequiredChild<&MapScreen::statusBar>("StatusBar"),
+    OptionalChild<&MapScreen::briefFrame>("BriefFrame"),
+    RequiredChild<&MapScreen::summaryFrame>("SummaryFrame"),
+    RequiredChild<&MapScreen::statusLabel>("StatusLabel"),
+    RequiredChild<&MapScreen::sideExpand>("SideExpand"),
+    RequiredChild<&MapScreen::sideShrink>("SideShrink"),
+    RequiredChild<&MapScreen::summaryExpand>("SummaryExpand"),
+    RequiredChild<&MapScreen::summaryShrink>("SummaryShrink"),
+    RequiredChild<&MapScreen::expandButton>("ExpandButton"),
+    RequiredChild<&MapScreen::shrinkButton>("ShrinkButton"),
+    RequiredChild<&MapScreen::stockPanel>("Stock"),
+    RequiredChild<&MapScreen::campaignArmyPanel>("CampaignArmy"),
+    OptionalChild<&MapScreen::landBrief>("LandBrief"),
+    RequiredChild<&MapScreen::landSummary>("LandSummary"),
+    RequiredChild<&MapScreen::productionButton>("ProductionButton"),
+    RequiredChild<&MapScreen::diplomacyButton>("DiplomacyButton"),
+    RequiredChild<&MapScreen::showFortressButton>("ShowCastleButton"),
+    RequiredChild<&MapScreen::buildFortressButton>("BuildCastleButton"),
+    RequiredChild<&MapScreen::scoutButton>("ScoutButton"),
+    RequiredChild<&MapScreen::robberyButton>("RobberyButton"),
+    RequiredChild<&MapScreen::transferButton>("TransferButton"),
+    RequiredChild<&MapScreen::moveButton>("MoveButton"),
+    RequiredChild<&MapScreen::attackButton>("AttackButton"),
+    RequiredChild<Frame>("ButtonsFrame"),
+    OptionalChild<&MapScreen::miniView>("MiniMap"),
+};
+
+const ChildBindings MapScreen::Bindings(BoundChildren, &GameScreen::Bindings);
 
 MapScreen::MapScreen(const Node& node) : GameScreen(node)
 {
@@ -176,10 +176,10 @@ void MapScreen::BindChildren()
     {
         view = map;
         mapView = map;
-        if (auto* mini = dynamic_cast<MiniView*>(FindChild("MiniMap")))
+        if (miniView)
         {
-            mini->Attach(map);
-            Frame* holder = mini->Parent();
+            miniView->Attach(map);
+            Frame* holder = miniView->Parent();
             if (holder && holder != this && holder->Parent() != this)
                 miniFrame = holder;
         }
@@ -191,44 +191,9 @@ void MapScreen::BindChildren()
             if (Event* doubleTap = map->FindEvent("DoubleTap"))
                 doubleTap->Connect(press);
     }
-    landButton = dynamic_cast<Button*>(FindChild("LandButton"));
-    warningButton = dynamic_cast<Button*>(FindChild("WarningButton"));
-    turnButton = dynamic_cast<Button*>(FindChild("TurnButton"));
-    sideBar = FindChild("SideBar");
-    summaryBar = FindChild("SummaryBar");
-    sideFrame = dynamic_cast<Frame*>(FindChild("SideFrame"));
-    statusBar = FindChild("StatusBar");
-    briefFrame = dynamic_cast<Frame*>(FindChild("BriefFrame"));
-    summaryFrame = dynamic_cast<Frame*>(FindChild("SummaryFrame"));
-    statusLabel = dynamic_cast<Label*>(FindChild("StatusLabel"));
-    sideExpand = FindChild("SideExpand");
-    sideShrink = FindChild("SideShrink");
-    summaryExpand = FindChild("SummaryExpand");
-    summaryShrink = FindChild("SummaryShrink");
-    expandButton = dynamic_cast<Button*>(FindChild("ExpandButton"));
-    shrinkButton = dynamic_cast<Button*>(FindChild("ShrinkButton"));
-    stockPanel = dynamic_cast<SuppliesInfo*>(FindChild("Stock"));
-    campaignArmyPanel = dynamic_cast<ArmyInfo*>(FindChild("CampaignArmy"));
-    landBrief = dynamic_cast<LandBrief*>(FindChild("LandBrief"));
-    landSummary = dynamic_cast<LandSummary*>(FindChild("LandSummary"));
-    productionButton = dynamic_cast<Button*>(FindChild("ProductionButton"));
-    diplomacyButton = dynamic_cast<Button*>(FindChild("DiplomacyButton"));
-    showFortressButton = dynamic_cast<Button*>(FindChild("ShowCastleButton"));
-    buildFortressButton = dynamic_cast<Button*>(FindChild("BuildCastleButton"));
-    scoutButton = dynamic_cast<Button*>(FindChild("ScoutButton"));
-    robberyButton = dynamic_cast<Button*>(FindChild("RobberyButton"));
-    transferButton = dynamic_cast<Button*>(FindChild("TransferButton"));
-    moveButton = dynamic_cast<Button*>(FindChild("MoveButton"));
-    attackButton = dynamic_cast<Button*>(FindChild("AttackButton"));
     // The portrait layout keeps the land panels in the brief and summary frames; the landscape
-    // layout needs no brief frame beside its info frame. A required child of another class than the
-    // screen uses counts as missing.
-    const bool typed = landButton && warningButton && turnButton && sideFrame && summaryFrame &&
-                       statusLabel && expandButton && shrinkButton && stockPanel && campaignArmyPanel &&
-                       landSummary && ButtonsFrame() && productionButton && diplomacyButton &&
-                       showFortressButton && buildFortressButton && scoutButton && robberyButton &&
-                       transferButton && moveButton && attackButton;
-    if (IsIncomplete() || !typed || (!briefFrame && !InfoFrame()))
+    // layout needs no brief frame beside its info frame.
+    if (IsIncomplete() || (!briefFrame && !InfoFrame()))
     {
         MarkIncomplete();
         return;

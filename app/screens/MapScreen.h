@@ -52,6 +52,7 @@ class Land;
 class LandBrief;
 class LandSummary;
 class MapView;
+class MiniView;
 class Player;
 class SuppliesInfo;
 
@@ -70,6 +71,7 @@ public:
 
     using CurrentInstance<MapScreen>::Current;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     // The screen's children, the map view's and the menu's connections, the music, the settings.
     void BindChildren() override;
@@ -205,6 +207,8 @@ private:
     // The frame that holds the mini view within another frame (a square screen's side frame);
     // none where the mini view's frame lies on the screen itself.
     Component* miniFrame = nullptr;
+    // The mini view; attached to the map view when the record holds one.
+    MiniView* miniView = nullptr;
     Button* expandButton = nullptr;
     Button* shrinkButton = nullptr;
     SuppliesInfo* stockPanel = nullptr;

@@ -10,12 +10,11 @@
 
 #include <cstring>
 
-namespace
-{
-constexpr BoundChild MapSelectionChildren[] = {{"MapList", true}};
-} // namespace
+const BoundChild MapSelection::BoundChildren[] = {
+    RequiredChild<&MapSelection::mapList>("MapList"),
+};
 
-const ChildBindings MapSelection::Bindings(MapSelectionChildren, &MenuFrame::Bindings);
+const ChildBindings MapSelection::Bindings(BoundChildren, &MenuFrame::Bindings);
 
 MapSelection::MapSelection(Frame* parent, const Node& node) : MenuFrame(parent, node) {}
 
@@ -29,9 +28,8 @@ Action* MapSelection::CreateAction(const char* actionName)
 void MapSelection::BindChildren()
 {
     MenuFrame::BindChildren();
-    mapList = dynamic_cast<Rollout*>(FindChild("MapList"));
     const World* world = World::Current();
-    if (!mapList || !mapList->ContentFrame() || !world || !cards.IsEmpty())
+    if (!mapList->ContentFrame() || !world || !cards.IsEmpty())
         return;
     mapList->SetOpenMode(1);
     Action* select = FindAction("SelectMap");

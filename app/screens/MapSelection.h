@@ -16,6 +16,7 @@ class Rollout;
 class MapSelection : public MenuFrame
 {
 public:
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     MapSelection(Frame* parent, const Node& node);

@@ -24,12 +24,6 @@
 
 namespace
 {
-constexpr BoundChild NewGameMenuChildren[] = {
-    {"GameType", true},      {"Difficulty", true},  {"Character", true},   {"Player1", true},
-    {"Player2", true},       {"Map", true},         {"MapControls", true}, {"RandomCheck", true},
-    {"PlayersNumber", true}, {"StartButton", true},
-};
-
 using Step = void (NewGameMenu::*)();
 
 struct NamedStep
@@ -59,14 +53,22 @@ Character* PreferredCharacter(const char* name)
     const String value = Preference(name);
     return world && !value.IsEmpty() ? world->FindCharacter(value.CStr()) : nullptr;
 }
-
-template <class T> T* Child(const Frame& frame, const char* name)
-{
-    return dynamic_cast<T*>(frame.FindChild(name));
-}
 } // namespace
 
-const ChildBindings NewGameMenu::Bindings(NewGameMenuChildren, &MenuFrame::Bindings);
+const BoundChild NewGameMenu::BoundChildren[] = {
+    RequiredChild<&NewGameMenu::gameTypeList>("GameType"),
+    RequiredChild<&NewGameMenu::difficultyList>("Difficulty"),
+    RequiredChild<&NewGameMenu::character>("Character"),
+    RequiredChild<&NewGameMenu::player1>("Player1"),
+    RequiredChild<&NewGameMenu::player2>("Player2"),
+    RequiredChild<&NewGameMenu::map>("Map"),
+    RequiredChild<&NewGameMenu::mapControls>("MapControls"),
+    RequiredChild<&NewGameMenu::randomCheck>("RandomCheck"),
+    RequiredChild<&NewGameMenu::playersNumber>("PlayersNumber"),
+    RequiredChild<&NewGameMenu::startButton>("StartButton"),
+};
+
+const ChildBindings NewGameMenu::Bindings(BoundChildren, &MenuFrame::Bindings);
 
 NewGameMenu::NewGameMenu(Frame* parent, const Node& node) : MenuFrame(parent, node) {}
 
@@ -81,56 +83,37 @@ Action* NewGameMenu::CreateAction(const char* actionName)
 void NewGameMenu::BindChildren()
 {
     MenuFrame::BindChildren();
-    gameTypeList = Child<ListRollout>(*this, "GameType");
-    difficultyList = Child<ListRollout>(*this, "Difficulty");
-    character = Child<CharacterRollout>(*this, "Character");
-    player1 = Child<CharacterRollout>(*this, "Player1");
-    player2 = Child<CharacterRollout>(*this, "Player2");
-    map = Child<MapRollout>(*this, "Map");
-    mapControls = FindChild("MapControls");
-    randomCheck = Child<CheckBox>(*this, "RandomCheck");
-    playersNumber = Child<NumberControl>(*this, "PlayersNumber");
-    startButton = FindChild("StartButton");
     Restore();
 }
 
 void NewGameMenu::Restore()
 {
-    if (gameTypeList)
-        gameTypeList->SelectByName(Preference("GameType").CStr());
-    if (MainCard* card = map ? map->Card() : nullptr)
+    gameTypeList->SelectByName(Preference("GameType").CStr());
+    if (MainCard* card = map->Card())
         card->Connect("Change", FindAction("UpdateMap"));
     // The start button follows every change of the players too, not only the page's showing.
     for (CharacterRollout* rollout : {character, player1, player2})
-        if (MainCard* card = rollout ? rollout->Card() : nullptr)
+        if (MainCard* card = rollout->Card())
             card->Connect("Change", FindAction("CheckStart"));
     ShowGameType();
     UpdateMap();
-    if (character)
-        character->SetCharacter(PreferredCharacter("Character"));
-    if (player1)
-        player1->SetCharacter(PreferredCharacter("Player1"));
-    if (player2)
-        player2->SetCharacter(PreferredCharacter("Player2"));
+    character->SetCharacter(PreferredCharacter("Character"));
+    player1->SetCharacter(PreferredCharacter("Player1"));
+    player2->SetCharacter(PreferredCharacter("Player2"));
     const World* world = World::Current();
     const String mapName = Preference("Map");
-    if (map && world)
+    if (world)
     {
         if (!mapName.IsEmpty())
             map->SetMap(world->FindMap(mapName.CStr()));
         else if (world->GetMaps().Count() == 1)
             map->SetMap(world->GetMaps().At(0));
     }
-    if (randomCheck)
-        randomCheck->SetChecked(PreferenceCatalogue::GetBoolean("RandomResources"));
-    if (playersNumber)
-    {
-        const i32 wanted = PreferenceCatalogue::GetInteger("PlayersNumber");
-        playersNumber->SetMin(2);
-        playersNumber->SetValue(u16(wanted < 0 ? 0 : wanted > 65535 ? 65535 : wanted));
-    }
-    if (difficultyList)
-        RestoreDifficulty();
+    randomCheck->SetChecked(PreferenceCatalogue::GetBoolean("RandomResources"));
+    const i32 wanted = PreferenceCatalogue::GetInteger("PlayersNumber");
+    playersNumber->SetMin(2);
+    playersNumber->SetValue(u16(wanted < 0 ? 0 : wanted > 65535 ? 65535 : wanted));
+    RestoreDifficulty();
     CheckStart();
 }
 

@@ -37,6 +37,7 @@ class NumberControl;
 class NewGameMenu : public MenuFrame
 {
 public:
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
     NewGameMenu(Frame* parent, const Node& node);

@@ -3,21 +3,15 @@
 #include "ui/app/Application.h"
 #include "ui/controls/Label.h"
 
-namespace
-{
-constexpr BoundChild SplashChildren[] = {{"StatusLabel", false}};
-} // namespace
+const BoundChild SplashScreen::BoundChildren[] = {
+    OptionalChild<&SplashScreen::statusLabel>("StatusLabel"),
+};
 
-const ChildBindings SplashScreen::Bindings(SplashChildren, &Form::Bindings);
+const ChildBindings SplashScreen::Bindings(BoundChildren, &Form::Bindings);
 
 SplashScreen::SplashScreen(const Node& node) : Form(FormLayer::Screen, node) {}
 
 SplashScreen::~SplashScreen() = default;
-
-void SplashScreen::BindChildren()
-{
-    statusLabel = dynamic_cast<Label*>(FindChild("StatusLabel"));
-}
 
 void SplashScreen::SetStatus(const char* text)
 {

@@ -18,8 +18,8 @@ public:
     explicit SplashScreen(const Node& node);
     ~SplashScreen() override;
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
-    void BindChildren() override;
 
     // The status line's text, painted now; nothing without a status line.
     void SetStatus(const char* text);

@@ -20,9 +20,6 @@
 #include "ui/app/Application.h"
 #include "ui/forms/Form.h"
 #include "ui/forms/FormClass.h"
-#include "ui/menus/MenuItem.h"
-#include "ui/menus/MenuItemList.h"
-#include "ui/menus/PopupMenu.h"
 #include "world/fortress/Blueprint.h"
 #include "world/fortress/Fortress.h"
 #include "world/map/Land.h"
@@ -224,18 +221,8 @@ TEST(FormMemoryTest, ANewGameAfterALostOneStartsFromTheMemoryOfAFreshStart)
         (void)AtFirstTurn(game);
         MapScreen* map = MapScreen::Current();
         ASSERT_NE(map, nullptr);
-        ASSERT_TRUE(game.Play("+0 tap @MapScreen.TitleBar.MenuButton\n+300 wait @MapScreen 1000\n", error))
-            << error;
-        MenuItem* surrender = map->GameMenu()->List().Find("Surrender");
-        ASSERT_NE(surrender, nullptr);
-        const Point middle = surrender->ScreenRect().Center();
         // The defeat on the start screen, a tap to go on, and a new game from its menu.
-        ASSERT_TRUE(
-            game.Play("+0 tap " + std::to_string(middle.x) + " " + std::to_string(middle.y) +
-                          "\n+300 wait @MessageBox 1000\n+0 tap @MessageBox.ButtonsFrame.YesButton\n"
-                          "+300 wait @MainScreen 5000\n+300 tap 100 100\n+300 wait @MainScreen 1000\n" +
-                          newGame,
-                      error))
+        ASSERT_TRUE(game.Surrender(*map, "+300 tap 100 100\n+300 wait @MainScreen 1000\n" + newGame, error))
             << error;
         ASSERT_EQ(Session::Current() != nullptr, true);
         const FirstTurn again = AtFirstTurn(game);

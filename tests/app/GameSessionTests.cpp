@@ -12,6 +12,7 @@
 #include "platform/host/files/HostFileSystem.h"
 #include "tests/app/RecordingRunLog.h"
 #include "tests/app/support/FolderSystem.h"
+#include "tests/foundation/support/BuiltProgram.h"
 #include "tests/foundation/support/FakeSystem.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "ui/actions/Action.h"
@@ -58,9 +59,8 @@ class GameSessionTest : public ::testing::Test
 protected:
     GameSessionTest()
     {
-        for (const auto& entry : std::filesystem::directory_iterator(MARCHFEUD_PROGRAM_DIR))
-            if (entry.path().extension() == ".wad")
-                std::filesystem::copy_file(entry.path(), folder.Path() / entry.path().filename());
+        std::string error;
+        EXPECT_TRUE(BuiltProgram::Stage(folder.Path(), "", error)) << error;
         WorldResources::Install(&resources);
         SessionHost::Install(&sessionHost);
         GameScreens::Install(&screens);

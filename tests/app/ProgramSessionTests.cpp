@@ -3,6 +3,7 @@
 // with a script, a log and, for the sweeps, a kill before a chosen file call.
 
 #include "tests/app/support/ScopedEnvironment.h"
+#include "tests/foundation/support/BuiltProgram.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/foundation/support/ToolRun.h"
 #include "tests/media/support/GoldenPicture.h"
@@ -72,10 +73,8 @@ protected:
         Set("XDG_RUNTIME_DIR", scratch.Path().string());
         Set("SDL_VIDEODRIVER", "dummy");
         Set("SDL_AUDIODRIVER", "dummy");
-        std::filesystem::create_directories(game);
-        for (const auto& entry : std::filesystem::directory_iterator(MARCHFEUD_PROGRAM_DIR))
-            if (entry.path().extension() == ".wad" || entry.path().filename() == "marchfeud")
-                std::filesystem::copy_file(entry.path(), game / entry.path().filename());
+        std::string error;
+        EXPECT_TRUE(BuiltProgram::Stage(game, "marchfeud", error)) << error;
         // Enter closes the person's turn dialog, which every turn start shows by default once the
         // turn start's pause is over.
         scratch.Write("close.txt", "1000 key 13\n+100 close\n");

@@ -4,6 +4,7 @@
 // game itself.
 
 #include "tests/app/support/ScopedEnvironment.h"
+#include "tests/foundation/support/BuiltProgram.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/foundation/support/ToolRun.h"
 #include "tests/media/support/GoldenPicture.h"
@@ -33,7 +34,7 @@ const std::string Programs[] = {"marchfeud", "marchfeud-ce3"};
 
 std::string ProgramPath(const std::string& name)
 {
-    return std::string(MARCHFEUD_PROGRAM_DIR) + "/" + name;
+    return (BuiltProgram::Folder() / name).string();
 }
 
 struct Rgb
@@ -327,8 +328,8 @@ TEST_F(ProgramTest, AFailedStepIsNamed)
 {
     // The program alone in a folder: there is no archive to mount.
     const std::filesystem::path alone = scratch.Path() / "alone";
-    std::filesystem::create_directories(alone);
-    std::filesystem::copy_file(ProgramPath("marchfeud"), alone / "marchfeud");
+    std::string error;
+    ASSERT_TRUE(BuiltProgram::Place(alone, {"marchfeud"}, error)) << error;
     ToolOutcome outcome = RunTool((alone / "marchfeud").c_str(), scratch,
                                   {"--platform-check", "--headless", "--quit-after", "0.5"});
     EXPECT_EQ(outcome.exitCode, 1) << "a failed check is a failed run";
@@ -444,10 +445,8 @@ TEST_F(ProgramTest, TheProgramsStartTheGame)
         {
             const std::string what = program + " " + newGame;
             const std::filesystem::path folder = scratch.Path() / (program + (newGame[0] ? "-new" : ""));
-            std::filesystem::create_directories(folder);
-            for (const auto& entry : std::filesystem::directory_iterator(MARCHFEUD_PROGRAM_DIR))
-                if (entry.path().extension() == ".wad" || entry.path().filename() == program)
-                    std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
+            std::string error;
+            ASSERT_TRUE(BuiltProgram::Stage(folder, program, error)) << error;
             const std::string log = scratch / "game.log";
             std::vector<std::string> arguments = {"--headless", "--log", log, "--quit-after", "1"};
             if (newGame[0])
@@ -468,8 +467,7 @@ TEST_F(ProgramTest, TheProgramsStartTheGame)
 // them that does not read is named by its real path and left out.
 TEST_F(ProgramTest, AFolderWithoutItsArchivesOrAWorldEndsTheProgramWithAFailure)
 {
-    const std::filesystem::path build(MARCHFEUD_PROGRAM_DIR);
-    const std::string whole = TempFolder::Read(build / "Marchfeud.wad");
+    const std::string whole = TempFolder::Read(BuiltProgram::Folder() / "Marchfeud.wad");
     ASSERT_GT(whole.size(), 1000u);
     const struct
     {
@@ -503,10 +501,10 @@ TEST_F(ProgramTest, AFolderWithoutItsArchivesOrAWorldEndsTheProgramWithAFailure)
     for (const auto& test : cases)
     {
         const std::filesystem::path folder = scratch.Path() / test.what;
-        std::filesystem::create_directories(folder);
-        std::filesystem::copy_file(ProgramPath("marchfeud"), folder / "marchfeud");
-        for (const std::string& archive : test.archives)
-            std::filesystem::copy_file(build / archive, folder / archive);
+        std::vector<std::string> staged = test.archives;
+        staged.push_back("marchfeud");
+        std::string error;
+        ASSERT_TRUE(BuiltProgram::Place(folder, staged, error)) << error;
         for (const auto& [name, contents] : test.files)
             std::ofstream(folder / name, std::ios::binary) << contents;
         ToolOutcome outcome =

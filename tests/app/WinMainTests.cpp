@@ -6,6 +6,7 @@
 #include "foundation/persistence/ApplicationHook.h"
 #include "foundation/persistence/ObjectStore.h"
 #include "platform/host/WinWindows.h"
+#include "tests/foundation/support/BuiltProgram.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/platform/support/HeadlessHost.h"
 #include "tests/support/HeapCheck.h"
@@ -111,9 +112,8 @@ TEST_F(WinMainTest, WithoutArchivesThePlatformCheckShowsItsWindowAndFails)
 TEST_F(WinMainTest, TheGameRunsOnTheResourceBudgetWithItsHooksAroundTheStore)
 {
     TempFolder folder;
-    for (const auto& entry : std::filesystem::directory_iterator(MARCHFEUD_PROGRAM_DIR))
-        if (entry.path().extension() == ".wad")
-            std::filesystem::copy_file(entry.path(), folder.Path() / entry.path().filename());
+    std::string error;
+    ASSERT_TRUE(BuiltProgram::Stage(folder.Path(), "", error)) << error;
     host.SetModulePath(folder / "marchfeud");
     // Enter closes the turn dialog of the game's first turn (shown after the turn start's pause),
     // so that the program reaches its main loop before it is closed.

@@ -15,6 +15,7 @@
 #include "tests/e2e/ProgramFolder.h"
 #include "tests/e2e/support/TurnScript.h"
 #include "tests/e2e/support/WholeGameLog.h"
+#include "tests/foundation/support/BuiltProgram.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/foundation/support/ToolRun.h"
 
@@ -96,7 +97,8 @@ TEST(HotseatReportTest, EachPersonReadsOwnReportsAcrossTurnsUndoAndSwitch)
 {
     TempFolder scratch;
     const std::filesystem::path program = scratch.Path() / "program";
-    ProgramFolder::Stage(program, "marchfeud");
+    std::string error;
+    ASSERT_TRUE(BuiltProgram::Stage(program, "marchfeud", error)) << error;
     scratch.Write("config/marchfeud/registry", ProgramFolder::TextValue("Map", "Fenreach") +
                                                    ProgramFolder::TextValue("GameType", "Hotseat") +
                                                    ProgramFolder::TextValue("Player1", "Corvel.Mattock") +

@@ -268,75 +268,28 @@ void RefusesItsSaveDamaged(WholeGameDriver& driver, const std::string& program, 
     std::ofstream(saved, std::ios::binary | std::ios::trunc) << good;
 }
 
-// The lost game by the program at the screen size. Returns what the game left behind.
-PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& screen)
+// The lost game by the program at the screen size, played turn by turn: the first turn, then each
+// later one by the step it takes, the state that passes from turn to turn kept here.
+class LostGame
 {
-    WholeGameDriver driver(program, screen);
-
-    // Turn 1: the person's sheet from the new-game menu; the realm's status and the production of
-    // the home land, selected at start; the console allowed by the preferences and opened from the
-    // game menu, a command typed on the hardware keys and one on the on-screen keyboard (the
-    // statistics), then the treasury and the field army set by commands, which mark the person as
-    // a cheat. The person serves the realm of two of the computers, and the army makes the person
-    // stronger than either: the two things a computer's council likes in a neighbour it would ally
-    // with.
-    WholeGameDriver::Choice choice{"Wendmere", "Nim", "", 0};
-    choice.sheet = true;
-    TurnScript turn = driver.NewGame(choice);
-    turn.Menu("Status").Glance("", "StatusDialog", "status");
-    turn.Glance(LostButtons + "ProductionButton", "ProductionDialog", "production");
-    turn.Menu("Prefs")
-        .Wait("PrefsDialog", 3000)
-        .Tap("PrefsDialog.PageRoom.PageCombo")
-        .Tap("PageCombo.*.Tools")
-        .Tap("PrefsDialog.Tools.ConsoleCheck")
-        .Shot("prefs-console")
-        .Tap("PrefsDialog.BottomFrame.ButtonsFrame.AcceptButton")
-        .Wait("MapScreen", 3000);
-    const std::string keys = "ConsoleDialog.KeyboardFrame.Keyboard.";
-    turn.Menu("Console")
-        .Wait("ConsoleDialog", 3000)
-        .Tap("ConsoleDialog.BottomBar.ShrinkButton")
-        .Type("connect system")
-        .Key(13);
-    for (const char* key :
-         {"Lower.M", "Upper.E", "Lower.M", "Upper.O", "Upper.R", "Upper.Y", "Middle.Return"})
-        turn.Tap(keys + key, 150);
-    turn.Shot("statistics")
-        .Type("disconnect")
-        .Key(13)
-        .Type("connect Nim")
-        .Key(13)
-        .Type("stock Crowns 20000")
-        .Key(13)
-        .Type("campaign Elite 100");
-    turn.Key(13).Shot("console").Key(27).Wait("MapScreen", 3000);
-    turn.EndTurn(LostRounds);
-    if (!Play(driver, turn))
-        return PlayOutputs::Keep(driver.Outputs());
-    const std::vector<std::string> players = driver.LastLog().Players();
-    EXPECT_EQ(players.size(), 4u);
-    if (players.size() < 3)
-        return PlayOutputs::Keep(driver.Outputs());
-    const std::string person = players.front();
-    // The rival courted with gifts: the first ruler of the person's realm (who starts on friendly
-    // terms) whose land touches the person's. Once its esteem allows, it offers an alliance on a
-    // report card, where the person accepts and, from the card's diplomacy dialog, ends it at once;
-    // then the person offers it anew. Another ruler not at war with the person is sent a
-    // declaration of war, then offered peace, then sent a demand.
-    std::string rival;
+public:
+    LostGame(const std::string& program, const std::string& screen)
+        : program(program), screen(screen), driver(program, screen)
     {
-        const WholeGameLog::TurnState first = driver.LastLog().LastStart(person);
-        for (const WholeGameLog::LandState* land : first.Borders(person))
-            if (const WholeGameLog::RelationState* relation = first.Relation(person, land->owner);
-                rival.empty() && relation && relation->level == "Friendly")
-                rival = land->owner;
     }
-    EXPECT_NE(rival, "") << "a friendly ruler next to the person";
-    if (rival.empty())
-        return PlayOutputs::Keep(driver.Outputs());
-    std::string enemy;
 
+    // Plays the game to its defeat; returns what the game left behind.
+    PlayOutputs::Files PlayThrough()
+    {
+        if (!FirstTurn())
+            return PlayOutputs::Keep(driver.Outputs());
+        while (NextTurn())
+        {
+        }
+        return Lost();
+    }
+
+private:
     // Each later turn: its report pictured, then what the step does, up to the act of diplomacy
     // (or "End turn") that ends the turn; a turn whose next report is read, or which a ruler at war
     // with the person may interrupt with an attack, is rehearsed first.
@@ -353,26 +306,112 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
         Demand,
         Surrender
     };
-    Step step = Step::Explore;
-    WholeGameLog::TurnState before;
-    int gifts = 0;
-    int waits = 0;
-    bool gifted = false;
-    // The report of the turn's start, as the rehearsal of the turn before showed it.
-    std::vector<std::vector<std::string>> report;
-    for (;;)
+
+    // Turn 1: the person's sheet from the new-game menu; the realm's status and the production of
+    // the home land, selected at start; the console allowed by the preferences and opened from the
+    // game menu, a command typed on the hardware keys and one on the on-screen keyboard (the
+    // statistics), then the treasury and the field army set by commands, which mark the person as
+    // a cheat. The person serves the realm of two of the computers, and the army makes the person
+    // stronger than either: the two things a computer's council likes in a neighbour it would ally
+    // with. False when the game cannot go on.
+    bool FirstTurn()
+    {
+        WholeGameDriver::Choice choice{"Wendmere", "Nim", "", 0};
+        choice.sheet = true;
+        TurnScript turn = driver.NewGame(choice);
+        turn.Menu("Status").Glance("", "StatusDialog", "status");
+        turn.Glance(LostButtons + "ProductionButton", "ProductionDialog", "production");
+        turn.Menu("Prefs")
+            .Wait("PrefsDialog", 3000)
+            .Tap("PrefsDialog.PageRoom.PageCombo")
+            .Tap("PageCombo.*.Tools")
+            .Tap("PrefsDialog.Tools.ConsoleCheck")
+            .Shot("prefs-console")
+            .Tap("PrefsDialog.BottomFrame.ButtonsFrame.AcceptButton")
+            .Wait("MapScreen", 3000);
+        const std::string keys = "ConsoleDialog.KeyboardFrame.Keyboard.";
+        turn.Menu("Console")
+            .Wait("ConsoleDialog", 3000)
+            .Tap("ConsoleDialog.BottomBar.ShrinkButton")
+            .Type("connect system")
+            .Key(13);
+        for (const char* key :
+             {"Lower.M", "Upper.E", "Lower.M", "Upper.O", "Upper.R", "Upper.Y", "Middle.Return"})
+            turn.Tap(keys + key, 150);
+        turn.Shot("statistics")
+            .Type("disconnect")
+            .Key(13)
+            .Type("connect Nim")
+            .Key(13)
+            .Type("stock Crowns 20000")
+            .Key(13)
+            .Type("campaign Elite 100");
+        turn.Key(13).Shot("console").Key(27).Wait("MapScreen", 3000);
+        turn.EndTurn(LostRounds);
+        if (!Play(driver, turn))
+            return false;
+        players = driver.LastLog().Players();
+        EXPECT_EQ(players.size(), 4u);
+        if (players.size() < 3)
+            return false;
+        person = players.front();
+        // The rival courted with gifts: the first ruler of the person's realm (who starts on
+        // friendly terms) whose land touches the person's. Once its esteem allows, it offers an
+        // alliance on a report card, where the person accepts and, from the card's diplomacy
+        // dialog, ends it at once; then the person offers it anew. Another ruler not at war with
+        // the person is sent a declaration of war, then offered peace, then sent a demand.
+        const WholeGameLog::TurnState first = driver.LastLog().LastStart(person);
+        for (const WholeGameLog::LandState* land : first.Borders(person))
+            if (const WholeGameLog::RelationState* relation = first.Relation(person, land->owner);
+                rival.empty() && relation && relation->level == "Friendly")
+                rival = land->owner;
+        EXPECT_NE(rival, "") << "a friendly ruler next to the person";
+        return !rival.empty();
+    }
+
+    // One later turn, from the state its start logged; false once the game is over or cannot go on.
+    bool NextTurn()
     {
         const WholeGameLog log = driver.LastLog();
         const WholeGameLog::TurnState state = log.LastStart(person);
         EXPECT_EQ(state.turn, driver.Runs() + 1);
         const WholeGameLog::PlayerState* me = state.Player(person);
-        const WholeGameLog::RelationState* withRival = state.Relation(person, rival);
-        if (!me || !withRival || me->gone)
+        if (!me || !state.Relation(person, rival) || me->gone)
         {
             ADD_FAILURE() << "turn " << state.turn << " lacks the person's state";
-            break;
+            return false;
         }
-        // What the act of the turn before did, as the turn's start shows it.
+        CheckTheTurnBefore(log, state);
+        bool threatened = false;
+        for (const WholeGameLog::RelationState& relation : state.relations)
+            if ((relation.player == person || relation.with == person) && relation.level == "War")
+                threatened = true;
+        TurnScript turn = driver.Resume();
+        Step next = TakeStep(state, *me, turn);
+        before = state;
+        if (step == Step::Surrender)
+        {
+            RefusesItsSaveDamaged(driver, program, screen);
+            (void)Play(driver, turn);
+            return false;
+        }
+        Ending ending{turn, {}};
+        if (step == Step::Wait)
+            ending = AwaitOffer(turn, next);
+        else
+            ending = Finish(driver, turn, person,
+                            threatened || next == Step::Answered || next == Step::Demand ||
+                                next == Step::Surrender);
+        report = ending.report;
+        step = next;
+        return Play(driver, ending.script);
+    }
+
+    // What the act of the turn before did, as the turn's start shows it; the courting ends when the
+    // rival's esteem allows an alliance.
+    void CheckTheTurnBefore(const WholeGameLog& log, const WholeGameLog::TurnState& state)
+    {
+        const WholeGameLog::RelationState* withRival = state.Relation(person, rival);
         size_t page = 0;
         if (gifted)
         {
@@ -406,44 +445,15 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
             EXPECT_NE(Card(report, {"AcceptDemandCard", "RejectDemandCard"}, page), "")
                 << "the answer to the demand";
         }
-        bool threatened = false;
-        for (const WholeGameLog::RelationState& relation : state.relations)
-            if ((relation.player == person || relation.with == person) && relation.level == "War")
-                threatened = true;
-        turn = driver.Resume();
-        Step next = step;
+    }
+
+    // The turn's script up to the act that ends it, by the step; the step the next turn takes.
+    Step TakeStep(const WholeGameLog::TurnState& state, const WholeGameLog::PlayerState& me, TurnScript& turn)
+    {
         switch (step)
         {
         case Step::Explore:
-            // The lands, the help, the preferences, the field army's transfer at home, a scout to
-            // an unfortified neighbour (sent nowhere); the relations, a declaration of war on the
-            // first ruler listed asked and refused, and a gift sent to that ruler instead (which
-            // keeps a hostile neighbour from sinking into war for a while).
-            EXPECT_TRUE(me->cheat) << "the console's command marks the person";
-            EXPECT_GT(me->money, 15000) << "the treasury set by the console";
-            turn.Glance("MapScreen.SideBar.ExpandButton", "LandsDialog", "lands");
-            turn.Glance("MapScreen.TitleBar.HelpButton", "HelpDialog", "help");
-            turn.Menu("Prefs").Glance("", "PrefsDialog", "prefs");
-            turn.Tap("land:" + me->location)
-                .Glance(LostButtons + "TransferButton", "TransferDialog", "transfer");
-            if (const std::string open = BorderLand(state, person, "*", true); !open.empty())
-                turn.Tap("land:" + open).Glance(LostButtons + "ScoutButton", "ScoutDialog", "scout");
-            else
-                ADD_FAILURE() << "no unfortified land borders the person's";
-            FirstRival(turn, state, person, "relations");
-            turn.Shot("diplomacy")
-                .Tap("DiplomacyDialog.WarButton")
-                .Wait("MessageBox", 3000)
-                .Shot("war-asked")
-                .Key(27)
-                .Wait("DiplomacyDialog", 3000)
-                .Tap("DiplomacyDialog.GiftButton")
-                .Wait("GiftDialog", 3000)
-                .Shot("gift")
-                .Tap("GiftDialog.BottomFrame.ButtonsFrame.AcceptButton");
-            YesEnds(turn, "gift-asked");
-            next = Step::Court;
-            break;
+            return Explore(state, me, turn);
         case Step::Court:
             // A gift a turn to the rival until its esteem allows an alliance.
             LostEnvoys(turn, LandOf(state, rival));
@@ -452,80 +462,26 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
                 .Tap("GiftDialog.BottomFrame.ButtonsFrame.AcceptButton");
             YesEnds(turn, "gift-" + std::to_string(++gifts));
             gifted = true;
-            break;
+            return Step::Court;
         case Step::Wait:
-            break;
+            return Step::Wait;
         case Step::Accept:
-        {
-            // The rival's offer is accepted on its card, which leaves the turn running; tapped
-            // again, the card opens the diplomacy dialog, where the new alliance is ended.
-            const std::string offer = Card(report, {"ProposeAllianceCard"}, page);
-            EXPECT_NE(offer, "") << "the rival's offer";
-            TapCard(turn, offer, page);
-            turn.Wait("MessageBox", 3000)
-                .Shot("offer-asked")
-                .Key(13)
-                .Wait("ReportDialog", 3000)
-                .Shot("offer-accepted")
-                .Tap("ReportDialog." + offer)
-                .Wait("DiplomacyDialog", 3000)
-                .Shot("allied")
-                .Tap("DiplomacyDialog.BreakupButton");
-            YesEnds(turn, "breakup");
-            next = Step::Ally;
-            break;
-        }
+            return Accept(turn);
         case Step::Ally:
             LostEnvoys(turn, LandOf(state, rival));
             turn.Shot("esteemed").Tap("DiplomacyDialog.AllianceButton");
             YesEnds(turn, "alliance");
-            next = Step::Answered;
-            break;
+            return Step::Answered;
         case Step::Answered:
-        {
-            // The rival's answer, whose card opens the diplomacy dialog; the turn goes on to the
-            // war.
-            const std::string answer = Card(report, {"AcceptAllianceCard", "RejectAllianceCard"}, page);
-            EXPECT_NE(answer, "") << "the answer to the alliance";
-            if (answer == "AcceptAllianceCard")
-            {
-                EXPECT_EQ(withRival->level, "Alliance") << "the alliance accepted";
-            }
-            if (!answer.empty())
-            {
-                TapCard(turn, answer, page);
-                turn.Wait("DiplomacyDialog", 3000)
-                    .Shot("alliance-answered")
-                    .Key(27)
-                    .Wait("ReportDialog", 3000)
-                    .Key(27)
-                    .Wait("MapScreen", 3000);
-            }
-        }
-            [[fallthrough]];
+            Answered(state, turn);
+            return War(state, turn);
         case Step::War:
-            // The enemy: a ruler not at war with the person, best one whose lands keep away from the
-            // person's (its troops cannot reach them).
-            for (bool away : {false, true})
-                for (size_t other = players.size(); other-- > 1;)
-                    if (const WholeGameLog::RelationState* relation = state.Relation(person, players[other]);
-                        players[other] != rival && relation && relation->level != "War" &&
-                        (!away || !Touches(state, person, players[other])))
-                        enemy = players[other];
-            EXPECT_NE(enemy, "") << "a ruler not at war with the person";
-            if (enemy.empty())
-                enemy = players[1] == rival ? players[2] : players[1];
-            LostEnvoys(turn, LandOf(state, enemy));
-            turn.Tap("DiplomacyDialog.WarButton");
-            YesEnds(turn, "war");
-            next = Step::Peace;
-            break;
+            return War(state, turn);
         case Step::Peace:
             LostEnvoys(turn, LandOf(state, enemy));
             turn.Shot("at-war").Tap("DiplomacyDialog.PeaceButton");
             YesEnds(turn, "peace");
-            next = Step::Demand;
-            break;
+            return Step::Demand;
         case Step::Demand:
             // The enemy's answer to the peace offer is on the report's cards.
             LostEnvoys(turn, LandOf(state, enemy));
@@ -534,82 +490,185 @@ PlayOutputs::Files PlayLostGame(const std::string& program, const std::string& s
                 .Shot("demand")
                 .Tap("DemandDialog.BottomFrame.ButtonsFrame.AcceptButton");
             YesEnds(turn, "demand-asked");
-            next = Step::Surrender;
-            break;
+            return Step::Surrender;
         case Step::Surrender:
             turn.Menu("Surrender").Wait("MessageBox", 2000).Tap("MessageBox.ButtonsFrame.YesButton");
             turn.Wait("MainScreen", 5000).Shot("defeat");
-            break;
+            return Step::Surrender;
         }
-        before = state;
-        if (step == Step::Surrender)
-        {
-            RefusesItsSaveDamaged(driver, program, screen);
-            (void)Play(driver, turn);
-            break;
-        }
-        Ending ending{turn, {}};
-        if (step == Step::Wait)
-        {
-            // The rival's council draws its choices from the clock at its turn's start, so how long
-            // the person's turn lasts decides whether it offers the alliance now: rehearsals of the
-            // turn, with the realm's status looked at a number of times before it ends, find a
-            // length after which the next turn's report brings the offer (the search starts with
-            // the number that served when this game was written). Without one the turn ends at
-            // once and the next turn tries again.
-            for (int looks : {FirstLooks, 0, 1, 2, 3, 4, 5})
-            {
-                TurnScript body = turn;
-                for (int look = 0; look < looks; ++look)
-                    body.Menu("Status").Wait("StatusDialog", 3000).Key(27).Wait("MapScreen", 3000);
-                Ends(body);
-                Ending tried = Finish(driver, body, person, true);
-                const bool offered = Card(tried.report, {"ProposeAllianceCard"}, page) != "";
-                if (looks == 0 || offered)
-                    ending = tried;
-                if (offered)
-                {
-                    next = Step::Accept;
-                    break;
-                }
-            }
-            if (next == Step::Wait && ++waits >= 4)
-            {
-                ADD_FAILURE() << "the rival offers no alliance";
-                next = Step::Ally;
-            }
-        }
-        else
-            ending = Finish(driver, turn, person,
-                            threatened || next == Step::Answered || next == Step::Demand ||
-                                next == Step::Surrender);
-        report = ending.report;
-        step = next;
-        if (!Play(driver, ending.script))
-            break;
+        return step;
     }
-    const WholeGameLog log = driver.LastLog();
-    EXPECT_TRUE(log.Has("session: the game ends in defeat"));
-    EXPECT_TRUE(log.Has("session: memory peak "));
 
-    PlayOutputs::Files outputs = driver.Outputs();
-    EXPECT_EQ(outputs.count("Thornmarch.sav"), 0u) << "the defeat deletes the save";
-    EXPECT_EQ(outputs.count("Thornmarch.hsc"), 0u) << "the lost game enters no hall of fame";
-    const std::string logs = Logs(outputs);
-    for (const char* form : {"MainScreen", "CharacterDialog", "TurnDialog", "GameMenu", "StatusDialog",
-                             "ProductionDialog", "MessageBox", "ReportDialog", "LandsDialog", "HelpDialog",
-                             "RelationsDialog", "DiplomacyDialog", "PrefsDialog", "ConsoleDialog",
-                             "SystemDialog", "TransferDialog", "ScoutDialog", "GiftDialog", "DemandDialog"})
-        EXPECT_NE(logs.find(std::string("form shown ") + form + "\n"), std::string::npos) << form;
-    return PlayOutputs::Keep(outputs);
-}
+    // The lands, the help, the preferences, the field army's transfer at home, a scout to an
+    // unfortified neighbour (sent nowhere); the relations, a declaration of war on the first ruler
+    // listed asked and refused, and a gift sent to that ruler instead (which keeps a hostile
+    // neighbour from sinking into war for a while).
+    Step Explore(const WholeGameLog::TurnState& state, const WholeGameLog::PlayerState& me, TurnScript& turn)
+    {
+        EXPECT_TRUE(me.cheat) << "the console's command marks the person";
+        EXPECT_GT(me.money, 15000) << "the treasury set by the console";
+        turn.Glance("MapScreen.SideBar.ExpandButton", "LandsDialog", "lands");
+        turn.Glance("MapScreen.TitleBar.HelpButton", "HelpDialog", "help");
+        turn.Menu("Prefs").Glance("", "PrefsDialog", "prefs");
+        turn.Tap("land:" + me.location).Glance(LostButtons + "TransferButton", "TransferDialog", "transfer");
+        if (const std::string open = BorderLand(state, person, "*", true); !open.empty())
+            turn.Tap("land:" + open).Glance(LostButtons + "ScoutButton", "ScoutDialog", "scout");
+        else
+            ADD_FAILURE() << "no unfortified land borders the person's";
+        FirstRival(turn, state, person, "relations");
+        turn.Shot("diplomacy")
+            .Tap("DiplomacyDialog.WarButton")
+            .Wait("MessageBox", 3000)
+            .Shot("war-asked")
+            .Key(27)
+            .Wait("DiplomacyDialog", 3000)
+            .Tap("DiplomacyDialog.GiftButton")
+            .Wait("GiftDialog", 3000)
+            .Shot("gift")
+            .Tap("GiftDialog.BottomFrame.ButtonsFrame.AcceptButton");
+        YesEnds(turn, "gift-asked");
+        return Step::Court;
+    }
+
+    // The rival's offer is accepted on its card, which leaves the turn running; tapped again, the
+    // card opens the diplomacy dialog, where the new alliance is ended.
+    Step Accept(TurnScript& turn)
+    {
+        size_t page = 0;
+        const std::string offer = Card(report, {"ProposeAllianceCard"}, page);
+        EXPECT_NE(offer, "") << "the rival's offer";
+        TapCard(turn, offer, page);
+        turn.Wait("MessageBox", 3000)
+            .Shot("offer-asked")
+            .Key(13)
+            .Wait("ReportDialog", 3000)
+            .Shot("offer-accepted")
+            .Tap("ReportDialog." + offer)
+            .Wait("DiplomacyDialog", 3000)
+            .Shot("allied")
+            .Tap("DiplomacyDialog.BreakupButton");
+        YesEnds(turn, "breakup");
+        return Step::Ally;
+    }
+
+    // The rival's answer, whose card opens the diplomacy dialog; the turn goes on to the war.
+    void Answered(const WholeGameLog::TurnState& state, TurnScript& turn)
+    {
+        size_t page = 0;
+        const std::string answer = Card(report, {"AcceptAllianceCard", "RejectAllianceCard"}, page);
+        EXPECT_NE(answer, "") << "the answer to the alliance";
+        if (answer == "AcceptAllianceCard")
+        {
+            EXPECT_EQ(state.Relation(person, rival)->level, "Alliance") << "the alliance accepted";
+        }
+        if (!answer.empty())
+        {
+            TapCard(turn, answer, page);
+            turn.Wait("DiplomacyDialog", 3000)
+                .Shot("alliance-answered")
+                .Key(27)
+                .Wait("ReportDialog", 3000)
+                .Key(27)
+                .Wait("MapScreen", 3000);
+        }
+    }
+
+    // The enemy: a ruler not at war with the person, best one whose lands keep away from the
+    // person's (its troops cannot reach them), sent a declaration of war.
+    Step War(const WholeGameLog::TurnState& state, TurnScript& turn)
+    {
+        for (bool away : {false, true})
+            for (size_t other = players.size(); other-- > 1;)
+                if (const WholeGameLog::RelationState* relation = state.Relation(person, players[other]);
+                    players[other] != rival && relation && relation->level != "War" &&
+                    (!away || !Touches(state, person, players[other])))
+                    enemy = players[other];
+        EXPECT_NE(enemy, "") << "a ruler not at war with the person";
+        if (enemy.empty())
+            enemy = players[1] == rival ? players[2] : players[1];
+        LostEnvoys(turn, LandOf(state, enemy));
+        turn.Tap("DiplomacyDialog.WarButton");
+        YesEnds(turn, "war");
+        return Step::Peace;
+    }
+
+    // The rival's council draws its choices from the clock at its turn's start, so how long the
+    // person's turn lasts decides whether it offers the alliance now: rehearsals of the turn, with
+    // the realm's status looked at a number of times before it ends, find a length after which the
+    // next turn's report brings the offer (the search starts with the number that served when this
+    // game was written). Without one the turn ends at once and the next turn tries again.
+    Ending AwaitOffer(const TurnScript& turn, Step& next)
+    {
+        Ending ending{turn, {}};
+        size_t page = 0;
+        for (int looks : {FirstLooks, 0, 1, 2, 3, 4, 5})
+        {
+            TurnScript body = turn;
+            for (int look = 0; look < looks; ++look)
+                body.Menu("Status").Wait("StatusDialog", 3000).Key(27).Wait("MapScreen", 3000);
+            Ends(body);
+            Ending tried = Finish(driver, body, person, true);
+            const bool offered = Card(tried.report, {"ProposeAllianceCard"}, page) != "";
+            if (looks == 0 || offered)
+                ending = tried;
+            if (offered)
+            {
+                next = Step::Accept;
+                break;
+            }
+        }
+        if (next == Step::Wait && ++waits >= 4)
+        {
+            ADD_FAILURE() << "the rival offers no alliance";
+            next = Step::Ally;
+        }
+        return ending;
+    }
+
+    // The defeat: the save deleted, no hall of fame, and every form the game was to show shown.
+    PlayOutputs::Files Lost()
+    {
+        const WholeGameLog log = driver.LastLog();
+        EXPECT_TRUE(log.Has("session: the game ends in defeat"));
+        EXPECT_TRUE(log.Has("session: memory peak "));
+
+        PlayOutputs::Files outputs = driver.Outputs();
+        EXPECT_EQ(outputs.count("Thornmarch.sav"), 0u) << "the defeat deletes the save";
+        EXPECT_EQ(outputs.count("Thornmarch.hsc"), 0u) << "the lost game enters no hall of fame";
+        const std::string logs = Logs(outputs);
+        for (const char* form :
+             {"MainScreen", "CharacterDialog", "TurnDialog", "GameMenu", "StatusDialog", "ProductionDialog",
+              "MessageBox", "ReportDialog", "LandsDialog", "HelpDialog", "RelationsDialog", "DiplomacyDialog",
+              "PrefsDialog", "ConsoleDialog", "SystemDialog", "TransferDialog", "ScoutDialog", "GiftDialog",
+              "DemandDialog"})
+            EXPECT_NE(logs.find(std::string("form shown ") + form + "\n"), std::string::npos) << form;
+        return PlayOutputs::Keep(outputs);
+    }
+
+    const std::string program;
+    const std::string screen;
+    WholeGameDriver driver;
+    std::vector<std::string> players;
+    std::string person;
+    std::string rival;
+    std::string enemy;
+    Step step = Step::Explore;
+    WholeGameLog::TurnState before;
+    int gifts = 0;
+    int waits = 0;
+    bool gifted = false;
+    // The report of the turn's start, as the rehearsal of the turn before showed it.
+    std::vector<std::vector<std::string>> report;
+};
 // The lost game by each program at each size it is played at, each a suite of its own so that
 // they may run side by side.
 void PlaysTheSameTwice(const std::string& program, const std::string& screen)
 {
-    const auto first = PlayLostGame(program, screen);
-    if (!::testing::Test::HasFailure())
-        PlayOutputs::ExpectSame(first, PlayLostGame(program, screen));
+    const auto first = LostGame(program, screen).PlayThrough();
+    if (::testing::Test::HasFailure())
+        return;
+    const auto second = LostGame(program, screen).PlayThrough();
+    PlayOutputs::ExpectSame(first, second);
 }
 } // namespace
 

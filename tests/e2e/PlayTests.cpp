@@ -9,6 +9,7 @@
 // the pictures, the log and the save; each picture equals its golden.
 
 #include "tests/e2e/ProgramFolder.h"
+#include "tests/foundation/support/BuiltProgram.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/foundation/support/ToolRun.h"
 #include "tests/media/support/GoldenPicture.h"
@@ -58,7 +59,8 @@ TEST(PlayTest, ThreeRoundsOnFenreachPlayTheSameAtEverySize)
         {
             TempFolder scratch;
             const std::filesystem::path program = scratch.Path() / "program";
-            ProgramFolder::Stage(program, "marchfeud");
+            std::string error;
+            ASSERT_TRUE(BuiltProgram::Stage(program, "marchfeud", error)) << error;
             scratch.Write("config/marchfeud/registry",
                           TextValue("Map", "Fenreach") + TextValue("GameType", "Single") +
                               NumberValue("PlayersNumber", 4) + NumberValue("ShowTurnInfo", 0) +

@@ -1,24 +1,13 @@
 #pragma once
 
-// A program folder for runs of the real program: the program file and the build's archives copied
-// into a folder of their own, laid out as the build lays out its own (Wide.wad among the archives
-// at every screen size), and the lines of the host's registry file that give the preferences a new game
-// (--new-game) starts from.
+// The lines of the host's registry file that give a program folder staged for runs of the real
+// program (BuiltProgram) the preferences a new game (--new-game) starts from.
 
-#include <filesystem>
 #include <string>
 
 namespace ProgramFolder
 {
 inline const char* const Key = "HKEY_LOCAL_MACHINE\\Software\\Orvenda\\Marchfeud";
-
-inline void Stage(const std::filesystem::path& folder, const std::string& program)
-{
-    std::filesystem::create_directories(folder);
-    for (const auto& entry : std::filesystem::directory_iterator(MARCHFEUD_PROGRAM_DIR))
-        if (entry.path().extension() == ".wad" || entry.path().filename() == program)
-            std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
-}
 
 // A registry line of a text value: UTF-16LE with its terminator, as hexadecimal bytes.
 inline std::string TextValue(const char* name, const std::string& text)

@@ -66,6 +66,8 @@ std::string Problem(LoadProblem problem)
         return " is a required child that is missing";
     case LoadProblem::BadTemplate:
         return " does not fit the template arguments it is filled with";
+    case LoadProblem::WrongClass:
+        return " is a bound child of another class than the one bound";
     case LoadProblem::UnresolvedConnect:
     case LoadProblem::UnresolvedPath:
         break;

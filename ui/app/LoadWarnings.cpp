@@ -53,6 +53,10 @@ void LoadWarnings::Describe(u16 i, char* buffer, u32 size) const
     case LoadProblem::BadTemplate:
         std::snprintf(buffer, size, "%s: the template \"%s\" does not fit its arguments", path, text);
         break;
+    case LoadProblem::WrongClass:
+        std::snprintf(buffer, size, "%s: the child \"%s\" is of another class than the one bound", path,
+                      text);
+        break;
     }
 }
 

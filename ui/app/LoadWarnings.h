@@ -20,6 +20,7 @@ enum class LoadProblem : u8
     UnresolvedPath,    // another property naming a component, event or action that does not exist
     MissingChild,      // a child that the class binds and requires is not in the record (ChildBindings)
     BadTemplate,       // a bound child's caption that does not match the arguments it is filled with
+    WrongClass,        // a child that the class binds is of another class than it takes (ChildBindings)
 };
 
 class LoadWarnings

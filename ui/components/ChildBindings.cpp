@@ -28,7 +28,7 @@ u16 ChildBindings::Check(const Component& component) const
     for (u16 i = 0; i < count; ++i)
     {
         const BoundChild& child = children[i];
-        const Component* found = component.FindChild(child.name);
+        Component* found = component.FindChild(child.name);
         if (!found)
         {
             if (child.required)
@@ -36,9 +36,33 @@ u16 ChildBindings::Check(const Component& component) const
                 LoadWarnings::Note(LoadProblem::MissingChild, component, nullptr, child.name);
                 ++missing;
             }
+            continue;
+        }
+        if (child.take && !child.take(found, nullptr))
+        {
+            LoadWarnings::Note(LoadProblem::WrongClass, component, nullptr, child.name);
+            if (child.required)
+                ++missing;
         }
         else if (child.arguments && !CaptionFits(found->GetCaption(), child.arguments))
             LoadWarnings::Note(LoadProblem::BadTemplate, *found, nullptr, found->GetCaption());
     }
     return missing;
+}
+
+void ChildBindings::Bind(Component& component) const
+{
+    if (base)
+        base->Bind(component);
+    for (u16 i = 0; i < count; ++i)
+        if (children[i].take)
+            children[i].take(component.FindChild(children[i].name), &component);
+}
+
+bool ChildBindings::CheckAndBind(Component& component) const
+{
+    if (Check(component) > 0)
+        return false;
+    Bind(component);
+    return true;
 }

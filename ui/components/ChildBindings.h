@@ -1,19 +1,26 @@
 #pragma once
 
 // The named children a form or control class binds once its record is loaded. Each class that
-// binds children declares them in one table of its own, chained to its base class's:
+// binds children declares them in one table of its own, chained to its base class's; a row names
+// the child and, for a child the class keeps, the member that takes it:
 //
-//     // MapScreen.h:   static const ChildBindings Bindings;
-//     // MapScreen.cpp: constexpr BoundChild MapScreenChildren[] = {{"MapView", true}, ...};
-//     //                const ChildBindings MapScreen::Bindings(MapScreenChildren, &GameScreen::Bindings);
+//     // MapScreen.h:   static const BoundChild BoundChildren[];
+//     //                static const ChildBindings Bindings;
+//     // MapScreen.cpp: const BoundChild MapScreen::BoundChildren[] = {
+//     //                    RequiredChild<&MapScreen::statusLabel>("StatusLabel"),
+//     //                    OptionalChild<&MapScreen::summaryBar>("SummaryBar"), ...};
+//     //                const ChildBindings MapScreen::Bindings(BoundChildren, &GameScreen::Bindings);
 //
-// A class that declares none has its base's table (Component::Bindings is empty). The class
-// descriptors (ControlClassOf, FormClassOf) load the record, then look for every required child
-// (Component::FindChild: direct children first, then their subtrees); only when all are there does
-// the class bind them (Component::BindChildren), so binding code may use a required child without a
-// presence test. A missing one is noted as a load warning and the record makes no control, and its
-// form does not open. Optional children are listed too, so that the table names everything the
-// class binds; binding code tests for them.
+// The table is a static member so that its rows may name the class's private members. A class that
+// declares none has its base's table (Component::Bindings is empty). The class descriptors
+// (ControlClassOf, FormClassOf) load the record, then look for every bound child
+// (Component::FindChild: direct children first, then their subtrees). A required child that is
+// missing, or that is of another class than its member takes, is noted as a load warning, and the
+// record makes no control and its form does not open. Only when every required child is there do
+// the members take their children, the base's first, an optional child that is absent or of another
+// class leaving its member null; then the class wires them (Component::BindChildren), so binding
+// code may use a required child without a presence test. A row without a member only asks for the
+// child, which the class finds itself.
 //
 // A bound child whose caption the class fills as a template (Label::SetCaption with arguments)
 // names the kinds of those arguments, one letter each: "s" a text, "d" a number ("dd" for
@@ -26,11 +33,68 @@ class Component;
 
 struct BoundChild
 {
+    // Whether the child is of the class the row's member takes; with an owner, also stores the
+    // child (null when it is not of that class) into the owner's member.
+    using Take = bool (*)(Component* child, Component* owner);
+
     const char* name;
     bool required;
     // The kinds of the caption template's arguments; null when the caption is no template.
     const char* arguments = nullptr;
+    // Null when the row binds no member.
+    Take take = nullptr;
 };
+
+namespace ChildBinding
+{
+template <class Member> struct MemberOf;
+template <class Owner, class Child> struct MemberOf<Child * Owner::*>
+{
+    using OwnerClass = Owner;
+    using ChildClass = Child;
+};
+
+// The member's class check is the framework's one downcast of a bound child: the table names the
+// class once, and no binding code casts again.
+template <auto Member> bool Take(Component* child, Component* owner)
+{
+    using Types = MemberOf<decltype(Member)>;
+    typename Types::ChildClass* typed = dynamic_cast<typename Types::ChildClass*>(child);
+    if (owner)
+        static_cast<typename Types::OwnerClass*>(owner)->*Member = typed;
+    return typed != nullptr;
+}
+
+template <class Child> bool TakeNone(Component* child, Component*)
+{
+    return dynamic_cast<Child*>(child) != nullptr;
+}
+} // namespace ChildBinding
+
+// A row that requires the child and binds it into Member (&Class::member, a pointer to a component
+// class).
+template <auto Member> constexpr BoundChild RequiredChild(const char* name, const char* arguments = nullptr)
+{
+    return {name, true, arguments, &ChildBinding::Take<Member>};
+}
+
+// A row that binds the child into Member when the record has it.
+template <auto Member> constexpr BoundChild OptionalChild(const char* name, const char* arguments = nullptr)
+{
+    return {name, false, arguments, &ChildBinding::Take<Member>};
+}
+
+// Rows that bind no member but ask the child to be a Child: a base class keeps it, or the class
+// reaches it by another way (a list of names, a frame of its own).
+template <class Child> constexpr BoundChild RequiredChild(const char* name, const char* arguments = nullptr)
+{
+    return {name, true, arguments, &ChildBinding::TakeNone<Child>};
+}
+
+template <class Child> constexpr BoundChild OptionalChild(const char* name, const char* arguments = nullptr)
+{
+    return {name, false, arguments, &ChildBinding::TakeNone<Child>};
+}
 
 class ChildBindings
 {
@@ -51,10 +115,16 @@ public:
 
     static constexpr u16 MaxArguments = 8;
 
-    // Notes as load warnings every required child that the component lacks and every bound child
-    // whose caption does not match its template's arguments, the base's children first; the number
-    // of required children missing.
+    // Notes as load warnings every required child that the component lacks, every bound child of
+    // another class than its member takes and every bound child whose caption does not match its
+    // template's arguments, the base's children first; the number of required children missing or
+    // of another class.
     u16 Check(const Component& component) const;
+    // Stores every bound child into its member of the component, the base's first (null for an
+    // optional child that is absent or of another class).
+    void Bind(Component& component) const;
+    // Check, then Bind when no required child is missing or of another class; whether it bound.
+    bool CheckAndBind(Component& component) const;
 
 private:
     const BoundChild* children = nullptr;

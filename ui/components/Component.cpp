@@ -445,7 +445,7 @@ const ChildBindings Component::Bindings;
 bool Component::LoadAndBind(const Node& node, const ChildBindings& bindings)
 {
     Load(node);
-    if (bindings.Check(*this) > 0)
+    if (!bindings.CheckAndBind(*this))
     {
         if (form)
             form->MarkIncomplete();

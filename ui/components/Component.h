@@ -169,7 +169,8 @@ public:
     Component* AsComponent() override { return this; }
 
     Component* LoadFrom(const Node& node);
-    // LoadFrom, then, when the component has every child that the bindings require, BindChildren.
+    // LoadFrom, then, when the component has every child that the bindings require, of the classes
+    // they take, lets the bindings store the children into their members, then BindChildren.
     // Otherwise each missing child is noted as a load warning, its form is marked incomplete (it
     // will not open) and false is returned; the component stays loaded but unbound.
     bool LoadAndBind(const Node& node, const ChildBindings& bindings);
@@ -293,6 +294,8 @@ protected:
     u8 enabled = 1;
     u8 selected = 0;
     u8 loaded = 0;
+    // While Load reads the record: a frame then lays its items out once, when the record is done.
+    u8 loading = 0;
     u8 stacked = 0;
     Frame* parent = nullptr;
     ::Form* form = nullptr;

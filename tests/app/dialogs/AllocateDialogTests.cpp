@@ -13,7 +13,7 @@ class AllocateDialogTest : public FortressViewFixture
 TEST_F(AllocateDialogTest, TheAllocateDialogShowsTheTreasuryTheWorksAndTheNeed)
 {
     Start();
-    Player* person = Person();
+    Player* person = DialogGame::Current();
     Land* land = Fortify(FindBlueprint(false), false);
     ASSERT_NE(land, nullptr);
     Fortress* fortress = land->GetFortress();
@@ -27,7 +27,8 @@ TEST_F(AllocateDialogTest, TheAllocateDialogShowsTheTreasuryTheWorksAndTheNeed)
     for (bool flagged : {false, true})
     {
         SCOPED_TRACE(flagged ? "flagged" : "plain");
-        auto* dialog = dynamic_cast<AllocateDialog*>(game->Game().Forms().ShowForm("AllocateDialog"));
+        auto* dialog =
+            dynamic_cast<AllocateDialog*>(game->Harness().Game().Forms().ShowForm("AllocateDialog"));
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(PlayDuring("0 wait @AllocateDialog 1000\n+100 key 27\n",
                                [&]
@@ -68,7 +69,7 @@ TEST_F(AllocateDialogTest, TheAllocateDialogShowsTheTreasuryTheWorksAndTheNeed)
 TEST_F(AllocateDialogTest, TheAllocationGoesBackOnlyAsItWasShown)
 {
     Start();
-    Player* person = Person();
+    Player* person = DialogGame::Current();
     Land* land = Fortify(FindBlueprint(false), false);
     ASSERT_NE(land, nullptr);
     Fortress* fortress = land->GetFortress();

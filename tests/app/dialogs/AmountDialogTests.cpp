@@ -40,7 +40,7 @@ class AmountDialogTest : public SessionFixture
 TEST_F(AmountDialogTest, TheAmountsRangeFollowsTheTreasuryAndTheWorld)
 {
     Start({});
-    Player* rival = Others()[0];
+    Player* rival = DialogGame::Others()[0];
     const RangeCase cases[] = {
         {true, 5, 999, 20, 5, 5},        {true, 500, 999, 20, 500, 20}, {true, 0, 999, 20, 0, 0},
         {true, 500, 0, 1, 0, 0},         {true, 500, 100, 0, 100, 1},   {false, 0, 999, 1, 999, 1},
@@ -83,7 +83,7 @@ TEST_F(AmountDialogTest, ASentAmountIsRememberedAndEndsTheTurnOnce)
     {
         SCOPED_TRACE(gift ? "gift" : "demand");
         Start({});
-        Player* rival = Others()[0];
+        Player* rival = DialogGame::Others()[0];
         person->GetStock().SetMoney(50);
         const std::string form = gift ? "GiftDialog" : "DemandDialog";
         const u16 before = rival->GetRecords().Count();
@@ -103,7 +103,7 @@ TEST_F(AmountDialogTest, ASentAmountIsRememberedAndEndsTheTurnOnce)
                          });
                    DiplomacyDialog::Run(rival);
                });
-        EXPECT_EQ(game->App().ModalCount(), 0u);
+        EXPECT_EQ(game->Harness().App().ModalCount(), 0u);
         EXPECT_EQ(
             person->GetOptions().GetInteger(gift ? GiftDialog::LastOption : DemandDialog::LastOption, 0), 7);
         EXPECT_EQ(person->GetStock().GetMoney(), gift ? 43 : 50);
@@ -121,7 +121,7 @@ TEST_F(AmountDialogTest, TheDialogLooksAsCommitted)
     {
         Start({.width = width, .height = height});
         person->GetStock().SetMoney(0);
-        Player* rival = Others()[0];
+        Player* rival = DialogGame::Others()[0];
         Golden("gift-dialog-empty", "GiftDialog", [&] { GiftDialog::Run(rival); });
     }
 }

@@ -46,11 +46,11 @@ protected:
 TEST_F(AttackDialogTest, TheDialogShowsWhatThePersonKnowsAndCancelChangesNothing)
 {
     Start();
-    Player* person = Person();
+    Player* person = DialogGame::Current();
     Land* freeLand = FreeNeighbour();
     ASSERT_NE(freeLand, nullptr);
     SetArmy(freeLand->GetGuard(), {{"Militia", 5}});
-    Land* scouted = FindLand([&](Land* land) { return land != freeLand && !land->GetOwner(); });
+    Land* scouted = DialogGame::FindLand([&](Land* land) { return land != freeLand && !land->GetOwner(); });
     ASSERT_NE(scouted, nullptr);
     ASSERT_TRUE(person->GetIntelligence().Record(scouted, scouted->GetGuard(), IntelList::CurrentTurnMark));
     struct Case
@@ -74,7 +74,7 @@ TEST_F(AttackDialogTest, TheDialogShowsWhatThePersonKnowsAndCancelChangesNothing
                                [&]
                                {
                                    auto* dialog = dynamic_cast<AttackDialog*>(
-                                       game->Game().Forms().ShowForm("AttackDialog"));
+                                       game->Harness().Game().Forms().ShowForm("AttackDialog"));
                                    ASSERT_NE(dialog, nullptr);
                                    dialog->Run(c.land);
                                }));
@@ -93,7 +93,7 @@ TEST_F(AttackDialogTest, TheDialogShowsWhatThePersonKnowsAndCancelChangesNothing
             EXPECT_EQ(guard->GetIntel(), person->GetIntelligence().Find(c.land));
         EXPECT_EQ(dynamic_cast<CheckBox*>(dialog->FindChild("QuickCheck"))->IsChecked(), c.quick);
         EXPECT_EQ(Quick(person), c.quick);
-        EXPECT_EQ(Person(), person);
+        EXPECT_EQ(DialogGame::Current(), person);
         EXPECT_FALSE(Session::Current()->IsTurnEnded());
         EXPECT_EQ(freeLand->GetOwner(), nullptr);
     }
@@ -121,7 +121,7 @@ TEST_F(AttackDialogTest, AnAcceptedAttackIsFoughtInTheBattleDialog)
 // every hidden form go while the attack runs inside the attack dialog's handler.
 void AttackDialogTest::Fight()
 {
-    Player* person = Person();
+    Player* person = DialogGame::Current();
     Land* target = FreeNeighbour();
     ASSERT_NE(target, nullptr);
     SetArmy(person->GetCampaign(), {{"Knight", 30}, {"Archer", 20}});

@@ -51,7 +51,7 @@ class BattleDialogTest : public BattleDialogsFixture
 protected:
     BattleDialog* Open()
     {
-        auto* dialog = dynamic_cast<BattleDialog*>(game->Game().Forms().ShowForm("BattleDialog"));
+        auto* dialog = dynamic_cast<BattleDialog*>(game->Harness().Game().Forms().ShowForm("BattleDialog"));
         if (dialog)
             dialog->Open();
         return dialog;
@@ -67,7 +67,7 @@ protected:
 TEST_F(BattleDialogTest, TheDialogShowsBothSides)
 {
     Start();
-    Player* person = Person();
+    Player* person = DialogGame::Current();
     Land* target = FreeNeighbour();
     ASSERT_NE(target, nullptr);
     SetArmy(target->GetGuard(), {{"Militia", 5}});
@@ -103,7 +103,7 @@ TEST_F(BattleDialogTest, TheButtonsFollowTheBattlesState)
     Land* target = FreeNeighbour();
     ASSERT_NE(target, nullptr);
     SetArmy(target->GetGuard(), {{"Militia", 5}});
-    FieldBattle battle(Person(), target);
+    FieldBattle battle(DialogGame::Current(), target);
     BattleDialog* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     struct Case
@@ -155,7 +155,7 @@ TEST_F(BattleDialogTest, ClosingAsksToRetreatUntilTheBattleIsOver)
         {"over", true, true, nullptr, true},
     };
     Start();
-    Player* person = Person();
+    Player* person = DialogGame::Current();
     Land* target = FreeNeighbour();
     ASSERT_NE(target, nullptr);
     for (const Case& c : cases)
@@ -193,7 +193,7 @@ TEST_F(BattleDialogTest, ClosingAsksToRetreatUntilTheBattleIsOver)
 TEST_F(BattleDialogTest, TheRetreatFollowsTheRule)
 {
     Start();
-    Player* person = Person();
+    Player* person = DialogGame::Current();
     Session* session = Session::Current();
     Player* computer = nullptr;
     for (Player* player : session->GetPlayers())
@@ -204,7 +204,7 @@ TEST_F(BattleDialogTest, TheRetreatFollowsTheRule)
     Land* target = FreeNeighbour();
     ASSERT_NE(target, nullptr);
     // A land of the person's with a fortress site, and one next to it to hold or not.
-    Land* site = FindLand(
+    Land* site = DialogGame::FindLand(
         [&](Land* land)
         {
             return !land->GetOwner() && land->HasFortressSite() && !land->GetFortress() &&

@@ -4,29 +4,12 @@
 #include "tests/support/HeapCheck.h"
 #include "world/diplomacy/Relation.h"
 #include "world/map/Land.h"
-#include "world/map/Map.h"
 #include "world/military/Army.h"
 #include "world/people/Character.h"
 #include "world/rules/World.h"
-#include "world/session/Session.h"
 
 namespace
 {
-std::string Preferences(bool hotseat, u16 players)
-{
-    std::string text = "BattleDialogsTest : Preferences\n"
-                       "{\n"
-                       "    Map : String(\"Fenreach\");\n";
-    text += std::string("    GameType : String(\"") + (hotseat ? "Hotseat" : "Single") + "\");\n";
-    text += "    PlayersNumber : Integer(" + std::to_string(players) + ");\n";
-    text += "    ShowTurnInfo : Boolean(false);\n"
-            "    FastMoves : Boolean(true);\n"
-            "    EnableMusic : Boolean(false);\n"
-            "    ConfirmEndTurn : Boolean(false);\n"
-            "}\n";
-    return text;
-}
-
 // The player's human flag, reached as its own class's code reaches it.
 class HumanFlag : public Player
 {
@@ -37,14 +20,12 @@ public:
 
 void BattleDialogsFixture::Start(bool hotseat, u16 players, i16 width, i16 height)
 {
-    GameHarness::Setup setup;
+    DialogGame::Setup setup;
     setup.width = width;
     setup.height = height;
-    setup.options.newGame = true;
-    setup.files = {{"Data/BattleDialogsTest.dat", Preferences(hotseat, players)}};
-    game = std::make_unique<GameHarness>(setup);
+    setup.preferences = {.hotseat = hotseat, .landscape = std::nullopt, .players = players};
+    game = std::make_unique<DialogGame>(setup);
     ASSERT_TRUE(game->IsRunning()) << game->Failure();
-    ASSERT_NE(Person(), nullptr);
 }
 
 void BattleDialogsFixture::UseSmallHeap()
@@ -73,33 +54,16 @@ bool BattleDialogsFixture::Play(const std::string& script)
 bool BattleDialogsFixture::PlayDuring(const std::string& script, const std::function<void()>& call)
 {
     std::string error;
-    const bool played = game->PlayDuring(script, call, error);
+    const bool played = game->Harness().PlayDuring(script, call, error);
     EXPECT_EQ(error, "");
     return played;
 }
 
-Player* BattleDialogsFixture::Person()
-{
-    Session* session = Session::Current();
-    return session ? session->GetCurrentPlayer() : nullptr;
-}
-
-Land* BattleDialogsFixture::FindLand(const std::function<bool(Land*)>& accept)
-{
-    Session* session = Session::Current();
-    if (!session || !session->GetMap())
-        return nullptr;
-    for (Land* land : session->GetMap()->GetLands())
-        if (accept(land))
-            return land;
-    return nullptr;
-}
-
 Land* BattleDialogsFixture::FreeNeighbour()
 {
-    Player* person = Person();
+    Player* person = DialogGame::Current();
     Land* location = person ? person->GetLocation() : nullptr;
-    return FindLand(
+    return DialogGame::FindLand(
         [&](Land* land)
         {
             return location && !land->GetOwner() && !land->GetFortress() && location->IsNeighbor(land) &&
@@ -109,10 +73,8 @@ Land* BattleDialogsFixture::FreeNeighbour()
 
 Player* BattleDialogsFixture::OtherPlayer()
 {
-    for (Player* player : Session::Current()->GetPlayers())
-        if (player != Person())
-            return player;
-    return nullptr;
+    const std::vector<Player*> others = DialogGame::Others();
+    return others.empty() ? nullptr : others.front();
 }
 
 Land* BattleDialogsFixture::GiveNeighbourTo(Player* owner)
@@ -121,7 +83,7 @@ Land* BattleDialogsFixture::GiveNeighbourTo(Player* owner)
     if (!land || !owner)
         return nullptr;
     owner->AddLand(land);
-    Player::GetRelation(Person(), owner)->SetLevel(World::Current()->GetWarLevel());
+    Player::GetRelation(DialogGame::Current(), owner)->SetLevel(World::Current()->GetWarLevel());
     return land;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-// A new game on Fenreach of a person (Ysolde) against computer players, for the battle dialogs: the
-// lands around the person, armies set by name, the person's option "QuickBattle", and a player's
-// human flag turned so that one game plays the attacks of a person and of a computer.
+// A new game on Fenreach (DialogGame) of a person (Ysolde) against computer players, for the battle
+// dialogs: the lands around the person, armies set by name, the person's option "QuickBattle", and
+// a player's human flag turned so that one game plays the attacks of a person and of a computer.
 
 #include "app/GameApplication.h"
 #include "foundation/memory/MallocHeap.h"
-#include "tests/app/support/GameHarness.h"
+#include "tests/app/support/DialogGame.h"
 #include "world/players/Player.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ class Land;
 class BattleDialogsFixture : public ::testing::Test
 {
 protected:
-    // A single game of `players`, or a hotseat game of two people and computers up to `players`.
+    // A single game of `players`, or a hotseat game of `players` (two people).
     void Start(bool hotseat = false, u16 players = 4, i16 width = 240, i16 height = 320);
     // The game that Start makes lives on a heap of this capacity, at which the form cache lets
     // every hidden form go (FormCache::IsMemoryLow).
@@ -30,9 +30,6 @@ protected:
     bool Play(const std::string& script);
     bool PlayDuring(const std::string& script, const std::function<void()>& call);
 
-    static Player* Person();
-    // The first land that the test accepts, in map order; none when none does.
-    static Land* FindLand(const std::function<bool(Land*)>& accept);
     // A free neighbour of the person's location without a fortress, of another nation than the
     // person's (which could join without a fight).
     static Land* FreeNeighbour();
@@ -46,6 +43,6 @@ protected:
     // Whether the player counts as a person (its class stays what it is).
     static void SetHuman(Player& player, bool human);
 
-    std::unique_ptr<GameHarness> game;
+    std::unique_ptr<DialogGame> game;
     std::unique_ptr<MallocHeap> smallHeap;
 };

@@ -49,7 +49,7 @@ TEST_F(BattleFormsGoldenTest, EachDialogLooksAsCommitted)
         const std::string size = std::to_string(screen[0]) + "x" + std::to_string(screen[1]);
         SCOPED_TRACE(size);
         Start(false, 4, screen[0], screen[1]);
-        Player* person = Person();
+        Player* person = DialogGame::Current();
         Player* computer = nullptr;
         for (Player* player : Session::Current()->GetPlayers())
             if (player != person && !computer)
@@ -60,7 +60,7 @@ TEST_F(BattleFormsGoldenTest, EachDialogLooksAsCommitted)
         SetArmy(target->GetGuard(), {{"Militia", 12}, {"Archer", 5}});
         SetArmy(person->GetCampaign(), {{"Militia", 20}, {"Archer", 8}, {"Knight", 4}});
         person->GetOptions().SetBoolean(Player::QuickBattleOption, true);
-        FormCache& forms = game->Game().Forms();
+        FormCache& forms = game->Harness().Game().Forms();
 
         Shoot("attack-dialog-" + size, "AttackDialog", "27",
               [&] { dynamic_cast<AttackDialog*>(forms.ShowForm("AttackDialog"))->Run(target); });

@@ -50,7 +50,7 @@ TEST_F(BattleResultDialogTest, ThePersonsSideIsToldItsVictoryOrDefeat)
     {
         SCOPED_TRACE(c.name);
         Start(true, 2);
-        Player* attacker = Person();
+        Player* attacker = DialogGame::Current();
         Player* defender = OtherPlayer();
         ASSERT_NE(defender, nullptr);
         Land* target = GiveNeighbourTo(defender);

@@ -130,7 +130,7 @@ TEST_F(BattleSwitchTest, TheBattleKeepsItsStateBetweenTheDialogAndTheScreen)
         if (c.smallHeap)
             UseSmallHeap();
         Start();
-        Player* person = Person();
+        Player* person = DialogGame::Current();
         Land* home = person->GetLocation();
         Land* target = FreeNeighbour();
         ASSERT_NE(target, nullptr);

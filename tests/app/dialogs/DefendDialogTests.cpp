@@ -48,7 +48,7 @@ TEST_F(DefendDialogTest, TheDefenderFightsOrYieldsAsTheRulesAllow)
     {
         SCOPED_TRACE(c.name);
         Start(true, 2);
-        Player* attacker = Person();
+        Player* attacker = DialogGame::Current();
         Player* defender = OtherPlayer();
         ASSERT_NE(defender, nullptr);
         ASSERT_TRUE(defender->IsHuman());

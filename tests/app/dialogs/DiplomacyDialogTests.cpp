@@ -48,7 +48,7 @@ protected:
     // A preparation may run first, just before the action.
     void Deal(Player* rival, const std::string& script, const std::function<void()>& before = {})
     {
-        Land* land = FindLand([rival](Land* each) { return each->GetOwner() == rival; });
+        Land* land = DialogGame::FindLand([rival](Land* each) { return each->GetOwner() == rival; });
         ASSERT_NE(land, nullptr);
         Session::SetSelectedLand(land);
         During(script,
@@ -86,7 +86,7 @@ TEST_F(DiplomacyDialogTest, TheButtonsFollowTheStanding)
         {"Friendly", 85, true, {true, false, false, true}, {false, false, false, true}},
         {"Hostile", 30, false, {true, false, false, true}, {false, false, false, true}},
     };
-    const std::vector<Player*> others = Others();
+    const std::vector<Player*> others = DialogGame::Others();
     ASSERT_GE(others.size(), 2u);
     for (const ButtonCase& c : cases)
     {
@@ -135,7 +135,7 @@ TEST_F(DiplomacyDialogTest, EachActEndsTheTurnOnce)
         {
             SCOPED_TRACE(std::string(act.button) + (confirm ? " confirmed" : ""));
             Start({.confirm = confirm});
-            Player* rival = Others()[0];
+            Player* rival = DialogGame::Others()[0];
             Stand(person, rival, act.level, act.rating);
             const u16 before = rival->GetRecords().Count();
             std::string press = std::string("+100 tap @DiplomacyDialog.") + act.button + "\n";
@@ -151,7 +151,7 @@ TEST_F(DiplomacyDialogTest, EachActEndsTheTurnOnce)
                 press += "+300 wait @MessageBox 1000\n+100 tap @MessageBox.ButtonsFrame.YesButton\n";
             }
             Deal(rival, "0 wait @DiplomacyDialog 1000\n" + press);
-            EXPECT_EQ(game->App().ModalCount(), 0u);
+            EXPECT_EQ(game->Harness().App().ModalCount(), 0u);
             EXPECT_FALSE(DiplomacyDialog::Current()->IsOpen());
             EXPECT_TRUE(Session::Current()->IsTurnEnded());
             EXPECT_EQ(TurnEnds(), 1u);
@@ -165,12 +165,12 @@ TEST_F(DiplomacyDialogTest, EachActEndsTheTurnOnce)
 TEST_F(DiplomacyDialogTest, AnAllianceBelowTheMinimumIsRefusedAfterTheWindowsClosed)
 {
     Start({});
-    Player* rival = Others()[0];
+    Player* rival = DialogGame::Others()[0];
     Stand(person, rival, "Friendly", 85);
     const u16 before = rival->GetRecords().Count();
     Deal(rival, "0 wait @DiplomacyDialog 1000\n+300 tap @DiplomacyDialog.AllianceButton\n",
          [&] { After(100, [&] { Player::GetRelation(person, rival)->SetRating(70); }); });
-    EXPECT_EQ(game->App().ModalCount(), 0u);
+    EXPECT_EQ(game->Harness().App().ModalCount(), 0u);
     EXPECT_FALSE(DiplomacyDialog::Current()->IsOpen());
     EXPECT_EQ(rival->GetRecords().Count(), before);
     EXPECT_FALSE(Session::Current()->IsTurnEnded());
@@ -184,7 +184,7 @@ TEST_F(DiplomacyDialogTest, TheDialogLooksAsCommitted)
     for (const auto& [width, height] : {std::pair<i16, i16>{240, 320}, std::pair<i16, i16>{480, 640}})
     {
         Start({.width = width, .height = height});
-        Player* rival = Others()[0];
+        Player* rival = DialogGame::Others()[0];
         const std::pair<const char*, u8> standings[] = {{"Alliance", 90}, {"War", 10}, {"Friendly", 85}};
         for (const auto& [level, rating] : standings)
         {

@@ -45,8 +45,8 @@ protected:
         SessionFixture::Start(
             {.files = {{"Worlds/Thornmarch/Blueprints/Plain/Blueprint.dat", PlainBlueprint}}});
         // A free fortress site becomes the person's.
-        site = FindLand([](Land* land)
-                        { return !land->GetOwner() && land->HasFortressSite() && !land->GetFortress(); });
+        site = DialogGame::FindLand(
+            [](Land* land) { return !land->GetOwner() && land->HasFortressSite() && !land->GetFortress(); });
         ASSERT_NE(site, nullptr);
         person->AddLand(site);
         Session::SetSelectedLand(site);
@@ -167,7 +167,7 @@ TEST_F(FortressDialogTest, TheBlueprintShowsItsPriceMaterialsAndTurns)
 TEST_F(FortressDialogTest, AnOrderLaysTheFortressAndPaysOnce)
 {
     Start();
-    Land* elsewhere = FindLand([](Land* land) { return !land->HasFortressSite(); });
+    Land* elsewhere = DialogGame::FindLand([](Land* land) { return !land->HasFortressSite(); });
     struct Case
     {
         const char* name;
@@ -218,7 +218,7 @@ TEST_F(FortressDialogTest, TheDialogLooksAsCommitted)
             {.files = {{"Worlds/Thornmarch/Blueprints/Plain/Blueprint.dat", PlainBlueprint}},
              .width = width,
              .height = height});
-        Land* land = FindLand(
+        Land* land = DialogGame::FindLand(
             [](Land* each) { return !each->GetOwner() && each->HasFortressSite() && !each->GetFortress(); });
         ASSERT_NE(land, nullptr);
         person->AddLand(land);

@@ -66,8 +66,8 @@ protected:
     // A land of the person's with a new fortress of the blueprint (a foundation unless complete).
     Land* Fortify(Blueprint* blueprint, bool complete)
     {
-        Player* person = Person();
-        Land* site = FindLand(
+        Player* person = DialogGame::Current();
+        Land* site = DialogGame::FindLand(
             [&](Land* land) {
                 return !land->GetOwner() && land->HasFortressSite() && !land->GetFortress() &&
                        !used.count(land);
@@ -91,7 +91,7 @@ protected:
     }
     template <class Dialog> Dialog* Show(const char* name, const std::string& script)
     {
-        auto* dialog = dynamic_cast<Dialog*>(game->Game().Forms().ShowForm(name));
+        auto* dialog = dynamic_cast<Dialog*>(game->Harness().Game().Forms().ShowForm(name));
         if (!dialog)
             return nullptr;
         EXPECT_TRUE(PlayDuring("0 wait @" + std::string(name) + " 1000\n" + script, [&] { dialog->Open(); }));

@@ -153,7 +153,7 @@ std::string Text(const String& text)
 TEST(GameDialogsTest, AFieldRecruitRefusedAtTheEndOfTurnQuestionBuysNothing)
 {
     DialogGame::Setup setup;
-    setup.confirmEndTurn = true;
+    setup.preferences.confirmEndTurn = true;
     DialogGame game(setup);
     ASSERT_TRUE(game.IsRunning()) << game.Failure();
     Player* person = DialogGame::Current();

@@ -162,7 +162,7 @@ TEST_F(LandsDialogTest, TheDialogLooksAsCommitted)
         Start({.map = "Sixfold", .players = 2, .width = width, .height = height});
         // Eight more lands, so that the list scrolls.
         for (int i = 0; i < 8; ++i)
-            person->AddLand(FindLand([](Land* land) { return !land->GetOwner(); }));
+            person->AddLand(DialogGame::FindLand([](Land* land) { return !land->GetOwner(); }));
         Golden("lands-dialog-scrolled", "LandsDialog",
                [&]
                {

@@ -29,7 +29,7 @@ TEST_F(LongBattleDialogTest, TheWindowHoldsNothingAndItsButtonClosesIt)
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsOpen());
     EXPECT_FALSE(dialog->IsModal());
-    EXPECT_EQ(game->App().ModalCount(), 0u);
+    EXPECT_EQ(game->Harness().App().ModalCount(), 0u);
     Play("0 tap @LongBattleDialog.CloseButton\n+300 wait @MapScreen 1000\n");
     EXPECT_FALSE(dialog->IsOpen());
 }
@@ -38,9 +38,9 @@ TEST_F(LongBattleDialogTest, TheWindowHoldsNothingAndItsButtonClosesIt)
 TEST_F(LongBattleDialogTest, TheEndOfABattleClosesTheWindow)
 {
     Start({});
-    Land* target =
-        FindLand([&](Land* land)
-                 { return !land->GetOwner() && !land->GetGuard().IsEmpty() && person->CanReach(land); });
+    Land* target = DialogGame::FindLand(
+        [&](Land* land)
+        { return !land->GetOwner() && !land->GetGuard().IsEmpty() && person->CanReach(land); });
     ASSERT_NE(target, nullptr);
     ASSERT_FALSE(person->GetCampaign().IsEmpty());
     MapScreen::Current()->ShowLongBattleDialog();

@@ -26,7 +26,7 @@ class OptionsDialogTest : public FortressViewFixture
 TEST_F(OptionsDialogTest, TheOptionsFollowTheRules)
 {
     Start();
-    Player* person = Person();
+    Player* person = DialogGame::Current();
     Blueprint* moated = FindBlueprint(true);
     Blueprint* plain = FindBlueprint(false);
     ASSERT_TRUE(moated && plain);
@@ -108,7 +108,7 @@ TEST_F(OptionsDialogTest, TheOptionsFollowTheRules)
 TEST_F(OptionsDialogTest, DiggingTheMoatRebuildsTheView)
 {
     Start();
-    Player* person = Person();
+    Player* person = DialogGame::Current();
     Blueprint* moated = FindBlueprint(true);
     ASSERT_NE(moated, nullptr);
     Land* land = Fortify(moated, true);
@@ -159,7 +159,7 @@ TEST_F(OptionsDialogTest, DiggingTheMoatRebuildsTheView)
 TEST_F(OptionsDialogTest, RazingEndsTheViewBeforeTheFortressGoes)
 {
     Start();
-    Player* person = Person();
+    Player* person = DialogGame::Current();
     Blueprint* plain = FindBlueprint(false);
     Land* keep = Fortify(plain, true);
     Land* land = Fortify(plain, true);
@@ -199,7 +199,7 @@ TEST_F(OptionsDialogTest, TheFortressViewAllocatesDigsAndRazes)
         if (small)
             UseSmallHeap();
         Start();
-        Player* person = Person();
+        Player* person = DialogGame::Current();
         Blueprint* moated = FindBlueprint(true);
         Land* keep = Fortify(FindBlueprint(false), true);
         Land* land = Fortify(moated, true);

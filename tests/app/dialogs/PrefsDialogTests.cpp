@@ -25,8 +25,6 @@
 #include "ui/controls/DropDownList.h"
 #include "ui/controls/Label.h"
 #include "ui/looks/StyleManager.h"
-#include "ui/menus/MenuItem.h"
-#include "ui/menus/PopupMenu.h"
 #include "world/players/Player.h"
 #include "world/session/Session.h"
 
@@ -416,16 +414,11 @@ TEST(PrefsDialogTest, AnOrientationAcceptedFromTheMapScreensMenuTurnsTheScreen)
         ASSERT_TRUE(before->IsOpen());
         Settings::Current()->SetBoolean("Landscape", landscape);
         std::string error;
-        ASSERT_TRUE(game.Play("0 tap @MapScreen.TitleBar.MenuButton\n+300 wait @MapScreen 1000\n", error))
-            << error;
-        MenuItem* prefs = before->GameMenu()->List().Find("Prefs");
-        ASSERT_NE(prefs, nullptr);
-        const Point middle = prefs->ScreenRect().Center();
-        ASSERT_TRUE(game.Play("0 tap " + std::to_string(middle.x) + " " + std::to_string(middle.y) +
-                                  "\n+300 wait @PrefsDialog 1000\n"
-                                  "+0 tap @PrefsDialog.BottomFrame.ButtonsFrame.AcceptButton\n"
-                                  "+500 wait @MapScreen 1000\n",
-                              error))
+        ASSERT_TRUE(game.ChooseFromGameMenu(*before, "MapScreen.TitleBar.MenuButton", "Prefs",
+                                            "+300 wait @PrefsDialog 1000\n"
+                                            "+0 tap @PrefsDialog.BottomFrame.ButtonsFrame.AcceptButton\n"
+                                            "+500 wait @MapScreen 1000\n",
+                                            error))
             << error;
         EXPECT_EQ(ScreenCanvas::Current()->Orientation(), landscape ? 1u : 0u);
         EXPECT_EQ(GameApplication::Current()->Orientation(), landscape ? 1u : 0u);
@@ -470,16 +463,12 @@ TEST(PrefsDialogTest, TheMusicComesBackWhenTheDialogIsCancelled)
     {
         SCOPED_TRACE(close);
         std::string error;
-        ASSERT_TRUE(game.Play("0 tap @MapScreen.TitleBar.MenuButton\n+300 wait @MapScreen 1000\n", error))
-            << error;
-        MenuItem* prefs = map->GameMenu()->List().Find("Prefs");
-        ASSERT_NE(prefs, nullptr);
-        const Point middle = prefs->ScreenRect().Center();
-        ASSERT_TRUE(game.Play("0 tap " + std::to_string(middle.x) + " " + std::to_string(middle.y) +
-                                  "\n+300 wait @PrefsDialog 1000\n+0 tap @PrefsDialog.Sound.MusicCheck\n"
-                                  "+300 tap @PrefsDialog." +
-                                  close + "\n+300 wait @MapScreen 1000\n",
-                              error))
+        ASSERT_TRUE(
+            game.ChooseFromGameMenu(*map, "MapScreen.TitleBar.MenuButton", "Prefs",
+                                    "+300 wait @PrefsDialog 1000\n+0 tap @PrefsDialog.Sound.MusicCheck\n"
+                                    "+300 tap @PrefsDialog." +
+                                        std::string(close) + "\n+300 wait @MapScreen 1000\n",
+                                    error))
             << error;
         ASSERT_EQ(MapScreen::Current(), map);
         if (std::string(close).find("Cancel") != std::string::npos)

@@ -48,7 +48,7 @@ TEST_F(RelationsDialogTest, EveryShowingHasARowPerRivalInTheGame)
     {
         SCOPED_TRACE(map);
         Start({.map = map, .players = u16(players)});
-        std::vector<Player*> rivals = Others();
+        std::vector<Player*> rivals = DialogGame::Others();
         ASSERT_EQ(rivals.size(), size_t(players - 1));
         for (int showing = 0; showing < 2; ++showing)
         {
@@ -71,7 +71,7 @@ TEST_F(RelationsDialogTest, EveryShowingHasARowPerRivalInTheGame)
                                   EXPECT_TRUE(dialog->ScreenRect().ContainsRect(row->ScreenRect()));
                               }
                               fits = dialog->ClientRect().Height() == 0 &&
-                                     dialog->Height() < game->App().ClientRect().Height();
+                                     dialog->Height() < game->Harness().App().ClientRect().Height();
                           });
             EXPECT_EQ(shown, rivals);
             EXPECT_TRUE(fits) << "shrunk to its rows";
@@ -87,12 +87,12 @@ TEST_F(RelationsDialogTest, EveryShowingHasARowPerRivalInTheGame)
 TEST_F(RelationsDialogTest, AnActFromARowClosesTheListAndEndsTheTurnOnce)
 {
     Start({});
-    Player* rival = Others()[0];
+    Player* rival = DialogGame::Others()[0];
     const u16 before = rival->GetRecords().Count();
     ShowRelations("0 wait @RelationsDialog 1000\n+100 tap @RelationsDialog.RelationControl\n"
                   "+300 wait @DiplomacyDialog 1000\n+100 tap @DiplomacyDialog.WarButton\n");
     EXPECT_EQ(DiplomacyDialog::Current()->GetOther(), rival);
-    EXPECT_EQ(game->App().ModalCount(), 0u);
+    EXPECT_EQ(game->Harness().App().ModalCount(), 0u);
     EXPECT_FALSE(RelationsDialog::Current()->IsOpen());
     EXPECT_TRUE(Session::Current()->IsTurnEnded());
     EXPECT_EQ(TurnEnds(), 1u);

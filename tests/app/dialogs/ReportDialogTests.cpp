@@ -128,8 +128,8 @@ StockRecord* FullTreasury()
 // raid, a battle, a capture, a rival gone, the envoys' offers, news and answers, and money.
 void PostOneOfEveryKind(StockRecord* treasury)
 {
-    Player* person = ReportFixture::Current();
-    const std::vector<Player*> others = ReportFixture::Others();
+    Player* person = DialogGame::Current();
+    const std::vector<Player*> others = DialogGame::Others();
     Land* land = ReportFixture::OwnLand(person);
     World& world = *World::Current();
     Army troops;
@@ -172,8 +172,8 @@ protected:
         ASSERT_TRUE(fixture->IsRunning()) << fixture->Failure();
         // In place of the diplomacy dialog the game's start-up installed.
         DiplomacyCard::SetPlayerOpener(&RecordOpen);
-        ASSERT_NE(ReportFixture::Current(), nullptr);
-        ASSERT_GE(ReportFixture::Others().size(), 3u);
+        ASSERT_NE(DialogGame::Current(), nullptr);
+        ASSERT_GE(DialogGame::Others().size(), 3u);
     }
     // Builds the report and opens it, playing the script into it; the report closes at its end.
     void Read(const std::string& script)
@@ -213,12 +213,12 @@ TEST_F(ReportDialogTest, PagesAreFilledGreedilyAndTurnedOneAtATime)
     options.width = 480;
     options.height = 640;
     Start(options);
-    const std::vector<Player*> others = ReportFixture::Others();
+    const std::vector<Player*> others = DialogGame::Others();
     ReportFixture::Post(new GiftRecord(others[0], 10));
     ReportFixture::Post(new WarRecord(others[0]));
     ReportFixture::Post(new BreakupRecord(others[1]));
     ReportFixture::Post(new VanishRecord(others[2]));
-    ReportFixture::Post(new CaptureRecord(ReportFixture::OwnLand(ReportFixture::Current())));
+    ReportFixture::Post(new CaptureRecord(ReportFixture::OwnLand(DialogGame::Current())));
     ReportDialog* report = fixture->Report();
     ASSERT_NE(report, nullptr);
     report->BuildPages();
@@ -266,8 +266,8 @@ TEST_F(ReportDialogTest, PagesAreFilledGreedilyAndTurnedOneAtATime)
 TEST_F(ReportDialogTest, TheFilterChoosesTheRecordsAndIsShownWithoutASecondBuild)
 {
     Start();
-    Player* person = ReportFixture::Current();
-    const std::vector<Player*> others = ReportFixture::Others();
+    Player* person = DialogGame::Current();
+    const std::vector<Player*> others = DialogGame::Others();
     Land* land = ReportFixture::OwnLand(person);
     ReportFixture::Post(new StockRecord(Stock(), Stock(), Stock(), Stock(), Stock()));
     ReportFixture::Post(new IncidentRecord(land, World::Current()->GetIncidents().At(0)));
@@ -327,8 +327,8 @@ TEST_F(ReportDialogTest, TheFilterChoosesTheRecordsAndIsShownWithoutASecondBuild
 TEST_F(ReportDialogTest, EveryRecordClassMakesItsCard)
 {
     Start();
-    Player* person = ReportFixture::Current();
-    const std::vector<Player*> others = ReportFixture::Others();
+    Player* person = DialogGame::Current();
+    const std::vector<Player*> others = DialogGame::Others();
     Land* land = ReportFixture::OwnLand(person);
     World& world = *World::Current();
     IncidentType* incident = world.GetIncidents().At(0);
@@ -414,8 +414,8 @@ TEST_F(ReportDialogTest, EveryRecordClassMakesItsCard)
 TEST_F(ReportDialogTest, CardsActOnTapsReleasedOverThem)
 {
     Start();
-    Player* person = ReportFixture::Current();
-    const std::vector<Player*> others = ReportFixture::Others();
+    Player* person = DialogGame::Current();
+    const std::vector<Player*> others = DialogGame::Others();
     others[2]->Vanish();
     person->GetRecords().DeleteAll();
     Land* land = ReportFixture::OwnLand(person);
@@ -447,7 +447,7 @@ TEST_F(ReportDialogTest, CardsActOnTapsReleasedOverThem)
 TEST_F(ReportDialogTest, ADiplomaticCardOpensTheDiplomacyDialog)
 {
     Start();
-    Player* sender = ReportFixture::Others()[0];
+    Player* sender = DialogGame::Others()[0];
     ReportFixture::Post(new WarRecord(sender));
     DiplomacyCard::SetPlayerOpener(&DiplomacyDialog::Run);
     Read("+100 tap @ReportDialog.WarCard\n+300 wait @DiplomacyDialog 1000\n+300 key 27\n"
@@ -465,8 +465,8 @@ TEST_F(ReportDialogTest, ADiplomaticCardOpensTheDiplomacyDialog)
 TEST_F(ReportDialogTest, OffersAreAnsweredOnTheirCards)
 {
     Start();
-    Player* person = ReportFixture::Current();
-    const std::vector<Player*> others = ReportFixture::Others();
+    Player* person = DialogGame::Current();
+    const std::vector<Player*> others = DialogGame::Others();
     World& world = *World::Current();
     const std::string question = "+300 wait @MessageBox 1000\n+0 tap @MessageBox.ButtonsFrame.YesButton\n";
     const std::string notice = "+300 wait @MessageBox 1000\n+0 key 13\n";
@@ -541,8 +541,8 @@ TEST_F(ReportDialogTest, OffersAreAnsweredOnTheirCards)
 TEST_F(ReportDialogTest, ADemandIsPaidOnItsCard)
 {
     Start();
-    Player* person = ReportFixture::Current();
-    const std::vector<Player*> others = ReportFixture::Others();
+    Player* person = DialogGame::Current();
+    const std::vector<Player*> others = DialogGame::Others();
     auto* demand = static_cast<DemandRecord*>(ReportFixture::Post(new DemandRecord(others[0], 50)));
     person->GetOptions().SetString(Player::ReportFilterOption, "Diplomacy");
     auto paidShown = [this]
@@ -599,12 +599,11 @@ TEST_F(ReportDialogTest, ADemandIsPaidOnItsCard)
 TEST_F(ReportDialogTest, TheReportDropsItsCardsWhenTheirRecordsMayGo)
 {
     Start();
-    Player* person = ReportFixture::Current();
-    const std::vector<Player*> others = ReportFixture::Others();
+    Player* person = DialogGame::Current();
+    const std::vector<Player*> others = DialogGame::Others();
     ReportFixture::Post(new WarRecord(others[0]));
     ReportFixture::Post(new GiftRecord(others[1], 5));
-    DiplomacyCard::SetPlayerOpener([](Player* player)
-                                   { (void)ReportFixture::Current()->DeclareWar(player); });
+    DiplomacyCard::SetPlayerOpener([](Player* player) { (void)DialogGame::Current()->DeclareWar(player); });
     ReportDialog* report = fixture->Report();
     report->BuildPages();
     ASSERT_TRUE(fixture->PlayDuring("0 wait @ReportDialog 1000\n+100 tap @ReportDialog.WarCard\n",
@@ -618,7 +617,7 @@ TEST_F(ReportDialogTest, TheReportDropsItsCardsWhenTheirRecordsMayGo)
     const size_t builds = fixture->Logged("report: built").size();
     ASSERT_TRUE(fixture->Play("+0 wait @ReportDialog 30000\n+300 tap @ReportDialog.FilterFrame.AutoCheck\n"
                               "+300 key 27\n+300 wait @MapScreen 1000\n"));
-    EXPECT_EQ(ReportFixture::Current(), person);
+    EXPECT_EQ(DialogGame::Current(), person);
     const std::vector<std::string> built = fixture->Logged("report: built");
     ASSERT_EQ(built.size(), builds + 1);
     EXPECT_EQ(built.back().rfind("report: built for " + std::string(person->GetCharacter()->GetName()), 0),
@@ -628,7 +627,7 @@ TEST_F(ReportDialogTest, TheReportDropsItsCardsWhenTheirRecordsMayGo)
 
     // Without "AutoReport" the next turn starts without the report.
     ASSERT_TRUE(fixture->Play("+0 tap @MapScreen.SideBar.TurnButton\n+30000 wait @MapScreen 1000\n"));
-    EXPECT_EQ(ReportFixture::Current(), person);
+    EXPECT_EQ(DialogGame::Current(), person);
     EXPECT_GT(person->GetRecords().Count(), 0u);
     EXPECT_EQ(fixture->Logged("report: built").size(), builds + 1);
 }
@@ -638,14 +637,14 @@ TEST_F(ReportDialogTest, TheReportDropsItsCardsWhenTheirRecordsMayGo)
 TEST_F(ReportDialogTest, TheReportActionBuildsForThePersonAndOpens)
 {
     Start();
-    Player* person = ReportFixture::Current();
+    Player* person = DialogGame::Current();
     Action* action = MapScreen::Current()->FindAction("Report");
     ASSERT_NE(action, nullptr);
     ASSERT_TRUE(
         fixture->PlayDuring("0 wait @MessageBox 1000\n+0 key 13\n", [action] { action->Execute(nullptr); }));
     EXPECT_EQ(fixture->TakeMessages(), std::vector<std::string>{"No news arrived this turn."});
 
-    ReportFixture::Post(new WarRecord(ReportFixture::Others()[0]));
+    ReportFixture::Post(new WarRecord(DialogGame::Others()[0]));
     person->GetOptions().SetString(Player::ReportFilterOption, "Military");
     ASSERT_TRUE(fixture->PlayDuring("0 wait @ReportDialog 1000\n+300 key 27\n",
                                     [action] { action->Execute(nullptr); }));
@@ -660,7 +659,7 @@ TEST_F(ReportDialogTest, TheReportActionBuildsForThePersonAndOpens)
 TEST_F(ReportDialogTest, TheHelpButtonOpensTheReportsOwnTopic)
 {
     Start();
-    ReportFixture::Post(new WarRecord(ReportFixture::Others()[0]));
+    ReportFixture::Post(new WarRecord(DialogGame::Others()[0]));
     ASSERT_TRUE(fixture->PlayDuring("0 wait @ReportDialog 1000\n"
                                     "+300 tap @ReportDialog.BottomFrame.ButtonsFrame.HelpButton\n"
                                     "+300 wait @HelpDialog 1000\n+100 key 27\n"
@@ -715,13 +714,13 @@ TEST_F(ReportDialogTest, BothPeopleOfAHotseatGameReadTheirOwnReports)
     for (int turn = 0; turn < 4; ++turn)
     {
         SCOPED_TRACE("turn " + std::to_string(turn));
-        Player* giver = ReportFixture::Current();
+        Player* giver = DialogGame::Current();
         ASSERT_NE(giver, nullptr);
-        ASSERT_EQ(ReportFixture::Others().size(), 1u);
-        Player* receiver = ReportFixture::Others()[0];
+        ASSERT_EQ(DialogGame::Others().size(), 1u);
+        Player* receiver = DialogGame::Others()[0];
         ASSERT_EQ(giver->Gift(receiver, 1), 1u);
         ASSERT_TRUE(fixture->Play(turnStart + read));
-        ASSERT_EQ(ReportFixture::Current(), receiver);
+        ASSERT_EQ(DialogGame::Current(), receiver);
         EXPECT_EQ(opened.back(), giver) << "the gift's card leads to the giver";
         const std::vector<std::string> built = BuildsSince(*fixture, mark);
         ASSERT_EQ(built.size(), 1u);
@@ -732,7 +731,7 @@ TEST_F(ReportDialogTest, BothPeopleOfAHotseatGameReadTheirOwnReports)
     ASSERT_TRUE(fixture->PlayDuring("0 wait @MessageBox 1000\n+0 tap @MessageBox.ButtonsFrame.YesButton\n" +
                                         turnStart + read,
                                     [this] { fixture->Game().Game().Undo(); }));
-    Player* restored = ReportFixture::Current();
+    Player* restored = DialogGame::Current();
     ASSERT_NE(restored, nullptr);
     std::vector<std::string> built = BuildsSince(*fixture, mark);
     ASSERT_EQ(built.size(), 1u);
@@ -741,21 +740,21 @@ TEST_F(ReportDialogTest, BothPeopleOfAHotseatGameReadTheirOwnReports)
     EXPECT_EQ(ReportDialog::Current()->CardCount(), 0) << "a closed report keeps no card";
 
     // The "Report" action in the restored game, then a switch away and back.
-    ReportFixture::Post(new WarRecord(ReportFixture::Others()[0]));
+    ReportFixture::Post(new WarRecord(DialogGame::Others()[0]));
     ASSERT_TRUE(fixture->PlayDuring("0 wait @ReportDialog 1000\n+300 key 27\n",
                                     [] { MapScreen::Current()->FindAction("Report")->Execute(nullptr); }));
     built = BuildsSince(*fixture, mark);
     ASSERT_EQ(built.size(), 1u);
-    EXPECT_EQ(built[0].rfind(BuiltFor(ReportFixture::Current()), 0), 0u) << built[0];
+    EXPECT_EQ(built[0].rfind(BuiltFor(DialogGame::Current()), 0), 0u) << built[0];
     ASSERT_TRUE(fixture->PlayDuring("0 wait @MessageBox 1000\n+0 tap @MessageBox.ButtonsFrame.YesButton\n",
                                     [this] { fixture->Game().Game().Switch(); }));
     EXPECT_EQ(Session::Current(), nullptr);
     ASSERT_TRUE(fixture->PlayDuring(turnStart + "+300 wait @ReportDialog 5000\n+300 key 27\n",
                                     [this] { fixture->Game().Game().Switch(); }));
-    ASSERT_NE(ReportFixture::Current(), nullptr);
+    ASSERT_NE(DialogGame::Current(), nullptr);
     built = BuildsSince(*fixture, mark);
     ASSERT_EQ(built.size(), 1u);
-    EXPECT_EQ(built[0].rfind(BuiltFor(ReportFixture::Current()), 0), 0u) << built[0];
+    EXPECT_EQ(built[0].rfind(BuiltFor(DialogGame::Current()), 0), 0u) << built[0];
 }
 
 // Golden pictures of the report's pages with a card of every kind on the small and the large
@@ -774,7 +773,7 @@ TEST_F(ReportDialogTest, EveryReportPageLooksAsCommitted)
             {"Data/Forms/Backdrop.dat",
              "Backdrop : Dialog { .Style(Thornmarch); .Align(alClient); .Caption(\"Marchfeud\"); }\n"}};
         Start(options);
-        ReportFixture::Current()->GetStock().SetMoney(500);
+        DialogGame::Current()->GetStock().SetMoney(500);
         // A modest treasury first, then one of every good whose card goes on on the next page.
         Stock income;
         income.SetMoney(37);
@@ -883,8 +882,8 @@ TEST_F(ReportDialogTest, DamagedImagesMakeSafeCardsOrNone)
     std::string image;
     {
         Start();
-        Player* person = ReportFixture::Current();
-        const std::vector<Player*> others = ReportFixture::Others();
+        Player* person = DialogGame::Current();
+        const std::vector<Player*> others = DialogGame::Others();
         Land* land = ReportFixture::OwnLand(person);
         Army troops;
         troops.Set(0, 12);

@@ -7,35 +7,10 @@
 #include "ui/controls/Label.h"
 #include "ui/forms/Form.h"
 #include "world/map/Land.h"
-#include "world/map/Map.h"
 #include "world/players/Player.h"
 #include "world/records/Record.h"
-#include "world/session/Session.h"
 
 #include <gtest/gtest.h>
-
-namespace
-{
-std::string Preferences(bool hotseat)
-{
-    std::string text = "ReportTest : Preferences\n"
-                       "{\n"
-                       "    Map : String(\"Fenreach\");\n"
-                       "    ShowTurnInfo : Boolean(false);\n"
-                       "    FastMoves : Boolean(true);\n"
-                       "    EnableMusic : Boolean(false);\n"
-                       "    ConfirmEndTurn : Boolean(false);\n";
-    if (hotseat)
-        text += "    GameType : String(\"Hotseat\");\n"
-                "    PlayersNumber : Integer(2);\n"
-                "    Player1 : String(\"Ysolde\");\n"
-                "    Player2 : String(\"Mattock\");\n";
-    else
-        text += "    GameType : String(\"Single\");\n"
-                "    PlayersNumber : Integer(4);\n";
-    return text + "}\n";
-}
-} // namespace
 
 void ReportFixture::Log::Write(const char* what)
 {
@@ -50,34 +25,19 @@ void ReportFixture::Log::Write(const char* what)
 
 ReportFixture::ReportFixture(const Options& options)
 {
-    GameHarness::Setup setup;
+    DialogGame::Setup setup;
     setup.width = options.width;
     setup.height = options.height;
-    setup.options.newGame = true;
     setup.files = options.files;
-    setup.files.push_back({"Data/ReportTest.dat", Preferences(options.hotseat)});
-    game = std::make_unique<GameHarness>(setup);
-    if (Player* player = Current())
+    if (options.hotseat)
+        setup.preferences = {
+            .hotseat = true, .landscape = std::nullopt, .player1 = "Ysolde", .player2 = "Mattock"};
+    game = std::make_unique<DialogGame>(setup);
+    if (Player* player = DialogGame::Current())
         player->GetRecords().DeleteAll();
 }
 
 ReportFixture::~ReportFixture() = default;
-
-Player* ReportFixture::Current()
-{
-    Session* session = Session::Current();
-    return session ? session->GetCurrentPlayer() : nullptr;
-}
-
-std::vector<Player*> ReportFixture::Others()
-{
-    std::vector<Player*> others;
-    if (Session* session = Session::Current())
-        for (Player* player : session->GetPlayers())
-            if (player != Current())
-                others.push_back(player);
-    return others;
-}
 
 Land* ReportFixture::OwnLand(Player* player)
 {
@@ -86,13 +46,13 @@ Land* ReportFixture::OwnLand(Player* player)
 
 Record* ReportFixture::Post(Record* record)
 {
-    Current()->PostRecord(record);
+    DialogGame::Current()->PostRecord(record);
     return record;
 }
 
 ReportDialog* ReportFixture::Report()
 {
-    return dynamic_cast<ReportDialog*>(game->Game().Forms().ShowForm("ReportDialog"));
+    return dynamic_cast<ReportDialog*>(game->Harness().Game().Forms().ShowForm("ReportDialog"));
 }
 
 bool ReportFixture::Play(const std::string& script)
@@ -106,7 +66,7 @@ bool ReportFixture::Play(const std::string& script)
 bool ReportFixture::PlayDuring(const std::string& script, const std::function<void()>& call)
 {
     std::string error;
-    const bool played = game->PlayDuring(script, call, error);
+    const bool played = game->Harness().PlayDuring(script, call, error);
     EXPECT_EQ(error, "");
     return played;
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-// A running game for the tests of the turn report: a person against three computers on Fenreach
-// (or two people in a hotseat game), at the person's first turn, with the person's records cleared
+// A running game (DialogGame) for the tests of the turn report: a person against three computers on
+// Fenreach (or Ysolde and Mattock in a hotseat game), at the person's first turn, with the person's
+// records cleared
 // so that each test posts the ones it needs. The run's log is recorded, and every message box the
 // game shows is noted with its text as it opens.
 
 #include "app/dialogs/ReportDialog.h"
 #include "foundation/RunLog.h"
-#include "tests/app/support/GameHarness.h"
+#include "tests/app/support/DialogGame.h"
 
 #include <functional>
 #include <memory>
@@ -35,13 +36,10 @@ public:
     explicit ReportFixture(const Options& options);
     ~ReportFixture();
 
-    bool IsRunning() const { return game && game->IsRunning(); }
-    std::string Failure() const { return game ? game->Failure() : "no game"; }
-    GameHarness& Game() { return *game; }
+    bool IsRunning() const { return game->IsRunning(); }
+    std::string Failure() const { return game->Failure(); }
+    GameHarness& Game() { return game->Harness(); }
 
-    static Player* Current();
-    // The players other than the current one, in turn order.
-    static std::vector<Player*> Others();
     // A land the player owns, and one it does not.
     static Land* OwnLand(Player* player);
     // Posts the record to the current player; the player owns it.
@@ -73,5 +71,5 @@ private:
     };
 
     Log log;
-    std::unique_ptr<GameHarness> game;
+    std::unique_ptr<DialogGame> game;
 };

@@ -2,25 +2,16 @@
 
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
-#include "tests/app/support/NewGamePreferences.h"
 #include "tests/media/support/GoldenPicture.h"
 #include "ui/app/Application.h"
 #include "ui/forms/Form.h"
 #include "ui/timers/Timer.h"
-#include "world/map/Land.h"
-#include "world/map/Map.h"
 #include "world/players/Player.h"
-#include "world/session/Session.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-std::string Preferences(const char* map, u16 players, bool confirm)
-{
-    return NewGamePreferences{.confirmEndTurn = confirm, .map = map, .players = players}.Record(
-        "DialogsTest");
-}
 class OneShot : public Timer
 {
 public:
@@ -52,21 +43,19 @@ void SessionFixture::Start(const Game& setup)
     // One game at a time: the one before goes first, with its log.
     game.reset();
     log.lines.clear();
-    GameHarness::Setup harness;
-    harness.width = setup.width;
-    harness.height = setup.height;
-    harness.options.newGame = true;
     started = setup;
-    harness.files = setup.files;
-    harness.files.push_back({"Data/Forms/Backdrop.dat",
+    DialogGame::Setup dialogs;
+    dialogs.width = setup.width;
+    dialogs.height = setup.height;
+    dialogs.preferences = {.confirmEndTurn = setup.confirm, .map = setup.map, .players = setup.players};
+    dialogs.files = setup.files;
+    dialogs.files.push_back({"Data/Forms/Backdrop.dat",
                              "Backdrop : Dialog { .Style(System); .Align(alClient); "
                              ".Caption(\"Marchfeud\"); }\n"});
-    harness.files.push_back({"Data/DialogsTest.dat", Preferences(setup.map, setup.players, setup.confirm)});
-    game = std::make_unique<GameHarness>(harness);
+    game = std::make_unique<DialogGame>(dialogs);
+    // At the person's turn on the map screen.
     ASSERT_TRUE(game->IsRunning()) << game->Failure();
-    person = Current();
-    ASSERT_NE(person, nullptr);
-    ASSERT_TRUE(person->IsHuman());
+    person = DialogGame::Current();
 }
 
 void SessionFixture::TearDown()
@@ -77,7 +66,7 @@ void SessionFixture::TearDown()
 void SessionFixture::During(const std::string& script, const std::function<void()>& call)
 {
     std::string error;
-    EXPECT_TRUE(game->PlayDuring(script, call, error)) << error;
+    EXPECT_TRUE(game->Harness().PlayDuring(script, call, error)) << error;
 }
 
 void SessionFixture::Play(const std::string& script)
@@ -88,12 +77,13 @@ void SessionFixture::Play(const std::string& script)
 
 void SessionFixture::CoverScreen()
 {
-    Form* backdrop = game->App().FindForm("Backdrop");
+    Application& application = game->Harness().App();
+    Form* backdrop = application.FindForm("Backdrop");
     if (!backdrop)
-        backdrop = game->App().CreateForm(*Library::Current()->FindNode("Backdrop"));
+        backdrop = application.CreateForm(*Library::Current()->FindNode("Backdrop"));
     ASSERT_NE(backdrop, nullptr);
     backdrop->Open();
-    game->App().Update();
+    application.Update();
 }
 
 void SessionFixture::Golden(const std::string& name, const char* form, const std::function<void()>& call,
@@ -107,35 +97,6 @@ void SessionFixture::Golden(const std::string& name, const char* form, const std
                GoldenPicture::ShotPath(shot) + "\n+100 key 27\n",
            call);
     EXPECT_EQ(GoldenPicture::Compare(shot), "");
-}
-
-Player* SessionFixture::Current()
-{
-    Session* session = Session::Current();
-    return session ? session->GetCurrentPlayer() : nullptr;
-}
-
-std::vector<Player*> SessionFixture::Others()
-{
-    std::vector<Player*> others;
-    Session* session = Session::Current();
-    if (!session)
-        return others;
-    for (Player* player : session->GetPlayers())
-        if (!player->IsHuman())
-            others.push_back(player);
-    return others;
-}
-
-Land* SessionFixture::FindLand(const std::function<bool(Land*)>& test)
-{
-    Session* session = Session::Current();
-    if (!session || !session->GetMap())
-        return nullptr;
-    for (Land* land : session->GetMap()->GetLands())
-        if (test(land))
-            return land;
-    return nullptr;
 }
 
 size_t SessionFixture::TurnEnds() const

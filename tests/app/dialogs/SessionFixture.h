@@ -1,12 +1,12 @@
 #pragma once
 
-// The game's dialogs over a running game: the whole application on the headless host (GameHarness)
-// with a new game of one person against computers, started on the person's first turn on the map
-// screen, without the turn dialog, at the quick pace. Each test starts the game it needs (the map,
-// the number of players, the screen, whether acts are confirmed).
+// The game's dialogs over a running game (DialogGame): a new game of one person against computers,
+// started on the person's first turn on the map screen, upright, without the turn dialog, at the
+// quick pace. Each test starts the game it needs (the map, the number of players, the screen,
+// whether acts are confirmed).
 
 #include "tests/app/RecordingRunLog.h"
-#include "tests/app/support/GameHarness.h"
+#include "tests/app/support/DialogGame.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-class Land;
 class Player;
 
 class SessionFixture : public ::testing::Test
@@ -53,16 +52,11 @@ protected:
     void Golden(const std::string& name, const char* form, const std::function<void()>& call,
                 const std::string& before = "");
 
-    static Player* Current();
-    // The players of the session other than the person, in session order.
-    static std::vector<Player*> Others();
-    // The first land of the map that satisfies the test, or none.
-    static Land* FindLand(const std::function<bool(Land*)>& test);
     // The run-log lines that tell a turn's end.
     size_t TurnEnds() const;
 
     RecordingRunLog log;
-    std::unique_ptr<GameHarness> game;
+    std::unique_ptr<DialogGame> game;
     Player* person = nullptr;
     Game started;
 };

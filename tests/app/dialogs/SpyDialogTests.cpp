@@ -55,7 +55,7 @@ Land* RobbableLand(Player* person)
 TEST(SpyDialogTest, ARobberyIsPaidOnceAfterThePersonAgrees)
 {
     DialogGame::Setup setup;
-    setup.confirmEndTurn = true;
+    setup.preferences.confirmEndTurn = true;
     DialogGame game(setup);
     ASSERT_TRUE(game.IsRunning()) << game.Failure();
     Player* person = DialogGame::Current();

@@ -120,7 +120,7 @@ protected:
     // map screen.
     static void ShowHomeFortress(Land*& home)
     {
-        home = Person()->GetLocation();
+        home = DialogGame::Current()->GetLocation();
         ASSERT_NE(home, nullptr);
         if (!home->GetFortress())
         {
@@ -149,7 +149,7 @@ protected:
 TEST_F(BattleScreenTest, AComputersAttackIsWatchedOnTheBattleScreenToItsEnd)
 {
     Start(true, 2);
-    Player* attacker = Person();
+    Player* attacker = DialogGame::Current();
     Player* defender = nullptr;
     for (Player* player : Session::Current()->GetPlayers())
         if (player != attacker)
@@ -222,17 +222,17 @@ TEST_F(BattleScreenTest, ATickRepaintsWhatChangedAndGivesTheFrameOfAWholeRepaint
         Start(false, 2, size.width, size.height);
         Land* target = FreeNeighbour();
         ASSERT_NE(target, nullptr);
-        SetArmy(Person()->GetCampaign(), {{"Knight", 10}, {"Archer", 6}});
+        SetArmy(DialogGame::Current()->GetCampaign(), {{"Knight", 10}, {"Archer", 6}});
         SetArmy(target->GetGuard(), {{"Militia", 12}});
         auto map = std::make_unique<BattleMap>(target);
-        auto battle = std::make_unique<Battle>(Person());
+        auto battle = std::make_unique<Battle>(DialogGame::Current());
         MapScreen::Current()->Close();
         auto* screen =
             dynamic_cast<BattleScreen*>(GameApplication::Current()->Forms().ShowForm("BattleScreen"));
         ASSERT_NE(screen, nullptr);
         screen->ShowBattle();
         battle->Start();
-        Application& application = game->App();
+        Application& application = game->Harness().App();
         application.Update();
         BattleView* view = screen->GetBattleView();
         const i64 viewPixels = i64(view->Width()) * view->Height();
@@ -260,10 +260,10 @@ TEST_F(BattleScreenTest, ATickRepaintsWhatChangedAndGivesTheFrameOfAWholeRepaint
                 ++still;
                 partial += copies.pixels < viewPixels ? 1 : 0;
             }
-            const std::vector<u16> frame = game->ScreenFrame();
+            const std::vector<u16> frame = game->Harness().ScreenFrame();
             screen->Invalidate();
             application.Update();
-            ASSERT_TRUE(game->ScreenFrame() == frame) << "tick " << ticks << " at " << size.width;
+            ASSERT_TRUE(game->Harness().ScreenFrame() == frame) << "tick " << ticks << " at " << size.width;
         }
         u32 fallen = 0;
         for (const BattleUnit* unit : battle->GetUnits())
@@ -284,7 +284,7 @@ TEST_F(BattleScreenTest, ATickRepaintsWhatChangedAndGivesTheFrameOfAWholeRepaint
 TEST_F(BattleScreenTest, TheAttackStatusNamesTheLandOfTheBattle)
 {
     Start(true, 2);
-    Land* home = Person()->GetLocation();
+    Land* home = DialogGame::Current()->GetLocation();
     ASSERT_NE(home, nullptr);
     Land* attacked = home->GetNeighbors().At(0);
     ASSERT_NE(attacked, nullptr);
@@ -377,7 +377,7 @@ TEST_F(BattleScreenTest, TheFortressViewOpensFromTheMapAndGoesBack)
 TEST_F(BattleScreenTest, AnOrientationAcceptedFromTheBattleScreensMenuTurnsTheScreen)
 {
     Start(true, 2);
-    Player* person = Person();
+    Player* person = DialogGame::Current();
     Land* home = nullptr;
     ASSERT_NO_FATAL_FAILURE(ShowHomeFortress(home));
     ASSERT_NE(BattleScreen::Current(), nullptr);
@@ -392,16 +392,17 @@ TEST_F(BattleScreenTest, AnOrientationAcceptedFromTheBattleScreensMenuTurnsTheSc
         ASSERT_NE(before, nullptr);
         ASSERT_TRUE(before->IsOpen());
         Settings::Current()->SetBoolean("Landscape", landscape);
-        ASSERT_TRUE(Play("0 tap @BattleScreen.TitleBar.MenuButton\n+300 wait @BattleScreen 1000\n"));
-        MenuItem* prefs = before->GameMenu()->List().Find("Prefs");
-        ASSERT_NE(prefs, nullptr);
-        const Point middle = prefs->ScreenRect().Center();
+        std::string error;
+        Point middle;
+        ASSERT_TRUE(
+            game->Harness().ChooseFromGameMenu(*before, "BattleScreen.TitleBar.MenuButton", "Prefs",
+                                               "+300 wait @PrefsDialog 1000\n"
+                                               "+0 tap @PrefsDialog.BottomFrame.ButtonsFrame.AcceptButton\n"
+                                               "+500 wait @BattleScreen 1000\n",
+                                               error, &middle))
+            << error;
         if (prefsTap.empty())
             prefsTap = std::to_string(middle.x) + " " + std::to_string(middle.y);
-        ASSERT_TRUE(Play("0 tap " + std::to_string(middle.x) + " " + std::to_string(middle.y) +
-                         "\n+300 wait @PrefsDialog 1000\n"
-                         "+0 tap @PrefsDialog.BottomFrame.ButtonsFrame.AcceptButton\n"
-                         "+500 wait @BattleScreen 1000\n"));
         EXPECT_EQ(ScreenCanvas::Current()->Orientation(), landscape ? 1u : 0u);
         BattleScreen* after = BattleScreen::Current();
         ASSERT_NE(after, nullptr);
@@ -410,7 +411,7 @@ TEST_F(BattleScreenTest, AnOrientationAcceptedFromTheBattleScreensMenuTurnsTheSc
         EXPECT_EQ(Battle::Current(), fortressView) << "the fortress view stays";
         EXPECT_TRUE(after->ShowMapButton()->IsVisible());
         EXPECT_FALSE(after->StartButton()->IsVisible());
-        EXPECT_EQ(game->Game().Forms().OpenForm("PrefsDialog"), nullptr);
+        EXPECT_EQ(game->Harness().Game().Forms().OpenForm("PrefsDialog"), nullptr);
         EXPECT_TRUE(!MapScreen::Current() || !MapScreen::Current()->IsOpen());
     }
     ASSERT_TRUE(Play("0 tap @BattleScreen.ButtonsFrame.ShowMapButton\n+300 wait @MapScreen 1000\n"));

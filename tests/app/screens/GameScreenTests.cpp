@@ -161,14 +161,10 @@ protected:
     // Opens the game menu from its button and taps the item in the middle, then plays the rest.
     bool Choose(GameScreen& screen, const char* item, const std::string& rest)
     {
-        if (!Play("0 tap @Probe.Top.MenuButton\n+300 wait @Probe 1000\n"))
-            return false;
-        MenuItem* chosen = screen.GameMenu()->List().Find(item);
-        EXPECT_NE(chosen, nullptr) << item;
-        if (!chosen)
-            return false;
-        const Point middle = chosen->ScreenRect().Center();
-        return Play("0 tap " + std::to_string(middle.x) + " " + std::to_string(middle.y) + "\n" + rest);
+        std::string error;
+        const bool played = game->ChooseFromGameMenu(screen, "Probe.Top.MenuButton", item, rest, error);
+        EXPECT_EQ(error, "");
+        return played;
     }
 
     std::unique_ptr<GameHarness> game;

@@ -17,9 +17,6 @@
 #include "tests/media/support/GoldenPicture.h"
 #include "ui/actions/Action.h"
 #include "ui/app/Application.h"
-#include "ui/menus/MenuItem.h"
-#include "ui/menus/MenuItemList.h"
-#include "ui/menus/PopupMenu.h"
 #include "world/session/Session.h"
 
 #include <gtest/gtest.h>
@@ -266,18 +263,8 @@ TEST(MainScreenTest, TheStartScreenIsUprightWhileTheMapScreenTurns)
 
     MapScreen* map = MapScreen::Current();
     ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(game.Play("+0 tap @MapScreen.TitleBar.MenuButton\n+300 wait @MapScreen 1000\n", error))
-        << error;
-    MenuItem* surrender = map->GameMenu()->List().Find("Surrender");
-    ASSERT_NE(surrender, nullptr);
-    const Point middle = surrender->ScreenRect().Center();
     const std::string shot = "defeat-upright-240x320";
-    ASSERT_TRUE(game.Play("+0 tap " + std::to_string(middle.x) + " " + std::to_string(middle.y) +
-                              "\n+300 wait @MessageBox 1000\n+0 tap @MessageBox.ButtonsFrame.YesButton\n"
-                              "+300 wait @MainScreen 5000\n+100 shot " +
-                              GoldenPicture::ShotPath(shot) + "\n",
-                          error))
-        << error;
+    ASSERT_TRUE(game.Surrender(*map, "+100 shot " + GoldenPicture::ShotPath(shot) + "\n", error)) << error;
     EXPECT_EQ(Session::Current(), nullptr);
     EXPECT_EQ(display->Orientation(), ScreenCanvas::Portrait);
     EXPECT_EQ(game.App().ScreenSize().width, 240);

@@ -29,9 +29,6 @@
 #include "ui/controls/ScrollBar.h"
 #include "ui/forms/Form.h"
 #include "ui/forms/FormClass.h"
-#include "ui/menus/MenuItem.h"
-#include "ui/menus/MenuItemList.h"
-#include "ui/menus/PopupMenu.h"
 #include "world/diplomacy/DiplomacyLevel.h"
 #include "world/map/Land.h"
 #include "world/map/Map.h"
@@ -121,14 +118,12 @@ protected:
     // Opens the game menu from its button and taps the item in the middle, then plays the rest.
     bool Choose(const char* item, const std::string& rest)
     {
-        if (!Play("0 tap @MapScreen.TitleBar.MenuButton\n+300 wait @MapScreen 1000\n"))
-            return false;
-        MenuItem* chosen = MapScreen::Current()->GameMenu()->List().Find(item);
-        EXPECT_NE(chosen, nullptr) << item;
-        if (!chosen)
-            return false;
-        const Point middle = chosen->ScreenRect().Center();
-        return Play("0 tap " + std::to_string(middle.x) + " " + std::to_string(middle.y) + "\n" + rest);
+        std::string error;
+        const bool played = MapScreen::Current() &&
+                            game->ChooseFromGameMenu(*MapScreen::Current(), "MapScreen.TitleBar.MenuButton",
+                                                     item, rest, error);
+        EXPECT_EQ(error, "");
+        return played;
     }
 
     RecordingRunLog log;
@@ -307,8 +302,9 @@ TEST_F(MapScreenTest, TheTurnTimerWaitsWhileAModalFormIsOpen)
 TEST_F(MapScreenTest, ASurrenderEndsTheGameInsideTheTimer)
 {
     Start();
-    ASSERT_TRUE(Choose("Surrender", "+300 wait @MessageBox 1000\n+0 tap @MessageBox.ButtonsFrame.YesButton\n"
-                                    "+300 wait @MainScreen 5000\n"));
+    ASSERT_NE(MapScreen::Current(), nullptr);
+    std::string error;
+    ASSERT_TRUE(game->Surrender(*MapScreen::Current(), "", error)) << error;
     EXPECT_EQ(Session::Current(), nullptr);
     EXPECT_EQ(MapScreen::Current(), nullptr) << "released once the timer's call returned";
     EXPECT_FALSE(game->App().IsQuitting());
@@ -680,8 +676,7 @@ TEST_F(MapScreenTest, UndoAndSwitchFromTheGameMenu)
     ASSERT_TRUE(Play("0 tap @MapScreen.SideBar.TurnButton\n+20000 wait @MapScreen 1000\n"));
     ASSERT_EQ(Turn(), first + 1);
     ASSERT_TRUE(Saved(".und"));
-    ASSERT_TRUE(Choose("Undo", "+300 wait @MessageBox 1000\n+0 tap @MessageBox.ButtonsFrame.YesButton\n"
-                               "+2000 wait @MapScreen 2000\n"));
+    ASSERT_TRUE(Choose("Undo", std::string(GameHarness::AnswerYes) + "+2000 wait @MapScreen 2000\n"));
     ASSERT_NE(Session::Current(), nullptr);
     EXPECT_EQ(Turn(), first) << "back at the turn before";
     ASSERT_NE(Current(), nullptr);
@@ -690,8 +685,7 @@ TEST_F(MapScreenTest, UndoAndSwitchFromTheGameMenu)
     EXPECT_TRUE(MapScreen::Current()->IsOpen());
     EXPECT_FALSE(MapScreen::Current()->IsOtherTurn());
 
-    ASSERT_TRUE(Choose("Switch", "+300 wait @MessageBox 1000\n+0 tap @MessageBox.ButtonsFrame.YesButton\n"
-                                 "+2000 wait @MainScreen 2000\n"));
+    ASSERT_TRUE(Choose("Switch", std::string(GameHarness::AnswerYes) + "+2000 wait @MainScreen 2000\n"));
     EXPECT_EQ(Session::Current(), nullptr);
     EXPECT_TRUE(Saved(".swi")) << "parked";
     EXPECT_FALSE(Saved(".sav"));

@@ -7,23 +7,6 @@
 #include "world/rules/GameScreens.h"
 #include "world/session/Session.h"
 
-namespace
-{
-std::string Preferences(bool confirm)
-{
-    std::string text = "DialogGame : Preferences\n"
-                       "{\n"
-                       "    Map : String(\"Fenreach\");\n"
-                       "    GameType : String(\"Single\");\n"
-                       "    PlayersNumber : Integer(4);\n"
-                       "    ShowTurnInfo : Boolean(false);\n"
-                       "    FastMoves : Boolean(true);\n"
-                       "    EnableMusic : Boolean(false);\n";
-    text += std::string("    ConfirmEndTurn : Boolean(") + (confirm ? "true" : "false") + ");\n}\n";
-    return text;
-}
-} // namespace
-
 DialogGame::DialogGame(const Setup& setup)
 {
     GameHarness::Setup game;
@@ -33,7 +16,7 @@ DialogGame::DialogGame(const Setup& setup)
     game.files = setup.files;
     game.grace = setup.grace;
     game.bound = setup.bound;
-    game.files.push_back({"Data/DialogGame.dat", Preferences(setup.confirmEndTurn)});
+    game.files.push_back({"Data/DialogGame.dat", setup.preferences.Record("DialogGame")});
     harness = std::make_unique<GameHarness>(game);
 }
 
@@ -55,6 +38,16 @@ Player* DialogGame::Current()
 {
     Session* session = Session::Current();
     return session ? session->GetCurrentPlayer() : nullptr;
+}
+
+std::vector<Player*> DialogGame::Others()
+{
+    std::vector<Player*> others;
+    if (Session* session = Session::Current())
+        for (Player* player : session->GetPlayers())
+            if (player != Current())
+                others.push_back(player);
+    return others;
 }
 
 Land* DialogGame::FindLand(const std::function<bool(Land*)>& test)

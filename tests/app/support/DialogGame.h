@@ -1,10 +1,11 @@
 #pragma once
 
-// A new game of a person against three computers on Fenreach, at the person's first turn on the
-// map screen, for the tests, fuzz targets and benchmarks of the game's dialogs: the whole
-// application (GameHarness) without the turn dialog, at the quick pace, with "ConfirmEndTurn" as
-// asked. It finds the lands the dialogs are opened on and runs the map screen's actions with an
-// input script playing inside the dialogs they open.
+// A new game at the first person's first turn on the map screen, for the tests, fuzz targets and
+// benchmarks of the game's dialogs: the whole application (GameHarness) on the screen asked for,
+// started on the preferences asked for (NewGamePreferences: by default a person against three
+// computers on Fenreach, without the turn dialog, at the quick pace, the screens turned as the
+// display lies). It finds the players and the lands the dialogs are opened on and runs the map
+// screen's actions with an input script playing inside the dialogs they open.
 //
 //     DialogGame game({});
 //     game.Select(game.Person()->GetLocation());
@@ -13,6 +14,7 @@
 
 #include "foundation/Types.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/app/support/NewGamePreferences.h"
 
 #include <functional>
 #include <memory>
@@ -30,7 +32,7 @@ public:
     {
         i16 width = 240;
         i16 height = 320;
-        bool confirmEndTurn = false;
+        NewGamePreferences preferences = {.landscape = std::nullopt};
         // Further fixture documents, packed beside the game's preferences.
         std::vector<std::pair<std::string, std::string>> files;
         // What the harness lets go on after a script (GameHarness::Setup).
@@ -41,12 +43,15 @@ public:
     explicit DialogGame(const Setup& setup);
     ~DialogGame();
 
+    // Whether the game runs at a person's turn on the map screen; otherwise Failure says why.
     bool IsRunning() const;
     std::string Failure() const;
     GameHarness& Harness() { return *harness; }
 
     // The current player (the person while their turn is open).
     static Player* Current();
+    // The players of the session other than the current one, in session order.
+    static std::vector<Player*> Others();
     // The first land of the map, in map order, for which the test holds; null when none does.
     static Land* FindLand(const std::function<bool(Land*)>& test);
     // Selects the land on the map view, as a tap would.

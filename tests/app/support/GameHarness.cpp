@@ -1,6 +1,7 @@
 #include "tests/app/support/GameHarness.h"
 
 #include "app/GameHooks.h"
+#include "app/screens/GameScreen.h"
 #include "battle/core/Battle.h"
 #include "battle/units/BattleSide.h"
 #include "platform/host/HostDisplay.h"
@@ -8,6 +9,8 @@
 #include "platform/wince/CeSystem.h"
 #include "ui/app/Application.h"
 #include "ui/forms/Form.h"
+#include "ui/menus/MenuItem.h"
+#include "ui/menus/PopupMenu.h"
 #include "world/players/Player.h"
 
 namespace
@@ -230,6 +233,30 @@ std::string GameHarness::Failure() const
 Application& GameHarness::App() const
 {
     return *Application::Current();
+}
+
+bool GameHarness::ChooseFromGameMenu(const GameScreen& screen, const std::string& button, const char* item,
+                                     const std::string& rest, std::string& error, Point* tapped)
+{
+    const std::string form = button.substr(0, button.find('.'));
+    if (!Play("0 tap @" + button + "\n+300 wait @" + form + " 1000\n", error))
+        return false;
+    MenuItem* chosen = screen.GameMenu() ? screen.GameMenu()->List().Find(item) : nullptr;
+    if (!chosen)
+    {
+        error = std::string("the game menu has no item ") + item;
+        return false;
+    }
+    const Point middle = chosen->ScreenRect().Center();
+    if (tapped)
+        *tapped = middle;
+    return Play("0 tap " + std::to_string(middle.x) + " " + std::to_string(middle.y) + "\n" + rest, error);
+}
+
+bool GameHarness::Surrender(const GameScreen& map, const std::string& rest, std::string& error)
+{
+    return ChooseFromGameMenu(map, "MapScreen.TitleBar.MenuButton", "Surrender",
+                              std::string(AnswerYes) + "+300 wait @MainScreen 5000\n" + rest, error);
 }
 
 DWORD GameHarness::Clock()

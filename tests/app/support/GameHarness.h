@@ -27,6 +27,7 @@
 #include "app/GameApplication.h"
 #include "app/host/GameScriptResolver.h"
 #include "foundation/Types.h"
+#include "foundation/geometry/Point.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/HostScript.h"
 #include "platform/host/RegistryFile.h"
@@ -40,6 +41,7 @@
 
 class Application;
 class CeSystem;
+class GameScreen;
 class GameHooks;
 class StartupLog;
 
@@ -85,6 +87,9 @@ public:
     // Every virtual second costs a fuzzed input a hundred ticks of the whole game.
     static constexpr DWORD FuzzGrace = 2000;
     static constexpr DWORD FuzzBound = 60000;
+    // The steps that answer yes to the message box that a tap before them asks.
+    static constexpr const char* AnswerYes =
+        "+300 wait @MessageBox 1000\n+0 tap @MessageBox.ButtonsFrame.YesButton\n";
 
     explicit GameHarness(const Setup& setup);
     ~GameHarness();
@@ -110,6 +115,15 @@ public:
     // plays afterwards. False with the reason when the script failed or the harness had to close
     // the window.
     bool PlayDuring(const std::string& script, const std::function<void()>& call, std::string& error);
+    // Taps the screen's menu button (a script target such as "MapScreen.TitleBar.MenuButton") and,
+    // with the game menu open over the screen, the middle of the item (its point to `tapped` when
+    // given), then plays the rest of the script; false with the reason when a step failed or the
+    // menu has no such item.
+    bool ChooseFromGameMenu(const GameScreen& screen, const std::string& button, const char* item,
+                            const std::string& rest, std::string& error, Point* tapped = nullptr);
+    // The person surrenders from the map screen's game menu, answers its question yes and waits
+    // for the start screen; then the rest of the script plays.
+    bool Surrender(const GameScreen& map, const std::string& rest, std::string& error);
     // Milliseconds on the virtual clock since the start-up ended.
     DWORD Clock();
     // The pixels the display shows now, row by row: two frames compare whole.

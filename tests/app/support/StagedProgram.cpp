@@ -1,9 +1,9 @@
 #include "tests/app/support/StagedProgram.h"
 
 #include "tests/foundation/support/ArchiveBuilder.h"
+#include "tests/foundation/support/BuiltProgram.h"
 
 #include <algorithm>
-#include <system_error>
 
 namespace
 {
@@ -16,41 +16,11 @@ std::vector<std::string> SplitPath(const std::string& path)
     parts.push_back(path.substr(start));
     return parts;
 }
-
-bool LinkInto(const std::filesystem::path& file, const std::filesystem::path& folder, std::string& error)
-{
-    std::error_code failure;
-    const std::filesystem::path target = folder / file.filename();
-    std::filesystem::create_symlink(file, target, failure);
-    if (failure)
-        std::filesystem::copy_file(file, target, failure);
-    if (failure)
-        error = file.string() + ": cannot be staged (" + failure.message() + ")";
-    return !failure;
-}
 } // namespace
-
-std::filesystem::path StagedProgram::BuildArchiveFolder()
-{
-    return MARCHFEUD_ARCHIVE_FOLDER;
-}
 
 bool StagedProgram::AddBuildArchives(std::string& error)
 {
-    std::vector<std::filesystem::path> archives;
-    std::error_code failure;
-    for (const auto& entry : std::filesystem::directory_iterator(BuildArchiveFolder(), failure))
-        if (entry.path().extension() == ".wad")
-            archives.push_back(entry.path());
-    if (archives.empty())
-    {
-        error = BuildArchiveFolder().string() + ": the build's archives are not there";
-        return false;
-    }
-    for (const std::filesystem::path& archive : archives)
-        if (!LinkInto(archive, Path(), error))
-            return false;
-    return true;
+    return BuiltProgram::Stage(Path(), "", error, BuiltProgram::Staging::Links);
 }
 
 void StagedProgram::AddArchive(const std::string& name, const Files& files)

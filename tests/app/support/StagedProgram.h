@@ -20,8 +20,8 @@ public:
     StagedProgram() = default;
 
     // The build's archives (Marchfeud.wad, the worlds' and Wide.wad, as the build lays them out
-    // beside the program), linked into the folder; false with the reason when the build has not
-    // made them.
+    // beside the program), linked into the folder (BuiltProgram); false with the reason when the
+    // build has not made them.
     bool AddBuildArchives(std::string& error);
     // One archive of that name holding the files, each by its path below the archive's root
     // ("Data/Forms/Test.dat"); folders are made as the paths need them.
@@ -33,9 +33,6 @@ public:
     // A file of the folder written whole, or read ("" when there is none).
     void Write(const std::string& name, const std::string& contents) const { folder.Write(name, contents); }
     std::string Read(const std::string& name) const { return TempFolder::Read(folder / name); }
-
-    // Where the build puts its archives.
-    static std::filesystem::path BuildArchiveFolder();
 
 private:
     TempFolder folder;

@@ -1,5 +1,6 @@
 #include "tests/e2e/support/WholeGameDriver.h"
 
+#include "tests/foundation/support/BuiltProgram.h"
 #include "tests/foundation/support/ToolRun.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,10 @@ WholeGameDriver::WholeGameDriver(const std::string& program, const std::string& 
     Set("XDG_RUNTIME_DIR", scratch.Path().string());
     Set("SDL_VIDEODRIVER", "dummy");
     Set("SDL_AUDIODRIVER", "dummy");
-    std::filesystem::create_directories(game);
     std::filesystem::create_directories(shots);
-    const std::filesystem::path built = MARCHFEUD_PROGRAM_DIR;
-    for (const auto& entry : std::filesystem::directory_iterator(built))
-        if (entry.path().extension() == ".wad" || entry.path().filename() == program)
-            std::filesystem::copy_file(entry.path(), game / entry.path().filename());
+    std::string error;
+    if (!BuiltProgram::Stage(game, program, error))
+        ADD_FAILURE() << error;
 }
 
 WholeGameDriver::~WholeGameDriver()

@@ -71,7 +71,7 @@ TEST(ShippedFormsTest, EveryFormRecordBuildsWithoutWarningsOnEveryScreen)
 
 // The check the test above runs fails on broken copies of records: planted beside the program's
 // data (with the test classes that bind children as the game's do), each is named, a record that
-// lacks a required child makes no form, and the whole copy passes and binds.
+// lacks a required child or has one of another class makes no form, and the whole copy passes and binds.
 TEST(ShippedFormsTest, PlantedBrokenCopiesAreNamed)
 {
     FormViewer viewer(240, 320, 0);
@@ -92,6 +92,8 @@ TEST(ShippedFormsTest, PlantedBrokenCopiesAreNamed)
             "BrokenForms.dat: NoScore: the record makes no form",
             "BrokenForms.dat: NoValue/Panel: \"Value\" is a required child that is missing",
             "BrokenForms.dat: NoValue: the record makes no form",
+            "BrokenForms.dat: WrongScore: \"Score\" is a bound child of another class than the one bound",
+            "BrokenForms.dat: WrongScore: the record makes no form",
             "BrokenForms.dat: BadScore/Score: \"Turn %d of %s\" does not fit the template arguments it is "
             "filled with",
         }));

@@ -34,8 +34,10 @@ Made MakeWithWarnings(UiHarness& ui, const char* text)
 }
 } // namespace
 
-// A class binds its children only when its record holds every required one; otherwise each missing
-// child is noted, no control is made, and the form does not open (no form is handed out at all).
+// A class binds its children only when its record holds every required one, of the class its member
+// takes; otherwise each missing child is noted, no control is made, and the form does not open (no
+// form is handed out at all). The members take the children the table names (the log names them);
+// an optional child that is absent or of another class leaves its member null.
 TEST(ChildBindingsTest, ARecordLackingARequiredChildMakesNoForm)
 {
     struct Case
@@ -74,6 +76,20 @@ TEST(ChildBindingsTest, ARecordLackingARequiredChildMakesNoForm)
          true,
          {"D.Score: the template \"Score\" does not fit its arguments"},
          {"Score.Bound", "D.Bind"}},
+        // A required child of another class than its member takes counts as missing.
+        {"D: BoundDialog(100, 80) { Score: Button(0, 0, \"%d/%d\"); Note: Label(0, 10); }",
+         false,
+         {"D: the child \"Score\" is of another class than the one bound"},
+         {}},
+        // An optional one is noted and left unbound; the form opens.
+        {"D: BoundDialog(100, 80) { Score: Label(0, 0, \"%d/%d\"); Note: Button(0, 10); }",
+         true,
+         {"D: the child \"Note\" is of another class than the one bound"},
+         {"Score.Bound", "D.Bind"}},
+        {"D: BoundDialog(100, 80) { Score: Label(0, 0, \"%d/%d\"); Note: Label(0, 10); }",
+         true,
+         {},
+         {"Score.Bound", "Note.Bound", "D.Bind"}},
     };
     for (const Case& c : cases)
     {

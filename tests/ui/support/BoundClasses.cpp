@@ -3,28 +3,26 @@
 #include "tests/ui/support/FlatClasses.h"
 #include "ui/app/Application.h"
 #include "ui/components/ControlClass.h"
+#include "ui/controls/Label.h"
 #include "ui/forms/FormClass.h"
 
-namespace
-{
-constexpr BoundChild DialogChildren[] = {{"Score", true, "dd"}, {"Note", false}};
-constexpr BoundChild PanelChildren[] = {{"Value", true}};
-} // namespace
+const BoundChild BoundDialog::BoundChildren[] = {RequiredChild<&BoundDialog::score>("Score", "dd"),
+                                                 OptionalChild<&BoundDialog::note>("Note")};
+const BoundChild BoundPanel::BoundChildren[] = {RequiredChild<&BoundPanel::value>("Value")};
 
-const ChildBindings BoundDialog::Bindings(DialogChildren, &Dialog::Bindings);
-const ChildBindings BoundPanel::Bindings(PanelChildren, &Frame::Bindings);
+const ChildBindings BoundDialog::Bindings(BoundChildren, &Dialog::Bindings);
+const ChildBindings BoundPanel::Bindings(BoundChildren, &Frame::Bindings);
 
 void BoundDialog::BindChildren()
 {
-    score = FindChild("Score");
-    note = FindChild("Note");
     LogCall(*score, "Bound");
+    if (note)
+        LogCall(*note, "Bound");
     LogCall(*this, "Bind");
 }
 
 void BoundPanel::BindChildren()
 {
-    value = FindChild("Value");
     LogCall(*value, "Bound");
     LogCall(*this, "Bind");
 }

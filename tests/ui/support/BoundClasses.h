@@ -3,9 +3,10 @@
 // Test classes that bind named children as the game's forms and controls do, so that tests can
 // plant records that lack them.
 //
-// "BoundDialog" (a Dialog) requires a child "Score" whose caption it fills with two numbers
-// ("%d/%d") and may have a "Note"; "BoundPanel" (a Frame) requires a child "Value". Binding uses
-// the required child without a presence test, as the game's classes do, and logs "Name.Bind".
+// "BoundDialog" (a Dialog) requires a label "Score" whose caption it fills with two numbers
+// ("%d/%d") and may have a label "Note"; "BoundPanel" (a Frame) requires a child "Value" of any
+// class. Binding uses the required child without a presence test, as the game's classes do, logs
+// "Score.Bound" or "Value.Bound", "Note.Bound" when the note is bound, and "Name.Bind".
 // RegisterBoundClasses registers both under those names.
 
 #include "ui/components/ChildBindings.h"
@@ -13,17 +14,19 @@
 #include "ui/forms/Dialog.h"
 
 class Application;
+class Label;
 
 class BoundDialog : public Dialog
 {
 public:
     explicit BoundDialog(const Node& node) : Dialog(node) {}
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     void BindChildren() override;
 
-    Component* score = nullptr;
-    Component* note = nullptr;
+    Label* score = nullptr;
+    Label* note = nullptr;
 };
 
 class BoundPanel : public Frame
@@ -31,6 +34,7 @@ class BoundPanel : public Frame
 public:
     BoundPanel(Frame* parent, const Node& node) : Frame(parent, node) {}
 
+    static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
     void BindChildren() override;
 
