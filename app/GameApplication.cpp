@@ -1,7 +1,6 @@
 #include "app/GameApplication.h"
 
 #include "app/CallbackAction.h"
-#include "app/GameClasses.h"
 #include "app/GameStartup.h"
 #include "app/SessionFiles.h"
 #include "app/StartupLog.h"
@@ -19,7 +18,6 @@
 #include "media/sound/SoundSystem.h"
 #include "ui/app/Application.h"
 #include "ui/forms/Form.h"
-#include "ui/looks/StyleManager.h"
 #include "world/console/SystemConsole.h"
 #include "world/rules/WorldInfo.h"
 #include "world/session/Session.h"
@@ -32,9 +30,7 @@ GameApplication::GameApplication(const Options& options, StartupLog* log) : opti
     Begin("Console");
     console = new SystemConsole();
     Begin("Classes");
-    Application* application = Application::Current();
-    StyleManager* styles = StyleManager::Current();
-    if (!application || !styles || !GameClasses::Register(*this, *application, *styles))
+    if (!RegisterClasses())
     {
         Stop("the game's classes could not be registered");
         return;

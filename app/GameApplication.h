@@ -165,6 +165,9 @@ public:
 
 private:
     void Begin(const char* step);
+    // Every class of the game's four tables (GameClasses); false without the Application or the
+    // style manager, or when a registration failed.
+    bool RegisterClasses();
     // Sets the quit flag; when told, the reason goes to the run's log and stderr.
     void Stop(const std::string& reason, bool tell = true);
     // Notes why a restore or a new game did not happen, for the log and Refusal; false.

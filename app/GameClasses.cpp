@@ -1,18 +1,18 @@
 #include "app/GameClasses.h"
 
 #include "app/MapScreenHook.h"
+#include "app/cards/BusinessCard.h"
+#include "app/cards/CharacterCard.h"
+#include "app/cards/CharacterRollout.h"
+#include "app/cards/CreditRollout.h"
 #include "app/cards/DiplomacyCard.h"
+#include "app/cards/MainCardLook.h"
+#include "app/cards/MapCard.h"
+#include "app/cards/MapRollout.h"
 #include "app/controls/AllocateControl.h"
-#include "app/controls/BusinessCard.h"
-#include "app/controls/CharacterCard.h"
-#include "app/controls/CharacterRollout.h"
-#include "app/controls/CreditRollout.h"
 #include "app/controls/CreditsRecord.h"
 #include "app/controls/LandControl.h"
 #include "app/controls/ListRollout.h"
-#include "app/controls/MainCardLook.h"
-#include "app/controls/MapCard.h"
-#include "app/controls/MapRollout.h"
 #include "app/controls/MenuFrame.h"
 #include "app/controls/NumberControl.h"
 #include "app/controls/PageButtons.h"
@@ -223,18 +223,18 @@ bool GameClasses::Register(ObjectStore& store, Application& application, StyleMa
     if (!GameLoader::RegisterClasses(store))
         return false;
     // A press on an entity's panel explains the entity in its popup.
-    EntityInfo::SetPopupOpener(&EntityPopup::ShowAt);
+    EntityInfo::SetPopupOpener(&EntityPopup::Run);
     // The recruit and transfer controls' "ShowInfo" opens the unit type's sheet.
-    UnitControl::SetInfoOpener(&MilitaryDialog::OpenSheet);
+    UnitControl::SetInfoOpener(&MilitaryDialog::Run);
     // A row of the lands dialog shows its land on the map screen.
     LandControl::SetLandPicker(&PickLand);
     // A hold on a character card shows the character's sheet; a credits line or card its popup.
-    CharacterCard::SetCharacterViewer(&CharacterDialog::OpenSheet);
+    CharacterCard::SetCharacterViewer(&CharacterDialog::Run);
     CreditsRecord::SetCreditsOpener(&CreditsMessage::Run);
     // A relation row's tap opens the diplomacy dialog for its player.
     RelationControl::SetPlayerOpener(&RelationsDialog::OpenDiplomacy);
     // A diplomatic card of the turn report opens it for the record's sender.
-    DiplomacyCard::SetPlayerOpener(&DiplomacyDialog::ShowFor);
+    DiplomacyCard::SetPlayerOpener(&DiplomacyDialog::Run);
     for (const Entry<FormClass>& entry : FormClasses)
         application.RegisterFormClass(entry.make(entry.name));
     for (const Entry<ControlClass>& entry : ControlClasses)

@@ -11,7 +11,7 @@
 //   beside memcpy of the screen's pixels (x_memcpy).
 // Each at 240x320 and 480x640.
 
-#include "app/controls/CharacterRollout.h"
+#include "app/cards/CharacterRollout.h"
 #include "app/screens/MainMenu.h"
 #include "app/screens/MainScreen.h"
 #include "app/screens/MapScreen.h"

@@ -5,6 +5,12 @@
 # The manifest has one line per library, written at configure time by the root CMakeLists.txt:
 #   <library>|<folder>|<its layer>|<layers it may include>|<layers its link list reaches>
 # Files below a folder that another library of the manifest owns belong to that library.
+#
+# Inside app/, APP_FOLDERS (comma-separated, from the ground up) orders its folders: a file of a
+# folder includes only files of its own folder, of the folders below it, and app/'s own files of the
+# ground (those whose file pair, NAME.h and NAME.cpp, includes no folder of app/). app/'s own files
+# that include a folder stand on top of every folder and may include any of them. A folder of app/
+# that a library of its own owns (the programs') is that library's, not one of the order.
 
 cmake_minimum_required(VERSION 3.20)
 
@@ -74,6 +80,62 @@ foreach(line IN LISTS lines)
         endforeach()
     endforeach()
 endforeach()
+
+# The order of app/'s folders.
+if(APP_FOLDERS)
+    string(REPLACE "," ";" appFolders "${APP_FOLDERS}")
+    set(includeLine "^[ \t]*#[ \t]*include[ \t]*\"app/")
+    # app/'s own files on top: a pair of which a file includes a folder of app/.
+    file(GLOB ownFiles RELATIVE "${SOURCE_DIR}/app" "${SOURCE_DIR}/app/*.h" "${SOURCE_DIR}/app/*.cpp")
+    set(onTop)
+    foreach(own IN LISTS ownFiles)
+        file(STRINGS "${SOURCE_DIR}/app/${own}" includes REGEX "${includeLine}[A-Za-z0-9_]+/")
+        if(includes)
+            string(REGEX REPLACE "\\.(h|cpp)$" "" stem "${own}")
+            list(APPEND onTop "${stem}")
+        endif()
+    endforeach()
+    set(rank 0)
+    foreach(folder IN LISTS appFolders)
+        set(rank_of_${folder} ${rank})
+        math(EXPR rank "${rank} + 1")
+    endforeach()
+    foreach(folder IN LISTS appFolders)
+        file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/app/${folder}/*.h"
+             "${SOURCE_DIR}/app/${folder}/*.cpp")
+        foreach(source IN LISTS sources)
+            file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "${includeLine}")
+            foreach(include IN LISTS includes)
+                string(STRIP "${include}" shown)
+                if(include MATCHES "${includeLine}([A-Za-z0-9_]+)/")
+                    set(target "${CMAKE_MATCH_1}")
+                    if(NOT DEFINED rank_of_${target})
+                        message("${source}: ${shown}: app/${target} is no folder of the order")
+                        math(EXPR problems "${problems} + 1")
+                    elseif(rank_of_${target} GREATER rank_of_${folder})
+                        message("${source}: ${shown}: the ${folder} folder may not include ${target}, which stands above it")
+                        math(EXPR problems "${problems} + 1")
+                    endif()
+                elseif(include MATCHES "${includeLine}([A-Za-z0-9_]+)\\.h")
+                    if(CMAKE_MATCH_1 IN_LIST onTop)
+                        message("${source}: ${shown}: the ${folder} folder may not include app/${CMAKE_MATCH_1}, which includes app/'s folders")
+                        math(EXPR problems "${problems} + 1")
+                    endif()
+                endif()
+            endforeach()
+        endforeach()
+    endforeach()
+    # A folder of app/ that the order leaves out is unchecked: name it (a folder of a library of
+    # its own is that library's).
+    file(GLOB entries RELATIVE "${SOURCE_DIR}/app" "${SOURCE_DIR}/app/*")
+    foreach(entry IN LISTS entries)
+        if(IS_DIRECTORY "${SOURCE_DIR}/app/${entry}" AND NOT entry IN_LIST appFolders
+           AND NOT "app/${entry}" IN_LIST folders)
+            message("app/${entry}: a folder of app/ that the order of its folders leaves out")
+            math(EXPR problems "${problems} + 1")
+        endif()
+    endforeach()
+endif()
 
 if(problems GREATER 0)
     message(FATAL_ERROR "${problems} layering problem(s)")

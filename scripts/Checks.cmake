@@ -38,6 +38,9 @@ set(may_use_ui foundation media)
 set(may_use_platform foundation media ui)
 set(may_use_app foundation world battle media ui)
 set(may_use_program foundation world battle media ui platform app)
+# Inside app/, its folders from the ground up (docs/ARCHITECTURE.md, "Inside app/"): a file of one
+# may include only its own folder, the folders below it and app/'s own files that include no folder.
+set(app_folders views panels controls cards dialogs screens)
 
 # The layers a library reaches through its link list, its own and those of what it links.
 function(marchfeud_linked_layers library result)
@@ -68,9 +71,10 @@ foreach(library IN LISTS layer_libraries)
     string(APPEND manifest "${library}|${folder}|${layer}|${allowed}|${linked}\n")
 endforeach()
 file(WRITE "${CMAKE_BINARY_DIR}/layers.txt" "${manifest}")
+string(REPLACE ";" "," app_folders "${app_folders}")
 add_test(NAME LayeringCheck
          COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DMANIFEST=${CMAKE_BINARY_DIR}/layers.txt
-                 -P ${CMAKE_SOURCE_DIR}/scripts/CheckLayers.cmake)
+                 -DAPP_FOLDERS=${app_folders} -P ${CMAKE_SOURCE_DIR}/scripts/CheckLayers.cmake)
 
 find_program(MARCHFEUD_CLANG_FORMAT NAMES clang-format clang-format-14)
 if(MARCHFEUD_CLANG_FORMAT)

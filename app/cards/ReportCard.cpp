@@ -1,6 +1,6 @@
 #include "app/cards/ReportCard.h"
 
-#include "app/dialogs/ReportDialog.h"
+#include "app/cards/ReportCardHolder.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "media/canvas/Canvas.h"
@@ -158,7 +158,7 @@ bool ReportCard::StylusUp(StylusEvent& event)
         return true;
     // The report runs the action and may drop its cards after it: nothing of the card is used
     // once the call returns.
-    if (auto* report = dynamic_cast<ReportDialog*>(form))
+    if (auto* report = dynamic_cast<ReportCardHolder*>(form))
         report->RunCardTap(*this);
     else
         Activate();

@@ -5,8 +5,8 @@
 // ("DiplomacyInfo"). A tap on the row opens the diplomacy dialog for the player; that dialog
 // installs how it opens (SetPlayerOpener), and without it a tap opens nothing.
 
-#include "app/controls/PlayerFlag.h"
 #include "app/controls/RowControl.h"
+#include "app/panels/PlayerFlag.h"
 #include "ui/components/ChildBindings.h"
 
 class EntityInfo;

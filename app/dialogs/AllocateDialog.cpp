@@ -111,7 +111,7 @@ void AllocateDialog::Accept()
         screen->RefreshConstruction();
 }
 
-void AllocateDialog::ShowFlagged()
+void AllocateDialog::RunAllocatingAll()
 {
     allocateAll = 1;
     Open();

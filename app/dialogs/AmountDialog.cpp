@@ -33,7 +33,7 @@ u16 AmountDialog::WorldLimit(const char* name)
     return u16(std::clamp<i32>(value, 0, 0xFFFF));
 }
 
-void AmountDialog::ShowCached(const char* formName, Player* player)
+void AmountDialog::Run(const char* formName, Player* player)
 {
     GameApplication* game = GameApplication::Current();
     if (!game || !player)

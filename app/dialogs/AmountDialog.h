@@ -42,7 +42,7 @@ protected:
     // An integer of the world's settings within 0 .. 65535; 0 without a world or the setting.
     static u16 WorldLimit(const char* name);
     // The dialog of the game's form cache, made ready and run for the player.
-    static void ShowCached(const char* formName, Player* player);
+    static void Run(const char* formName, Player* player);
 
     // The value control, which each dialog's table binds under its own name.
     ValueControl* amount = nullptr;

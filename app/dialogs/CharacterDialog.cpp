@@ -36,7 +36,7 @@ void CharacterDialog::BindChildren()
         skillLabels[i] = static_cast<Label*>(FindChild(SkillLabels[i]));
 }
 
-void CharacterDialog::OpenSheet(Character* character)
+void CharacterDialog::Run(Character* character)
 {
     GameApplication* game = GameApplication::Current();
     auto* dialog = game && character

@@ -28,7 +28,7 @@ public:
 
     // The dialog from its slot showing the character, run until it closes; nothing without a
     // character or a complete record. The character cards' viewer.
-    static void OpenSheet(Character* character);
+    static void Run(Character* character);
     // Fills the sheet with the character (a character without picture shows the world's
     // "ShadowCharacter") and runs the dialog until it closes.
     void ShowCharacter(Character& character);

@@ -145,5 +145,5 @@ void CommonDialog::Accept() {}
 
 void CommonDialog::ShowHelp()
 {
-    HelpDialog::OpenTopic(helpTopic);
+    HelpDialog::Run(helpTopic);
 }

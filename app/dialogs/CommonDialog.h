@@ -52,7 +52,7 @@ public:
 
     // The dialog's own work when accepted; nothing here.
     virtual void Accept();
-    // Opens the help topic in the help dialog (HelpDialog::OpenTopic). Without a topic nothing
+    // Opens the help topic in the help dialog (HelpDialog::Run). Without a topic nothing
     // happens. The help dialog is made ready through the form cache; when the heap's free bytes are
     // then below a fifth of its capacity it is released again and the world's notice
     // "NotEnoughMemory" shows instead.

@@ -105,7 +105,7 @@ void DiplomacyDialog::ShowButtons()
     }
 }
 
-void DiplomacyDialog::ShowFor(Player* player)
+void DiplomacyDialog::Run(Player* player)
 {
     GameApplication* game = GameApplication::Current();
     if (!game || !player)
@@ -160,10 +160,10 @@ void DiplomacyDialog::DeclareWar()
 
 void DiplomacyDialog::ShowGift()
 {
-    GiftDialog::ShowFor(other);
+    GiftDialog::Run(other);
 }
 
 void DiplomacyDialog::ShowDemand()
 {
-    DemandDialog::ShowFor(other);
+    DemandDialog::Run(other);
 }

@@ -44,7 +44,7 @@ public:
     void SetPlayer(Player* player);
     // The dialog of the game's form cache, made ready and run for the player; nothing without a
     // game or a player.
-    static void ShowFor(Player* player);
+    static void Run(Player* player);
     Player* GetOther() const { return other; }
 
     // The confirmation every act that ends the turn asks first: the world's question

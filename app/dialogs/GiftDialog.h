@@ -22,7 +22,7 @@ public:
     static const ChildBindings Bindings;
 
     // The dialog of the game's form cache, made ready and run for the player.
-    static void ShowFor(Player* player) { ShowCached("GiftDialog", player); }
+    static void Run(Player* player) { AmountDialog::Run("GiftDialog", player); }
 
 protected:
     u16 Maximum(Player& current) const override;

@@ -51,7 +51,7 @@ bool HelpDialog::ReadChild(const Node& node)
     return true;
 }
 
-void HelpDialog::OpenTopic(const Node* topic)
+void HelpDialog::Run(const Node* topic)
 {
     GameApplication* game = GameApplication::Current();
     if (!topic || !game)

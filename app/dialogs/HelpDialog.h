@@ -42,7 +42,7 @@ public:
     // cache and the topic shown. When the heap's free bytes are then below a fifth of its capacity
     // the dialog is released again and the world's notice "NotEnoughMemory" shows instead. Nothing
     // without a topic.
-    static void OpenTopic(const Node* topic);
+    static void Run(const Node* topic);
     // Shows the topic (see above) and runs the dialog until it closes.
     void ShowTopic(const Node& topic);
     // Shows the page the page buttons are on and hides the others; nothing without pages.

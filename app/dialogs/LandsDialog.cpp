@@ -76,7 +76,7 @@ void LandsDialog::ShowList(const char* text, PointerArray<Land>& lands)
     rows.Clear();
 }
 
-void LandsDialog::ShowOwnLands(const char* textKey, bool endangered)
+void LandsDialog::Run(const char* textKey, bool endangered)
 {
     const Player* player = CurrentPlayer();
     GameApplication* game = GameApplication::Current();

@@ -41,7 +41,7 @@ public:
     // The dialog of the game's form cache over a copy of the current player's lands (with
     // endangered, only those that may revolt), under the "World" text of the key; nothing without a
     // game or a current player.
-    static void ShowOwnLands(const char* textKey, bool endangered);
+    static void Run(const char* textKey, bool endangered);
     // Sorts the lands by name, compared as byte strings.
     static void SortByName(PointerArray<Land>& lands);
 

@@ -61,7 +61,7 @@ void MilitaryDialog::ShowUnit(UnitType* type)
     Open();
 }
 
-void MilitaryDialog::OpenSheet(UnitType* type)
+void MilitaryDialog::Run(UnitType* type)
 {
     GameApplication* game = GameApplication::Current();
     if (auto* sheet =

@@ -4,7 +4,7 @@
 // upkeep, its strength, speed, attack and defence, and its range, digging and siege values, each
 // shown as the "World" text "NotAvailable" where the type has none (a range below 2, no digging, no
 // siege), and its description. Any press, on the sheet or beside it, closes it. It lives in its
-// form-cache slot; the recruit and transfer controls open it for their unit type (OpenSheet).
+// form-cache slot; the recruit and transfer controls open it for their unit type (Run).
 //
 // Required children: "UnitPicture" (an image), "CostInfo" and "UpkeepInfo" (supplies panels),
 // "StrengthLabel", "SpeedLabel", "AttackLabel", "DefenseLabel", "RangeLabel", "DiggingLabel" and
@@ -33,7 +33,7 @@ public:
     // Fills the sheet with the unit type (not owned; it must outlive the showing) and opens it.
     void ShowUnit(UnitType* type);
     // The sheet of the game's form cache, shown for the unit type; nothing without a game.
-    static void OpenSheet(UnitType* type);
+    static void Run(UnitType* type);
 
     bool StylusDown(StylusEvent& event) override;
     bool StylusOutside(StylusEvent& event) override;

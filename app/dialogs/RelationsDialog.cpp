@@ -87,6 +87,6 @@ void RelationsDialog::OpenDiplomacy(Player* player)
 {
     Verify(tapDepth < 255);
     ++tapDepth;
-    DiplomacyDialog::ShowFor(player);
+    DiplomacyDialog::Run(player);
     --tapDepth;
 }

@@ -1,6 +1,6 @@
 #include "app/dialogs/ReportDialog.h"
 
-#include "app/RecordCards.h"
+#include "app/cards/RecordCards.h"
 #include "app/cards/ReportCard.h"
 #include "app/controls/PageButtons.h"
 #include "foundation/RunLog.h"

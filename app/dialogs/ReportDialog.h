@@ -21,6 +21,7 @@
 // it was built, how many cards and pages it holds and the cards page by page ("report: built for
 // NAME, 2 cards on 2 pages: StockCard / DemandCard").
 
+#include "app/cards/ReportCardHolder.h"
 #include "app/dialogs/CommonDialog.h"
 #include "foundation/CurrentInstance.h"
 
@@ -32,7 +33,7 @@ class PageButtons;
 class Player;
 class ReportCard;
 
-class ReportDialog : public CommonDialog, public CurrentInstance<ReportDialog>
+class ReportDialog : public CommonDialog, public CurrentInstance<ReportDialog>, public ReportCardHolder
 {
 public:
     explicit ReportDialog(const Node& node);
@@ -66,7 +67,7 @@ public:
 
     // Runs the card's action. Cards dropped meanwhile (the report closed) go once the action
     // returns; when the action ended the turn the report closes and drops them.
-    void RunCardTap(ReportCard& card);
+    void RunCardTap(ReportCard& card) override;
     // Deletes every card and page; deferred while a card's tap runs.
     void DropCards();
 

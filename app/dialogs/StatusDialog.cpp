@@ -58,7 +58,7 @@ void StatusDialog::ShowStatus()
     Open();
 }
 
-void StatusDialog::ShowCached()
+void StatusDialog::Run()
 {
     GameApplication* game = GameApplication::Current();
     if (auto* dialog = game ? dynamic_cast<StatusDialog*>(game->Forms().ShowForm("StatusDialog")) : nullptr)

@@ -28,7 +28,7 @@ public:
     // Fills the sheet for the current player and runs it until it is closed.
     void ShowStatus();
     // The dialog of the game's form cache, made ready and run; nothing without a game.
-    static void ShowCached();
+    static void Run();
 
 private:
     Image* picture = nullptr;

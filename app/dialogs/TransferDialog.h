@@ -14,8 +14,8 @@
 // Required children: "SecuredLabel" and "WarningLabel" (labels filled with one number, "%d");
 // optional: "CampaignFlag" (an image showing the player's flag in the player's colour).
 
-#include "app/controls/PlayerFlag.h"
 #include "app/dialogs/CommonDialog.h"
+#include "app/panels/PlayerFlag.h"
 #include "foundation/CurrentInstance.h"
 #include "foundation/containers/PointerArray.h"
 #include "world/military/Army.h"

@@ -6,8 +6,8 @@
 // world's "FreeFlag") and both armies ("CampaignInfo", "GuardInfo"), which shrink as the battle
 // goes on. The children come from the library record "BattleSummary".
 
-#include "app/controls/PlayerFlag.h"
 #include "app/panels/CompositePanel.h"
+#include "app/panels/PlayerFlag.h"
 #include "ui/components/ChildBindings.h"
 
 class ArmyInfo;

@@ -339,14 +339,6 @@ void BattleScreen::GiveWayToMap()
         ShowMap();
 }
 
-bool BattleScreen::PlayShownMusic()
-{
-    if (!IsVisible())
-        return false;
-    PlayMusic();
-    return true;
-}
-
 void BattleScreen::QuickBattle()
 {
     Battle* battle = Battle::Current();

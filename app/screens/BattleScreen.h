@@ -73,8 +73,7 @@ public:
     void ShowMap();
     // ShowMap, when the screen is open.
     void GiveWayToMap() override;
-    // The music, when the screen is shown.
-    bool PlayShownMusic() override;
+    bool PlayShownMusic() override { return GameScreen::PlayShownMusic(); }
     // The battle goes on in the battle dialog over the map screen.
     void QuickBattle();
     // Asks "Retreat" (BattleRetreat); yes: the human side gives up (the battle ends at its next

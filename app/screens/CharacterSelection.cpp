@@ -1,6 +1,6 @@
 #include "app/screens/CharacterSelection.h"
 
-#include "app/controls/CharacterCard.h"
+#include "app/cards/CharacterCard.h"
 #include "app/controls/Rollout.h"
 #include "app/screens/MainScreen.h"
 #include "app/screens/NewGameMenu.h"

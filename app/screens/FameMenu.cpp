@@ -1,7 +1,7 @@
 #include "app/screens/FameMenu.h"
 
-#include "app/controls/FameCard.h"
-#include "app/controls/FameRollout.h"
+#include "app/cards/FameCard.h"
+#include "app/cards/FameRollout.h"
 #include "ui/controls/ScrollFrame.h"
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/rules/World.h"

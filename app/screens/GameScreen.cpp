@@ -204,6 +204,14 @@ void GameScreen::PlayMusic()
         sounds->PlayMusic(music);
 }
 
+bool GameScreen::PlayShownMusic()
+{
+    if (!IsVisible())
+        return false;
+    PlayMusic();
+    return true;
+}
+
 void GameScreen::AdjustScrollBars()
 {
     if (!view || !view->IsPictureLoaded())
@@ -282,7 +290,7 @@ void GameScreen::ShowMenu()
 
 void GameScreen::ShowHelp()
 {
-    HelpDialog::OpenTopic(helpTopic);
+    HelpDialog::Run(helpTopic);
 }
 
 void GameScreen::ShowConsole()

@@ -26,12 +26,12 @@
 // "ShowPreferences", "Hibernate", "Minimize", "ShowBatteryLow", "ShowBatteryCritical",
 // "ShowMemoryLow", and "Scroll", which fires the screen's event "Scroll" (the scroll bars fire it;
 // the screen's view follows it). "ShowHelp" opens the help dialog on the screen's topic
-// (HelpDialog::OpenTopic; nothing without one).
+// (HelpDialog::Run; nothing without one).
 //
 // Properties of the screen's record: "Help" (the name of the help topic's record) and
 // "MenuPosition" (where the game menu opens, scaled; (0, 0) when absent).
 
-#include "app/controls/PlayerFlag.h"
+#include "app/panels/PlayerFlag.h"
 #include "app/views/ScrollViewOwner.h"
 #include "foundation/Types.h"
 #include "foundation/geometry/Point.h"
@@ -94,6 +94,8 @@ public:
     // The menu's "Exit" item and the close button enabled, and the close button shown, or neither.
     void SetExitEnabled(bool flag);
     void PlayMusic();
+    // The music, when the screen is shown; false when it is not.
+    bool PlayShownMusic();
     Event* GetScrollEvent() const override { return scrollEvent; }
     ScrollBar* HorizontalScrollBar() const override { return hScroll; }
     ScrollBar* VerticalScrollBar() const override { return vScroll; }

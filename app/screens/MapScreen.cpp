@@ -658,17 +658,17 @@ void MapScreen::Surrender()
 
 void MapScreen::ShowLands()
 {
-    AsTurnMove([] { LandsDialog::ShowOwnLands("LandsCaption", false); });
+    AsTurnMove([] { LandsDialog::Run("LandsCaption", false); });
 }
 
 void MapScreen::ShowWarnings()
 {
-    AsTurnMove([] { LandsDialog::ShowOwnLands("WarningsCaption", true); });
+    AsTurnMove([] { LandsDialog::Run("WarningsCaption", true); });
 }
 
 void MapScreen::ShowStatus()
 {
-    AsTurnMove([] { StatusDialog::ShowCached(); });
+    AsTurnMove([] { StatusDialog::Run(); });
 }
 
 void MapScreen::Production()
@@ -700,7 +700,7 @@ void MapScreen::Diplomacy()
         if (other == current)
             other = players.At(u16((players.IndexOf(current) + 1) % 2));
     }
-    AsTurnMove([other] { DiplomacyDialog::ShowFor(other); });
+    AsTurnMove([other] { DiplomacyDialog::Run(other); });
 }
 
 void MapScreen::Attack()
@@ -832,14 +832,6 @@ void MapScreen::ShowBuiltFortress()
     ShowFortress();
     ShowLandInfo();
     RefreshStock();
-}
-
-bool MapScreen::PlayShownMusic()
-{
-    if (!IsVisible())
-        return false;
-    PlayMusic();
-    return true;
 }
 
 void MapScreen::GiveWayToBattle()

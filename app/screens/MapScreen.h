@@ -116,8 +116,7 @@ public:
     // The map view's: the land scrolled into view and selected; the land repainted.
     void ShowLand(Land* land) override;
     void DrawLand(Land* land) override;
-    // The music, when the screen is shown.
-    bool PlayShownMusic() override;
+    bool PlayShownMusic() override { return GameScreen::PlayShownMusic(); }
     // Closed, when open.
     void GiveWayToBattle() override;
 

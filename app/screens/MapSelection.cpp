@@ -1,6 +1,6 @@
 #include "app/screens/MapSelection.h"
 
-#include "app/controls/MapCard.h"
+#include "app/cards/MapCard.h"
 #include "app/controls/Rollout.h"
 #include "app/screens/MainScreen.h"
 #include "ui/actions/MethodAction.h"

@@ -1,5 +1,5 @@
+#include "app/cards/MainCard.h"
 #include "app/controls/CreditsRecord.h"
-#include "app/controls/MainCard.h"
 #include "media/filters/ShadeFilter.h"
 #include "tests/app/controls/FrontFixture.h"
 #include "tests/ui/support/ArgumentLog.h"

@@ -1,5 +1,5 @@
-#include "app/controls/CharacterCard.h"
-#include "app/controls/CharacterRollout.h"
+#include "app/cards/CharacterCard.h"
+#include "app/cards/CharacterRollout.h"
 #include "tests/app/panels/PanelFixture.h"
 #include "tests/ui/support/ArgumentLog.h"
 #include "ui/controls/Label.h"

@@ -34,7 +34,7 @@ TEST_F(AllocateDialogTest, TheAllocateDialogShowsTheTreasuryTheWorksAndTheNeed)
                                [&]
                                {
                                    if (flagged)
-                                       dialog->ShowFlagged();
+                                       dialog->RunAllocatingAll();
                                    else
                                        dialog->Open();
                                }));

@@ -59,9 +59,9 @@ TEST_F(AmountDialogTest, TheAmountsRangeFollowsTheTreasuryAndTheWorld)
                [&]
                {
                    if (c.gift)
-                       GiftDialog::ShowFor(rival);
+                       GiftDialog::Run(rival);
                    else
-                       DemandDialog::ShowFor(rival);
+                       DemandDialog::Run(rival);
                });
         dialog = c.gift ? static_cast<AmountDialog*>(GiftDialog::Current())
                         : static_cast<AmountDialog*>(DemandDialog::Current());
@@ -101,7 +101,7 @@ TEST_F(AmountDialogTest, ASentAmountIsRememberedAndEndsTheTurnOnce)
                                                         : static_cast<AmountDialog*>(DemandDialog::Current());
                              dialog->Amount()->SetQuantity(7);
                          });
-                   DiplomacyDialog::ShowFor(rival);
+                   DiplomacyDialog::Run(rival);
                });
         EXPECT_EQ(game->Harness().App().ModalCount(), 0u);
         EXPECT_EQ(
@@ -122,6 +122,6 @@ TEST_F(AmountDialogTest, TheDialogLooksAsCommitted)
         Start({.width = width, .height = height});
         person->GetStock().SetMoney(0);
         Player* rival = DialogGame::Others()[0];
-        Golden("gift-dialog-empty", "GiftDialog", [&] { GiftDialog::ShowFor(rival); });
+        Golden("gift-dialog-empty", "GiftDialog", [&] { GiftDialog::Run(rival); });
     }
 }

@@ -1,7 +1,7 @@
 // The character sheet over the whole game: a character's name, picture and skill levels in words,
 // opened through the viewer the character cards use, and its golden pictures.
 
-#include "app/controls/CharacterCard.h"
+#include "app/cards/CharacterCard.h"
 #include "app/dialogs/CharacterDialog.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
@@ -45,8 +45,7 @@ TEST(CharacterDialogTest, TheSheetShowsTheCharacter)
         ASSERT_NE(character, nullptr);
         std::string error;
         EXPECT_TRUE(game.PlayDuring(
-            "0 wait @CharacterDialog 1000\n+0 key 13\n", [&] { CharacterDialog::OpenSheet(character); },
-            error))
+            "0 wait @CharacterDialog 1000\n+0 key 13\n", [&] { CharacterDialog::Run(character); }, error))
             << error;
         CharacterDialog* sheet = CharacterDialog::Current();
         ASSERT_NE(sheet, nullptr) << "kept in its slot";
@@ -83,7 +82,7 @@ TEST(CharacterDialogTest, TheSheetLooksAsCommitted)
             "0 wait @CharacterDialog 1000\n+100 shot " + GoldenPicture::ShotPath(name) + "\n+0 key 13\n";
         std::string error;
         EXPECT_TRUE(game.PlayDuring(
-            script, [&] { CharacterDialog::OpenSheet(character); }, error))
+            script, [&] { CharacterDialog::Run(character); }, error))
             << error;
         EXPECT_EQ(GoldenPicture::Compare(name), "");
         delete backdrop;

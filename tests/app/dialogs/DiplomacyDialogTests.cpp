@@ -190,7 +190,7 @@ TEST_F(DiplomacyDialogTest, TheDialogLooksAsCommitted)
         {
             Stand(person, rival, level, rating);
             Golden(std::string("diplomacy-dialog-") + level, "DiplomacyDialog",
-                   [&] { DiplomacyDialog::ShowFor(rival); });
+                   [&] { DiplomacyDialog::Run(rival); });
         }
     }
 }

@@ -89,7 +89,7 @@ TEST_F(MilitaryDialogTest, TheKindButtonOfARecruitControlAsksForTheSheetOfItsTyp
 {
     static UnitType* asked = nullptr;
     const UnitControl::InfoOpener installed = UnitControl::GetInfoOpener();
-    EXPECT_EQ(installed, &MilitaryDialog::OpenSheet);
+    EXPECT_EQ(installed, &MilitaryDialog::Run);
     UnitControl::SetInfoOpener([](UnitType* type) { asked = type; });
     auto* control = Make<RecruitControl>("Knights : RecruitControl (Knight);");
     ASSERT_NE(control, nullptr);

@@ -5,7 +5,6 @@
 
 #include "app/FitCheck.h"
 #include "app/GameApplication.h"
-#include "app/RecordCards.h"
 #include "app/cards/AcceptAllianceCard.h"
 #include "app/cards/AcceptDemandCard.h"
 #include "app/cards/AcceptPeaceCard.h"
@@ -19,6 +18,7 @@
 #include "app/cards/OfferCard.h"
 #include "app/cards/ProposeAllianceCard.h"
 #include "app/cards/ProposePeaceCard.h"
+#include "app/cards/RecordCards.h"
 #include "app/cards/RejectAllianceCard.h"
 #include "app/cards/RejectDemandCard.h"
 #include "app/cards/RejectPeaceCard.h"
@@ -449,7 +449,7 @@ TEST_F(ReportDialogTest, ADiplomaticCardOpensTheDiplomacyDialog)
     Start();
     Player* sender = DialogGame::Others()[0];
     ReportFixture::Post(new WarRecord(sender));
-    DiplomacyCard::SetPlayerOpener(&DiplomacyDialog::ShowFor);
+    DiplomacyCard::SetPlayerOpener(&DiplomacyDialog::Run);
     Read("+100 tap @ReportDialog.WarCard\n+300 wait @DiplomacyDialog 1000\n+300 key 27\n"
          "+300 wait @ReportDialog 1000\n");
     ASSERT_NE(DiplomacyDialog::Current(), nullptr);

@@ -3,8 +3,8 @@
 // the world no longer has, and the victory page leading to the new result, highlighted alone.
 
 #include "app/GameApplication.h"
-#include "app/controls/FameCard.h"
-#include "app/controls/FameRollout.h"
+#include "app/cards/FameCard.h"
+#include "app/cards/FameRollout.h"
 #include "app/screens/FameMenu.h"
 #include "app/screens/MainScreen.h"
 #include "foundation/streams/MemoryStream.h"

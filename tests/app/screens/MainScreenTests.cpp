@@ -2,8 +2,8 @@
 // time, the victory and defeat pages left by a tap, the main menu's buttons by the game's state.
 
 #include "app/GameApplication.h"
-#include "app/controls/CharacterRollout.h"
-#include "app/controls/MapRollout.h"
+#include "app/cards/CharacterRollout.h"
+#include "app/cards/MapRollout.h"
 #include "app/screens/MainMenu.h"
 #include "app/screens/MainScreen.h"
 #include "app/screens/MapScreen.h"

@@ -1,6 +1,6 @@
 #include "tests/app/support/ReportReplay.h"
 
-#include "app/RecordCards.h"
+#include "app/cards/RecordCards.h"
 #include "app/cards/ReportCard.h"
 #include "app/dialogs/ReportDialog.h"
 #include "ui/app/Application.h"

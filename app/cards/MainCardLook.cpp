@@ -1,6 +1,6 @@
-#include "app/controls/MainCardLook.h"
+#include "app/cards/MainCardLook.h"
 
-#include "app/controls/MainCard.h"
+#include "app/cards/MainCard.h"
 #include "foundation/datatree/Node.h"
 #include "media/canvas/Canvas.h"
 #include "media/filters/GlassFilter.h"

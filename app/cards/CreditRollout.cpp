@@ -1,3 +1,3 @@
-#include "app/controls/CreditRollout.h"
+#include "app/cards/CreditRollout.h"
 
 CreditRollout::CreditRollout(Frame* parent, const Node& node) : CardRollout(parent, node) {}

@@ -10,7 +10,7 @@
 // Action "ShowComment": the credits popup with the name, the comment picture and the comment
 // (CreditsRecord::OpenCredits).
 
-#include "app/controls/MainCard.h"
+#include "app/cards/MainCard.h"
 
 class Picture;
 

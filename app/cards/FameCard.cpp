@@ -1,4 +1,4 @@
-#include "app/controls/FameCard.h"
+#include "app/cards/FameCard.h"
 
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"

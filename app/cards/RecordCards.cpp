@@ -1,4 +1,4 @@
-#include "app/RecordCards.h"
+#include "app/cards/RecordCards.h"
 
 #include "app/cards/AcceptAllianceCard.h"
 #include "app/cards/AcceptDemandCard.h"

@@ -6,7 +6,7 @@
 // "SizeLabel" (a template of two numbers, width and height), "PlayersLabel", "LandsLabel" and
 // "PopLabel" (one number each). The card does not own its map.
 
-#include "app/controls/MainCard.h"
+#include "app/cards/MainCard.h"
 
 class Map;
 

@@ -1,4 +1,4 @@
-#include "app/controls/CharacterCard.h"
+#include "app/cards/CharacterCard.h"
 
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"

@@ -1,6 +1,6 @@
-#include "app/controls/CardRollout.h"
+#include "app/cards/CardRollout.h"
 
-#include "app/controls/MainCard.h"
+#include "app/cards/MainCard.h"
 #include "ui/actions/MethodAction.h"
 
 #include <cstring>

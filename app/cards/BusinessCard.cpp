@@ -1,4 +1,4 @@
-#include "app/controls/BusinessCard.h"
+#include "app/cards/BusinessCard.h"
 
 #include "app/controls/CreditsRecord.h"
 #include "foundation/datatree/Node.h"

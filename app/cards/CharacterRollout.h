@@ -3,7 +3,7 @@
 // A rollout showing one character card ("Card", a CharacterCard) with the character's name as its
 // summary: the new-game menu's choice of a player.
 
-#include "app/controls/CardRollout.h"
+#include "app/cards/CardRollout.h"
 
 class Character;
 class CharacterCard;

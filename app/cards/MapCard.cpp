@@ -1,4 +1,4 @@
-#include "app/controls/MapCard.h"
+#include "app/cards/MapCard.h"
 
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"

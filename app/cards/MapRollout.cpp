@@ -1,6 +1,6 @@
-#include "app/controls/MapRollout.h"
+#include "app/cards/MapRollout.h"
 
-#include "app/controls/MapCard.h"
+#include "app/cards/MapCard.h"
 
 MapRollout::MapRollout(Frame* parent, const Node& node) : CardRollout(parent, node) {}
 

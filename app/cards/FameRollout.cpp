@@ -1,6 +1,6 @@
-#include "app/controls/FameRollout.h"
+#include "app/cards/FameRollout.h"
 
-#include "app/controls/FameCard.h"
+#include "app/cards/FameCard.h"
 #include "world/diplomacy/DifficultyLevel.h"
 #include "world/session/ScoreEntry.h"
 

@@ -1,4 +1,4 @@
-#include "app/controls/MainCard.h"
+#include "app/cards/MainCard.h"
 
 #include "app/controls/CardPress.h"
 #include "foundation/datatree/Node.h"

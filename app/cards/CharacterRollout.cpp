@@ -1,6 +1,6 @@
-#include "app/controls/CharacterRollout.h"
+#include "app/cards/CharacterRollout.h"
 
-#include "app/controls/CharacterCard.h"
+#include "app/cards/CharacterCard.h"
 
 CharacterRollout::CharacterRollout(Frame* parent, const Node& node) : CardRollout(parent, node) {}
 

@@ -1,4 +1,4 @@
-#include "app/controls/PlayerFlag.h"
+#include "app/panels/PlayerFlag.h"
 
 #include "media/pictures/Icon.h"
 #include "ui/controls/Image.h"

@@ -3,7 +3,7 @@
 // A rollout showing one map card ("Card", a MapCard) with the map's name as its summary: the
 // new-game menu's choice of a map.
 
-#include "app/controls/CardRollout.h"
+#include "app/cards/CardRollout.h"
 
 class Map;
 class MapCard;

@@ -3,7 +3,7 @@
 // A rollout of the credits showing one card ("Card", usually a BusinessCard) with the card's name
 // as its summary.
 
-#include "app/controls/CardRollout.h"
+#include "app/cards/CardRollout.h"
 
 class CreditRollout : public CardRollout
 {

@@ -10,7 +10,7 @@
 // nothing without one) and is taken; without a character it is not. The card does not own its
 // character.
 
-#include "app/controls/MainCard.h"
+#include "app/cards/MainCard.h"
 
 class Character;
 

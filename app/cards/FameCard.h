@@ -9,7 +9,7 @@
 // A fame card takes no taps: it is made disabled, without the shading of a disabled card. The
 // card does not own its entry, which the hall of fame keeps.
 
-#include "app/controls/MainCard.h"
+#include "app/cards/MainCard.h"
 
 class ScoreEntry;
 
