@@ -294,8 +294,6 @@ protected:
     u8 enabled = 1;
     u8 selected = 0;
     u8 loaded = 0;
-    // While Load reads the record: a frame then lays its items out once, when the record is done.
-    u8 loading = 0;
     u8 stacked = 0;
     Frame* parent = nullptr;
     ::Form* form = nullptr;

@@ -39,11 +39,9 @@ const char* const BuiltInEvents[] = {"Show", "Hide", "Resize", "Select"};
 
 void Component::Load(const Node& node)
 {
-    loading = 1;
     UpdateLook();
     ReadAlign(node);
     LoadBody(node);
-    loading = 0;
     loaded = 1;
 }
 

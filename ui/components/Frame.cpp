@@ -399,20 +399,6 @@ void Frame::LayoutChildren(LayoutItem* from)
         from = nullptr;
     }
     const Rect startArea = from ? from->Area() : InnerRect();
-    if (loading)
-    {
-        // The record is still being read, and its end lays every item out (Load): an item that
-        // asks meanwhile, one made from the record most likely, is placed alone where a pass from
-        // it would begin, so that what it holds is laid out for its bindings, and the items after
-        // it wait for that pass rather than being laid out again for every item the record adds.
-        if (from)
-        {
-            Rect remaining = startArea;
-            from->Layout(remaining);
-            clientRect = remaining;
-        }
-        return;
-    }
     if (layoutCursor != -1)
     {
         // A pass is running (an item's layout asked for this one): it reaches a later item by

@@ -12,9 +12,7 @@
 // alCenter items. A layout pass starts from the item that changed, with the area that item was
 // offered last time, so a change of one docked item lays out only it and the items after it; a
 // request for an item the running pass has still to reach costs nothing, and one for an earlier
-// item restarts the running pass there. While the frame reads its record (Load) it runs no pass:
-// an item that asks is placed alone where the pass would begin, and the record's end lays every
-// item out once.
+// item restarts the running pass there.
 //
 // Lookups by path never climb past a frame with a dotted path: "A.B" asked of a frame looks for a
 // child A; "*.B" asks every child in stacking order.

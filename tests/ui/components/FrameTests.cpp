@@ -1,7 +1,6 @@
 #include "tests/ui/support/UiHarness.h"
 #include "ui/app/Application.h"
 #include "ui/app/LoadWarnings.h"
-#include "ui/components/ControlClass.h"
 #include "ui/components/Frame.h"
 #include "ui/components/Spacer.h"
 #include "ui/forms/Form.h"
@@ -131,46 +130,6 @@ TEST_F(FrameTest, ALayoutAskedForDuringAPassRestartsItOnlyForEarlierItems)
     b->SetName("B");
     b->SetAlign(alTop);
     EXPECT_EQ(Places(*form), (std::vector<std::string>{"0,0 100x30", "0,30 100x10"}));
-}
-
-// A frame reading its record lays its items out once, at the record's end, not again for every
-// item the record adds: a client item made first, then eight docked items whose alignments each
-// asked the frame for a pass, each item inside a frame of its own. Each is laid out a few times
-// (when it is read, in its frame's pass and in the dialog's), and where a whole pass puts it.
-TEST_F(FrameTest, AFrameReadingItsRecordLaysItOutOnceAtItsEnd)
-{
-    struct Counted : FlatControl
-    {
-        using FlatControl::FlatControl;
-        void Layout(Rect& remaining) override
-        {
-            ++layouts;
-            FlatControl::Layout(remaining);
-        }
-        int layouts = 0;
-    };
-    ui.App().RegisterControlClass(new ControlClassOf<Counted>("CountedControl"));
-    std::string record =
-        "Outer:FlatFrame(alClient) { Rest:FlatFrame(alClient) { R:CountedControl(alClient); } ";
-    for (int i = 0; i < 8; ++i)
-        record += "D" + std::to_string(i) + ":FlatFrame(0, 5, alTop) { C" + std::to_string(i) +
-                  ":CountedControl(alClient); } ";
-    record += "}";
-    Form* form = Host(record);
-    ASSERT_NE(form, nullptr);
-    auto* outer = static_cast<Frame*>(form->ChildAt(0));
-    std::vector<Counted*> counted;
-    PointerArray<Component> all;
-    form->CollectChildren(all, "CountedControl", true);
-    for (u16 i = 0; i < all.Count(); ++i)
-        counted.push_back(static_cast<Counted*>(all.At(i)));
-    ASSERT_EQ(counted.size(), 9u);
-    for (Counted* control : counted)
-        EXPECT_LE(control->layouts, 4) << control->Name();
-    const std::vector<std::string> places = Places(*outer);
-    EXPECT_EQ(places.front(), "0,40 100x60") << "the rest, below the eight strips";
-    outer->Relayout();
-    EXPECT_EQ(Places(*outer), places);
 }
 
 TEST_F(FrameTest, PathsBelowAFrame)
