@@ -5,7 +5,8 @@
 // input on the same game again, restored from its image taken at the start as the program restores
 // a save (the store's Load, then the session resumed on its map screen; "session: restored" in the
 // run's log). A setup without a new game starts on the start screen, and every later input finds
-// it open again. After each input the game ends as the program ends a game (its map screen
+// it open again; one whose start-up stops before the game to play (Options::startGame false) opens
+// no screen, and each input starts its game itself (a save restored, say). After each input the game ends as the program ends a game (its map screen
 // closed, its session deleted, no persistent object left), its save and undo files go through the
 // game's own calls and the sounds it started play out. An input that leaves more behind (a
 // battle, a window open, the program quitting) ends the application instead, and the game of the
@@ -65,7 +66,7 @@ public:
             RunLog::Note("session: restored the game's image");
             Session::Current()->Resume();
         }
-        else
+        else if (setup.options.startGame)
             harness->Game().OpenMainScreen();
         return *harness;
     }
