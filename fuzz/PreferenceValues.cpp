@@ -10,6 +10,7 @@
 #include "fuzz/GameTurn.h"
 #include "fuzz/HeapBalance.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/media/support/KeptFonts.h"
 #include "world/rules/PreferenceCatalogue.h"
 
 #include <cstddef>
@@ -110,6 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The framework's containers allocate from the current heap, as on the device.
     static MallocHeap heap;
+    // Every start-up cuts the same fonts from the same archives: cut once.
+    static KeptFonts fonts;
     const HeapBalance balance(heap);
     {
         GameHarness::Setup setup;

@@ -4,17 +4,18 @@
 // input plays on a new game as the start-up over the build's archives makes it, and every later
 // input on the same game again, restored from its image taken at the start as the program restores
 // a save (the store's Load, then the session resumed on its map screen; "session: restored" in the
-// run's log). A setup without a new game starts on the start screen, and every later input finds
-// it open again; one whose start-up stops before the game to play (Options::startGame false) opens
-// no screen, and each input starts its game itself (a save restored, say). After each input the game ends as the program ends a game (its map screen
-// closed, its session deleted, no persistent object left), its save and undo files go through the
-// game's own calls and the sounds it started play out. An input that leaves more behind (a
-// battle, a window open, the program quitting) ends the application instead, and the game of the
-// next input starts at once, within that input; once an application is gone the framework heap
-// must be back where it was before it. So no input ends holding a whole game's blocks more than
-// it began with, which libFuzzer's leak check played again and scanned for; what an input still
-// leaves is what the caches of pictures and sounds keep of it (a few blocks once the game's
-// pictures have been drawn, more for the battle screen, which empties the cache when it opens).
+// run's log). A setup without a new game starts on the start screen, and every later input finds it
+// open again; one whose start-up stops before the game to play (Options::startGame false) opens no
+// screen, and each input starts its game itself (a save restored, say). After each input the game
+// ends as the program ends a game (its map screen closed, its session deleted, no persistent object
+// left), its save and undo files go through the game's own calls and the sounds it started play
+// out. An input that leaves more behind (a battle, a window open, the program quitting) ends the
+// application instead, and the game of the next input starts at once, within that input; once an
+// application is gone the framework heap must be back where it was before it. So no input ends
+// holding a whole game's blocks more than it began with, which libFuzzer's leak check played again
+// and scanned for; what an input still leaves is what the caches of pictures and sounds keep of it
+// (a few blocks once the game's pictures have been drawn, more for the battle screen, which empties
+// the cache when it opens).
 //
 //     static MallocHeap heap;
 //     static RunningGame running(setup);

@@ -14,6 +14,7 @@
 #include "fuzz/QuietStartupLog.h"
 #include "fuzz/RunningGame.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/media/support/KeptFonts.h"
 #include "world/session/Session.h"
 
 #include <cstddef>
@@ -52,6 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // The framework's containers allocate from the current heap, as on the device.
     static MallocHeap heap;
+    // Every start-up cuts the same fonts from the same archives: cut once.
+    static KeptFonts fonts;
     static QuietStartupLog log;
     // The start-up of the archives, the same for every input, runs once; each input's save is
     // restored as the start-up's last step restores it.

@@ -14,6 +14,7 @@
 #include "fuzz/QuietStartupLog.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/NewGamePreferences.h"
+#include "tests/media/support/KeptFonts.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -46,6 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t document = data[0] % DocumentCount;
     // The framework's containers allocate from the current heap, as on the device.
     static MallocHeap heap;
+    // Every start-up cuts the same fonts from the same archives: cut once.
+    static KeptFonts fonts;
     const HeapBalance balance(heap);
     {
         QuietStartupLog log;
