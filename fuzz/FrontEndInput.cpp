@@ -15,6 +15,7 @@
 
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/RunningGame.h"
+#include "fuzz/WholeGameSchedule.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/media/support/KeptFonts.h"
 #include "ui/app/Application.h"

@@ -9,6 +9,7 @@
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/GameTurn.h"
 #include "fuzz/HeapBalance.h"
+#include "fuzz/WholeGameSchedule.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/media/support/KeptFonts.h"
 #include "world/rules/PreferenceCatalogue.h"

@@ -13,6 +13,7 @@
 #include "fuzz/GameTurn.h"
 #include "fuzz/QuietStartupLog.h"
 #include "fuzz/RunningGame.h"
+#include "fuzz/WholeGameSchedule.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/media/support/KeptFonts.h"
 #include "world/session/Session.h"

@@ -12,6 +12,7 @@
 #include "fuzz/GameTurn.h"
 #include "fuzz/HeapBalance.h"
 #include "fuzz/QuietStartupLog.h"
+#include "fuzz/WholeGameSchedule.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/NewGamePreferences.h"
 #include "tests/media/support/KeptFonts.h"
