@@ -40,9 +40,9 @@ public:
 
     // Checks the children the bindings name (all optional; a caption that does not fit its
     // template is noted as a load warning), stores them into the card's members and wires them
-    // (BindChildren, the base class's part first); the card. Whoever makes a card calls it once, with
-    // the card's class's Bindings, as soon as the card is complete: a base class's constructor cannot
-    // store a derived class's members, whose initializers run after it.
+    // (BindChildren, the base class's part first); returns the card. Whoever makes a card calls it
+    // once, with the card's class's Bindings, as soon as the card is complete: a base class's
+    // constructor cannot store a derived class's members, whose initializers run after it.
     ReportCard* Bind(const ChildBindings& bindings);
     // Shows the record's picture and text.
     void BindChildren() override;
