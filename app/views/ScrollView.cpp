@@ -249,9 +249,31 @@ void ScrollView::OnScroll()
         Point(horizontal ? horizontal->Position() : i16(0), vertical ? vertical->Position() : i16(0));
     if (!scrollOrigin.Equals(from))
         ForgetKept();
-    if (scrollOrigin.Equals(from) || !ShiftShown(from))
+    if (scrollRun)
+    {
+        runScrolled = 1;
+        runRepaints = runRepaints || scrollOrigin.Equals(from) ? 1 : 0;
+    }
+    else if (scrollOrigin.Equals(from) || !ShiftShown(from))
         Invalidate();
     FireEvent("Scroll");
+}
+
+void ScrollView::BeginScrolls()
+{
+    if (scrollRun++ > 0)
+        return;
+    runFrom = scrollOrigin;
+    runScrolled = 0;
+    runRepaints = 0;
+}
+
+void ScrollView::EndScrolls()
+{
+    if (scrollRun == 0 || --scrollRun > 0 || !runScrolled)
+        return;
+    if (runRepaints || scrollOrigin.Equals(runFrom) || !ShiftShown(runFrom))
+        Invalidate();
 }
 
 bool ScrollView::ShiftShown(const Point& from)
@@ -324,6 +346,9 @@ void ScrollView::DrawLook()
         return;
     const Rect clip = canvas->ClipRef();
     const Point corner = canvas->OriginRef();
+    // Painted at an origin whose pixels have not moved yet: the run's end cannot move them.
+    if (scrollRun)
+        runRepaints = 1;
     CopyPicture(*canvas, clip.OffsetBack(corner), corner);
     if (size.width > pictureWidth || size.height > pictureHeight)
     {

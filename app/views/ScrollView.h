@@ -26,7 +26,11 @@
 // pixels it shows when it scrolls (ShiftsOnScroll), rather than paint them all again: the part
 // still shown moves, and only what the move uncovered and the marks are painted. It does so while
 // nothing of it waits to be painted, it is wholly shown and nothing stands over it, the picture
-// covers it and the move is smaller than it; otherwise it repaints.
+// covers it and the move is smaller than it; otherwise it repaints. A step that moves both bars
+// fires "Scroll" once per bar; between BeginScrolls and EndScrolls the view follows each of them
+// (OnScroll runs and "Scroll" fires as ever) but moves its pixels once, for the whole step, at the
+// end, so that the second bar's move does not find the first one's strips waiting and repaint
+// the whole view. A paint of the view within the run repaints it whole at the end.
 //
 // A view that keeps its picture (KeepsPicture) leaves it in its form's surface between repaints:
 // a repaint copies from its own surface only where the form's pixels may differ from the picture
@@ -106,6 +110,9 @@ public:
     void MoveScrollBars(i16 x, i16 y);
     // Puts the point (picture coordinates) in the middle of the view.
     void CenterOn(const Point& point);
+    // A run of scrolls whose pixels move once, at its end (see above); runs nest.
+    void BeginScrolls();
+    void EndScrolls();
     // Redraws the rectangle (picture coordinates) of the surface through DrawPicture and marks it
     // for repainting; nothing unless loaded. Fires "Update".
     void RedrawArea(const Rect& rect);
@@ -191,6 +198,12 @@ private:
     u8 down = 0;
     u8 left = 0;
     u8 right = 0;
+    // The run of scrolls: its depth, where it started, whether the bars moved in it, and whether
+    // the view must be repainted whole at its end.
+    u8 scrollRun = 0;
+    u8 runScrolled = 0;
+    u8 runRepaints = 0;
+    Point runFrom;
     // What the form's surface holds of the picture, for a view that keeps it: unless allStale, the
     // picture at the scroll origin over the part of the view shown at keptFrame (form
     // coordinates), except within the stale rectangles (view coordinates, overlapping at will).
