@@ -1,7 +1,7 @@
 #pragma once
 
-// A rollout showing one map card ("Card", required of that class) with the map's name as its summary: the
-// new-game menu's choice of a map.
+// A rollout showing one map card ("Card", required of that class) with the map's name as its
+// summary: the new-game menu's choice of a map.
 
 #include "app/cards/CardRollout.h"
 

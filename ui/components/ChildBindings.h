@@ -9,8 +9,10 @@
 //     // MapScreen.cpp: const BoundChild MapScreen::BoundChildren[] = {
 //     //                    RequiredChild<&MapScreen::statusLabel>("StatusLabel"),
 //     //                    OptionalChild<&MapScreen::summaryBar>("SummaryBar"), ...};
-//     //                (a list of like children: RequiredChild<&Class::labels, 0>("First"), ...)
 //     //                const ChildBindings MapScreen::Bindings(BoundChildren, &GameScreen::Bindings);
+//
+// A class that keeps a list of like children binds each into its element of a member array
+// (RequiredChild<&PrefsDialog::checks, 0>("ScrollBarsCheck")).
 //
 // The table is a static member so that its rows may name the class's private members. A class that
 // declares none has its base's table (Component::Bindings is empty). The class descriptors
@@ -60,7 +62,7 @@ template <class Owner, class Child> struct MemberOf<Child * Owner::*>
     using OwnerClass = Owner;
     using ChildClass = Child;
 };
-template <class Owner, class Child, decltype(sizeof 0) N> struct MemberOf<Child * (Owner::*)[N]>
+template <class Owner, class Child, decltype(sizeof 0) N> struct MemberOf<Child* (Owner::*)[N]>
 {
     using OwnerClass = Owner;
     using ChildClass = Child;
