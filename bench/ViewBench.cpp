@@ -38,7 +38,8 @@ constexpr i16 GridSide = 6;
 
 // The mini view lies over the map view (MiniUpdateView lays it out in an area of its own), or,
 // `beside`, in a frame docked right of it, a fifth of the screen's width, as the upright map screen
-// keeps it.
+// keeps it. The screen is opaque, as the game's map screen is (a transparent screen would repaint
+// itself under every repaint of the view).
 struct MapScreen
 {
     MapScreen(i16 width, i16 height, bool beside = false)
@@ -48,6 +49,7 @@ struct MapScreen
                                       : std::string("    Mini : MiniView (0) { .Align(alNone); }\n")))
     {
         mini = fixture.screen ? dynamic_cast<MiniView*>(fixture.screen->FindChild("Mini")) : nullptr;
+        fixture.MakeScreenOpaque();
     }
 
     ViewFixture fixture;

@@ -38,6 +38,15 @@ Rect DrawingClip(const Canvas& canvas)
 {
     return canvas.ClipRef().OffsetBack(canvas.OriginRef());
 }
+
+// Grows the box to hold the rectangle; an empty box becomes the rectangle.
+void Enclose(Rect& box, const Rect& rect)
+{
+    if (box.IsEmpty())
+        box = rect;
+    else
+        box.Unite(rect);
+}
 } // namespace
 
 MapView::MapView(Frame* parent, const Node& node)
@@ -159,18 +168,24 @@ void MapView::RedrawChanged()
     InvalidateRect(Rect(PictureWidth(), PictureHeight()).OffsetBack(ScrollOrigin()));
 }
 
-void MapView::FillSpans(Canvas& canvas, const Land* land)
+Rect MapView::FillSpans(Canvas& canvas, const Land* land)
 {
     const RegionShape* outline = land ? land->GetOutline() : nullptr;
     const u16 count = outline ? outline->GetSpanCount() : 0;
+    Rect box;
     for (u16 i = 0; i < count; ++i)
     {
         i16 row = 0;
         i16 first = 0;
         i16 last = 0;
         if (outline->GetSpan(i, row, first, last) && last >= first)
-            canvas.HLine(first, row, i16(last - first + 1));
+        {
+            const Rect span(first, row, i16(last - first + 1), 1);
+            canvas.HLine(span.Left(), span.Top(), span.Width());
+            Enclose(box, span);
+        }
     }
+    return box;
 }
 
 void MapView::DrawOverlay()
@@ -189,7 +204,7 @@ void MapView::DrawOverlay()
         for (const Land* land : *lands)
             if (land->GetDisplayState() != 0 && land->GetOutline() &&
                 land->GetOutline()->GetBounds().Intersects(clip))
-                FillSpans(*canvas, land);
+                MarkOverlay(FillSpans(*canvas, land));
         canvas->SetFilter(nullptr);
     }
 
@@ -197,16 +212,19 @@ void MapView::DrawOverlay()
     {
         const RegionShape* outline = selected->GetOutline();
         canvas->SetPenColor(Color::white);
+        Rect border;
         for (u16 i = 0; i < outline->GetPointCount(); ++i)
         {
             const Point point = outline->GetPoint(i);
             canvas->PutPixel(point.x, point.y);
+            Enclose(border, Rect(point, Size(1, 1)));
         }
+        MarkOverlay(border);
         if (flashOn && shared.add)
         {
             shared.add->SetColor(Color(FlashLight, FlashLight, FlashLight));
             canvas->SetFilter(shared.add);
-            FillSpans(*canvas, selected);
+            MarkOverlay(FillSpans(*canvas, selected));
             canvas->SetFilter(nullptr);
         }
     }
@@ -228,6 +246,10 @@ void MapView::DrawOverlay()
         if (flag && !ShadowedFlag(*flag, outline->GetLabelPosition()).Intersects(clip))
             flag = nullptr;
         // Whichever stands higher on the picture is drawn first, so that the lower one covers it.
+        if (icon)
+            MarkOverlay(IconAbove(*icon, outline->GetFortressPosition()));
+        if (flag)
+            MarkOverlay(ShadowedFlag(*flag, outline->GetLabelPosition()));
         if (outline->GetFortressPosition().y < outline->GetLabelPosition().y)
         {
             if (icon)
@@ -265,11 +287,11 @@ void MapView::DrawMark(Icon& icon, const Point& point)
 
 Player* MapView::FlagBearer(const Land* land, Player* current)
 {
-    Player* owner = Player::OwnerOf(land);
-    const LandIntel* intel = owner && current->IsHuman() ? current->GetIntelligence().Find(land) : nullptr;
-    if (land != current->GetLocation() && !(intel && intel->GetSeenArmy()))
-        return nullptr;
-    return !owner || land == current->GetLocation() ? current : owner;
+    if (land == current->GetLocation())
+        return current;
+    // The owner is looked up last: most lands show no flag, and every repaint asks for each.
+    const LandIntel* intel = current->IsHuman() ? current->GetIntelligence().Find(land) : nullptr;
+    return intel && intel->GetSeenArmy() ? Player::OwnerOf(land) : nullptr;
 }
 
 Icon* MapView::FlagOf(const Player* player)

@@ -9,10 +9,11 @@
 //
 // Owners' colours are baked into the surface and redrawn only for a land that changed (DrawLand);
 // everything else is drawn per repaint, so a change of selection or of a display state costs an
-// invalidation of the land's box. The view remembers which colour the surface shows for each land,
-// so that a repaint of the whole view (RedrawChanged) redraws only the lands whose colour changed
-// since and gives the pixels a whole redraw would. Lands are found by their box first and their
-// spans second, in the map's order (LandAt).
+// invalidation of the land's box. Every mark of the overlay is reported where it is drawn, so that
+// a repaint copies the map only where it changed or a mark covered it. The view remembers which colour the
+// surface shows for each land, so that a repaint of the whole view (RedrawChanged) redraws only the lands
+// whose colour changed since and gives the pixels a whole redraw would. Lands are found by their box first
+// and their spans second, in the map's order (LandAt).
 //
 // The selected land is the session's (Session::SetSelectedLand); only SelectLand writes it, and
 // each change fires the view's "Default" event (the map screen shows the land's panels). A tap
@@ -111,8 +112,11 @@ private:
     u32 TintKey(const Land* land) const;
     // Whether the record of tints belongs to the current map's lands.
     bool TintsRecorded() const;
-    // Fills the land's spans on the current canvas (through its filter).
-    static void FillSpans(Canvas& canvas, const Land* land);
+    // The overlay's marks are all reported: the view keeps its picture on the form.
+    bool KeepsPicture() const override { return true; }
+    // Fills the land's spans on the current canvas (through its filter); the rectangle that holds
+    // them, empty when there were none.
+    static Rect FillSpans(Canvas& canvas, const Land* land);
     // Where an icon centred above the point lies; the flag's with its shadow.
     static Rect IconAbove(const Icon& icon, const Point& point);
     static Rect ShadowedFlag(const Icon& flag, const Point& label);

@@ -24,6 +24,8 @@ constexpr u32 ArrowRight = 39;
 constexpr u32 ArrowDown = 40;
 // The scroll areas are drawn half over the picture.
 constexpr u8 AreaOpacity = 128;
+// Beyond this many stale rectangles a view forgets what it keeps and copies its whole part again.
+constexpr std::size_t MostStale = 64;
 
 i16 Smaller(i16 a, i16 b)
 {
@@ -41,7 +43,10 @@ ScrollView::ScrollView(Frame* parent, const Node& node) : Frame(parent, node)
     owner = dynamic_cast<ScrollViewOwner*>(GetForm());
     SetTimer(ScrollPeriodMs);
     if (form)
+    {
         form->AddKeyButton(this);
+        form->AddKeeper(this);
+    }
     if (Event* event = OwnerScrollEvent())
         event->Connect(scroll);
     GraphicsManager* graphics = GraphicsManager::Current();
@@ -51,7 +56,10 @@ ScrollView::ScrollView(Frame* parent, const Node& node) : Frame(parent, node)
 ScrollView::~ScrollView()
 {
     if (form)
+    {
         form->RemoveKeyButton(this);
+        form->RemoveKeeper(this);
+    }
     delete surface;
 }
 
@@ -65,6 +73,56 @@ bool ScrollView::ReadProperty(const Node& node)
     return Frame::ReadProperty(node);
 }
 
+void ScrollView::SetForm(Form* newForm)
+{
+    if (form && form != newForm)
+        form->RemoveKeeper(this);
+    Frame::SetForm(newForm);
+    if (form)
+        form->AddKeeper(this);
+    ForgetKept();
+}
+
+void ScrollView::Overdrawn(const Rect& rect)
+{
+    MarkStale(rect.OffsetBack(Origin()));
+}
+
+void ScrollView::MarkOverlay(const Rect& rect)
+{
+    MarkDrawn(rect.OffsetBack(scrollOrigin));
+}
+
+void ScrollView::MarkDrawn(const Rect& rect)
+{
+    if (recording)
+        MarkStale(Rect::Intersection(rect, paintedPart));
+}
+
+void ScrollView::MarkStale(const Rect& rect)
+{
+    if (allStale)
+        return;
+    const Rect part = Rect::Intersection(rect, Rect(size));
+    if (part.IsEmpty())
+        return;
+    for (const Rect& known : stale)
+        if (known.ContainsRect(part))
+            return;
+    if (stale.size() >= MostStale)
+    {
+        ForgetKept();
+        return;
+    }
+    stale.push_back(part);
+}
+
+void ScrollView::ForgetKept()
+{
+    allStale = 1;
+    stale.clear();
+}
+
 void ScrollView::SetPictureSize(i16 width, i16 height)
 {
     pictureWidth = width < 0 ? i16(0) : width;
@@ -74,6 +132,7 @@ void ScrollView::SetPictureSize(i16 width, i16 height)
 void ScrollView::Load()
 {
     loaded = 1;
+    ForgetKept();
     (void)surface->Resize(Size(pictureWidth, pictureHeight));
     FireEvent("Load");
     RedrawAll();
@@ -83,6 +142,7 @@ void ScrollView::Unload()
 {
     SetPictureSize(0, 0);
     surface->Clear();
+    ForgetKept();
     drawn = 0;
     loaded = 0;
 }
@@ -163,6 +223,7 @@ void ScrollView::RedrawArea(const Rect& rect)
     surface->ResetClip();
     if (previous && previous != surface)
         previous->MakeCurrent();
+    MarkStale(rect.OffsetBack(scrollOrigin));
     InvalidateRect(rect.OffsetBack(scrollOrigin));
     drawn = 1;
     lastRedrawn = Rect::Intersection(rect, Rect(surface->Width(), surface->Height()));
@@ -186,6 +247,8 @@ void ScrollView::OnScroll()
     const Point from = scrollOrigin;
     scrollOrigin =
         Point(horizontal ? horizontal->Position() : i16(0), vertical ? vertical->Position() : i16(0));
+    if (!scrollOrigin.Equals(from))
+        ForgetKept();
     if (scrollOrigin.Equals(from) || !ShiftShown(from))
         Invalidate();
     FireEvent("Scroll");
@@ -219,6 +282,7 @@ bool ScrollView::ShiftShown(const Point& from)
     (void)canvas.SetClip(clip);
     canvas.SetFilter(filter);
     canvas.Unlock();
+    form->SurfaceWritten(shown, this);
     // The strips the move uncovered, and the marks of the scroll areas where they were taken and
     // where they are drawn (in the corners).
     InvalidateRect(Rect(dx > 0 ? i16(w - dx) : i16(0), 0, i16(dx < 0 ? -dx : dx), h));
@@ -260,7 +324,7 @@ void ScrollView::DrawLook()
         return;
     const Rect clip = canvas->ClipRef();
     const Point corner = canvas->OriginRef();
-    canvas->Blit(*surface, clip.OffsetBack(corner).OffsetBy(scrollOrigin), clip.Origin());
+    CopyPicture(*canvas, clip.OffsetBack(corner), corner);
     if (size.width > pictureWidth || size.height > pictureHeight)
     {
         FillBackground(Rect(pictureWidth, 0, i16(size.width - pictureWidth), size.height));
@@ -273,6 +337,50 @@ void ScrollView::DrawLook()
     canvas->SetOrigin(corner);
     if (showScrollAreas)
         DrawScrollAreas(*canvas);
+    recording = 0;
+}
+
+void ScrollView::CopyPicture(Canvas& canvas, const Rect& shown, const Point& corner)
+{
+    const Rect frame = VisibleRect();
+    paintedPart = shown;
+    recording = KeepsPicture() && form && &canvas == &form->Surface() && corner.Equals(Origin()) ? 1 : 0;
+    if (recording && keptFrame.Differs(frame))
+    {
+        ForgetKept();
+        keptFrame = frame;
+    }
+    if (!recording || allStale)
+    {
+        canvas.Blit(*surface, shown.OffsetBy(scrollOrigin), shown.Origin().Plus(corner));
+        // Once the whole part shown is copied, the form holds the picture there.
+        if (recording && !frame.IsEmpty() && shown.ContainsRect(frame.OffsetBack(corner)))
+        {
+            allStale = 0;
+            stale.clear();
+        }
+        return;
+    }
+    // A stale rectangle copied whole is known again; one the shown part cuts stays stale.
+    std::size_t still = 0;
+    for (const Rect& rect : stale)
+    {
+        const Rect part = Rect::Intersection(rect, shown);
+        if (!part.IsEmpty())
+            canvas.Blit(*surface, part.OffsetBy(scrollOrigin), part.Origin().Plus(corner));
+        if (!shown.ContainsRect(rect))
+            stale[still++] = rect;
+    }
+    stale.resize(still);
+}
+
+bool ScrollView::IsTransparent() const
+{
+    // A picture whose pixels could not be had copies nothing, and a background picture beside the
+    // picture may let through what lies beneath.
+    if (pictureWidth > 0 && pictureHeight > 0 && !surface->HasPixels())
+        return true;
+    return background && (size.width > pictureWidth || size.height > pictureHeight);
 }
 
 void ScrollView::DrawScrollAreas(Canvas& canvas)
@@ -285,42 +393,58 @@ void ScrollView::DrawScrollAreas(Canvas& canvas)
     canvas.SetPenColor(Color::white);
     canvas.SetFillColor(Color::white);
     canvas.SetOpacity(AreaOpacity);
+    // What a view that keeps its picture draws here is stale from then on.
+    const auto hLine = [&](i16 x, i16 y, i16 length)
+    {
+        canvas.HLine(x, y, length);
+        MarkDrawn(Rect(x, y, length, 1));
+    };
+    const auto vLine = [&](i16 x, i16 y, i16 length)
+    {
+        canvas.VLine(x, y, length);
+        MarkDrawn(Rect(x, y, 1, length));
+    };
+    const auto fill = [&](const Rect& rect)
+    {
+        canvas.FillRect(rect);
+        MarkDrawn(rect);
+    };
     if (scrollOrigin.y > 0)
     {
-        canvas.HLine(i16(half + 1), s, s);
-        canvas.HLine(i16(w - threeHalves - 1), s, s);
+        hLine(i16(half + 1), s, s);
+        hLine(i16(w - threeHalves - 1), s, s);
     }
     if (pictureHeight > h && scrollOrigin.y < pictureHeight - h)
     {
-        canvas.HLine(i16(half + 1), i16(h - s - 1), s);
-        canvas.HLine(i16(w - threeHalves - 1), i16(h - s - 1), s);
+        hLine(i16(half + 1), i16(h - s - 1), s);
+        hLine(i16(w - threeHalves - 1), i16(h - s - 1), s);
     }
     if (scrollOrigin.x > 0)
     {
-        canvas.VLine(s, i16(half + 1), s);
-        canvas.VLine(s, i16(h - threeHalves - 1), s);
+        vLine(s, i16(half + 1), s);
+        vLine(s, i16(h - threeHalves - 1), s);
     }
     if (pictureWidth > w && scrollOrigin.x < pictureWidth - w)
     {
-        canvas.VLine(i16(w - s - 1), i16(half + 1), s);
-        canvas.VLine(i16(w - s - 1), i16(h - threeHalves - 1), s);
+        vLine(i16(w - s - 1), i16(half + 1), s);
+        vLine(i16(w - s - 1), i16(h - threeHalves - 1), s);
     }
     if (up)
-        canvas.FillRect(Rect(s, 0, i16(w - 2 * s), s));
+        fill(Rect(s, 0, i16(w - 2 * s), s));
     if (down)
-        canvas.FillRect(Rect(s, i16(h - s), i16(w - 2 * s), s));
+        fill(Rect(s, i16(h - s), i16(w - 2 * s), s));
     if (left)
-        canvas.FillRect(Rect(0, s, s, i16(h - 2 * s)));
+        fill(Rect(0, s, s, i16(h - 2 * s)));
     if (right)
-        canvas.FillRect(Rect(i16(w - s), s, s, i16(h - 2 * s)));
+        fill(Rect(i16(w - s), s, s, i16(h - 2 * s)));
     if (up || left)
-        canvas.FillRect(Rect(0, 0, s, s));
+        fill(Rect(0, 0, s, s));
     if (up || right)
-        canvas.FillRect(Rect(i16(w - s), 0, s, s));
+        fill(Rect(i16(w - s), 0, s, s));
     if (down || left)
-        canvas.FillRect(Rect(0, i16(h - s), s, s));
+        fill(Rect(0, i16(h - s), s, s));
     if (down || right)
-        canvas.FillRect(Rect(i16(w - s), i16(h - s), s, s));
+        fill(Rect(i16(w - s), i16(h - s), s, s));
     canvas.SetOpacity(255);
     canvas.SetFilter(nullptr);
 }

@@ -28,6 +28,13 @@
 // nothing of it waits to be painted, it is wholly shown and nothing stands over it, the picture
 // covers it and the move is smaller than it; otherwise it repaints.
 //
+// A view that keeps its picture (KeepsPicture) leaves it in its form's surface between repaints:
+// a repaint copies from its own surface only where the form's pixels may differ from the picture
+// (what the overlay and the scroll areas' marks drew over it, parts of the picture redrawn since,
+// other components' paints there, the whole view after a scroll or a move), so that repainting
+// the overlay costs no copy of the whole view. Such a view reports every rectangle its overlay
+// draws in (MarkOverlay); anything else it draws above the picture would stay on the form.
+//
 // Events: "Load" (the surface was sized, before it is drawn), "Update" (after every redraw of part
 // of the surface), "Scroll" (after every change of the origin). Action: "Scroll" (OnScroll).
 //
@@ -38,6 +45,8 @@
 #include "foundation/geometry/Point.h"
 #include "foundation/geometry/Rect.h"
 #include "ui/components/Frame.h"
+
+#include <vector>
 
 class BlockCanvas;
 class Canvas;
@@ -57,6 +66,9 @@ public:
     ~ScrollView() override;
 
     void DrawLook() override;
+    // A view covers all of itself with the picture and the background (see IsTransparent's
+    // exceptions), so that its repaint need not repaint what lies beneath.
+    bool IsTransparent() const override;
     void OnTimer() override;
     bool KeyDown(KeyEvent& event) override;
     bool KeyUp(KeyEvent& event) override;
@@ -66,6 +78,8 @@ public:
     bool StylusDoubleTap(StylusEvent& event) override;
     // "ScrollSize".
     bool ReadProperty(const Node& node) override;
+    void SetForm(Form* newForm) override;
+    void Overdrawn(const Rect& rect) override;
 
     using Frame::Load;
     // Sizes the surface for the picture, fires "Load" and draws the whole picture.
@@ -123,6 +137,10 @@ public:
 
 protected:
     void SetPictureSize(i16 width, i16 height);
+    // Whether the view keeps its picture in the form's surface (see above); not here.
+    virtual bool KeepsPicture() const { return false; }
+    // The overlay draws within the rectangle (picture coordinates), during DrawOverlay.
+    void MarkOverlay(const Rect& rect);
     // Drawn where the view is larger than the picture, tiled with the scroll; null: black.
     void SetBackground(Picture* picture) { background = picture; }
     Picture* Background() const { return background; }
@@ -140,6 +158,15 @@ private:
     void ClampScrollAreas();
     void SetDirections(u8 newUp, u8 newDown, u8 newLeft, u8 newRight);
     void DrawScrollAreas(Canvas& canvas);
+    // Copies the picture into the canvas (the form's surface, the view's origin at `corner`) where
+    // the shown part (view coordinates) needs it, and notes what the view keeps there.
+    void CopyPicture(Canvas& canvas, const Rect& shown, const Point& corner);
+    // The part (view coordinates) of the form's pixels that may differ from the picture.
+    void MarkStale(const Rect& rect);
+    // The repaint drew within the rectangle (view coordinates).
+    void MarkDrawn(const Rect& rect);
+    // Nothing of the picture is known to be on the form.
+    void ForgetKept();
     ScrollBar* HorizontalBar() const;
     ScrollBar* VerticalBar() const;
     Event* OwnerScrollEvent() const;
@@ -164,4 +191,14 @@ private:
     u8 down = 0;
     u8 left = 0;
     u8 right = 0;
+    // What the form's surface holds of the picture, for a view that keeps it: unless allStale, the
+    // picture at the scroll origin over the part of the view shown at keptFrame (form
+    // coordinates), except within the stale rectangles (view coordinates, overlapping at will).
+    std::vector<Rect> stale;
+    Rect keptFrame;
+    u8 allStale = 1;
+    // During a repaint into the form's surface: what is drawn within the part painted (view
+    // coordinates) becomes stale.
+    u8 recording = 0;
+    Rect paintedPart;
 };

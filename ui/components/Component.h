@@ -120,6 +120,10 @@ public:
     virtual void ReadAlign(const Node& node);
     virtual void ClearLists();
     virtual void SetForm(Form* newForm);
+    // Another component, or the form itself, wrote the rectangle (form coordinates) of the form's
+    // surface: what a component keeps there between its paints (Form::AddKeeper) may be gone.
+    // Nothing here.
+    virtual void Overdrawn(const Rect&) {}
     // The built-in events ("Default", "Show", "Hide", "Resize", "Select"); null for others.
     virtual Event* CreateEvent(const char* eventName);
     // The built-in actions ("Show", "Hide", "Invalidate", "Refresh"); null for others.

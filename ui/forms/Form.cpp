@@ -15,6 +15,7 @@
 #include "ui/forms/PaintRequest.h"
 #include "ui/looks/StyleManager.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -205,6 +206,7 @@ void Form::Show()
     open = 1;
     LogForm("form shown ", *this);
     surface->Resize(size);
+    SurfaceWritten(Rect(size), nullptr);
     Activate();
     if (!self)
         return;
@@ -263,8 +265,10 @@ void Form::Hide()
         if (active)
             application->ActivateForm(nullptr);
     }
-    if (self)
-        surface->Clear();
+    if (!self)
+        return;
+    surface->Clear();
+    SurfaceWritten(Rect(size), nullptr);
 }
 
 void Form::Redraw()
@@ -330,6 +334,7 @@ void Form::OnResize()
     if (!open)
         return;
     surface->Resize(size);
+    SurfaceWritten(Rect(size), nullptr);
     Invalidate();
 }
 
@@ -565,11 +570,30 @@ void Form::PaintComponent(Component* component, const Rect& rect)
     component->DrawLook();
     if (!self)
         return;
+    SurfaceWritten(target, component);
     canvas->SetFilter(nullptr);
     canvas->SetOpacity(255);
     if (presentLock == 0)
         Present(target);
     canvas->Unlock();
+}
+
+void Form::AddKeeper(Component* keeper)
+{
+    if (keeper && std::find(keepers.begin(), keepers.end(), keeper) == keepers.end())
+        keepers.push_back(keeper);
+}
+
+void Form::RemoveKeeper(Component* keeper)
+{
+    keepers.erase(std::remove(keepers.begin(), keepers.end(), keeper), keepers.end());
+}
+
+void Form::SurfaceWritten(const Rect& rect, const Component* writer)
+{
+    for (Component* keeper : keepers)
+        if (keeper != writer)
+            keeper->Overdrawn(rect);
 }
 
 void Form::Lock()

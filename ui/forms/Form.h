@@ -31,6 +31,8 @@
 #include "ui/forms/FormLayer.h"
 #include "ui/region/Region.h"
 
+#include <vector>
+
 class BlockCanvas;
 class PaintRequest;
 class Style;
@@ -137,6 +139,14 @@ public:
     void RepaintAll(bool force = false) { Repaint(Rect(size), force); }
     void PresentAll() { Present(Rect(size)); }
     void Present(const Rect& rect);
+    // A component that keeps pixels in the surface between its paints (a scroll view its picture)
+    // hears of every write there that is not its own through Component::Overdrawn: every other
+    // component's paint, and the surface made anew. It removes itself before it goes.
+    void AddKeeper(Component* keeper);
+    void RemoveKeeper(Component* keeper);
+    // The rectangle (form coordinates) of the surface was written by the component, or made anew
+    // (no writer): every keeper but the writer hears of it.
+    void SurfaceWritten(const Rect& rect, const Component* writer);
     // Copies into the current canvas, under its clip, what the visible forms below show there.
     void DrawBackground();
     // Every visible, transparent form above this one repaints the screen rectangle.
@@ -171,6 +181,8 @@ private:
     u8 incomplete = 0;
     Style* style = nullptr;
     PointerArray<Component> keyButtons;
+    // Rarely more than one; kept off the counting heap, as the form object itself is.
+    std::vector<Component*> keepers;
     u8 presentLock = 0;
     BlockCanvas* surface = nullptr;
     Region visibleRegion;

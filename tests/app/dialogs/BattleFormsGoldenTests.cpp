@@ -9,6 +9,7 @@
 #include "app/dialogs/DefeatDialog.h"
 #include "app/dialogs/DefendDialog.h"
 #include "app/dialogs/VictoryDialog.h"
+#include "app/screens/MapScreen.h"
 #include "battle/core/Battle.h"
 #include "battle/field/BattleMap.h"
 #include "tests/app/dialogs/FortressViewFixture.h"
@@ -105,6 +106,9 @@ TEST_F(BattleFormsGoldenTest, EachDialogLooksAsCommitted)
         SetQuantity(person->GetStock(), "Timber", 30);
         SetQuantity(person->GetStock(), "Stone", 12);
         SetQuantity(land->GetFortress()->GetStock(), "Timber", 6);
+        // The stocks were set behind the map screen's back: it is repainted to show them.
+        if (MapScreen* screen = MapScreen::Current())
+            screen->Invalidate();
         OpenView(land);
         Shoot("allocate-dialog-" + size, "AllocateDialog", "27",
               [&] { forms.ShowForm("AllocateDialog")->Open(); });

@@ -377,6 +377,15 @@ MapView* ViewFixture::ShowMap(const std::string& extraChildren)
     return map;
 }
 
+void ViewFixture::MakeScreenOpaque()
+{
+    if (!screen)
+        return;
+    screen->SetStyle(
+        kit.AddStyle(ui, "Opaque : Style { ViewScreen : Window { .BackColor(214, 200, 168); } }"));
+    ui.Update();
+}
+
 void ViewFixture::Tap(i16 x, i16 y)
 {
     ui.system.Press(x, y).Lift(x, y).Wait(300);

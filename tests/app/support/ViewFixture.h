@@ -98,6 +98,11 @@ public:
     // the extra children, named "Mini", shows the map view.
     MapView* ShowMap(const std::string& extraChildren = "");
 
+    // Gives the screen the look of an opaque window in a colour of its own, as the game's screens
+    // have: without a style it has no look and is transparent, so that every repaint of one of its
+    // children repaints the screen beneath it first.
+    void MakeScreenOpaque();
+
     // Stylus and keys through the application's loop.
     void Tap(i16 x, i16 y);
     void Run() { ui.Run(); }

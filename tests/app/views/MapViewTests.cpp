@@ -1,6 +1,6 @@
 // The map view over the fixture's Vale: lands found by box then spans, selection by taps, the
 // owners' colours, highlights, flags and fortresses in their order, the flash, the capture's blink,
-// the world's calls, scripts' land targets and golden pictures.
+// the world's calls, scripts' land targets, golden pictures, and the picture kept on the screen.
 
 #include "app/GameScreensHost.h"
 #include "app/host/GameScriptResolver.h"
@@ -20,6 +20,7 @@
 #include "world/fortress/FortressPart.h"
 #include "world/fortress/PieceObject.h"
 #include "world/map/Land.h"
+#include "world/map/Map.h"
 #include "world/people/Character.h"
 #include "world/people/Nation.h"
 #include "world/players/Player.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -386,5 +388,175 @@ TEST(MapViewTest, TheMapLooksAsCommitted)
                 image.pixels.push_back(fixture.Pixel(x, y));
         ASSERT_TRUE(image.WritePng(GoldenPicture::ShotPath(name)));
         EXPECT_EQ(GoldenPicture::Compare(name), "");
+    }
+}
+
+namespace
+{
+// The view's pixels on the screen, row by row.
+std::vector<u16> ShownPixels(ViewFixture& fixture, const MapView& view)
+{
+    const Point at = view.Origin().Plus(fixture.screen->TopLeft());
+    std::vector<u16> pixels;
+    for (i16 y = 0; y < view.Height(); ++y)
+        for (i16 x = 0; x < view.Width(); ++x)
+            pixels.push_back(fixture.Pixel(i16(at.x + x), i16(at.y + y)));
+    return pixels;
+}
+
+// What a repaint of the whole view draws now, drawn into a canvas of its own.
+std::vector<u16> WholeRepaint(MapView& view)
+{
+    HeapCanvas canvas(view.Extent());
+    Canvas* previous = Canvas::Current();
+    canvas.MakeCurrent();
+    view.DrawLook();
+    if (previous)
+        previous->MakeCurrent();
+    std::vector<u16> pixels;
+    for (i16 y = 0; y < view.Height(); ++y)
+        for (i16 x = 0; x < view.Width(); ++x)
+            pixels.push_back(*canvas.PixelAddress(x, y));
+    return pixels;
+}
+
+Land* LandNumber(u16 index)
+{
+    return Map::Current()->GetLands().At(index);
+}
+} // namespace
+
+// The view keeps its picture on the screen's surface and copies it again only where something
+// covered or changed it: after every change the screen shows what a repaint of the whole view
+// would draw, on the Vale (smaller than the screen, the sea around it) and on a map larger than the
+// screen, with the scroll areas' marks shown.
+TEST(MapViewTest, AfterEveryChangeTheScreenShowsAWholeRepaint)
+{
+    struct Step
+    {
+        const char* what;
+        std::function<void(ViewFixture&, MapView&)> act;
+    };
+    const std::vector<Step> steps = {
+        {"the whole view repainted", [](ViewFixture&, MapView& view) { view.Invalidate(); }},
+        // The border's points on the right and below lie a pixel past the land's box, which alone
+        // a new selection repaints: the whole view is repainted with it.
+        {"a land selected",
+         [](ViewFixture&, MapView& view)
+         {
+             view.SelectLand(LandNumber(1));
+             view.Invalidate();
+         }},
+        {"another land selected",
+         [](ViewFixture&, MapView& view)
+         {
+             view.SelectLand(LandNumber(2));
+             view.Invalidate();
+         }},
+        {"a land highlighted",
+         [](ViewFixture&, MapView& view)
+         {
+             LandNumber(1)->SetDisplayState(1);
+             view.InvalidateLand(LandNumber(1));
+         }},
+        {"the highlight gone",
+         [](ViewFixture&, MapView& view)
+         {
+             LandNumber(1)->SetDisplayState(0);
+             view.InvalidateLand(LandNumber(1));
+         }},
+        {"the selection flashing",
+         [](ViewFixture& fixture, MapView& view)
+         {
+             fixture.settings.SetBoolean("FlashSelected", true);
+             for (i32 i = 0; i < MapView::FlashTicks; ++i)
+                 view.OnTimer();
+         }},
+        {"the flash over",
+         [](ViewFixture&, MapView& view)
+         {
+             for (i32 i = 0; i < MapView::FlashTicks; ++i)
+                 view.OnTimer();
+         }},
+        {"a land taken, the view redrawn where it changed",
+         [](ViewFixture& fixture, MapView& view)
+         {
+             LandNumber(1)->SetOwner(fixture.carl);
+             view.RedrawChanged();
+         }},
+        {"a land taken, drawn alone",
+         [](ViewFixture& fixture, MapView& view)
+         {
+             LandNumber(1)->SetOwner(fixture.anna);
+             view.DrawLand(LandNumber(1));
+         }},
+        {"the army moved, its flag with it",
+         [](ViewFixture& fixture, MapView& view)
+         {
+             fixture.anna->SetLocation(LandNumber(1));
+             view.Invalidate();
+         }},
+        {"a fortress fallen to its foundation",
+         [](ViewFixture&, MapView& view)
+         {
+             for (Land* land : Map::Current()->GetLands())
+                 if (Fortress* fortress = land->GetFortress())
+                     for (FortressPart* part : fortress->GetParts())
+                         for (PieceObject* piece : part->GetObjects())
+                             piece->SetHeight(0);
+             view.Invalidate();
+         }},
+        {"a fortress razed",
+         [](ViewFixture&, MapView& view)
+         {
+             for (Land* land : Map::Current()->GetLands())
+                 if (land->GetFortress())
+                 {
+                     land->RemoveFortress();
+                     break;
+                 }
+             view.Invalidate();
+         }},
+        {"a part repainted", [](ViewFixture&, MapView& view) { view.InvalidateRect(Rect(30, 8, 60, 3)); }},
+        {"the screen repainted beneath",
+         [](ViewFixture& fixture, MapView&) { fixture.screen->Invalidate(); }},
+        {"a scroll area pressed", [](ViewFixture& fixture, MapView&) { fixture.ui.system.Press(2, 100); }},
+        {"the scroll area let go", [](ViewFixture& fixture, MapView&) { fixture.ui.system.Lift(2, 100); }},
+        {"scrolled", [](ViewFixture&, MapView& view) { view.SetScrollBars(24, 40); }},
+        {"scrolled back a little", [](ViewFixture&, MapView& view) { view.SetScrollBars(16, 32); }},
+        {"a selection after the scroll",
+         [](ViewFixture&, MapView& view)
+         {
+             view.SelectLand(LandNumber(0));
+             view.Invalidate();
+         }},
+        {"the screen hidden and shown",
+         [](ViewFixture& fixture, MapView&)
+         {
+             fixture.screen->Hide();
+             fixture.screen->Show();
+         }},
+    };
+    const i16 maps[][2] = {{0, 0}, {640, 720}};
+    for (const auto& map : maps)
+    {
+        SCOPED_TRACE(map[0] ? "the large map" : "the Vale");
+        ViewFixture fixture(240, 320, map[0], map[1], map[0] ? 6 : 0);
+        MapView* view = fixture.ShowMap();
+        ASSERT_NE(view, nullptr);
+        fixture.MakeScreenOpaque();
+        for (const Step& step : steps)
+        {
+            SCOPED_TRACE(step.what);
+            step.act(fixture, *view);
+            fixture.Run();
+            fixture.ui.Update();
+            const std::vector<u16> shown = ShownPixels(fixture, *view);
+            const std::vector<u16> whole = WholeRepaint(*view);
+            ASSERT_EQ(shown.size(), whole.size());
+            for (size_t i = 0; i < shown.size(); ++i)
+                ASSERT_EQ(shown[i], whole[i])
+                    << "at " << i % size_t(view->Width()) << ", " << i / size_t(view->Width());
+        }
     }
 }
