@@ -56,7 +56,6 @@ class GameStartup;
 class MainScreen;
 class NewGameChoice;
 class Node;
-class Picture;
 class SessionFiles;
 class StartupLog;
 class SystemConsole;
@@ -132,8 +131,6 @@ public:
     // then the session is made and started.
     bool StartNewGame(const NewGameChoice& choice);
     void PlaySound(const char* name);
-    // Shows a message box (MessageBox::Run) and returns its answer: 1 for yes, else 0.
-    u8 RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode);
     // The start screen made ready to open: the hidden forms released, the screen from its slot
     // (built when the slot has none) and the display turned upright, as the start screen always
     // is. Null when the world has no start screen.

@@ -7,7 +7,6 @@
 #include "app/NewGameChoice.h"
 #include "app/SaveSeal.h"
 #include "app/SessionFiles.h"
-#include "app/dialogs/MessageBox.h"
 #include "battle/core/Battle.h"
 #include "foundation/RunLog.h"
 #include "foundation/cache/ResourceCache.h"
@@ -291,11 +290,6 @@ void GameApplication::PlaySound(const char* name)
 {
     if (SoundSystem* sounds = SoundSystem::Current())
         sounds->PlayNamed(name, false);
-}
-
-u8 GameApplication::RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode)
-{
-    return MessageBox::Run(caption, text, picture, mode);
 }
 
 bool GameApplication::SaveSession()

@@ -4,6 +4,7 @@
 #include "app/TurnLog.h"
 #include "app/dialogs/DefeatDialog.h"
 #include "app/dialogs/DefendDialog.h"
+#include "app/dialogs/MessageBox.h"
 #include "app/dialogs/SystemDialog.h"
 #include "app/dialogs/TurnDialog.h"
 #include "app/dialogs/VictoryDialog.h"
@@ -17,8 +18,8 @@
 
 u8 GameScreensHost::RunMessageBox(const char* caption, const char* text, Picture* picture, u8 mode)
 {
-    GameApplication* game = GameApplication::Current();
-    return game ? game->RunMessageBox(caption, text, picture, mode) : 0;
+    // A message box belongs to the running game: without one nothing is asked and the answer is no.
+    return GameApplication::Current() ? MessageBox::Run(caption, text, picture, mode) : 0;
 }
 
 void GameScreensHost::ShowTurnInfo(Player* player, const char* text)

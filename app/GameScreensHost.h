@@ -2,8 +2,9 @@
 
 // What the world asks of the game's screens: message boxes, the turn dialog and the map view, the
 // map screen's turn display, input, status line and panels, and the dialogs around a battle. Each
-// operation goes to the current GameApplication or to the screen or view that serves it, and keeps
-// the base's do-nothing answer while there is none. Installed by GameHooks.
+// operation goes to the current GameApplication or to the screen, view or dialog that serves it, and
+// keeps the base's do-nothing answer while there is none. Installed by GameHooks: the hook has five
+// owners that come and go apart, so no one of them can be installed as it.
 //
 // With a run log installed, every turn's start and end are noted, the start with the state of
 // every player and land (TurnLog).

@@ -4,20 +4,13 @@
 #include "app/TurnLog.h"
 #include "app/screens/MainScreen.h"
 #include "app/screens/MapScreen.h"
-#include "media/canvas/ScreenCanvas.h"
 
 #include <cstring>
 
 void GameSessionHost::ShowMapScreen()
 {
-    GameApplication* game = GameApplication::Current();
-    if (!game)
-        return;
-    game->Forms().ReleaseHiddenForms();
-    (void)game->Forms().ShowForm("MapScreen");
-    if (ScreenCanvas* screen = ScreenCanvas::Current();
-        screen && screen->Orientation() != game->Orientation())
-        screen->SetOrientation(game->Orientation());
+    if (GameApplication* game = GameApplication::Current())
+        (void)game->ShowMapScreen();
 }
 
 void GameSessionHost::ShowOtherTurn()

@@ -3,7 +3,8 @@
 // What the session asks of the game application: the map screen, its save files, its sounds, and
 // the start screen after a game (prepared, showing the victory or defeat page with the hall-of-fame
 // entry of a victory, then opened). Each goes to the current GameApplication, map screen or start
-// screen and does nothing while there is none. Installed by GameHooks.
+// screen and does nothing while there is none. Installed by GameHooks: no one of those three serves
+// the hook alone, and the form viewer runs the screens over a session without a GameApplication.
 
 #include "world/session/SessionHost.h"
 

@@ -8,6 +8,11 @@
 // - BattleScreenTick/most:1: the same with the most units the rules let both sides field: every
 //   unit type on both sides, one type split into all but one of the units a branch may field
 //   ("MaxUnits"), each other type fielding one.
+// - BattleLogicTick: the same battles' tick with the battle screen never shown (the map screen stays
+//   up, nothing of the battle is drawn or presented), beside memcpy of the screen's pixels: what the
+//   battle's logic alone costs against the frame of each size. The screen's first ticks of a
+//   battle read the pictures its units show again (the screen empties the picture cache when it
+//   is shown), which the median of the ratios leaves out; this one reads none.
 // - BattleScreenMemory: the memory figure's peak over 200 ticks of the largest battle, the battle's
 //   tick period passing on the device's clock after each (sounds play on), in bytes
 //   and as a share of the device's 8 MB (heap_of_8mb), and what the battle and its screen added to
@@ -146,7 +151,8 @@ enum class ArmySize
 class Field
 {
 public:
-    Field(i16 width, i16 height, ArmySize size) : size(size)
+    // Unshown, the battle runs without the battle screen.
+    Field(i16 width, i16 height, ArmySize size, bool shown = true) : size(size), shown(shown)
     {
         game = NewGame(width, height);
         if (!game)
@@ -173,7 +179,7 @@ public:
     // The memory figure of the game before the battle was set up.
     u64 beforeBattle = 0;
 
-    bool IsReady() const { return battle != nullptr && screen != nullptr; }
+    bool IsReady() const { return battle != nullptr && (screen != nullptr || !shown); }
     BattleScreen* Screen() const { return screen; }
     Battle& GetBattle() { return *battle; }
     GameHarness& Game() { return *game; }
@@ -206,6 +212,11 @@ public:
         }
         map = std::make_unique<BattleMap>(target);
         battle = std::make_unique<Battle>(person);
+        if (!shown)
+        {
+            battle->Start();
+            return;
+        }
         GameApplication* application = GameApplication::Current();
         if (MapScreen* mapScreen = MapScreen::Current(); mapScreen && mapScreen->IsOpen())
             mapScreen->Close();
@@ -235,6 +246,7 @@ public:
 
 private:
     ArmySize size;
+    bool shown;
     std::unique_ptr<GameHarness> game;
     Player* person = nullptr;
     Land* target = nullptr;
@@ -243,14 +255,15 @@ private:
     BattleScreen* screen = nullptr;
 };
 
-void BattleScreenTick(benchmark::State& state)
+// Ticks of the battles beside memcpy of the screen's pixels; shown or not, as the field says.
+void RunTicks(benchmark::State& state, bool shown)
 {
     const i16 width = i16(state.range(0));
     const i16 height = i16(state.range(1));
-    Field field(width, height, state.range(2) ? ArmySize::Most : ArmySize::Sixteen);
+    Field field(width, height, state.range(2) ? ArmySize::Most : ArmySize::Sixteen, shown);
     if (!field.IsReady())
     {
-        state.SkipWithError("no battle on the battle screen");
+        state.SkipWithError(shown ? "no battle on the battle screen" : "no battle");
         return;
     }
     PixelCopy copy(size_t(width) * size_t(height));
@@ -269,7 +282,24 @@ void BattleScreenTick(benchmark::State& state)
         });
     state.counters["units"] = units;
 }
+
+void BattleScreenTick(benchmark::State& state)
+{
+    RunTicks(state, true);
+}
 BENCHMARK(BattleScreenTick)
+    ->ArgNames({"w", "h", "most"})
+    ->Args({240, 320, 0})
+    ->Args({240, 320, 1})
+    ->Args({480, 640, 0})
+    ->Args({480, 640, 1})
+    ->UseManualTime();
+
+void BattleLogicTick(benchmark::State& state)
+{
+    RunTicks(state, false);
+}
+BENCHMARK(BattleLogicTick)
     ->ArgNames({"w", "h", "most"})
     ->Args({240, 320, 0})
     ->Args({240, 320, 1})

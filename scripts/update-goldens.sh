@@ -6,7 +6,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" "$root/build"
 MARCHFEUD_UPDATE_GOLDENS=1 "$root/build/tests/tools/formview/form_tests" --gtest_filter='GoldenTest.*'
-MARCHFEUD_UPDATE_GOLDENS=1 "$root/build/tests/app/app_tests" --gtest_filter='ProgramTest.ScriptedRuns*:*LooksAsCommitted:*LookAsCommitted:GameScreenLookTest.*'
+MARCHFEUD_UPDATE_GOLDENS=1 "$root/build/tests/app/main/app_main_tests" --gtest_filter='ProgramTest.ScriptedRuns*:*LooksAsCommitted'
+MARCHFEUD_UPDATE_GOLDENS=1 "$root/build/tests/app/app_tests" --gtest_filter='*LooksAsCommitted:*LookAsCommitted:GameScreenLookTest.*'
 MARCHFEUD_UPDATE_GOLDENS=1 "$root/build/tests/e2e/e2e_tests"
 MARCHFEUD_UPDATE_GOLDENS=1 "$root/build/tests/tools/battleview/battleview_tests" --gtest_filter='*LooksAsCommitted'
 git -C "$root" status --short tests/goldens

@@ -4,16 +4,21 @@
 #include "world/records/BattleRecord.h"
 
 const BoundChild BattleCard::BoundChildren[] = {
-    {"CasualtyInfo", false},
+    OptionalChild<&BattleCard::casualtyInfo>("CasualtyInfo"),
 };
 
 const ChildBindings BattleCard::Bindings(BoundChildren, &LandCard::Bindings);
 
 BattleCard::BattleCard(Frame* parent, BattleRecord& record)
-    : LandCard(parent, FindCardRecord(RecordName), record, Bindings)
+    : LandCard(parent, FindCardRecord(RecordName), record), battle(record)
 {
-    if (auto* casualties = Child<ArmyInfo>("CasualtyInfo"))
-        casualties->SetArmy(&record.GetCasualties());
 }
 
 BattleCard::~BattleCard() = default;
+
+void BattleCard::BindChildren()
+{
+    LandCard::BindChildren();
+    if (casualtyInfo)
+        casualtyInfo->SetArmy(&battle.GetCasualties());
+}

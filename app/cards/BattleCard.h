@@ -5,6 +5,7 @@
 
 #include "app/cards/LandCard.h"
 
+class ArmyInfo;
 class BattleRecord;
 
 class BattleCard : public LandCard
@@ -16,4 +17,10 @@ public:
 
     BattleCard(Frame* parent, BattleRecord& record);
     ~BattleCard() override;
+
+    void BindChildren() override;
+
+private:
+    BattleRecord& battle;
+    ArmyInfo* casualtyInfo = nullptr;
 };

@@ -6,21 +6,24 @@
 #include "world/records/DemandRecord.h"
 
 const BoundChild DemandCard::BoundChildren[] = {
-    {"DemandLabel", false},
-    {"AcceptLabel", false},
+    OptionalChild<&DemandCard::demandLabel>("DemandLabel"),
+    OptionalChild<&DemandCard::acceptLabel>("AcceptLabel"),
 };
 
 const ChildBindings DemandCard::Bindings(BoundChildren, &MoneyCard::Bindings);
 
 DemandCard::DemandCard(Frame* parent, DemandRecord& record)
-    : MoneyCard(parent, FindCardRecord(RecordName), record, record.GetAmount(), Bindings), demand(record)
+    : MoneyCard(parent, FindCardRecord(RecordName), record, record.GetAmount()), demand(record)
 {
-    demandLabel = Child<Label>("DemandLabel");
-    acceptLabel = Child<Label>("AcceptLabel");
-    ShowState();
 }
 
 DemandCard::~DemandCard() = default;
+
+void DemandCard::BindChildren()
+{
+    MoneyCard::BindChildren();
+    ShowState();
+}
 
 void DemandCard::ShowState()
 {

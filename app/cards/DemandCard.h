@@ -21,6 +21,7 @@ public:
     DemandCard(Frame* parent, DemandRecord& record);
     ~DemandCard() override;
 
+    void BindChildren() override;
     void Activate() override;
 
 private:

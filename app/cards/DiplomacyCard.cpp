@@ -11,21 +11,25 @@ DiplomacyCard::PlayerOpener playerOpener = nullptr;
 } // namespace
 
 const BoundChild DiplomacyCard::BoundChildren[] = {
-    {"DiplomacyInfo", false},
+    OptionalChild<&DiplomacyCard::diplomacyInfo>("DiplomacyInfo"),
 };
 
 const ChildBindings DiplomacyCard::Bindings(BoundChildren, &PlayerCard::Bindings);
 
-DiplomacyCard::DiplomacyCard(Frame* parent, const Node* cardRecord, DiplomacyRecord& record,
-                             const ChildBindings& bindings)
-    : PlayerCard(parent, cardRecord, record, bindings)
+DiplomacyCard::DiplomacyCard(Frame* parent, const Node* cardRecord, DiplomacyRecord& record)
+    : PlayerCard(parent, cardRecord, record)
 {
     SetEnabled(true);
-    if (auto* info = Child<EntityInfo>("DiplomacyInfo"))
-        info->SetEntity(Player::GetRelationLevel(GetPlayer(), CurrentPlayer()));
 }
 
 DiplomacyCard::~DiplomacyCard() = default;
+
+void DiplomacyCard::BindChildren()
+{
+    PlayerCard::BindChildren();
+    if (diplomacyInfo)
+        diplomacyInfo->SetEntity(Player::GetRelationLevel(GetPlayer(), CurrentPlayer()));
+}
 
 void DiplomacyCard::SetPlayerOpener(PlayerOpener opener)
 {

@@ -11,6 +11,7 @@
 #include "app/cards/PlayerCard.h"
 
 class DiplomacyRecord;
+class EntityInfo;
 
 class DiplomacyCard : public PlayerCard
 {
@@ -19,9 +20,10 @@ public:
     static const ChildBindings Bindings;
     using PlayerOpener = void (*)(Player* player);
 
-    DiplomacyCard(Frame* parent, const Node* cardRecord, DiplomacyRecord& record,
-                  const ChildBindings& bindings = Bindings);
+    DiplomacyCard(Frame* parent, const Node* cardRecord, DiplomacyRecord& record);
     ~DiplomacyCard() override;
+
+    void BindChildren() override;
 
     // The diplomacy action.
     void Activate() override;
@@ -33,4 +35,7 @@ protected:
     bool IsSenderGone() const;
     // The diplomacy dialog for the sender; nothing for a sender who is gone.
     void OpenDiplomacy();
+
+private:
+    EntityInfo* diplomacyInfo = nullptr;
 };

@@ -15,41 +15,47 @@ void ShowIf(Component* component, bool flag)
 } // namespace
 
 const BoundChild IncidentCard::BoundChildren[] = {
-    {"DetailsLabel", false}, {"PopulationFrame", false}, {"PopulationLabel", false, "d"},
-    {"ArmyFrame", false},    {"ArmyInfo", false},        {"ProductionFrame", false},
-    {"Production", false},
+    OptionalChild<&IncidentCard::detailsLabel>("DetailsLabel"),
+    OptionalChild<&IncidentCard::populationFrame>("PopulationFrame"),
+    OptionalChild<&IncidentCard::populationLabel>("PopulationLabel", "d"),
+    OptionalChild<&IncidentCard::armyFrame>("ArmyFrame"),
+    OptionalChild<&IncidentCard::armyInfo>("ArmyInfo"),
+    OptionalChild<&IncidentCard::productionFrame>("ProductionFrame"),
+    OptionalChild<&IncidentCard::production>("Production"),
 };
 
 const ChildBindings IncidentCard::Bindings(BoundChildren, &LandCard::Bindings);
 
 IncidentCard::IncidentCard(Frame* parent, IncidentRecord& record)
-    : LandCard(parent, FindCardRecord(RecordName), record, Bindings)
+    : LandCard(parent, FindCardRecord(RecordName), record), incident(record)
 {
-    if (auto* details = Child<Label>("DetailsLabel"))
-        details->SetCaption(record.GetDetails().CStr() ? record.GetDetails().CStr() : "");
-    Component* population = FindChild("PopulationFrame");
-    Component* army = FindChild("ArmyFrame");
-    Component* production = FindChild("ProductionFrame");
-    for (Component* frame : {population, army, production})
-        ShowIf(frame, false);
-    if (record.GetValue() != 0)
-    {
-        if (auto* label = Child<Label>("PopulationLabel"))
-            label->SetCaption(nullptr, i32(record.GetValue()));
-        ShowIf(population, true);
-    }
-    else if (!record.GetArmy().IsEmpty())
-    {
-        if (auto* info = Child<ArmyInfo>("ArmyInfo"))
-            info->SetArmy(&record.GetArmy());
-        ShowIf(army, true);
-    }
-    else if (!record.GetProduction().IsEmpty())
-    {
-        if (auto* info = Child<SuppliesInfo>("Production"))
-            info->SetStock(&record.GetProduction());
-        ShowIf(production, true);
-    }
 }
 
 IncidentCard::~IncidentCard() = default;
+
+void IncidentCard::BindChildren()
+{
+    LandCard::BindChildren();
+    if (detailsLabel)
+        detailsLabel->SetCaption(incident.GetDetails().CStr() ? incident.GetDetails().CStr() : "");
+    for (Component* frame : {populationFrame, armyFrame, productionFrame})
+        ShowIf(frame, false);
+    if (incident.GetValue() != 0)
+    {
+        if (populationLabel)
+            populationLabel->SetCaption(nullptr, i32(incident.GetValue()));
+        ShowIf(populationFrame, true);
+    }
+    else if (!incident.GetArmy().IsEmpty())
+    {
+        if (armyInfo)
+            armyInfo->SetArmy(&incident.GetArmy());
+        ShowIf(armyFrame, true);
+    }
+    else if (!incident.GetProduction().IsEmpty())
+    {
+        if (production)
+            production->SetStock(&incident.GetProduction());
+        ShowIf(productionFrame, true);
+    }
+}

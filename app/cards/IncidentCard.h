@@ -7,7 +7,10 @@
 
 #include "app/cards/LandCard.h"
 
+class ArmyInfo;
 class IncidentRecord;
+class Label;
+class SuppliesInfo;
 
 class IncidentCard : public LandCard
 {
@@ -18,4 +21,16 @@ public:
 
     IncidentCard(Frame* parent, IncidentRecord& record);
     ~IncidentCard() override;
+
+    void BindChildren() override;
+
+private:
+    IncidentRecord& incident;
+    Label* detailsLabel = nullptr;
+    Frame* populationFrame = nullptr;
+    Label* populationLabel = nullptr;
+    Frame* armyFrame = nullptr;
+    ArmyInfo* armyInfo = nullptr;
+    Frame* productionFrame = nullptr;
+    SuppliesInfo* production = nullptr;
 };

@@ -6,25 +6,25 @@
 #include "world/records/LandRecord.h"
 
 const BoundChild LandCard::BoundChildren[] = {
-    {"LandInfo", false},
+    OptionalChild<&LandCard::landInfo>("LandInfo"),
 };
 
 const ChildBindings LandCard::Bindings(BoundChildren, &ReportCard::Bindings);
 
 LandCard::LandCard(Frame* parent, const Node* cardRecord, LandRecord& record)
-    : LandCard(parent, cardRecord, record, Bindings)
-{
-}
-
-LandCard::LandCard(Frame* parent, const Node* cardRecord, LandRecord& record, const ChildBindings& bindings)
-    : ReportCard(parent, cardRecord, record, bindings), land(record.GetLand())
+    : ReportCard(parent, cardRecord, record), land(record.GetLand())
 {
     SetEnabled(true);
-    if (auto* info = Child<LandInfo>("LandInfo"))
-        info->SetLand(land);
 }
 
 LandCard::~LandCard() = default;
+
+void LandCard::BindChildren()
+{
+    ReportCard::BindChildren();
+    if (landInfo)
+        landInfo->SetLand(land);
+}
 
 void LandCard::Activate()
 {

@@ -19,13 +19,12 @@ public:
     LandCard(Frame* parent, const Node* cardRecord, LandRecord& record);
     ~LandCard() override;
 
+    void BindChildren() override;
     void Activate() override;
 
     Land* GetLand() const { return land; }
 
-protected:
-    LandCard(Frame* parent, const Node* cardRecord, LandRecord& record, const ChildBindings& bindings);
-
 private:
     Land* land = nullptr;
+    LandInfo* landInfo = nullptr;
 };

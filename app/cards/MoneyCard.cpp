@@ -3,18 +3,22 @@
 #include "app/panels/SuppliesInfo.h"
 
 const BoundChild MoneyCard::BoundChildren[] = {
-    {"Money", false},
+    OptionalChild<&MoneyCard::moneyInfo>("Money"),
 };
 
 const ChildBindings MoneyCard::Bindings(BoundChildren, &DiplomacyCard::Bindings);
 
-MoneyCard::MoneyCard(Frame* parent, const Node* cardRecord, DiplomacyRecord& record, u16 amount,
-                     const ChildBindings& bindings)
-    : DiplomacyCard(parent, cardRecord, record, bindings)
+MoneyCard::MoneyCard(Frame* parent, const Node* cardRecord, DiplomacyRecord& record, u16 amount)
+    : DiplomacyCard(parent, cardRecord, record)
 {
     money.SetMoney(amount);
-    if (auto* panel = Child<SuppliesInfo>("Money"))
-        panel->SetStock(&money);
 }
 
 MoneyCard::~MoneyCard() = default;
+
+void MoneyCard::BindChildren()
+{
+    DiplomacyCard::BindChildren();
+    if (moneyInfo)
+        moneyInfo->SetStock(&money);
+}

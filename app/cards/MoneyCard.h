@@ -7,18 +7,22 @@
 #include "app/cards/DiplomacyCard.h"
 #include "world/economy/Stock.h"
 
+class SuppliesInfo;
+
 class MoneyCard : public DiplomacyCard
 {
 public:
     static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
-    MoneyCard(Frame* parent, const Node* cardRecord, DiplomacyRecord& record, u16 amount,
-              const ChildBindings& bindings = Bindings);
+    MoneyCard(Frame* parent, const Node* cardRecord, DiplomacyRecord& record, u16 amount);
     ~MoneyCard() override;
+
+    void BindChildren() override;
 
     const Stock& GetMoney() const { return money; }
 
 private:
     Stock money;
+    SuppliesInfo* moneyInfo = nullptr;
 };

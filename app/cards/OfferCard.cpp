@@ -6,24 +6,28 @@
 #include "world/records/WorldText.h"
 
 const BoundChild OfferCard::BoundChildren[] = {
-    {"InfoLabel", false},
+    OptionalChild<&OfferCard::infoLabel>("InfoLabel"),
 };
 
 const ChildBindings OfferCard::Bindings(BoundChildren, &DiplomacyCard::Bindings);
 
 OfferCard::OfferCard(Frame* parent, const char* recordName, OfferRecord& record, const char* confirmKey,
                      const char* acceptedKey)
-    : DiplomacyCard(parent, FindCardRecord(recordName), record, Bindings), offer(record),
-      confirmKey(confirmKey), acceptedKey(acceptedKey)
+    : DiplomacyCard(parent, FindCardRecord(recordName), record), offer(record), confirmKey(confirmKey),
+      acceptedKey(acceptedKey)
 {
-    infoLabel = Child<Label>("InfoLabel");
+}
+
+OfferCard::~OfferCard() = default;
+
+void OfferCard::BindChildren()
+{
+    DiplomacyCard::BindChildren();
     // A report built again after the answer shows the offer as accepted (an offer is answered
     // during the turn only by its acceptance).
     if (infoLabel && offer.IsAnswered())
         infoLabel->SetCaption(WorldText(acceptedKey));
 }
-
-OfferCard::~OfferCard() = default;
 
 const char* OfferCard::Refusal(Player&) const
 {

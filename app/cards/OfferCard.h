@@ -20,6 +20,7 @@ public:
 
     ~OfferCard() override;
 
+    void BindChildren() override;
     // The answer described above.
     void Activate() override;
 

@@ -4,17 +4,21 @@
 #include "world/records/PlayerRecord.h"
 
 const BoundChild PlayerCard::BoundChildren[] = {
-    {"PlayerInfo", false},
+    OptionalChild<&PlayerCard::playerInfo>("PlayerInfo"),
 };
 
 const ChildBindings PlayerCard::Bindings(BoundChildren, &ReportCard::Bindings);
 
-PlayerCard::PlayerCard(Frame* parent, const Node* cardRecord, PlayerRecord& record,
-                       const ChildBindings& bindings)
-    : ReportCard(parent, cardRecord, record, bindings), player(record.GetSender())
+PlayerCard::PlayerCard(Frame* parent, const Node* cardRecord, PlayerRecord& record)
+    : ReportCard(parent, cardRecord, record), player(record.GetSender())
 {
-    if (auto* info = Child<PlayerInfo>("PlayerInfo"))
-        info->SetPlayer(player);
 }
 
 PlayerCard::~PlayerCard() = default;
+
+void PlayerCard::BindChildren()
+{
+    ReportCard::BindChildren();
+    if (playerInfo)
+        playerInfo->SetPlayer(player);
+}

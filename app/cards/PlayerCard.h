@@ -5,6 +5,7 @@
 
 #include "app/cards/ReportCard.h"
 
+class PlayerInfo;
 class PlayerRecord;
 
 class PlayerCard : public ReportCard
@@ -13,11 +14,14 @@ public:
     static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
 
-    PlayerCard(Frame* parent, const Node* cardRecord, PlayerRecord& record, const ChildBindings& bindings);
+    PlayerCard(Frame* parent, const Node* cardRecord, PlayerRecord& record);
     ~PlayerCard() override;
+
+    void BindChildren() override;
 
     Player* GetPlayer() const { return player; }
 
 private:
     Player* player = nullptr;
+    PlayerInfo* playerInfo = nullptr;
 };

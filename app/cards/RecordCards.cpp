@@ -53,7 +53,7 @@ struct Entry
 template <class Card, class Kind> ReportCard* Make(Frame& parent, Record& record)
 {
     auto* kind = dynamic_cast<Kind*>(&record);
-    return kind ? new Card(&parent, *kind) : nullptr;
+    return kind ? (new Card(&parent, *kind))->Bind(Card::Bindings) : nullptr;
 }
 
 ReportCard* MakeCapture(Frame& parent, Record& record)
@@ -61,7 +61,8 @@ ReportCard* MakeCapture(Frame& parent, Record& record)
     auto* capture = dynamic_cast<CaptureRecord*>(&record);
     Library* library = Library::Current();
     return capture
-               ? new LandCard(&parent, library ? library->FindNodeOrNull("CaptureCard") : nullptr, *capture)
+               ? (new LandCard(&parent, library ? library->FindNodeOrNull("CaptureCard") : nullptr, *capture))
+                     ->Bind(LandCard::Bindings)
                : nullptr;
 }
 

@@ -17,14 +17,14 @@
 #include "world/rules/World.h"
 
 const BoundChild ReportCard::BoundChildren[] = {
-    {"PictureFrame", false},
-    {"Picture", false},
-    {"NameLabel", false},
+    OptionalChild<&ReportCard::pictureFrame>("PictureFrame"),
+    OptionalChild<&ReportCard::picture>("Picture"),
+    OptionalChild<&ReportCard::nameLabel>("NameLabel"),
 };
 
 const ChildBindings ReportCard::Bindings(BoundChildren);
 
-ReportCard::ReportCard(Frame* parent, const Node* cardRecord, Record& record, const ChildBindings& bindings)
+ReportCard::ReportCard(Frame* parent, const Node* cardRecord, Record& record)
     : CompoundControl(parent), record(record)
 {
     className = ClassNameText;
@@ -43,12 +43,17 @@ ReportCard::ReportCard(Frame* parent, const Node* cardRecord, Record& record, co
         LoadCardRecord(*cardRecord);
     }
     Loaded();
-    (void)bindings.Check(*this);
-    bindings.Bind(*this);
-    BindChildren();
 }
 
 ReportCard::~ReportCard() = default;
+
+ReportCard* ReportCard::Bind(const ChildBindings& bindings)
+{
+    (void)bindings.Check(*this);
+    bindings.Bind(*this);
+    BindChildren();
+    return this;
+}
 
 ReportCard* ReportCard::SplitAt(i32)
 {
@@ -68,9 +73,6 @@ void ReportCard::LoadCardRecord(const Node& node)
 
 void ReportCard::BindChildren()
 {
-    pictureFrame = Child<Frame>("PictureFrame");
-    picture = Child<Image>("Picture");
-    nameLabel = Child<Label>("NameLabel");
     Picture* shown = record.GetPicture();
     if (picture && shown)
         picture->SetPicture(shown);

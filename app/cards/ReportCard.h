@@ -38,6 +38,13 @@ public:
 
     ~ReportCard() override;
 
+    // Checks the children the bindings name (all optional; a caption that does not fit its
+    // template is noted as a load warning), stores them into the card's members and wires them
+    // (BindChildren, the base class's part first); returns the card. Whoever makes a card calls it
+    // once, with the card's class's Bindings, as soon as the card is complete: a base class's
+    // constructor cannot store a derived class's members, whose initializers run after it.
+    ReportCard* Bind(const ChildBindings& bindings);
+    // Shows the record's picture and text.
     void BindChildren() override;
     // "Color" gives the card's wash.
     bool ReadProperty(const Node& node) override;
@@ -64,10 +71,9 @@ public:
     Label* NameLabel() const { return nameLabel; }
 
 protected:
-    // Loads "ReportCard", then the card record (none: the common layout only), and binds the
-    // children of the class's table (all optional; a caption that does not fit its template is
-    // noted as a load warning).
-    ReportCard(Frame* parent, const Node* cardRecord, Record& record, const ChildBindings& bindings);
+    // Loads "ReportCard", then the card record (none: the common layout only); the maker binds the
+    // card (Bind).
+    ReportCard(Frame* parent, const Node* cardRecord, Record& record);
 
     // The library's record of that name; null when there is none.
     static const Node* FindCardRecord(const char* name);
@@ -75,11 +81,6 @@ protected:
     static Player* CurrentPlayer();
     // The world's message of the key (0 a notice, 1 a question); 1 when confirmed.
     static u8 ShowMessage(const char* key, u8 mode);
-    // The child of that name when it is of the class; null otherwise.
-    template <class T> T* Child(const char* childName) const
-    {
-        return dynamic_cast<T*>(FindChild(childName));
-    }
 
 private:
     // The record's values as the size (and the alignment, when given), then its body.

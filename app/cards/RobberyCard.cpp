@@ -4,16 +4,21 @@
 #include "world/records/RobberyRecord.h"
 
 const BoundChild RobberyCard::BoundChildren[] = {
-    {"StolenLabel", false, "d"},
+    OptionalChild<&RobberyCard::stolenLabel>("StolenLabel", "d"),
 };
 
 const ChildBindings RobberyCard::Bindings(BoundChildren, &LandCard::Bindings);
 
 RobberyCard::RobberyCard(Frame* parent, RobberyRecord& record)
-    : LandCard(parent, FindCardRecord(RecordName), record, Bindings)
+    : LandCard(parent, FindCardRecord(RecordName), record), robbery(record)
 {
-    if (auto* stolen = Child<Label>("StolenLabel"))
-        stolen->SetCaption(nullptr, i32(record.GetAmount()));
 }
 
 RobberyCard::~RobberyCard() = default;
+
+void RobberyCard::BindChildren()
+{
+    LandCard::BindChildren();
+    if (stolenLabel)
+        stolenLabel->SetCaption(nullptr, i32(robbery.GetAmount()));
+}

@@ -5,6 +5,7 @@
 
 #include "app/cards/LandCard.h"
 
+class Label;
 class RobberyRecord;
 
 class RobberyCard : public LandCard
@@ -16,4 +17,10 @@ public:
 
     RobberyCard(Frame* parent, RobberyRecord& record);
     ~RobberyCard() override;
+
+    void BindChildren() override;
+
+private:
+    RobberyRecord& robbery;
+    Label* stolenLabel = nullptr;
 };

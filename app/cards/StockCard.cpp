@@ -1,27 +1,21 @@
 #include "app/cards/StockCard.h"
 
 #include "app/panels/SuppliesInfo.h"
+#include "ui/controls/Label.h"
 #include "world/records/StockRecord.h"
 
-namespace
-{
-// A row of the card: its name label and its panel, top to bottom.
-struct Row
-{
-    const char* name;
-    const char* info;
+const StockCard::Row StockCard::Rows[RowCount] = {
+    {&StockCard::incomeName, &StockCard::incomeInfo}, {&StockCard::upkeepName, &StockCard::upkeepInfo},
+    {&StockCard::sellName, &StockCard::sellInfo},     {&StockCard::buyName, &StockCard::buyInfo},
+    {&StockCard::allocName, &StockCard::allocInfo},
 };
-
-constexpr Row Rows[] = {
-    {"IncomeName", "IncomeInfo"}, {"UpkeepName", "UpkeepInfo"}, {"SellName", "SellInfo"},
-    {"BuyName", "BuyInfo"},       {"AllocName", "AllocInfo"},
-};
-constexpr u8 RowCount = sizeof(Rows) / sizeof(Rows[0]);
-} // namespace
 
 const BoundChild StockCard::BoundChildren[] = {
-    {"IncomeInfo", false}, {"UpkeepInfo", false}, {"SellInfo", false},
-    {"BuyInfo", false},    {"AllocInfo", false},
+    OptionalChild<&StockCard::incomeName>("IncomeName"), OptionalChild<&StockCard::incomeInfo>("IncomeInfo"),
+    OptionalChild<&StockCard::upkeepName>("UpkeepName"), OptionalChild<&StockCard::upkeepInfo>("UpkeepInfo"),
+    OptionalChild<&StockCard::sellName>("SellName"),     OptionalChild<&StockCard::sellInfo>("SellInfo"),
+    OptionalChild<&StockCard::buyName>("BuyName"),       OptionalChild<&StockCard::buyInfo>("BuyInfo"),
+    OptionalChild<&StockCard::allocName>("AllocName"),   OptionalChild<&StockCard::allocInfo>("AllocInfo"),
 };
 
 const ChildBindings StockCard::Bindings(BoundChildren, &ReportCard::Bindings);
@@ -29,18 +23,23 @@ const ChildBindings StockCard::Bindings(BoundChildren, &ReportCard::Bindings);
 StockCard::StockCard(Frame* parent, StockRecord& record) : StockCard(parent, record, 0) {}
 
 StockCard::StockCard(Frame* parent, StockRecord& record, u8 firstRow)
-    : ReportCard(parent, FindCardRecord(RecordName), record, Bindings), stockRecord(record),
-      firstRow(firstRow)
+    : ReportCard(parent, FindCardRecord(RecordName), record), stockRecord(record), firstRow(firstRow)
 {
-    const Stock* stocks[RowCount] = {&record.GetIncome(), &record.GetUpkeep(), &record.GetSold(),
-                                     &record.GetBought(), &record.GetAlloc()};
-    for (u8 i = 0; i < RowCount; ++i)
-        if (auto* panel = Child<SuppliesInfo>(Rows[i].info))
-            panel->SetStock(stocks[i]);
-    Arrange();
 }
 
 StockCard::~StockCard() = default;
+
+void StockCard::BindChildren()
+{
+    ReportCard::BindChildren();
+    const Stock* stocks[RowCount] = {&stockRecord.GetIncome(), &stockRecord.GetUpkeep(),
+                                     &stockRecord.GetSold(), &stockRecord.GetBought(),
+                                     &stockRecord.GetAlloc()};
+    for (u8 i = 0; i < RowCount; ++i)
+        if (SuppliesInfo* panel = this->*Rows[i].info)
+            panel->SetStock(stocks[i]);
+    Arrange();
+}
 
 void StockCard::Arrange()
 {
@@ -48,7 +47,7 @@ void StockCard::Arrange()
     i32 top = -1;
     i32 bottom = 0;
     for (const Row& row : Rows)
-        if (const auto* panel = Child<SuppliesInfo>(row.info))
+        if (const SuppliesInfo* panel = this->*row.info)
         {
             if (top < 0)
                 top = panel->TopLeft().y;
@@ -62,8 +61,8 @@ void StockCard::Arrange()
     i32 recordBottom = -1;
     for (u8 i = 0; i < RowCount; ++i)
     {
-        auto* panel = Child<SuppliesInfo>(Rows[i].info);
-        Component* name = FindChild(Rows[i].name);
+        SuppliesInfo* panel = this->*Rows[i].info;
+        Label* name = this->*Rows[i].name;
         if (!panel)
         {
             if (name)
@@ -99,18 +98,18 @@ ReportCard* StockCard::SplitAt(i32 height)
     // whatever its height, so that every card shows something.
     for (u8 i = u8(firstRow + 1); i < RowCount; ++i)
     {
-        auto* panel = Child<SuppliesInfo>(Rows[i].info);
+        SuppliesInfo* panel = this->*Rows[i].info;
         if (!panel || panel->TopLeft().y + panel->Height() + roomBelow <= height)
             continue;
         for (u8 gone = i; gone < RowCount; ++gone)
         {
-            if (Component* shown = FindChild(Rows[gone].info))
+            if (SuppliesInfo* shown = this->*Rows[gone].info)
                 shown->SetVisible(false);
-            if (Component* name = FindChild(Rows[gone].name))
+            if (Label* name = this->*Rows[gone].name)
                 name->SetVisible(false);
         }
         SetHeight(i16(panel->TopLeft().y + roomBelow));
-        return new StockCard(Parent(), stockRecord, i);
+        return (new StockCard(Parent(), stockRecord, i))->Bind(Bindings);
     }
     return nullptr;
 }

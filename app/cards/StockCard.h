@@ -13,7 +13,9 @@
 
 #include "app/cards/ReportCard.h"
 
+class Label;
 class StockRecord;
+class SuppliesInfo;
 
 class StockCard : public ReportCard
 {
@@ -25,12 +27,22 @@ public:
     StockCard(Frame* parent, StockRecord& record);
     ~StockCard() override;
 
+    void BindChildren() override;
     ReportCard* SplitAt(i32 height) override;
 
     // The first row the card shows (0 the income); a card split off shows the rows from there.
     u8 FirstRow() const { return firstRow; }
 
 private:
+    // A row of the card, top to bottom: its name label and its panel.
+    struct Row
+    {
+        Label* StockCard::*name;
+        SuppliesInfo* StockCard::*info;
+    };
+    static constexpr u8 RowCount = 5;
+    static const Row Rows[RowCount];
+
     StockCard(Frame* parent, StockRecord& record, u8 firstRow);
 
     // Shows the rows from the first, each as high as its items need, and sizes the card to them.
@@ -40,4 +52,14 @@ private:
     u8 firstRow = 0;
     // The record's room between the last row and the card's bottom.
     i16 roomBelow = 0;
+    Label* incomeName = nullptr;
+    SuppliesInfo* incomeInfo = nullptr;
+    Label* upkeepName = nullptr;
+    SuppliesInfo* upkeepInfo = nullptr;
+    Label* sellName = nullptr;
+    SuppliesInfo* sellInfo = nullptr;
+    Label* buyName = nullptr;
+    SuppliesInfo* buyInfo = nullptr;
+    Label* allocName = nullptr;
+    SuppliesInfo* allocInfo = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "world/records/VanishRecord.h"
 
 VanishCard::VanishCard(Frame* parent, VanishRecord& record)
-    : PlayerCard(parent, FindCardRecord(RecordName), record, PlayerCard::Bindings)
+    : PlayerCard(parent, FindCardRecord(RecordName), record)
 {
 }
 

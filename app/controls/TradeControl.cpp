@@ -43,8 +43,6 @@ void TradeControl::UpdatePrice()
     available = price && price->GetSellPrice() != 0 && price->GetBuyPrice() != 0 ? 1 : 0;
     if (available)
     {
-        if (!priceLabel)
-            return;
         if (price->GetSellPrice() == price->GetBuyPrice())
             priceLabel->SetCaption("%d", i32(price->GetSellPrice()));
         else
@@ -52,8 +50,7 @@ void TradeControl::UpdatePrice()
         return;
     }
     // The text is data: filled with no number, it shows as written.
-    if (priceLabel)
-        priceLabel->FormatCaption(WorldText("NotAvailable"));
+    priceLabel->FormatCaption(WorldText("NotAvailable"));
     Enable(sellSpin, false);
     Enable(buySpin, false);
 }

@@ -69,8 +69,7 @@ void AllocateDialog::OnShow()
         if (allocateAll)
             control->AllocateAll();
     }
-    if (autoCheck)
-        autoCheck->SetChecked(fortress->GetSupplied() != 0);
+    autoCheck->SetChecked(fortress->GetSupplied() != 0);
 }
 
 bool AllocateDialog::MayWriteBack(u16 index, const Player& player, const Fortress& fortress) const

@@ -33,21 +33,14 @@ void AttackDialog::Run(Land* target)
         return;
     land = target;
     Player* owner = Player::OwnerOf(target);
-    if (landInfo)
-        landInfo->SetLand(target);
-    if (ownerInfo)
-        ownerInfo->SetPlayer(owner);
-    if (campaign)
-        campaign->SetArmy(&player->GetCampaign());
-    if (guard)
-    {
-        if (owner == player)
-            guard->SetArmy(&target->GetGuard());
-        else
-            guard->SetIntel(player->GetIntelligence().Find(target));
-    }
-    if (quickCheck)
-        quickCheck->SetChecked(player->GetOptions().GetBoolean(Player::QuickBattleOption, false));
+    landInfo->SetLand(target);
+    ownerInfo->SetPlayer(owner);
+    campaign->SetArmy(&player->GetCampaign());
+    if (owner == player)
+        guard->SetArmy(&target->GetGuard());
+    else
+        guard->SetIntel(player->GetIntelligence().Find(target));
+    quickCheck->SetChecked(player->GetOptions().GetBoolean(Player::QuickBattleOption, false));
     Open();
 }
 

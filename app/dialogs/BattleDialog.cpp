@@ -75,14 +75,12 @@ void BattleDialog::OnShow()
     CommonDialog::OnShow();
     Battle* battle = Battle::Current();
     BattleMap* map = BattleMap::Current();
-    if (landInfo)
-        landInfo->SetLand(map ? map->GetLand() : nullptr);
+    landInfo->SetLand(map ? map->GetLand() : nullptr);
     ShowSide(invaderPicture, invaderInfo, invaderSkill, campaignInfo, battle ? battle->GetInvader() : nullptr,
              battle ? battle->GetInvaderSide() : nullptr);
     ShowSide(defenderPicture, defenderInfo, defenderSkill, guardInfo,
              battle ? battle->GetDefender() : nullptr, battle ? battle->GetDefenderSide() : nullptr);
-    if (retreatButton)
-        retreatButton->SetEnabled(battle && BattleRetreat::IsAllowed(*battle));
+    retreatButton->SetEnabled(battle && BattleRetreat::IsAllowed(*battle));
     UpdateButtons();
     if (battle)
         battle->SetSpeed(Battle::DialogSpeed);
@@ -143,8 +141,6 @@ void BattleDialog::ShowBattle()
 
 void BattleDialog::RefreshArmies()
 {
-    if (campaignInfo)
-        campaignInfo->UpdateInfo();
-    if (guardInfo)
-        guardInfo->UpdateInfo();
+    campaignInfo->UpdateInfo();
+    guardInfo->UpdateInfo();
 }

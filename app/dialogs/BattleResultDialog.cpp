@@ -33,14 +33,10 @@ void BattleResultDialog::Fill(Land* land, const Army& attackerLosses, const Army
 {
     invaderLosses = attackerLosses;
     defenderLosses = ownerLosses;
-    if (invader)
-        invader->SetPlayer(CurrentPlayer());
-    if (defender)
-        defender->SetPlayer(Player::OwnerOf(land));
-    if (campaign)
-        campaign->SetArmy(&invaderLosses);
-    if (guard)
-        guard->SetArmy(&defenderLosses);
+    invader->SetPlayer(CurrentPlayer());
+    defender->SetPlayer(Player::OwnerOf(land));
+    campaign->SetArmy(&invaderLosses);
+    guard->SetArmy(&defenderLosses);
     if (SoundSystem* sounds = SoundSystem::Current())
         sounds->StopMusic();
     Open();

@@ -39,19 +39,12 @@ u8 DefendDialog::Run(Land* target)
         return 1;
     land = target;
     Player* attacker = Attacker();
-    if (landInfo)
-        landInfo->SetLand(target);
-    if (invaderInfo)
-        invaderInfo->SetPlayer(attacker);
-    if (campaign)
-        campaign->SetArmy(attacker ? &attacker->GetCampaign() : nullptr);
-    if (guard)
-        guard->SetArmy(&target->GetGuard());
-    if (quickCheck)
-    {
-        quickCheck->SetChecked(owner->GetOptions().GetBoolean(Player::QuickBattleOption, false));
-        quickCheck->SetEnabled(!attacker || !attacker->IsHuman());
-    }
+    landInfo->SetLand(target);
+    invaderInfo->SetPlayer(attacker);
+    campaign->SetArmy(attacker ? &attacker->GetCampaign() : nullptr);
+    guard->SetArmy(&target->GetGuard());
+    quickCheck->SetChecked(owner->GetOptions().GetBoolean(Player::QuickBattleOption, false));
+    quickCheck->SetEnabled(!attacker || !attacker->IsHuman());
     CancelButton()->SetEnabled(!target->GetFortress() && Player::FindOwnNeighbor(owner, target));
     result = 0;
     Open();

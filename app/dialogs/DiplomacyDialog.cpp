@@ -60,14 +60,10 @@ void DiplomacyDialog::SetPlayer(Player* player)
     other = player;
     const Relation* relation = Player::GetRelation(CurrentPlayer(), other);
     const Character* character = other ? other->GetCharacter() : nullptr;
-    if (picture)
-        picture->SetPicture(character ? character->GetPicture() : nullptr);
-    if (playerInfo)
-        playerInfo->SetPlayer(other);
-    if (diplomacyInfo)
-        diplomacyInfo->SetEntity(relation ? relation->GetLevel() : nullptr);
-    if (ratingLabel)
-        ratingLabel->SetCaption(nullptr, i32(relation ? relation->GetRating() : 0));
+    picture->SetPicture(character ? character->GetPicture() : nullptr);
+    playerInfo->SetPlayer(other);
+    diplomacyInfo->SetEntity(relation ? relation->GetLevel() : nullptr);
+    ratingLabel->SetCaption(nullptr, i32(relation ? relation->GetRating() : 0));
     ShowButtons();
     Open();
 }

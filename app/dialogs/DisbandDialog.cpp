@@ -31,13 +31,9 @@ void DisbandDialog::OnShow()
         scrap = player->GetCampaign().ScrapSum();
     else
         scrap.ClearToWorld();
-    if (campaignInfo)
-    {
-        campaignInfo->SetArmy(player ? &player->GetCampaign() : nullptr);
-        campaignInfo->UpdateInfo();
-    }
-    if (scrapInfo)
-        scrapInfo->UpdateInfo();
+    campaignInfo->SetArmy(player ? &player->GetCampaign() : nullptr);
+    campaignInfo->UpdateInfo();
+    scrapInfo->UpdateInfo();
     AcceptButton()->SetEnabled(player && !player->GetCampaign().IsEmpty());
 }
 

@@ -79,7 +79,7 @@ void FortressDialog::BindChildren()
 void FortressDialog::OnShow()
 {
     Player* player = CurrentPlayer();
-    if (DropDownList* list = blueprints ? blueprints->List() : nullptr)
+    if (DropDownList* list = blueprints->List())
     {
         String last;
         if (player)

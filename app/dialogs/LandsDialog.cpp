@@ -57,19 +57,16 @@ void LandsDialog::ShowList(const char* text, PointerArray<Land>& lands)
     if (text)
         SetCaption(text);
     SortByName(lands);
-    if (scrollFrame)
+    for (Land* land : lands)
     {
-        for (Land* land : lands)
-        {
-            auto* row = new LandControl(scrollFrame, land);
-            row->SetAlign(alTop);
-            if (!rows.Append(row))
-                delete row;
-        }
-        if (LandControl* first = rows.At(0))
-            scrollFrame->SetScrollUnit(first->Height());
-        scrollFrame->ScrollTo(Point());
+        auto* row = new LandControl(scrollFrame, land);
+        row->SetAlign(alTop);
+        if (!rows.Append(row))
+            delete row;
     }
+    if (LandControl* first = rows.At(0))
+        scrollFrame->SetScrollUnit(first->Height());
+    scrollFrame->ScrollTo(Point());
     Open();
     for (LandControl* row : rows)
         delete row;

@@ -43,12 +43,9 @@ void MilitaryDialog::ShowUnit(UnitType* type)
     if (!type)
         return;
     SetCaption(type->GetName());
-    if (unitPicture)
-        unitPicture->SetPicture(type->GetLargePicture());
-    if (costInfo)
-        costInfo->SetStock(&type->GetCost());
-    if (upkeepInfo)
-        upkeepInfo->SetStock(&type->GetUpkeep());
+    unitPicture->SetPicture(type->GetLargePicture());
+    costInfo->SetStock(&type->GetCost());
+    upkeepInfo->SetStock(&type->GetUpkeep());
     ShowValue(strengthLabel, type->GetStrength(), true);
     ShowValue(speedLabel, type->GetSpeed(), true);
     ShowValue(attackLabel, type->GetAttack(), true);
@@ -56,8 +53,7 @@ void MilitaryDialog::ShowUnit(UnitType* type)
     ShowValue(rangeLabel, type->GetRange(), type->GetRange() >= 2);
     ShowValue(diggingLabel, type->GetDigging(), type->GetDigging() != 0);
     ShowValue(siegeLabel, type->GetSiege(), type->GetSiege() != 0);
-    if (descriptionLabel)
-        descriptionLabel->SetCaption(type->GetDescription());
+    descriptionLabel->SetCaption(type->GetDescription());
     Open();
 }
 

@@ -137,21 +137,17 @@ void OptionsDialog::OnShow()
     MoatPiece* moat = player ? MoatToDig(fortress) : nullptr;
     ShowStock(moatCost, moat ? &moat->GetCost() : nullptr);
     const char* moatObstacle = MoatObstacle(fortress, player);
-    if (moatButton)
-        moatButton->SetEnabled(moat && !moatObstacle);
+    moatButton->SetEnabled(moat && !moatObstacle);
     ShowNote(moatNote, moatObstacle);
     // What razing returns shows on the last fortress too, which cannot be razed: the note says so.
     const bool razable = fortress && player && player->CountFortresses() > 1;
     if (fortress && player)
         salvage = fortress->GetSalvageStock();
     ShowStock(scrapInfo, fortress && player ? &salvage : nullptr);
-    if (razeButton)
-        razeButton->SetEnabled(razable);
+    razeButton->SetEnabled(razable);
     ShowNote(razeNote, fortress && player && !razable ? "LastFortress" : nullptr);
-    if (autoCheck)
-        autoCheck->SetChecked(fortress && fortress->GetSupplied() != 0);
-    if (priorityCheck)
-        priorityCheck->SetChecked(fortress && fortress->GetPriority() != 0);
+    autoCheck->SetChecked(fortress && fortress->GetSupplied() != 0);
+    priorityCheck->SetChecked(fortress && fortress->GetPriority() != 0);
 }
 
 void OptionsDialog::Accept()

@@ -90,11 +90,8 @@ void RecruitDialog::OnShow()
     const Player* player = CurrentPlayer();
     const bool atLocation =
         player && player->GetLocation() && Session::GetSelectedLand() == player->GetLocation();
-    if (guardCheck)
-    {
-        guardCheck->SetChecked(!atLocation);
-        guardCheck->SetEnabled(atLocation);
-    }
+    guardCheck->SetChecked(!atLocation);
+    guardCheck->SetEnabled(atLocation);
     UpdateControls();
 }
 

@@ -73,15 +73,14 @@ void ReportDialog::OnShow()
 {
     CommonDialog::OnShow();
     Player* player = ReportPlayer();
-    if (autoCheck)
-        autoCheck->SetChecked(player && player->GetOptions().GetBoolean(Player::AutoReportOption, false));
+    autoCheck->SetChecked(player && player->GetOptions().GetBoolean(Player::AutoReportOption, false));
 }
 
 void ReportDialog::OnHide()
 {
     CommonDialog::OnHide();
     Player* player = ReportPlayer();
-    if (player && autoCheck)
+    if (player)
         player->GetOptions().SetBoolean(Player::AutoReportOption, autoCheck->IsChecked());
     DropCards();
 }

@@ -19,9 +19,6 @@ void ScoutSuccessDialog::OnShow()
 {
     CommonDialog::OnShow();
     const Player* player = CurrentPlayer();
-    if (guardInfo)
-    {
-        guardInfo->SetIntel(player ? player->GetIntelligence().Find(Session::GetSelectedLand()) : nullptr);
-        guardInfo->UpdateInfo();
-    }
+    guardInfo->SetIntel(player ? player->GetIntelligence().Find(Session::GetSelectedLand()) : nullptr);
+    guardInfo->UpdateInfo();
 }

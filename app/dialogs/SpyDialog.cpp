@@ -33,16 +33,11 @@ void SpyDialog::OnShow()
     CommonDialog::OnShow();
     const Player* player = CurrentPlayer();
     Land* land = Session::GetSelectedLand();
-    if (landInfo)
-        landInfo->SetLand(land);
-    if (ownerInfo)
-        ownerInfo->SetPlayer(Player::OwnerOf(land));
-    if (skillLabel)
-        skillLabel->SetCaption(SkillLevelName(player ? Skills::LevelOf(player->GetSkills().GetSpy()) : 0));
-    if (percentLabel)
-        percentLabel->SetCaption(nullptr, i32(player && land ? Chance(*player, *land) : 0));
-    if (costInfo)
-        costInfo->SetStock(player ? Price(*player) : nullptr);
+    landInfo->SetLand(land);
+    ownerInfo->SetPlayer(Player::OwnerOf(land));
+    skillLabel->SetCaption(SkillLevelName(player ? Skills::LevelOf(player->GetSkills().GetSpy()) : 0));
+    percentLabel->SetCaption(nullptr, i32(player && land ? Chance(*player, *land) : 0));
+    costInfo->SetStock(player ? Price(*player) : nullptr);
     AcceptButton()->SetEnabled(player && land && MayTry(*player, *land));
 }
 

@@ -41,14 +41,10 @@ void StatusDialog::ShowStatus()
     const Player* player = CurrentPlayer();
     const Character* character = player ? player->GetCharacter() : nullptr;
     const DifficultyLevel* difficulty = player ? player->GetDifficulty() : nullptr;
-    if (picture)
-        picture->SetPicture(character ? character->GetPicture() : nullptr);
-    if (difficultyLabel)
-        difficultyLabel->SetCaption(difficulty ? difficulty->GetName().CStr() : nullptr);
-    if (turnsLabel)
-        turnsLabel->SetCaption(nullptr, i32(CurrentTurn()));
-    if (scoreLabel)
-        scoreLabel->SetCaption(nullptr, player ? player->GetScore().GetScore() : 0);
+    picture->SetPicture(character ? character->GetPicture() : nullptr);
+    difficultyLabel->SetCaption(difficulty ? difficulty->GetName().CStr() : nullptr);
+    turnsLabel->SetCaption(nullptr, i32(CurrentTurn()));
+    scoreLabel->SetCaption(nullptr, player ? player->GetScore().GetScore() : 0);
     const Skills* skills = player ? &player->GetSkills() : nullptr;
     ShowSkill(combatLabel, skills ? skills->GetCombat() : nullptr);
     ShowSkill(spyLabel, skills ? skills->GetSpy() : nullptr);

@@ -91,8 +91,7 @@ void TradeDialog::OnShow()
         control->SetValues(0, 0);
     }
     Player* player = CurrentPlayer();
-    if (autoCheck)
-        autoCheck->SetChecked(player && AutoTradeOption(*player));
+    autoCheck->SetChecked(player && AutoTradeOption(*player));
     UpdateControls();
 }
 

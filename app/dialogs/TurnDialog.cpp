@@ -31,21 +31,14 @@ void TurnDialog::BindChildren()
 void TurnDialog::SetTurnInfo(Player* player, const char* text)
 {
     Character* character = player ? player->GetCharacter() : nullptr;
-    if (picture)
-        picture->SetPicture(character ? character->GetPicture() : nullptr);
-    if (playerInfo)
-        playerInfo->SetPlayer(player);
-    if (turnLabel)
-    {
-        const Session* session = Session::Current();
-        turnLabel->SetCaption(nullptr, i32(session ? session->GetTurnCounter() : 0));
-    }
-    if (infoLabel)
-        infoLabel->SetCaption(text);
+    picture->SetPicture(character ? character->GetPicture() : nullptr);
+    playerInfo->SetPlayer(player);
+    const Session* session = Session::Current();
+    turnLabel->SetCaption(nullptr, i32(session ? session->GetTurnCounter() : 0));
+    infoLabel->SetCaption(text);
     Open();
     // The run also ends when the program quits, the dialog still showing; a won game then goes on
     // to end the session, and the player it showed is gone before the next paint. The panel lets
     // the player go without repainting, so that the screen's last picture still names the lord.
-    if (playerInfo)
-        playerInfo->ForgetPlayer();
+    playerInfo->ForgetPlayer();
 }

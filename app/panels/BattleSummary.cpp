@@ -36,22 +36,17 @@ void BattleSummary::SetBattle()
         return;
     const BattleSide* invaderSide = battle->GetInvaderSide();
     const BattleSide* defenderSide = battle->GetDefenderSide();
-    if (skillsLabel)
-        skillsLabel->SetCaption(nullptr, CombatName(invaderSide), CombatName(defenderSide));
+    skillsLabel->SetCaption(nullptr, CombatName(invaderSide), CombatName(defenderSide));
     // A free land's defender shows the world's free flag undyed, not in the colour of whoever
     // defended the battle before.
     invaderFlag.Show(invaderFlagImage, battle->GetInvader(), WorldPicture("FreeFlag"));
     defenderFlag.Show(defenderFlagImage, battle->GetDefender(), WorldPicture("FreeFlag"));
-    if (campaignInfo)
-        campaignInfo->SetArmy(invaderSide ? invaderSide->GetArmy() : nullptr);
-    if (guardInfo)
-        guardInfo->SetArmy(defenderSide ? defenderSide->GetArmy() : nullptr);
+    campaignInfo->SetArmy(invaderSide ? invaderSide->GetArmy() : nullptr);
+    guardInfo->SetArmy(defenderSide ? defenderSide->GetArmy() : nullptr);
 }
 
 void BattleSummary::Refresh()
 {
-    if (campaignInfo)
-        campaignInfo->UpdateInfo();
-    if (guardInfo)
-        guardInfo->UpdateInfo();
+    campaignInfo->UpdateInfo();
+    guardInfo->UpdateInfo();
 }

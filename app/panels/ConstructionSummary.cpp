@@ -30,11 +30,8 @@ void ConstructionSummary::Refresh()
     Fortress* fortress = land ? land->GetFortress() : nullptr;
     if (!fortress)
         return;
-    if (integrityLabel)
-        integrityLabel->SetCaption(nullptr, i32(fortress->GetIntegrity()));
-    if (allocatedInfo)
-        allocatedInfo->SetStock(&fortress->GetStock());
+    integrityLabel->SetCaption(nullptr, i32(fortress->GetIntegrity()));
+    allocatedInfo->SetStock(&fortress->GetStock());
     required = fortress->GetRequiredStock();
-    if (requiredInfo)
-        requiredInfo->UpdateInfo();
+    requiredInfo->UpdateInfo();
 }

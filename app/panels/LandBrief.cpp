@@ -36,12 +36,9 @@ void LandBrief::Refresh()
 
 void LandBrief::RefreshBrief()
 {
-    if (landInfo)
-        landInfo->SetLand(land);
-    if (nation)
-        nation->SetEntity(land ? land->GetNation() : nullptr);
-    if (population && land)
+    landInfo->SetLand(land);
+    nation->SetEntity(land ? land->GetNation() : nullptr);
+    if (land)
         population->SetCaption(nullptr, i32(land->GetPopulation()));
-    if (production)
-        production->SetStock(land ? &land->GetProduction() : nullptr);
+    production->SetStock(land ? &land->GetProduction() : nullptr);
 }

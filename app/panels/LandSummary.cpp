@@ -84,13 +84,11 @@ void LandSummary::Refresh()
     Player* current = session ? session->GetCurrentPlayer() : nullptr;
     Player* landOwner = land ? dynamic_cast<Player*>(land->GetOwner()) : nullptr;
     const bool own = current && landOwner == current;
-    if (owner)
-        owner->SetPlayer(landOwner);
-    if (diplomacy)
-        diplomacy->SetEntity(landOwner && current ? Player::GetRelationLevel(landOwner, current) : nullptr);
+    owner->SetPlayer(landOwner);
+    diplomacy->SetEntity(landOwner && current ? Player::GetRelationLevel(landOwner, current) : nullptr);
     RefreshMove(current, own);
     Fortress* fortress = land ? land->GetFortress() : nullptr;
-    if (fortressLabel && own && fortress)
+    if (own && fortress)
     {
         fortressLabel->SetIcon(WorldIcon("Fortress"));
         fortressLabel->SetCaption(nullptr, i32(fortress->GetIntegrity()));
@@ -113,9 +111,9 @@ void LandSummary::RefreshMove(const Player* current, bool own)
         showMove = own;
         showAttack = !own && (!landOwner || (level && level->AllowsAttack()));
     }
-    if (showMove && moveLabel)
+    if (showMove)
         ShowMoves(moveLabel, "MoveOne", distance, moves);
-    if (showAttack && attackLabel)
+    if (showAttack)
         ShowMoves(attackLabel, "AttackOne", distance, moves);
     SetShown(moveInfo, showMove);
     SetShown(attackInfo, showAttack);
@@ -123,8 +121,6 @@ void LandSummary::RefreshMove(const Player* current, bool own)
 
 void LandSummary::RefreshGuard(Player* current, bool own)
 {
-    if (!guard)
-        return;
     if (own)
         guard->SetArmy(&land->GetGuard());
     else

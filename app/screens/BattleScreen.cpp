@@ -265,14 +265,12 @@ void BattleScreen::UpdateButtons()
 
 void BattleScreen::RefreshSummary()
 {
-    if (battleSummary)
-        battleSummary->Refresh();
+    battleSummary->Refresh();
 }
 
 void BattleScreen::RefreshConstruction()
 {
-    if (constructionSummary)
-        constructionSummary->Refresh();
+    constructionSummary->Refresh();
 }
 
 void BattleScreen::ReloadField()

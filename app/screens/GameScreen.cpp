@@ -191,11 +191,8 @@ void GameScreen::SetExitEnabled(bool flag)
 {
     if (exitItem)
         exitItem->SetEnabled(flag);
-    if (closeButton)
-    {
-        closeButton->SetEnabled(flag);
-        closeButton->SetVisible(flag);
-    }
+    closeButton->SetEnabled(flag);
+    closeButton->SetVisible(flag);
 }
 
 void GameScreen::PlayMusic()
@@ -264,12 +261,9 @@ void GameScreen::CheckStatus()
     Heap* heap = Heap::Current();
     const StatusIcons icons = StatusFor(system ? system->BatteryPercent() : UnknownBattery,
                                         heap ? heap->FreeBytes() : 0, heap ? heap->Capacity() : 0);
-    if (batteryLow)
-        batteryLow->SetVisible(icons.batteryLow);
-    if (batteryCritical)
-        batteryCritical->SetVisible(icons.batteryCritical);
-    if (memoryLow)
-        memoryLow->SetVisible(icons.memoryLow);
+    batteryLow->SetVisible(icons.batteryLow);
+    batteryCritical->SetVisible(icons.batteryCritical);
+    memoryLow->SetVisible(icons.memoryLow);
 }
 
 void GameScreen::Hibernate()

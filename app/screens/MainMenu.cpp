@@ -29,12 +29,10 @@ void MainMenu::OnShow()
 void MainMenu::UpdateButtons()
 {
     const GameApplication* game = GameApplication::Current();
-    if (switchButton)
-        switchButton->SetEnabled(game && game->HasSwitchGame());
+    switchButton->SetEnabled(game && game->HasSwitchGame());
     const HallOfFame* fame = HallOfFame::Current();
     const MainScreen* screen = MainScreen::Current();
-    if (fameButton)
-        fameButton->SetEnabled(fame && !fame->IsEmpty() && screen && screen->FindPage("FameMenu"));
+    fameButton->SetEnabled(fame && !fame->IsEmpty() && screen && screen->FindPage("FameMenu"));
     const bool odd = (PreferenceCatalogue::GetInteger("PlayedGames") & 1) != 0;
     if (orvendaLogo)
         orvendaLogo->SetVisible(!odd);

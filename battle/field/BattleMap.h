@@ -22,7 +22,8 @@
 //
 // The path search and the sight lines (BattleMapSearch.cpp): distances are in tenths of a cell,
 // 10 per straight step and 14 per diagonal one; the search is A* over the cells with the costs of
-// the field objects, budgeted per unit.
+// the field objects, budgeted per unit. A search works out the costs of the cells it reaches only,
+// the start and the neighbours of every cell it takes from the open list.
 
 #include "battle/field/OpenList.h"
 #include "foundation/CurrentInstance.h"
@@ -88,8 +89,12 @@ private:
     void DrawTerrain();
     // Appends the object to the owned objects and puts it into its cell.
     void Put(FieldObject* object, i32 x, i32 y);
-    // Every field object, column by column, decides its cost for the unit; the search marks clear.
-    void PrepareSearch(const BattleUnit* unit);
+    // Starts a search: no cell has been prepared for it yet.
+    void BeginSearch();
+    // The cell decides its cost for the unit and its search marks clear, once per search: only the
+    // cells a search reaches are prepared, and a cell's cost depends on nothing the search changes,
+    // so the search finds what it would with every cell prepared up front.
+    void Prepare(FieldObject* cell, const BattleUnit* unit) const;
 
     Land* land;
     Fortress* fortress = nullptr;
@@ -100,6 +105,8 @@ private:
     FieldObject** cells = nullptr;
     ObjectList<FieldObject> objects;
     OpenList open;
+    // The current search's number; a cell whose own number differs is not prepared for it.
+    u32 searchMark = 0;
 
     static u32 searchCount;
 };

@@ -74,16 +74,25 @@ bool BattleMap::IsLineClear(i32 x1, i32 y1, i32 x2, i32 y2) const
     }
 }
 
-void BattleMap::PrepareSearch(const BattleUnit* unit)
+void BattleMap::BeginSearch()
 {
+    if (++searchMark != 0)
+        return;
+    // The numbers went round: no cell may keep one that a later search could take for its own.
     u32 cellCount = u32(size) * size;
     for (u32 i = 0; i < cellCount; i++)
-    {
-        FieldObject* cell = cells[i];
-        cell->GetPathCost(unit);
-        cell->open = 0;
-        cell->closed = 0;
-    }
+        cells[i]->searchMark = 0;
+    searchMark = 1;
+}
+
+void BattleMap::Prepare(FieldObject* cell, const BattleUnit* unit) const
+{
+    if (!cell || cell->searchMark == searchMark)
+        return;
+    cell->GetPathCost(unit);
+    cell->open = 0;
+    cell->closed = 0;
+    cell->searchMark = searchMark;
 }
 
 bool BattleMap::FindPath(BattleUnit* unit, i32 goalX, i32 goalY, ReferenceList<FieldObject>& path,
@@ -105,7 +114,8 @@ bool BattleMap::FindPath(BattleUnit* unit, i32 goalX, i32 goalY, ReferenceList<F
     if (speed == 0)
         return true;
 
-    PrepareSearch(unit);
+    BeginSearch();
+    Prepare(start, unit);
     u16 straight = static_cast<u16>(100 / speed);
     u16 diagonal = static_cast<u16>(141 / speed);
 
@@ -129,6 +139,14 @@ bool BattleMap::FindPath(BattleUnit* unit, i32 goalX, i32 goalY, ReferenceList<F
             break;
         current->open = 0;
         current->closed = 1;
+        // A diagonal step looks at the two straight neighbours it passes, so all eight are
+        // prepared before any step is weighed.
+        for (u32 direction = 0; direction < Direction::Count; direction++)
+        {
+            const i32 x = current->x + Direction::StepX[direction];
+            const i32 y = current->y + Direction::StepY[direction];
+            Prepare(GetCell(x, y), unit);
+        }
         for (u32 direction = 0; direction < Direction::Count; direction++)
         {
             FieldObject* next = current->GetNeighbour(direction);

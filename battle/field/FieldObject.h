@@ -175,4 +175,6 @@ private:
     // The place in the open list's heap, and when the node was opened (ties go to the earlier).
     u32 heapIndex = 0;
     u32 openOrder = 0;
+    // The number of the search that last prepared the cell (BattleMap::Prepare).
+    u32 searchMark = 0;
 };

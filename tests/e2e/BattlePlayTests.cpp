@@ -7,11 +7,11 @@
 // dialog, and waits for the map screen. The log shows each step in its order, and the state the
 // next ruler's turn starts with shows the land taken and the person's army moved into it.
 
-#include "tests/app/support/ScopedEnvironment.h"
 #include "tests/e2e/ProgramFolder.h"
 #include "tests/e2e/support/TurnScript.h"
 #include "tests/e2e/support/WholeGameLog.h"
 #include "tests/foundation/support/BuiltProgram.h"
+#include "tests/foundation/support/ScopedEnvironment.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/foundation/support/ToolRun.h"
 

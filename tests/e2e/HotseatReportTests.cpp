@@ -11,11 +11,11 @@
 // Every "report: built for NAME" line of the log names the person whose turn started last, and
 // both people, the undo and the switch all have theirs.
 
-#include "tests/app/support/ScopedEnvironment.h"
 #include "tests/e2e/ProgramFolder.h"
 #include "tests/e2e/support/TurnScript.h"
 #include "tests/e2e/support/WholeGameLog.h"
 #include "tests/foundation/support/BuiltProgram.h"
+#include "tests/foundation/support/ScopedEnvironment.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/foundation/support/ToolRun.h"
 

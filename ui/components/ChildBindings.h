@@ -19,7 +19,10 @@
 // record makes no control and its form does not open. Only when every required child is there do
 // the members take their children, the base's first, an optional child that is absent or of another
 // class leaving its member null; then the class wires them (Component::BindChildren), so binding
-// code may use a required child without a presence test. A row without a member only asks for the
+// code may use a required child without a presence test, and so may what runs once the form is
+// complete (its showing, the calls of whoever holds it). What may run before the binding tests its
+// children: the constructor and Load, and an action of the class, which a record's Connect reaches
+// while the record still loads when a selected item fires it. A row without a member only asks for the
 // child (RequiredChild<Class>, of that class), which the class finds itself. A class that wires its
 // children before the check, from its own constructor or Load, lets its table store them first
 // (Bindings.Bind) and tests them itself; a base class's constructor cannot bind a derived class's

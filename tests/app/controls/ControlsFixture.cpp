@@ -1,7 +1,6 @@
 #include "tests/app/controls/ControlsFixture.h"
 
 #include "app/GameClasses.h"
-#include "foundation/datatree/Node.h"
 #include "foundation/persistence/ObjectStore.h"
 #include "media/color/Color.h"
 #include "ui/looks/StyleManager.h"
@@ -151,29 +150,9 @@ ControlsFixture::ControlsFixture(bool withRecords)
     kit.AddFamily("Arms", std::vector<std::string>(4, "gggggggg"), false, {"North", "NorthFlag"});
     kit.AddFamily("Markers", std::vector<std::string>(4, "bbbb"), false, {"Free"});
     UseStyle(ControlsStyle, "Controls", "0, 0, 0");
-    WorldResources::Install(&resources);
-    ui.Load(ControlsWorld);
-    info = std::make_unique<WorldInfo>(nullptr, static_cast<const Node*>(nullptr));
-    world = std::make_unique<World>(info.get());
-    session = std::make_unique<TestSession>();
-    anna = session->Add(new TestPlayer(world->FindCharacter("North.Anna"), world->FindDifficulty("Easy")));
-    carl = session->Add(new TestPlayer(world->FindCharacter("South.Carl"), world->FindDifficulty("Easy")));
+    MakeWorld(ui, ControlsWorld);
     if (withRecords)
         ui.Load(ControlRecords);
-}
-
-ControlsFixture::~ControlsFixture()
-{
-    session.reset();
-    lands.DeleteAll();
-    world.reset();
-    info.reset();
-}
-
-Land* ControlsFixture::MakeLand(const char* record)
-{
-    const Node* node = ui.Load(record);
-    return lands.Adopt(new Land(node));
 }
 
 u16 ControlsFixture::Red()

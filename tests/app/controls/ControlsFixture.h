@@ -9,38 +9,21 @@
 // part pressed blue, disabled yellow; "Kit.Spin" has the first part's mask on columns 0-3 and the
 // second's on columns 5-7, so column 4 is black in both.
 
-#include "app/GameResources.h"
+#include "tests/app/support/TwoPlayerWorld.h"
 #include "tests/ui/controls/ControlFixture.h"
-#include "tests/world/support/PlayerFixture.h"
-#include "world/map/Land.h"
-#include "world/rules/World.h"
-#include "world/rules/WorldInfo.h"
 
-#include <memory>
-
-class ControlsFixture : public ControlFixture
+class ControlsFixture : public ControlFixture, public TwoPlayerWorld
 {
 protected:
     // Without records, the test loads the class records it needs itself.
     explicit ControlsFixture(bool withRecords = true);
-    ~ControlsFixture() override;
 
     // The class records of the compound controls and the rows, in the test's small layout.
     static const char* const ControlRecords;
 
-    // A land of the world made from its record text ("Name { Nation(North); }").
-    Land* MakeLand(const char* record);
     // The RGB565 value of the strip colours.
     static u16 Red();
     static u16 Green();
     static u16 Blue();
     static u16 Yellow();
-
-    GameResources resources;
-    std::unique_ptr<WorldInfo> info;
-    std::unique_ptr<World> world;
-    std::unique_ptr<TestSession> session;
-    ObjectList<Land> lands;
-    Player* anna = nullptr;
-    Player* carl = nullptr;
 };

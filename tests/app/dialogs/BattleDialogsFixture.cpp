@@ -43,22 +43,6 @@ void BattleDialogsFixture::TearDown()
     }
 }
 
-bool BattleDialogsFixture::Play(const std::string& script)
-{
-    std::string error;
-    const bool played = game->Play(script, error);
-    EXPECT_EQ(error, "");
-    return played;
-}
-
-bool BattleDialogsFixture::PlayDuring(const std::string& script, const std::function<void()>& call)
-{
-    std::string error;
-    const bool played = game->Harness().PlayDuring(script, call, error);
-    EXPECT_EQ(error, "");
-    return played;
-}
-
 Land* BattleDialogsFixture::FreeNeighbour()
 {
     Player* person = DialogGame::Current();

@@ -6,18 +6,17 @@
 
 #include "app/GameApplication.h"
 #include "foundation/memory/MallocHeap.h"
-#include "tests/app/support/DialogGame.h"
+#include "tests/app/dialogs/DialogGameFixture.h"
 #include "world/players/Player.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
 class Land;
 
-class BattleDialogsFixture : public ::testing::Test
+class BattleDialogsFixture : public ::testing::Test, public DialogGameFixture
 {
 protected:
     // A single game of `players`, or a hotseat game of `players` (two people).
@@ -26,9 +25,6 @@ protected:
     // every hidden form go (FormCache::IsMemoryLow).
     void UseSmallHeap();
     void TearDown() override;
-
-    bool Play(const std::string& script);
-    bool PlayDuring(const std::string& script, const std::function<void()>& call);
 
     // A free neighbour of the person's location without a fortress, of another nation than the
     // person's (which could join without a fight).
@@ -43,6 +39,5 @@ protected:
     // Whether the player counts as a person (its class stays what it is).
     static void SetHuman(Player& player, bool human);
 
-    std::unique_ptr<DialogGame> game;
     std::unique_ptr<MallocHeap> smallHeap;
 };

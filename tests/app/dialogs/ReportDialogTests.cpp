@@ -31,6 +31,7 @@
 #include "app/dialogs/HelpDialog.h"
 #include "app/dialogs/ReportDialog.h"
 #include "app/screens/MapScreen.h"
+#include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/settings/MemorySettings.h"
@@ -42,6 +43,7 @@
 #include "ui/actions/Action.h"
 #include "ui/actions/Event.h"
 #include "ui/app/Application.h"
+#include "ui/app/LoadWarnings.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/ComboBox.h"
 #include "ui/controls/DropDownItem.h"
@@ -406,6 +408,40 @@ TEST_F(ReportDialogTest, EveryRecordClassMakesItsCard)
     EXPECT_EQ(dynamic_cast<const MoneyCard*>(cards[12])->GetMoney().GetMoney(), 30);
     // The table knows every record class and no other.
     EXPECT_EQ(RecordCards::RecordClassAt(RecordCards::EntryCount), nullptr);
+}
+
+// A card binds its parts once it is complete, each part only when it is of the class the card
+// takes: a part of another class is named as a load warning and left as it is, and the card is
+// made all the same.
+TEST_F(ReportDialogTest, ACardPartOfAnotherClassIsNamedAndLeftAlone)
+{
+    Start();
+    const char text[] = "OddLandCard : Frame { LandInfo : Label (120, 54, \"as written\"); }";
+    MemoryStream stream(0);
+    ASSERT_EQ(stream.Write(text, u32(sizeof(text) - 1)), sizeof(text) - 1);
+    stream.Rewind();
+    auto* document = new Document(stream);
+    Library::Current()->AddDocument(document);
+    const Node* cardRecord = document->FirstChild();
+    ASSERT_NE(cardRecord, nullptr);
+    Record* record = ReportFixture::Post(new CaptureRecord(ReportFixture::OwnLand(DialogGame::Current())));
+
+    LoadWarnings warnings;
+    fixture->Game().App().SetLoadWarnings(&warnings);
+    ReportCard* card = (new LandCard(fixture->Report(), cardRecord, *static_cast<CaptureRecord*>(record)))
+                           ->Bind(LandCard::Bindings);
+    fixture->Game().App().SetLoadWarnings(nullptr);
+
+    ASSERT_EQ(warnings.Count(), 1);
+    EXPECT_EQ(warnings.Problem(0), LoadProblem::WrongClass);
+    EXPECT_STREQ(warnings.Text(0), "LandInfo");
+    auto* part = dynamic_cast<Label*>(card->FindChild("LandInfo"));
+    ASSERT_NE(part, nullptr);
+    EXPECT_STREQ(part->ShownText(), "as written");
+    // The common parts are bound as ever.
+    ASSERT_NE(card->NameLabel(), nullptr);
+    EXPECT_STREQ(card->NameLabel()->ShownText(), record->GetText().CStr());
+    delete card;
 }
 
 // Taps: a diplomatic card opens the diplomacy dialog for its sender, unless the sender has left

@@ -37,7 +37,11 @@ ReportFixture::ReportFixture(const Options& options)
         player->GetRecords().DeleteAll();
 }
 
-ReportFixture::~ReportFixture() = default;
+ReportFixture::~ReportFixture()
+{
+    // The game ends while the run's log still records it.
+    game.reset();
+}
 
 Land* ReportFixture::OwnLand(Player* player)
 {
@@ -53,22 +57,6 @@ Record* ReportFixture::Post(Record* record)
 ReportDialog* ReportFixture::Report()
 {
     return dynamic_cast<ReportDialog*>(game->Harness().Game().Forms().ShowForm("ReportDialog"));
-}
-
-bool ReportFixture::Play(const std::string& script)
-{
-    std::string error;
-    const bool played = game->Play(script, error);
-    EXPECT_EQ(error, "");
-    return played;
-}
-
-bool ReportFixture::PlayDuring(const std::string& script, const std::function<void()>& call)
-{
-    std::string error;
-    const bool played = game->Harness().PlayDuring(script, call, error);
-    EXPECT_EQ(error, "");
-    return played;
 }
 
 std::string ReportFixture::TapAt(const Component* component, const char* time)

@@ -8,10 +8,8 @@
 
 #include "app/dialogs/ReportDialog.h"
 #include "foundation/RunLog.h"
-#include "tests/app/support/DialogGame.h"
+#include "tests/app/dialogs/DialogGameFixture.h"
 
-#include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +19,7 @@ class Land;
 class Player;
 class Record;
 
-class ReportFixture
+class ReportFixture : public DialogGameFixture
 {
 public:
     struct Options
@@ -47,10 +45,6 @@ public:
     // The report of the form cache, made ready; null without its record.
     ReportDialog* Report();
 
-    // Plays the script (failures are test failures); true when it played through.
-    bool Play(const std::string& script);
-    // Runs the call with the script playing into its modal loops.
-    bool PlayDuring(const std::string& script, const std::function<void()>& call);
     // The script that taps the component's middle.
     static std::string TapAt(const Component* component, const char* time = "+0");
 
@@ -71,5 +65,4 @@ private:
     };
 
     Log log;
-    std::unique_ptr<DialogGame> game;
 };

@@ -4,6 +4,7 @@
 // the game ends from the screen.
 
 #include "app/GameApplication.h"
+#include "app/dialogs/MessageBox.h"
 #include "app/panels/LandSummary.h"
 #include "app/screens/MapScreen.h"
 #include "app/views/MapView.h"
@@ -286,7 +287,7 @@ TEST_F(MapScreenTest, TheTurnTimerWaitsWhileAModalFormIsOpen)
         [&]
         {
             person->EndTurn();
-            (void)game->Game().RunMessageBox("Wait", "The timer waits.", nullptr, 2);
+            (void)MessageBox::Run("Wait", "The timer waits.", nullptr, 2);
             EXPECT_EQ(Current(), person) << "no turn moved while the box was open";
         },
         error))

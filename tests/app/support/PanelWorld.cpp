@@ -1,7 +1,6 @@
 #include "tests/app/support/PanelWorld.h"
 
 #include "app/GameClasses.h"
-#include "foundation/datatree/Node.h"
 #include "foundation/persistence/ObjectStore.h"
 #include "tests/ui/support/StyleKit.h"
 #include "tests/ui/support/UiHarness.h"
@@ -67,7 +66,7 @@ const char* const PanelWorld::PanelStyle = R"(Panels: Style
     Label { }
 })";
 
-PanelWorld::PanelWorld(UiHarness& ui, StyleKit& kit, const char* styleText) : ui(ui)
+PanelWorld::PanelWorld(UiHarness& ui, StyleKit& kit, const char* styleText)
 {
     registered = GameClasses::Register(*ObjectStore::Current(), ui.App(), *StyleManager::Current());
     const std::vector<std::string> red(4, "rrrrrrrrrrrrrrrrrrrrrrrr");
@@ -78,25 +77,5 @@ PanelWorld::PanelWorld(UiHarness& ui, StyleKit& kit, const char* styleText) : ui
     kit.AddFamily("Clock", std::vector<std::string>(4, "yyyy"), false, {"Clock"});
     kit.AddStyle(ui, styleText);
     font = kit.graphics.FindFont("Kit.Blocks");
-    WorldResources::Install(&resources);
-    ui.Load(WorldRecords);
-    info = std::make_unique<WorldInfo>(nullptr, static_cast<const Node*>(nullptr));
-    world = std::make_unique<World>(info.get());
-    session = std::make_unique<TestSession>();
-    anna = session->Add(new TestPlayer(world->FindCharacter("North.Anna"), world->FindDifficulty("Easy")));
-    carl = session->Add(new TestPlayer(world->FindCharacter("South.Carl"), world->FindDifficulty("Easy")));
-}
-
-PanelWorld::~PanelWorld()
-{
-    session.reset();
-    lands.DeleteAll();
-    world.reset();
-    info.reset();
-}
-
-Land* PanelWorld::MakeLand(const char* record)
-{
-    const Node* node = ui.Load(record);
-    return lands.Adopt(new Land(node));
+    MakeWorld(ui, WorldRecords);
 }

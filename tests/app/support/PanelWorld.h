@@ -10,20 +10,13 @@
 // Icons: supplies and unit types red, nations and flags green, the world's markers blue, the
 // history icon yellow; each is 4 x 4 pixels.
 
-#include "app/GameResources.h"
-#include "foundation/containers/ObjectList.h"
-#include "tests/world/support/PlayerFixture.h"
-#include "world/map/Land.h"
-#include "world/rules/World.h"
-#include "world/rules/WorldInfo.h"
-
-#include <memory>
+#include "tests/app/support/TwoPlayerWorld.h"
 
 class Font;
 class StyleKit;
 class UiHarness;
 
-class PanelWorld
+class PanelWorld : public TwoPlayerWorld
 {
 public:
     // The style "Panels" with the five info looks, icon space 2, horizontal space 3 and vertical
@@ -33,25 +26,8 @@ public:
     // The classes, the icons, the style (a record text naming a style; the panels' by default),
     // the world and the session.
     PanelWorld(UiHarness& ui, StyleKit& kit, const char* styleText = PanelStyle);
-    ~PanelWorld();
-
-    PanelWorld(const PanelWorld&) = delete;
-    PanelWorld& operator=(const PanelWorld&) = delete;
-
-    // A land of the world made from its record text ("Name { Nation(North); }"); the world owns it.
-    Land* MakeLand(const char* record);
 
     // Whether the game's classes were registered.
     bool registered = false;
-    GameResources resources;
-    std::unique_ptr<WorldInfo> info;
-    std::unique_ptr<World> world;
-    std::unique_ptr<TestSession> session;
-    Player* anna = nullptr;
-    Player* carl = nullptr;
     Font* font = nullptr;
-
-private:
-    UiHarness& ui;
-    ObjectList<Land> lands;
 };

@@ -307,6 +307,75 @@ TEST(PathSearchTest, TheHeapChoosesAsThePlainListDoes)
     EXPECT_GT(paths, 20) << "most rounds find a way";
 }
 
+// A search prepares only the cells it reaches, so whatever an earlier search left in the others must
+// not count: many searches in a row on one field, by units of both sides that see its cells
+// differently (bushes dear, cheap or closed; fortress pieces open to the defenders, dear or closed
+// to the invaders), with cells falling between them, find what a search with every cell prepared
+// finds.
+TEST(PathSearchTest, SearchesInARowIgnoreWhatEarlierOnesPrepared)
+{
+    FieldFixture fixture;
+    struct Field
+    {
+        const char* name;
+        Land* land;
+    };
+    const Field fields[] = {
+        {"thicket", fixture.OpenLand("Thicket")},
+        {"fortress",
+         fixture.FortressLand("Tower (2, 2, 3); Wall (3, 2, 2, 3, stNorth); Gate (5, 2, 1, 3, stNorth);",
+                              "Moat { SouthEast (1, 1); WestEast (2, 1, 5); NorthSouth (1, 2, 2); }")},
+    };
+    const char* types[] = {"Runner", "Ram", "Sapper", "Knight"};
+    std::srand(77);
+    for (const Field& field : fields)
+    {
+        ASSERT_NE(field.land, nullptr) << field.name;
+        BattleMap map(field.land);
+        Battle battle(new BattleSide, new BattleSide);
+        const int size = map.GetSize();
+        for (int x = 0; x < size; x++)
+            for (int y = 0; y < size; y++)
+                if (map.GetCell(x, y)->HoldsObstacle() && std::rand() % 100 < 50)
+                    map.GetCell(x, y)->Flatten();
+        int paths = 0;
+        for (int round = 0; round < 80; round++)
+        {
+            BattleSide* side = round % 3 ? battle.GetInvaderSide() : battle.GetDefenderSide();
+            BattleUnit unit(side, fixture.Type(types[std::rand() % 4]), u16(1 + std::rand() % 40));
+            BattleUnit other(side, fixture.Type("Runner"), 1);
+            bool placed = false;
+            for (int tries = 0; tries < 100 && !placed; tries++)
+                placed = unit.Occupy(std::rand() % size, std::rand() % size, u32(std::rand() % 8)) &&
+                         map.GetCell(unit.GetX(), unit.GetY())->GetHeight(&unit) == 0;
+            ASSERT_TRUE(placed) << field.name << " round " << round;
+            const int otherX = std::rand() % size;
+            const int otherY = std::rand() % size;
+            const bool otherPlaced = other.Occupy(otherX, otherY, 0);
+            const int goalX = std::rand() % size;
+            const int goalY = std::rand() % size;
+            const bool avoid = std::rand() % 2;
+            u32 before = BattleMap::GetSearchCount();
+            Cells found = Search(map, unit, goalX, goalY, avoid);
+            u32 nodes = BattleMap::GetSearchCount() - before;
+            const bool there = unit.GetX() == goalX && unit.GetY() == goalY;
+            PlainSearch plain;
+            Cells expected = there ? Cells{} : plain.Run(map, unit, goalX, goalY, avoid);
+            EXPECT_EQ(found, expected) << field.name << " round " << round;
+            EXPECT_EQ(nodes, there ? 0u : u32(plain.taken)) << field.name << " round " << round;
+            paths += found.empty() ? 0 : 1;
+            map.GetCell(unit.GetX(), unit.GetY())->SetOccupant(nullptr);
+            if (otherPlaced)
+                map.GetCell(otherX, otherY)->SetOccupant(nullptr);
+            // A cell falls now and then: an obstacle cleared, a piece a level lower.
+            FieldObject* struck = map.GetCell(std::rand() % size, std::rand() % size);
+            if (std::rand() % 4 == 0)
+                struck->Collapse();
+        }
+        EXPECT_GT(paths, 30) << field.name << ": most searches find a way";
+    }
+}
+
 // No way: the whole reachable area is searched and the path is empty. A goal that a friend holds
 // is never entered while friends are avoided.
 TEST(PathSearchTest, UnreachableGoalsGiveAnEmptyPath)

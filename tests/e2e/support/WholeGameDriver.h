@@ -6,9 +6,9 @@
 // menus; every later run restores the save the run before left. Each run's script comes from the
 // caller, who reads the state at the turn's start from the run before's log.
 
-#include "tests/app/support/ScopedEnvironment.h"
 #include "tests/e2e/support/TurnScript.h"
 #include "tests/e2e/support/WholeGameLog.h"
+#include "tests/foundation/support/ScopedEnvironment.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/support/KnownFits.h"
 

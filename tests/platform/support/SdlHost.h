@@ -4,17 +4,14 @@
 // registry file in a temporary folder; the environment is put back afterwards.
 
 #include "platform/host/SdlBackend.h"
+#include "tests/foundation/support/ScopedEnvironment.h"
 #include "tests/foundation/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
-#include <string>
-#include <utility>
-#include <vector>
 
-class SdlHost : public ::testing::Test
+class SdlHost : public ::testing::Test, public ScopedEnvironment
 {
 protected:
     SdlHost()
@@ -24,17 +21,7 @@ protected:
         Set("XDG_CONFIG_HOME", temp / "config");
     }
 
-    ~SdlHost() override
-    {
-        backend.reset();
-        for (auto it = saved.rbegin(); it != saved.rend(); ++it)
-        {
-            if (it->second.first)
-                setenv(it->first.c_str(), it->second.second.c_str(), 1);
-            else
-                unsetenv(it->first.c_str());
-        }
-    }
+    ~SdlHost() override { backend.reset(); }
 
     // Starts and installs a backend; false when it cannot start.
     bool StartBackend(const SdlBackend::Options& options)
@@ -47,16 +34,6 @@ protected:
         return true;
     }
 
-    void Set(const char* name, const std::string& value)
-    {
-        const char* old = std::getenv(name);
-        saved.emplace_back(name, std::make_pair(old != nullptr, old ? std::string(old) : std::string()));
-        setenv(name, value.c_str(), 1);
-    }
-
     TempFolder temp;
     std::unique_ptr<SdlBackend> backend;
-
-private:
-    std::vector<std::pair<std::string, std::pair<bool, std::string>>> saved;
 };

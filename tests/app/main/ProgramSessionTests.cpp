@@ -2,8 +2,8 @@
 // archives in a folder of the test's own (the program's folder, where the saves go), run headless
 // with a script, a log and, for the sweeps, a kill before a chosen file call.
 
-#include "tests/app/support/ScopedEnvironment.h"
 #include "tests/foundation/support/BuiltProgram.h"
+#include "tests/foundation/support/ScopedEnvironment.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/foundation/support/ToolRun.h"
 #include "tests/media/support/GoldenPicture.h"

@@ -3,8 +3,8 @@
 // check's (--platform-check), whose pattern and tone show what the host does; RunGame starts the
 // game itself.
 
-#include "tests/app/support/ScopedEnvironment.h"
 #include "tests/foundation/support/BuiltProgram.h"
+#include "tests/foundation/support/ScopedEnvironment.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/foundation/support/ToolRun.h"
 #include "tests/media/support/GoldenPicture.h"
