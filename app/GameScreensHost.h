@@ -3,8 +3,9 @@
 // What the world asks of the game's screens: message boxes, the turn dialog and the map view, the
 // map screen's turn display, input, status line and panels, and the dialogs around a battle. Each
 // operation goes to the current GameApplication or to the screen, view or dialog that serves it, and
-// keeps the base's do-nothing answer while there is none. Installed by GameHooks: the hook has five
-// owners that come and go apart, so no one of them can be installed as it.
+// keeps the base's do-nothing answer while there is none. Installed by GameHooks: the hook's calls
+// reach several owners that come and go apart (the form cache's dialogs, the message box, the map
+// screen, its map view, the statistics dialog, the Application), so no one of them can be it.
 //
 // With a run log installed, every turn's start and end are noted, the start with the state of
 // every player and land (TurnLog).

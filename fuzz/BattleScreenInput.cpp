@@ -7,10 +7,11 @@
 // title bar and the buttons; key presses answer questions (Enter, Escape) or scroll (arrows); the
 // screen's own actions ("TurnLeft", "Start", "Retreat", "QuickBattle", ...) run at their times; the
 // battle ticks on its timer as the waits let the clock run. After the input the battle is let run to
-// its end (started, resumed, any window left open closed). Nothing may crash or read freed memory,
-// the map screen must be back after a battle, the game ends without persistent objects left (it is
-// started once and restored for every input, RunningGame.h), and once an application is gone the
-// framework heap is back where it started.
+// its end (started, resumed, any window left open closed), and the fortress view is left for the
+// map as its button leaves it. Nothing may crash or read freed memory, the map screen must be back
+// after a battle, the game ends without persistent objects left (it is started once and restored
+// for every input, RunningGame.h), and once an application is gone the framework heap is back
+// where it started.
 //
 // Bytes, four a step: the kind, two coordinates or choices, and the wait before the step (up to
 // 510 ms; the waits of an input together at most MaxWaits, after which the steps come at once, so
@@ -247,6 +248,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (Action* show = map->FindAction("ShowFortress"))
                     show->ExecuteNoArg();
             (void)game.Play(script, error);
+            // The person goes back to the map as the screen's map button does, a window left
+            // open closed first, so that the game ends as the next input expects it; left on
+            // the fortress view, every such input ended the application and the next one started
+            // the whole game again.
+            Application* application = Application::Current();
+            if (game.IsRunning() && application->RunDepth() == 0)
+            {
+                application->CloseModalForms();
+                if (BattleScreen* screen = BattleScreen::Current(); screen && screen->IsOpen())
+                    if (Action* back = screen->FindAction("ShowMap"))
+                        back->ExecuteNoArg();
+            }
         }
         driver->Release();
         running.Finish();

@@ -11,9 +11,11 @@
 // battle, a window open, the program quitting) ends the application instead, and the game of the
 // next input starts at once, within that input; once an application is gone the framework heap
 // must be back where it was before it. So no input ends holding a whole game's blocks more than
-// it began with, which libFuzzer's leak check played again and scanned for; what an input still
-// leaves is what the caches of pictures and sounds keep of it (a few blocks once the game's
-// pictures have been drawn, more for the battle screen, which empties the cache when it opens).
+// it began with, which libFuzzer's leak check played again and scanned for. Every input also
+// ends with the resource cache emptied and the screen repainted, so that it gives back the
+// pictures, sounds and repaint areas it took (nearly every input ends with as many blocks as it
+// began with); the pictures' pixels are kept across the inputs outside the framework heap
+// (KeptPixels.h), so reading them again costs a copy.
 //
 //     static MallocHeap heap;
 //     static RunningGame running(setup);
@@ -24,9 +26,11 @@
 #include "app/FormCache.h"
 #include "battle/core/Battle.h"
 #include "foundation/RunLog.h"
+#include "foundation/cache/ResourceCache.h"
 #include "foundation/memory/Heap.h"
 #include "foundation/streams/MemoryStream.h"
 #include "fuzz/HeapBalance.h"
+#include "fuzz/KeptPixels.h"
 #include "media/sound/SoundSystem.h"
 #include "tests/app/support/GameHarness.h"
 #include "ui/app/Application.h"
@@ -83,6 +87,9 @@ public:
             harness->Game().DeleteSave();
             harness->Game().DeleteUndo();
             harness->Game().Forms().ReleaseHiddenForms();
+            // The screen is repainted now rather than in the next input: the areas the closed
+            // screen left to repaint are blocks that input would give back.
+            application->Update();
             if (harness->Game().ObjectCount() != 0)
                 std::abort(); // the game left persistent objects behind
             // The sounds the input started play out (the music loops on), so that their channels
@@ -90,6 +97,7 @@ public:
             // given back is played again by libFuzzer's leak check.
             for (int tick = 0; tick < SoundTicks && SoundsPlaying(); ++tick)
                 application->ProcessEvents();
+            EmptyCache();
             return;
         }
         harness.reset();
@@ -129,9 +137,22 @@ private:
                 std::abort();
             image.assign(stream.Data(), stream.Data() + stream.Size());
         }
+        EmptyCache();
         fresh = true;
     }
 
+    // The pictures and sounds the input read go within it, as the battle screen lets them go when
+    // it opens, so that every input starts on an empty cache: an input that read more of them than
+    // the one before ended with more blocks taken than given back, and libFuzzer played it again
+    // for its leak check. The pixels come back from the kept copies (KeptPixels.h).
+    static void EmptyCache()
+    {
+        if (ResourceCache* cache = ResourceCache::Current())
+            cache->UnloadAll();
+    }
+
+    // The pictures' pixels, read once for all the games of the process.
+    KeptPixels pixels;
     GameHarness::Setup setup;
     std::unique_ptr<GameHarness> harness;
     // The new game's image, as the start-up left it.

@@ -12,6 +12,7 @@
 #include "media/color/Palette.h"
 #include "media/filters/Filter.h"
 #include "media/graphics/GraphicsManager.h"
+#include "media/pictures/PixelKeeper.h"
 
 #include <cstring>
 #include <type_traits>
@@ -217,11 +218,37 @@ void Bitmap::Reload()
     InStream* stream = file->OpenRead();
     if (!stream)
         return;
-    if (ReadHeader(*stream) && ScaleSize() && ReadPixels(*stream) && block)
-        RescalePixels();
-    else
+    // A keeper's copy stands for the pixels once the header is read, which tells it the picture.
+    PixelKeeper* keeper = PixelKeeper::Current();
+    bool read = ReadHeader(*stream) && ScaleSize();
+    if (read && !(keeper && keeper->Restore(*this)))
+    {
+        read = ReadPixels(*stream) && block;
+        if (read)
+            RescalePixels();
+        if (read && keeper && block)
+            keeper->Keep(*this);
+    }
+    if (!read)
         Purge();
     delete stream;
+}
+
+bool Bitmap::AdoptPixels(const u8* bytes, u32 count)
+{
+    u8* data = AllocateBlock(size.width, size.height);
+    if (!data || !bytes || block->Size() != count)
+    {
+        Purge();
+        return false;
+    }
+    std::memcpy(data, bytes, count);
+    return true;
+}
+
+const u8* Bitmap::PixelData() const
+{
+    return block ? block->Data() : nullptr;
 }
 
 void Bitmap::Purge()

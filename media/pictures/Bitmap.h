@@ -100,6 +100,13 @@ public:
     void Reload();
     // The cache's unload: drops the pixels.
     void Purge();
+    // For a PixelKeeper (PixelKeeper.h): the block's bytes as a read left them (palette area, then
+    // the rows), ByteSize of them; null without pixels.
+    const u8* PixelData() const;
+    // For a PixelKeeper: takes the bytes of an earlier read of the same file, header and scale into
+    // a new block of the scaled size. False, leaving no pixels, when the block cannot be had or the
+    // bytes do not fill it exactly.
+    [[nodiscard]] bool AdoptPixels(const u8* bytes, u32 count);
 
     // True and nothing else when the ratio is the current one; otherwise stores it, unloads the
     // pixels unless they are locked, and returns Load. Locked pixels stay at the old scale until

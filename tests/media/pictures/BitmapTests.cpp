@@ -3,12 +3,14 @@
 #include "media/color/Palette.h"
 #include "media/filters/InverseFilter.h"
 #include "media/graphics/GraphicsManager.h"
+#include "media/pictures/PixelKeeper.h"
 #include "tests/media/support/PictureFiles.h"
 #include "tests/media/support/PixelCanvas.h"
 #include "tests/media/support/RawBitmap.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -336,6 +338,90 @@ TEST_F(BitmapTest, PixelsThatCannotBeReadDrawNothing)
     EXPECT_FALSE(nothing.Load());
     nothing.Draw(0, 0);
     EXPECT_EQ(PixelOf(nothing, 0, 0), "0,0,0/0");
+}
+
+// Keeps a copy of each bitmap's pixels and gives it back, `cut` bytes short.
+class CopyKeeper : public PixelKeeper
+{
+public:
+    CopyKeeper() { Install(this); }
+
+    bool Restore(Bitmap& bitmap) override
+    {
+        const auto kept = copies.find(&bitmap);
+        return kept != copies.end() &&
+               bitmap.AdoptPixels(kept->second.data(), u32(kept->second.size()) - cut);
+    }
+
+    void Keep(const Bitmap& bitmap) override
+    {
+        copies[&bitmap].assign(bitmap.PixelData(), bitmap.PixelData() + bitmap.ByteSize());
+    }
+
+    std::map<const Bitmap*, std::vector<u8>> copies;
+    u32 cut = 0;
+};
+
+std::string EveryPixel(Bitmap& bitmap)
+{
+    std::string pixels;
+    for (i16 y = 0; y < bitmap.Height(); ++y)
+        for (i16 x = 0; x < bitmap.Width(); ++x)
+            pixels += PixelOf(bitmap, x, y) + " ";
+    return pixels;
+}
+
+TEST_F(BitmapTest, AKeptCopyGivesThePixelsOfARead)
+{
+    struct Case
+    {
+        const char* name;
+        RawPicture picture;
+        Ratio scale;
+    };
+    const Case cases[] = {
+        {"indexed with alpha entries",
+         {Bitmap::Indexed, 2, 2, {0xF800, 0x07E0, 0x001F}, {0, 90}, {0, 1, 2, 1}},
+         {}},
+        {"indexed, shrunk",
+         {Bitmap::IndexedAlpha, 4, 2, {0x0001, 0x0002}, {}, std::vector<u8>(16, 1)},
+         {50, 100}},
+        {"565, shrunk", Numbered(6, 4), {50, 100}},
+        {"8888", Direct(Bitmap::RGBA8888, 1, 2, {1, 2, 3, 4, 5, 6, 7, 8}), {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto read = Make(c.picture, c.scale);
+        const std::string pixels = EveryPixel(*read);
+        const u32 bytes = read->ByteSize();
+        read.reset();
+
+        CopyKeeper keeper;
+        auto bitmap = Make(c.picture, c.scale);
+        EXPECT_EQ(EveryPixel(*bitmap), pixels);
+        EXPECT_EQ(keeper.copies.count(bitmap.get()), 1u) << "a read is kept";
+        cache.UnloadAll();
+        EXPECT_EQ(EveryPixel(*bitmap), pixels) << "the copy gives the same pixels";
+        EXPECT_EQ(bitmap->pixelReads, 1) << "without reading them again";
+        EXPECT_EQ(bitmap->headerReads, 3) << "the header still tells the picture";
+        EXPECT_EQ(bitmap->ByteSize(), bytes);
+        EXPECT_EQ(cache.Total(), bytes) << "and counts as a read";
+
+        // A copy that does not fill the block is refused, and the file is read instead.
+        keeper.cut = 1;
+        cache.UnloadAll();
+        EXPECT_EQ(EveryPixel(*bitmap), pixels);
+        EXPECT_EQ(bitmap->pixelReads, 2);
+    }
+
+    // A read that failed is not kept.
+    CopyKeeper keeper;
+    auto broken = Make(Numbered(2, 2));
+    broken->failPixels = true;
+    EXPECT_FALSE(broken->HasAlpha() && broken->HasPixels());
+    EXPECT_EQ(EveryPixel(*broken), "0,0,0/0 0,0,0/0 0,0,0/0 0,0,0/0 ");
+    EXPECT_TRUE(keeper.copies.empty());
 }
 
 TEST_F(BitmapTest, HeadersAndScalesOutOfRangeAreRefused)
