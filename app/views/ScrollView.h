@@ -35,9 +35,10 @@
 // A view that keeps its picture (KeepsPicture) leaves it in its form's surface between repaints:
 // a repaint copies from its own surface only where the form's pixels may differ from the picture
 // (what the overlay and the scroll areas' marks drew over it, parts of the picture redrawn since,
-// other components' paints there, the whole view after a scroll or a move), so that repainting
-// the overlay costs no copy of the whole view. Such a view reports every rectangle its overlay
-// draws in (MarkOverlay); anything else it draws above the picture would stay on the form.
+// other components' paints there, the whole view after a scroll or a move), and copies to the
+// screen only what it copied or drew, so that repainting the overlay costs no copy of the whole
+// view. Such a view reports every rectangle its overlay draws in (MarkOverlay); anything else it
+// drew above the picture would stay on the form.
 //
 // Events: "Load" (the surface was sized, before it is drawn), "Update" (after every redraw of part
 // of the surface), "Scroll" (after every change of the origin). Action: "Scroll" (OnScroll).
@@ -83,6 +84,8 @@ public:
     // "ScrollSize".
     bool ReadProperty(const Node& node) override;
     void SetForm(Form* newForm) override;
+    // A repaint that kept the picture copies to the screen only what it changed.
+    void PresentPainted(Form& paintForm, const Rect& shown) override;
     void Overdrawn(const Rect& rect) override;
 
     using Frame::Load;
@@ -172,6 +175,8 @@ private:
     void MarkStale(const Rect& rect);
     // The repaint drew within the rectangle (view coordinates).
     void MarkDrawn(const Rect& rect);
+    // The repaint changed the rectangle (view coordinates) of the form's surface.
+    void AddChanged(const Rect& rect);
     // Nothing of the picture is known to be on the form.
     void ForgetKept();
     ScrollBar* HorizontalBar() const;
@@ -214,4 +219,8 @@ private:
     // coordinates) becomes stale.
     u8 recording = 0;
     Rect paintedPart;
+    // What the last repaint changed (view coordinates), when it kept the picture: the rest of the
+    // part painted holds what the screen shows already.
+    std::vector<Rect> changed;
+    u8 changedOnly = 0;
 };
