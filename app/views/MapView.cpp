@@ -363,8 +363,15 @@ void MapView::ScrollToLand(Land* land)
 
 void MapView::InvalidateLand(Land* land)
 {
-    if (land && land->GetOutline())
-        InvalidateRect(land->GetOutline()->GetBounds().OffsetBack(ScrollOrigin()));
+    const RegionShape* outline = land ? land->GetOutline() : nullptr;
+    if (!outline)
+        return;
+    // The border's points lie on the edges of the land's pixels, those on the right and below a
+    // pixel past its box: the selection's outline drawn there goes with the land's repaint.
+    Rect area = outline->GetBounds();
+    for (u16 i = 0; i < outline->GetPointCount(); ++i)
+        Enclose(area, Rect(outline->GetPoint(i), Size(1, 1)));
+    InvalidateRect(area.OffsetBack(ScrollOrigin()));
 }
 
 void MapView::DrawLand(Land* land)
