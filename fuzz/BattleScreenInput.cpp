@@ -8,10 +8,10 @@
 // screen's own actions ("TurnLeft", "Start", "Retreat", "QuickBattle", ...) run at their times; the
 // battle ticks on its timer as the waits let the clock run. After the input the battle is let run to
 // its end (started, resumed, any window left open closed), and the fortress view is left for the
-// map as its button leaves it. Nothing may crash or read freed memory,
-// the map screen must be back after a battle, the game ends without persistent objects left (it is
-// started once and restored for every input, RunningGame.h), and once an application is gone the
-// framework heap is back where it started.
+// map as its button leaves it. Nothing may crash or read freed memory, the map screen must be back
+// after a battle, the game ends without persistent objects left (it is started once and restored
+// for every input, RunningGame.h), and once an application is gone the framework heap is back
+// where it started.
 //
 // Bytes, four a step: the kind, two coordinates or choices, and the wait before the step (up to
 // 510 ms; the waits of an input together at most MaxWaits, after which the steps come at once, so
