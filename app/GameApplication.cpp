@@ -58,6 +58,11 @@ GameApplication::~GameApplication()
     programFolder = nullptr;
 }
 
+Directory* GameApplication::ProgramFolder() const
+{
+    return programFolder ? programFolder->Root() : nullptr;
+}
+
 void GameApplication::ReleaseData()
 {
     if (SoundSystem* sounds = SoundSystem::Current())

@@ -155,6 +155,8 @@ public:
     const Node* LandscapeRecord() const { return landscapeRecord; }
     // Null after a start-up that found no archive.
     GameStartup* Startup() const { return startup.get(); }
+    // The program's folder, which holds the archives and the session files; null without one.
+    Directory* ProgramFolder() const;
     // Why the start-up or the run stopped, for the log; empty while all is well.
     const char* StopReason() const { return stopReason.c_str(); }
     // Why the last restore or new game did not happen; empty after one that did.

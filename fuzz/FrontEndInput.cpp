@@ -15,7 +15,9 @@
 
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/RunningGame.h"
+#include "fuzz/WholeGameSchedule.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/media/support/KeptFonts.h"
 #include "ui/app/Application.h"
 
 #include <cstdint>
@@ -71,6 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // The framework's containers allocate from the current heap, as on the device.
     static MallocHeap heap;
+    // Every start-up cuts the same fonts from the same archives: cut once.
+    static KeptFonts fonts;
     static RunningGame running(
         []
         {

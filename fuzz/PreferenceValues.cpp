@@ -9,7 +9,10 @@
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/GameTurn.h"
 #include "fuzz/HeapBalance.h"
+#include "fuzz/KeptPixels.h"
+#include "fuzz/WholeGameSchedule.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/media/support/KeptFonts.h"
 #include "world/rules/PreferenceCatalogue.h"
 
 #include <cstddef>
@@ -110,6 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The framework's containers allocate from the current heap, as on the device.
     static MallocHeap heap;
+    // Every start-up cuts the same fonts and reads the same pictures of the same archives: once.
+    static KeptFonts fonts;
+    static KeptPixels pixels;
     const HeapBalance balance(heap);
     {
         GameHarness::Setup setup;

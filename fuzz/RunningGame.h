@@ -4,18 +4,19 @@
 // input plays on a new game as the start-up over the build's archives makes it, and every later
 // input on the same game again, restored from its image taken at the start as the program restores
 // a save (the store's Load, then the session resumed on its map screen; "session: restored" in the
-// run's log). A setup without a new game starts on the start screen, and every later input finds
-// it open again. After each input the game ends as the program ends a game (its map screen
-// closed, its session deleted, no persistent object left), its save and undo files go through the
-// game's own calls and the sounds it started play out. An input that leaves more behind (a
-// battle, a window open, the program quitting) ends the application instead, and the game of the
-// next input starts at once, within that input; once an application is gone the framework heap
-// must be back where it was before it. So no input ends holding a whole game's blocks more than
-// it began with, which libFuzzer's leak check played again and scanned for. Every input also
-// ends with the resource cache emptied and the screen repainted, so that it gives back the
-// pictures, sounds and repaint areas it took (nearly every input ends with as many blocks as it
-// began with); the pictures' pixels are kept across the inputs outside the framework heap
-// (KeptPixels.h), so reading them again costs a copy.
+// run's log). A setup without a new game starts on the start screen, and every later input finds it
+// open again; one whose start-up stops before the game to play (Options::startGame false) opens no
+// screen, and each input starts its game itself (a save restored, say). After each input the game
+// ends as the program ends a game (its map screen closed, its session deleted, no persistent object
+// left), its save and undo files go through the game's own calls and the sounds it started play
+// out. An input that leaves more behind (a battle, a window open, the program quitting) ends the
+// application instead, and the game of the next input starts at once, within that input; once an
+// application is gone the framework heap must be back where it was before it. So no input ends
+// holding a whole game's blocks more than it began with, which libFuzzer's leak check played again
+// and scanned for. Every input also ends with the resource cache emptied and the screen repainted,
+// so that it gives back the pictures, sounds and repaint areas it took (nearly every input ends
+// with as many blocks as it began with); the pictures' pixels are kept across the inputs outside
+// the framework heap (KeptPixels.h), so reading them again costs a copy.
 //
 //     static MallocHeap heap;
 //     static RunningGame running(setup);
@@ -69,7 +70,7 @@ public:
             RunLog::Note("session: restored the game's image");
             Session::Current()->Resume();
         }
-        else
+        else if (setup.options.startGame)
             harness->Game().OpenMainScreen();
         return *harness;
     }

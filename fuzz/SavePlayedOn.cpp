@@ -1,51 +1,50 @@
-// A fuzzed session image, saved as the game saves (SessionFiles), restored by the whole game's
-// start-up over the build's archives and played on: an image the restore refuses leaves the start
-// screen; one it takes plays the person's turn and the computers', is saved again by the game and
-// restored by a second start, which must take it. Nothing may crash, leak or read freed memory, and
-// once the applications are gone the framework heap is back where it started.
+// A fuzzed session image, saved as the game saves (SessionFiles), restored as the whole game's
+// start-up restores its save over the build's archives and played on: an image the restore refuses
+// ends the input; one it takes plays the person's turn and the computers', is saved again by the
+// game and restored again, which must take it. The start-up of the archives, which no input
+// changes, runs once per process (RunningGame.h): each input's restore is the start-up's last step,
+// on the game the inputs before left with no session, save or screen. Nothing may crash, leak or
+// read freed memory, and once an application is gone the framework heap is back where it started.
 
+#include "app/SaveSeal.h"
 #include "app/SessionFiles.h"
-#include "foundation/files/MemoryFileSystem.h"
 #include "foundation/memory/MallocHeap.h"
+#include "foundation/streams/MemoryStream.h"
 #include "fuzz/GameTurn.h"
-#include "fuzz/HeapBalance.h"
 #include "fuzz/QuietStartupLog.h"
+#include "fuzz/RunningGame.h"
+#include "fuzz/WholeGameSchedule.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/media/support/KeptFonts.h"
 #include "world/session/Session.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace
 {
 // The session files are named after the world.
 constexpr char World[] = "Thornmarch";
-const std::string SaveName = std::string(World) + ".sav";
 
-// The image as the game writes it into its save file.
-std::string SaveFile(const std::uint8_t* data, std::size_t size)
+// The save files in the game's own program folder, whose files the restore finds.
+SessionFiles SaveFiles(GameHarness& game)
 {
-    MemoryFileSystem files;
-    SessionFiles session(*files.Root(), World);
-    if (!session.Save(data, u32(size)))
+    Directory* folder = game.Game().ProgramFolder();
+    if (!folder)
         std::abort();
-    const u8* contents = nullptr;
-    u32 length = 0;
-    if (!files.Contents(("/" + SaveName).c_str(), contents, length))
-        std::abort();
-    return std::string(reinterpret_cast<const char*>(contents), length);
+    return SessionFiles(*folder, World);
 }
 
-GameHarness::Setup Restoring(const std::string& save, QuietStartupLog& log)
+// The image saved as the game saves it, then restored as the start-up restores the save: false
+// when the restore refuses it.
+bool Restore(GameHarness& game, const void* image, std::size_t size)
 {
-    GameHarness::Setup setup;
-    setup.folderFiles = {{SaveName, save}};
-    setup.log = &log;
-    setup.grace = GameHarness::FuzzGrace;
-    setup.bound = GameHarness::FuzzBound;
-    return setup;
+    if (!SaveFiles(game).Save(image, u32(size)))
+        std::abort();
+    return game.Game().RestoreSession();
 }
 } // namespace
 
@@ -55,27 +54,50 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // The framework's containers allocate from the current heap, as on the device.
     static MallocHeap heap;
-    const HeapBalance balance(heap);
-    QuietStartupLog log;
-    std::string saved;
-    {
-        GameHarness game(Restoring(SaveFile(data, size), log));
-        if (!game.IsRunning())
-            std::abort();
-        if (Session::Current())
+    // Every start-up cuts the same fonts from the same archives: cut once.
+    static KeptFonts fonts;
+    static QuietStartupLog log;
+    // The start-up of the archives, the same for every input, runs once; each input's save is
+    // restored as the start-up's last step restores it.
+    static RunningGame running(
+        []
         {
-            PlayTurn(game);
-            if (game.IsRunning() && Session::Current() && game.Game().SaveSession())
-                saved = game.Folder().Read(SaveName);
+            GameHarness::Setup setup;
+            setup.options.startGame = false;
+            setup.log = &log;
+            setup.grace = GameHarness::FuzzGrace;
+            setup.bound = GameHarness::FuzzBound;
+            return setup;
+        }());
+    GameHarness& game = running.Start();
+    if (!game.IsRunning())
+        std::abort();
+    std::vector<u8> saved;
+    if (Restore(game, data, size))
+    {
+        if (!Session::Current())
+            std::abort();
+        PlayTurn(game);
+        if (game.IsRunning() && Session::Current() && game.Game().SaveSession())
+        {
+            // What the game saved reads, with its seal right; the image without the seal is
+            // saved again below, which seals it alike.
+            MemoryStream image;
+            std::string why;
+            if (!SaveFiles(game).Read(image) || image.Size() <= SaveSeal::Size ||
+                !SaveSeal::Judge(image.Data(), image.Size(), image.Size() - SaveSeal::Size, why))
+                std::abort();
+            saved.assign(image.Data(), image.Data() + image.Size() - SaveSeal::Size);
         }
     }
+    running.Finish();
     if (!saved.empty())
     {
-        // What the game saved, it restores.
-        GameHarness game(Restoring(saved, log));
-        if (!game.IsRunning() || !Session::Current())
+        // And restores.
+        GameHarness& again = running.Start();
+        if (!Restore(again, saved.data(), saved.size()) || !Session::Current())
             std::abort();
+        running.Finish();
     }
-    balance.Check();
     return 0;
 }

@@ -11,9 +11,12 @@
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/GameTurn.h"
 #include "fuzz/HeapBalance.h"
+#include "fuzz/KeptPixels.h"
 #include "fuzz/QuietStartupLog.h"
+#include "fuzz/WholeGameSchedule.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/NewGamePreferences.h"
+#include "tests/media/support/KeptFonts.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -46,6 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t document = data[0] % DocumentCount;
     // The framework's containers allocate from the current heap, as on the device.
     static MallocHeap heap;
+    // Every start-up cuts the same fonts and reads the same pictures of the same archives: once.
+    static KeptFonts fonts;
+    static KeptPixels pixels;
     const HeapBalance balance(heap);
     {
         QuietStartupLog log;

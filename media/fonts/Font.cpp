@@ -2,16 +2,21 @@
 
 #include "foundation/Verify.h"
 #include "foundation/datatree/Node.h"
+#include "foundation/files/FileEntry.h"
 #include "foundation/geometry/Ratio.h"
 #include "foundation/memory/DataBlock.h"
 #include "foundation/memory/DataBlockRegistry.h"
+#include "foundation/streams/InStream.h"
+#include "foundation/streams/MemoryStream.h"
 #include "media/canvas/Canvas.h"
+#include "media/fonts/FontCache.h"
 #include "media/graphics/Drawables.h"
 #include "media/graphics/GraphicsManager.h"
 #include "media/pictures/Bitmap.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -23,6 +28,44 @@ i32 Metric(const Node& node, const char* key, i32 defaultValue)
         return defaultValue;
     const char* text = child->GetText(0);
     return text ? std::atoi(text) : 0;
+}
+
+bool WriteWord(MemoryStream& out, u32 word)
+{
+    const u8 bytes[4] = {u8(word), u8(word >> 8), u8(word >> 16), u8(word >> 24)};
+    return out.Write(bytes, 4) == 4;
+}
+
+// A text with its length before it, so that two keys compare equal only for equal texts; a null
+// text as a length no text has.
+bool WriteText(MemoryStream& out, const char* text)
+{
+    if (!text)
+        return WriteWord(out, 0xFFFFFFFFu);
+    const u32 length = u32(std::strlen(text));
+    return WriteWord(out, length) && out.Write(text, length) == length;
+}
+
+// The node whole: name, type, values, properties and children.
+bool WriteNode(MemoryStream& out, const Node& node)
+{
+    if (!WriteText(out, node.GetName()) || !WriteText(out, node.GetType()) ||
+        !WriteWord(out, node.ValueCount()))
+        return false;
+    for (u8 i = 0; i < node.ValueCount(); ++i)
+        if (!WriteText(out, node.GetText(i)))
+            return false;
+    if (!WriteWord(out, node.PropertyCount()))
+        return false;
+    for (u16 i = 0; i < node.PropertyCount(); ++i)
+        if (!WriteNode(out, *node.Property(i)))
+            return false;
+    if (!WriteWord(out, node.ChildCount()))
+        return false;
+    for (u16 i = 0; i < node.ChildCount(); ++i)
+        if (!WriteNode(out, *node.Child(i)))
+            return false;
+    return true;
 }
 } // namespace
 
@@ -77,6 +120,16 @@ void Font::Build(const Node& node, Directory* folder)
     Bitmap* strip = bitmapNode ? CreatePicture(*bitmapNode, folder) : nullptr;
     if (!strip)
         return;
+    FontCache* cache = FontCache::Current();
+    MemoryStream key;
+    if (cache && !WriteKey(node, *strip, key))
+        cache = nullptr;
+    if (const FontCut* kept = cache ? cache->Find(key.Data(), key.Size()) : nullptr)
+    {
+        delete strip;
+        TakeCut(*kept);
+        return;
+    }
     // The font scales itself, after cutting.
     if (!strip->ResetScale() || strip->Height() > MaxHeight)
     {
@@ -92,7 +145,63 @@ void Font::Build(const Node& node, Directory* folder)
     GraphicsManager* manager = GraphicsManager::Current();
     if (manager && !node.ChildBoolean("NoScale", false))
         Scale(manager->DisplayRatio());
+    if (cache)
+        KeepCut(*cache, key);
 }
+
+bool Font::WriteKey(const Node& node, const Bitmap& strip, MemoryStream& key)
+{
+    FileEntry* file = strip.File();
+    std::unique_ptr<InStream> stream(file ? file->OpenRead() : nullptr);
+    if (!stream || !WriteNode(key, node))
+        return false;
+    // The ratio the cut is scaled by, or none.
+    const GraphicsManager* manager = GraphicsManager::Current();
+    const Ratio ratio = manager ? manager->DisplayRatio() : Ratio();
+    if (!WriteWord(key, manager ? 1 : 0) || !WriteWord(key, ratio.Numerator()) ||
+        !WriteWord(key, ratio.Denominator()))
+        return false;
+    u8 chunk[4096];
+    for (u32 count; (count = stream->Read(chunk, sizeof chunk)) > 0;)
+        if (key.Write(chunk, count) != count)
+            return false;
+    return true;
+}
+
+void Font::TakeCut(const FontCut& kept)
+{
+    store = NewStore(kept.glyphBytes);
+    if (!store || store->Size() != kept.glyphBytes)
+        return;
+    std::memcpy(store->Data(), kept.glyphs, kept.glyphBytes);
+    std::memcpy(advances, kept.advances, sizeof(advances));
+    height = kept.height;
+    tracking = kept.tracking;
+    leading = kept.leading;
+    spacing = kept.spacing;
+    underline = kept.underline;
+    TakeOffsets(kept);
+    cut = true;
+}
+
+void Font::KeepCut(FontCache& cache, const MemoryStream& key) const
+{
+    FontCut kept;
+    std::memcpy(kept.advances, advances, sizeof(advances));
+    kept.height = height;
+    kept.tracking = tracking;
+    kept.leading = leading;
+    kept.spacing = spacing;
+    kept.underline = underline;
+    kept.glyphs = store->Data();
+    kept.glyphBytes = store->Size();
+    SaveOffsets(kept);
+    cache.Keep(key.Data(), key.Size(), kept);
+}
+
+void Font::SaveOffsets(FontCut&) const {}
+
+void Font::TakeOffsets(const FontCut&) {}
 
 void Font::MeasureStrip(Bitmap& strip, u8 divider, u16* starts)
 {

@@ -17,6 +17,10 @@
 // "NoScale". A font whose picture cannot be made, is more than 255 rows high, or whose glyph store
 // cannot be had is not cut (IsCut false): CreateFont makes no font of it.
 //
+// With a font cache installed (FontCache.h), a font whose node, display ratio and strip file match
+// a font cut before takes that font's cut instead of decoding and cutting its strip, and one that
+// cuts its strip keeps the cut there.
+//
 // Scaling shrinks each glyph by k x k blocks (k = denominator / numerator); blocks that reach past
 // the glyph count only what lies inside it. Enlarging takes the nearest pixel.
 //
@@ -32,8 +36,11 @@ class Bitmap;
 class Canvas;
 class DataBlock;
 class Directory;
+class FontCache;
+class MemoryStream;
 class Node;
 class Ratio;
+struct FontCut;
 
 class Font
 {
@@ -84,6 +91,9 @@ protected:
     virtual bool CutGlyphs(Bitmap& strip, const u16* starts) = 0;
     // Scales the glyph store from the old height and advances to the new ones.
     virtual void ScaleGlyphs(const Ratio& ratio, u8 oldHeight, const u8* oldAdvances) = 0;
+    // The glyph offsets a font keeps beside its store, into and out of a kept cut; none by default.
+    virtual void SaveOffsets(FontCut& cut) const;
+    virtual void TakeOffsets(const FontCut& cut);
     // The current canvas when glyphs may be drawn on it, and the glyph's area there; false when
     // nothing of it shows.
     bool PlaceGlyph(i16 x, i16 y, u8 code, Canvas*& canvas, GlyphArea& area) const;
@@ -106,6 +116,11 @@ private:
     // Measures the glyphs of the strip: advances, height and each glyph's first column.
     void MeasureStrip(Bitmap& strip, u8 divider, u16* starts);
     void Scale(const Ratio& ratio);
+    // The cache's key of a font of the node over the strip: false when the strip has no file.
+    static bool WriteKey(const Node& node, const Bitmap& strip, MemoryStream& key);
+    // Takes the kept cut in place of cutting; IsCut false when its store cannot be had.
+    void TakeCut(const FontCut& kept);
+    void KeepCut(FontCache& cache, const MemoryStream& key) const;
 
     const char* name;
     i8 tracking = 0;

@@ -3,7 +3,10 @@
 #include "foundation/geometry/Ratio.h"
 #include "foundation/memory/DataBlock.h"
 #include "media/canvas/Canvas.h"
+#include "media/fonts/FontCache.h"
 #include "media/pictures/Bitmap.h"
+
+#include <cstring>
 
 SmoothFont::SmoothFont(const Node& node, Directory* folder) : Font(node)
 {
@@ -13,6 +16,16 @@ SmoothFont::SmoothFont(const Node& node, Directory* folder) : Font(node)
 const u8* SmoothFont::Coverage(u8 code) const
 {
     return store ? store->Data() + offsets[code] : nullptr;
+}
+
+void SmoothFont::SaveOffsets(FontCut& cut) const
+{
+    std::memcpy(cut.offsets, offsets, sizeof(offsets));
+}
+
+void SmoothFont::TakeOffsets(const FontCut& cut)
+{
+    std::memcpy(offsets, cut.offsets, sizeof(offsets));
 }
 
 bool SmoothFont::CutGlyphs(Bitmap& strip, const u16* starts)

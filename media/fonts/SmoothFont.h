@@ -24,6 +24,8 @@ public:
 protected:
     bool CutGlyphs(Bitmap& strip, const u16* starts) override;
     void ScaleGlyphs(const Ratio& ratio, u8 oldHeight, const u8* oldAdvances) override;
+    void SaveOffsets(FontCut& cut) const override;
+    void TakeOffsets(const FontCut& cut) override;
 
 private:
     u32 offsets[256] = {};

@@ -3,6 +3,7 @@
 #include "media/fonts/SmoothFont.h"
 #include "media/graphics/Drawables.h"
 #include "media/graphics/GraphicsManager.h"
+#include "tests/media/support/KeptFonts.h"
 #include "tests/media/support/NodeText.h"
 #include "tests/media/support/PictureFiles.h"
 #include "tests/media/support/PixelCanvas.h"
@@ -279,4 +280,80 @@ TEST(Font, GlyphsDrawWithOriginClipAndOpacityButNoFilter)
     blended = 0;
     Color::BlendRGB565(blended, Color(200, 100, 50).ToRGB565(), 128);
     EXPECT_EQ(canvas.At(0, 0), blended);
+}
+
+namespace
+{
+// Everything a font holds once cut: metrics, advances and every glyph's coverage or masks.
+std::vector<int> Cut(const Font& font)
+{
+    std::vector<int> all = {font.Height(), font.Tracking(), font.Leading(), font.Spacing(), font.Underline()};
+    for (int code = 0; code < 256; ++code)
+    {
+        all.push_back(font.Advance(u8(code)));
+        if (const auto* smooth = dynamic_cast<const SmoothFont*>(&font))
+            for (int value : Coverage(*smooth, u8(code)))
+                all.push_back(value);
+        else
+            for (int row = 0; row < font.Height(); ++row)
+                all.push_back(int(static_cast<const CrownFont&>(font).Masks(u8(code))[row]));
+    }
+    return all;
+}
+} // namespace
+
+// A font cache gives a font the cut of an earlier font only when all that the cut depends on is
+// the same: the node whole, the display ratio and the strip's bytes.
+TEST(Font, AKeptCutIsTakenOnlyForTheSameNodeRatioAndStrip)
+{
+    GraphicsManager manager;
+    manager.SetDisplayRatio(Ratio(50, 100));
+    const std::vector<std::string> rows = {"|##..|###|", "|....|###|", "|#...|###|", "|....|...|"};
+    const std::string metrics = "Tracking(3); Leading(3); Spacing(5); Underline(2);";
+    const char* const types[] = {"CrownFont", "SmoothFont"};
+    std::vector<std::vector<int>> plain;
+    for (const char* type : types)
+    {
+        MadeFont font(type, rows, false, metrics);
+        ASSERT_NE(font.font, nullptr);
+        plain.push_back(Cut(*font.font));
+    }
+
+    KeptFonts cache;
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < 2; ++i)
+        {
+            MadeFont font(types[i], rows, false, metrics);
+            ASSERT_NE(font.font, nullptr);
+            EXPECT_EQ(Cut(*font.font), plain[i]) << types[i] << (pass ? " from the cache" : " cut and kept");
+        }
+    EXPECT_EQ(cache.Count(), 2u);
+    EXPECT_EQ(cache.Hits(), 2u);
+
+    // Each of these differs in one thing from the kept cuts: each is cut anew, and kept.
+    struct Change
+    {
+        const char* what;
+        std::vector<std::string> rows;
+        std::string entries;
+    };
+    const Change changes[] = {
+        {"another strip", {"|##..|##.|", "|....|###|", "|#...|###|", "|....|...|"}, metrics},
+        {"another metric", rows, "Tracking(1); Leading(3); Spacing(5); Underline(2);"},
+        {"another divider", rows, metrics + " Divider(2);"},
+        {"no scaling", rows, metrics + " NoScale;"},
+    };
+    size_t count = cache.Count();
+    for (const Change& change : changes)
+    {
+        MadeFont font("SmoothFont", change.rows, false, change.entries);
+        ASSERT_NE(font.font, nullptr) << change.what;
+        EXPECT_EQ(cache.Count(), ++count) << change.what;
+        EXPECT_EQ(cache.Hits(), 2u) << change.what;
+    }
+    manager.SetDisplayRatio(Ratio(75, 100));
+    MadeFont rescaled("SmoothFont", rows, false, metrics);
+    ASSERT_NE(rescaled.font, nullptr);
+    EXPECT_EQ(cache.Count(), ++count) << "another display ratio";
+    EXPECT_NE(Cut(*rescaled.font), plain[1]);
 }
