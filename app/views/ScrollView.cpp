@@ -3,6 +3,7 @@
 #include "app/views/ScrollViewOwner.h"
 #include "foundation/datatree/Node.h"
 #include "media/canvas/BlockCanvas.h"
+#include "media/canvas/ScreenCanvas.h"
 #include "media/graphics/GraphicsManager.h"
 #include "media/pictures/Bitmap.h"
 #include "media/pictures/TiledDrawing.h"
@@ -132,10 +133,15 @@ void ScrollView::PresentPainted(Form& paintForm, const Rect& shown)
     }
     changedOnly = 0;
     paintForm.Unlock();
-    if (paintForm.PresentLock() != 0)
+    ScreenCanvas* screen = ScreenCanvas::Current();
+    if (paintForm.PresentLock() != 0 || changed.empty() || !screen || screen->IsSuspended() ||
+        !paintForm.IsVisible())
         return;
+    // One drawing pass for all the parts, as for one copy of the whole.
+    screen->Lock();
     for (const Rect& rect : changed)
         paintForm.Present(Rect::Intersection(rect.OffsetBy(Origin()), shown));
+    screen->Unlock();
 }
 
 void ScrollView::MarkStale(const Rect& rect)
