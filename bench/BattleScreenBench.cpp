@@ -283,29 +283,28 @@ void RunTicks(benchmark::State& state, bool shown)
     state.counters["units"] = units;
 }
 
+// Both screen sizes, 16 units and the most, timed by the work's processor time.
+void TickCases(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"w", "h", "most"})
+        ->Args({240, 320, 0})
+        ->Args({240, 320, 1})
+        ->Args({480, 640, 0})
+        ->Args({480, 640, 1})
+        ->UseManualTime();
+}
+
 void BattleScreenTick(benchmark::State& state)
 {
     RunTicks(state, true);
 }
-BENCHMARK(BattleScreenTick)
-    ->ArgNames({"w", "h", "most"})
-    ->Args({240, 320, 0})
-    ->Args({240, 320, 1})
-    ->Args({480, 640, 0})
-    ->Args({480, 640, 1})
-    ->UseManualTime();
+BENCHMARK(BattleScreenTick)->Apply(TickCases);
 
 void BattleLogicTick(benchmark::State& state)
 {
     RunTicks(state, false);
 }
-BENCHMARK(BattleLogicTick)
-    ->ArgNames({"w", "h", "most"})
-    ->Args({240, 320, 0})
-    ->Args({240, 320, 1})
-    ->Args({480, 640, 0})
-    ->Args({480, 640, 1})
-    ->UseManualTime();
+BENCHMARK(BattleLogicTick)->Apply(TickCases);
 
 void BattleScreenMemory(benchmark::State& state)
 {

@@ -6,18 +6,12 @@
 #include <cstring>
 
 const BoundChild CardRollout::BoundChildren[] = {
-    {"Card", true},
+    RequiredChild<&CardRollout::card>("Card"),
 };
 
 const ChildBindings CardRollout::Bindings(BoundChildren, &Rollout::Bindings);
 
 CardRollout::CardRollout(Frame* parent, const Node& node) : Rollout(parent, node) {}
-
-void CardRollout::BindChildren()
-{
-    Rollout::BindChildren();
-    card = ContentFrame() ? dynamic_cast<MainCard*>(ContentFrame()->FindChild("Card")) : nullptr;
-}
 
 Action* CardRollout::CreateAction(const char* actionName)
 {
@@ -29,7 +23,6 @@ Action* CardRollout::CreateAction(const char* actionName)
 void CardRollout::ContentLoaded()
 {
     CardRollout::Bindings.Bind(*this);
-    CardRollout::BindChildren();
     if (!card)
         return;
     card->Connect("Change", FindAction("UpdateSummary"));

@@ -16,7 +16,6 @@ public:
 
     CardRollout(Frame* parent, const Node& node);
 
-    void BindChildren() override;
     Action* CreateAction(const char* actionName) override;
 
     // The summary is the card's caption.

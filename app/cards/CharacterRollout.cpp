@@ -4,10 +4,11 @@
 
 CharacterRollout::CharacterRollout(Frame* parent, const Node& node) : CardRollout(parent, node) {}
 
-CharacterCard* CharacterRollout::GetCard() const
-{
-    return dynamic_cast<CharacterCard*>(Card());
-}
+const BoundChild CharacterRollout::BoundChildren[] = {
+    RequiredChild<&CharacterRollout::characterCard>("Card"),
+};
+
+const ChildBindings CharacterRollout::Bindings(BoundChildren, &CardRollout::Bindings);
 
 void CharacterRollout::SetCharacter(Character* character)
 {

@@ -4,10 +4,11 @@
 
 MapRollout::MapRollout(Frame* parent, const Node& node) : CardRollout(parent, node) {}
 
-MapCard* MapRollout::GetCard() const
-{
-    return dynamic_cast<MapCard*>(Card());
-}
+const BoundChild MapRollout::BoundChildren[] = {
+    RequiredChild<&MapRollout::mapCard>("Card"),
+};
+
+const ChildBindings MapRollout::Bindings(BoundChildren, &CardRollout::Bindings);
 
 void MapRollout::SetMap(Map* map)
 {

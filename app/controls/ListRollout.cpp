@@ -8,18 +8,12 @@
 #include <cstring>
 
 const BoundChild ListRollout::BoundChildren[] = {
-    {"ListBox", true},
+    RequiredChild<&ListRollout::listBox>("ListBox"),
 };
 
 const ChildBindings ListRollout::Bindings(BoundChildren, &Rollout::Bindings);
 
 ListRollout::ListRollout(Frame* parent, const Node& node) : Rollout(parent, node) {}
-
-void ListRollout::BindChildren()
-{
-    Rollout::BindChildren();
-    listBox = ContentFrame() ? dynamic_cast<ListBox*>(ContentFrame()->FindChild("ListBox")) : nullptr;
-}
 
 Action* ListRollout::CreateAction(const char* actionName)
 {
@@ -31,7 +25,6 @@ Action* ListRollout::CreateAction(const char* actionName)
 void ListRollout::ContentLoaded()
 {
     ListRollout::Bindings.Bind(*this);
-    ListRollout::BindChildren();
     if (!listBox)
         return;
     listBox->SelectFirst();

@@ -16,7 +16,6 @@ public:
 
     ListRollout(Frame* parent, const Node& node);
 
-    void BindChildren() override;
     Action* CreateAction(const char* actionName) override;
 
     // The summary is the caption of the selected item (empty without one).

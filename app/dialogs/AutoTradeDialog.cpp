@@ -9,9 +9,11 @@ const char* const AutoTradeDialog::Options[OptionCount] = {Player::SellUpkeepOpt
                                                            Player::BuyInputsOption};
 
 const BoundChild AutoTradeDialog::BoundChildren[] = {
-    RequiredChild<CheckBox>(Player::SellUpkeepOption), RequiredChild<CheckBox>(Player::SellInputsOption),
-    RequiredChild<CheckBox>(Player::SellArmorOption),  RequiredChild<CheckBox>(Player::BuyUpkeepOption),
-    RequiredChild<CheckBox>(Player::BuyInputsOption),
+    RequiredChild<&AutoTradeDialog::boxes, 0>(Player::SellUpkeepOption),
+    RequiredChild<&AutoTradeDialog::boxes, 1>(Player::SellInputsOption),
+    RequiredChild<&AutoTradeDialog::boxes, 2>(Player::SellArmorOption),
+    RequiredChild<&AutoTradeDialog::boxes, 3>(Player::BuyUpkeepOption),
+    RequiredChild<&AutoTradeDialog::boxes, 4>(Player::BuyInputsOption),
 };
 
 const ChildBindings AutoTradeDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
@@ -19,13 +21,6 @@ const ChildBindings AutoTradeDialog::Bindings(BoundChildren, &CommonDialog::Bind
 AutoTradeDialog::AutoTradeDialog(const Node& node) : CommonDialog(node) {}
 
 AutoTradeDialog::~AutoTradeDialog() = default;
-
-void AutoTradeDialog::BindChildren()
-{
-    CommonDialog::BindChildren();
-    for (u16 i = 0; i < OptionCount; ++i)
-        boxes[i] = static_cast<CheckBox*>(FindChild(Options[i]));
-}
 
 void AutoTradeDialog::OnShow()
 {

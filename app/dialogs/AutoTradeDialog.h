@@ -26,7 +26,6 @@ public:
 
     static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
-    void BindChildren() override;
     void OnShow() override;
     void Accept() override;
 

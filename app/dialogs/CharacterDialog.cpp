@@ -6,21 +6,13 @@
 #include "world/people/Character.h"
 #include "world/records/WorldText.h"
 
-namespace
-{
-constexpr const char* SkillLabels[CharacterDialog::SkillCount] = {
-    "CombatLabel", "SpyLabel", "DiplomacyLabel", "TradeLabel", "ConstructionLabel",
-};
-
-} // namespace
-
 const BoundChild CharacterDialog::BoundChildren[] = {
     RequiredChild<&CharacterDialog::picture>("Picture"),
-    RequiredChild<Label>("CombatLabel"),
-    RequiredChild<Label>("SpyLabel"),
-    RequiredChild<Label>("DiplomacyLabel"),
-    RequiredChild<Label>("TradeLabel"),
-    RequiredChild<Label>("ConstructionLabel"),
+    RequiredChild<&CharacterDialog::skillLabels, 0>("CombatLabel"),
+    RequiredChild<&CharacterDialog::skillLabels, 1>("SpyLabel"),
+    RequiredChild<&CharacterDialog::skillLabels, 2>("DiplomacyLabel"),
+    RequiredChild<&CharacterDialog::skillLabels, 3>("TradeLabel"),
+    RequiredChild<&CharacterDialog::skillLabels, 4>("ConstructionLabel"),
 };
 
 const ChildBindings CharacterDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
@@ -28,13 +20,6 @@ const ChildBindings CharacterDialog::Bindings(BoundChildren, &CommonDialog::Bind
 CharacterDialog::CharacterDialog(const Node& node) : CommonDialog(node) {}
 
 CharacterDialog::~CharacterDialog() = default;
-
-void CharacterDialog::BindChildren()
-{
-    CommonDialog::BindChildren();
-    for (u8 i = 0; i < SkillCount; ++i)
-        skillLabels[i] = static_cast<Label*>(FindChild(SkillLabels[i]));
-}
 
 void CharacterDialog::Run(Character* character)
 {

@@ -24,7 +24,6 @@ public:
 
     static const BoundChild BoundChildren[];
     static const ChildBindings Bindings;
-    void BindChildren() override;
 
     // The dialog from its slot showing the character, run until it closes; nothing without a
     // character or a complete record. The character cards' viewer.

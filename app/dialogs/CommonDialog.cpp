@@ -77,8 +77,7 @@ void CommonDialog::ApplyProperties()
 
 void CommonDialog::MakeCancelDefault()
 {
-    if (auto* button = dynamic_cast<Button*>(cancelButton))
-        button->SetDefault(true);
+    cancelButton->SetDefault(true);
 }
 
 bool CommonDialog::ReadChild(const Node& node)
@@ -86,9 +85,11 @@ bool CommonDialog::ReadChild(const Node& node)
     // Taken before the dialog reads it as a control of its own (which it names no class of).
     if (!node.IsName("Buttons"))
         return Dialog::ReadChild(node);
-    // Without the frame the dialog is incomplete and never opens; the child is taken all the same.
-    if (Component* frame = FindChild("ButtonsFrame"))
-        frame->LoadBody(node);
+    // The shared layout is loaded: its frame is bound ahead of the check. Without the frame the
+    // dialog is incomplete and never opens; the child is taken all the same.
+    CommonDialog::Bindings.Bind(*this);
+    if (buttonsFrame)
+        buttonsFrame->LoadBody(node);
     return true;
 }
 

@@ -28,6 +28,7 @@
 #include "ui/components/ChildBindings.h"
 #include "ui/forms/Dialog.h"
 
+class Button;
 class Node;
 class Sound;
 
@@ -62,8 +63,8 @@ public:
     Component* ButtonsFrame() const { return buttonsFrame; }
     Component* HelpButton() const { return helpButton; }
     Component* AcceptButton() const { return acceptButton; }
-    Component* CancelButton() const { return cancelButton; }
-    // The cancel button answers Enter from now on (when it is a button).
+    Button* CancelButton() const { return cancelButton; }
+    // The cancel button answers Enter from now on.
     void MakeCancelDefault();
     Sound* GetSound() const { return sound; }
     const Node* HelpTopic() const { return helpTopic; }
@@ -82,5 +83,5 @@ private:
     Component* buttonsFrame = nullptr;
     Component* helpButton = nullptr;
     Component* acceptButton = nullptr;
-    Component* cancelButton = nullptr;
+    Button* cancelButton = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "app/panels/LandInfo.h"
 #include "app/panels/PlayerInfo.h"
 #include "foundation/settings/MemorySettings.h"
+#include "ui/controls/Button.h"
 #include "ui/controls/CheckBox.h"
 #include "world/map/Land.h"
 #include "world/players/Player.h"

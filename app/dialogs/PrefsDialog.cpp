@@ -61,19 +61,20 @@ const BoundChild PrefsDialog::BoundChildren[] = {
     RequiredChild<&PrefsDialog::pageCombo>("PageCombo"),
     RequiredChild<&PrefsDialog::orientation>("Orientation"),
     RequiredChild<&PrefsDialog::optimalLabel>("OptimalLabel", "s"),
-    RequiredChild<CheckBox>("ScrollBarsCheck"),
-    RequiredChild<CheckBox>("ScrollAreasCheck"),
-    RequiredChild<CheckBox>("TapDragCheck"),
-    RequiredChild<CheckBox>("SoundCheck"),
-    RequiredChild<CheckBox>("FallCheck"),
-    OptionalChild<CheckBox>("MusicCheck"),
-    RequiredChild<CheckBox>("FlashCheck"),
-    RequiredChild<CheckBox>("ConfirmTurnCheck"),
-    RequiredChild<CheckBox>("FastCheck"),
-    RequiredChild<CheckBox>("TurnInfoCheck"),
-    RequiredChild<CheckBox>("ShadesCheck"),
-    RequiredChild<CheckBox>("DoubleTapCheck"),
-    RequiredChild<CheckBox>("ConsoleCheck"),
+    // The checks in the order of Checks.
+    RequiredChild<&PrefsDialog::checks, 0>("ScrollBarsCheck"),
+    RequiredChild<&PrefsDialog::checks, 1>("ScrollAreasCheck"),
+    RequiredChild<&PrefsDialog::checks, 2>("TapDragCheck"),
+    RequiredChild<&PrefsDialog::checks, 3>("SoundCheck"),
+    RequiredChild<&PrefsDialog::checks, 4>("FallCheck"),
+    OptionalChild<&PrefsDialog::checks, 5>("MusicCheck"),
+    RequiredChild<&PrefsDialog::checks, 6>("FlashCheck"),
+    RequiredChild<&PrefsDialog::checks, 7>("ConfirmTurnCheck"),
+    RequiredChild<&PrefsDialog::checks, 8>("FastCheck"),
+    RequiredChild<&PrefsDialog::checks, 9>("TurnInfoCheck"),
+    RequiredChild<&PrefsDialog::checks, 10>("ShadesCheck"),
+    RequiredChild<&PrefsDialog::checks, 11>("DoubleTapCheck"),
+    RequiredChild<&PrefsDialog::checks, 12>("ConsoleCheck"),
 };
 
 const ChildBindings PrefsDialog::Bindings(BoundChildren, &CommonDialog::Bindings);
@@ -100,14 +101,6 @@ void PrefsDialog::BindChildren()
     CollectChildren(pages, PageClass, true);
     for (Component* page : pages)
         page->SetVisible(false);
-    for (u16 i = 0; i < CheckCount; ++i)
-        checks[i] = dynamic_cast<CheckBox*>(FindChild(Checks[i].check));
-    // A music check of another class counts as missing: the dialog never opens.
-    if (FindChild("MusicCheck") && !FindCheck("MusicCheck"))
-    {
-        MarkIncomplete();
-        return;
-    }
     optimalFormat = optimalLabel->GetCaption();
     pageCombo->ConnectDefault(FindAction("ShowPage"));
     if (DropDownList* list = orientation->List())

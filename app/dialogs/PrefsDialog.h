@@ -14,9 +14,10 @@
 //   "OptimalLabel"   a label whose caption is a template of one text: the "World" text "Landscape"
 //                    or "Portrait", whichever the display's own layout is (empty on a square one)
 //   the check boxes  "ScrollBarsCheck", "ScrollAreasCheck", "TapDragCheck", "SoundCheck",
-//                    "FallCheck", "MusicCheck" (optional: without it the dialog never reads or
-//                    writes "EnableMusic"), "FlashCheck", "ConfirmTurnCheck", "FastCheck",
-//                    "TurnInfoCheck", "ShadesCheck", "DoubleTapCheck", "ConsoleCheck"
+//                    "FallCheck", "MusicCheck" (optional: without it, or with one of another
+//                    class, the dialog never reads or writes "EnableMusic"), "FlashCheck",
+//                    "ConfirmTurnCheck", "FastCheck", "TurnInfoCheck", "ShadesCheck",
+//                    "DoubleTapCheck", "ConsoleCheck"
 // Actions: "ShowPage" (run by the page combo) and "CheckSounds" (run by the sound and music checks).
 
 #include "app/dialogs/CommonDialog.h"

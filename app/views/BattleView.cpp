@@ -73,7 +73,9 @@ void BattleView::SteerTo(i16 x, i16 y)
 {
     const u8 outer = steering;
     steering = 1;
+    BeginScrolls();
     SetScrollBars(x, y);
+    EndScrolls();
     steering = outer;
 }
 

@@ -13,6 +13,7 @@
 #include "media/sound/SoundSystem.h"
 #include "ui/app/Application.h"
 #include "ui/components/ComponentWatch.h"
+#include "world/fortress/Blueprint.h"
 #include "world/fortress/Fortress.h"
 #include "world/map/Land.h"
 #include "world/map/Map.h"
@@ -24,6 +25,8 @@
 #include "world/players/PlayerSession.h"
 #include "world/rules/PreferenceCatalogue.h"
 #include "world/session/Session.h"
+
+#include <initializer_list>
 
 namespace
 {
@@ -238,7 +241,9 @@ void MapView::DrawOverlay()
         // A mark wholly outside the clip would draw nothing: a repaint of part of the view draws
         // only the marks of the lands it reaches.
         const Fortress* fortress = land->GetFortress();
-        Icon* icon = fortress ? fortress->GetIcon() : nullptr;
+        Icon* icon = fortress && MarkMayReach(*fortress, outline->GetFortressPosition(), clip)
+                         ? fortress->GetIcon()
+                         : nullptr;
         if (icon && !IconAbove(*icon, outline->GetFortressPosition()).Intersects(clip))
             icon = nullptr;
         Player* bearer = current ? FlagBearer(land, current) : nullptr;
@@ -270,6 +275,19 @@ void MapView::DrawOverlay()
 Rect MapView::IconAbove(const Icon& icon, const Point& point)
 {
     return Rect(i16(point.x - icon.Width() / 2), i16(point.y - icon.Height()), icon.Width(), icon.Height());
+}
+
+bool MapView::MarkMayReach(const Fortress& fortress, const Point& site, const Rect& clip)
+{
+    // The icon is one of the blueprint's three; which one takes a walk over the fortress's parts.
+    const Blueprint* blueprint = fortress.GetBlueprint();
+    if (!blueprint)
+        return false;
+    for (const Icon* icon :
+         {blueprint->GetFoundationIcon(), blueprint->GetPartialIcon(), blueprint->GetCompleteIcon()})
+        if (icon && IconAbove(*icon, site).Intersects(clip))
+            return true;
+    return false;
 }
 
 Rect MapView::ShadowedFlag(const Icon& flag, const Point& label)
@@ -345,8 +363,15 @@ void MapView::ScrollToLand(Land* land)
 
 void MapView::InvalidateLand(Land* land)
 {
-    if (land && land->GetOutline())
-        InvalidateRect(land->GetOutline()->GetBounds().OffsetBack(ScrollOrigin()));
+    const RegionShape* outline = land ? land->GetOutline() : nullptr;
+    if (!outline)
+        return;
+    // The border's points lie on the edges of the land's pixels, those on the right and below a
+    // pixel past its box: the selection's outline drawn there goes with the land's repaint.
+    Rect area = outline->GetBounds();
+    for (u16 i = 0; i < outline->GetPointCount(); ++i)
+        Enclose(area, Rect(outline->GetPoint(i), Size(1, 1)));
+    InvalidateRect(area.OffsetBack(ScrollOrigin()));
 }
 
 void MapView::DrawLand(Land* land)

@@ -35,6 +35,7 @@
 
 #include <vector>
 
+class Fortress;
 class Icon;
 class Land;
 class Map;
@@ -122,6 +123,8 @@ private:
     static Rect ShadowedFlag(const Icon& flag, const Point& label);
     // The fortress's icon above its site.
     static void DrawMark(Icon& icon, const Point& point);
+    // Whether the fortress's icon, whichever it shows, may reach into the clip.
+    static bool MarkMayReach(const Fortress& fortress, const Point& site, const Rect& clip);
     // Whose flag the land shows to the current player: its own where its field army stands, the
     // owner's where its scouts saw the owner's army; null elsewhere.
     static Player* FlagBearer(const Land* land, Player* current);

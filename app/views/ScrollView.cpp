@@ -3,6 +3,7 @@
 #include "app/views/ScrollViewOwner.h"
 #include "foundation/datatree/Node.h"
 #include "media/canvas/BlockCanvas.h"
+#include "media/canvas/ScreenCanvas.h"
 #include "media/graphics/GraphicsManager.h"
 #include "media/pictures/Bitmap.h"
 #include "media/pictures/TiledDrawing.h"
@@ -24,6 +25,9 @@ constexpr u32 ArrowRight = 39;
 constexpr u32 ArrowDown = 40;
 // The scroll areas are drawn half over the picture.
 constexpr u8 AreaOpacity = 128;
+// Rectangles to be copied to the screen are joined when their union covers no more than this many
+// pixels beyond them.
+constexpr i32 NearArea = 256;
 // Beyond this many stale rectangles a view forgets what it keeps and copies its whole part again.
 constexpr std::size_t MostStale = 64;
 
@@ -95,8 +99,49 @@ void ScrollView::MarkOverlay(const Rect& rect)
 
 void ScrollView::MarkDrawn(const Rect& rect)
 {
-    if (recording)
-        MarkStale(Rect::Intersection(rect, paintedPart));
+    if (!recording)
+        return;
+    const Rect part = Rect::Intersection(rect, paintedPart);
+    MarkStale(part);
+    AddChanged(part);
+}
+
+void ScrollView::AddChanged(const Rect& rect)
+{
+    if (!changedOnly || rect.IsEmpty())
+        return;
+    // A rectangle near another is copied with it: one copy of a little more costs less than two.
+    for (Rect& known : changed)
+    {
+        const Rect both = Rect::Union(known, rect);
+        if (i32(both.Width()) * both.Height() <=
+            i32(known.Width()) * known.Height() + i32(rect.Width()) * rect.Height() + NearArea)
+        {
+            known = both;
+            return;
+        }
+    }
+    changed.push_back(rect);
+}
+
+void ScrollView::PresentPainted(Form& paintForm, const Rect& shown)
+{
+    if (!changedOnly)
+    {
+        Frame::PresentPainted(paintForm, shown);
+        return;
+    }
+    changedOnly = 0;
+    paintForm.Unlock();
+    ScreenCanvas* screen = ScreenCanvas::Current();
+    if (paintForm.PresentLock() != 0 || changed.empty() || !screen || screen->IsSuspended() ||
+        !paintForm.IsVisible())
+        return;
+    // One drawing pass for all the parts, as for one copy of the whole.
+    screen->Lock();
+    for (const Rect& rect : changed)
+        paintForm.Present(Rect::Intersection(rect.OffsetBy(Origin()), shown));
+    screen->Unlock();
 }
 
 void ScrollView::MarkStale(const Rect& rect)
@@ -249,9 +294,31 @@ void ScrollView::OnScroll()
         Point(horizontal ? horizontal->Position() : i16(0), vertical ? vertical->Position() : i16(0));
     if (!scrollOrigin.Equals(from))
         ForgetKept();
-    if (scrollOrigin.Equals(from) || !ShiftShown(from))
+    if (scrollRun)
+    {
+        runScrolled = 1;
+        runRepaints = runRepaints || scrollOrigin.Equals(from) ? 1 : 0;
+    }
+    else if (scrollOrigin.Equals(from) || !ShiftShown(from))
         Invalidate();
     FireEvent("Scroll");
+}
+
+void ScrollView::BeginScrolls()
+{
+    if (scrollRun++ > 0)
+        return;
+    runFrom = scrollOrigin;
+    runScrolled = 0;
+    runRepaints = 0;
+}
+
+void ScrollView::EndScrolls()
+{
+    if (scrollRun == 0 || --scrollRun > 0 || !runScrolled)
+        return;
+    if (runRepaints || scrollOrigin.Equals(runFrom) || !ShiftShown(runFrom))
+        Invalidate();
 }
 
 bool ScrollView::ShiftShown(const Point& from)
@@ -324,11 +391,18 @@ void ScrollView::DrawLook()
         return;
     const Rect clip = canvas->ClipRef();
     const Point corner = canvas->OriginRef();
+    // Painted at an origin whose pixels have not moved yet: the run's end cannot move them.
+    if (scrollRun)
+        runRepaints = 1;
     CopyPicture(*canvas, clip.OffsetBack(corner), corner);
     if (size.width > pictureWidth || size.height > pictureHeight)
     {
-        FillBackground(Rect(pictureWidth, 0, i16(size.width - pictureWidth), size.height));
-        FillBackground(Rect(0, pictureHeight, size.width, i16(size.height - pictureHeight)));
+        const Rect beside(pictureWidth, 0, i16(size.width - pictureWidth), size.height);
+        const Rect below(0, pictureHeight, size.width, i16(size.height - pictureHeight));
+        FillBackground(beside);
+        FillBackground(below);
+        AddChanged(Rect::Intersection(beside, paintedPart));
+        AddChanged(Rect::Intersection(below, paintedPart));
     }
     canvas->SetOrigin(corner.Minus(scrollOrigin));
     DrawOverlay();
@@ -344,6 +418,8 @@ void ScrollView::CopyPicture(Canvas& canvas, const Rect& shown, const Point& cor
 {
     const Rect frame = VisibleRect();
     paintedPart = shown;
+    changedOnly = 0;
+    changed.clear();
     recording = KeepsPicture() && form && &canvas == &form->Surface() && corner.Equals(Origin()) ? 1 : 0;
     if (recording && keptFrame.Differs(frame))
     {
@@ -361,13 +437,18 @@ void ScrollView::CopyPicture(Canvas& canvas, const Rect& shown, const Point& cor
         }
         return;
     }
+    // Only what is copied or drawn now changes on the form.
+    changedOnly = ChildCount() == 0 ? 1 : 0;
     // A stale rectangle copied whole is known again; one the shown part cuts stays stale.
     std::size_t still = 0;
     for (const Rect& rect : stale)
     {
         const Rect part = Rect::Intersection(rect, shown);
         if (!part.IsEmpty())
+        {
             canvas.Blit(*surface, part.OffsetBy(scrollOrigin), part.Origin().Plus(corner));
+            AddChanged(part);
+        }
         if (!shown.ContainsRect(rect))
             stale[still++] = rect;
     }

@@ -26,14 +26,19 @@
 // pixels it shows when it scrolls (ShiftsOnScroll), rather than paint them all again: the part
 // still shown moves, and only what the move uncovered and the marks are painted. It does so while
 // nothing of it waits to be painted, it is wholly shown and nothing stands over it, the picture
-// covers it and the move is smaller than it; otherwise it repaints.
+// covers it and the move is smaller than it; otherwise it repaints. A step that moves both bars
+// fires "Scroll" once per bar; between BeginScrolls and EndScrolls the view follows each of them
+// (OnScroll runs and "Scroll" fires as ever) but moves its pixels once, for the whole step, at the
+// end, so that the second bar's move does not find the first one's strips waiting and repaint
+// the whole view. A paint of the view within the run repaints it whole at the end.
 //
 // A view that keeps its picture (KeepsPicture) leaves it in its form's surface between repaints:
 // a repaint copies from its own surface only where the form's pixels may differ from the picture
 // (what the overlay and the scroll areas' marks drew over it, parts of the picture redrawn since,
-// other components' paints there, the whole view after a scroll or a move), so that repainting
-// the overlay costs no copy of the whole view. Such a view reports every rectangle its overlay
-// draws in (MarkOverlay); anything else it draws above the picture would stay on the form.
+// other components' paints there, the whole view after a scroll or a move), and copies to the
+// screen only what it copied or drew, so that repainting the overlay costs no copy of the whole
+// view. Such a view reports every rectangle its overlay draws in (MarkOverlay); anything else it
+// drew above the picture would stay on the form.
 //
 // Events: "Load" (the surface was sized, before it is drawn), "Update" (after every redraw of part
 // of the surface), "Scroll" (after every change of the origin). Action: "Scroll" (OnScroll).
@@ -79,6 +84,8 @@ public:
     // "ScrollSize".
     bool ReadProperty(const Node& node) override;
     void SetForm(Form* newForm) override;
+    // A repaint that kept the picture copies to the screen only what it changed.
+    void PresentPainted(Form& paintForm, const Rect& shown) override;
     void Overdrawn(const Rect& rect) override;
 
     using Frame::Load;
@@ -106,6 +113,9 @@ public:
     void MoveScrollBars(i16 x, i16 y);
     // Puts the point (picture coordinates) in the middle of the view.
     void CenterOn(const Point& point);
+    // A run of scrolls whose pixels move once, at its end (see above); runs nest.
+    void BeginScrolls();
+    void EndScrolls();
     // Redraws the rectangle (picture coordinates) of the surface through DrawPicture and marks it
     // for repainting; nothing unless loaded. Fires "Update".
     void RedrawArea(const Rect& rect);
@@ -165,6 +175,8 @@ private:
     void MarkStale(const Rect& rect);
     // The repaint drew within the rectangle (view coordinates).
     void MarkDrawn(const Rect& rect);
+    // The repaint changed the rectangle (view coordinates) of the form's surface.
+    void AddChanged(const Rect& rect);
     // Nothing of the picture is known to be on the form.
     void ForgetKept();
     ScrollBar* HorizontalBar() const;
@@ -191,6 +203,12 @@ private:
     u8 down = 0;
     u8 left = 0;
     u8 right = 0;
+    // The run of scrolls: its depth, where it started, whether the bars moved in it, and whether
+    // the view must be repainted whole at its end.
+    u8 scrollRun = 0;
+    u8 runScrolled = 0;
+    u8 runRepaints = 0;
+    Point runFrom;
     // What the form's surface holds of the picture, for a view that keeps it: unless allStale, the
     // picture at the scroll origin over the part of the view shown at keptFrame (form
     // coordinates), except within the stale rectangles (view coordinates, overlapping at will).
@@ -201,4 +219,8 @@ private:
     // coordinates) becomes stale.
     u8 recording = 0;
     Rect paintedPart;
+    // What the last repaint changed (view coordinates), when it kept the picture: the rest of the
+    // part painted holds what the screen shows already.
+    std::vector<Rect> changed;
+    u8 changedOnly = 0;
 };

@@ -6,7 +6,10 @@ CacheableResource::CacheableResource(u8 loaded, u8 lockCount) : loaded(loaded), 
 {
     ResourceCache* current = ResourceCache::Current();
     if (current && current->Add(this))
+    {
         cache = current;
+        ageSince = current->trims;
+    }
 }
 
 CacheableResource::~CacheableResource()
@@ -23,10 +26,22 @@ u32 CacheableResource::ByteSize() const
     return 0;
 }
 
+u32 CacheableResource::Age() const
+{
+    return IsAgeing() ? age + (cache->trims - ageSince) : age;
+}
+
+void CacheableResource::SettleAge()
+{
+    age = Age();
+    ageSince = cache ? cache->trims : 0;
+}
+
 void CacheableResource::Load()
 {
     if (loaded)
         return;
+    SettleAge();
     LoadResource();
     countedBytes = ByteSize();
     if (cache)
@@ -39,6 +54,7 @@ void CacheableResource::Unload()
 {
     if (!loaded || IsLocked())
         return;
+    SettleAge();
     if (cache)
         cache->RemoveBytes(countedBytes);
     countedBytes = 0;
@@ -49,6 +65,7 @@ void CacheableResource::Unload()
 
 void CacheableResource::Lock()
 {
+    SettleAge();
     if (lockCount++ == 0)
         Load();
 }
@@ -56,13 +73,8 @@ void CacheableResource::Lock()
 u8 CacheableResource::Unlock()
 {
     u8 previous = lockCount;
+    SettleAge();
     if (lockCount > 0)
         --lockCount;
     return previous;
-}
-
-void CacheableResource::Tick()
-{
-    if (loaded && !IsLocked())
-        ++age;
 }

@@ -5,7 +5,10 @@
 //
 // Users call Load before they touch the data, and Lock while the data must stay (a lock loads it
 // too); the cache never unloads a locked resource. While the resource is loaded and unlocked each
-// trim of the cache adds one to its age, and an over-budget trim unloads the oldest first.
+// trim of the cache adds one to its age, and an over-budget trim unloads the oldest first. The
+// cache counts its trims rather than visiting every resource at each: a resource keeps the age it
+// had when it last loaded, locked or unlocked, and the trim count of that moment, and its age is
+// that plus the trims since while it is loaded and unlocked.
 //
 // A resource is listed by the cache that existed when it was made, and only by that one: a
 // resource made while no cache exists is never listed and never trimmed. The cache's total counts
@@ -39,7 +42,7 @@ public:
     bool IsLoaded() const { return loaded != 0; }
     bool IsLocked() const { return lockCount > 0; }
     u8 LockCount() const { return lockCount; }
-    u32 Age() const { return age; }
+    u32 Age() const;
 
     // Loads when not loaded; nothing otherwise.
     void Load();
@@ -50,8 +53,6 @@ public:
     // Returns the count before this call; the data stays loaded. Unlocking an unlocked resource
     // changes nothing and returns 0.
     u8 Unlock();
-    // One trim's ageing: age + 1 while loaded and unlocked.
-    void Tick();
 
 private:
     friend class ResourceCache;
@@ -59,7 +60,14 @@ private:
     ResourceCache* cache = nullptr;
     // What the cache's total holds for this resource: ByteSize when it was loaded.
     u32 countedBytes = 0;
+    // Takes the trims since the last change into the age kept, before the resource's state changes.
+    void SettleAge();
+    // Loaded, unlocked and listed: each trim of the cache makes it older.
+    bool IsAgeing() const { return loaded && lockCount == 0 && cache; }
+
     u8 loaded;
     u8 lockCount;
+    // The age when the state last changed, and the cache's trim count then.
     u32 age = 0;
+    u32 ageSince = 0;
 };

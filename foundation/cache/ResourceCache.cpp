@@ -7,7 +7,10 @@ ResourceCache::ResourceCache() = default;
 ResourceCache::~ResourceCache()
 {
     for (CacheableResource* resource : resources)
+    {
+        resource->SettleAge();
         resource->cache = nullptr;
+    }
 }
 
 void ResourceCache::LoadAll()
@@ -24,8 +27,7 @@ void ResourceCache::UnloadAll()
 
 void ResourceCache::Trim()
 {
-    for (CacheableResource* resource : resources)
-        resource->Tick();
+    ++trims;
     if (budget == 0 || total <= budget)
         return;
     SortByAge();

@@ -3,8 +3,9 @@
 // The one list of every CacheableResource and the sum of the bytes of the loaded ones.
 //
 // The application makes the cache at start (its constructor makes it the current one) and calls
-// Trim at every tick, before the timers run: each loaded, unlocked resource grows one older, and
-// while the total is above the budget the oldest are unloaded first. A budget of 0 is no limit.
+// Trim at every tick, before the timers run: each loaded, unlocked resource grows one older (the
+// cache counts the trim, and each resource reckons its age from the count), and while the total is
+// above the budget the oldest are unloaded first. A budget of 0 is no limit.
 //
 // Trim sorts the list by age, largest first, only when the total is over the budget, and the list
 // keeps that order. The sort is stable, so resources of equal age keep their order and every run
@@ -59,4 +60,6 @@ private:
     u32 total = 0;
     u32 peak = 0;
     u32 budget = 0;
+    // The trims so far, from which the resources reckon their ages (they differ by less than 2^32).
+    u32 trims = 0;
 };

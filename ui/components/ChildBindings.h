@@ -11,6 +11,9 @@
 //     //                    OptionalChild<&MapScreen::summaryBar>("SummaryBar"), ...};
 //     //                const ChildBindings MapScreen::Bindings(BoundChildren, &GameScreen::Bindings);
 //
+// A class that keeps a list of like children binds each into its element of a member array
+// (RequiredChild<&PrefsDialog::checks, 0>("ScrollBarsCheck")).
+//
 // The table is a static member so that its rows may name the class's private members. A class that
 // declares none has its base's table (Component::Bindings is empty). The class descriptors
 // (ControlClassOf, FormClassOf) load the record, then look for every bound child
@@ -59,15 +62,32 @@ template <class Owner, class Child> struct MemberOf<Child * Owner::*>
     using OwnerClass = Owner;
     using ChildClass = Child;
 };
+template <class Owner, class Child, decltype(sizeof 0) N> struct MemberOf<Child* (Owner::*)[N]>
+{
+    using OwnerClass = Owner;
+    using ChildClass = Child;
+    static constexpr decltype(sizeof 0) Count = N;
+};
 
-// The member's class check is the framework's one downcast of a bound child: the table names the
-// class once, and no binding code casts again.
+// The member's class check is the framework's downcast of a bound child: the table names the class
+// once, and no binding code casts again.
 template <auto Member> bool Take(Component* child, Component* owner)
 {
     using Types = MemberOf<decltype(Member)>;
     typename Types::ChildClass* typed = dynamic_cast<typename Types::ChildClass*>(child);
     if (owner)
         static_cast<typename Types::OwnerClass*>(owner)->*Member = typed;
+    return typed != nullptr;
+}
+
+// The same for one element of a member array of children.
+template <auto Array, u16 Index> bool TakeElement(Component* child, Component* owner)
+{
+    using Types = MemberOf<decltype(Array)>;
+    static_assert(Index < Types::Count, "the row names an element past the member array");
+    typename Types::ChildClass* typed = dynamic_cast<typename Types::ChildClass*>(child);
+    if (owner)
+        (static_cast<typename Types::OwnerClass*>(owner)->*Array)[Index] = typed;
     return typed != nullptr;
 }
 
@@ -90,8 +110,22 @@ template <auto Member> constexpr BoundChild OptionalChild(const char* name, cons
     return {name, false, arguments, &ChildBinding::Take<Member>};
 }
 
+// Rows that bind the child into element Index of Array (&Class::members, an array of pointers to a
+// component class), for a class that keeps a list of like children.
+template <auto Array, u16 Index>
+constexpr BoundChild RequiredChild(const char* name, const char* arguments = nullptr)
+{
+    return {name, true, arguments, &ChildBinding::TakeElement<Array, Index>};
+}
+
+template <auto Array, u16 Index>
+constexpr BoundChild OptionalChild(const char* name, const char* arguments = nullptr)
+{
+    return {name, false, arguments, &ChildBinding::TakeElement<Array, Index>};
+}
+
 // Rows that bind no member but ask the child to be a Child: a base class keeps it, or the class
-// reaches it by another way (a list of names, a frame of its own).
+// reaches it by another way.
 template <class Child> constexpr BoundChild RequiredChild(const char* name, const char* arguments = nullptr)
 {
     return {name, true, arguments, &ChildBinding::TakeNone<Child>};

@@ -147,7 +147,12 @@ void Frame::PaintRect(const Rect& rect)
     }
     Rect shown = rect.OffsetBy(origin);
     shown.Intersect(visibleRect);
-    paintForm->Repaint(shown);
+    PresentPainted(*paintForm, shown);
+}
+
+void Frame::PresentPainted(Form& paintForm, const Rect& shown)
+{
+    paintForm.Repaint(shown);
 }
 
 void Frame::Load(const Node& node)

@@ -109,6 +109,10 @@ public:
     bool Overlaps(const Component* component, const Component* exclude) const;
 
 protected:
+    // After a paint (the rectangle shown, in form coordinates): lowers the form's present lock
+    // raised for it and, when that was the last, copies the rectangle to the screen. A frame that
+    // knows its paint changed less may copy less.
+    virtual void PresentPainted(Form& paintForm, const Rect& shown);
     // A single-part path names a direct child; under a dotted head, "*" searches the rest in every
     // child, and any other head names a direct child.
     Component* FindDirectChild(const char* childName, size_t length) const override;

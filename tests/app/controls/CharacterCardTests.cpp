@@ -95,3 +95,16 @@ TEST_F(CharacterCardTest, ACharacterRolloutSummarisesItsCard)
     rollout->GetCard()->SetCharacter(world->FindCharacter("South.Carl"));
     EXPECT_EQ(CardText(rollout->SummaryLabel()), "Carl");
 }
+
+// A rollout's card of another class than the rollout shows is a load problem: no rollout is made.
+TEST_F(CharacterCardTest, ARolloutRefusesACardOfAnotherClass)
+{
+    for (const char* text : {"Player : CharacterRollout (\"Lord\") { Card : MapCard; }",
+                             "Map : MapRollout (\"Map\") { Card : CharacterCard; }"})
+    {
+        SCOPED_TRACE(text);
+        const Node* record = ui.Load(text);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(ui.App().CreateControl(screen, *record), nullptr);
+    }
+}

@@ -85,7 +85,7 @@ TEST_F(BattleResultDialogTest, ThePersonsSideIsToldItsVictoryOrDefeat)
         EXPECT_FALSE(otherMade) << "the other is never shown";
         EXPECT_FALSE(dialog->IsOpen());
         EXPECT_FALSE(dialog->AcceptButton()->IsVisible());
-        EXPECT_TRUE(dynamic_cast<Button*>(dialog->CancelButton())->IsDefault());
+        EXPECT_TRUE(dialog->CancelButton()->IsDefault());
         EXPECT_EQ(dynamic_cast<PlayerInfo*>(dialog->FindChild("Invader"))->GetPlayer(), attacker);
         EXPECT_EQ(dynamic_cast<PlayerInfo*>(dialog->FindChild("Defender"))->GetPlayer(), defender);
         EXPECT_EQ(dynamic_cast<ArmyInfo*>(dialog->FindChild("Campaign"))->GetArmy(),

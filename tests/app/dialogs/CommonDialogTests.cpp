@@ -114,7 +114,7 @@ TEST_F(CommonDialogTest, TheSharedLayoutAndTheDialogsOwnRecordMeet)
     EXPECT_STREQ(custom->AcceptButton()->GetCaption(), "Go");
     EXPECT_STREQ(custom->CancelButton()->GetCaption(), "Stop");
     EXPECT_FALSE(custom->AcceptButton()->IsVisible());
-    EXPECT_TRUE(dynamic_cast<Button*>(custom->CancelButton())->IsDefault());
+    EXPECT_TRUE(custom->CancelButton()->IsDefault());
     EXPECT_NE(custom->GetSound(), nullptr);
     EXPECT_EQ(custom->HelpTopic(), Library::Current()->FindNode("CustomHelp"));
     EXPECT_TRUE(custom->HelpButton()->IsVisible());

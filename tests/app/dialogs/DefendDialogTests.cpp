@@ -8,6 +8,7 @@
 #include "app/dialogs/VictoryDialog.h"
 #include "foundation/settings/MemorySettings.h"
 #include "tests/app/dialogs/BattleDialogsFixture.h"
+#include "ui/controls/Button.h"
 #include "ui/controls/CheckBox.h"
 #include "world/map/Land.h"
 #include "world/military/Army.h"

@@ -127,12 +127,12 @@ Prefs : PrefsDialog (200, 200, "Preferences")
 }
 )";
 
-// The same dialog without its music check.
-std::string WithoutMusic()
+// The same dialog with its music check's line replaced (the line unchanged: the dialog as it is).
+std::string WithMusicLine(const std::string& line)
 {
+    const std::string music = "        MusicCheck : CheckBox (0, 40, \"Music\");\n";
     std::string text = Records;
-    text.replace(text.find("        MusicCheck : CheckBox (0, 40, \"Music\");\n"),
-                 std::string("        MusicCheck : CheckBox (0, 40, \"Music\");\n").size(), "");
+    text.replace(text.find(music), music.size(), line);
     return text;
 }
 
@@ -249,7 +249,8 @@ TEST(PrefsDialogTest, ThePageComboShowsOnePage)
 // Accepting writes "Landscape" and then every check in its fixed order, flushes the store once and
 // closes the dialog. Without a ready sound system the sound check is off and disabled (the fall and
 // music checks with it), and "EnableSounds" stays as stored: the check shows that nothing can play,
-// not the player's choice. Without a music check "EnableMusic" is neither read nor written.
+// not the player's choice. Without a music check, or with one of another class, "EnableMusic" is
+// neither read nor written.
 TEST(PrefsDialogTest, AcceptingWritesInOrderAndFlushesOnce)
 {
     const std::vector<std::string> all = {
@@ -267,18 +268,20 @@ TEST(PrefsDialogTest, AcceptingWritesInOrderAndFlushesOnce)
     {
         const char* name;
         bool ready;
-        bool music;
+        std::string music;
         std::vector<std::string> written;
     } cases[] = {
-        {"ready", true, true, all},
-        {"not ready", false, true, without("EnableSounds")},
-        {"no music check", true, false, without("EnableMusic")},
+        {"ready", true, "        MusicCheck : CheckBox (0, 40, \"Music\");\n", all},
+        {"not ready", false, "        MusicCheck : CheckBox (0, 40, \"Music\");\n", without("EnableSounds")},
+        {"no music check", true, "", without("EnableMusic")},
+        {"music check of another class", true, "        MusicCheck : Label (0, 40, \"Music\");\n",
+         without("EnableMusic")},
     };
     for (const auto& test : cases)
     {
         SCOPED_TRACE(test.name);
         PrefsBench bench(test.ready);
-        PrefsDialog* dialog = bench.Open(test.music ? std::string(Records) : WithoutMusic());
+        PrefsDialog* dialog = bench.Open(WithMusicLine(test.music));
         ASSERT_NE(dialog, nullptr);
         CheckBox* sound = dialog->FindCheck("SoundCheck");
         EXPECT_EQ(sound->IsEnabled(), test.ready);

@@ -68,7 +68,7 @@ TEST(TurnDialogTest, TheWorldsCallShowsTheTurnUntilItIsClosed)
         ASSERT_NE(dialog, nullptr) << "kept in its slot";
         EXPECT_FALSE(dialog->IsOpen());
         EXPECT_FALSE(dialog->AcceptButton()->IsVisible());
-        EXPECT_TRUE(dynamic_cast<Button*>(dialog->CancelButton())->IsDefault());
+        EXPECT_TRUE(dialog->CancelButton()->IsDefault());
         EXPECT_EQ(dynamic_cast<Image*>(dialog->FindChild("Picture"))->Picture(),
                   player->GetCharacter()->GetPicture());
         EXPECT_STREQ(dynamic_cast<Label*>(dialog->FindChild("InfoLabel"))->ShownText(),

@@ -439,20 +439,9 @@ TEST(MapViewTest, AfterEveryChangeTheScreenShowsAWholeRepaint)
     };
     const std::vector<Step> steps = {
         {"the whole view repainted", [](ViewFixture&, MapView& view) { view.Invalidate(); }},
-        // The border's points on the right and below lie a pixel past the land's box, which alone
-        // a new selection repaints: the whole view is repainted with it.
-        {"a land selected",
-         [](ViewFixture&, MapView& view)
-         {
-             view.SelectLand(LandNumber(1));
-             view.Invalidate();
-         }},
-        {"another land selected",
-         [](ViewFixture&, MapView& view)
-         {
-             view.SelectLand(LandNumber(2));
-             view.Invalidate();
-         }},
+        // The border's points on the right and below lie a pixel past the land's box.
+        {"a land selected", [](ViewFixture&, MapView& view) { view.SelectLand(LandNumber(1)); }},
+        {"another land selected", [](ViewFixture&, MapView& view) { view.SelectLand(LandNumber(2)); }},
         {"a land highlighted",
          [](ViewFixture&, MapView& view)
          {
@@ -524,12 +513,7 @@ TEST(MapViewTest, AfterEveryChangeTheScreenShowsAWholeRepaint)
         {"the scroll area let go", [](ViewFixture& fixture, MapView&) { fixture.ui.system.Lift(2, 100); }},
         {"scrolled", [](ViewFixture&, MapView& view) { view.SetScrollBars(24, 40); }},
         {"scrolled back a little", [](ViewFixture&, MapView& view) { view.SetScrollBars(16, 32); }},
-        {"a selection after the scroll",
-         [](ViewFixture&, MapView& view)
-         {
-             view.SelectLand(LandNumber(0));
-             view.Invalidate();
-         }},
+        {"a selection after the scroll", [](ViewFixture&, MapView& view) { view.SelectLand(LandNumber(0)); }},
         {"the screen hidden and shown",
          [](ViewFixture& fixture, MapView&)
          {

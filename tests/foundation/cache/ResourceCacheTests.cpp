@@ -274,6 +274,61 @@ TEST(ResourceCache, TheTotalIsAlwaysTheSumOfTheLoadedResources)
     }
 }
 
+// A resource's age is the number of trims it went through loaded and unlocked since it was loaded,
+// however its loads, unloads, locks and unlocks fall between the trims; a resource that outlives
+// its cache keeps the age it had.
+TEST(ResourceCache, AgesCountTheTrimsSpentLoadedAndUnlocked)
+{
+    auto cache = std::make_unique<ResourceCache>();
+    auto list = MakeResources({10, 20, 30, 40, 50, 60});
+    std::vector<u32> ages(list.size(), 0);
+    std::srand(11);
+    for (int step = 0; step < 3000; ++step)
+    {
+        const size_t at = size_t(std::rand()) % list.size();
+        FakeResource& r = *list[at];
+        switch (std::rand() % 6)
+        {
+        case 0:
+            ages[at] = r.IsLoaded() ? ages[at] : 0;
+            r.Load();
+            break;
+        case 1:
+            ages[at] = r.IsLoaded() && r.IsLocked() ? ages[at] : 0;
+            r.Unload();
+            break;
+        case 2:
+            if (r.LockCount() < 3)
+            {
+                ages[at] = r.IsLoaded() ? ages[at] : 0;
+                r.Lock();
+            }
+            break;
+        case 3:
+            (void)r.Unlock();
+            break;
+        default:
+            for (size_t i = 0; i < list.size(); ++i)
+                ages[i] += list[i]->IsLoaded() && !list[i]->IsLocked() ? 1 : 0;
+            cache->Trim();
+        }
+        for (size_t i = 0; i < list.size(); ++i)
+            ASSERT_EQ(list[i]->Age(), ages[i]) << "resource " << i << " at step " << step;
+    }
+    for (const auto& resource : list)
+        while (resource->Unlock() > 1)
+        {
+        }
+    cache->UnloadAll();
+    cache->LoadAll();
+    cache->Trim();
+    cache.reset();
+    ResourceCache next;
+    next.Trim();
+    for (const auto& resource : list)
+        EXPECT_EQ(resource->Age(), 1u) << "outliving its cache, it ages no more";
+}
+
 TEST(ResourceCache, ResourcesWithoutACacheOrOutlivingItCountNowhere)
 {
     FakeResource early(40);

@@ -90,6 +90,22 @@ TEST(ChildBindingsTest, ARecordLackingARequiredChildMakesNoForm)
          true,
          {},
          {"Score.Bound", "Note.Bound", "D.Bind"}},
+        // The elements of a member array bind alike, each of its own row.
+        {"D: BoundDialog(100, 80) { Score: Label(0, 0, \"%d/%d\"); L: BoundList(0, 20, 40, 20) { First: "
+         "Label(0, 0); Second: Label(0, 10); } }",
+         true,
+         {},
+         {"First.Bound", "Second.Bound", "L.Bind", "Score.Bound", "D.Bind"}},
+        {"D: BoundDialog(100, 80) { Score: Label(0, 0, \"%d/%d\"); L: BoundList(0, 20, 40, 20) { First: "
+         "Label(0, 0); Second: Button(0, 10); } }",
+         true,
+         {"D.L: the child \"Second\" is of another class than the one bound"},
+         {"First.Bound", "L.Bind", "Score.Bound", "D.Bind"}},
+        {"D: BoundDialog(100, 80) { Score: Label(0, 0, \"%d/%d\"); L: BoundList(0, 20, 40, 20) { First: "
+         "Button(0, 0); Second: Label(0, 10); } }",
+         false,
+         {"D.L: the child \"First\" is of another class than the one bound"},
+         {"Score.Bound", "D.Bind"}},
     };
     for (const Case& c : cases)
     {
