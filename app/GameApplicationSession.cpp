@@ -108,6 +108,7 @@ bool GameApplication::LoadSave(SessionFiles& files)
     refusedSave = false;
     if (Session::Current())
         return Refuse("a game is running");
+    DeleteLeftovers();
     MemoryStream image;
     if (!files.Read(image))
     {
@@ -133,6 +134,12 @@ bool GameApplication::LoadSave(SessionFiles& files)
     RunLog::Note(("session: restored " + files.NameOf(".sav")).c_str());
     session->Resume();
     return true;
+}
+
+void GameApplication::DeleteLeftovers()
+{
+    if (!Session::Current() && ObjectCount() != 0)
+        SessionImage::DeleteAll(*this);
 }
 
 void GameApplication::EndSession()
@@ -248,6 +255,7 @@ bool GameApplication::StartNewGame(const NewGameChoice& choice)
         return Refuse("there is no world");
     if (Session::Current())
         return Refuse("a game is running");
+    DeleteLeftovers();
     std::unique_ptr<SessionFiles> files;
     if (MakeSessionFiles(files) && !files->SetAside())
         return Refuse("the save " + files->NameOf(".sav") + " could not step aside for a new game");

@@ -91,7 +91,10 @@ public:
             // The screen is repainted now rather than in the next input: the areas the closed
             // screen left to repaint are blocks that input would give back.
             application->Update();
-            if (harness->Game().ObjectCount() != 0)
+            // A restored image may hold objects that nobody holds, which the program deletes as
+            // its next game starts (GameApplication::DeleteLeftovers); a game started here from the
+            // build's data leaves none.
+            if (setup.options.startGame && harness->Game().ObjectCount() != 0)
                 std::abort(); // the game left persistent objects behind
             // The sounds the input started play out (the music loops on), so that their channels
             // and buffers go within the input: an input that ends with more blocks taken than

@@ -18,8 +18,10 @@
 #include "ui/actions/Action.h"
 #include "ui/app/Application.h"
 #include "ui/app/ApplicationHooks.h"
+#include "world/fortress/Fortress.h"
 #include "world/players/Player.h"
 #include "world/rules/GameScreens.h"
+#include "world/rules/World.h"
 #include "world/session/Session.h"
 
 #include <gtest/gtest.h>
@@ -524,4 +526,44 @@ TEST_F(GameSessionTest, ARestoredTurnThatHadEndedIsHandedOn)
     session->NextTurn();
     EXPECT_NE(session->GetCurrentPlayer(), person) << "the next ruler's turn";
     EXPECT_GE(screens.begun, 1);
+}
+
+namespace
+{
+// The fortresses of the store that no land holds.
+int LooseFortresses(const GameApplication& game)
+{
+    int loose = 0;
+    for (u32 i = 0; i < game.ObjectCount(); ++i)
+        if (auto* fortress = dynamic_cast<Fortress*>(game.ObjectAt(i)); fortress && !fortress->GetHolder())
+            ++loose;
+    return loose;
+}
+} // namespace
+
+// An ended game may leave an object in the store that nobody holds (a fuzzed save restored and
+// played on left a fortress of no land; here one is made so): it goes before the next game begins in
+// the store, restored or new, rather than staying for as long as the program runs and going into
+// every later save, which writes every object of the store.
+TEST_F(GameSessionTest, WhatAnEndedGameLeftGoesBeforeTheNextGame)
+{
+    Start(true);
+    ASSERT_NE(Session::Current(), nullptr) << printed;
+    ASSERT_GT(World::Current()->GetBlueprints().Count(), 0);
+    const std::string saved = File(".sav");
+    for (bool restore : {true, false})
+    {
+        new Fortress(World::Current()->GetBlueprints().At(0), false, true);
+        delete Session::Current();
+        EXPECT_EQ(LooseFortresses(*application), 1);
+        Write(".sav", saved);
+        ASSERT_TRUE(restore ? application->RestoreSession() : application->StartNewGame())
+            << application->Refusal();
+        EXPECT_EQ(LooseFortresses(*application), 0) << (restore ? "restored" : "new game");
+    }
+    ASSERT_TRUE(application->SaveSession());
+    application.reset();
+    Start();
+    ASSERT_NE(Session::Current(), nullptr) << printed;
+    EXPECT_EQ(LooseFortresses(*application), 0) << "the save does not carry it";
 }
