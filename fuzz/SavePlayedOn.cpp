@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -95,7 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         // And restores.
         GameHarness& again = running.Start();
-        if (!Restore(again, saved.data(), saved.size()) || !Session::Current())
+        if (!Restore(again, saved.data(), saved.size()))
+        {
+            std::fprintf(stderr, "SavePlayedOn: the game's own save was refused: %s\n",
+                         again.Game().Refusal());
+            std::abort();
+        }
+        if (!Session::Current())
             std::abort();
         running.Finish();
     }

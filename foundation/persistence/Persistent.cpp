@@ -20,8 +20,14 @@ u32 Usable(u32 id)
 
 Persistent::Persistent(const char* className) : className(className), id(nextId)
 {
-    nextId = Usable(nextId + 1);
-    if (ObjectStore* store = ObjectStore::Current())
+    ObjectStore* store = ObjectStore::Current();
+    // Once the counter wrapped (an image held identifiers near the largest), the identifiers from
+    // 1 on may be live objects' again: a second object of an identifier would make every later
+    // save one that no load takes. A new object passes over the identifiers in use.
+    while (store && store->FindObject(id))
+        id = Usable(id + 1);
+    nextId = Usable(id + 1);
+    if (store)
         store->Register(this);
 }
 

@@ -35,7 +35,8 @@ public:
     {
     };
 
-    // A new object: takes the next identifier. `className` is a static text of the program.
+    // A new object: takes the next identifier that no registered object has (after the counter
+    // wrapped, the low identifiers may be in use). `className` is a static text of the program.
     explicit Persistent(const char* className);
     // An object of an image with its stored identifier; the store sets the class name right after.
     // The identifier counter moves above the identifier, so objects made later get fresh ones.

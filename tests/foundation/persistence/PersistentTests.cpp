@@ -80,6 +80,26 @@ TEST_F(PersistentTest, CounterWrapsToOneNotZeroNorTheLargestIdentifier)
     EXPECT_EQ(Persistent::NextId(), 1u);
 }
 
+TEST_F(PersistentTest, AfterTheCounterWrapsNewObjectsPassOverIdentifiersInUse)
+{
+    // An image holding identifiers 1, 2 and one near the largest wraps the counter; the objects
+    // made after it must not repeat 1 or 2, or the next save holds an identifier twice.
+    ObjectStore store;
+    Persistent::SetNextId(5);
+    Plain one(1);
+    Plain two(2);
+    Plain high(0xFFFFFFFDu);
+    Plain beforeTheWrap;
+    EXPECT_EQ(beforeTheWrap.Id(), 0xFFFFFFFEu);
+    Plain afterTheWrap;
+    EXPECT_EQ(afterTheWrap.Id(), 3u);
+    EXPECT_EQ(Persistent::NextId(), 4u);
+    Plain next;
+    EXPECT_EQ(next.Id(), 4u);
+    EXPECT_EQ(store.FindObject(1), &one);
+    EXPECT_EQ(store.FindObject(2), &two);
+}
+
 TEST_F(PersistentTest, ObjectsWithoutAStoreAreHarmless)
 {
     ASSERT_EQ(ObjectStore::Current(), nullptr);
