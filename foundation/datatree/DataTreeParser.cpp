@@ -5,58 +5,75 @@
 #include "foundation/settings/Settings.h"
 #include "foundation/text/String.h"
 
+#include <bit>
 #include <cstring>
 #include <initializer_list>
 
 namespace
 {
 
-// What the scanning loops stop at, one table lookup per byte.
-enum CharacterClass : u8
-{
-    Blank = 1,     // space, tab, CR, LF
-    Word = 2,      // what a word is made of
-    QuoteStop = 4, // what ends a run of plain characters in a quoted text: NUL, quote, backslash, CR, LF
-    LineEnd = 8,   // what ends a "//" comment: NUL, CR, LF
-};
-
+// The character classes the scanning loops step over, one table per class so that a character's
+// membership is a 0 or 1 read from its table. NUL belongs to no class, so every scan stops at the
+// end of the text.
 struct CharacterClasses
 {
-    u8 table[256] = {};
+    u8 blank[256] = {};      // space, tab, CR, LF
+    u8 word[256] = {};       // what a word is made of
+    u8 quotePlain[256] = {}; // what a quoted text runs over: all but NUL, quote, backslash, CR, LF
+
     constexpr CharacterClasses()
     {
         for (char c : {' ', '\t', '\r', '\n'})
-            table[static_cast<unsigned char>(c)] |= Blank;
+            blank[static_cast<unsigned char>(c)] = 1;
         for (int c = 'A'; c <= 'Z'; ++c)
-            table[c] |= Word;
+            word[c] = 1;
         for (int c = 'a'; c <= 'z'; ++c)
-            table[c] |= Word;
+            word[c] = 1;
         for (int c = '0'; c <= '9'; ++c)
-            table[c] |= Word;
+            word[c] = 1;
         for (char c : {'_', '-', '.', '*'})
-            table[static_cast<unsigned char>(c)] |= Word;
-        for (char c : {'\0', '"', '\\', '\r', '\n'})
-            table[static_cast<unsigned char>(c)] |= QuoteStop;
-        for (char c : {'\0', '\r', '\n'})
-            table[static_cast<unsigned char>(c)] |= LineEnd;
+            word[static_cast<unsigned char>(c)] = 1;
+        for (int c = 1; c < 256; ++c)
+            quotePlain[c] = 1;
+        for (char c : {'"', '\\', '\r', '\n'})
+            quotePlain[static_cast<unsigned char>(c)] = 0;
     }
 };
 
 constexpr CharacterClasses characterClasses;
 
-bool InClass(char c, CharacterClass characterClass)
-{
-    return characterClasses.table[static_cast<unsigned char>(c)] & characterClass;
-}
-
 bool IsBlank(char c)
 {
-    return InClass(c, Blank);
+    return characterClasses.blank[static_cast<unsigned char>(c)];
 }
 
 bool IsWordCharacter(char c)
 {
-    return InClass(c, Word);
+    return characterClasses.word[static_cast<unsigned char>(c)];
+}
+
+// Steps over the characters of a class from p on and returns the first one outside it. end is the
+// text's terminating NUL, and nothing at or after p before it is NUL. While eight characters lie
+// before the end they are looked up together and the first one outside the class is found from
+// their bits: words and runs of blanks are mostly shorter than eight, so most scans end without a
+// branch on each character, and the one branch left is mostly taken the same way.
+inline char* SkipClass(char* p, const char* end, const u8 (&inClass)[256])
+{
+    while (end - p >= 8)
+    {
+        // Written out, as a loop is not unrolled at every optimisation level.
+        const auto* u = reinterpret_cast<const unsigned char*>(p);
+        unsigned bits = unsigned(inClass[u[0]]) | unsigned(inClass[u[1]]) << 1 | unsigned(inClass[u[2]]) << 2 |
+                        unsigned(inClass[u[3]]) << 3 | unsigned(inClass[u[4]]) << 4 |
+                        unsigned(inClass[u[5]]) << 5 | unsigned(inClass[u[6]]) << 6 |
+                        unsigned(inClass[u[7]]) << 7;
+        if (bits != 0xFF)
+            return p + std::countr_one(bits);
+        p += 8;
+    }
+    while (inClass[static_cast<unsigned char>(*p)])
+        ++p;
+    return p;
 }
 
 // The character at the cursor, stepped over unless it is the terminating NUL.
@@ -92,111 +109,102 @@ bool Is(const char* token, const char* word)
     return token && std::strcmp(token, word) == 0;
 }
 
-// ReadToken's work, inlined into the parser's own reads.
-inline char* TakeToken(char*& cursor, char& found)
+// A quoted text from its opening quote at p on, the delimiter through found; returns the cursor
+// behind it. Escapes are rewritten to the same length, so the text never moves.
+char* TakeQuoted(char* p, const char* end, char& found)
+{
+    ++p;
+    for (;;)
+    {
+        p = SkipClass(p, end, characterClasses.quotePlain);
+        char c = *p;
+        if (c == 0)
+        {
+            found = 0;
+            return p;
+        }
+        if (c == '"')
+        {
+            *p++ = 0;
+            found = '"';
+            return p;
+        }
+        if (c == '\\')
+        {
+            char next = p[1];
+            if (next == '"' || next == '\\')
+            {
+                p[0] = 0x01;
+                p += 2;
+            }
+            else if (next == 'n')
+            {
+                p[0] = 0x09;
+                p[1] = 0x0A;
+                p += 2;
+            }
+            else if (next == '\r' || next == '\n')
+            {
+                p[0] = 0x09;
+                p[1] = 0x09;
+                p += 2;
+            }
+            else
+            {
+                ++p;
+            }
+            continue;
+        }
+        // Only CR and LF are left.
+        *p++ = 0x09;
+    }
+}
+
+// ReadToken's work for a token that is no quoted text, with the text's terminating NUL at end.
+char* TakeToken(char*& cursor, const char* end, char& found)
 {
     char* p = cursor;
     char* token;
-    if (*p == '"')
-    {
-        // Escapes are rewritten to the same length, so the text never moves.
-        token = p + 1;
-        p = token;
-        for (;;)
-        {
-            while (!InClass(*p, QuoteStop))
-                ++p;
-            char c = *p;
-            if (c == 0)
-            {
-                found = 0;
-                break;
-            }
-            if (c == '"')
-            {
-                *p++ = 0;
-                found = '"';
-                break;
-            }
-            if (c == '\\')
-            {
-                char next = p[1];
-                if (next == '"' || next == '\\')
-                {
-                    p[0] = 0x01;
-                    p += 2;
-                }
-                else if (next == 'n')
-                {
-                    p[0] = 0x09;
-                    p[1] = 0x0A;
-                    p += 2;
-                }
-                else if (next == '\r' || next == '\n')
-                {
-                    p[0] = 0x09;
-                    p[1] = 0x09;
-                    p += 2;
-                }
-                else
-                {
-                    ++p;
-                }
-                continue;
-            }
-            // Only CR and LF are left.
-            *p++ = 0x09;
-        }
-    }
-    else if (p[0] == 'n' && p[1] == 'u' && p[2] == 'l' && p[3] == 'l')
+    if (p[0] == 'n' && p[1] == 'u' && p[2] == 'l' && p[3] == 'l')
     {
         token = nullptr;
         p += 4;
-        found = *p;
-        if (found)
-            *p++ = 0;
     }
     else
     {
         token = p;
-        while (IsWordCharacter(*p))
-            ++p;
-        found = *p;
-        if (found)
-            *p++ = 0;
+        p = SkipClass(p, end, characterClasses.word);
     }
+    found = *p;
+    if (found)
+        *p++ = 0;
     cursor = p;
     return token;
 }
 
-} // namespace
-
-char* DataTreeParser::ReadToken(char*& cursor, char* delimiter)
+// SkipSpaceAndComments' work, with the text's terminating NUL at end.
+char* SkipBlanksAndComments(char* p, const char* end, const char** openComment)
 {
-    char found;
-    char* token = TakeToken(cursor, found);
-    if (delimiter)
-        *delimiter = found;
-    return token;
-}
-
-void DataTreeParser::SkipSpaceAndComments(char*& cursor, const char** openComment)
-{
-    char* p = cursor;
     for (;;)
     {
-        while (IsBlank(*p))
-            ++p;
-        char c = *p;
-        if (c == '/' && p[1] == '/')
+        p = SkipClass(p, end, characterClasses.blank);
+        if (p[0] != '/')
+            break;
+        if (p[1] == '/')
         {
+            // The comment runs to the first CR or LF, or to the end of the text.
             p += 2;
-            while (!InClass(*p, LineEnd))
-                ++p;
+            auto size = static_cast<std::size_t>(end - p);
+            char* stop = static_cast<char*>(std::memchr(p, '\n', size));
+            if (!stop)
+                stop = p + size;
+            if (char* carriageReturn = static_cast<char*>(std::memchr(p, '\r', static_cast<std::size_t>(stop - p))))
+                stop = carriageReturn;
+            p = stop;
             if (*p)
                 ++p;
         }
-        else if (c == '/' && p[1] == '*')
+        else if (p[1] == '*')
         {
             // The search for the closing "*/" starts at the opening star, so "/*/" is complete.
             const char* opened = p;
@@ -213,7 +221,33 @@ void DataTreeParser::SkipSpaceAndComments(char*& cursor, const char** openCommen
             break;
         }
     }
-    cursor = p;
+    return p;
+}
+
+} // namespace
+
+char* DataTreeParser::ReadToken(char*& cursor, char* delimiter)
+{
+    const char* end = cursor + std::strlen(cursor);
+    char found;
+    char* token;
+    if (*cursor == '"')
+    {
+        token = cursor + 1;
+        cursor = TakeQuoted(cursor, end, found);
+    }
+    else
+    {
+        token = TakeToken(cursor, end, found);
+    }
+    if (delimiter)
+        *delimiter = found;
+    return token;
+}
+
+void DataTreeParser::SkipSpaceAndComments(char*& cursor, const char** openComment)
+{
+    cursor = SkipBlanksAndComments(cursor, cursor + std::strlen(cursor), openComment);
 }
 
 DataTreeParser::~DataTreeParser()
@@ -240,13 +274,20 @@ bool DataTreeParser::Pending::Grow()
 void DataTreeParser::ParseEntry(Node& node, char*& cursor)
 {
     arena = node.Arena();
-    (void)ParseEntryAt(&node, cursor, 0);
+    end = cursor + std::strlen(cursor);
+    char* p = cursor;
+    bool opensBlock;
+    (void)ReadEntry(&node, p, opensBlock);
+    if (opensBlock)
+        p = ReadBlockOf(node, p, 0);
+    cursor = p;
 }
 
 void DataTreeParser::ParseBlock(Node& node, char*& cursor)
 {
     arena = node.Arena();
-    ParseBlockAt(node, cursor, 0, cursor);
+    end = cursor + std::strlen(cursor);
+    cursor = ParseBlockAt(node, cursor, 0, cursor);
 }
 
 void DataTreeParser::Report(ParseProblem problem, const char* position, char character)
@@ -264,69 +305,100 @@ void DataTreeParser::Note(ParseProblem problem, const char* position, char chara
         warnings->Add(problem, position, character);
 }
 
-void DataTreeParser::SkipNoted(char*& cursor)
+char* DataTreeParser::SkipNoted(char* p)
 {
     const char* openComment = nullptr;
-    SkipSpaceAndComments(cursor, &openComment);
+    p = SkipBlanksAndComments(p, end, &openComment);
     if (openComment)
         Report(ParseProblem::OpenComment, openComment);
+    return p;
 }
 
-inline char* DataTreeParser::ReadNotedToken(char*& cursor, char* delimiter)
+char* DataTreeParser::TakeNotedQuoted(char* p, char& delimiter)
 {
-    const char* start = cursor;
-    bool quoted = *start == '"';
-    char found;
-    char* token = TakeToken(cursor, found);
-    if (quoted && found == 0)
+    const char* start = p;
+    p = TakeQuoted(p, end, delimiter);
+    if (delimiter == 0)
         Report(ParseProblem::OpenQuote, start);
-    // The null token's delimiter is the character after "null"; a word character there means the
-    // word went on.
-    if (!token && IsWordCharacter(found))
-        Note(ParseProblem::NullWord, start, found);
-    if (delimiter)
-        *delimiter = found;
+    return p;
+}
+
+char* DataTreeParser::ReadNotedToken(char*& cursor, char& delimiter)
+{
+    char* p = cursor;
+    char* token;
+    if (*p == '"')
+    {
+        token = p + 1;
+        p = TakeNotedQuoted(p, delimiter);
+    }
+    else
+    {
+        token = TakeToken(p, end, delimiter);
+        // The null token's delimiter is the character after "null"; a word character there means
+        // the word went on.
+        if (!token && IsWordCharacter(delimiter))
+            Note(ParseProblem::NullWord, cursor, delimiter);
+    }
+    cursor = p;
     return token;
 }
 
-Node* DataTreeParser::ParseEntryAt(Node* into, char*& cursor, u8 depth)
+Node* DataTreeParser::ReadEntry(Node* into, char*& cursor, bool& opensBlock)
 {
-    char*& p = cursor;
-    Skip(p);
+    char* p = cursor;
     char d;
-    char* name = ReadNotedToken(p, &d);
-    char* type = name;
+    char* name = nullptr;
+    char* type = nullptr;
+    const char* texts[Node::MaxValues];
+    u8 count = 0;
+    bool hasValues = false;
     // Whether d is a token's delimiter, already overwritten with NUL, rather than a character
     // taken after blanks.
     bool delimiterOverwritten = true;
-    if (IsBlank(d))
+    // The name, the type and the values are read in one loop, so that the reading of a token,
+    // which most of the time goes to, is made once.
+    enum Stage : u8
     {
-        Skip(p);
-        d = TakeCharacter(p);
-        delimiterOverwritten = false;
-    }
-    if (d == ':')
+        Name,
+        Type,
+        Value,
+    };
+    Stage stage = Name;
+    const char* openedAt = nullptr;
+    for (;;)
     {
-        Skip(p);
-        type = ReadNotedToken(p, &d);
-        delimiterOverwritten = true;
-        if (IsBlank(d))
+        p = Skip(p);
+        char* token;
+        if (*p == '"')
         {
-            Skip(p);
-            d = TakeCharacter(p);
-            delimiterOverwritten = false;
+            token = p + 1;
+            p = TakeNotedQuoted(p, d);
         }
-    }
-    const char* texts[Node::MaxValues];
-    u8 count = 0;
-    bool hasValues = d == '(';
-    if (hasValues)
-    {
-        const char* openedAt = p - 1;
-        while (count < Node::MaxValues)
+        else if (p[0] == 'n' && p[1] == 'u' && p[2] == 'l' && p[3] == 'l')
         {
-            Skip(p);
-            texts[count++] = ReadNotedToken(p, &d);
+            const char* start = p;
+            token = nullptr;
+            p += 4;
+            d = *p;
+            if (d)
+                *p++ = 0;
+            // The null token's delimiter is the character after "null"; a word character there
+            // means the word went on.
+            if (IsWordCharacter(d))
+                Note(ParseProblem::NullWord, start, d);
+        }
+        else
+        {
+            token = p;
+            p = SkipClass(p, end, characterClasses.word);
+            d = *p;
+            if (d)
+                *p++ = 0;
+        }
+        if (stage == Value)
+        {
+            texts[count++] = token;
             // A quoted value's delimiter is its closing quote; the character after it decides.
             if (d == '"')
                 d = TakeCharacter(p);
@@ -337,12 +409,40 @@ Node* DataTreeParser::ParseEntryAt(Node* into, char*& cursor, u8 depth)
             }
             if (d == ')')
                 break;
-            if (d != ',' && !(texts[count - 1] == nullptr && IsWordCharacter(d)))
+            if (d != ',' && !(token == nullptr && IsWordCharacter(d)))
                 Note(ParseProblem::LooseValue, p - 1, d);
-            if (count == Node::MaxValues && d == ',')
-                Report(ParseProblem::TooManyValues, p - 1);
+            if (count == Node::MaxValues)
+            {
+                if (d == ',')
+                    Report(ParseProblem::TooManyValues, p - 1);
+                break;
+            }
+            continue;
         }
-        Skip(p);
+        if (stage == Name)
+            name = token;
+        type = token;
+        delimiterOverwritten = true;
+        if (IsBlank(d))
+        {
+            p = Skip(p);
+            d = TakeCharacter(p);
+            delimiterOverwritten = false;
+        }
+        if (stage == Name && d == ':')
+        {
+            stage = Type;
+            continue;
+        }
+        if (d != '(')
+            break;
+        hasValues = true;
+        openedAt = p - 1;
+        stage = Value;
+    }
+    if (hasValues)
+    {
+        p = Skip(p);
         d = TakeCharacter(p);
         delimiterOverwritten = false;
     }
@@ -369,25 +469,28 @@ Node* DataTreeParser::ParseEntryAt(Node* into, char*& cursor, u8 depth)
     node->name = name;
     node->type = type;
 
-    if (d == '{')
+    opensBlock = d == '{';
+    if (!opensBlock && d != ';' && d != 0)
     {
-        if (depth >= Node::MaxDepth)
-        {
-            Report(ParseProblem::TooDeep, p - 1);
-            p += std::strlen(p);
-            return node;
-        }
-        ParseBlockAt(*node, p, static_cast<u8>(depth + 1), p - 1);
-        return node;
+        // The entry ends without consuming d. When d was a token's delimiter, the cursor now
+        // stands on the NUL written over it, which every enclosing block takes for the end of the
+        // text.
+        --p;
+        if (delimiterOverwritten)
+            Report(ParseProblem::WrongCharacter, p, d);
     }
-    if (d == ';' || d == 0)
-        return node;
-    // The entry ends without consuming d. When d was a token's delimiter, the cursor now stands on
-    // the NUL written over it, which every enclosing block takes for the end of the text.
-    --p;
-    if (delimiterOverwritten)
-        Report(ParseProblem::WrongCharacter, p, d);
+    cursor = p;
     return node;
+}
+
+char* DataTreeParser::ReadBlockOf(Node& node, char* p, u8 depth)
+{
+    if (depth >= Node::MaxDepth)
+    {
+        Report(ParseProblem::TooDeep, p - 1);
+        return p + std::strlen(p);
+    }
+    return ParseBlockAt(node, p, static_cast<u8>(depth + 1), p - 1);
 }
 
 // Inline: it runs once for every entry of every block.
@@ -416,9 +519,8 @@ inline void DataTreeParser::Adopt(Node& owner, Node* node, bool& dropping, const
     }
 }
 
-void DataTreeParser::ParseBlockAt(Node& owner, char*& cursor, u8 depth, const char* openedAt)
+char* DataTreeParser::ParseBlockAt(Node& owner, char* p, u8 depth, const char* openedAt)
 {
-    char*& p = cursor;
     // Conditional lines hold only within this block; a nested block starts with the flag clear.
     bool skip = false;
     bool dropping = false;
@@ -426,7 +528,7 @@ void DataTreeParser::ParseBlockAt(Node& owner, char*& cursor, u8 depth, const ch
     u32 propertiesBase = properties.count;
     for (;;)
     {
-        Skip(p);
+        p = Skip(p);
         char c = *p;
         if (c == 0)
         {
@@ -437,24 +539,21 @@ void DataTreeParser::ParseBlockAt(Node& owner, char*& cursor, u8 depth, const ch
         if (c == '}')
         {
             ++p;
-            if (depth == 0)
-            {
-                char* rest = p;
-                Skip(rest);
-                if (*rest)
-                    Report(ParseProblem::StrayBrace, p - 1);
-            }
+            if (depth == 0 && *Skip(p))
+                Report(ParseProblem::StrayBrace, p - 1);
             break;
         }
         if (c == '#')
         {
-            ++p;
-            ReadDirective(p, skip);
+            p = ReadDirective(p + 1, skip);
             continue;
         }
         // Even a skipped entry is parsed in full, so that its block and values are stepped over.
         const char* start = p;
-        Node* node = ParseEntryAt(nullptr, p, depth);
+        bool opensBlock;
+        Node* node = ReadEntry(nullptr, p, opensBlock);
+        if (opensBlock)
+            p = ReadBlockOf(*node, p, depth);
         if (skip)
         {
             Node::Destroy(node);
@@ -471,32 +570,31 @@ void DataTreeParser::ParseBlockAt(Node& owner, char*& cursor, u8 depth, const ch
     // Only a full heap loses entries here; the block's own count was kept to what a list holds.
     if (kept < pending && !dropping)
         Note(ParseProblem::TooManyEntries, openedAt, 0);
+    return p;
 }
 
-void DataTreeParser::ReadDirective(char*& cursor, bool& skip)
+char* DataTreeParser::ReadDirective(char* p, bool& skip)
 {
-    char*& p = cursor;
-    const char* directive = ReadNotedToken(p, nullptr);
+    char d;
+    const char* directive = ReadNotedToken(p, d);
     if (Is(directive, "if"))
     {
-        Skip(p);
+        p = Skip(p);
         bool negate = false;
         if (*p == '!')
         {
             negate = true;
-            ++p;
-            Skip(p);
+            p = Skip(p + 1);
         }
-        const char* preference = ReadNotedToken(p, nullptr);
-        Skip(p);
+        const char* preference = ReadNotedToken(p, d);
+        p = Skip(p);
         bool condition;
         if ((p[0] == '=' || p[0] == '!') && p[1] == '=')
         {
             // A leading "!" has no effect in the comparing form.
             bool notEqual = p[0] == '!';
-            p += 2;
-            Skip(p);
-            const char* value = ReadNotedToken(p, nullptr);
+            p = Skip(p + 2);
+            const char* value = ReadNotedToken(p, d);
             condition = PreferenceEquals(preference, value) != notEqual;
         }
         else
@@ -513,5 +611,5 @@ void DataTreeParser::ReadDirective(char*& cursor, bool& skip)
     {
         skip = false;
     }
-    Skip(p);
+    return Skip(p);
 }
