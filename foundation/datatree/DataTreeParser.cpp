@@ -76,6 +76,13 @@ inline char* SkipClass(char* p, const char* end, const u8 (&inClass)[256])
     return p;
 }
 
+// A cursor and the character there, returned together so that both stay in registers.
+struct Taken
+{
+    char* cursor;
+    char character;
+};
+
 // The character at the cursor, stepped over unless it is the terminating NUL.
 char TakeCharacter(char*& cursor)
 {
@@ -109,9 +116,10 @@ bool Is(const char* token, const char* word)
     return token && std::strcmp(token, word) == 0;
 }
 
-// A quoted text from its opening quote at p on, the delimiter through found; returns the cursor
-// behind it. Escapes are rewritten to the same length, so the text never moves.
-char* TakeQuoted(char* p, const char* end, char& found)
+// A quoted text from its opening quote at p on: returns the cursor behind it and the delimiter,
+// the closing quote or 0 when the text ended first. Escapes are rewritten to the same length, so
+// the text never moves.
+Taken TakeQuoted(char* p, const char* end)
 {
     ++p;
     for (;;)
@@ -119,15 +127,11 @@ char* TakeQuoted(char* p, const char* end, char& found)
         p = SkipClass(p, end, characterClasses.quotePlain);
         char c = *p;
         if (c == 0)
-        {
-            found = 0;
-            return p;
-        }
+            return {p, 0};
         if (c == '"')
         {
             *p++ = 0;
-            found = '"';
-            return p;
+            return {p, '"'};
         }
         if (c == '\\')
         {
@@ -234,7 +238,9 @@ char* DataTreeParser::ReadToken(char*& cursor, char* delimiter)
     if (*cursor == '"')
     {
         token = cursor + 1;
-        cursor = TakeQuoted(cursor, end, found);
+        Taken quoted = TakeQuoted(cursor, end);
+        cursor = quoted.cursor;
+        found = quoted.character;
     }
     else
     {
@@ -314,15 +320,6 @@ char* DataTreeParser::SkipNoted(char* p)
     return p;
 }
 
-char* DataTreeParser::TakeNotedQuoted(char* p, char& delimiter)
-{
-    const char* start = p;
-    p = TakeQuoted(p, end, delimiter);
-    if (delimiter == 0)
-        Report(ParseProblem::OpenQuote, start);
-    return p;
-}
-
 char* DataTreeParser::ReadNotedToken(char*& cursor, char& delimiter)
 {
     char* p = cursor;
@@ -330,7 +327,11 @@ char* DataTreeParser::ReadNotedToken(char*& cursor, char& delimiter)
     if (*p == '"')
     {
         token = p + 1;
-        p = TakeNotedQuoted(p, delimiter);
+        Taken quoted = TakeQuoted(p, end);
+        p = quoted.cursor;
+        delimiter = quoted.character;
+        if (delimiter == 0)
+            Report(ParseProblem::OpenQuote, cursor);
     }
     else
     {
@@ -372,8 +373,13 @@ Node* DataTreeParser::ReadEntry(Node* into, char*& cursor, bool& opensBlock)
         char* token;
         if (*p == '"')
         {
+            const char* start = p;
             token = p + 1;
-            p = TakeNotedQuoted(p, d);
+            Taken quoted = TakeQuoted(p, end);
+            p = quoted.cursor;
+            d = quoted.character;
+            if (d == 0)
+                Report(ParseProblem::OpenQuote, start);
         }
         else if (p[0] == 'n' && p[1] == 'u' && p[2] == 'l' && p[3] == 'l')
         {

@@ -104,8 +104,6 @@ private:
     // ReadToken that also reports a quoted text running to the end of the text and a word that
     // begins with "null".
     char* ReadNotedToken(char*& cursor, char& delimiter);
-    // A quoted text at p, reported when it runs to the end of the text; returns the cursor behind it.
-    char* TakeNotedQuoted(char* p, char& delimiter);
     // Notes the first cause of an early end; later ones are consequences of it.
     void Report(ParseProblem problem, const char* position, char character = 0);
     // Notes a problem that does not end the document.
