@@ -52,26 +52,100 @@ bool IsWordCharacter(char c)
     return characterClasses.word[static_cast<unsigned char>(c)];
 }
 
+// Eight characters as one number, the first in the lowest byte.
+inline u64 LoadEight(const char* p)
+{
+    if constexpr (std::endian::native == std::endian::little)
+    {
+        u64 eight;
+        std::memcpy(&eight, p, sizeof eight);
+        return eight;
+    }
+    else
+    {
+        const auto* u = reinterpret_cast<const unsigned char*>(p);
+        return u64(u[0]) | u64(u[1]) << 8 | u64(u[2]) << 16 | u64(u[3]) << 24 | u64(u[4]) << 32 |
+               u64(u[5]) << 40 | u64(u[6]) << 48 | u64(u[7]) << 56;
+    }
+}
+
+// Eight characters tested at once, each in its own byte of a number: a test sets the byte's high
+// bit where it holds. The sums never carry out of a byte, as the tests take the characters with
+// their high bit cleared (characters from 0x80 up belong to no class but the quoted text's).
+constexpr u64 EachByte(u8 c)
+{
+    return 0x0101010101010101ull * c;
+}
+constexpr u64 HighBits = EachByte(0x80);
+constexpr u64 LowBits = EachByte(0x7F);
+
+constexpr u64 AtLeast(u64 low, u8 c)
+{
+    return low + EachByte(static_cast<u8>(0x80 - c));
+}
+
+constexpr u64 Equal(u64 low, u8 c)
+{
+    return ~((low ^ EachByte(c)) + LowBits);
+}
+
+constexpr u64 Between(u64 low, u8 first, u8 last)
+{
+    return AtLeast(low, first) & ~AtLeast(low, static_cast<u8>(last + 1));
+}
+
+struct WordClass
+{
+    static bool Has(char c) { return characterClasses.word[static_cast<unsigned char>(c)]; }
+    static u64 Members(u64 eight)
+    {
+        u64 low = eight & LowBits;
+        // Setting 0x20 puts the upper-case letters onto the lower-case ones.
+        u64 folded = low | EachByte(0x20);
+        u64 members = Between(folded, 'a', 'z') | Between(low, '0', '9') | Between(low, '-', '.') |
+                      Equal(low, '*') | Equal(low, '_');
+        return members & ~eight & HighBits;
+    }
+};
+
+struct BlankClass
+{
+    static bool Has(char c) { return characterClasses.blank[static_cast<unsigned char>(c)]; }
+    static u64 Members(u64 eight)
+    {
+        u64 low = eight & LowBits;
+        u64 members = Equal(low, ' ') | Between(low, '\t', '\n') | Equal(low, '\r');
+        return members & ~eight & HighBits;
+    }
+};
+
+struct QuotePlainClass
+{
+    static bool Has(char c) { return characterClasses.quotePlain[static_cast<unsigned char>(c)]; }
+    static u64 Members(u64 eight)
+    {
+        u64 low = eight & LowBits;
+        u64 stops = Equal(low, 0) | Equal(low, '"') | Equal(low, '\\') | Between(low, '\n', '\n') |
+                    Equal(low, '\r');
+        return (~stops | eight) & HighBits;
+    }
+};
+
 // Steps over the characters of a class from p on and returns the first one outside it. end is the
 // text's terminating NUL, and nothing at or after p before it is NUL. While eight characters lie
-// before the end they are looked up together and the first one outside the class is found from
-// their bits: words and runs of blanks are mostly shorter than eight, so most scans end without a
-// branch on each character, and the one branch left is mostly taken the same way.
-inline char* SkipClass(char* p, const char* end, const u8 (&inClass)[256])
+// before the end they are tested together and the first one outside the class is found from their
+// bits: words and runs of blanks are mostly shorter than eight, so most scans end without a branch
+// on each character, and the one branch left is mostly taken the same way.
+template <class Class> inline char* SkipClass(char* p, const char* end)
 {
     while (end - p >= 8)
     {
-        // Written out, as a loop is not unrolled at every optimisation level.
-        const auto* u = reinterpret_cast<const unsigned char*>(p);
-        unsigned bits = unsigned(inClass[u[0]]) | unsigned(inClass[u[1]]) << 1 | unsigned(inClass[u[2]]) << 2 |
-                        unsigned(inClass[u[3]]) << 3 | unsigned(inClass[u[4]]) << 4 |
-                        unsigned(inClass[u[5]]) << 5 | unsigned(inClass[u[6]]) << 6 |
-                        unsigned(inClass[u[7]]) << 7;
-        if (bits != 0xFF)
-            return p + std::countr_one(bits);
+        u64 outside = ~Class::Members(LoadEight(p)) & HighBits;
+        if (outside)
+            return p + std::countr_zero(outside) / 8;
         p += 8;
     }
-    while (inClass[static_cast<unsigned char>(*p)])
+    while (Class::Has(*p))
         ++p;
     return p;
 }
@@ -124,7 +198,7 @@ Taken TakeQuoted(char* p, const char* end)
     ++p;
     for (;;)
     {
-        p = SkipClass(p, end, characterClasses.quotePlain);
+        p = SkipClass<QuotePlainClass>(p, end);
         char c = *p;
         if (c == 0)
             return {p, 0};
@@ -177,7 +251,7 @@ char* TakeToken(char*& cursor, const char* end, char& found)
     else
     {
         token = p;
-        p = SkipClass(p, end, characterClasses.word);
+        p = SkipClass<WordClass>(p, end);
     }
     found = *p;
     if (found)
@@ -191,7 +265,7 @@ char* SkipBlanksAndComments(char* p, const char* end, const char** openComment)
 {
     for (;;)
     {
-        p = SkipClass(p, end, characterClasses.blank);
+        p = SkipClass<BlankClass>(p, end);
         if (p[0] != '/')
             break;
         if (p[1] == '/')
@@ -397,7 +471,7 @@ Node* DataTreeParser::ReadEntry(Node* into, char*& cursor, bool& opensBlock)
         else
         {
             token = p;
-            p = SkipClass(p, end, characterClasses.word);
+            p = SkipClass<WordClass>(p, end);
             d = *p;
             if (d)
                 *p++ = 0;
