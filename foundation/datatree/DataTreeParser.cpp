@@ -12,9 +12,9 @@
 namespace
 {
 
-// The character classes the scanning loops step over, one table per class so that a character's
-// membership is a 0 or 1 read from its table. NUL belongs to no class, so every scan stops at the
-// end of the text.
+// The character classes the scanning loops step over, for a test of one character: a table per
+// class, in which a character's membership is a 0 or 1. NUL belongs to no class, so every scan
+// stops at the end of the text.
 struct CharacterClasses
 {
     u8 blank[256] = {};      // space, tab, CR, LF
@@ -125,30 +125,10 @@ struct QuotePlainClass
     static u64 Members(u64 eight)
     {
         u64 low = eight & LowBits;
-        u64 stops = Equal(low, 0) | Equal(low, '"') | Equal(low, '\\') | Between(low, '\n', '\n') |
-                    Equal(low, '\r');
+        u64 stops = Equal(low, 0) | Equal(low, '"') | Equal(low, '\\') | Equal(low, '\n') | Equal(low, '\r');
         return (~stops | eight) & HighBits;
     }
 };
-
-// Steps over the characters of a class from p on and returns the first one outside it. end is the
-// text's terminating NUL, and nothing at or after p before it is NUL. While eight characters lie
-// before the end they are tested together and the first one outside the class is found from their
-// bits: words and runs of blanks are mostly shorter than eight, so most scans end without a branch
-// on each character, and the one branch left is mostly taken the same way.
-template <class Class> inline char* SkipClass(char* p, const char* end)
-{
-    while (end - p >= 8)
-    {
-        u64 outside = ~Class::Members(LoadEight(p)) & HighBits;
-        if (outside)
-            return p + std::countr_zero(outside) / 8;
-        p += 8;
-    }
-    while (Class::Has(*p))
-        ++p;
-    return p;
-}
 
 // A cursor and the character there, returned together so that both stay in registers.
 struct Taken
@@ -156,6 +136,30 @@ struct Taken
     char* cursor;
     char character;
 };
+
+// Steps over the characters of a class from p on and returns where the first one outside it is,
+// and that character. end is the text's terminating NUL, and nothing at or after p before it is
+// NUL. While eight characters lie before the end they are tested together and the first one
+// outside the class is found from their bits: words and runs of blanks are mostly shorter than
+// eight, so most scans end without a branch on each character, and the one branch left is mostly
+// taken the same way.
+template <class Class> inline Taken SkipClass(char* p, const char* end)
+{
+    while (end - p >= 8)
+    {
+        u64 eight = LoadEight(p);
+        u64 outside = ~Class::Members(eight) & HighBits;
+        if (outside)
+        {
+            int bit = std::countr_zero(outside);
+            return {p + bit / 8, static_cast<char>(eight >> (bit & ~7))};
+        }
+        p += 8;
+    }
+    while (Class::Has(*p))
+        ++p;
+    return {p, *p};
+}
 
 // The character at the cursor, stepped over unless it is the terminating NUL.
 char TakeCharacter(char*& cursor)
@@ -198,7 +202,7 @@ Taken TakeQuoted(char* p, const char* end)
     ++p;
     for (;;)
     {
-        p = SkipClass<QuotePlainClass>(p, end);
+        p = SkipClass<QuotePlainClass>(p, end).cursor;
         char c = *p;
         if (c == 0)
             return {p, 0};
@@ -251,7 +255,7 @@ char* TakeToken(char*& cursor, const char* end, char& found)
     else
     {
         token = p;
-        p = SkipClass<WordClass>(p, end);
+        p = SkipClass<WordClass>(p, end).cursor;
     }
     found = *p;
     if (found)
@@ -265,20 +269,22 @@ char* SkipBlanksAndComments(char* p, const char* end, const char** openComment)
 {
     for (;;)
     {
-        p = SkipClass<BlankClass>(p, end);
-        if (p[0] != '/')
+        Taken stop = SkipClass<BlankClass>(p, end);
+        p = stop.cursor;
+        if (stop.character != '/')
             break;
         if (p[1] == '/')
         {
             // The comment runs to the first CR or LF, or to the end of the text.
             p += 2;
             auto size = static_cast<std::size_t>(end - p);
-            char* stop = static_cast<char*>(std::memchr(p, '\n', size));
-            if (!stop)
-                stop = p + size;
-            if (char* carriageReturn = static_cast<char*>(std::memchr(p, '\r', static_cast<std::size_t>(stop - p))))
-                stop = carriageReturn;
-            p = stop;
+            char* lineEnd = static_cast<char*>(std::memchr(p, '\n', size));
+            if (!lineEnd)
+                lineEnd = p + size;
+            auto lineSize = static_cast<std::size_t>(lineEnd - p);
+            if (char* carriageReturn = static_cast<char*>(std::memchr(p, '\r', lineSize)))
+                lineEnd = carriageReturn;
+            p = lineEnd;
             if (*p)
                 ++p;
         }
@@ -355,19 +361,14 @@ void DataTreeParser::ParseEntry(Node& node, char*& cursor)
 {
     arena = node.Arena();
     end = cursor + std::strlen(cursor);
-    char* p = cursor;
-    bool opensBlock;
-    (void)ReadEntry(&node, p, opensBlock);
-    if (opensBlock)
-        p = ReadBlockOf(node, p, 0);
-    cursor = p;
+    cursor = ParseEntries<true>(node, cursor, 0, cursor);
 }
 
 void DataTreeParser::ParseBlock(Node& node, char*& cursor)
 {
     arena = node.Arena();
     end = cursor + std::strlen(cursor);
-    cursor = ParseBlockAt(node, cursor, 0, cursor);
+    cursor = ParseEntries<false>(node, cursor, 0, cursor);
 }
 
 void DataTreeParser::Report(ParseProblem problem, const char* position, char character)
@@ -419,147 +420,18 @@ char* DataTreeParser::ReadNotedToken(char*& cursor, char& delimiter)
     return token;
 }
 
-Node* DataTreeParser::ReadEntry(Node* into, char*& cursor, bool& opensBlock)
+Node* DataTreeParser::EntryNode(Node* into, const char* const* texts, u8 count, bool hasValues)
 {
-    char* p = cursor;
-    char d;
-    char* name = nullptr;
-    char* type = nullptr;
-    const char* texts[Node::MaxValues];
-    u8 count = 0;
-    bool hasValues = false;
-    // Whether d is a token's delimiter, already overwritten with NUL, rather than a character
-    // taken after blanks.
-    bool delimiterOverwritten = true;
-    // The name, the type and the values are read in one loop, so that the reading of a token,
-    // which most of the time goes to, is made once.
-    enum Stage : u8
-    {
-        Name,
-        Type,
-        Value,
-    };
-    Stage stage = Name;
-    const char* openedAt = nullptr;
-    for (;;)
-    {
-        p = Skip(p);
-        char* token;
-        if (*p == '"')
-        {
-            const char* start = p;
-            token = p + 1;
-            Taken quoted = TakeQuoted(p, end);
-            p = quoted.cursor;
-            d = quoted.character;
-            if (d == 0)
-                Report(ParseProblem::OpenQuote, start);
-        }
-        else if (p[0] == 'n' && p[1] == 'u' && p[2] == 'l' && p[3] == 'l')
-        {
-            const char* start = p;
-            token = nullptr;
-            p += 4;
-            d = *p;
-            if (d)
-                *p++ = 0;
-            // The null token's delimiter is the character after "null"; a word character there
-            // means the word went on.
-            if (IsWordCharacter(d))
-                Note(ParseProblem::NullWord, start, d);
-        }
-        else
-        {
-            token = p;
-            p = SkipClass<WordClass>(p, end);
-            d = *p;
-            if (d)
-                *p++ = 0;
-        }
-        if (stage == Value)
-        {
-            texts[count++] = token;
-            // A quoted value's delimiter is its closing quote; the character after it decides.
-            if (d == '"')
-                d = TakeCharacter(p);
-            if (d == 0)
-            {
-                Report(ParseProblem::OpenValueList, openedAt);
-                break;
-            }
-            if (d == ')')
-                break;
-            if (d != ',' && !(token == nullptr && IsWordCharacter(d)))
-                Note(ParseProblem::LooseValue, p - 1, d);
-            if (count == Node::MaxValues)
-            {
-                if (d == ',')
-                    Report(ParseProblem::TooManyValues, p - 1);
-                break;
-            }
-            continue;
-        }
-        if (stage == Name)
-            name = token;
-        type = token;
-        delimiterOverwritten = true;
-        if (IsBlank(d))
-        {
-            p = Skip(p);
-            d = TakeCharacter(p);
-            delimiterOverwritten = false;
-        }
-        if (stage == Name && d == ':')
-        {
-            stage = Type;
-            continue;
-        }
-        if (d != '(')
-            break;
-        hasValues = true;
-        openedAt = p - 1;
-        stage = Value;
-    }
-    if (hasValues)
-    {
-        p = Skip(p);
-        d = TakeCharacter(p);
-        delimiterOverwritten = false;
-    }
-    // A new entry's node and values are one piece.
-    Node* node = into ? into : Node::NewNodeWithValues(arena, count);
     if (into)
     {
         if (hasValues)
-            node->SetValues(texts, count, arena);
+            into->SetValues(texts, count, arena);
+        return into;
     }
-    else if (node)
-    {
-        for (u8 i = 0; i < count; ++i)
-            node->values[i] = texts[i];
-        node->valueCount = count;
-    }
-    else
-    {
-        // Without room for both, the node alone (from the heap at worst), as values that could
-        // not be had are left out.
-        node = Node::NewNode(arena);
-        node->SetValues(texts, count, arena);
-    }
-    node->name = name;
-    node->type = type;
-
-    opensBlock = d == '{';
-    if (!opensBlock && d != ';' && d != 0)
-    {
-        // The entry ends without consuming d. When d was a token's delimiter, the cursor now
-        // stands on the NUL written over it, which every enclosing block takes for the end of the
-        // text.
-        --p;
-        if (delimiterOverwritten)
-            Report(ParseProblem::WrongCharacter, p, d);
-    }
-    cursor = p;
+    // Without room for the node and its values in one piece, the node alone (from the heap at
+    // worst), as values that could not be had are left out.
+    Node* node = Node::NewNode(arena);
+    node->SetValues(texts, count, arena);
     return node;
 }
 
@@ -570,7 +442,7 @@ char* DataTreeParser::ReadBlockOf(Node& node, char* p, u8 depth)
         Report(ParseProblem::TooDeep, p - 1);
         return p + std::strlen(p);
     }
-    return ParseBlockAt(node, p, static_cast<u8>(depth + 1), p - 1);
+    return ParseEntries<false>(node, p, static_cast<u8>(depth + 1), p - 1);
 }
 
 // Inline: it runs once for every entry of every block.
@@ -599,8 +471,10 @@ inline void DataTreeParser::Adopt(Node& owner, Node* node, bool& dropping, const
     }
 }
 
-char* DataTreeParser::ParseBlockAt(Node& owner, char* p, u8 depth, const char* openedAt)
+template <bool OneEntry>
+char* DataTreeParser::ParseEntries(Node& owner, char* p, u8 depth, const char* openedAt)
 {
+    Node* into = OneEntry ? &owner : nullptr;
     // Conditional lines hold only within this block; a nested block starts with the flag clear.
     bool skip = false;
     bool dropping = false;
@@ -609,31 +483,164 @@ char* DataTreeParser::ParseBlockAt(Node& owner, char* p, u8 depth, const char* o
     for (;;)
     {
         p = Skip(p);
-        char c = *p;
-        if (c == 0)
+        if (!OneEntry)
         {
-            if (depth > 0)
-                Report(ParseProblem::OpenBlock, openedAt);
-            break;
-        }
-        if (c == '}')
-        {
-            ++p;
-            if (depth == 0 && *Skip(p))
-                Report(ParseProblem::StrayBrace, p - 1);
-            break;
-        }
-        if (c == '#')
-        {
-            p = ReadDirective(p + 1, skip);
-            continue;
+            char c = *p;
+            if (c == 0)
+            {
+                if (depth > 0)
+                    Report(ParseProblem::OpenBlock, openedAt);
+                break;
+            }
+            if (c == '}')
+            {
+                ++p;
+                if (depth == 0 && *Skip(p))
+                    Report(ParseProblem::StrayBrace, p - 1);
+                break;
+            }
+            if (c == '#')
+            {
+                p = ReadDirective(p + 1, skip);
+                continue;
+            }
         }
         // Even a skipped entry is parsed in full, so that its block and values are stepped over.
+        // Its name, type and values are read in one loop, so that the reading of a token, which
+        // most of the time goes to, is made once.
         const char* start = p;
-        bool opensBlock;
-        Node* node = ReadEntry(nullptr, p, opensBlock);
-        if (opensBlock)
+        char d;
+        char* name = nullptr;
+        char* type = nullptr;
+        const char* texts[Node::MaxValues];
+        u8 count = 0;
+        bool hasValues = false;
+        // Whether d is a token's delimiter, already overwritten with NUL, rather than a character
+        // taken after blanks.
+        bool delimiterOverwritten = true;
+        enum Stage : u8
+        {
+            Name,
+            Type,
+            Value,
+        };
+        Stage stage = Name;
+        const char* valuesOpenedAt = nullptr;
+        for (;;)
+        {
+            p = Skip(p);
+            char* token;
+            if (*p == '"')
+            {
+                const char* quoteAt = p;
+                token = p + 1;
+                Taken quoted = TakeQuoted(p, end);
+                p = quoted.cursor;
+                d = quoted.character;
+                if (d == 0)
+                    Report(ParseProblem::OpenQuote, quoteAt);
+            }
+            else if (p[0] == 'n' && p[1] == 'u' && p[2] == 'l' && p[3] == 'l')
+            {
+                const char* nullAt = p;
+                token = nullptr;
+                p += 4;
+                d = *p;
+                if (d)
+                    *p++ = 0;
+                // The null token's delimiter is the character after "null"; a word character
+                // there means the word went on.
+                if (IsWordCharacter(d))
+                    Note(ParseProblem::NullWord, nullAt, d);
+            }
+            else
+            {
+                token = p;
+                Taken stop = SkipClass<WordClass>(p, end);
+                p = stop.cursor;
+                d = stop.character;
+                if (d)
+                    *p++ = 0;
+            }
+            if (stage == Value)
+            {
+                texts[count++] = token;
+                // A quoted value's delimiter is its closing quote; the character after it decides.
+                if (d == '"')
+                    d = TakeCharacter(p);
+                if (d == 0)
+                {
+                    Report(ParseProblem::OpenValueList, valuesOpenedAt);
+                    break;
+                }
+                if (d == ')')
+                    break;
+                if (d != ',' && !(token == nullptr && IsWordCharacter(d)))
+                    Note(ParseProblem::LooseValue, p - 1, d);
+                if (count == Node::MaxValues)
+                {
+                    if (d == ',')
+                        Report(ParseProblem::TooManyValues, p - 1);
+                    break;
+                }
+                continue;
+            }
+            if (stage == Name)
+                name = token;
+            type = token;
+            delimiterOverwritten = true;
+            if (IsBlank(d))
+            {
+                p = Skip(p);
+                d = TakeCharacter(p);
+                delimiterOverwritten = false;
+            }
+            if (stage == Name && d == ':')
+            {
+                stage = Type;
+                continue;
+            }
+            if (d != '(')
+                break;
+            hasValues = true;
+            valuesOpenedAt = p - 1;
+            stage = Value;
+        }
+        if (hasValues)
+        {
+            p = Skip(p);
+            d = TakeCharacter(p);
+            delimiterOverwritten = false;
+        }
+        // A new entry's node and values are one piece.
+        Node* node = into ? nullptr : Node::NewNodeWithValues(arena, count);
+        if (node)
+        {
+            for (u8 i = 0; i < count; ++i)
+                node->values[i] = texts[i];
+            node->valueCount = count;
+        }
+        else
+        {
+            node = EntryNode(into, texts, count, hasValues);
+        }
+        node->name = name;
+        node->type = type;
+        if (d == '{')
+        {
             p = ReadBlockOf(*node, p, depth);
+        }
+        else if (d != ';' && d != 0)
+        {
+            // The entry ends without consuming d. When d was a token's delimiter, the cursor now
+            // stands on the NUL written over it, which every enclosing block takes for the end of
+            // the text.
+            --p;
+            if (delimiterOverwritten)
+                Report(ParseProblem::WrongCharacter, p, d);
+        }
+        if (OneEntry)
+            return p;
         if (skip)
         {
             Node::Destroy(node);

@@ -75,13 +75,17 @@ private:
     // depth counts the blocks opened around the entry or block being read; the document is 0.
     // The cursor is handed on by value and the new one returned, so that it stays in a register.
     //
-    // Reads one entry's name, type and values into the node given, or else into a new one made
-    // from the arena, and returns the node. opensBlock tells whether the entry's "{" was taken, so
-    // that its block follows.
-    Node* ReadEntry(Node* into, char*& cursor, bool& opensBlock);
+    // Reads the entries of a block (or of the document) at p into owner, up to its closing brace
+    // or the end of the text, and returns the cursor behind them. With OneEntry, reads the one
+    // entry at p into owner itself instead, and its block if it has one: a single entry is read
+    // by the same loop as a block's, so that the parser's hottest code is written once and
+    // stays inline in it.
+    template <bool OneEntry> char* ParseEntries(Node& owner, char* p, u8 depth, const char* openedAt);
     // The block of an entry at depth, whose "{" is just behind p; returns the cursor behind it.
     char* ReadBlockOf(Node& node, char* p, u8 depth);
-    char* ParseBlockAt(Node& node, char* p, u8 depth, const char* openedAt);
+    // The node of an entry with its values where the arena had no room for a new one in one
+    // piece, or into when given.
+    Node* EntryNode(Node* into, const char* const* texts, u8 count, bool hasValues);
     // SkipSpaceAndComments that also reports a comment running to the end of the text. Most
     // tokens follow one another directly or after a single space; only a blank or "/" (every
     // blank is at most a space) can begin what there is to skip.
