@@ -142,6 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             preferences.hotseat = true;
             setup.files = {{"Data/BattleScreenInput.dat", preferences.Record("BattleScreenInput")}};
             setup.grace = GameHarness::FuzzGrace;
+            setup.idleGrace = GameHarness::FuzzIdleGrace;
             setup.bound = GameHarness::FuzzBound;
             return setup;
         }());
