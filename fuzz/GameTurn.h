@@ -37,7 +37,8 @@ inline void PlayTurn(GameHarness& game, Computers computers = Computers::Play)
     std::string error;
     // The question comes up while the tap is handled, so its answer is in the tap's script: a
     // script of its own would start only once the harness had closed the question unanswered.
-    (void)game.Play("0 tap @MapScreen.SideBar.TurnButton\n+300 tap @MessageBox.ButtonsFrame.YesButton\n", error);
+    (void)game.Play("0 tap @MapScreen.SideBar.TurnButton\n+300 tap @MessageBox.ButtonsFrame.YesButton\n",
+                    error);
     const Session* session = Session::Current();
     if (computers == Computers::Leave || !session || !game.IsRunning())
         return;
@@ -46,10 +47,12 @@ inline void PlayTurn(GameHarness& game, Computers computers = Computers::Play)
     const Player* ended = session->GetCurrentPlayer();
     (void)game.PlayUntil(
         "+20000 wait @MapScreen 1000\n",
-        [turn, ended] {
+        [turn, ended]
+        {
             const Session* now = Session::Current();
             const Player* player = now ? now->GetCurrentPlayer() : nullptr;
-            return !now || (player && player->IsHuman() && (player != ended || now->GetTurnCounter() != turn));
+            return !now ||
+                   (player && player->IsHuman() && (player != ended || now->GetTurnCounter() != turn));
         },
         error);
 }
