@@ -464,14 +464,19 @@ void Bitmap::BlitPixels(i32 x, i32 y, i32 width, i32 rows, u16* destination, i32
     // Held here rather than read from the layout at every pixel, which the writes to the canvas
     // might change as far as the compiler knows.
     const u16 alphaEntries = layout.alphaEntryCount;
-    // The indexed format's alpha per index at the draw's opacity, worked out once per draw.
+    // The indexed format's alpha per index at the draw's opacity, worked out once per draw; the
+    // indexes past the alpha entries are opaque.
     u8 alphas[256];
     if constexpr (Format == Indexed)
-        for (u32 index = 0; index < 256; ++index)
+    {
+        const u32 entries = alphaEntries < 256 ? alphaEntries : 256;
+        for (u32 index = 0; index < entries; ++index)
         {
-            const u8 alpha = index < alphaEntries ? data[PaletteAreaBytes + index] : 255;
+            const u8 alpha = data[PaletteAreaBytes + index];
             alphas[index] = opacity == 255 ? alpha : alpha == 255 ? opacity : u8((alpha * opacity) >> 8);
         }
+        std::memset(alphas + entries, opacity, 256 - entries);
+    }
     for (i32 row = 0; row < rows; ++row, destination += pitch)
     {
         const u8* pixel = PixelPointer(layout, data, x, y + row);
