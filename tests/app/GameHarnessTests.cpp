@@ -139,6 +139,26 @@ TEST(GameHarnessTest, AWindowOpenedBetweenPlaysClosesAfterTheIdleGrace)
     delete probe;
 }
 
+// A script played until a condition ends when the condition comes, its steps still to come
+// dropped and no failure reported; with a condition that never comes it plays out as Play plays it.
+TEST(GameHarnessTest, AConditionThatComesEndsTheScript)
+{
+    GameHarness game(Screens(240, 320));
+    ASSERT_TRUE(game.IsRunning()) << game.Failure();
+    std::string error;
+    const DWORD start = game.Clock();
+    EXPECT_TRUE(game.PlayUntil(
+        "+20000 wait @Probe 1000\n", [&] { return game.Clock() >= start + 500; }, error))
+        << error;
+    EXPECT_GE(game.Clock(), start + 500);
+    EXPECT_LT(game.Clock(), start + 1000) << "the step 20 s on was not waited for";
+
+    EXPECT_FALSE(game.PlayUntil(
+        "+100 wait @Probe 100\n", [] { return false; }, error));
+    EXPECT_EQ(error, "line 1: the form Probe was not active within 100 ms");
+    EXPECT_TRUE(game.IsRunning());
+}
+
 // An attack accepted in its dialog runs its battle on the battle screen inside the dialog's loop,
 // the dialog closed: whether the script leaves the battle waiting for its start or fighting, the
 // Play ends. Without a bound a waiting battle quits the game after the grace; with one the person's

@@ -36,7 +36,7 @@ constexpr WCHAR Title[] = u"Marchfeud";
 class GameHarness::Watchdog : public HostService
 {
 public:
-    Watchdog(const HostScript& script, DWORD grace, DWORD idleGrace, DWORD bound)
+    Watchdog(HostScript& script, DWORD grace, DWORD idleGrace, DWORD bound)
         : script(script), grace(grace), idleGrace(idleGrace), bound(bound)
     {
     }
@@ -45,7 +45,7 @@ public:
     {
         // The script stays played out until the next Play, even when the game posts messages of
         // its own afterwards (the queue is then not empty for a moment, and Done says no).
-        if (!done && script.Done())
+        if (!done && (script.Done() || Reached()))
         {
             done = true;
             doneAt = now;
@@ -108,15 +108,33 @@ public:
 
     // The first way the watchdog ended something since its Play started; empty when it did nothing.
     const std::string& Fired() const { return fired; }
-    // A Play's script starts, or its Play returns.
-    void Start()
+    // A Play's script starts (with what ends it before its last step, if anything), or its Play
+    // returns.
+    void Start(const std::function<bool()>& until)
     {
         fired.clear();
         armed = false;
         done = false;
         playing = true;
+        reached = false;
+        this->until = until;
     }
-    void Stop() { playing = false; }
+    void Stop()
+    {
+        playing = false;
+        until = nullptr;
+    }
+
+    // Whether what ends the script has come; the steps the script has not taken then go.
+    bool Reached()
+    {
+        if (!reached && until && until())
+        {
+            reached = true;
+            script.Stop();
+        }
+        return reached;
+    }
 
 private:
     static DWORD Left(DWORD waited, DWORD limit) { return waited >= limit ? 0 : limit - waited; }
@@ -162,7 +180,7 @@ private:
             fired = what;
     }
 
-    const HostScript& script;
+    HostScript& script;
     const DWORD grace;
     const DWORD idleGrace;
     const DWORD bound;
@@ -172,6 +190,8 @@ private:
     bool done = false;
     // The bound counts during a Play only (not during the start-up, say).
     bool playing = false;
+    std::function<bool()> until;
+    bool reached = false;
     std::string fired;
 };
 
@@ -286,6 +306,17 @@ bool GameHarness::Play(const std::string& text, std::string& error)
 
 bool GameHarness::PlayDuring(const std::string& text, const std::function<void()>& call, std::string& error)
 {
+    return Run(text, call, nullptr, error);
+}
+
+bool GameHarness::PlayUntil(const std::string& text, const std::function<bool()>& reached, std::string& error)
+{
+    return Run(text, nullptr, reached, error);
+}
+
+bool GameHarness::Run(const std::string& text, const std::function<void()>& call,
+                      const std::function<bool()>& reached, std::string& error)
+{
     if (!IsRunning())
     {
         error = Failure();
@@ -300,19 +331,20 @@ bool GameHarness::PlayDuring(const std::string& text, const std::function<void()
     }
     if (!script.Parse(text, width, height, error))
         return false;
-    watchdog->Start();
+    watchdog->Start(reached);
     script.Start(backend, backend.Now());
     if (call)
         call();
     // What the call left of the script plays in the main loop.
-    while (!script.Done() && !App().IsQuitting())
+    while (!script.Done() && !watchdog->Reached() && !App().IsQuitting())
         App().ProcessEvents();
+    const bool ended = script.Done() || watchdog->Reached();
     script.Stop();
     watchdog->Stop();
     error = script.Failure();
     if (error.empty())
         error = watchdog->Fired();
-    if (error.empty() && !script.Done())
+    if (error.empty() && !ended)
         error = "the application quit before the script was played out";
     return error.empty();
 }

@@ -124,6 +124,13 @@ public:
     // plays afterwards. False with the reason when the script failed or the harness had to close
     // the window.
     bool PlayDuring(const std::string& script, const std::function<void()>& call, std::string& error);
+    // Plays the script as Play does until `reached` holds, which is asked as the game goes on (in
+    // the loops of its windows and battles too): from then on the script counts as played out, the
+    // steps it has not taken are dropped, and the grace and the bound run as after its last step.
+    // A script that waits for the end of something with no window of its own (the computers'
+    // turns) so ends with it rather than at the script's last time. False with the reason when a
+    // step failed, the harness had to end something, or the application quit first.
+    bool PlayUntil(const std::string& script, const std::function<bool()>& reached, std::string& error);
     // Taps the screen's menu button (a script target such as "MapScreen.TitleBar.MenuButton") and,
     // with the game menu open over the screen, the middle of the item (its point to `tapped` when
     // given), then plays the rest of the script; false with the reason when a step failed or the
@@ -140,6 +147,9 @@ public:
 
 private:
     class Watchdog;
+
+    bool Run(const std::string& text, const std::function<void()>& call, const std::function<bool()>& reached,
+             std::string& error);
 
     StagedProgram folder;
     HeadlessBackend backend;
