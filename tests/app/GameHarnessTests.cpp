@@ -107,6 +107,38 @@ TEST(GameHarnessTest, AWindowLeftOpenOrAFailedStepIsReported)
     delete probe;
 }
 
+// A modal window that opens between Plays (the turn dialog of a game restored for the next input,
+// say) closes after the idle grace, before a Play and after one; one that a script leaves open still
+// stays for the whole grace.
+TEST(GameHarnessTest, AWindowOpenedBetweenPlaysClosesAfterTheIdleGrace)
+{
+    GameHarness::Setup setup = Screens(240, 320);
+    setup.grace = 2000;
+    setup.idleGrace = 10;
+    GameHarness game(setup);
+    ASSERT_TRUE(game.IsRunning()) << game.Failure();
+    Form* probe = game.App().CreateForm(*Library::Current()->FindNodeOrNull("Probe"));
+    ASSERT_NE(probe, nullptr);
+    const auto openBetweenPlays = [&]
+    {
+        const DWORD before = game.Clock();
+        probe->Open();
+        EXPECT_FALSE(probe->IsOpen());
+        EXPECT_LT(game.Clock() - before, 100u);
+    };
+    openBetweenPlays();
+
+    const DWORD before = game.Clock();
+    std::string error;
+    EXPECT_FALSE(game.PlayDuring(
+        "0 wait @Probe 1000\n", [&] { probe->Open(); }, error));
+    EXPECT_EQ(error, "a modal window stayed open after the script; the harness closed it");
+    EXPECT_GE(game.Clock() - before, 2000u);
+
+    openBetweenPlays();
+    delete probe;
+}
+
 // A script played until a condition ends when the condition comes, its steps still to come
 // dropped and no failure reported; with a condition that never comes it plays out as Play plays it.
 TEST(GameHarnessTest, AConditionThatComesEndsTheScript)
