@@ -21,6 +21,7 @@
 #include "world/session/Session.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -80,9 +81,22 @@ bool TurnLine(const std::string& line, std::string& name, bool& starts)
     return true;
 }
 
+// Stops the run with the log it read, so that a finding shows the turns that broke the rule.
+[[noreturn]] void Fail(const std::vector<std::string>& lines, const char* why)
+{
+    for (const std::string& line : lines)
+        std::fprintf(stderr, "log: %s\n", line.c_str());
+    std::fprintf(stderr, "MapScreenSession: %s\n", why);
+    std::abort();
+}
+
 void CheckLog(const std::vector<std::string>& lines, const std::set<std::string>& humans)
 {
-    bool open = false;
+    // Every input starts inside the person's first turn: on the game restored from its image, whose
+    // log starts that turn again, or on the new game that the input before started when it could not
+    // end its own (RunningGame.h), whose start and save went into that input's log. The process's
+    // first input holds the start-up itself.
+    bool open = true;
     bool awaitingSave = false;
     // A restored game starts again the turn it was saved in, which its save already holds.
     bool resumed = false;
@@ -103,9 +117,9 @@ void CheckLog(const std::vector<std::string>& lines, const std::set<std::string>
         if (!TurnLine(line, name, starts))
             continue;
         if (awaitingSave)
-            std::abort(); // a person's turn start went by without its save
+            Fail(lines, "a person's turn start went by without its save");
         if (starts == open)
-            std::abort(); // two starts without an end, or an end without a start
+            Fail(lines, "two starts without an end, or an end without a start");
         open = starts;
         awaitingSave = starts && humans.count(name) != 0 && !resumed;
         resumed = false;

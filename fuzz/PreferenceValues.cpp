@@ -3,8 +3,10 @@
 // another type, stored before the whole game starts over the build's archives with a new game. The
 // start-up reads them, and so does the new game, which starts from the stored choices (map, game
 // type, players, character, difficulty) or is refused; a game that starts plays the person's turn
-// and the computers'. Nothing may crash, leak or read freed memory, and once the application is
-// gone the framework heap is back where it started.
+// to its end, the question before the end answered. The computers' turns, which read few of the
+// values, are not waited for: what of the first one runs before the input ends runs (the
+// world-document target plays them whole). Nothing may crash, leak or read freed memory, and once
+// the application is gone the framework heap is back where it started.
 
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/GameTurn.h"
@@ -126,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         GameHarness game(setup);
         // A new game the stored choices do not make is refused, and the program ends, saying why.
         if (Started(game))
-            PlayTurn(game);
+            PlayTurn(game, Computers::Leave);
     }
     balance.Check();
     return 0;

@@ -8,7 +8,7 @@
 AttackAction::AttackAction(BattleUnit* unit, BattleUnit* target)
     : UnitAction(unit, DirectionAnimation::Attack, false), target(target)
 {
-    (void)description.Format("attack %02d", Battle::IndexOf(target));
+    description.Set("attack %02d", Battle::IndexOf(target));
     unit->FaceCell(target->GetX(), target->GetY());
     target->OnAttacked(unit);
 }

@@ -7,7 +7,7 @@
 BreakAction::BreakAction(BattleUnit* unit, FieldObject* object)
     : UnitAction(unit, DirectionAnimation::Attack, false), object(object)
 {
-    (void)description.Format("break %02d:%02d", object->GetX(), object->GetY());
+    description.Set("break %02d:%02d", object->GetX(), object->GetY());
     unit->FaceCell(object->GetX(), object->GetY());
 }
 

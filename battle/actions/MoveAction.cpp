@@ -9,7 +9,7 @@ MoveAction::MoveAction(BattleUnit* unit, u8 x, u8 y)
       stepSpeed(StepSpeed(unit->GetType() ? unit->GetType()->GetSpeed() : 0,
                           x != unit->GetX() && y != unit->GetY()))
 {
-    (void)description.Format("move %02d:%02d", x, y);
+    description.Set("move %02d:%02d", x, y);
     unit->FaceCell(x, y);
     unit->EnterCell(x, y);
 }

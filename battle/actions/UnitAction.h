@@ -10,10 +10,10 @@
 // move, which has already claimed its next cell) is not dropped when the unit gets new orders.
 //
 // The plain UnitAction is the fall: it shows the fall animation and never finishes. Each action
-// carries a short description for the console and the battle view's overlay.
+// carries a short description for the console and the battle view's overlay, formatted when read.
 
 #include "foundation/Types.h"
-#include "foundation/text/String.h"
+#include "foundation/text/DeferredText.h"
 
 class BattleUnit;
 
@@ -36,11 +36,11 @@ public:
     BattleUnit* GetUnit() const { return unit; }
     u32 GetAnimationIndex() const { return animationIndex; }
     bool IsUninterruptible() const { return uninterruptible != 0; }
-    const String& GetDescription() const { return description; }
+    const String& GetDescription() const { return description.Text(); }
 
 protected:
     BattleUnit* unit;
     u32 animationIndex;
     u32 uninterruptible;
-    String description;
+    DeferredText description;
 };

@@ -10,7 +10,7 @@ WaitAction::WaitAction(BattleUnit* unit) : WaitAction(unit, static_cast<u16>(std
 WaitAction::WaitAction(BattleUnit* unit, u16 ticks)
     : UnitAction(unit, DirectionAnimation::Stand, false), ticks(ticks)
 {
-    (void)description.Format("wait %02d", ticks);
+    description.Set("wait %02d", ticks);
 }
 
 bool WaitAction::Step()

@@ -24,7 +24,7 @@ void AttackScript::SetTarget(BattleUnit* newTarget)
     target->AddAttacker();
     SetChild(new ChaseScript(unit, target));
     unit->SetTarget(target);
-    (void)description.Format("attack %02d", Battle::IndexOf(target));
+    description.Set("attack %02d", Battle::IndexOf(target));
 }
 
 void AttackScript::OnFinish()

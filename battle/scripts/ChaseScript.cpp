@@ -7,7 +7,7 @@
 
 ChaseScript::ChaseScript(BattleUnit* unit, BattleUnit* target) : TargetScript(unit, target)
 {
-    (void)description.Format("chase %02d", Battle::IndexOf(target));
+    description.Set("chase %02d", Battle::IndexOf(target));
 }
 
 UnitAction* ChaseScript::Next()

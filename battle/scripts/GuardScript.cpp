@@ -9,7 +9,7 @@
 
 GuardScript::GuardScript(BattleUnit* unit) : CompositeScript(unit)
 {
-    (void)description.Assign("guard");
+    description.Set("guard");
 }
 
 void GuardScript::Plan()

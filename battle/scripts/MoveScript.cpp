@@ -25,7 +25,7 @@ u8 OnGrid(i32 value)
 MoveScript::MoveScript(BattleUnit* unit, i32 x, i32 y)
     : UnitScript(unit), targetX(OnGrid(x)), targetY(OnGrid(y)), avoidFriends(unit->GetPatience() == 0 ? 1 : 0)
 {
-    (void)description.Format("move to %02d:%02d", targetX, targetY);
+    description.Set("move to %02d:%02d", targetX, targetY);
 }
 
 void MoveScript::Replan()

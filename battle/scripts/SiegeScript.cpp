@@ -7,7 +7,7 @@
 
 SiegeScript::SiegeScript(BattleUnit* unit) : CompositeScript(unit)
 {
-    (void)description.Assign("siege");
+    description.Set("siege");
 }
 
 void SiegeScript::Plan()

@@ -16,10 +16,11 @@
 // never called again.
 //
 // Every script carries a description for the console ("move to %02d:%02d", "attack %02d"; the
-// number of a unit is its index in the battle's list of all units).
+// number of a unit is its index in the battle's list of all units when the script was made),
+// formatted when read.
 
 #include "foundation/Types.h"
-#include "foundation/text/String.h"
+#include "foundation/text/DeferredText.h"
 
 class BattleUnit;
 class CompositeScript;
@@ -58,7 +59,7 @@ public:
     BattleUnit* GetUnit() const { return unit; }
     CompositeScript* GetParent() const { return parent; }
     void SetParent(CompositeScript* script) { parent = script; }
-    const String& GetDescription() const { return description; }
+    const String& GetDescription() const { return description.Text(); }
 
 protected:
     // What Finish does beyond marking the script finished.
@@ -66,7 +67,7 @@ protected:
 
     BattleUnit* unit;
     CompositeScript* parent = nullptr;
-    String description;
+    DeferredText description;
 
 private:
     u8 finished = 0;

@@ -10,7 +10,7 @@
 
 WanderScript::WanderScript(BattleUnit* unit) : CompositeScript(unit)
 {
-    (void)description.Assign("wander");
+    description.Set("wander");
 }
 
 void WanderScript::Plan()

@@ -461,6 +461,22 @@ void Bitmap::BlitPixels(i32 x, i32 y, i32 width, i32 rows, u16* destination, i32
     constexpr bool IsIndexed = Format == Indexed || Format == IndexedAlpha;
     u16 filtered[256];
     u64 entriesFiltered[4] = {0, 0, 0, 0};
+    // Held here rather than read from the layout at every pixel, which the writes to the canvas
+    // might change as far as the compiler knows.
+    const u16 alphaEntries = layout.alphaEntryCount;
+    // The indexed format's alpha per index at the draw's opacity, worked out once per draw; the
+    // indexes past the alpha entries are opaque.
+    u8 alphas[256];
+    if constexpr (Format == Indexed)
+    {
+        const u32 entries = alphaEntries < 256 ? alphaEntries : 256;
+        for (u32 index = 0; index < entries; ++index)
+        {
+            const u8 alpha = data[PaletteAreaBytes + index];
+            alphas[index] = opacity == 255 ? alpha : alpha == 255 ? opacity : u8((alpha * opacity) >> 8);
+        }
+        std::memset(alphas + entries, opacity, 256 - entries);
+    }
     for (i32 row = 0; row < rows; ++row, destination += pitch)
     {
         const u8* pixel = PixelPointer(layout, data, x, y + row);
@@ -468,9 +484,15 @@ void Bitmap::BlitPixels(i32 x, i32 y, i32 width, i32 rows, u16* destination, i32
         for (i32 column = 0; column < width; ++column, pixel += pixelBytes, ++out)
         {
             // The alpha first: a transparent pixel's colour is never decoded.
-            u8 alpha = PixelAlpha<Format>(data, pixel, layout.alphaEntryCount);
-            if (opacity < 255)
-                alpha = alpha == 255 ? opacity : u8((alpha * opacity) >> 8);
+            u8 alpha = 0;
+            if constexpr (Format == Indexed)
+                alpha = alphas[pixel[0]];
+            else
+            {
+                alpha = PixelAlpha<Format>(data, pixel, alphaEntries);
+                if (opacity < 255)
+                    alpha = alpha == 255 ? opacity : u8((alpha * opacity) >> 8);
+            }
             if (alpha == 0)
                 continue;
             u16 rgb565 = 0;

@@ -63,10 +63,11 @@ GXDisplayProperties HostDisplay::Properties() const
 
 void* HostDisplay::BeginDraw()
 {
-    if (!open || suspended || failBeginDraw || gapi.empty())
+    std::vector<std::uint16_t>& buffer = GapiBuffer();
+    if (!open || suspended || failBeginDraw || buffer.empty())
         return nullptr;
     drawing = true;
-    std::uint16_t* start = gapi.data();
+    std::uint16_t* start = buffer.data();
     return layout == Layout::LandscapeReversed ? start + GapiHeight() : start;
 }
 
@@ -146,10 +147,8 @@ void HostDisplay::PresentGapi()
     const int gapiWidth = GapiWidth();
     const int gapiHeight = GapiHeight();
     const bool half = HalfSize();
-    if (layout == Layout::Portrait && !half)
+    if (GapiIsScreen())
     {
-        // The buffer is the image row for row.
-        std::copy(gapi.begin(), gapi.end(), screen.begin());
         Show();
         return;
     }

@@ -11,6 +11,8 @@
 // of minus the height lands on the start). Landscape memory holds the pixel (x, y) of the screen at
 // x x height + (height - 1 - y), which is how the screen canvas lays out a landscape frame buffer.
 // GXEndDraw shows the buffer. GXBeginDraw gives nothing while the display is closed or suspended.
+// A portrait buffer of the screen's size is the image itself, as the device's frame buffer is:
+// GXEndDraw shows it without copying it.
 //
 // Raw. On a 480-wide screen the escape GETRAWFRAMEBUFFER gives a full-size buffer in the same
 // layout as GAPI's: portrait {FORMAT_565, 16, pointer, 2, width x 2, width, height}, or landscape
@@ -100,6 +102,9 @@ private:
     bool HalfSize() const { return width == 480; }
     int GapiWidth() const { return HalfSize() ? width / 2 : width; }
     int GapiHeight() const { return HalfSize() ? height / 2 : height; }
+    // The GAPI buffer is the image (see above).
+    bool GapiIsScreen() const { return layout == Layout::Portrait && !HalfSize(); }
+    std::vector<std::uint16_t>& GapiBuffer() { return GapiIsScreen() ? screen : gapi; }
     void PresentGapi();
     // Fills the image from landscape memory of the screen's size, or of half of it each way
     // (`half`, each pixel shown doubled).

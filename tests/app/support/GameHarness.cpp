@@ -26,8 +26,9 @@ constexpr WCHAR Title[] = u"Marchfeud";
 // the grace ends instead as the person's retreat ends it, its side giving up (the invader's when no
 // person fights), which the battle takes on its next tick, paused or not; and `bound` after the
 // script's end the application shuts down, whatever still holds it (a chain of battles and windows
-// the game opens by itself), during a Play. Every time is the virtual clock's, so a run replays
-// alike.
+// the game opens by itself), during a Play. Between Plays (the start-up, a game restored or left
+// running) a modal window closes after its own grace (Setup::idleGrace). Every time is the virtual
+// clock's, so a run replays alike.
 //
 // A modal form holds the game only while it is open: one that an action of its own closed, and whose
 // loop has not returned yet because the action goes on (the attack dialog's acceptance runs the
@@ -35,7 +36,8 @@ constexpr WCHAR Title[] = u"Marchfeud";
 class GameHarness::Watchdog : public HostService
 {
 public:
-    Watchdog(const HostScript& script, DWORD grace, DWORD bound) : script(script), grace(grace), bound(bound)
+    Watchdog(HostScript& script, DWORD grace, DWORD idleGrace, DWORD bound)
+        : script(script), grace(grace), idleGrace(idleGrace), bound(bound)
     {
     }
 
@@ -43,7 +45,7 @@ public:
     {
         // The script stays played out until the next Play, even when the game posts messages of
         // its own afterwards (the queue is then not empty for a moment, and Done says no).
-        if (!done && script.Done())
+        if (!done && (script.Done() || Reached()))
         {
             done = true;
             doneAt = now;
@@ -67,7 +69,7 @@ public:
             armed = true;
             since = now;
         }
-        const DWORD left = Left(now - since, grace);
+        const DWORD left = Left(now - since, playing ? grace : idleGrace);
         return left < due ? left : due;
     }
 
@@ -106,15 +108,33 @@ public:
 
     // The first way the watchdog ended something since its Play started; empty when it did nothing.
     const std::string& Fired() const { return fired; }
-    // A Play's script starts, or its Play returns.
-    void Start()
+    // A Play's script starts (with what ends it before its last step, if anything), or its Play
+    // returns.
+    void Start(const std::function<bool()>& until)
     {
         fired.clear();
         armed = false;
         done = false;
         playing = true;
+        reached = false;
+        this->until = until;
     }
-    void Stop() { playing = false; }
+    void Stop()
+    {
+        playing = false;
+        until = nullptr;
+    }
+
+    // Whether what ends the script has come; the steps the script has not taken then go.
+    bool Reached()
+    {
+        if (!reached && until && until())
+        {
+            reached = true;
+            script.Stop();
+        }
+        return reached;
+    }
 
 private:
     static DWORD Left(DWORD waited, DWORD limit) { return waited >= limit ? 0 : limit - waited; }
@@ -160,8 +180,9 @@ private:
             fired = what;
     }
 
-    const HostScript& script;
+    HostScript& script;
     const DWORD grace;
+    const DWORD idleGrace;
     const DWORD bound;
     DWORD since = 0;
     DWORD doneAt = 0;
@@ -169,6 +190,8 @@ private:
     bool done = false;
     // The bound counts during a Play only (not during the start-up, say).
     bool playing = false;
+    std::function<bool()> until;
+    bool reached = false;
     std::string fired;
 };
 
@@ -197,7 +220,8 @@ GameHarness::GameHarness(const Setup& setup)
     ScriptResolver::Install(&resolver);
     // The harness stops at Done itself; a failed step leaves the windows as they are.
     script.CloseOnFailure(false);
-    watchdog = std::make_unique<Watchdog>(script, setup.grace, setup.bound);
+    watchdog =
+        std::make_unique<Watchdog>(script, setup.grace, setup.idleGrace.value_or(setup.grace), setup.bound);
     backend.AddService(watchdog.get());
     hooks = std::make_unique<GameHooks>();
     game = std::make_unique<GameApplication>(setup.options, setup.log);
@@ -282,6 +306,17 @@ bool GameHarness::Play(const std::string& text, std::string& error)
 
 bool GameHarness::PlayDuring(const std::string& text, const std::function<void()>& call, std::string& error)
 {
+    return Run(text, call, nullptr, error);
+}
+
+bool GameHarness::PlayUntil(const std::string& text, const std::function<bool()>& reached, std::string& error)
+{
+    return Run(text, nullptr, reached, error);
+}
+
+bool GameHarness::Run(const std::string& text, const std::function<void()>& call,
+                      const std::function<bool()>& reached, std::string& error)
+{
     if (!IsRunning())
     {
         error = Failure();
@@ -296,19 +331,20 @@ bool GameHarness::PlayDuring(const std::string& text, const std::function<void()
     }
     if (!script.Parse(text, width, height, error))
         return false;
-    watchdog->Start();
+    watchdog->Start(reached);
     script.Start(backend, backend.Now());
     if (call)
         call();
     // What the call left of the script plays in the main loop.
-    while (!script.Done() && !App().IsQuitting())
+    while (!script.Done() && !watchdog->Reached() && !App().IsQuitting())
         App().ProcessEvents();
+    const bool ended = script.Done() || watchdog->Reached();
     script.Stop();
     watchdog->Stop();
     error = script.Failure();
     if (error.empty())
         error = watchdog->Fired();
-    if (error.empty() && !script.Done())
+    if (error.empty() && !ended)
         error = "the application quit before the script was played out";
     return error.empty();
 }

@@ -235,10 +235,10 @@ TEST_F(BitmapTest, DrawingAppliesAlphaOpacityAndFilter)
         u16 first;
         u16 second;
     };
-    auto over = [](u8 alpha)
+    auto over = [](u8 alpha, u16 colour = 0xFFFF)
     {
         u16 pixel = 0;
-        Color::BlendRGB565(pixel, 0xFFFF, alpha);
+        Color::BlendRGB565(pixel, colour, alpha);
         return pixel;
     };
     const Case cases[] = {
@@ -246,16 +246,26 @@ TEST_F(BitmapTest, DrawingAppliesAlphaOpacityAndFilter)
         {128, over(128), over(100)}, // 200 x 128 >> 8 = 100
         {0, 0, 0},
     };
+    // The same alphas from an indexed picture's alpha entries; an index past them is opaque.
+    auto indexed =
+        Make({Bitmap::Indexed, 4, 1, {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF}, {255, 200, 0}, {0, 1, 2, 3}});
     for (const Case& c : cases)
-    {
-        PixelCanvas canvas(3, 1);
-        canvas.MakeCurrent();
-        canvas.SetOpacity(c.opacity);
-        bitmap->Draw(0, 0);
-        EXPECT_EQ(canvas.At(0, 0), c.first) << int(c.opacity);
-        EXPECT_EQ(canvas.At(1, 0), c.second) << int(c.opacity);
-        EXPECT_EQ(canvas.At(2, 0), 0) << "alpha 0 is skipped";
-    }
+        for (Bitmap* picture : {static_cast<Bitmap*>(bitmap.get()), static_cast<Bitmap*>(indexed.get())})
+        {
+            const std::string what =
+                std::to_string(picture->PixelFormat()) + " at " + std::to_string(c.opacity);
+            PixelCanvas canvas(4, 1);
+            canvas.MakeCurrent();
+            canvas.SetOpacity(c.opacity);
+            picture->Draw(0, 0);
+            EXPECT_EQ(canvas.At(0, 0), c.first) << what;
+            EXPECT_EQ(canvas.At(1, 0), c.second) << what;
+            EXPECT_EQ(canvas.At(2, 0), 0) << what << ": alpha 0 is skipped";
+            if (picture == indexed.get())
+            {
+                EXPECT_EQ(canvas.At(3, 0), c.first) << what;
+            }
+        }
 
     // A filter is applied to every pixel, also on the row-copy format.
     auto plain = Make(Numbered(2, 1));
@@ -268,6 +278,17 @@ TEST_F(BitmapTest, DrawingAppliesAlphaOpacityAndFilter)
     plain->Draw(0, 0);
     EXPECT_EQ(canvas.At(0, 0), u16(~0));
     EXPECT_EQ(canvas.At(1, 0), u16(~1));
+
+    // An indexed picture's colours go through the filter, and its alphas take the opacity.
+    auto red = Make({Bitmap::Indexed, 3, 1, {0xF800, 0x001F}, {255, 200}, {0, 1, 0}});
+    PixelCanvas tinted(3, 1);
+    tinted.MakeCurrent();
+    tinted.SetOpacity(128);
+    tinted.SetFilter(&inverse);
+    red->Draw(0, 0);
+    EXPECT_EQ(tinted.At(0, 0), over(128, u16(~0xF800)));
+    EXPECT_EQ(tinted.At(1, 0), over(100, u16(~0x001F)));
+    EXPECT_EQ(tinted.At(2, 0), over(128, u16(~0xF800)));
 }
 
 TEST_F(BitmapTest, BlitDrawsThePartInsideThePictureAtThePoint)
