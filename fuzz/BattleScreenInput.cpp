@@ -3,15 +3,16 @@
 // build's archives: the first byte picks the fortress view of the current person's land, opened
 // from the map screen, or an attack of the current player, playing as a computer, on a land of the
 // other person, shown to the defender on the screen (the defence accepted, the battle waiting for
-// its start). Taps fall anywhere, more of them on the
-// title bar and the buttons; key presses answer questions (Enter, Escape) or scroll (arrows); the
-// screen's own actions ("TurnLeft", "Start", "Retreat", "QuickBattle", ...) run at their times; the
-// battle ticks on its timer as the waits let the clock run. After the input the battle is let run to
-// its end (started, resumed, any window left open closed), and the fortress view is left for the
-// map as its button leaves it. Nothing may crash or read freed memory, the map screen must be back
-// after a battle, the game ends without persistent objects left (it is started once and restored
-// for every input, RunningGame.h), and once an application is gone the framework heap is back
-// where it started.
+// its start). Taps fall anywhere, more of them on the title bar and the buttons; key presses answer
+// questions (Enter, Escape) or scroll (arrows); the screen's own actions ("TurnLeft", "Start",
+// "Retreat", "QuickBattle", ...) run at their times among the taps and keys; the battle ticks on its
+// timer as the waits let the clock run. Half a second after the input's last step any window left
+// open closes and a battle still going on ends, the defending person's side giving up (as the
+// harness ends a battle that outlasts its grace), and the fortress view is left for the map as its
+// button leaves it. Nothing may crash or read freed memory, the map screen must be back after a
+// battle, the game ends without persistent objects left (it is started once and restored for every
+// input, RunningGame.h; the turn dialog the restored game opens closes at once), and once an
+// application is gone the framework heap is back where it started.
 //
 // Bytes, four a step: the kind, two coordinates or choices, and the wait before the step (up to
 // 510 ms; the waits of an input together at most MaxWaits, after which the steps come at once, so
@@ -20,6 +21,7 @@
 #include "app/screens/BattleScreen.h"
 #include "app/screens/MapScreen.h"
 #include "battle/core/Battle.h"
+#include "battle/units/BattleSide.h"
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/RunningGame.h"
 #include "tests/app/support/GameHarness.h"
@@ -54,22 +56,32 @@ const char* const Actions[] = {"TurnLeft", "TurnRight",   "TurnRound",   "Alloca
                                "Start",    "TogglePause", "QuickBattle", "ToggleWalls", "Retreat"};
 constexpr std::size_t ActionCount = sizeof(Actions) / sizeof(Actions[0]);
 
-// Runs the screen's actions at their times, then, once the input is over, lets the battle end: it
-// starts and resumes it at the fastest speed and closes any window left open.
+// Runs the screen's actions at their times, then, once the input is over, ends the battle: any
+// window left open closes and the defending person's side gives up, as the harness ends a battle
+// left after its grace. The times count from the driver's start, or, for a battle, from the tick
+// that first finds the battle screen open, as the script's steps after its opening do, so that an
+// action keeps its place among the taps and keys.
 class Driver : public Timer
 {
 public:
-    Driver(GameHarness& game, std::vector<std::pair<DWORD, const char*>> actions, DWORD end)
-        : Timer(10, true), game(game), actions(std::move(actions)), end(end)
+    Driver(GameHarness& game, std::vector<std::pair<DWORD, const char*>> actions, DWORD end, bool fromScreen)
+        : Timer(10, true), game(game), actions(std::move(actions)), end(end), fromScreen(fromScreen),
+          start(game.Clock())
     {
     }
 
 protected:
     void OnTimer() override
     {
-        const DWORD now = game.Clock();
-        if (BattleScreen* screen = BattleScreen::Current(); screen && screen->IsOpen())
+        if (BattleScreen* screen = BattleScreen::Current(); screen && screen->IsOpen() && !screenSeen)
+        {
             screenSeen = true;
+            if (fromScreen)
+                start = game.Clock();
+        }
+        if (fromScreen && !screenSeen)
+            return;
+        const DWORD now = game.Clock() - start;
         while (next < actions.size() && actions[next].first <= now)
         {
             const char* name = actions[next++].second;
@@ -81,14 +93,9 @@ protected:
             return;
         if (Application* application = Application::Current(); application && application->ModalCount() > 0)
             application->CloseModalForms();
-        if (Battle* battle = Battle::Current(); battle && battle->GetInvaderSide())
-        {
-            if (!battle->IsStarted())
-                battle->Start();
-            if (battle->IsPaused())
-                battle->SetPaused(false);
-            battle->SetSpeed(Battle::AutomaticSpeed);
-        }
+        if (Battle* battle = Battle::Current(); battle && battle->GetInvaderSide() && !battle->HasEnded())
+            if (BattleSide* side = battle->GetDefenderSide(); side && !side->HasGivenUp())
+                side->GiveUp();
     }
 
 public:
@@ -100,6 +107,8 @@ private:
     std::vector<std::pair<DWORD, const char*>> actions;
     std::size_t next = 0;
     DWORD end;
+    bool fromScreen;
+    DWORD start;
 };
 
 // A free neighbour of the attacker's location without a fortress, of another nation than the
@@ -142,6 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             preferences.hotseat = true;
             setup.files = {{"Data/BattleScreenInput.dat", preferences.Record("BattleScreenInput")}};
             setup.grace = GameHarness::FuzzGrace;
+            setup.idleGrace = GameHarness::FuzzIdleGrace;
             setup.bound = GameHarness::FuzzBound;
             return setup;
         }());
@@ -159,7 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string script =
             battle ? "0 wait @DefendDialog 2000\n+100 key 13\n+0 wait @BattleScreen 2000\n" : "";
         std::vector<std::pair<DWORD, const char*>> actions;
-        DWORD at = game.Clock() + (battle ? 2500 : 0);
+        // The actions' times, from the steps' start.
+        DWORD at = 0;
         DWORD waited = 0;
         for (std::size_t i = 1; i + 4 <= size; i += 4)
         {
@@ -203,7 +214,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             script += line + "\n";
         }
-        auto* driver = new Driver(game, std::move(actions), at + 500);
+        auto* driver = new Driver(game, std::move(actions), at + 500, battle);
         std::string error;
         if (battle)
         {

@@ -67,6 +67,16 @@ bool MakeFolders(const std::string& file)
     }
     return true;
 }
+
+// Whether a value is the one of the key and name, whose letters compare without their case. The
+// names first and the lengths before the letters: every preference lies under one key, whose path
+// a lookup would otherwise compare in full for every value before it, and a lookup runs at every
+// read of a preference (some every tick).
+bool IsValue(const RegistryFile::Value& value, const std::string& key, const std::string& name)
+{
+    return value.name.size() == name.size() && value.key.size() == key.size() &&
+           HostText::CompareNoCase(value.name, name) == 0 && HostText::CompareNoCase(value.key, key) == 0;
+}
 } // namespace
 
 RegistryFile::RegistryFile(std::string filePath) : path(std::move(filePath))
@@ -168,8 +178,7 @@ std::size_t RegistryFile::Parse(const char* text, std::size_t size)
             bool replaced = false;
             for (Value& known : values)
             {
-                if (HostText::CompareNoCase(known.key, value.key) == 0 &&
-                    HostText::CompareNoCase(known.name, value.name) == 0)
+                if (IsValue(known, value.key, value.name))
                 {
                     known = std::move(value);
                     replaced = true;
@@ -209,7 +218,7 @@ std::string RegistryFile::Format() const
 const RegistryFile::Value* RegistryFile::Find(const std::string& key, const std::string& name) const
 {
     for (const Value& value : values)
-        if (HostText::CompareNoCase(value.key, key) == 0 && HostText::CompareNoCase(value.name, name) == 0)
+        if (IsValue(value, key, name))
             return &value;
     return nullptr;
 }
@@ -223,7 +232,7 @@ bool RegistryFile::Set(const std::string& key, const std::string& name, DWORD ty
     bool found = false;
     for (Value& value : values)
     {
-        if (HostText::CompareNoCase(value.key, key) == 0 && HostText::CompareNoCase(value.name, name) == 0)
+        if (IsValue(value, key, name))
         {
             // Every start writes the same preferences again: an unchanged value leaves the file alone.
             if (value.type == type && value.data == bytes)

@@ -107,6 +107,58 @@ TEST(GameHarnessTest, AWindowLeftOpenOrAFailedStepIsReported)
     delete probe;
 }
 
+// A modal window that opens between Plays (the turn dialog of a game restored for the next input,
+// say) closes after the idle grace, before a Play and after one; one that a script leaves open still
+// stays for the whole grace.
+TEST(GameHarnessTest, AWindowOpenedBetweenPlaysClosesAfterTheIdleGrace)
+{
+    GameHarness::Setup setup = Screens(240, 320);
+    setup.grace = 2000;
+    setup.idleGrace = 10;
+    GameHarness game(setup);
+    ASSERT_TRUE(game.IsRunning()) << game.Failure();
+    Form* probe = game.App().CreateForm(*Library::Current()->FindNodeOrNull("Probe"));
+    ASSERT_NE(probe, nullptr);
+    const auto openBetweenPlays = [&]
+    {
+        const DWORD before = game.Clock();
+        probe->Open();
+        EXPECT_FALSE(probe->IsOpen());
+        EXPECT_LT(game.Clock() - before, 100u);
+    };
+    openBetweenPlays();
+
+    const DWORD before = game.Clock();
+    std::string error;
+    EXPECT_FALSE(game.PlayDuring(
+        "0 wait @Probe 1000\n", [&] { probe->Open(); }, error));
+    EXPECT_EQ(error, "a modal window stayed open after the script; the harness closed it");
+    EXPECT_GE(game.Clock() - before, 2000u);
+
+    openBetweenPlays();
+    delete probe;
+}
+
+// A script played until a condition ends when the condition comes, its steps still to come
+// dropped and no failure reported; with a condition that never comes it plays out as Play plays it.
+TEST(GameHarnessTest, AConditionThatComesEndsTheScript)
+{
+    GameHarness game(Screens(240, 320));
+    ASSERT_TRUE(game.IsRunning()) << game.Failure();
+    std::string error;
+    const DWORD start = game.Clock();
+    EXPECT_TRUE(game.PlayUntil(
+        "+20000 wait @Probe 1000\n", [&] { return game.Clock() >= start + 500; }, error))
+        << error;
+    EXPECT_GE(game.Clock(), start + 500);
+    EXPECT_LT(game.Clock(), start + 1000) << "the step 20 s on was not waited for";
+
+    EXPECT_FALSE(game.PlayUntil(
+        "+100 wait @Probe 100\n", [] { return false; }, error));
+    EXPECT_EQ(error, "line 1: the form Probe was not active within 100 ms");
+    EXPECT_TRUE(game.IsRunning());
+}
+
 // An attack accepted in its dialog runs its battle on the battle screen inside the dialog's loop,
 // the dialog closed: whether the script leaves the battle waiting for its start or fighting, the
 // Play ends. Without a bound a waiting battle quits the game after the grace; with one the person's

@@ -26,8 +26,9 @@ constexpr WCHAR Title[] = u"Marchfeud";
 // the grace ends instead as the person's retreat ends it, its side giving up (the invader's when no
 // person fights), which the battle takes on its next tick, paused or not; and `bound` after the
 // script's end the application shuts down, whatever still holds it (a chain of battles and windows
-// the game opens by itself), during a Play. Every time is the virtual clock's, so a run replays
-// alike.
+// the game opens by itself), during a Play. Between Plays (the start-up, a game restored or left
+// running) a modal window closes after its own grace (Setup::idleGrace). Every time is the virtual
+// clock's, so a run replays alike.
 //
 // A modal form holds the game only while it is open: one that an action of its own closed, and whose
 // loop has not returned yet because the action goes on (the attack dialog's acceptance runs the
@@ -35,7 +36,10 @@ constexpr WCHAR Title[] = u"Marchfeud";
 class GameHarness::Watchdog : public HostService
 {
 public:
-    Watchdog(HostScript& script, DWORD grace, DWORD bound) : script(script), grace(grace), bound(bound) {}
+    Watchdog(HostScript& script, DWORD grace, DWORD idleGrace, DWORD bound)
+        : script(script), grace(grace), idleGrace(idleGrace), bound(bound)
+    {
+    }
 
     DWORD DueIn(DWORD now) override
     {
@@ -65,7 +69,7 @@ public:
             armed = true;
             since = now;
         }
-        const DWORD left = Left(now - since, grace);
+        const DWORD left = Left(now - since, playing ? grace : idleGrace);
         return left < due ? left : due;
     }
 
@@ -178,6 +182,7 @@ private:
 
     HostScript& script;
     const DWORD grace;
+    const DWORD idleGrace;
     const DWORD bound;
     DWORD since = 0;
     DWORD doneAt = 0;
@@ -215,7 +220,8 @@ GameHarness::GameHarness(const Setup& setup)
     ScriptResolver::Install(&resolver);
     // The harness stops at Done itself; a failed step leaves the windows as they are.
     script.CloseOnFailure(false);
-    watchdog = std::make_unique<Watchdog>(script, setup.grace, setup.bound);
+    watchdog =
+        std::make_unique<Watchdog>(script, setup.grace, setup.idleGrace.value_or(setup.grace), setup.bound);
     backend.AddService(watchdog.get());
     hooks = std::make_unique<GameHooks>();
     game = std::make_unique<GameApplication>(setup.options, setup.log);

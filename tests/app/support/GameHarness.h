@@ -35,6 +35,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,6 +72,10 @@ public:
         // How long after the script's last step a modal window may stay open, or a battle wait for
         // its start, before the harness ends it (virtual milliseconds).
         DWORD grace = Grace;
+        // How long a modal window that opens between Plays may stay open before the harness closes
+        // it (the turn dialog of the start-up's first turn, or of a game restored between Plays);
+        // none: `grace`. Nothing answers such a window but the harness.
+        std::optional<DWORD> idleGrace;
         // A bound on the game time each Play takes once its script is played out (virtual
         // milliseconds), for input that must end within a bounded time and replay alike (fuzzing);
         // 0: none. With it a battle still fighting `grace` after the script's last step ends as the
@@ -87,6 +92,10 @@ public:
     // Every virtual second costs a fuzzed input a hundred ticks of the whole game.
     static constexpr DWORD FuzzGrace = 2000;
     static constexpr DWORD FuzzBound = 60000;
+    // The idle grace of the fuzz targets that restore a game for every input: the turn dialog the
+    // restored game opens closes at the next tick rather than after two seconds of ticks that
+    // nothing answers.
+    static constexpr DWORD FuzzIdleGrace = 10;
     // The steps that answer yes to the message box that a tap before them asks.
     static constexpr const char* AnswerYes =
         "+300 wait @MessageBox 1000\n+0 tap @MessageBox.ButtonsFrame.YesButton\n";

@@ -51,6 +51,29 @@ TEST(RegistryFileTest, WritesAndReadsBackEveryValue)
     EXPECT_EQ(again.Format(), formatted);
 }
 
+// A value is known by its key and its name together, each compared without the case of its letters:
+// one name under two keys of the same length is two values, which a lookup and a change tell apart.
+TEST(RegistryFileTest, OneNameUnderTwoKeysIsTwoValues)
+{
+    RegistryFile store;
+    const BYTE one[] = {1};
+    const BYTE two[] = {2};
+    const BYTE three[] = {3};
+    ASSERT_TRUE(store.Set("KeyA", "Music", 3, one, 1));
+    ASSERT_TRUE(store.Set("KeyB", "Music", 3, two, 1));
+    const RegistryFile::Value* b = store.Find("keyb", "MUSIC");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(Hex(b->data), "02");
+    ASSERT_TRUE(store.Set("KEYA", "music", 3, three, 1));
+    EXPECT_EQ(store.Values().size(), 2u);
+    const RegistryFile::Value* a = store.Find("KeyA", "Music");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(Hex(a->data), "03");
+    EXPECT_EQ(Hex(store.Find("KeyB", "Music")->data), "02");
+    EXPECT_EQ(store.Find("KeyC", "Music"), nullptr);
+    EXPECT_EQ(store.Find("KeyA", "Musik"), nullptr);
+}
+
 TEST(RegistryFileTest, DamagedLinesAreSkippedWithAWarningAndTheRestIsKept)
 {
     const std::string text = "# comment\n"
