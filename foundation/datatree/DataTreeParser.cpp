@@ -5,58 +5,160 @@
 #include "foundation/settings/Settings.h"
 #include "foundation/text/String.h"
 
+#include <bit>
 #include <cstring>
 #include <initializer_list>
 
 namespace
 {
 
-// What the scanning loops stop at, one table lookup per byte.
-enum CharacterClass : u8
-{
-    Blank = 1,     // space, tab, CR, LF
-    Word = 2,      // what a word is made of
-    QuoteStop = 4, // what ends a run of plain characters in a quoted text: NUL, quote, backslash, CR, LF
-    LineEnd = 8,   // what ends a "//" comment: NUL, CR, LF
-};
-
+// The character classes the scanning loops step over, for a test of one character: a table per
+// class, in which a character's membership is a 0 or 1. NUL belongs to no class, so every scan
+// stops at the end of the text.
 struct CharacterClasses
 {
-    u8 table[256] = {};
+    u8 blank[256] = {};      // space, tab, CR, LF
+    u8 word[256] = {};       // what a word is made of
+    u8 quotePlain[256] = {}; // what a quoted text runs over: all but NUL, quote, backslash, CR, LF
+
     constexpr CharacterClasses()
     {
         for (char c : {' ', '\t', '\r', '\n'})
-            table[static_cast<unsigned char>(c)] |= Blank;
+            blank[static_cast<unsigned char>(c)] = 1;
         for (int c = 'A'; c <= 'Z'; ++c)
-            table[c] |= Word;
+            word[c] = 1;
         for (int c = 'a'; c <= 'z'; ++c)
-            table[c] |= Word;
+            word[c] = 1;
         for (int c = '0'; c <= '9'; ++c)
-            table[c] |= Word;
+            word[c] = 1;
         for (char c : {'_', '-', '.', '*'})
-            table[static_cast<unsigned char>(c)] |= Word;
-        for (char c : {'\0', '"', '\\', '\r', '\n'})
-            table[static_cast<unsigned char>(c)] |= QuoteStop;
-        for (char c : {'\0', '\r', '\n'})
-            table[static_cast<unsigned char>(c)] |= LineEnd;
+            word[static_cast<unsigned char>(c)] = 1;
+        for (int c = 1; c < 256; ++c)
+            quotePlain[c] = 1;
+        for (char c : {'"', '\\', '\r', '\n'})
+            quotePlain[static_cast<unsigned char>(c)] = 0;
     }
 };
 
 constexpr CharacterClasses characterClasses;
 
-bool InClass(char c, CharacterClass characterClass)
-{
-    return characterClasses.table[static_cast<unsigned char>(c)] & characterClass;
-}
-
 bool IsBlank(char c)
 {
-    return InClass(c, Blank);
+    return characterClasses.blank[static_cast<unsigned char>(c)];
 }
 
 bool IsWordCharacter(char c)
 {
-    return InClass(c, Word);
+    return characterClasses.word[static_cast<unsigned char>(c)];
+}
+
+// Eight characters as one number, the first in the lowest byte.
+inline u64 LoadEight(const char* p)
+{
+    if constexpr (std::endian::native == std::endian::little)
+    {
+        u64 eight;
+        std::memcpy(&eight, p, sizeof eight);
+        return eight;
+    }
+    else
+    {
+        const auto* u = reinterpret_cast<const unsigned char*>(p);
+        return u64(u[0]) | u64(u[1]) << 8 | u64(u[2]) << 16 | u64(u[3]) << 24 | u64(u[4]) << 32 |
+               u64(u[5]) << 40 | u64(u[6]) << 48 | u64(u[7]) << 56;
+    }
+}
+
+// Eight characters tested at once, each in its own byte of a number: a test sets the byte's high
+// bit where it holds. The sums never carry out of a byte, as the tests take the characters with
+// their high bit cleared (characters from 0x80 up belong to no class but the quoted text's).
+constexpr u64 EachByte(u8 c)
+{
+    return 0x0101010101010101ull * c;
+}
+constexpr u64 HighBits = EachByte(0x80);
+constexpr u64 LowBits = EachByte(0x7F);
+
+constexpr u64 AtLeast(u64 low, u8 c)
+{
+    return low + EachByte(static_cast<u8>(0x80 - c));
+}
+
+constexpr u64 Equal(u64 low, u8 c)
+{
+    return ~((low ^ EachByte(c)) + LowBits);
+}
+
+constexpr u64 Between(u64 low, u8 first, u8 last)
+{
+    return AtLeast(low, first) & ~AtLeast(low, static_cast<u8>(last + 1));
+}
+
+struct WordClass
+{
+    static bool Has(char c) { return characterClasses.word[static_cast<unsigned char>(c)]; }
+    static u64 Members(u64 eight)
+    {
+        u64 low = eight & LowBits;
+        // Setting 0x20 puts the upper-case letters onto the lower-case ones.
+        u64 folded = low | EachByte(0x20);
+        u64 members = Between(folded, 'a', 'z') | Between(low, '0', '9') | Between(low, '-', '.') |
+                      Equal(low, '*') | Equal(low, '_');
+        return members & ~eight & HighBits;
+    }
+};
+
+struct BlankClass
+{
+    static bool Has(char c) { return characterClasses.blank[static_cast<unsigned char>(c)]; }
+    static u64 Members(u64 eight)
+    {
+        u64 low = eight & LowBits;
+        u64 members = Equal(low, ' ') | Between(low, '\t', '\n') | Equal(low, '\r');
+        return members & ~eight & HighBits;
+    }
+};
+
+struct QuotePlainClass
+{
+    static bool Has(char c) { return characterClasses.quotePlain[static_cast<unsigned char>(c)]; }
+    static u64 Members(u64 eight)
+    {
+        u64 low = eight & LowBits;
+        u64 stops = Equal(low, 0) | Equal(low, '"') | Equal(low, '\\') | Equal(low, '\n') | Equal(low, '\r');
+        return (~stops | eight) & HighBits;
+    }
+};
+
+// A cursor and the character there, returned together so that both stay in registers.
+struct Taken
+{
+    char* cursor;
+    char character;
+};
+
+// Steps over the characters of a class from p on and returns where the first one outside it is,
+// and that character. end is the text's terminating NUL, and nothing at or after p before it is
+// NUL. While eight characters lie before the end they are tested together and the first one
+// outside the class is found from their bits: words and runs of blanks are mostly shorter than
+// eight, so most scans end without a branch on each character, and the one branch left is mostly
+// taken the same way.
+template <class Class> inline Taken SkipClass(char* p, const char* end)
+{
+    while (end - p >= 8)
+    {
+        u64 eight = LoadEight(p);
+        u64 outside = ~Class::Members(eight) & HighBits;
+        if (outside)
+        {
+            int bit = std::countr_zero(outside);
+            return {p + bit / 8, static_cast<char>(eight >> (bit & ~7))};
+        }
+        p += 8;
+    }
+    while (Class::Has(*p))
+        ++p;
+    return {p, *p};
 }
 
 // The character at the cursor, stepped over unless it is the terminating NUL.
@@ -92,111 +194,101 @@ bool Is(const char* token, const char* word)
     return token && std::strcmp(token, word) == 0;
 }
 
-// ReadToken's work, inlined into the parser's own reads.
-inline char* TakeToken(char*& cursor, char& found)
+// A quoted text from its opening quote at p on: returns the cursor behind it and the delimiter,
+// the closing quote or 0 when the text ended first. Escapes are rewritten to the same length, so
+// the text never moves.
+Taken TakeQuoted(char* p, const char* end)
+{
+    ++p;
+    for (;;)
+    {
+        p = SkipClass<QuotePlainClass>(p, end).cursor;
+        char c = *p;
+        if (c == 0)
+            return {p, 0};
+        if (c == '"')
+        {
+            *p++ = 0;
+            return {p, '"'};
+        }
+        if (c == '\\')
+        {
+            char next = p[1];
+            if (next == '"' || next == '\\')
+            {
+                p[0] = 0x01;
+                p += 2;
+            }
+            else if (next == 'n')
+            {
+                p[0] = 0x09;
+                p[1] = 0x0A;
+                p += 2;
+            }
+            else if (next == '\r' || next == '\n')
+            {
+                p[0] = 0x09;
+                p[1] = 0x09;
+                p += 2;
+            }
+            else
+            {
+                ++p;
+            }
+            continue;
+        }
+        // Only CR and LF are left.
+        *p++ = 0x09;
+    }
+}
+
+// ReadToken's work for a token that is no quoted text, with the text's terminating NUL at end.
+char* TakeToken(char*& cursor, const char* end, char& found)
 {
     char* p = cursor;
     char* token;
-    if (*p == '"')
-    {
-        // Escapes are rewritten to the same length, so the text never moves.
-        token = p + 1;
-        p = token;
-        for (;;)
-        {
-            while (!InClass(*p, QuoteStop))
-                ++p;
-            char c = *p;
-            if (c == 0)
-            {
-                found = 0;
-                break;
-            }
-            if (c == '"')
-            {
-                *p++ = 0;
-                found = '"';
-                break;
-            }
-            if (c == '\\')
-            {
-                char next = p[1];
-                if (next == '"' || next == '\\')
-                {
-                    p[0] = 0x01;
-                    p += 2;
-                }
-                else if (next == 'n')
-                {
-                    p[0] = 0x09;
-                    p[1] = 0x0A;
-                    p += 2;
-                }
-                else if (next == '\r' || next == '\n')
-                {
-                    p[0] = 0x09;
-                    p[1] = 0x09;
-                    p += 2;
-                }
-                else
-                {
-                    ++p;
-                }
-                continue;
-            }
-            // Only CR and LF are left.
-            *p++ = 0x09;
-        }
-    }
-    else if (p[0] == 'n' && p[1] == 'u' && p[2] == 'l' && p[3] == 'l')
+    if (p[0] == 'n' && p[1] == 'u' && p[2] == 'l' && p[3] == 'l')
     {
         token = nullptr;
         p += 4;
-        found = *p;
-        if (found)
-            *p++ = 0;
     }
     else
     {
         token = p;
-        while (IsWordCharacter(*p))
-            ++p;
-        found = *p;
-        if (found)
-            *p++ = 0;
+        p = SkipClass<WordClass>(p, end).cursor;
     }
+    found = *p;
+    if (found)
+        *p++ = 0;
     cursor = p;
     return token;
 }
 
-} // namespace
-
-char* DataTreeParser::ReadToken(char*& cursor, char* delimiter)
+// SkipSpaceAndComments' work, with the text's terminating NUL at end.
+char* SkipBlanksAndComments(char* p, const char* end, const char** openComment)
 {
-    char found;
-    char* token = TakeToken(cursor, found);
-    if (delimiter)
-        *delimiter = found;
-    return token;
-}
-
-void DataTreeParser::SkipSpaceAndComments(char*& cursor, const char** openComment)
-{
-    char* p = cursor;
     for (;;)
     {
-        while (IsBlank(*p))
-            ++p;
-        char c = *p;
-        if (c == '/' && p[1] == '/')
+        Taken stop = SkipClass<BlankClass>(p, end);
+        p = stop.cursor;
+        if (stop.character != '/')
+            break;
+        if (p[1] == '/')
         {
+            // The comment runs to the first CR or LF, or to the end of the text.
             p += 2;
-            while (!InClass(*p, LineEnd))
-                ++p;
+            auto size = static_cast<std::size_t>(end - p);
+            char* lineEnd = static_cast<char*>(std::memchr(p, '\n', size));
+            if (!lineEnd)
+                lineEnd = p + size;
+            auto lineSize = static_cast<std::size_t>(lineEnd - p);
+            if (char* carriageReturn = static_cast<char*>(std::memchr(p, '\r', lineSize)))
+                lineEnd = carriageReturn;
+            p = lineEnd;
             if (*p)
                 ++p;
         }
-        else if (c == '/' && p[1] == '*')
+        else if (p[1] == '*')
         {
             // The search for the closing "*/" starts at the opening star, so "/*/" is complete.
             const char* opened = p;
@@ -213,7 +305,35 @@ void DataTreeParser::SkipSpaceAndComments(char*& cursor, const char** openCommen
             break;
         }
     }
-    cursor = p;
+    return p;
+}
+
+} // namespace
+
+char* DataTreeParser::ReadToken(char*& cursor, char* delimiter)
+{
+    const char* end = cursor + std::strlen(cursor);
+    char found;
+    char* token;
+    if (*cursor == '"')
+    {
+        token = cursor + 1;
+        Taken quoted = TakeQuoted(cursor, end);
+        cursor = quoted.cursor;
+        found = quoted.character;
+    }
+    else
+    {
+        token = TakeToken(cursor, end, found);
+    }
+    if (delimiter)
+        *delimiter = found;
+    return token;
+}
+
+void DataTreeParser::SkipSpaceAndComments(char*& cursor, const char** openComment)
+{
+    cursor = SkipBlanksAndComments(cursor, cursor + std::strlen(cursor), openComment);
 }
 
 DataTreeParser::~DataTreeParser()
@@ -240,13 +360,15 @@ bool DataTreeParser::Pending::Grow()
 void DataTreeParser::ParseEntry(Node& node, char*& cursor)
 {
     arena = node.Arena();
-    (void)ParseEntryAt(&node, cursor, 0);
+    end = cursor + std::strlen(cursor);
+    cursor = ParseEntries<true>(node, cursor, 0, cursor);
 }
 
 void DataTreeParser::ParseBlock(Node& node, char*& cursor)
 {
     arena = node.Arena();
-    ParseBlockAt(node, cursor, 0, cursor);
+    end = cursor + std::strlen(cursor);
+    cursor = ParseEntries<false>(node, cursor, 0, cursor);
 }
 
 void DataTreeParser::Report(ParseProblem problem, const char* position, char character)
@@ -264,130 +386,63 @@ void DataTreeParser::Note(ParseProblem problem, const char* position, char chara
         warnings->Add(problem, position, character);
 }
 
-void DataTreeParser::SkipNoted(char*& cursor)
+char* DataTreeParser::SkipNoted(char* p)
 {
     const char* openComment = nullptr;
-    SkipSpaceAndComments(cursor, &openComment);
+    p = SkipBlanksAndComments(p, end, &openComment);
     if (openComment)
         Report(ParseProblem::OpenComment, openComment);
+    return p;
 }
 
-inline char* DataTreeParser::ReadNotedToken(char*& cursor, char* delimiter)
+char* DataTreeParser::ReadNotedToken(char*& cursor, char& delimiter)
 {
-    const char* start = cursor;
-    bool quoted = *start == '"';
-    char found;
-    char* token = TakeToken(cursor, found);
-    if (quoted && found == 0)
-        Report(ParseProblem::OpenQuote, start);
-    // The null token's delimiter is the character after "null"; a word character there means the
-    // word went on.
-    if (!token && IsWordCharacter(found))
-        Note(ParseProblem::NullWord, start, found);
-    if (delimiter)
-        *delimiter = found;
-    return token;
-}
-
-Node* DataTreeParser::ParseEntryAt(Node* into, char*& cursor, u8 depth)
-{
-    char*& p = cursor;
-    Skip(p);
-    char d;
-    char* name = ReadNotedToken(p, &d);
-    char* type = name;
-    // Whether d is a token's delimiter, already overwritten with NUL, rather than a character
-    // taken after blanks.
-    bool delimiterOverwritten = true;
-    if (IsBlank(d))
+    char* p = cursor;
+    char* token;
+    if (*p == '"')
     {
-        Skip(p);
-        d = TakeCharacter(p);
-        delimiterOverwritten = false;
-    }
-    if (d == ':')
-    {
-        Skip(p);
-        type = ReadNotedToken(p, &d);
-        delimiterOverwritten = true;
-        if (IsBlank(d))
-        {
-            Skip(p);
-            d = TakeCharacter(p);
-            delimiterOverwritten = false;
-        }
-    }
-    const char* texts[Node::MaxValues];
-    u8 count = 0;
-    bool hasValues = d == '(';
-    if (hasValues)
-    {
-        const char* openedAt = p - 1;
-        while (count < Node::MaxValues)
-        {
-            Skip(p);
-            texts[count++] = ReadNotedToken(p, &d);
-            // A quoted value's delimiter is its closing quote; the character after it decides.
-            if (d == '"')
-                d = TakeCharacter(p);
-            if (d == 0)
-            {
-                Report(ParseProblem::OpenValueList, openedAt);
-                break;
-            }
-            if (d == ')')
-                break;
-            if (d != ',' && !(texts[count - 1] == nullptr && IsWordCharacter(d)))
-                Note(ParseProblem::LooseValue, p - 1, d);
-            if (count == Node::MaxValues && d == ',')
-                Report(ParseProblem::TooManyValues, p - 1);
-        }
-        Skip(p);
-        d = TakeCharacter(p);
-        delimiterOverwritten = false;
-    }
-    // A new entry's node and values are one piece.
-    Node* node = into ? into : Node::NewNodeWithValues(arena, count);
-    if (into)
-    {
-        if (hasValues)
-            node->SetValues(texts, count, arena);
-    }
-    else if (node)
-    {
-        for (u8 i = 0; i < count; ++i)
-            node->values[i] = texts[i];
-        node->valueCount = count;
+        token = p + 1;
+        Taken quoted = TakeQuoted(p, end);
+        p = quoted.cursor;
+        delimiter = quoted.character;
+        if (delimiter == 0)
+            Report(ParseProblem::OpenQuote, cursor);
     }
     else
     {
-        // Without room for both, the node alone (from the heap at worst), as values that could
-        // not be had are left out.
-        node = Node::NewNode(arena);
-        node->SetValues(texts, count, arena);
+        token = TakeToken(p, end, delimiter);
+        // The null token's delimiter is the character after "null"; a word character there means
+        // the word went on.
+        if (!token && IsWordCharacter(delimiter))
+            Note(ParseProblem::NullWord, cursor, delimiter);
     }
-    node->name = name;
-    node->type = type;
+    cursor = p;
+    return token;
+}
 
-    if (d == '{')
+Node* DataTreeParser::EntryNode(Node* into, const char* const* texts, u8 count, bool hasValues)
+{
+    if (into)
     {
-        if (depth >= Node::MaxDepth)
-        {
-            Report(ParseProblem::TooDeep, p - 1);
-            p += std::strlen(p);
-            return node;
-        }
-        ParseBlockAt(*node, p, static_cast<u8>(depth + 1), p - 1);
-        return node;
+        if (hasValues)
+            into->SetValues(texts, count, arena);
+        return into;
     }
-    if (d == ';' || d == 0)
-        return node;
-    // The entry ends without consuming d. When d was a token's delimiter, the cursor now stands on
-    // the NUL written over it, which every enclosing block takes for the end of the text.
-    --p;
-    if (delimiterOverwritten)
-        Report(ParseProblem::WrongCharacter, p, d);
+    // Without room for the node and its values in one piece, the node alone (from the heap at
+    // worst), as values that could not be had are left out.
+    Node* node = Node::NewNode(arena);
+    node->SetValues(texts, count, arena);
     return node;
+}
+
+char* DataTreeParser::ReadBlockOf(Node& node, char* p, u8 depth)
+{
+    if (depth >= Node::MaxDepth)
+    {
+        Report(ParseProblem::TooDeep, p - 1);
+        return p + std::strlen(p);
+    }
+    return ParseEntries<false>(node, p, static_cast<u8>(depth + 1), p - 1);
 }
 
 // Inline: it runs once for every entry of every block.
@@ -416,9 +471,10 @@ inline void DataTreeParser::Adopt(Node& owner, Node* node, bool& dropping, const
     }
 }
 
-void DataTreeParser::ParseBlockAt(Node& owner, char*& cursor, u8 depth, const char* openedAt)
+template <bool OneEntry>
+char* DataTreeParser::ParseEntries(Node& owner, char* p, u8 depth, const char* openedAt)
 {
-    char*& p = cursor;
+    Node* into = OneEntry ? &owner : nullptr;
     // Conditional lines hold only within this block; a nested block starts with the flag clear.
     bool skip = false;
     bool dropping = false;
@@ -426,35 +482,165 @@ void DataTreeParser::ParseBlockAt(Node& owner, char*& cursor, u8 depth, const ch
     u32 propertiesBase = properties.count;
     for (;;)
     {
-        Skip(p);
-        char c = *p;
-        if (c == 0)
+        p = Skip(p);
+        if (!OneEntry)
         {
-            if (depth > 0)
-                Report(ParseProblem::OpenBlock, openedAt);
-            break;
-        }
-        if (c == '}')
-        {
-            ++p;
-            if (depth == 0)
+            char c = *p;
+            if (c == 0)
             {
-                char* rest = p;
-                Skip(rest);
-                if (*rest)
-                    Report(ParseProblem::StrayBrace, p - 1);
+                if (depth > 0)
+                    Report(ParseProblem::OpenBlock, openedAt);
+                break;
             }
-            break;
-        }
-        if (c == '#')
-        {
-            ++p;
-            ReadDirective(p, skip);
-            continue;
+            if (c == '}')
+            {
+                ++p;
+                if (depth == 0 && *Skip(p))
+                    Report(ParseProblem::StrayBrace, p - 1);
+                break;
+            }
+            if (c == '#')
+            {
+                p = ReadDirective(p + 1, skip);
+                continue;
+            }
         }
         // Even a skipped entry is parsed in full, so that its block and values are stepped over.
+        // Its name, type and values are read in one loop, so that the reading of a token, which
+        // most of the time goes to, is made once.
         const char* start = p;
-        Node* node = ParseEntryAt(nullptr, p, depth);
+        char d;
+        char* name = nullptr;
+        char* type = nullptr;
+        const char* texts[Node::MaxValues];
+        u8 count = 0;
+        bool hasValues = false;
+        // Whether d is a token's delimiter, already overwritten with NUL, rather than a character
+        // taken after blanks.
+        bool delimiterOverwritten = true;
+        enum Stage : u8
+        {
+            Name,
+            Type,
+            Value,
+        };
+        Stage stage = Name;
+        const char* valuesOpenedAt = nullptr;
+        for (;;)
+        {
+            p = Skip(p);
+            char* token;
+            if (*p == '"')
+            {
+                const char* quoteAt = p;
+                token = p + 1;
+                Taken quoted = TakeQuoted(p, end);
+                p = quoted.cursor;
+                d = quoted.character;
+                if (d == 0)
+                    Report(ParseProblem::OpenQuote, quoteAt);
+            }
+            else if (p[0] == 'n' && p[1] == 'u' && p[2] == 'l' && p[3] == 'l')
+            {
+                const char* nullAt = p;
+                token = nullptr;
+                p += 4;
+                d = *p;
+                if (d)
+                    *p++ = 0;
+                // The null token's delimiter is the character after "null"; a word character
+                // there means the word went on.
+                if (IsWordCharacter(d))
+                    Note(ParseProblem::NullWord, nullAt, d);
+            }
+            else
+            {
+                token = p;
+                Taken stop = SkipClass<WordClass>(p, end);
+                p = stop.cursor;
+                d = stop.character;
+                if (d)
+                    *p++ = 0;
+            }
+            if (stage == Value)
+            {
+                texts[count++] = token;
+                // A quoted value's delimiter is its closing quote; the character after it decides.
+                if (d == '"')
+                    d = TakeCharacter(p);
+                if (d == 0)
+                {
+                    Report(ParseProblem::OpenValueList, valuesOpenedAt);
+                    break;
+                }
+                if (d == ')')
+                    break;
+                if (d != ',' && !(token == nullptr && IsWordCharacter(d)))
+                    Note(ParseProblem::LooseValue, p - 1, d);
+                if (count == Node::MaxValues)
+                {
+                    if (d == ',')
+                        Report(ParseProblem::TooManyValues, p - 1);
+                    break;
+                }
+                continue;
+            }
+            if (stage == Name)
+                name = token;
+            type = token;
+            delimiterOverwritten = true;
+            if (IsBlank(d))
+            {
+                p = Skip(p);
+                d = TakeCharacter(p);
+                delimiterOverwritten = false;
+            }
+            if (stage == Name && d == ':')
+            {
+                stage = Type;
+                continue;
+            }
+            if (d != '(')
+                break;
+            hasValues = true;
+            valuesOpenedAt = p - 1;
+            stage = Value;
+        }
+        if (hasValues)
+        {
+            p = Skip(p);
+            d = TakeCharacter(p);
+            delimiterOverwritten = false;
+        }
+        // A new entry's node and values are one piece.
+        Node* node = into ? nullptr : Node::NewNodeWithValues(arena, count);
+        if (node)
+        {
+            for (u8 i = 0; i < count; ++i)
+                node->values[i] = texts[i];
+            node->valueCount = count;
+        }
+        else
+        {
+            node = EntryNode(into, texts, count, hasValues);
+        }
+        node->name = name;
+        node->type = type;
+        if (d == '{')
+        {
+            p = ReadBlockOf(*node, p, depth);
+        }
+        else if (d != ';' && d != 0)
+        {
+            // The entry ends without consuming d. When d was a token's delimiter, the cursor now
+            // stands on the NUL written over it, which every enclosing block takes for the end of
+            // the text.
+            --p;
+            if (delimiterOverwritten)
+                Report(ParseProblem::WrongCharacter, p, d);
+        }
+        if (OneEntry)
+            return p;
         if (skip)
         {
             Node::Destroy(node);
@@ -471,32 +657,31 @@ void DataTreeParser::ParseBlockAt(Node& owner, char*& cursor, u8 depth, const ch
     // Only a full heap loses entries here; the block's own count was kept to what a list holds.
     if (kept < pending && !dropping)
         Note(ParseProblem::TooManyEntries, openedAt, 0);
+    return p;
 }
 
-void DataTreeParser::ReadDirective(char*& cursor, bool& skip)
+char* DataTreeParser::ReadDirective(char* p, bool& skip)
 {
-    char*& p = cursor;
-    const char* directive = ReadNotedToken(p, nullptr);
+    char d;
+    const char* directive = ReadNotedToken(p, d);
     if (Is(directive, "if"))
     {
-        Skip(p);
+        p = Skip(p);
         bool negate = false;
         if (*p == '!')
         {
             negate = true;
-            ++p;
-            Skip(p);
+            p = Skip(p + 1);
         }
-        const char* preference = ReadNotedToken(p, nullptr);
-        Skip(p);
+        const char* preference = ReadNotedToken(p, d);
+        p = Skip(p);
         bool condition;
         if ((p[0] == '=' || p[0] == '!') && p[1] == '=')
         {
             // A leading "!" has no effect in the comparing form.
             bool notEqual = p[0] == '!';
-            p += 2;
-            Skip(p);
-            const char* value = ReadNotedToken(p, nullptr);
+            p = Skip(p + 2);
+            const char* value = ReadNotedToken(p, d);
             condition = PreferenceEquals(preference, value) != notEqual;
         }
         else
@@ -513,5 +698,5 @@ void DataTreeParser::ReadDirective(char*& cursor, bool& skip)
     {
         skip = false;
     }
-    Skip(p);
+    return Skip(p);
 }

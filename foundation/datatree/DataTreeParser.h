@@ -73,40 +73,51 @@ private:
     };
 
     // depth counts the blocks opened around the entry or block being read; the document is 0.
-    // The entry is read into the node given, or else into a new one made from the arena; returns
-    // the node.
-    Node* ParseEntryAt(Node* into, char*& cursor, u8 depth);
-    void ParseBlockAt(Node& node, char*& cursor, u8 depth, const char* openedAt);
+    // The cursor is handed on by value and the new one returned, so that it stays in a register.
+    //
+    // Reads the entries of a block (or of the document) at p into owner, up to its closing brace
+    // or the end of the text, and returns the cursor behind them. With OneEntry, reads the one
+    // entry at p into owner itself instead, and its block if it has one: a single entry is read
+    // by the same loop as a block's, so that the parser's hottest code is written once and
+    // stays inline in it.
+    template <bool OneEntry> char* ParseEntries(Node& owner, char* p, u8 depth, const char* openedAt);
+    // The block of an entry at depth, whose "{" is just behind p; returns the cursor behind it.
+    char* ReadBlockOf(Node& node, char* p, u8 depth);
+    // The node of an entry with its values where the arena had no room for a new one in one
+    // piece, or into when given.
+    Node* EntryNode(Node* into, const char* const* texts, u8 count, bool hasValues);
     // SkipSpaceAndComments that also reports a comment running to the end of the text. Most
     // tokens follow one another directly or after a single space; only a blank or "/" (every
     // blank is at most a space) can begin what there is to skip.
-    void Skip(char*& cursor)
+    char* Skip(char* p)
     {
-        char c = *cursor;
+        char c = *p;
         if (c > ' ' && c != '/')
-            return;
-        if (c == ' ' && cursor[1] > ' ' && cursor[1] != '/')
-        {
-            ++cursor;
-            return;
-        }
-        SkipNoted(cursor);
+            return p;
+        if (c == ' ' && p[1] > ' ' && p[1] != '/')
+            return p + 1;
+        return SkipNoted(p);
     }
-    void SkipNoted(char*& cursor);
+    char* SkipNoted(char* p);
     // Adds the entry to the block's children or properties; a block that cannot take it (65,535
     // entries, or a full heap) drops it and the rest of the block, which is noted once.
     // childrenBase and propertiesBase are where the block's own entries start on the stacks.
     void Adopt(Node& owner, Node* node, bool& dropping, const char* at, u32 childrenBase, u32 propertiesBase);
-    // Reads the rest of a "#" line; changes skip as the directive says.
-    void ReadDirective(char*& cursor, bool& skip);
-    // ReadToken that also reports a quoted text running to the end of the text.
-    char* ReadNotedToken(char*& cursor, char* delimiter);
+    // Reads the rest of a "#" line from p on; changes skip as the directive says.
+    char* ReadDirective(char* p, bool& skip);
+    // ReadToken that also reports a quoted text running to the end of the text and a word that
+    // begins with "null".
+    char* ReadNotedToken(char*& cursor, char& delimiter);
     // Notes the first cause of an early end; later ones are consequences of it.
     void Report(ParseProblem problem, const char* position, char character = 0);
     // Notes a problem that does not end the document.
     void Note(ParseProblem problem, const char* position, char character);
 
     ParseWarnings* warnings;
+    // The terminating NUL of the text being parsed. The parser writes NULs only behind its cursor
+    // (or at it, where an entry ends early), so no byte from the cursor up to end is NUL, and the
+    // scans may look ahead as far as end.
+    const char* end = nullptr;
     bool reported = false;
     NodeArena* arena = nullptr;
     Pending children;

@@ -181,6 +181,66 @@ TEST(DataTreeParser, SkipsBlanksAndComments)
     }
 }
 
+// Words, blanks and quoted texts are scanned eight characters at a time while eight remain before
+// the end of the text, and one at a time after that: every byte value must end a run, or go on
+// with it, the same way at every distance from the run's start and from the end of the text.
+TEST(DataTreeParser, EveryCharacterEndsARunAlikeWhereverItStands)
+{
+    auto isWord = [](unsigned char c)
+    {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-' || c == '.' || c == '*';
+    };
+    auto isBlank = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    const std::string blanks = " \t\r\n";
+    for (int value = 1; value < 256; ++value)
+    {
+        const char c = static_cast<char>(value);
+        for (std::size_t before = 1; before <= 17; ++before)
+        {
+            for (std::size_t after : {0, 1, 6, 7, 8, 20})
+            {
+                const std::string tail(after, 'b');
+                const std::string context =
+                    std::to_string(value) + "/" + std::to_string(before) + "/" + std::to_string(after);
+
+                // A word: a word character goes on with it, anything else is its delimiter.
+                std::string word = std::string(before, 'a') + c + tail;
+                char* cursor = word.data();
+                char delimiter = 'X';
+                const char* token = DataTreeParser::ReadToken(cursor, &delimiter);
+                std::string expected = std::string(before, 'a') + (isWord(value) ? c + tail : "");
+                EXPECT_EQ(std::string(token), expected) << context;
+                EXPECT_EQ(delimiter, isWord(value) ? 0 : c) << context;
+
+                // Blanks of every kind, then the character.
+                std::string spaced;
+                for (std::size_t i = 0; i < before; ++i)
+                    spaced += blanks[i % blanks.size()];
+                spaced += c + tail;
+                cursor = spaced.data();
+                DataTreeParser::SkipSpaceAndComments(cursor);
+                EXPECT_EQ(cursor - spaced.data(),
+                          static_cast<std::ptrdiff_t>(before + (isBlank(value) ? 1 : 0)))
+                    << context;
+
+                // A quoted text runs over everything but its stops: its quote, a backslash (an
+                // escape with the character after it) and the line ends (rewritten as tabs).
+                if (c == '\\')
+                    continue;
+                std::string quoted = "\"" + std::string(before, 'q') + c + tail + "\"";
+                cursor = quoted.data();
+                delimiter = 'X';
+                token = DataTreeParser::ReadToken(cursor, &delimiter);
+                const char inside = c == '\r' || c == '\n' ? '\t' : c;
+                expected = std::string(before, 'q') + (c == '"' ? "" : inside + tail);
+                EXPECT_EQ(std::string(token), expected) << context;
+                EXPECT_EQ(delimiter, '"') << context;
+            }
+        }
+    }
+}
+
 TEST(DataTreeParser, NestingIsBoundedAndTheBoundEndsTheDocument)
 {
     auto nested = [](int depth, const char* inner)
