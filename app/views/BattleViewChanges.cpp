@@ -3,6 +3,7 @@
 #include "app/views/BattleViewLayout.h"
 #include "battle/field/BattleMap.h"
 #include "battle/field/FieldObject.h"
+#include "foundation/memory/Prefetch.h"
 
 namespace
 {
@@ -43,11 +44,22 @@ bool BattleViewChanges::Take(const BattleViewLayout& layout, const FieldDrawing&
         looks.assign(size_t(n) * n, CellLook());
         size = n;
     }
-    CellLook now;
+    // The cells' objects are asked for all at once before they are read, so that the reads
+    // overlap rather than wait one after another: the frame's copies and drawings have pushed
+    // most of them out of the cache since the last frame.
+    objects.resize(size_t(n) * n);
     for (u8 viewY = 0; viewY < n; ++viewY)
         for (u8 viewX = 0; viewX < n; ++viewX)
         {
             FieldObject* object = layout.ScreenToField(viewX, viewY);
+            objects[size_t(viewY) * n + viewX] = object;
+            Prefetch(object);
+        }
+    CellLook now;
+    for (u8 viewY = 0; viewY < n; ++viewY)
+        for (u8 viewX = 0; viewX < n; ++viewX)
+        {
+            FieldObject* object = objects[size_t(viewY) * n + viewX];
             now.Clear();
             if (object && object->NeedsRedraw())
             {

@@ -53,6 +53,8 @@ private:
     void AddPart(Rect rect);
 
     std::vector<CellLook> looks;
+    // The field object of each view cell in the frame being taken.
+    std::vector<FieldObject*> objects;
     std::vector<Drawn> drawn;
     u8 size = 0;
     bool known = false;

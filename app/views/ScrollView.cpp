@@ -351,18 +351,17 @@ bool ScrollView::ShiftShown(const Point& from)
     canvas.Unlock();
     form->SurfaceWritten(shown, this);
     // The strips the move uncovered, and the marks of the scroll areas where they were taken and
-    // where they are drawn (in the corners).
+    // where they are drawn.
     InvalidateRect(Rect(dx > 0 ? i16(w - dx) : i16(0), 0, i16(dx < 0 ? -dx : dx), h));
     InvalidateRect(Rect(0, dy > 0 ? i16(h - dy) : i16(0), w, i16(dy < 0 ? -dy : dy)));
     if (showScrollAreas)
     {
-        const i16 corner = i16(3 * scrollSize / 2 + 2);
-        for (const Point& at : {Point(0, 0), Point(i16(w - corner), 0), Point(0, i16(h - corner)),
-                                Point(i16(w - corner), i16(h - corner))})
+        Rect marks[MarkCount];
+        MarkRects(marks);
+        for (Rect& mark : marks)
         {
-            Rect marks(at, Size(corner, corner));
-            marks.Unite(marks.OffsetBack(delta));
-            InvalidateRect(marks);
+            mark.Unite(mark.OffsetBack(delta));
+            InvalidateRect(mark);
         }
     }
     form->Present(shown);
@@ -469,8 +468,6 @@ void ScrollView::DrawScrollAreas(Canvas& canvas)
     const i16 s = scrollSize;
     const i16 w = size.width;
     const i16 h = size.height;
-    const i16 half = i16(s / 2);
-    const i16 threeHalves = i16(3 * s / 2);
     canvas.SetPenColor(Color::white);
     canvas.SetFillColor(Color::white);
     canvas.SetOpacity(AreaOpacity);
@@ -490,25 +487,21 @@ void ScrollView::DrawScrollAreas(Canvas& canvas)
         canvas.FillRect(rect);
         MarkDrawn(rect);
     };
-    if (scrollOrigin.y > 0)
+    Rect marks[MarkCount];
+    MarkRects(marks);
+    // Each edge's two marks where the picture goes on beyond that edge.
+    const bool shown[] = {scrollOrigin.y > 0,
+                          pictureHeight > h && scrollOrigin.y<pictureHeight - h, scrollOrigin.x> 0,
+                          pictureWidth > w && scrollOrigin.x < pictureWidth - w};
+    for (u16 i = 0; i < MarkCount; ++i)
     {
-        hLine(i16(half + 1), s, s);
-        hLine(i16(w - threeHalves - 1), s, s);
-    }
-    if (pictureHeight > h && scrollOrigin.y < pictureHeight - h)
-    {
-        hLine(i16(half + 1), i16(h - s - 1), s);
-        hLine(i16(w - threeHalves - 1), i16(h - s - 1), s);
-    }
-    if (scrollOrigin.x > 0)
-    {
-        vLine(s, i16(half + 1), s);
-        vLine(s, i16(h - threeHalves - 1), s);
-    }
-    if (pictureWidth > w && scrollOrigin.x < pictureWidth - w)
-    {
-        vLine(i16(w - s - 1), i16(half + 1), s);
-        vLine(i16(w - s - 1), i16(h - threeHalves - 1), s);
+        const Rect& mark = marks[i];
+        if (!shown[i / 2])
+            continue;
+        if (i < 4)
+            hLine(mark.Left(), mark.Top(), mark.Width());
+        else
+            vLine(mark.Left(), mark.Top(), mark.Height());
     }
     if (up)
         fill(Rect(s, 0, i16(w - 2 * s), s));
@@ -528,6 +521,23 @@ void ScrollView::DrawScrollAreas(Canvas& canvas)
         fill(Rect(i16(w - s), i16(h - s), s, s));
     canvas.SetOpacity(255);
     canvas.SetFilter(nullptr);
+}
+
+void ScrollView::MarkRects(Rect (&marks)[MarkCount]) const
+{
+    const i16 s = scrollSize;
+    const i16 w = size.width;
+    const i16 h = size.height;
+    const i16 half = i16(s / 2);
+    const i16 threeHalves = i16(3 * s / 2);
+    marks[0] = Rect(i16(half + 1), s, s, 1);
+    marks[1] = Rect(i16(w - threeHalves - 1), s, s, 1);
+    marks[2] = Rect(i16(half + 1), i16(h - s - 1), s, 1);
+    marks[3] = Rect(i16(w - threeHalves - 1), i16(h - s - 1), s, 1);
+    marks[4] = Rect(s, i16(half + 1), 1, s);
+    marks[5] = Rect(s, i16(h - threeHalves - 1), 1, s);
+    marks[6] = Rect(i16(w - s - 1), i16(half + 1), 1, s);
+    marks[7] = Rect(i16(w - s - 1), i16(h - threeHalves - 1), 1, s);
 }
 
 void ScrollView::SetDirections(u8 newUp, u8 newDown, u8 newLeft, u8 newRight)

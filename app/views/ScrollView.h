@@ -168,6 +168,10 @@ private:
     void ClampScrollAreas();
     void SetDirections(u8 newUp, u8 newDown, u8 newLeft, u8 newRight);
     void DrawScrollAreas(Canvas& canvas);
+    // Where the scroll areas' marks are drawn (view coordinates), whether they are or not: two
+    // lines along each edge, in the order top, bottom, left, right.
+    static constexpr u16 MarkCount = 8;
+    void MarkRects(Rect (&marks)[MarkCount]) const;
     // Copies the picture into the canvas (the form's surface, the view's origin at `corner`) where
     // the shown part (view coordinates) needs it, and notes what the view keeps there.
     void CopyPicture(Canvas& canvas, const Rect& shown, const Point& corner);

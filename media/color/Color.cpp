@@ -225,31 +225,6 @@ void Color::BlendOnto(u16& destination, const Color& color, u8 alpha)
              BlendComponent(color.blue, BlueOf(d), weight));
 }
 
-void Color::BlendRGB565(u16& destination, u16 source, u8 alpha)
-{
-    if (alpha == 0)
-        return;
-    if (alpha == 255)
-    {
-        destination = source;
-        return;
-    }
-    if (alpha == 128)
-    {
-        destination = HalfAverage(source, destination);
-        return;
-    }
-    int weight = 255 - alpha;
-    int result = 0;
-    for (int mask : {0xF800, 0x07E0, 0x001F})
-    {
-        int s = source & mask;
-        int d = destination & mask;
-        result |= (s + (((d - s) * weight) >> 8)) & mask;
-    }
-    destination = u16(result);
-}
-
 void Color::BurnOnto(u16& destination, const Color& color, u8 alpha)
 {
     int weight = 255 - alpha;

@@ -103,7 +103,26 @@ public:
     u32 Distance(const Color& other) const;
 
     static void BlendOnto(u16& destination, const Color& color, u8 alpha);
-    static void BlendRGB565(u16& destination, u16 source, u8 alpha);
+    // Inline: the pictures' per-pixel loops blend every pixel that is neither clear nor opaque.
+    static void BlendRGB565(u16& destination, u16 source, u8 alpha)
+    {
+        if (alpha == 0)
+            return;
+        if (alpha == 255)
+        {
+            destination = source;
+            return;
+        }
+        if (alpha == 128)
+        {
+            destination = u16(((source & 0xF7DF) >> 1) + ((destination & 0xF7DF) >> 1));
+            return;
+        }
+        const int weight = 255 - alpha;
+        destination = u16(BlendField(source, destination, weight, 0xF800) |
+                          BlendField(source, destination, weight, 0x07E0) |
+                          BlendField(source, destination, weight, 0x001F));
+    }
     // Burning darkens the destination by the source; each result keeps its low bits, so a result
     // below 0 wraps. Nothing in the program draws this way.
     static void BurnOnto(u16& destination, const Color& color, u8 alpha);
@@ -117,6 +136,13 @@ public:
     static void SetSharedColors();
 
 private:
+    // One field of an RGB565 blend: s + (((d - s) * weight) >> 8) within the mask.
+    static int BlendField(int source, int destination, int weight, int mask)
+    {
+        const int s = source & mask;
+        return (s + ((((destination & mask) - s) * weight) >> 8)) & mask;
+    }
+
     u8 red = 0;
     u8 green = 0;
     u8 blue = 0;

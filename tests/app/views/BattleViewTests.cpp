@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -275,4 +276,46 @@ TEST_F(BattleViewTest, TheBattleHostServesTheView)
     EXPECT_TRUE(host.FieldToScreen(2, 3, 1).Equals(Point()));
     host.RedrawCell(2, 3);
     host.LayoutField();
+}
+
+// A scroll that moves the view's pixels on its form paints what the move uncovered and the scroll
+// areas' marks where they were and where they are: the screen then shows what a whole repaint
+// draws, also where marks come or go at the ends of the picture.
+TEST_F(BattleViewTest, AScrollThatMovesThePixelsShowsWhatAWholeRepaintDraws)
+{
+    ASSERT_NE(view, nullptr);
+    fixture.MakeScreenOpaque();
+    fixture.settings.SetBoolean("ShowScrollAreas", true);
+    view->ReadSettings();
+    const i16 farX = i16(view->PictureWidth() - view->Width());
+    const i16 farY = i16(view->PictureHeight() - view->Height());
+    ASSERT_GT(farX, 8);
+    ASSERT_GT(farY, 8);
+    view->SteerTo(0, 0);
+    fixture.ui.Update();
+    const Point steps[] = {{2, 1},
+                           {5, 0},
+                           {3, 4},
+                           {0, 2},
+                           {0, 0},
+                           {i16(farX - 2), i16(farY - 3)},
+                           {farX, i16(farY - 1)},
+                           {farX, farY},
+                           {i16(farX - 1), farY}};
+    for (const Point& to : steps)
+    {
+        view->SteerTo(to.x, to.y);
+        fixture.ui.Update();
+        std::vector<u16> moved;
+        for (i16 y = 0; y < 320; ++y)
+            for (i16 x = 0; x < 240; ++x)
+                moved.push_back(fixture.Pixel(x, y));
+        view->Invalidate();
+        fixture.ui.Update();
+        int differ = 0;
+        for (i16 y = 0; y < 320; ++y)
+            for (i16 x = 0; x < 240; ++x)
+                differ += moved[size_t(y) * 240 + x] != fixture.Pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differ, 0) << "at " << to.x << "," << to.y;
+    }
 }
