@@ -242,11 +242,19 @@ Taken TakeQuoted(char* p, const char* end)
     }
 }
 
-// ReadToken's work for a token that is no quoted text, with the text's terminating NUL at end.
+// ReadToken's work, with the text's terminating NUL at end.
 char* TakeToken(char*& cursor, const char* end, char& found)
 {
     char* p = cursor;
     char* token;
+    if (*p == '"')
+    {
+        token = p + 1;
+        Taken quoted = TakeQuoted(p, end);
+        cursor = quoted.cursor;
+        found = quoted.character;
+        return token;
+    }
     if (p[0] == 'n' && p[1] == 'u' && p[2] == 'l' && p[3] == 'l')
     {
         token = nullptr;
@@ -312,20 +320,8 @@ char* SkipBlanksAndComments(char* p, const char* end, const char** openComment)
 
 char* DataTreeParser::ReadToken(char*& cursor, char* delimiter)
 {
-    const char* end = cursor + std::strlen(cursor);
     char found;
-    char* token;
-    if (*cursor == '"')
-    {
-        token = cursor + 1;
-        Taken quoted = TakeQuoted(cursor, end);
-        cursor = quoted.cursor;
-        found = quoted.character;
-    }
-    else
-    {
-        token = TakeToken(cursor, end, found);
-    }
+    char* token = TakeToken(cursor, cursor + std::strlen(cursor), found);
     if (delimiter)
         *delimiter = found;
     return token;
@@ -397,26 +393,15 @@ char* DataTreeParser::SkipNoted(char* p)
 
 char* DataTreeParser::ReadNotedToken(char*& cursor, char& delimiter)
 {
-    char* p = cursor;
-    char* token;
-    if (*p == '"')
-    {
-        token = p + 1;
-        Taken quoted = TakeQuoted(p, end);
-        p = quoted.cursor;
-        delimiter = quoted.character;
-        if (delimiter == 0)
-            Report(ParseProblem::OpenQuote, cursor);
-    }
-    else
-    {
-        token = TakeToken(p, end, delimiter);
-        // The null token's delimiter is the character after "null"; a word character there means
-        // the word went on.
-        if (!token && IsWordCharacter(delimiter))
-            Note(ParseProblem::NullWord, cursor, delimiter);
-    }
-    cursor = p;
+    const char* start = cursor;
+    bool quoted = *start == '"';
+    char* token = TakeToken(cursor, end, delimiter);
+    if (quoted && delimiter == 0)
+        Report(ParseProblem::OpenQuote, start);
+    // The null token's delimiter is the character after "null"; a word character there means the
+    // word went on.
+    if (!token && IsWordCharacter(delimiter))
+        Note(ParseProblem::NullWord, start, delimiter);
     return token;
 }
 

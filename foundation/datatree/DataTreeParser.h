@@ -50,6 +50,8 @@ public:
     void ParseEntry(Node& node, char*& cursor);
     // A whole document (or a block body without its opening brace) into node.
     void ParseBlock(Node& node, char*& cursor);
+    // Both measure the text from the cursor to its end first, as the scans look ahead as far as
+    // that: a long text is read faster as one block than entry by entry.
 
 private:
     // The entries of the blocks being read, in order; each block hands its own to its owner when
