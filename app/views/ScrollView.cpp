@@ -490,9 +490,11 @@ void ScrollView::DrawScrollAreas(Canvas& canvas)
     Rect marks[MarkCount];
     MarkRects(marks);
     // Each edge's two marks where the picture goes on beyond that edge.
-    const bool shown[] = {scrollOrigin.y > 0,
-                          pictureHeight > h && scrollOrigin.y<pictureHeight - h, scrollOrigin.x> 0,
-                          pictureWidth > w && scrollOrigin.x < pictureWidth - w};
+    const bool moreAbove = scrollOrigin.y > 0;
+    const bool moreBelow = pictureHeight > h && scrollOrigin.y < pictureHeight - h;
+    const bool moreLeft = scrollOrigin.x > 0;
+    const bool moreRight = pictureWidth > w && scrollOrigin.x < pictureWidth - w;
+    const bool shown[] = {moreAbove, moreBelow, moreLeft, moreRight};
     for (u16 i = 0; i < MarkCount; ++i)
     {
         const Rect& mark = marks[i];
