@@ -634,10 +634,14 @@ char* DataTreeParser::ParseEntries(Node& owner, char* p, u8 depth, const char* o
         Adopt(owner, node, dropping, start, childrenBase, propertiesBase);
     }
     u32 pending = children.count - childrenBase + properties.count - propertiesBase;
-    u32 kept = owner.AppendNodes(false, children.items + childrenBase, children.count - childrenBase, arena);
+    u32 kept = 0;
+    // Most blocks have children only, and entries without a block have neither.
+    if (children.count > childrenBase)
+        kept += owner.AppendNodes(false, children.items + childrenBase, children.count - childrenBase, arena);
     children.count = childrenBase;
-    kept +=
-        owner.AppendNodes(true, properties.items + propertiesBase, properties.count - propertiesBase, arena);
+    if (properties.count > propertiesBase)
+        kept += owner.AppendNodes(true, properties.items + propertiesBase, properties.count - propertiesBase,
+                                  arena);
     properties.count = propertiesBase;
     // Only a full heap loses entries here; the block's own count was kept to what a list holds.
     if (kept < pending && !dropping)
