@@ -22,6 +22,7 @@
 #include "battle/units/BattleSide.h"
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/RunningGame.h"
+#include "fuzz/WholeGameSchedule.h"
 #include "platform/host/HostService.h"
 #include "platform/host/ScriptResolver.h"
 #include "platform/host/WinWindows.h"

@@ -22,6 +22,7 @@
 #include "foundation/memory/MallocHeap.h"
 #include "foundation/text/String.h"
 #include "fuzz/RunningGame.h"
+#include "fuzz/WholeGameSchedule.h"
 #include "tests/app/support/DialogGame.h"
 #include "tests/app/support/NewGamePreferences.h"
 #include "ui/forms/Form.h"

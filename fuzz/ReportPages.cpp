@@ -11,6 +11,7 @@
 #include "foundation/memory/MallocHeap.h"
 #include "foundation/streams/MemoryStream.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/WholeGameSchedule.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/ReportReplay.h"
 #include "ui/app/Application.h"

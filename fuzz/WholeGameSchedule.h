@@ -1,10 +1,11 @@
 #pragma once
 
 // The targets that play the whole game fuzz without libFuzzer's entropic schedule, which weighs
-// their tens of thousands of features after every input (scripts/fuzz.sh passes -entropic=0 for
-// them). Including this header makes that the target's own default, so that a replay of a corpus
-// or a run started by hand goes as fast as the pass's: the flag goes in front of the command line's,
-// where a later "-entropic=1" still wins. Include it in the target's one source file.
+// their tens of thousands of features after every input: a third of their time over a few hundred
+// inputs. Including this header makes that the target's own default, in the fuzz pass, a replay of
+// a corpus and a run started by hand alike: the flag goes in front of the command line's, where a
+// later "-entropic=1" still wins. Every whole-game target (fuzz/CMakeLists.txt) includes it, in its
+// one source file.
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a few seconds on its seed corpus. Beside
-# the targets the build makes only what they need: for the targets that play the whole game (listed
-# in the build's fuzz/whole-game-targets.txt) the data archives, copied from the test build when it
+# the targets the build makes only what they need: for the targets that play the whole game the
+# data archives, copied from the test build when it
 # has them, else made with the four tools that make them (artgen, mapgen, soundgen and wad); no
 # program and no other tool. First it checks that a leak of
 # ours through a decoder library fails its target (OggReadPlantedLeak).
@@ -77,10 +77,8 @@ if "$root/build-fuzz/fuzz/OggReadPlantedLeak" -runs=0 -artifact_prefix="$planted
 fi
 rm -rf "$planted"
 echo "the planted leak fails OggRead's leak check"
-# The targets that play the whole game reach tens of thousands of features an input; libFuzzer's
-# entropic schedule weighs every one of them against its list of rare features after each input,
-# which took a third of those targets' time over a few hundred inputs. They fuzz without it.
-whole_game=" $(tr '\n' ' ' <"$root/build-fuzz/fuzz/whole-game-targets.txt") "
+# The targets that play the whole game fuzz without libFuzzer's entropic schedule, as each sets
+# itself (fuzz/WholeGameSchedule.h).
 # JOBS targets run at once (every core unless given): a target's start, seed replay and leak check
 # at exit take seconds of one core beyond its fuzzing time, which run beside the other targets'.
 slots="${JOBS:-$(nproc)}"
@@ -131,12 +129,10 @@ for name in "${names[@]}"; do
     work="$(mktemp -d)"
     seeds="$root/fuzz/corpus/$name"
     mkdir -p "$seeds"
-    schedule=()
-    [[ "$whole_game" != *" $name "* ]] || schedule=(-entropic=0)
     echo "fuzzing $name for ${seconds}s"
     # An input that runs for two minutes hangs: the target stops on it as on any finding, rather
     # than spending the pass's time (libFuzzer's own limit is twenty minutes an input).
-    "$target" "${schedule[@]}" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 -print_final_stats=0 \
+    "$target" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 -print_final_stats=0 \
         "$work" "$seeds" >"$work.log" 2>&1 &
     running[$!]="$name"
     began[$!]=$SECONDS

@@ -46,11 +46,6 @@ u8 BurnComponent(int source, int destination, int weight)
 {
     return u8(source - (((255 - destination) * weight) >> 8));
 }
-
-u16 HalfAverage(u16 source, u16 destination)
-{
-    return u16(((source & 0xF7DF) >> 1) + ((destination & 0xF7DF) >> 1));
-}
 } // namespace
 
 void Color::Read(InStream& in)

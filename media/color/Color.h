@@ -115,7 +115,7 @@ public:
         }
         if (alpha == 128)
         {
-            destination = u16(((source & 0xF7DF) >> 1) + ((destination & 0xF7DF) >> 1));
+            destination = HalfAverage(source, destination);
             return;
         }
         const int weight = 255 - alpha;
@@ -136,6 +136,11 @@ public:
     static void SetSharedColors();
 
 private:
+    // The two RGB565 colours mixed half and half, each field halved before the sum.
+    static u16 HalfAverage(u16 source, u16 destination)
+    {
+        return u16(((source & 0xF7DF) >> 1) + ((destination & 0xF7DF) >> 1));
+    }
     // One field of an RGB565 blend: s + (((d - s) * weight) >> 8) within the mask.
     static int BlendField(int source, int destination, int weight, int mask)
     {
