@@ -141,6 +141,7 @@ bool HostLauncher::Start(int argc, const char* const* argv)
     }
     backend->Display().SetLayout(options.Layout());
     backend->Display().SetOrientation(options.displayRotated ? DMDO_90 : DMDO_0);
+    backend->Display().KeepEndPicture(!options.screenshot.empty());
     // A long headless run would otherwise hold every buffer it ever played.
     backend->WaveOut().Capture(!options.audioCapture.empty());
     backend->WaveOut().KeepPlayed(!options.audioCapture.empty());
@@ -194,7 +195,7 @@ int HostLauncher::Finish(int programCode)
                      script.Failure().c_str());
         code = script.FailureCode();
     }
-    if (!options.screenshot.empty() && !backend->Display().WriteScreenshot(options.screenshot))
+    if (!options.screenshot.empty() && !backend->Display().WriteEndScreenshot(options.screenshot))
     {
         std::fprintf(stderr, "%s: cannot write the screenshot %s\n", HostBackend::ProgramName(),
                      options.screenshot.c_str());

@@ -462,6 +462,35 @@ TEST_F(ProgramTest, TheProgramsStartTheGame)
         }
 }
 
+// --screenshot pictures the screen as the run ended: as the program is asked to close, before its
+// close tears the game down (whose turn dialog then drew the lord's line as a free land's).
+TEST_F(ProgramTest, TheEndScreenshotIsTheScreenAsTheRunEnded)
+{
+    for (const std::string& program : Programs)
+    {
+        const std::filesystem::path folder = scratch.Path() / ("end-" + program);
+        std::string error;
+        ASSERT_TRUE(BuiltProgram::Stage(folder, program, error)) << error;
+        // A new game, then the same game taken up from its save.
+        for (const char* newGame : {"--new-game", ""})
+        {
+            const std::string what = program + " " + newGame;
+            const std::string shot = scratch / "shot.png";
+            const std::string end = scratch / "end.png";
+            std::vector<std::string> arguments = {
+                "--headless", "--script", Script("900 shot " + shot + "\n+0 close\n"), "--screenshot", end};
+            if (newGame[0])
+                arguments.push_back(newGame);
+            ToolOutcome outcome = RunTool((folder / program).string().c_str(), scratch, arguments);
+            EXPECT_EQ(outcome.exitCode, 0) << what << outcome.error;
+            const std::string shown = TempFolder::Read(shot);
+            EXPECT_FALSE(shown.empty()) << what;
+            EXPECT_TRUE(TempFolder::Read(end) == shown)
+                << what << ": the end's picture is not the last shot's";
+        }
+    }
+}
+
 // A program folder without the program's own archive whole, or without a world, ends the game at
 // once in one line that names what is missing, and the exit code says it failed; an archive beside
 // them that does not read is named by its real path and left out.
