@@ -539,9 +539,8 @@ TEST_F(ProgramTest, AFolderWithoutItsArchivesOrAWorldEndsTheProgramWithAFailure)
         ToolOutcome outcome =
             RunTool((folder / "marchfeud").string().c_str(), scratch, {"--headless", "--quit-after", "1"});
         EXPECT_EQ(outcome.exitCode, test.exitCode) << test.what << outcome.error;
-        // The path as the device's file layer writes it, with its separators.
-        std::string place = folder.string() + test.error;
-        std::replace(place.begin(), place.end(), '/', '\\');
+        // The path as the shell names it, not in the device's form the file layer opens it by.
+        const std::string place = folder.string() + test.error;
         const std::string line =
             test.error[0]
                 ? "marchfeud: " + std::string(test.exitCode ? "the game stops: " : "") + place + "\n"
