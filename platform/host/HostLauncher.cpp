@@ -7,8 +7,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace
 {
@@ -49,17 +47,6 @@ void CatchCloseSignals()
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
 }
-
-bool ReadFile(const std::string& path, std::string& out)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    std::ostringstream text;
-    text << file.rdbuf();
-    out = text.str();
-    return !file.bad();
-}
 } // namespace
 
 HostLauncher::HostLauncher() = default;
@@ -98,7 +85,7 @@ bool HostLauncher::Start(int argc, const char* const* argv)
     if (!options.script.empty())
     {
         std::string text;
-        if (!ReadFile(options.script, text))
+        if (!HostScript::ReadFile(options.script, text))
         {
             std::fprintf(stderr, "%s: cannot read the script %s\n", HostBackend::ProgramName(),
                          options.script.c_str());

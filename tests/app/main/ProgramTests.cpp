@@ -637,6 +637,7 @@ TEST_F(ProgramTest, BadOptionsAndScriptsAreRefusedWithExitCodeTwo)
         {"--headless=yes"},
         {"--bogus"},
         {"--script", scratch / "missing.txt"},
+        {"--script", scratch.Path().string()},
         {"--script", Script("10 tap 1 1\n20 tap 2 2\n15 close\n")},
         {"--script", Script("10 tap 1 1\n\n30 hover 2 2\n")},
         // Off the 240 x 320 screen either way round (it may turn).
