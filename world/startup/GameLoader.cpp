@@ -248,6 +248,15 @@ void GameLoader::Localize()
     library.LocalizeAll('@');
 }
 
+void GameLoader::Localize(Node& document)
+{
+    NodeRefList sections;
+    document.CollectChildren(sections, "Strings", false);
+    for (u16 i = 0; i < sections.Count(); i++)
+        texts.AddSection(sections.At(i));
+    document.Localize('@');
+}
+
 bool GameLoader::Load(Directory* programFolder, Directory* storage)
 {
     if (!MountArchives(programFolder))
