@@ -493,9 +493,9 @@ TEST_F(ReportDialogTest, ADiplomaticCardOpensTheDiplomacyDialog)
     EXPECT_EQ(ReportDialog::Current()->CardCount(), 0);
 }
 
-// Offers answered on their cards. An oath binds to one ruler: while the person has another ally
-// the notice is "CantAllyTwice", while the sender has one "SenderAllied", and the offer stays
-// open. Accepted, the two are allies and the card says so in a line that fits it (also when built
+// Offers answered on their cards. An oath binds to one ruler: while the person has an ally (the
+// sender too) the notice is "CantAllyTwice", while the sender has one "SenderAllied", and the
+// offer stays open. Accepted, the two are allies and the card says so in a line that fits it (also when built
 // again); a further tap leads to the diplomacy dialog. Peace goes the same way; an offer from a ruler who has
 // left the game does nothing at all.
 TEST_F(ReportDialogTest, OffersAreAnsweredOnTheirCards)
@@ -533,6 +533,19 @@ TEST_F(ReportDialogTest, OffersAreAnsweredOnTheirCards)
                                        "one ruler only."});
     EXPECT_FALSE(offer->IsAnswered());
     Player::GetRelation(person, others[1])->SetLevel(world.FindDiplomacyLevel("Hostile"));
+
+    // The person's ally is the sender (two offers crossed): the oath is not sworn again.
+    Relation* between = Player::GetRelation(person, others[0]);
+    DiplomacyLevel* level = between->GetLevel();
+    const u16 sendersRecords = others[0]->GetRecords().Count();
+    Ally(person, others[0]);
+    Read("+100 tap @ReportDialog.ProposeAllianceCard\n" + notice);
+    EXPECT_EQ(fixture->TakeMessages(),
+              std::vector<std::string>{"You already have an ally; an oath can be sworn to "
+                                       "one ruler only."});
+    EXPECT_FALSE(offer->IsAnswered());
+    EXPECT_EQ(others[0]->GetRecords().Count(), sendersRecords) << "no acceptance sent";
+    between->SetLevel(level);
 
     // The sender is.
     Ally(others[0], others[2]);
