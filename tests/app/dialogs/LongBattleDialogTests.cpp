@@ -20,6 +20,14 @@ namespace
 {
 class LongBattleDialogTest : public SessionFixture
 {
+protected:
+    // A free land with a garrison that the person's field army can reach; null when none.
+    Land* BattleGround() const
+    {
+        return DialogGame::FindLand(
+            [&](Land* land)
+            { return !land->GetOwner() && !land->GetGuard().IsEmpty() && person->CanReach(land); });
+    }
 };
 } // namespace
 
@@ -41,9 +49,7 @@ TEST_F(LongBattleDialogTest, TheWindowHoldsNothingAndItsButtonClosesIt)
 TEST_F(LongBattleDialogTest, TheEndOfABattleClosesTheWindow)
 {
     Start({});
-    Land* target = DialogGame::FindLand(
-        [&](Land* land)
-        { return !land->GetOwner() && !land->GetGuard().IsEmpty() && person->CanReach(land); });
+    Land* target = BattleGround();
     ASSERT_NE(target, nullptr);
     ASSERT_FALSE(person->GetCampaign().IsEmpty());
     MapScreen::Current()->ShowLongBattleDialog();
@@ -67,9 +73,7 @@ TEST_F(LongBattleDialogTest, TheEndOfABattleClosesTheWindow)
 TEST_F(LongBattleDialogTest, AnAutomaticBattleOffersTheWindowByTheClock)
 {
     Start({});
-    Land* target = DialogGame::FindLand(
-        [&](Land* land)
-        { return !land->GetOwner() && !land->GetGuard().IsEmpty() && person->CanReach(land); });
+    Land* target = BattleGround();
     ASSERT_NE(target, nullptr);
     ASSERT_FALSE(person->GetCampaign().IsEmpty());
     HeadlessBackend& backend = game->Harness().Backend();
