@@ -336,8 +336,9 @@ TEST_F(DiplomacyRecordStoreTest, TheTwelveRecordsRoundTripByteForByte)
     carl->PostRecord(new RejectPeaceRecord(anna));
     carl->PostRecord(new AcceptDemandRecord(anna, 65535));
     carl->PostRecord(new RejectDemandRecord(anna, 7));
-    game.SetLevel(anna, carl, "Alliance");
+    game.SetLevel(anna, carl, "Friendly");
     ASSERT_EQ(alliance->Accept(*anna), 1);
+    ASSERT_STREQ(LevelOf(anna, carl)->GetId(), "Alliance");
     ASSERT_EQ(demand->Accept(*anna), 1);
 
     MemoryStream image;
