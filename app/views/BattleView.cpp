@@ -151,7 +151,7 @@ void BattleView::RefreshChanged()
     const bool known = changes.Take(layout, painter.Drawing(), visible);
     // Until the repaint is done the cells just taken are all that draw something (the debug
     // overlay counts the paints of every cell that may draw).
-    fresh = changes.Flashes() || painter.AreWallsLowered() || debug || !changes.Listed() ? 0 : 1;
+    fresh = changes.Flashes() || painter.AreWallsLowered() || debug ? 0 : 1;
     if (!known || !IsPictureLoaded() || !fresh)
         InvalidateVisible();
     else

@@ -37,7 +37,6 @@ bool BattleViewChanges::Take(const BattleViewLayout& layout, const FieldDrawing&
     count = 0;
     flashes = false;
     drawn.Clear();
-    listed = false;
     const u8 n = BattleMap::Current() ? layout.GetSize() : 0;
     const u32 cells = u32(n) * n;
     const bool compare = known && size == n;
@@ -79,7 +78,6 @@ bool BattleViewChanges::Take(const BattleViewLayout& layout, const FieldDrawing&
             last = now;
         }
     known = n > 0;
-    listed = true;
     return compare;
 }
 

@@ -12,7 +12,7 @@
 // frame repaints everything. The cells that draw something are listed in the moving pass's order
 // with what they cover, so that the repaints of the frame just taken draw only the cells that reach
 // the part they repaint. The buffers come from the counting heap; when it refuses them the frame is
-// not known and its cells are not listed (Listed): everything is repainted, by every cell.
+// not known, and everything is repainted.
 
 #include "foundation/Types.h"
 #include "foundation/containers/ValueArray.h"
@@ -43,8 +43,6 @@ public:
         u8 viewY;
     };
     const ValueArray<Drawn>& DrawnCells() const { return drawn; }
-    // Whether DrawnCells lists every cell that draws something in the frame taken.
-    bool Listed() const { return listed; }
 
     u16 Count() const { return count; }
     const Rect& Part(u16 index) const { return parts[index]; }
@@ -60,7 +58,6 @@ private:
     ValueArray<Drawn> drawn;
     u8 size = 0;
     bool known = false;
-    bool listed = false;
     bool flashes = false;
     u16 count = 0;
     Rect within;
