@@ -220,8 +220,10 @@ void GameApplication::Undo()
         (void)world->ShowMessage("CantUndo", 0);
         return;
     }
+    // Told over the game that resumed (once its turn start's dialogs are closed); when that did not
+    // restore either, the start screen tells of it instead.
     std::unique_ptr<SessionFiles> files;
-    if (!refusedUndo || !MakeSessionFiles(files))
+    if (!refusedUndo || !Session::Current() || !MakeSessionFiles(files))
         return;
     const std::string undo = files->NameOf(".und");
     const std::string kept = files->NameOf(refusedUndo);
