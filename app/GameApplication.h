@@ -111,7 +111,8 @@ public:
     // before does not restore, the game that ran is put back and resumed.
     bool UndoTurn();
     // The actions' work, run from the main loop: the undo after "UndoConfirm" ("CantUndo" when
-    // there is nothing to undo); the switch after "SwitchConfirm" while a game runs.
+    // there is nothing to undo); the switch while a game runs after "SwitchConfirm", or
+    // "ParkConfirm" when no game is parked (this one is parked and the start screen opens).
     void Undo();
     void Switch();
     // What the actions "Undo" and "Switch" do: queue Undo or Switch after the current event.
