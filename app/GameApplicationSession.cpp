@@ -238,8 +238,9 @@ void GameApplication::Switch()
         return;
     if (Session::Current())
     {
+        // Without a parked game the switch parks this one and opens the start screen for a second.
         World* world = World::Current();
-        if (!world || !world->ShowMessage("SwitchConfirm", 1))
+        if (!world || !world->ShowMessage(files->Has(".swi") ? "SwitchConfirm" : "ParkConfirm", 1))
             return;
         // The game is parked only once it is saved: a save that fails renames nothing.
         if (!WriteSave())
