@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -133,9 +134,29 @@ TEST_F(NewGameMenuTest, NamesTheWorldDoesNotHoldLeaveTheCardsEmpty)
     EXPECT_FALSE(menu->StartButton()->IsEnabled());
 }
 
+// Every choice left unchosen says so in its summary, as the character and the map say "No ...
+// chosen": a remembered difficulty the list does not offer leaves no empty "Difficulty:".
+TEST_F(NewGameMenuTest, EveryUnchosenChoiceSaysSo)
+{
+    Open({{"Character", "Nowhere.Nobody"}, {"Map", "Atlantis"}, {"Difficulty", "Emperor"}});
+    ASSERT_EQ(menu->DifficultyList()->SelectedName(), nullptr);
+    for (const Rollout* rollout : std::initializer_list<const Rollout*>{
+             menu->CharacterChoice(), menu->MapChoice(), menu->DifficultyList()})
+    {
+        const char* summary = rollout->SummaryLabel()->GetCaption();
+        EXPECT_EQ(std::string(summary ? summary : "").rfind("No ", 0), 0u)
+            << rollout->Name() << ": \"" << (summary ? summary : "") << "\"";
+    }
+    ListBox& difficulties = *menu->DifficultyList()->GetListBox();
+    difficulties.Select(difficulties.Items().At(1));
+    EXPECT_STREQ(menu->DifficultyList()->SummaryLabel()->GetCaption(),
+                 difficulties.Items().At(1)->GetCaption());
+}
+
 // The menu and a new game started from the command line (--new-game, which reads the same
-// preferences) refuse the same choices: where a name is not one to play, the menu leaves its card
-// or its difficulty unchosen and its start disabled, and the preference stays as it was.
+// preferences) refuse the same choices: where a name is not one to play (a game type, map, lord or
+// difficulty the game lacks, or a number stored in its place), the menu leaves that choice unchosen
+// and its start disabled, --new-game starts nothing, and the preference stays as it was.
 TEST_F(NewGameMenuTest, TheMenuAndTheCommandLineRefuseTheSamePreferences)
 {
     const Preferences good = {{"GameType", "Single"},       {"Character", "Corvel.Ysolde"},
@@ -146,6 +167,8 @@ TEST_F(NewGameMenuTest, TheMenuAndTheCommandLineRefuseTheSamePreferences)
         const char* what;
         Preferences changed;
         bool playable;
+        // Preferences stored as numbers in place of their texts.
+        Preferences numbers = {};
     } cases[] = {
         {"every choice playable", {}, true},
         {"hotseat, two characters", {{"GameType", "Hotseat"}}, true},
@@ -159,21 +182,43 @@ TEST_F(NewGameMenuTest, TheMenuAndTheCommandLineRefuseTheSamePreferences)
         {"hotseat, one character on both sides",
          {{"GameType", "Hotseat"}, {"Player2", "Corvel.Ysolde"}},
          false},
+        {"a game type the game lacks", {{"GameType", "Triple"}}, false},
+        {"the game type as a number", {}, false, {{"GameType", "1"}}},
+        {"the map as a number", {}, false, {{"Map", "1"}}},
+        {"the character as a number", {}, false, {{"Character", "0"}}},
+        {"hotseat, the second player as a number", {{"GameType", "Hotseat"}}, false, {{"Player2", "2"}}},
+        {"the difficulty as a number", {}, false, {{"Difficulty", "1"}}},
     };
     for (const auto& test : cases)
     {
-        Preferences preferences = good;
-        for (const auto& [name, value] : test.changed)
-            for (auto& preference : preferences)
+        SCOPED_TRACE(test.what);
+        Preferences preferences;
+        for (auto preference : good)
+        {
+            for (const auto& [name, value] : test.changed)
                 if (std::string(preference.first) == name)
                     preference.second = value;
-        Open(preferences);
+            bool number = false;
+            for (const auto& [name, value] : test.numbers)
+                number = number || std::string(preference.first) == name;
+            if (!number)
+                preferences.push_back(preference);
+        }
+        Open(preferences, test.numbers);
         EXPECT_EQ(menu->StartButton()->IsEnabled(), test.playable) << test.what;
         NewGameChoice choice;
         EXPECT_EQ(choice.Read(*World::Current(), Settings::Current()), test.playable)
             << test.what << ": " << choice.Why();
+        if (!test.playable)
+        {
+            EXPECT_FALSE(game->Game().StartNewGame()) << "--new-game";
+            EXPECT_EQ(Session::Current(), nullptr);
+        }
         for (const auto& [name, value] : preferences)
             EXPECT_EQ(Preference(name), value) << test.what << ": the menu keeps " << name;
+        for (const auto& [name, value] : test.numbers)
+            EXPECT_EQ(Settings::Current()->GetInteger(name, -1), std::stoi(value))
+                << "the menu keeps " << name;
         screen = nullptr;
         menu = nullptr;
         game.reset();
@@ -236,6 +281,7 @@ TEST_F(NewGameMenuTest, OneCharacterCannotPlayBothSides)
     screen->SelectCharacter(menu->Player2()->Card());
     EXPECT_FALSE(menu->CanSelect(ysolde));
     EXPECT_FALSE(ysoldeCard->IsEnabled()) << "the first player's character shows taken";
+    EXPECT_TRUE(ysoldeCard->IsTaken());
     for (CharacterCard* card : selection->Cards())
         EXPECT_TRUE(card == ysoldeCard || card->IsEnabled()) << card->Name();
     selection->SelectCharacter(static_cast<Component*>(ysoldeCard));
@@ -245,6 +291,7 @@ TEST_F(NewGameMenuTest, OneCharacterCannotPlayBothSides)
     screen->SelectCharacter(menu->Player1()->Card());
     EXPECT_TRUE(menu->CanSelect(ysolde));
     EXPECT_TRUE(ysoldeCard->IsEnabled()) << "free again for the first player's own card";
+    EXPECT_FALSE(ysoldeCard->IsTaken());
     screen->SelectCharacter(menu->CharacterChoice()->Card());
     EXPECT_FALSE(menu->CanSelect(ysolde)) << "a hotseat game chooses only for the players";
 
