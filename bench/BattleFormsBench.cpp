@@ -5,10 +5,11 @@
 //   its 50 ticks per second.
 // - AttackOnBattleScreen: with the quick battle unticked, the battle watched on the battle screen at
 //   its 10 ticks per second, the field drawn every tick.
-// Each gives the wall time of the attack, drawing included, beside memcpy of the screen's pixels
+// Each gives the time of the attack, drawing included, beside memcpy of the screen's pixels
 // (x_memcpy); the counters give the simulated seconds of a run (the harness's virtual clock, the
-// script's taps included), the wall milliseconds per simulated second, and the memory figure's
+// script's taps included), the milliseconds per simulated second, and the memory figure's
 // peak in bytes and as a share of the device's 8 MB (heap_of_8mb).
+// Every time is the thread's processor time (ThreadClock.h).
 
 #include "app/screens/MapScreen.h"
 #include "bench/BaselineRun.h"
@@ -28,7 +29,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -95,7 +95,7 @@ void TimeAttack(benchmark::State& state, const std::string& script)
     std::vector<u16> to(from.size());
     double simulated = 0;
     double simulatedTotal = 0;
-    double wall = 0;
+    double timed = 0;
     double peak = 0;
     bool failed = false;
     BaselineRun run(state,
@@ -115,9 +115,9 @@ void TimeAttack(benchmark::State& state, const std::string& script)
                 return;
             }
             const DWORD start = game->game->Clock();
-            const auto wallStart = std::chrono::steady_clock::now();
+            const double timedStart = ThreadSeconds();
             failed = !game->Attack(script) || failed;
-            wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+            timed += ThreadSeconds() - timedStart;
             simulated = double(game->game->Clock() - start) / 1000;
             simulatedTotal += simulated;
             peak = std::max(peak, double(MemoryFigure::Peak(Heap::Current())));
@@ -126,7 +126,7 @@ void TimeAttack(benchmark::State& state, const std::string& script)
     if (failed)
         state.SkipWithError("no game, no free neighbour, or the attack did not play out");
     state.counters["simulated_s"] = simulated;
-    state.counters["ms_per_simulated_s"] = simulatedTotal > 0 ? wall * 1000 / simulatedTotal : 0;
+    state.counters["ms_per_simulated_s"] = simulatedTotal > 0 ? timed * 1000 / simulatedTotal : 0;
     state.counters["figure_peak_bytes"] = peak;
     state.counters["heap_of_8mb"] = MemoryFigure::PercentOfDevice(peak) / 100;
 }
@@ -163,4 +163,5 @@ BENCHMARK(AttackOnBattleScreen)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
 } // namespace

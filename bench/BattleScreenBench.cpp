@@ -31,6 +31,7 @@
 #include "battle/core/Battle.h"
 #include "battle/field/BattleMap.h"
 #include "bench/BaselineRun.h"
+#include "bench/IterationClock.h"
 #include "bench/PixelCopy.h"
 #include "foundation/cache/CacheableResource.h"
 #include "foundation/cache/ResourceCache.h"
@@ -327,6 +328,7 @@ void BattleScreenMemory(benchmark::State& state)
     std::vector<bool> everLoaded;
     for (auto _ : state)
     {
+        IterationClock clock(state);
         for (int i = 0; i < 200 && !field.GetBattle().HasEnded(); ++i)
         {
             field.Tick();
@@ -352,7 +354,7 @@ void BattleScreenMemory(benchmark::State& state)
     state.counters["units"] = double(field.GetBattle().GetUnits().Count());
     state.counters["reloads_per_tick"] = ticks ? double(reloads) / double(ticks) : 0.0;
 }
-BENCHMARK(BattleScreenMemory)->Args({240, 320})->Args({480, 640})->Iterations(1);
+BENCHMARK(BattleScreenMemory)->Args({240, 320})->Args({480, 640})->Iterations(1)->UseManualTime();
 
 void CastleViewMemory(benchmark::State& state)
 {
@@ -385,15 +387,18 @@ void CastleViewMemory(benchmark::State& state)
     }
     u32 ticks = 0;
     for (auto _ : state)
+    {
+        IterationClock clock(state);
         for (int i = 0; i < 200; ++i, ++ticks)
         {
             TickShown(*battle);
             PassPeriod(*battle);
         }
+    }
     CountScreenParts(state, *screen);
     CountPeaks(state, start, before);
     state.counters["units"] = double(battle->GetUnits().Count());
     state.counters["ticks"] = double(ticks);
 }
-BENCHMARK(CastleViewMemory)->Args({240, 320})->Args({480, 640})->Iterations(1);
+BENCHMARK(CastleViewMemory)->Args({240, 320})->Args({480, 640})->Iterations(1)->UseManualTime();
 } // namespace
