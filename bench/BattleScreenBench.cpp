@@ -4,15 +4,16 @@
 // attack shows it and started, at 240x320 and 480x640:
 // - BattleScreenTick/most:0: one battle tick with its draw and present (the view's moving pass,
 //   the summaries and the screen copied to the display), 16 units on the field, beside memcpy of
-//   the screen's pixels (x_memcpy). A battle that ended is set up again untimed.
+//   the screen's pixels (x_memcpy). A battle that ended is set up again untimed, with its start:
+//   the battle screen empties the picture cache when it is shown, and the pictures that the row's
+//   battles read are read again before the first tick (a battle's start is ui_bench's BattleStart),
+//   so that the row times ticks, not the reading and shrinking of pictures at each new battle.
 // - BattleScreenTick/most:1: the same with the most units the rules let both sides field: every
 //   unit type on both sides, one type split into all but one of the units a branch may field
 //   ("MaxUnits"), each other type fielding one.
 // - BattleLogicTick: the same battles' tick with the battle screen never shown (the map screen stays
 //   up, nothing of the battle is drawn or presented), beside memcpy of the screen's pixels: what the
-//   battle's logic alone costs against the frame of each size. The screen's first ticks of a
-//   battle read the pictures its units show again (the screen empties the picture cache when it
-//   is shown), which the median of the ratios leaves out; this one reads none.
+//   battle's logic alone costs against the frame of each size.
 // - BattleScreenMemory: the memory figure's peak over 200 ticks of the largest battle, the battle's
 //   tick period passing on the device's clock after each (sounds play on), in bytes
 //   and as a share of the device's 8 MB (heap_of_8mb), and what the battle and its screen added to
@@ -53,6 +54,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace
@@ -256,6 +258,33 @@ private:
     BattleScreen* screen = nullptr;
 };
 
+// The pictures that the battles of a row have read: a new battle's screen empties the resource
+// cache, and reading them again is the battle's start, not its ticks'.
+class PicturesRead
+{
+public:
+    // Notes what the cache holds now.
+    void Note()
+    {
+        if (const ResourceCache* cache = ResourceCache::Current())
+            for (u16 i = 0; i < cache->Count(); ++i)
+                if (cache->At(i) && cache->At(i)->IsLoaded())
+                    read.insert(cache->At(i));
+    }
+    // Reads again what the cache held at the notes and holds no longer (only resources it still
+    // lists: one that went with its battle is not touched).
+    void ReadAgain() const
+    {
+        if (const ResourceCache* cache = ResourceCache::Current())
+            for (u16 i = 0; i < cache->Count(); ++i)
+                if (CacheableResource* resource = cache->At(i); resource && read.count(resource))
+                    resource->Load();
+    }
+
+private:
+    std::set<const CacheableResource*> read;
+};
+
 // Ticks of the battles beside memcpy of the screen's pixels; shown or not, as the field says.
 void RunTicks(benchmark::State& state, bool shown)
 {
@@ -270,11 +299,15 @@ void RunTicks(benchmark::State& state, bool shown)
     PixelCopy copy(size_t(width) * size_t(height));
     BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
     double units = 0;
+    PicturesRead pictures;
     run.Run(
         [&]
         {
-            if (field.GetBattle().HasEnded())
-                field.SetUp();
+            pictures.Note();
+            if (!field.GetBattle().HasEnded())
+                return;
+            field.SetUp();
+            pictures.ReadAgain();
         },
         [&]
         {
