@@ -15,7 +15,6 @@
 #include "ui/forms/PaintRequest.h"
 #include "ui/looks/StyleManager.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace
@@ -578,15 +577,14 @@ void Form::PaintComponent(Component* component, const Rect& rect)
     canvas->Unlock();
 }
 
-void Form::AddKeeper(Component* keeper)
+bool Form::AddKeeper(Component* keeper)
 {
-    if (keeper && std::find(keepers.begin(), keepers.end(), keeper) == keepers.end())
-        keepers.push_back(keeper);
+    return keeper && (keepers.Contains(keeper) || keepers.Append(keeper));
 }
 
 void Form::RemoveKeeper(Component* keeper)
 {
-    keepers.erase(std::remove(keepers.begin(), keepers.end(), keeper), keepers.end());
+    keepers.Remove(keeper);
 }
 
 void Form::SurfaceWritten(const Rect& rect, const Component* writer)

@@ -31,8 +31,6 @@
 #include "ui/forms/FormLayer.h"
 #include "ui/region/Region.h"
 
-#include <vector>
-
 class BlockCanvas;
 class PaintRequest;
 class Style;
@@ -141,8 +139,9 @@ public:
     void Present(const Rect& rect);
     // A component that keeps pixels in the surface between its paints (a scroll view its picture)
     // hears of every write there that is not its own through Component::Overdrawn: every other
-    // component's paint, and the surface made anew. It removes itself before it goes.
-    void AddKeeper(Component* keeper);
+    // component's paint, and the surface made anew. It removes itself before it goes. False when
+    // the list of keepers could not grow: the component then hears nothing and keeps nothing.
+    [[nodiscard]] bool AddKeeper(Component* keeper);
     void RemoveKeeper(Component* keeper);
     // The rectangle (form coordinates) of the surface was written by the component, or made anew
     // (no writer): every keeper but the writer hears of it.
@@ -181,8 +180,8 @@ private:
     u8 incomplete = 0;
     Style* style = nullptr;
     PointerArray<Component> keyButtons;
-    // Rarely more than one; kept off the counting heap, as the form object itself is.
-    std::vector<Component*> keepers;
+    // Rarely more than one.
+    PointerArray<Component> keepers;
     u8 presentLock = 0;
     BlockCanvas* surface = nullptr;
     Region visibleRegion;
