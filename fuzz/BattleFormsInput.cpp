@@ -4,17 +4,18 @@
 // switched between them, the retreat's question answered either way, the victory or defeat dialog.
 // The events tap the forms' buttons by name (a button not shown at that moment is passed over) or
 // anywhere, press, move and lift the stylus, press keys and let time pass; they play while the
-// attack runs. Once they are spent, a bound stops the attack: the person's side gives up, so that
-// a battle still going ends on its next tick, and every modal window left open closes. Nothing may
-// crash or read freed memory; afterwards the battle and its field are gone (with the program,
-// when it quit) and no loop of a window runs; the game ends without persistent objects left (it is
+// attack runs. Once they are spent, a bound stops the attack: the person's side gives up, so that a
+// battle still going ends on its next tick, and every modal window left open closes. Nothing may
+// crash or read freed memory; afterwards the battle and its field are gone (with the program, when
+// it quit) and no loop of a window runs; the game ends without persistent objects left (it is
 // started once and restored for every input, RunningGame.h), and once an application is gone the
 // framework heap is back where it started.
 //
-// Bytes: the first chooses the screen (ScreenShapes.h), the second the person's "QuickBattle" option
-// (the battle dialog or the battle screen first) and the garrison's size; then three an event: the
-// kind, then the button, the point across the screen, the key or the pause. Each event comes 30 ms after the
-// one before (after its pause), once the program has taken the one before from its queue.
+// Bytes: the first chooses the screen (ScreenShapes.h), the second the person's "QuickBattle"
+// option (the battle dialog or the battle screen first) and the garrison's size; then three an
+// event: the kind, then the button, the point across the screen, the key or the pause. Each event
+// comes 30 ms after the one before (after its pause), once the program has taken the one before
+// from its queue.
 
 #include "app/screens/MapScreen.h"
 #include "battle/core/Battle.h"

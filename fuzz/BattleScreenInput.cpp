@@ -5,19 +5,19 @@
 // other person, shown to the defender on the screen (the defence accepted, the battle waiting for
 // its start). Taps fall anywhere, more of them on the title bar and the buttons; key presses answer
 // questions (Enter, Escape) or scroll (arrows); the screen's own actions ("TurnLeft", "Start",
-// "Retreat", "QuickBattle", ...) run at their times among the taps and keys; the battle ticks on its
-// timer as the waits let the clock run. Half a second after the input's last step any window left
-// open closes and a battle still going on ends, the defending person's side giving up (as the
+// "Retreat", "QuickBattle", ...) run at their times among the taps and keys; the battle ticks on
+// its timer as the waits let the clock run. Half a second after the input's last step any window
+// left open closes and a battle still going on ends, the defending person's side giving up (as the
 // harness ends a battle that outlasts its grace), and the fortress view is left for the map as its
 // button leaves it. Nothing may crash or read freed memory, no screen may show a battle after it
 // ended, the game ends without persistent objects left (it is started once and restored for every
 // input, RunningGame.h; the turn dialog the restored game opens closes at once), and once an
 // application is gone the framework heap is back where it started.
 //
-// Bytes: the first chooses the screen (ScreenShapes.h), the second the view or the attack; then four
-// a step: the kind, two coordinates or choices, and the wait before the step (up to 510 ms; the
-// waits of an input together at most MaxWaits, after which the steps come at once, so that an input
-// of long waits over a redrawing view cannot take a pass's time).
+// Bytes: the first chooses the screen (ScreenShapes.h), the second the view or the attack; then
+// four a step: the kind, two coordinates or choices, and the wait before the step (up to 510 ms;
+// the waits of an input together at most MaxWaits, after which the steps come at once, so that an
+// input of long waits over a redrawing view cannot take a pass's time).
 
 #include "app/screens/BattleScreen.h"
 #include "app/screens/MapScreen.h"

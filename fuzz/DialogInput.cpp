@@ -1,15 +1,15 @@
 // Random taps, holds and keys on one of the army, spy and trade dialogs of a new game on Fenreach
 // (a person against three computers, the whole game application on the headless host over the
-// build's archives, on the screen the input's first byte chooses, ScreenShapes.h), opened as the map
-// screen opens it on its land. When the dialog has closed,
-// the person's treasury, field army, market, options and the land's guard, recruits and people
-// must be as they were unless a dialog's "Accept" ran; after an accepted recruit, transfer or trade
-// the people and troops, and each good between the treasury and the market, must add up as before,
-// and the person must be what the dialog showed the acceptance would make: the treasury it showed
-// as remaining or projected, the troops it ordered or split, the market it projected. Nothing may
-// crash or read freed memory, and the game ends without persistent objects left (it is started once
-// and restored for every input, RunningGame.h). The rest of the input plays on the map screen, where it may
-// attack: a battle or a window it leaves ends a few seconds after it, the game a minute after it
+// build's archives, on the screen the input's first byte chooses, ScreenShapes.h), opened as the
+// map screen opens it on its land. When the dialog has closed, the person's treasury, field army,
+// market, options and the land's guard, recruits and people must be as they were unless a dialog's
+// "Accept" ran; after an accepted recruit, transfer or trade the people and troops, and each good
+// between the treasury and the market, must add up as before, and the person must be what the
+// dialog showed the acceptance would make: the treasury it showed as remaining or projected, the
+// troops it ordered or split, the market it projected. Nothing may crash or read freed memory, and
+// the game ends without persistent objects left (it is started once and restored for every input,
+// RunningGame.h). The rest of the input plays on the map screen, where it may attack: a battle or a
+// window it leaves ends a few seconds after it, the game a minute after it
 // (GameHarness::FuzzBound).
 
 #include "app/GameApplication.h"

@@ -1,13 +1,13 @@
 // Stylus, key, character and tick events over the start screen of the whole game: the built
 // archives staged as the program's folder, the game application on the headless host with a fresh
 // configuration, started once and found on its start screen again by every input (RunningGame.h),
-// input played as the program plays a script. The events reach the main menu, its
-// pages, the new-game menus with their rollouts, cards, lists and numbers, and the start of a game,
-// which may follow on the map screen, where it may attack: a battle or a window the input leaves
-// ends a few seconds after it, the game a minute after it (GameHarness::FuzzBound). Nothing may
-// crash or read freed memory, every run ends at depth 0 with no action call left pending, every game
-// ends without persistent objects left, and once an application is gone the framework heap is back
-// where it started.
+// input played as the program plays a script. The events reach the main menu, its pages, the
+// new-game menus with their rollouts, cards, lists and numbers, and the start of a game, which may
+// follow on the map screen, where it may attack: a battle or a window the input leaves ends a few
+// seconds after it, the game a minute after it (GameHarness::FuzzBound). Nothing may crash or read
+// freed memory, every run ends at depth 0 with no action call left pending, every game ends without
+// persistent objects left, and once an application is gone the framework heap is back where it
+// started.
 //
 // Bytes: the first chooses the screen (ScreenShapes.h); then four an event: the kind (tap, down,
 // move, up, key, character, or a pause of up to a second before the next), then the point across

@@ -1,14 +1,14 @@
 // Random taps, presses, keys and waits of 0 to 510 ms over a new game on Fenreach of a person
 // against three computers, played by the whole game application on the headless host over the
 // build's archives on the screen the input's first byte chooses (ScreenShapes.h), started once and
-// restored for every input (RunningGame.h): taps anywhere, on the map
-// screen's buttons and bars, on the lands and on the message box's answers, each step played on its own (a
-// step whose target is hidden is skipped). Once the steps are played out the game may go on by itself for a
-// bounded game time: a battle still fighting or waiting for its start ends a few seconds later as the
-// person's retreat ends it, a window left open closes, and a minute after the last step the application
-// quits, so that every input ends in bounded time and replays alike. Afterwards the run's log must show one
-// end for every turn start before the next start, and a save after each person's turn start; nothing may
-// crash, leak or read freed memory.
+// restored for every input (RunningGame.h): taps anywhere, on the map screen's buttons and bars, on
+// the lands and on the message box's answers, each step played on its own (a step whose target is
+// hidden is skipped). Once the steps are played out the game may go on by itself for a bounded game
+// time: a battle still fighting or waiting for its start ends a few seconds later as the person's
+// retreat ends it, a window left open closes, and a minute after the last step the application
+// quits, so that every input ends in bounded time and replays alike. Afterwards the run's log must
+// show one end for every turn start before the next start, and a save after each person's turn
+// start; nothing may crash, leak or read freed memory.
 
 #include "foundation/RunLog.h"
 #include "foundation/memory/MallocHeap.h"

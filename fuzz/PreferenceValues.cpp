@@ -1,13 +1,13 @@
 // Fuzzed registry values of every preference the catalogue names, as the game reads them: each may
 // be missing, a number, a text (a known name or any bytes, with or without its end) or a value of
 // another type, stored before the whole game starts over the build's archives with a new game, on
-// the screen the input's first byte chooses (ScreenShapes.h). The
-// start-up reads them, and so does the new game, which starts from the stored choices (map, game
-// type, players, character, difficulty) or is refused; a game that starts plays the person's turn
-// to its end, the question before the end answered. The computers' turns, which read few of the
-// values, are not waited for: what of the first one runs before the input ends runs (the
-// world-document target plays them whole). Nothing may crash, leak or read freed memory, and once
-// the application is gone the framework heap is back where it started.
+// the screen the input's first byte chooses (ScreenShapes.h). The start-up reads them, and so does
+// the new game, which starts from the stored choices (map, game type, players, character,
+// difficulty) or is refused; a game that starts plays the person's turn to its end, the question
+// before the end answered. The computers' turns, which read few of the values, are not waited for:
+// what of the first one runs before the input ends runs (the world-document target plays them
+// whole). Nothing may crash, leak or read freed memory, and once the application is gone the
+// framework heap is back where it started.
 
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/GameTurn.h"

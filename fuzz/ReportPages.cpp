@@ -1,10 +1,11 @@
-// The turn report of every player of a fuzzed session image, over the whole game (its archives,
-// the Thornmarch world, the report's and the cards' records, the game's classes) on the headless
-// host with no game running, on the screen the input's first byte chooses (ScreenShapes.h; the
-// start-up runs again when the screen changes). An image the store accepts gets the report built for its
-// current player and a card for every record of every other player; the report is shown and painted, closed
-// (which drops its cards), the other cards deleted, and the image's objects deleted. A damaged record must
-// make a safe card or none; nothing may crash, read freed memory or leave a session behind.
+// The turn report of every player of a fuzzed session image, over the whole game (its archives, the
+// Thornmarch world, the report's and the cards' records, the game's classes) on the headless host
+// with no game running, on the screen the input's first byte chooses (ScreenShapes.h; the start-up
+// runs again when the screen changes). An image the store accepts gets the report built for its
+// current player and a card for every record of every other player; the report is shown and
+// painted, closed (which drops its cards), the other cards deleted, and the image's objects
+// deleted. A damaged record must make a safe card or none; nothing may crash, read freed memory or
+// leave a session behind.
 
 #include "app/GameApplication.h"
 #include "app/dialogs/ReportDialog.h"

@@ -3,12 +3,12 @@
 // "World.dat", its rules, the map "Map.dat" of Fenreach or its lands, the world's or the common
 // string tables, the preference records, a "Classes" record of control-class aliases, the scales
 // "Scale.dat" of the halved data or of the wide archive, which the start-up reads only on a wide
-// surface, or the start screen with its credits), the rest is the document, which takes the
-// shipped one's place in the program's archives. The whole game starts over them as the program
-// does: the start-up refuses the data, saying why, or the game starts (a new game of a
-// person against three computers on Fenreach, or the start screen for the credits) and plays a
-// turn (the credits are opened and their records tapped). Nothing may crash, leak or read freed
-// memory, and once the application is gone the framework heap is back where it started.
+// surface, or the start screen with its credits), the rest is the document, which takes the shipped
+// one's place in the program's archives. The whole game starts over them as the program does: the
+// start-up refuses the data, saying why, or the game starts (a new game of a person against three
+// computers on Fenreach, or the start screen for the credits) and plays a turn (the credits are
+// opened and their records tapped). Nothing may crash, leak or read freed memory, and once the
+// application is gone the framework heap is back where it started.
 
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/GameTurn.h"
