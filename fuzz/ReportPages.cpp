@@ -32,16 +32,20 @@ namespace
 // and outlive it at the process's end.
 struct Fixture
 {
-    Fixture() { Begin(); }
+    Fixture()
+    {
+        runningScreen.Start(runningScreen.shape, [this] { Begin(); });
+    }
 
     GameHarness& On(std::size_t shape)
     {
-        if (shape != runningScreen)
-        {
-            harness.reset();
-            runningScreen = shape;
-            Begin();
-        }
+        if (shape != runningScreen.shape)
+            runningScreen.Start(shape,
+                                [this]
+                                {
+                                    harness.reset();
+                                    Begin();
+                                });
         return *harness;
     }
 
@@ -49,7 +53,7 @@ struct Fixture
     {
         GameHarness::Setup setup;
         setup.options.startGame = false;
-        harness = std::make_unique<GameHarness>(ScreenShapes[runningScreen].On(setup));
+        harness = std::make_unique<GameHarness>(ScreenShapes[runningScreen.shape].On(setup));
         if (!harness->IsRunning())
             std::abort();
     }

@@ -54,17 +54,21 @@ class RunningGame
 public:
     // The game starts here already (on the first screen), so that the program's own statics that it
     // uses are made before this object is done and outlive it at the process's end.
-    explicit RunningGame(GameHarness::Setup setup) : setup(std::move(setup)) { Begin(); }
+    explicit RunningGame(GameHarness::Setup setup) : setup(std::move(setup))
+    {
+        runningScreen.Start(runningScreen.shape, [this] { Begin(); });
+    }
 
     // The game of the next input, on the screen of that index.
     GameHarness& Start(std::size_t shape)
     {
-        if (shape != runningScreen)
-        {
-            End();
-            runningScreen = shape;
-            Begin();
-        }
+        if (shape != runningScreen.shape)
+            runningScreen.Start(shape,
+                                [this]
+                                {
+                                    End();
+                                    Begin();
+                                });
         if (fresh)
         {
             fresh = false;
@@ -138,7 +142,7 @@ private:
     void Begin()
     {
         balance.emplace(*Heap::Current());
-        harness = std::make_unique<GameHarness>(ScreenShapes[runningScreen].On(setup));
+        harness = std::make_unique<GameHarness>(ScreenShapes[runningScreen.shape].On(setup));
         if (!harness->IsRunning())
             std::abort();
         // No input reads what was heard; kept, it would grow with every sound of every input.

@@ -10,6 +10,7 @@
 #include "platform/host/ScriptResolver.h"
 #include "tests/app/support/GameHarness.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 
@@ -45,8 +46,28 @@ inline std::size_t ShapeOf(std::uint8_t byte)
     return byte % ScreenShapeCount;
 }
 
-// The screen of the game a target keeps running from one input to the next (ScreenMutator.h).
-inline std::size_t runningScreen = 0;
+// The screen of the game a target keeps running from one input to the next, and how long that
+// game took to start, the end of the one before included (ScreenMutator.h weighs it).
+struct RunningScreen
+{
+    using Clock = std::chrono::steady_clock;
+
+    // Starts the game on the screen of that index through `begin`, timed.
+    template <class Begin> void Start(std::size_t to, Begin begin)
+    {
+        const Clock::time_point from = Clock::now();
+        shape = to;
+        begin();
+        since = Clock::now();
+        start = since - from;
+    }
+
+    std::size_t shape = 0;
+    // When the game started, and how long its start took.
+    Clock::time_point since = Clock::now();
+    Clock::duration start = Clock::duration::zero();
+};
+inline RunningScreen runningScreen;
 
 // The screen as the program draws it now, in a script's points (halved on the half-size surface,
 // turned with the screen; the display's size as the shape gives it when nothing draws yet). The
