@@ -105,13 +105,17 @@ public:
     bool SaveSession();
     // Restores the saved game and resumes it; false, with every file kept, when there is none, it
     // is refused (signature, image, a session that cannot be played) or the last restore never
-    // finished ("RestoreSuccess" false: this restore is skipped once).
+    // finished ("RestoreSuccess" false: this restore is skipped once, and the start screen says
+    // so as it says a refusal).
     bool RestoreSession();
     // Goes back to the save before the last (".und"); false when there is none. When the game
-    // before does not restore, the game that ran is put back and resumed.
+    // before does not restore, it steps aside as ".bad" and the game that ran is put back and
+    // resumed.
     bool UndoTurn();
     // The actions' work, run from the main loop: the undo after "UndoConfirm" ("CantUndo" when
-    // there is nothing to undo); the switch after "SwitchConfirm" while a game runs.
+    // there is nothing to undo, "DamagedUndo" when the save before was refused); the switch after
+    // "SwitchConfirm" while a game runs. From the start screen the switch takes the parked game
+    // up; a save there that the restore refused is parked in its stead.
     void Undo();
     void Switch();
     // What the actions "Undo" and "Switch" do: queue Undo or Switch after the current event.
@@ -181,10 +185,15 @@ private:
     // Reads, loads and resumes the save (the undo's restore skips the guard and the recovery). A
     // save is refused when its signature, its image (ObjectStore::LoadProblem) or its seal
     // (SaveSeal) is wrong, or its game cannot be played; the files stay as they are.
-    bool LoadSave(SessionFiles& files);
-    // After a restore that refused a save: shows the world's message "DamagedSave" over the start
-    // screen once the main loop runs.
+    // `named` is the file's own suffix, by which the log and the refusal name it (the undo reads
+    // ".und" under the save's name).
+    bool LoadSave(SessionFiles& files, const char* named = ".sav");
+    // After a restore that refused a save or skipped it: shows the world's message "DamagedSave"
+    // or "SkippedSave" over the start screen once the main loop runs (ShowSaveNotTaken).
     void TellRefusedSave();
+    // The message, with the sentence that names the files kept as they are then: the save and its
+    // undo, and beside a refused save the parked game, which "Switch game" takes up.
+    void ShowSaveNotTaken() const;
     // "RestoreSuccess", put on storage at once.
     static void SetRestoreGuard(bool finished);
     // Closes the map screen and deletes the running session.
@@ -217,4 +226,8 @@ private:
     std::string refusal;
     // The last LoadSave found a save and refused it.
     bool refusedSave = false;
+    // The last RestoreSession skipped a save by the guard.
+    bool skippedSave = false;
+    // After an UndoTurn that refused the save before: the suffix it is kept under; null otherwise.
+    const char* refusedUndo = nullptr;
 };

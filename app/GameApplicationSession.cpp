@@ -13,12 +13,16 @@
 #include "foundation/files/FileSystem.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/streams/MemoryStream.h"
+#include "foundation/text/String.h"
+#include "foundation/text/TemplateArgument.h"
+#include "foundation/text/TextTemplate.h"
 #include "media/sound/SoundSystem.h"
 #include "ui/actions/Action.h"
 #include "ui/app/Application.h"
 #include "world/map/Land.h"
 #include "world/people/Character.h"
 #include "world/players/Player.h"
+#include "world/records/WorldText.h"
 #include "world/rules/PreferenceCatalogue.h"
 #include "world/rules/World.h"
 #include "world/rules/WorldInfo.h"
@@ -47,15 +51,40 @@ void GameApplication::StartSession()
 
 void GameApplication::TellRefusedSave()
 {
-    if (!refusedSave)
+    if (!refusedSave && !skippedSave)
         return;
     // Told once the start screen runs in the main loop, over it.
-    GameRequest::Post(
-        [](GameApplication&)
-        {
-            if (World* world = World::Current())
-                (void)world->ShowMessage("DamagedSave", 2);
-        });
+    GameRequest::Post([](GameApplication& game) { game.ShowSaveNotTaken(); });
+}
+
+void GameApplication::ShowSaveNotTaken() const
+{
+    World* world = World::Current();
+    std::unique_ptr<SessionFiles> files;
+    if (!world || (!refusedSave && !skippedSave) || !MakeSessionFiles(files))
+        return;
+    // The files named are those in the folder now, and what a new game does with them (SetAside).
+    const std::string save = files->NameOf(".sav");
+    const std::string undo = files->NameOf(".und");
+    const std::string old = files->NameOf(".old");
+    const std::string oldUndo = files->NameOf(".old.und");
+    const std::string parked = files->NameOf(".swi");
+    String kept;
+    if (files->Has(".und"))
+        (void)TextTemplate::Fill(kept, WorldText("KeptSaveAndUndo"), save.c_str(), undo.c_str(), old.c_str(),
+                                 oldUndo.c_str());
+    else
+        (void)TextTemplate::Fill(kept, WorldText("KeptSave"), save.c_str(), old.c_str());
+    // Beside a refused save "Switch game" takes the parked game up (Switch); beside one skipped it
+    // restores the save, and the parked game stays where it is.
+    if (refusedSave && files->Has(".swi"))
+    {
+        String sentence;
+        (void)TextTemplate::Fill(sentence, WorldText("KeptParkedGame"), parked.c_str());
+        (void)(kept.Append(" ") && kept.Append(sentence.CStr()));
+    }
+    const TemplateArgument argument(kept.CStr());
+    (void)world->ShowMessage(refusedSave ? "DamagedSave" : "SkippedSave", 2, &argument, 1);
 }
 
 bool GameApplication::Refuse(const std::string& why)
@@ -88,24 +117,33 @@ bool GameApplication::RestoreSession()
 {
     refusal.clear();
     refusedSave = false;
+    skippedSave = false;
+    std::unique_ptr<SessionFiles> files;
+    const bool folder = MakeSessionFiles(files);
+    // What a stopped move left is finished first, so that the files told of below are those the
+    // next start reads.
+    if (folder)
+        (void)files->Recover();
     if (!PreferenceCatalogue::GetBoolean("RestoreSuccess"))
     {
         // The last restore stopped inside the load (a crash on a damaged save, say): this start
-        // leaves the save alone, and the next one tries it again.
+        // leaves the save alone, and the next one tries it again. The player is told, since the
+        // save may well be sound (a power loss inside the load).
         SetRestoreGuard(true);
+        skippedSave = folder && files->Has(".sav");
         return Refuse("the last restore did not finish; this start skips it");
     }
-    std::unique_ptr<SessionFiles> files;
-    if (!MakeSessionFiles(files))
+    if (!folder)
         return Refuse("there is no folder for the save files");
-    (void)files->Recover();
     return LoadSave(*files);
 }
 
-bool GameApplication::LoadSave(SessionFiles& files)
+bool GameApplication::LoadSave(SessionFiles& files, const char* named)
 {
     refusal.clear();
     refusedSave = false;
+    skippedSave = false;
+    const std::string name = files.NameOf(named);
     if (Session::Current())
         return Refuse("a game is running");
     DeleteLeftovers();
@@ -113,9 +151,9 @@ bool GameApplication::LoadSave(SessionFiles& files)
     if (!files.Read(image))
     {
         if (!files.Has(".sav"))
-            return Refuse("there is no " + files.NameOf(".sav"));
+            return Refuse("there is no " + name);
         refusedSave = true;
-        return Refuse(files.NameOf(".sav") + " is not a save (its signature is wrong or it does not read)");
+        return Refuse(name + " is not a save (its signature is wrong or it does not read)");
     }
     SetRestoreGuard(false);
     const bool loaded = Load(image);
@@ -128,10 +166,10 @@ bool GameApplication::LoadSave(SessionFiles& files)
     SetRestoreGuard(true);
     refusedSave = !usable;
     if (!sealed)
-        return Refuse(files.NameOf(".sav") + " is damaged: " + damage);
+        return Refuse(name + " is damaged: " + damage);
     if (!usable)
-        return Refuse(files.NameOf(".sav") + " holds a game that cannot be played");
-    RunLog::Note(("session: restored " + files.NameOf(".sav")).c_str());
+        return Refuse(name + " holds a game that cannot be played");
+    RunLog::Note(("session: restored " + name).c_str());
     session->Resume();
     return true;
 }
@@ -151,14 +189,20 @@ void GameApplication::EndSession()
 
 bool GameApplication::UndoTurn()
 {
+    refusedUndo = nullptr;
     std::unique_ptr<SessionFiles> files;
     if (!MakeSessionFiles(files) || !files->BeginUndo())
         return false;
     EndSession();
-    const bool undone = LoadSave(*files);
+    // The save before is read under the save's name (BeginUndo); what is told names it by its own.
+    const bool undone = LoadSave(*files, ".und");
     (void)files->EndUndo(undone);
-    // The game before did not restore: the game that ran is back in its place and resumes.
-    if (!undone && !LoadSave(*files))
+    if (undone)
+        return true;
+    // The game before did not restore: it steps aside where the next save does not delete it, and
+    // the game that ran is back in its place and resumes.
+    refusedUndo = files->KeepDamagedUndo() ? ".bad" : ".und";
+    if (!LoadSave(*files))
     {
         OpenMainScreen();
         TellRefusedSave();
@@ -172,7 +216,17 @@ void GameApplication::Undo()
     if (!world || !Session::Current() || !world->ShowMessage("UndoConfirm", 1))
         return;
     if (!UndoTurn())
+    {
         (void)world->ShowMessage("CantUndo", 0);
+        return;
+    }
+    std::unique_ptr<SessionFiles> files;
+    if (!refusedUndo || !MakeSessionFiles(files))
+        return;
+    const std::string undo = files->NameOf(".und");
+    const std::string kept = files->NameOf(refusedUndo);
+    const TemplateArgument names[] = {undo.c_str(), kept.c_str()};
+    (void)world->ShowMessage("DamagedUndo", 0, names, 2);
 }
 
 void GameApplication::Switch()
@@ -199,9 +253,11 @@ void GameApplication::Switch()
         }
         EndSession();
     }
-    else
+    else if (!files->Unpark() && refusedSave)
     {
-        (void)files->Unpark();
+        // A save that the restore refused does not keep the parked game out of reach: the two
+        // change places, and the refused one waits parked (told again when switched to).
+        (void)files->Park();
     }
     if (!RestoreSession())
     {
@@ -259,6 +315,12 @@ bool GameApplication::StartNewGame(const NewGameChoice& choice)
     std::unique_ptr<SessionFiles> files;
     if (MakeSessionFiles(files) && !files->SetAside())
         return Refuse("the save " + files->NameOf(".sav") + " could not step aside for a new game");
+    refusedSave = false;
+    skippedSave = false;
+    // A restore that did not finish concerned the save now set aside (a --new-game start does not
+    // restore, so nothing set the guard back): the next start restores the new game.
+    if (!PreferenceCatalogue::GetBoolean("RestoreSuccess"))
+        SetRestoreGuard(true);
     if (SoundSystem* sounds = SoundSystem::Current())
         sounds->StopNamed("Intro");
     if (Settings* settings = Settings::Current())

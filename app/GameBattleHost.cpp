@@ -198,7 +198,13 @@ Timer* GameBattleHost::ShowAutomatic(Battle& battle)
 {
     battle.SetSpeed(Battle::AutomaticSpeed);
     battle.Start();
-    return new MethodTimer<GameBattleHost>(LongBattlePeriod, true, this, &GameBattleHost::OnLongBattleTimer);
+    Timer* reminder =
+        new MethodTimer<GameBattleHost>(LongBattlePeriod, true, this, &GameBattleHost::OnLongBattleTimer);
+    // The reminder keeps the real clock: ticks that the battle makes slow are made up in full, so
+    // that the window comes 2000 ms into the battle however long each tick took, not only once
+    // enough ticks of at most 50 ms each were credited.
+    reminder->SetMaxCatchUp(0);
+    return reminder;
 }
 
 bool GameBattleHost::ShowOnScreen(Battle& battle)

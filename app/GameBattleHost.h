@@ -13,7 +13,8 @@
 // lets the presentation finish (Finish...):
 // - Automatic (no person takes part): started at once at 200 ticks per second; every 2000 ms the
 //   map screen offers its long-battle dialog (MapScreen::ShowLongBattleDialog, which waits while a
-//   modal form is open).
+//   modal form is open). The reminder's timer makes up every millisecond of a slow tick (no cap
+//   on catching up), so the 2000 ms are the clock's, however slowly the battle ticks.
 // - Screen: the map screen closes and the battle screen shows the battle (BattleScreen::
 //   ShowBattle), paused and unstarted until the player starts it; at its end the surviving units
 //   of both sides wander while the outcome is shown (the attack closes the screen afterwards,

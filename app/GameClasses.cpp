@@ -223,7 +223,7 @@ bool GameClasses::Register(ObjectStore& store, Application& application, StyleMa
     if (!GameLoader::RegisterClasses(store))
         return false;
     // A press on an entity's panel explains the entity in its popup.
-    EntityInfo::SetPopupOpener(&EntityPopup::Run);
+    EntityInfo::SetPopupOpener(&EntityPopup::Show);
     // The recruit and transfer controls' "ShowInfo" opens the unit type's sheet.
     UnitControl::SetInfoOpener(&MilitaryDialog::Run);
     // A row of the lands dialog shows its land on the map screen.

@@ -18,13 +18,18 @@ namespace
 // The level every computer player takes.
 constexpr char ComputerLevel[] = "CPU";
 
-std::string Preference(Settings* settings, const char* name)
+// The preference's text, empty when it is absent; false when it holds a number instead.
+bool Preference(Settings* settings, const char* name, std::string& text)
 {
-    if (!settings)
-        return "";
     String value;
-    settings->GetString(value, name, "");
-    return value.CStr() ? value.CStr() : "";
+    const bool named = NewGameChoice::ReadName(settings, name, value);
+    text = value.CStr() ? value.CStr() : "";
+    return named;
+}
+
+std::string NotAName(const char* name)
+{
+    return std::string("the preference \"") + name + "\" holds a number, not a name";
 }
 
 Map* FirstMap(const World& world)
@@ -52,12 +57,31 @@ bool NewGameChoice::Refuse(const std::string& text)
     return false;
 }
 
+bool NewGameChoice::ReadName(Settings* settings, const char* name, String& out)
+{
+    (void)out.Assign("");
+    if (!settings)
+        return true;
+    settings->GetString(out, name, "");
+    if (!out.IsEmpty())
+        return true;
+    // The store answers its default only when no number is stored under the name.
+    return settings->GetInteger(name, 0) != settings->GetInteger(name, 1);
+}
+
 bool NewGameChoice::Read(const World& world, Settings* settings)
 {
     why.clear();
-    hotseat = Preference(settings, "GameType") == "Hotseat";
+    std::string type;
+    if (!Preference(settings, "GameType", type))
+        return Refuse(NotAName("GameType"));
+    if (!type.empty() && type != SingleType && type != HotseatType)
+        return Refuse("the game type \"" + type + "\" is not one the game has");
+    hotseat = type == HotseatType;
 
-    const std::string mapName = Preference(settings, "Map");
+    std::string mapName;
+    if (!Preference(settings, "Map", mapName))
+        return Refuse(NotAName("Map"));
     map = mapName.empty() ? FirstMap(world) : world.FindMap(mapName.c_str());
     if (!map)
         return Refuse(mapName.empty() ? "the world has no map to play"
@@ -70,7 +94,9 @@ bool NewGameChoice::Read(const World& world, Settings* settings)
     second = nullptr;
     for (u8 index = 0; index < (hotseat ? 2 : 1); ++index)
     {
-        const std::string name = Preference(settings, names[index]);
+        std::string name;
+        if (!Preference(settings, names[index], name))
+            return Refuse(NotAName(names[index]));
         Character* character = name.empty() ? FirstCharacter(world, index == 0 ? nullptr : first)
                                             : world.FindCharacter(name.c_str());
         if (!character)
@@ -81,7 +107,9 @@ bool NewGameChoice::Read(const World& world, Settings* settings)
     if (hotseat && first == second)
         return Refuse("one character cannot play both sides");
 
-    const std::string levelName = Preference(settings, "Difficulty");
+    std::string levelName;
+    if (!Preference(settings, "Difficulty", levelName))
+        return Refuse(NotAName("Difficulty"));
     level = levelName.empty() ? world.GetDifficultyLevels().At(0) : PlayableLevel(world, levelName.c_str());
     if (!level)
         return Refuse(levelName.empty()
@@ -123,7 +151,7 @@ void NewGameChoice::Choose(bool hotseatGame, Map* chosenMap, Character* firstCha
 
 void NewGameChoice::Store(Settings& settings) const
 {
-    settings.SetString("GameType", hotseat ? "Hotseat" : "Single");
+    settings.SetString("GameType", hotseat ? HotseatType : SingleType);
     settings.SetString("Map", map ? map->GetId().CStr() : "");
     settings.SetBoolean("RandomResources", randomResources);
     settings.SetInteger("PlayersNumber", playersNumber);

@@ -4,11 +4,11 @@
 // ("Single" or "Hotseat"), "Map" (a map's identifier), "Character" (single) or "Player1" and
 // "Player2" (hotseat: full character names, nation "." character), "Difficulty" (a level's key),
 // "RandomResources" and "PlayersNumber". Where a preference is empty the world's first choice
-// stands in: the first map whose requirements are met, the first character of the first nation that
-// has one (for the second player the first other one), the first difficulty level. A name that the
-// world does not hold (or the computers' own level) is refused, as the menu would leave its card
-// empty or its difficulty unchosen. The players number is
-// kept between 2 and the map's "MaxPlayers".
+// stands in: a single game, the first map whose requirements are met, the first character of the
+// first nation that has one (for the second player the first other one), the first difficulty
+// level. A name that the game or the world does not hold (or the computers' own level), and a
+// number stored where a name belongs (ReadName), are refused, as the menu leaves that choice
+// empty and its start disabled. The players number is kept between 2 and the map's "MaxPlayers".
 //
 // Store writes the choices back as the menu does when it starts a game (and counts it in
 // "PlayedGames"); the session reads "PlayersNumber" and "RandomResources" from there, so Store comes
@@ -23,6 +23,7 @@ class DifficultyLevel;
 class Map;
 class Session;
 class Settings;
+class String;
 class World;
 
 class NewGameChoice
@@ -42,6 +43,13 @@ public:
     // The level of that key a person may play at: one the world holds, other than the computer
     // players' own ("CPU"); null for any other key.
     static DifficultyLevel* PlayableLevel(const World& world, const char* key);
+    // The text stored under the name (empty when there is none, or without settings); false when
+    // the name holds a number instead, which names nothing: the menu and Read refuse it alike.
+    static bool ReadName(Settings* settings, const char* name, String& out);
+
+    // "GameType"'s values, which are also the names of the menu's items.
+    static constexpr char SingleType[] = "Single";
+    static constexpr char HotseatType[] = "Hotseat";
 
     const char* Why() const { return why.c_str(); }
     bool IsHotseat() const { return hotseat; }

@@ -118,6 +118,15 @@ bool SessionFiles::EndUndo(bool undoneGameRuns)
     return undoneGameRuns ? Delete(*kept) : PutBackUndo(*kept);
 }
 
+bool SessionFiles::KeepDamagedUndo()
+{
+    if (!Has(".und"))
+        return false;
+    if (FileEntry* earlier = Find(".bad"); earlier && !Delete(*earlier))
+        return false;
+    return Move(".und", ".bad");
+}
+
 bool SessionFiles::Park()
 {
     (void)Settle();

@@ -6,6 +6,7 @@
 //   ID".swi"  the parked second game
 //   ID".old"  a save that a new game replaced without its having been restored (damaged, say)
 //   ID".old.und"  the undo of that save, kept beside it: the game before the damage
+//   ID".bad"  a save before that an undo found damaged, kept rather than deleted by the next save
 // and, only while one of the moves below runs, ID".rdy" (a committed save on its way to ".sav"),
 // ID".cur" (the current game while an undo tries the one before) and ID".tmp" (the parked game
 // while a switch swaps it with the current one).
@@ -70,6 +71,9 @@ public:
     // save goes once the undone game runs; otherwise the undo and the kept save go back.
     [[nodiscard]] bool BeginUndo();
     bool EndUndo(bool undoneGameRuns);
+    // After an undo whose save before was refused: that ".und" steps aside as ".bad" (a ".bad" of
+    // an earlier refusal goes), where no save deletes it. False when it stayed.
+    bool KeepDamagedUndo();
     // The switch's moves with a game saved: the parked game becomes the save and the save is
     // parked. False, with the files as they were, when nothing was parked; true once the save is
     // parked, even when the parked game has not yet taken its place (Recover completes that).

@@ -12,10 +12,10 @@ ProposeAllianceCard::~ProposeAllianceCard() = default;
 
 const char* ProposeAllianceCard::Refusal(Player& receiver) const
 {
-    Player* sender = GetPlayer();
-    if (Player* ally = Player::FindAlly(&receiver); ally && ally != sender)
+    // The receiver's ally may be the sender itself: the oath is sworn already.
+    if (Player::FindAlly(&receiver))
         return "CantAllyTwice";
-    if (Player* ally = Player::FindAlly(sender); ally && ally != &receiver)
+    if (Player::FindAlly(GetPlayer()))
         return "SenderAllied";
     return nullptr;
 }

@@ -2,8 +2,8 @@
 
 // An offer of alliance (record "ProposeAllianceCard"), answered on the card with the question
 // "AllianceConfirm" and the text "AllianceAccepted" (see OfferCard). An oath binds to one ruler:
-// while the player has another ally the notice is "CantAllyTwice", while the sender has one
-// "SenderAllied".
+// while the player has an ally (the sender too, when two offers crossed) the notice is
+// "CantAllyTwice", while the sender has one "SenderAllied".
 
 #include "app/cards/OfferCard.h"
 

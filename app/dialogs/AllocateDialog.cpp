@@ -110,7 +110,7 @@ void AllocateDialog::Accept()
         screen->RefreshConstruction();
 }
 
-void AllocateDialog::RunAllocatingAll()
+void AllocateDialog::ShowFlagged()
 {
     allocateAll = 1;
     Open();

@@ -4,7 +4,7 @@
 // (the current battle map's): one allocate control per supply a repair can need, each showing what
 // stays in the treasury, what goes to the fortress and what the repairs still need, and a check box
 // for the fortress's automatic supply. Accepting writes the amounts back. It lives in its form-cache
-// slot; the fortress view's "Allocate" action opens it, and RunAllocatingAll opens it with every control
+// slot; the fortress view's "Allocate" action opens it, and ShowFlagged opens it with every control
 // moving what the repairs need (right after a fortress was built). One exists at a time.
 //
 // Written back per supply only when the treasury and the fortress still hold together what they
@@ -46,7 +46,7 @@ public:
     void Accept() override;
     // Opens the dialog with every control moving what the repairs need (AllocateControl::
     // AllocateAll), and runs it until it closes.
-    void RunAllocatingAll();
+    void ShowFlagged();
 
     u16 ControlCount() const { return controls.Count(); }
     AllocateControl* ControlAt(u16 index) const;

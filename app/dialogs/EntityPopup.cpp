@@ -49,7 +49,7 @@ const BoundChild EntityPopup::BoundChildren[] = {
 
 const ChildBindings EntityPopup::Bindings(BoundChildren, &Dialog::Bindings);
 
-void EntityPopup::Run(Entity* entity, const Point& at)
+void EntityPopup::Show(Entity* entity, const Point& at)
 {
     if (!entity || (!entity->GetPicture() && !HasText(entity->GetDescription())))
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The small window that explains an entity the player tapped in an information panel: its name as
-// the caption, its picture (else its icon) and its description. Run makes one, places it on the
+// the caption, its picture (else its icon) and its description. Show makes one, places it on the
 // point, runs it modally until a press or five seconds close it, and deletes it. A press inside
 // closes it and is taken; a press outside closes it and goes on to what lies under it.
 //
@@ -36,8 +36,10 @@ public:
 
     // Shows the popup of the entity at the screen point and returns once it is closed and deleted.
     // Nothing shows for no entity, for one with neither picture nor description, or when the
-    // record lacks a child. The entity's texts and pictures must outlive the call.
-    static void Run(Entity* entity, const Point& at);
+    // record lacks a child. The entity's texts and pictures must outlive the call. (The popup's
+    // one opener keeps the name Show, beside the form's own Show, which it does not hide.)
+    static void Show(Entity* entity, const Point& at);
+    using Dialog::Show;
 
     // The popup of the entity, sized, closed and not yet placed.
     explicit EntityPopup(const Entity& entity);

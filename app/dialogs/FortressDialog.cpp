@@ -197,5 +197,5 @@ void FortressDialog::Accept()
     // Over the new fortress's view, the person gives it its supplies.
     if (GameApplication* game = GameApplication::Current())
         if (auto* allocate = dynamic_cast<AllocateDialog*>(game->Forms().ShowForm("AllocateDialog")))
-            allocate->RunAllocatingAll();
+            allocate->ShowFlagged();
 }

@@ -9,6 +9,7 @@
 #include "app/controls/ListRollout.h"
 #include "app/controls/NumberControl.h"
 #include "app/screens/MainScreen.h"
+#include "foundation/settings/Settings.h"
 #include "foundation/text/String.h"
 #include "ui/actions/Event.h"
 #include "ui/actions/MethodAction.h"
@@ -39,19 +40,19 @@ constexpr NamedStep Actions[] = {
     {"StartNewGame", &NewGameMenu::StartNewGame},
 };
 
-// The preference's text, empty when it is absent.
-String Preference(const char* name)
+// The preference's text, empty when it is absent; false when it holds a number, which names
+// nothing (NewGameChoice::ReadName, which --new-game reads through too).
+bool Preference(const char* name, String& value)
 {
-    String value;
-    PreferenceCatalogue::GetString(value, name);
-    return value;
+    return NewGameChoice::ReadName(Settings::Current(), name, value);
 }
 
 Character* PreferredCharacter(const char* name)
 {
     const World* world = World::Current();
-    const String value = Preference(name);
-    return world && !value.IsEmpty() ? world->FindCharacter(value.CStr()) : nullptr;
+    String value;
+    return world && Preference(name, value) && !value.IsEmpty() ? world->FindCharacter(value.CStr())
+                                                                : nullptr;
 }
 } // namespace
 
@@ -88,7 +89,19 @@ void NewGameMenu::BindChildren()
 
 void NewGameMenu::Restore()
 {
-    gameTypeList->SelectByName(Preference("GameType").CStr());
+    // An empty preference leaves the list's first item; a type the list does not offer, or a
+    // number, selects none, as --new-game refuses it: the player chooses before the start is
+    // enabled.
+    String type;
+    const bool named = Preference("GameType", type);
+    if (!named || !type.IsEmpty())
+    {
+        ListBox* list = gameTypeList->GetListBox();
+        const bool known =
+            named && (type.Equals(NewGameChoice::SingleType) || type.Equals(NewGameChoice::HotseatType));
+        if (list)
+            list->Select(known ? list->FindItem(type.CStr(), 0) : nullptr);
+    }
     if (MainCard* card = map->Card())
         card->Connect("Change", FindAction("UpdateMap"));
     // The start button follows every change of the players too, not only the page's showing.
@@ -101,10 +114,13 @@ void NewGameMenu::Restore()
     player1->SetCharacter(PreferredCharacter("Player1"));
     player2->SetCharacter(PreferredCharacter("Player2"));
     const World* world = World::Current();
-    const String mapName = Preference("Map");
+    String mapName;
+    const bool mapNamed = Preference("Map", mapName);
     if (world)
     {
-        if (!mapName.IsEmpty())
+        if (!mapNamed)
+            map->SetMap(nullptr);
+        else if (!mapName.IsEmpty())
             map->SetMap(world->FindMap(mapName.CStr()));
         else if (world->GetMaps().Count() == 1)
             map->SetMap(world->GetMaps().At(0));
@@ -121,8 +137,9 @@ void NewGameMenu::RestoreDifficulty()
 {
     // A level the list does not offer, or the world does not hold, is refused as --new-game
     // refuses it: nothing is selected, so the player chooses before the start is enabled.
-    const String levelName = Preference("Difficulty");
-    if (levelName.IsEmpty())
+    String levelName;
+    const bool named = Preference("Difficulty", levelName);
+    if (named && levelName.IsEmpty())
         return;
     ListBox* list = difficultyList->GetListBox();
     const World* world = World::Current();
@@ -140,11 +157,15 @@ void NewGameMenu::OnShow()
 
 void NewGameMenu::ShowGameType()
 {
+    // No type chosen (a remembered one the menu does not offer) shows the single game's card, and
+    // the start waits for a type.
     const char* selected = gameTypeList ? gameTypeList->SelectedName() : nullptr;
-    if (selected && std::strcmp(selected, "Single") == 0)
+    if (selected && std::strcmp(selected, NewGameChoice::SingleType) == 0)
         gameType = 0;
-    else if (selected && std::strcmp(selected, "Hotseat") == 0)
+    else if (selected && std::strcmp(selected, NewGameChoice::HotseatType) == 0)
         gameType = 1;
+    else
+        gameType = 2;
     const bool hotseat = gameType == 1;
     for (Component* card : {static_cast<Component*>(player1), static_cast<Component*>(player2)})
         if (card)

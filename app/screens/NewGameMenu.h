@@ -9,7 +9,9 @@
 // Once loaded it shows the choices of the last game, kept in the preferences: "GameType",
 // "Character", "Player1", "Player2", "Map" (when empty and the world has one map, that map),
 // "RandomResources", "PlayersNumber" (between 2 and the map's "MaxPlayers") and "Difficulty". A
-// name the world does not hold leaves its card empty.
+// name the world does not hold, a game type the menu does not offer and a number stored where a
+// name belongs leave that choice empty and the start disabled, as --new-game refuses them
+// (NewGameChoice).
 //
 // Actions: "ShowGameType" (the cards of the selected game type show), "CheckStart" (also run each
 // time the page shows and by the character cards' "Change"), "UpdateMap" (also run by the map
@@ -75,6 +77,7 @@ private:
     // Selects the remembered difficulty, or nothing when it names no level a person plays at.
     void RestoreDifficulty();
 
+    // 0 a single game, 1 hotseat, 2 none chosen.
     u32 gameType = 0;
     ListRollout* gameTypeList = nullptr;
     ListRollout* difficultyList = nullptr;

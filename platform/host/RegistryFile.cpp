@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -86,12 +87,38 @@ RegistryFile::RegistryFile(std::string filePath) : path(std::move(filePath))
     std::string name;
     if (!HostFileSystem::SplitPath(path.c_str(), folder, name))
         return;
+    // A path that holds a folder, or a file the program may not read, is left alone: what the
+    // run sets is not written over it.
+    struct stat found;
+    if (stat(path.c_str(), &found) == 0 && (!S_ISREG(found.st_mode) || access(path.c_str(), R_OK) != 0))
+    {
+        unreadable = true;
+        Tell(S_ISDIR(found.st_mode)
+                 ? "is a folder, not a file: the preferences are not read, and what this run "
+                   "sets is not kept"
+                 : "cannot be read: the preferences are not read, and what this run sets is not "
+                   "kept");
+        return;
+    }
     HostFileSystem files(folder.c_str(), HostFileSystem::Reach::FolderOnly);
     if (files.Root())
         LoadFrom(*files.Root(), name.c_str());
-    for (const std::string& warning : warnings)
-        std::fprintf(stderr, "%s: registry %s: %s\n", HostBackend::ProgramName(), path.c_str(),
-                     warning.c_str());
+    if (!warnings.empty())
+        Tell(SkippedSummary());
+}
+
+void RegistryFile::Tell(const std::string& what) const
+{
+    std::fprintf(stderr, "%s: registry %s: %s\n", HostBackend::ProgramName(), path.c_str(), what.c_str());
+}
+
+std::string RegistryFile::SkippedSummary() const
+{
+    if (warnings.empty())
+        return std::string();
+    if (warnings.size() == 1)
+        return "1 line skipped, " + warnings.front();
+    return std::to_string(warnings.size()) + " lines skipped, the first " + warnings.front();
 }
 
 std::string RegistryFile::DefaultPath()
@@ -171,7 +198,7 @@ std::size_t RegistryFile::Parse(const char* text, std::size_t size)
         if (why)
         {
             ++skipped;
-            warnings.push_back("line " + std::to_string(lineNumber) + " skipped: " + why);
+            warnings.push_back("line " + std::to_string(lineNumber) + ": " + why);
         }
         else
         {
@@ -247,7 +274,7 @@ bool RegistryFile::Set(const std::string& key, const std::string& name, DWORD ty
         values.push_back(Value{key, name, type, std::move(bytes)});
     if (path.empty())
         return true;
-    unsaved = !Save();
+    unsaved = !SaveOrTell();
     return !unsaved;
 }
 
@@ -255,8 +282,20 @@ bool RegistryFile::Flush()
 {
     if (path.empty() || !unsaved)
         return true;
-    unsaved = !Save();
+    unsaved = !SaveOrTell();
     return !unsaved;
+}
+
+bool RegistryFile::SaveOrTell()
+{
+    if (unreadable)
+        return false;
+    if (Save())
+        return true;
+    if (!toldUnwritten)
+        Tell("cannot be written: the preferences this run sets may be lost");
+    toldUnwritten = true;
+    return false;
 }
 
 bool RegistryFile::Save() const

@@ -12,10 +12,16 @@
 // paths and names are UTF-8; a byte below 0x20, the byte 0x7F, '%' and '#' are written as '%' and two
 // hexadecimal digits. The type is the device's number (1 a UTF-16LE text with its terminator, 3 raw
 // bytes, 4 a 32-bit little-endian integer), in decimal. Lines that begin with '#' and empty lines
-// are comments. A line that cannot be read is skipped with a warning; when a key and name appear
-// twice, the later line wins. Every change rewrites the whole file through AtomicFile (a value set to
-// what it already is changes nothing), so that the file is never left half-written; reading first
-// settles what an interrupted write left. Key paths and names compare without regard to ASCII case.
+// are comments. A line that cannot be read is skipped; when a key and name appear twice, the later
+// line wins. Every change rewrites the whole file through AtomicFile (a value set to what it already
+// is changes nothing), so that the file is never left half-written; reading first settles what an
+// interrupted write left. Key paths and names compare without regard to ASCII case.
+//
+// What goes wrong with the file is said on the standard error stream in one line each, naming the
+// file, however often it happens: the lines skipped (their count and the first of them), a path
+// that holds something other than a file that can be read (a folder, say: the store then keeps its
+// values in memory only and never writes over it), and the first change that could not be written
+// (the next changes are tried, and lost, silently).
 
 #include "platform/host/WinTypes.h"
 
@@ -50,6 +56,9 @@ public:
     // Replaces the values by those of the text; returns the number of lines skipped, each with a
     // warning "line N: why" in Warnings().
     std::size_t Parse(const char* text, std::size_t size);
+    // The warnings in one line, their count and the first ("3 lines skipped, the first line 4:
+    // bad data"); empty without any.
+    std::string SkippedSummary() const;
     std::string Format() const;
 
     const Value* Find(const std::string& key, const std::string& name) const;
@@ -72,10 +81,17 @@ public:
 
 private:
     bool Save() const;
+    // Save, saying the first failure of this store.
+    bool SaveOrTell();
+    void Tell(const std::string& what) const;
 
     std::string path;
     std::vector<Value> values;
     std::vector<std::string> warnings;
     // A change that the file does not hold yet.
     bool unsaved = false;
+    // The path holds something the store cannot read: it writes nothing over it.
+    bool unreadable = false;
+    // A failed write was said.
+    bool toldUnwritten = false;
 };

@@ -37,14 +37,17 @@ namespace
 class AnsweringScreens : public GameScreens
 {
 public:
-    u8 RunMessageBox(const char* caption, const char*, Picture*, u8 mode) override
+    u8 RunMessageBox(const char* caption, const char* text, Picture*, u8 mode) override
     {
         asked.push_back(std::string(caption ? caption : "") + (mode == 1 ? "?" : "!"));
+        texts.push_back(text ? text : "");
         return answer;
     }
     void BeginTurn() override { ++begun; }
     u8 answer = 1;
     std::vector<std::string> asked;
+    // The texts shown, in the same order.
+    std::vector<std::string> texts;
     // The turn starts shown (the map screen's turn dialog, its report).
     int begun = 0;
 };
@@ -115,6 +118,13 @@ protected:
     void Write(const char* suffix, const std::string& contents) const
     {
         folder.Write(std::string("Thornmarch") + suffix, contents);
+    }
+    bool LoggedStart(const std::string& start) const
+    {
+        for (const std::string& written : log.lines)
+            if (written.rfind(start, 0) == 0)
+                return true;
+        return false;
     }
     bool Logged(const std::string& line) const
     {
@@ -217,7 +227,8 @@ TEST_F(GameSessionTest, ASaveThatCannotBeRestoredIsKept)
         EXPECT_EQ(Files(), ".sav");
     }
 
-    // The guard: a restore that stopped inside the load is skipped once, then tried again.
+    // The guard: a restore that stopped inside the load is skipped once (and told, see below),
+    // then tried again.
     Start(true);
     Quit();
     const std::string saved = File(".sav");
@@ -237,6 +248,8 @@ TEST_F(GameSessionTest, ASaveThatCannotBeRestoredIsKept)
 // notice says so. An undo whose game does not restore puts the files back and the game resumes.
 TEST_F(GameSessionTest, UndoGoesBackOneSaveAndPutsBackWhatDoesNotRestore)
 {
+    // Kept by a refused undo of an earlier game (the program reads its folder as it starts).
+    Write(".bad", "an earlier one");
     Start(true);
     const std::string first = File(".sav");
     ASSERT_TRUE(application->SaveSession());
@@ -271,18 +284,31 @@ TEST_F(GameSessionTest, UndoGoesBackOneSaveAndPutsBackWhatDoesNotRestore)
     EXPECT_EQ(screens.asked, (std::vector<std::string>{"Undo?"}));
     EXPECT_EQ(Files(), ".sav.und");
 
-    // The save before is damaged: both files go back and the game that ran resumes.
+    // The save before is damaged: the game that ran is back in its place and resumes, the player
+    // is told, the log names the damaged file by its own name, and it is kept aside, where the
+    // next save leaves it (in place of one kept so before).
     screens.answer = 1;
     const std::string damaged = std::string("5290\x01\x00\x07Unknown", 14);
     Write(".und", damaged);
     const std::string current = File(".sav");
+    screens.asked.clear();
+    screens.texts.clear();
     undo->ExecuteNoArg();
     RunQueued();
     ASSERT_NE(Session::Current(), nullptr);
     EXPECT_FALSE(Application::Current()->IsQuitting()) << printed;
+    EXPECT_EQ(screens.asked, (std::vector<std::string>{"Undo?", "Undo!"}));
+    EXPECT_EQ(screens.texts.back(),
+              "The turn before could not be taken up: its save, Thornmarch.und, is damaged "
+              "and is kept as Thornmarch.bad. This turn goes on from its last save.");
+    EXPECT_TRUE(LoggedStart("session: Thornmarch.und is damaged: "));
+    EXPECT_TRUE(Logged("session: restored Thornmarch.sav"));
     EXPECT_EQ(File(".sav"), current);
-    EXPECT_EQ(File(".und"), damaged);
-    EXPECT_EQ(Files(), ".sav.und");
+    EXPECT_EQ(File(".bad"), damaged);
+    EXPECT_EQ(Files(), ".sav");
+    ASSERT_TRUE(application->SaveSession());
+    EXPECT_EQ(File(".bad"), damaged);
+    EXPECT_EQ(File(".und"), current);
 }
 
 // "Switch" parks the running game and brings the parked one back; a save that fails renames
@@ -350,6 +376,127 @@ TEST_F(GameSessionTest, SwitchParksTheGameAndBringsTheParkedOneBack)
     ASSERT_NE(Session::Current(), nullptr);
     EXPECT_EQ(File(".sav"), second);
     EXPECT_FALSE(application->HasSwitchGame());
+}
+
+// A save that a start does not take up, damaged or skipped because the restore before did not
+// finish (a stop inside a sound restore), is told over the start screen with the files kept as the
+// folder holds them and what a new game does with them; the files stay byte for byte and the
+// skipped save is restored by the next start.
+TEST_F(GameSessionTest, ASaveNotTakenUpIsToldWithTheFilesKept)
+{
+    Start(true);
+    Quit();
+    const std::string good = File(".sav");
+    const std::string undo = File(".und");
+    const std::string damaged = "5291" + good.substr(4);
+    const std::string kept =
+        "Thornmarch.sav and the save before it, Thornmarch.und, are kept; a new game sets "
+        "them aside as Thornmarch.old and Thornmarch.old.und.";
+    const std::string skipped =
+        "The last start stopped while it took up the saved game, so this start leaves it; "
+        "the next start tries it again. ";
+    const std::string refused = "The saved game is damaged and could not be restored. ";
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<const char*, std::string>> files;
+        bool guard;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"skipped beside its undo", {{".sav", good}, {".und", undo}}, false, skipped + kept},
+        {"skipped beside a parked game: Switch game restores the save",
+         {{".sav", good}, {".swi", undo}},
+         false,
+         skipped + "Thornmarch.sav is kept; a new game sets it aside as Thornmarch.old."},
+        {"refused beside its undo", {{".sav", damaged}, {".und", undo}}, true, refused + kept},
+        {"refused without an undo",
+         {{".sav", damaged}},
+         true,
+         refused + "Thornmarch.sav is kept; a new game sets it aside as Thornmarch.old."},
+        {"refused beside a parked game",
+         {{".sav", damaged}, {".und", undo}, {".swi", good}},
+         true,
+         refused + kept + " The game put aside, Thornmarch.swi, is kept too; Switch game takes it up."},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        for (const char* suffix : {".sav", ".und", ".swi"})
+            std::filesystem::remove(folder.Path() / (std::string("Thornmarch") + suffix));
+        std::string names;
+        for (const auto& [suffix, contents] : test.files)
+        {
+            Write(suffix, contents);
+            names += suffix;
+        }
+        settings.SetBoolean("RestoreSuccess", test.guard);
+        screens.asked.clear();
+        screens.texts.clear();
+        Start();
+        EXPECT_EQ(Session::Current(), nullptr);
+        EXPECT_TRUE(Logged("session: the start screen opens")) << printed;
+        EXPECT_TRUE(settings.GetBoolean("RestoreSuccess", false));
+        RunQueued();
+        EXPECT_EQ(screens.asked, std::vector<std::string>{"Saved Game!"});
+        EXPECT_EQ(screens.texts, std::vector<std::string>{test.told});
+        application.reset();
+        EXPECT_EQ(Files(), names);
+        for (const auto& [suffix, contents] : test.files)
+            EXPECT_EQ(File(suffix), contents) << suffix;
+        if (!test.guard)
+        {
+            Start();
+            EXPECT_NE(Session::Current(), nullptr) << "the next start restores the skipped save";
+            application.reset();
+        }
+    }
+
+    // A --new-game start after a stop inside a restore sets the save aside, as the message says, and
+    // the next start restores the new game rather than skipping it.
+    Write(".sav", good);
+    settings.SetBoolean("RestoreSuccess", false);
+    Start(true);
+    ASSERT_NE(Session::Current(), nullptr) << printed;
+    application.reset();
+    EXPECT_EQ(File(".old"), good);
+    Start();
+    EXPECT_NE(Session::Current(), nullptr) << application->Refusal();
+}
+
+// A switch to a parked game that is damaged: the game that ran is parked, the start screen says so
+// (there is no undo: the switch gave it up), and "Switch game" there takes the parked game up; the
+// damaged one waits parked in its stead.
+TEST_F(GameSessionTest, ASwitchToADamagedGameKeepsTheRunningOneWithinReach)
+{
+    const std::string damaged = std::string("5290\x01\x00\x07Unknown", 14);
+    Write(".swi", damaged);
+    Start(true);
+    ASSERT_TRUE(application->SaveSession());
+    Action* switchAction = application->FindAction("Switch");
+    ASSERT_NE(switchAction, nullptr);
+    switchAction->ExecuteNoArg();
+    RunQueued();
+    EXPECT_EQ(Session::Current(), nullptr);
+    EXPECT_EQ(Files(), ".sav.swi");
+    EXPECT_EQ(File(".sav"), damaged);
+    const std::string running = File(".swi");
+    RunQueued();
+    EXPECT_EQ(screens.asked, (std::vector<std::string>{"Switch Game?", "Saved Game!"}));
+    EXPECT_EQ(
+        screens.texts.back(),
+        "The saved game is damaged and could not be restored. Thornmarch.sav is kept; a new game sets it "
+        "aside as Thornmarch.old. The game put aside, Thornmarch.swi, is kept too; Switch game takes it up.");
+    EXPECT_TRUE(application->HasSwitchGame());
+
+    screens.asked.clear();
+    switchAction->ExecuteNoArg();
+    RunQueued();
+    ASSERT_NE(Session::Current(), nullptr) << application->Refusal();
+    EXPECT_TRUE(screens.asked.empty()) << "no question and nothing refused";
+    EXPECT_EQ(File(".sav"), running);
+    EXPECT_EQ(File(".swi"), damaged);
+    EXPECT_EQ(Files(), ".sav.swi");
 }
 
 // A quit inside the dialogs of a turn start: the quit's save is written, and the turn start's own

@@ -334,6 +334,9 @@ TEST(SessionFilesTest, TheFilesMoveThroughTheirStatesEventByEvent)
     const Event unpark = [](SessionFiles& files) { return files.Unpark(); };
     const Event setAside = [](SessionFiles& files) { return files.SetAside(); };
     const Event gameOver = [](SessionFiles& files) { return files.Remove(".sav") && files.Remove(".und"); };
+    const Event refusedUndo = [](SessionFiles& files)
+    { return files.BeginUndo() && files.EndUndo(false) && files.KeepDamagedUndo(); };
+    const Event keepUndo = [](SessionFiles& files) { return files.KeepDamagedUndo(); };
     const Case cases[] = {
         {"undo",
          {{"Vale.sav", "S"}, {"Vale.und", "U"}, {"Vale.swi", "B"}},
@@ -346,6 +349,16 @@ TEST(SessionFilesTest, TheFilesMoveThroughTheirStatesEventByEvent)
          failedUndo,
          true,
          "Vale.sav=S\nVale.und=U\n"},
+        {"an undo whose save before is refused keeps that aside, in place of one kept before",
+         {{"Vale.sav", "S"}, {"Vale.und", "U"}, {"Vale.bad", "D"}},
+         refusedUndo,
+         true,
+         "Vale.bad=U\nVale.sav=S\n"},
+        {"nothing to keep aside without an undo",
+         {{"Vale.sav", "S"}, {"Vale.bad", "D"}},
+         keepUndo,
+         false,
+         "Vale.bad=D\nVale.sav=S\n"},
         {"switch with a parked game",
          {{"Vale.sav", "A"}, {"Vale.swi", "B"}},
          park,

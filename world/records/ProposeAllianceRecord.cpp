@@ -18,9 +18,9 @@ void ProposeAllianceRecord::StartTurn(Player& receiver)
 
 bool ProposeAllianceRecord::MayAccept(Player& receiver) const
 {
-    Player* receiverAlly = Player::FindAlly(&receiver);
-    Player* senderAlly = Player::FindAlly(sender);
-    return (!receiverAlly || receiverAlly == sender) && (!senderAlly || senderAlly == &receiver);
+    // A receiver with an ally, the sender among them, accepts nothing; a sender who has found
+    // another ally since the offer went out cannot be taken at its word either.
+    return !Player::FindAlly(&receiver) && !Player::FindAlly(sender);
 }
 
 DiplomacyRecord* ProposeAllianceRecord::MakeAcceptance(Player& receiver) const

@@ -2,7 +2,9 @@
 
 // An offer of alliance: accepted, the two become allies at once (the world's alliance level) and
 // the sender receives an AcceptAllianceRecord; left unanswered, a RejectAllianceRecord. An oath
-// binds to one ruler only: while either of the two has another ally, the offer cannot be accepted.
+// binds to one ruler only: while either of the two has an ally, the offer cannot be accepted and
+// is rejected when the receiver's turn ends. That holds for an offer from the receiver's own ally
+// too (two offers that crossed, one of them accepted): the alliance stands and is not sworn again.
 //
 // Stored form: OfferRecord's.
 

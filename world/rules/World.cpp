@@ -6,6 +6,7 @@
 #include "foundation/geometry/Ratio.h"
 #include "foundation/settings/MemorySettings.h"
 #include "foundation/settings/System.h"
+#include "foundation/text/TextTemplate.h"
 #include "world/battlefield/Animation.h"
 #include "world/battlefield/Formation.h"
 #include "world/battlefield/Scenery.h"
@@ -342,18 +343,36 @@ void World::CollectFiles(Directory* folder, const char* fileName, FileList& foun
         folder->FindFiles(fileName, found, true);
 }
 
-u8 World::ShowMessage(const char* key, u8 mode) const
+const MessageInfo* World::FindMessage(const char* key) const
 {
     if (!key)
-        return 0;
+        return nullptr;
     for (MessageInfo* message : messages)
         if (message->GetKey().Equals(key))
-        {
-            GameScreens* screens = GameScreens::Current();
-            if (!screens)
-                return 0;
-            return screens->RunMessageBox(message->GetCaption().CStr(), message->GetText().CStr(),
-                                          message->GetPicture(), mode);
-        }
-    return 0;
+            return message;
+    return nullptr;
+}
+
+u8 World::ShowMessage(const char* key, u8 mode) const
+{
+    const MessageInfo* message = FindMessage(key);
+    GameScreens* screens = message ? GameScreens::Current() : nullptr;
+    if (!screens)
+        return 0;
+    return screens->RunMessageBox(message->GetCaption().CStr(), message->GetText().CStr(),
+                                  message->GetPicture(), mode);
+}
+
+u8 World::ShowMessage(const char* key, u8 mode, const TemplateArgument* arguments, u16 count) const
+{
+    const MessageInfo* message = FindMessage(key);
+    GameScreens* screens = message ? GameScreens::Current() : nullptr;
+    if (!screens)
+        return 0;
+    // Without the memory for the filled text the template shows as written.
+    String text;
+    const char* shown = TextTemplate::Fill(text, message->GetText().CStr(), arguments, count)
+                            ? text.CStr()
+                            : message->GetText().CStr();
+    return screens->RunMessageBox(message->GetCaption().CStr(), shown, message->GetPicture(), mode);
 }

@@ -40,6 +40,7 @@ class Map;
 class Material;
 class MemorySettings;
 class MessageInfo;
+class TemplateArgument;
 class Nation;
 class Node;
 class Picture;
@@ -159,6 +160,9 @@ public:
     // question) and returns the answer, nonzero when the question was confirmed. A null or unknown
     // key, or no screens installed, shows nothing and returns 0.
     u8 ShowMessage(const char* key, u8 mode) const;
+    // The same for a message whose text is a template (TextTemplate) of the arguments: the names
+    // of files, say, which only the program knows. A text that does not fit them shows as written.
+    u8 ShowMessage(const char* key, u8 mode, const TemplateArgument* arguments, u16 count) const;
 
     // Battle-field data, scaled by "FieldScale".
     i16 GetCellWidth() const { return cellSize[0]; }
@@ -178,6 +182,8 @@ public:
 
 private:
     void LoadMessages();
+    // The message of the key; null for a null or unknown key.
+    const MessageInfo* FindMessage(const char* key) const;
     void LoadNameTables(const Node* entities);
     void LoadBattleField();
     void LoadSettings();

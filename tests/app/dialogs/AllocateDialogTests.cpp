@@ -34,7 +34,7 @@ TEST_F(AllocateDialogTest, TheAllocateDialogShowsTheTreasuryTheWorksAndTheNeed)
                                [&]
                                {
                                    if (flagged)
-                                       dialog->RunAllocatingAll();
+                                       dialog->ShowFlagged();
                                    else
                                        dialog->Open();
                                }));

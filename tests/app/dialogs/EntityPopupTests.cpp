@@ -115,8 +115,8 @@ TEST(EntityPopupTest, ThePopupShowsAndFitsWhatTheEntityHas)
     }
     // Neither picture nor description: nothing shows, at once.
     MadeEntity empty("Nothing", nullptr, nullptr);
-    EntityPopup::Run(&empty, Point(100, 100));
-    EntityPopup::Run(nullptr, Point(100, 100));
+    EntityPopup::Show(&empty, Point(100, 100));
+    EntityPopup::Show(nullptr, Point(100, 100));
     EXPECT_EQ(game.App().FormCount(), 1u) << "only the statistics dialog of the start-up";
 }
 
@@ -201,7 +201,7 @@ TEST(EntityPopupTest, APressOrFiveSecondsCloseIt)
             [&]
             {
                 opened = game.Clock();
-                EntityPopup::Run(character, Point(120, 100));
+                EntityPopup::Show(character, Point(120, 100));
                 closed = game.Clock();
             },
             error))
@@ -236,8 +236,8 @@ TEST(EntityPopupTest, ThePopupLooksAsCommitted)
         EXPECT_TRUE(game.PlayDuring(
             script,
             [&] {
-                EntityPopup::Run(World::Current()->FindCharacter("Ysolde"),
-                                 Point(screen[0] / 2, screen[1] / 3));
+                EntityPopup::Show(World::Current()->FindCharacter("Ysolde"),
+                                  Point(screen[0] / 2, screen[1] / 3));
             },
             error))
             << error;

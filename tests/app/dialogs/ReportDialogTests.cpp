@@ -493,9 +493,9 @@ TEST_F(ReportDialogTest, ADiplomaticCardOpensTheDiplomacyDialog)
     EXPECT_EQ(ReportDialog::Current()->CardCount(), 0);
 }
 
-// Offers answered on their cards. An oath binds to one ruler: while the person has another ally
-// the notice is "CantAllyTwice", while the sender has one "SenderAllied", and the offer stays
-// open. Accepted, the two are allies and the card says so in a line that fits it (also when built
+// Offers answered on their cards. An oath binds to one ruler: while the person has an ally (the
+// sender too) the notice is "CantAllyTwice", while the sender has one "SenderAllied", and the
+// offer stays open. Accepted, the two are allies and the card says so in a line that fits it (also when built
 // again); a further tap leads to the diplomacy dialog. Peace goes the same way; an offer from a ruler who has
 // left the game does nothing at all.
 TEST_F(ReportDialogTest, OffersAreAnsweredOnTheirCards)
@@ -525,23 +525,35 @@ TEST_F(ReportDialogTest, OffersAreAnsweredOnTheirCards)
     };
     const std::string open = infoText();
 
-    // The person is allied elsewhere.
-    Ally(person, others[1]);
-    Read("+100 tap @ReportDialog.ProposeAllianceCard\n" + notice);
-    EXPECT_EQ(fixture->TakeMessages(),
-              std::vector<std::string>{"You already have an ally; an oath can be sworn to "
-                                       "one ruler only."});
-    EXPECT_FALSE(offer->IsAnswered());
-    Player::GetRelation(person, others[1])->SetLevel(world.FindDiplomacyLevel("Hostile"));
-
-    // The sender is.
-    Ally(others[0], others[2]);
-    Read("+100 tap @ReportDialog.ProposeAllianceCard\n" + notice);
-    EXPECT_EQ(fixture->TakeMessages(),
-              std::vector<std::string>{"That ruler has sworn an oath to another and cannot ally with you."});
-    EXPECT_FALSE(offer->IsAnswered());
-    EXPECT_EQ(infoText(), open) << "no acceptance shown";
-    Player::GetRelation(others[0], others[2])->SetLevel(world.FindDiplomacyLevel("Hostile"));
+    // An oath sworn already stands against it: the notice, the offer left open, nothing sent back.
+    struct Oath
+    {
+        const char* sworn;
+        Player* one;
+        Player* other;
+        const char* notice;
+    };
+    const char* const allied = "You already have an ally; an oath can be sworn to one ruler only.";
+    const Oath oaths[] = {
+        {"by the person to another", person, others[1], allied},
+        {"by the person to the sender, whose offers crossed", person, others[0], allied},
+        {"by the sender to another", others[0], others[2],
+         "That ruler has sworn an oath to another and cannot ally with you."},
+    };
+    for (const Oath& oath : oaths)
+    {
+        SCOPED_TRACE(oath.sworn);
+        Relation* relation = Player::GetRelation(oath.one, oath.other);
+        DiplomacyLevel* level = relation->GetLevel();
+        const u16 sendersRecords = others[0]->GetRecords().Count();
+        Ally(oath.one, oath.other);
+        Read("+100 tap @ReportDialog.ProposeAllianceCard\n" + notice);
+        EXPECT_EQ(fixture->TakeMessages(), std::vector<std::string>{oath.notice});
+        EXPECT_FALSE(offer->IsAnswered());
+        EXPECT_EQ(others[0]->GetRecords().Count(), sendersRecords) << "no acceptance sent";
+        EXPECT_EQ(infoText(), open) << "no acceptance shown";
+        relation->SetLevel(level);
+    }
 
     // Nothing stands against it: asked, accepted, shown; the next tap opens the diplomacy dialog.
     Read("+100 tap @ReportDialog.ProposeAllianceCard\n" + question +

@@ -134,8 +134,9 @@ TEST_F(NewGameMenuTest, NamesTheWorldDoesNotHoldLeaveTheCardsEmpty)
 }
 
 // The menu and a new game started from the command line (--new-game, which reads the same
-// preferences) refuse the same choices: where a name is not one to play, the menu leaves its card
-// or its difficulty unchosen and its start disabled, and the preference stays as it was.
+// preferences) refuse the same choices: where a name is not one to play (a game type, map, lord or
+// difficulty the game lacks, or a number stored in its place), the menu leaves that choice unchosen
+// and its start disabled, --new-game starts nothing, and the preference stays as it was.
 TEST_F(NewGameMenuTest, TheMenuAndTheCommandLineRefuseTheSamePreferences)
 {
     const Preferences good = {{"GameType", "Single"},       {"Character", "Corvel.Ysolde"},
@@ -146,6 +147,8 @@ TEST_F(NewGameMenuTest, TheMenuAndTheCommandLineRefuseTheSamePreferences)
         const char* what;
         Preferences changed;
         bool playable;
+        // Preferences stored as numbers in place of their texts.
+        Preferences numbers = {};
     } cases[] = {
         {"every choice playable", {}, true},
         {"hotseat, two characters", {{"GameType", "Hotseat"}}, true},
@@ -159,21 +162,43 @@ TEST_F(NewGameMenuTest, TheMenuAndTheCommandLineRefuseTheSamePreferences)
         {"hotseat, one character on both sides",
          {{"GameType", "Hotseat"}, {"Player2", "Corvel.Ysolde"}},
          false},
+        {"a game type the game lacks", {{"GameType", "Triple"}}, false},
+        {"the game type as a number", {}, false, {{"GameType", "1"}}},
+        {"the map as a number", {}, false, {{"Map", "1"}}},
+        {"the character as a number", {}, false, {{"Character", "0"}}},
+        {"hotseat, the second player as a number", {{"GameType", "Hotseat"}}, false, {{"Player2", "2"}}},
+        {"the difficulty as a number", {}, false, {{"Difficulty", "1"}}},
     };
     for (const auto& test : cases)
     {
-        Preferences preferences = good;
-        for (const auto& [name, value] : test.changed)
-            for (auto& preference : preferences)
+        SCOPED_TRACE(test.what);
+        Preferences preferences;
+        for (auto preference : good)
+        {
+            for (const auto& [name, value] : test.changed)
                 if (std::string(preference.first) == name)
                     preference.second = value;
-        Open(preferences);
+            bool number = false;
+            for (const auto& [name, value] : test.numbers)
+                number = number || std::string(preference.first) == name;
+            if (!number)
+                preferences.push_back(preference);
+        }
+        Open(preferences, test.numbers);
         EXPECT_EQ(menu->StartButton()->IsEnabled(), test.playable) << test.what;
         NewGameChoice choice;
         EXPECT_EQ(choice.Read(*World::Current(), Settings::Current()), test.playable)
             << test.what << ": " << choice.Why();
+        if (!test.playable)
+        {
+            EXPECT_FALSE(game->Game().StartNewGame()) << "--new-game";
+            EXPECT_EQ(Session::Current(), nullptr);
+        }
         for (const auto& [name, value] : preferences)
             EXPECT_EQ(Preference(name), value) << test.what << ": the menu keeps " << name;
+        for (const auto& [name, value] : test.numbers)
+            EXPECT_EQ(Settings::Current()->GetInteger(name, -1), std::stoi(value))
+                << "the menu keeps " << name;
         screen = nullptr;
         menu = nullptr;
         game.reset();

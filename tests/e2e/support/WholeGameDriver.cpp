@@ -171,6 +171,11 @@ std::string WholeGameDriver::Registry() const
     return TempFolder::Read(scratch / "config/marchfeud/registry");
 }
 
+void WholeGameDriver::WriteRegistry(const std::string& text) const
+{
+    scratch.Write("config/marchfeud/registry", text);
+}
+
 void WholeGameDriver::Answer(TurnScript& turn, const std::string& form, size_t index)
 {
     // Forms the computers' turns open come after those turns, however long they take.

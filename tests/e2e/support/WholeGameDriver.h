@@ -67,6 +67,8 @@ public:
     const std::filesystem::path& Folder() const { return game; }
     // The text of the preferences both programs keep in the config folder's registry file.
     std::string Registry() const;
+    // Replaces that file's text, as a registry left so by a run would hold it.
+    void WriteRegistry(const std::string& text) const;
 
     // The person's answer to a form a battle or a computer's turn opened (as the run's log names
     // it; `index` counts the answers of one run): the land defended, the battle started (in the

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <random>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 
 namespace
 {
@@ -92,8 +96,9 @@ TEST(RegistryFileTest, DamagedLinesAreSkippedWithAWarningAndTheRestIsKept)
     RegistryFile store;
     EXPECT_EQ(store.Parse(text.data(), text.size()), 9u);
     ASSERT_EQ(store.Warnings().size(), 9u);
-    EXPECT_EQ(store.Warnings()[0], "line 4 skipped: not four fields");
-    EXPECT_EQ(store.Warnings()[8], "line 12 skipped: bad data");
+    EXPECT_EQ(store.Warnings()[0], "line 4: not four fields");
+    EXPECT_EQ(store.Warnings()[8], "line 12: bad data");
+    EXPECT_EQ(store.SkippedSummary(), "9 lines skipped, the first line 4: not four fields");
     ASSERT_EQ(store.Values().size(), 2u);
     EXPECT_EQ(store.Values()[0].name, "good");
     EXPECT_EQ(store.Values()[1].name, "last");
@@ -129,6 +134,87 @@ TEST(RegistryFileTest, EveryChangeRewritesTheFileWhole)
     // No temporary file stays behind.
     EXPECT_EQ(TempFolder::Describe(temp.Path() / "config"),
               "marchfeud/\nmarchfeud/registry=" + written + "\n");
+}
+
+// What goes wrong with the file is said in one line each on the standard error, naming the file:
+// a file of random bytes gives the count of its skipped lines with the first, not a line each; a
+// folder in the file's place is said as the store opens and is never written over; a file that
+// cannot be written is said at the first change that fails, and not again.
+TEST(RegistryFileTest, EachFaultOfTheFileIsSaidOnceNamingIt)
+{
+    static constexpr char Registry[] = "config/marchfeud/registry";
+    const BYTE value[] = {7, 0, 0, 0};
+    struct Case
+    {
+        const char* what;
+        // Makes the registry's place, "config/marchfeud/registry" in the folder.
+        void (*make)(const TempFolder& temp);
+        // What the store says as it opens, and then at its changes.
+        const char* opening;
+        const char* changing;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a sound file", [](const TempFolder& temp) { temp.Write(Registry, "K\tOne\t4\t01000000\n"); },
+         nullptr, nullptr, true},
+        {"a megabyte of random bytes",
+         [](const TempFolder& temp)
+         {
+             std::mt19937 random(61);
+             std::string bytes(1 << 20, '\0');
+             for (char& byte : bytes)
+                 byte = static_cast<char>(random());
+             temp.Write(Registry, bytes);
+         },
+         " lines skipped, the first line 1: ", nullptr, true},
+        {"a folder in its place",
+         [](const TempFolder& temp) { std::filesystem::create_directories(temp / Registry); },
+         "is a folder, not a file: the preferences are not read, and what this run sets is not kept", nullptr,
+         false},
+        {"a file that cannot be written",
+         [](const TempFolder& temp)
+         {
+             temp.Write(Registry, "K\tOne\t4\t01000000\n");
+             // The side file of every write takes this name.
+             std::filesystem::create_directories(temp / (Registry + std::string(".new/taken")));
+         },
+         nullptr, "cannot be written: the preferences this run sets may be lost", false},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        TempFolder temp;
+        const std::string path = temp / Registry;
+        test.make(temp);
+        testing::internal::CaptureStderr();
+        RegistryFile store(path);
+        const std::string opened = testing::internal::GetCapturedStderr();
+        testing::internal::CaptureStderr();
+        const bool set = store.Set("K", "Seven", 4, value, 4);
+        const bool again = store.Set("K", "Eight", 4, value, 4);
+        const bool flushed = store.Flush();
+        const std::string changed = testing::internal::GetCapturedStderr();
+        for (const auto& [said, expected] :
+             {std::pair{opened, test.opening}, std::pair{changed, test.changing}})
+        {
+            if (!expected)
+            {
+                EXPECT_EQ(said, "");
+                continue;
+            }
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+            EXPECT_NE(said.find(": registry " + path + ": "), std::string::npos) << said;
+            EXPECT_NE(said.find(expected), std::string::npos) << said;
+        }
+        EXPECT_EQ(set && again && flushed, test.kept);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RegistryFile(path).Find("K", "Eight") != nullptr, test.kept);
+        (void)testing::internal::GetCapturedStderr();
+        if (std::string(test.what) == "a folder in its place")
+        {
+            EXPECT_TRUE(std::filesystem::is_empty(path)) << "nothing written into the folder";
+        }
+    }
 }
 
 TEST(RegistryFileTest, DefaultPathFollowsTheConfigurationFolder)

@@ -51,17 +51,28 @@ protected:
 };
 } // namespace
 
+// Every panel is a "Panel", whatever class its record names (".Class", an alias of Panel), and
+// covers itself from the style's "Panel" look; one that should look otherwise gives its own
+// ".Look", made from the panel's.
 TEST_F(PanelTest, APanelCoversItselfFromItsLook)
 {
-    auto* plain = Make<Panel>("P: Panel(0, 0, 20, 10);");
-    EXPECT_STREQ(plain->ClassName(), "Panel");
-    EXPECT_FALSE(plain->IsTransparent()) << "a panel starts opaque";
-    EXPECT_TRUE(ui.screen.IsFilled(Rect(0, 0, 20, 10), Green));
-    delete plain;
-    ui.Update();
+    ui.App().RegisterAliases(*ui.Load("Classes { Boxed : Panel; }"));
+    for (const char* record :
+         {"P: Panel(0, 0, 20, 10);", "P: Panel(0, 0, 20, 10) { .Class(Framed); }", "P: Boxed(0, 0, 20, 10);"})
+    {
+        SCOPED_TRACE(record);
+        auto* panel = Make<Panel>(record);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_STREQ(panel->ClassName(), "Panel");
+        EXPECT_FALSE(panel->IsTransparent()) << "a panel starts opaque";
+        EXPECT_TRUE(ui.screen.IsFilled(Rect(0, 0, 20, 10), Green));
+        delete panel;
+        ui.Update();
+    }
 
     // A bitmap is a nine-part frame: blue rim, white inside.
-    Make<Panel>("P: Panel(0, 0, 20, 10) { .Class(Framed); }");
+    auto* framed = Make<Panel>("P: Panel(0, 0, 20, 10) { .Look { .Bitmap(Kit.Frame); .Bevel(1); } }");
+    EXPECT_STREQ(framed->ClassName(), "Panel");
     EXPECT_EQ(ui.screen.Pixel(0, 0), Blue);
     EXPECT_EQ(ui.screen.Pixel(19, 9), Blue);
     EXPECT_TRUE(ui.screen.IsFilled(Rect(1, 1, 18, 8), White));

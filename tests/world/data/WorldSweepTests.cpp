@@ -276,8 +276,21 @@ const char* const MessageKeys[] = {
     "CantAttackDiplomacy", "CantRecruit", "CantRobDiplomacy", "CantUndo", "Cheater", "DemandNoMoney",
     "FreeJoin", "MemoryLow", "NoCampaign", "NoGuard", "NoHelp", "NoReport", "NotEnoughMemory", "PendingRecruit",
     "RevoltSecured", "RevoltSecuredForecast", "RevoltWarning", "RevoltWarningForecast", "RobberyEmpty",
-    "RobberyFailure", "ScoutFailure"};
+    "RobberyFailure", "ScoutFailure", "DamagedSave", "DamagedUndo", "SkippedSave"};
 // clang-format on
+
+// The texts and messages the game fills with the names of the saved games' files, and how many
+// names each takes.
+struct FileNamesText
+{
+    const char* key;
+    bool message;
+    u16 names;
+};
+const FileNamesText FileNamesTexts[] = {
+    {"KeptSave", false, 2},   {"KeptSaveAndUndo", false, 4}, {"KeptParkedGame", false, 1},
+    {"DamagedSave", true, 1}, {"SkippedSave", true, 1},      {"DamagedUndo", true, 2},
+};
 
 // The lookups of one loaded world, by kind of definition.
 struct Lookups
@@ -1106,6 +1119,15 @@ TEST_F(WorldSweepTest, EveryTextTheGameAsksForExists)
                     EXPECT_TRUE(message->GetText(0) && message->GetText(1))
                         << (at / key).text << ": no caption or text";
                 }
+            }
+            for (const FileNamesText& text : FileNamesTexts)
+            {
+                const Node* message = text.message && messages ? messages->FindChild(text.key) : nullptr;
+                const char* found = text.message ? (message ? message->GetText(1) : nullptr)
+                                                 : data.Texts().Lookup("World", text.key, nullptr);
+                const TemplateArgument names[] = {"", "", "", ""};
+                EXPECT_TRUE(found && TextTemplate::Matches(found, names, text.names))
+                    << text.key << " is no format of " << text.names << " file names";
             }
             const Node* entities = TopRecord(data, "Entities");
             ASSERT_NE(entities, nullptr);

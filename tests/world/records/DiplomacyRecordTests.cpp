@@ -271,11 +271,13 @@ TEST(DiplomacyRecordTest, AVanishedSenderIsRefused)
     }
 }
 
-// An oath binds to one ruler only: an offer between two players either of whom has another ally
-// is not accepted, and is rejected when the receiver's turn ends.
-TEST(DiplomacyRecordTest, NoAllianceWhileEitherSideHasAnotherAlly)
+// An oath binds to one ruler only: an offer between two players either of whom has an ally is not
+// accepted, and is rejected when the receiver's turn ends. An offer from the receiver's own ally
+// (two offers crossed, the other accepted) leaves the alliance as it stands: not sworn again, no
+// acceptance sent, and the offer rejected at the turn's end as any other.
+TEST(DiplomacyRecordTest, NoAllianceWhileEitherSideHasAnAlly)
 {
-    for (const char* allied : {"receiver", "sender"})
+    for (const char* allied : {"receiver", "sender", "each other"})
     {
         PlayerFixture game;
         TestPlayer* anna = game.AddPlayer("North.Anna");
@@ -284,12 +286,17 @@ TEST(DiplomacyRecordTest, NoAllianceWhileEitherSideHasAnotherAlly)
         game.SetLevel(anna, carl, "Friendly");
         game.SetLevel(anna, dora, "Friendly");
         game.SetLevel(carl, dora, "Friendly");
-        game.SetLevel(std::string(allied) == "receiver" ? carl : anna, dora, "Alliance");
+        const std::string who = allied;
+        if (who == "each other")
+            game.SetLevel(anna, carl, "Alliance");
+        else
+            game.SetLevel(who == "receiver" ? carl : anna, dora, "Alliance");
+        const char* level = LevelOf(anna, carl)->GetId();
         auto* offer = new ProposeAllianceRecord(anna);
         carl->PostRecord(offer);
         OpenTurn(game, carl);
         EXPECT_EQ(offer->Accept(*carl), 0) << allied;
-        EXPECT_STREQ(LevelOf(anna, carl)->GetId(), "Friendly") << allied;
+        EXPECT_STREQ(LevelOf(anna, carl)->GetId(), level) << allied;
         EXPECT_EQ(anna->GetRecords().Count(), 0) << allied;
         carl->EndTurn();
         EXPECT_EQ(ClassNames(anna), "RejectAllianceRecord") << allied;
@@ -329,8 +336,9 @@ TEST_F(DiplomacyRecordStoreTest, TheTwelveRecordsRoundTripByteForByte)
     carl->PostRecord(new RejectPeaceRecord(anna));
     carl->PostRecord(new AcceptDemandRecord(anna, 65535));
     carl->PostRecord(new RejectDemandRecord(anna, 7));
-    game.SetLevel(anna, carl, "Alliance");
+    game.SetLevel(anna, carl, "Friendly");
     ASSERT_EQ(alliance->Accept(*anna), 1);
+    ASSERT_STREQ(LevelOf(anna, carl)->GetId(), "Alliance");
     ASSERT_EQ(demand->Accept(*anna), 1);
 
     MemoryStream image;
