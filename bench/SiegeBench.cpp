@@ -13,16 +13,18 @@
 //   the battle screen showed with its field drawn (open_peak_bytes), up to the result dialog
 //   (battle_peak_bytes, the battle watched) and what the result dialog and the way back to the
 //   map screen added over it (result_bytes); the game's figure before the attack
-//   (game_bytes); the resource cache's peak against its 3 MB budget (cache_of_3mb); the units on
-//   the field and the battle's simulated seconds.
+//   (game_bytes); the resource cache's peak against the budget the program gives it on the screen
+//   (cache_of_budget); the battle's simulated seconds.
 
 #include "app/GameApplication.h"
+#include "app/GameStartup.h"
 #include "app/dialogs/DefeatDialog.h"
 #include "app/dialogs/VictoryDialog.h"
 #include "app/screens/BattleScreen.h"
 #include "foundation/cache/ResourceCache.h"
 #include "foundation/memory/Heap.h"
 #include "foundation/memory/MemoryFigure.h"
+#include "media/canvas/ScreenCanvas.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/NewGamePreferences.h"
 #include "ui/timers/Timer.h"
@@ -45,7 +47,6 @@
 
 namespace
 {
-constexpr u32 SiegeCacheBudget = 0x300000;
 
 // The largest army of the soak games of both shipped maps (the Sixfold Coast, seed 3, round 200),
 // and the largest garrison of every type they saw in a fortress.
@@ -119,9 +120,8 @@ public:
         World* world = World::Current();
         if (!game->IsRunning() || !session || !session->GetMap() || !world)
             return;
-        ResourceCache* cache = ResourceCache::Current();
-        if (cache)
-            cache->SetBudget(SiegeCacheBudget);
+        if (ResourceCache* cache = ResourceCache::Current())
+            cache->SetBudget(GameStartup::ResourceBudgetOf(ScreenCanvas::Current()));
         attacker = session->GetCurrentPlayer();
         for (Player* player : session->GetPlayers())
             if (!defender && player != attacker)
@@ -217,7 +217,8 @@ void SiegeScreenMemory(benchmark::State& state)
     state.counters["game_bytes"] = double(before - start);
     const ResourceCache* cache = ResourceCache::Current();
     state.counters["cache_peak_bytes"] = cache ? double(cache->Peak()) : 0.0;
-    state.counters["cache_of_3mb"] = cache ? double(cache->Peak()) / double(SiegeCacheBudget) : 0.0;
+    state.counters["cache_of_budget"] =
+        cache && cache->Budget() ? double(cache->Peak()) / double(cache->Budget()) : 0.0;
     state.counters["simulated_s"] = seconds;
 }
 BENCHMARK(SiegeScreenMemory)
