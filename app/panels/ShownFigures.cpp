@@ -6,21 +6,26 @@
 
 void ShownFigures::Forget()
 {
-    figures.clear();
+    figures.Clear();
     width = 0;
     recorded = false;
 }
 
 void ShownFigures::Start(i16 layoutWidth)
 {
-    figures.clear();
+    figures.Clear();
     width = layoutWidth;
     recorded = true;
 }
 
 void ShownFigures::Add(const Picture* icon, const Rect& iconRect, const char* figure, const Rect& figureRect)
 {
-    Figure& added = figures.emplace_back();
+    if (!figures.Append(Figure()))
+    {
+        recorded = false;
+        return;
+    }
+    Figure& added = figures[figures.Count() - 1];
     added.icon = icon;
     added.iconRect = iconRect;
     added.figureRect = figureRect;
@@ -34,11 +39,11 @@ void ShownFigures::InvalidateChanges(const ShownFigures& earlier, Component& pan
         panel.Invalidate();
         return;
     }
-    const size_t count = figures.size() > earlier.figures.size() ? figures.size() : earlier.figures.size();
-    for (size_t i = 0; i < count; ++i)
+    const u32 count = figures.Count() > earlier.figures.Count() ? figures.Count() : earlier.figures.Count();
+    for (u32 i = 0; i < count; ++i)
     {
-        const Figure* now = i < figures.size() ? &figures[i] : nullptr;
-        const Figure* before = i < earlier.figures.size() ? &earlier.figures[i] : nullptr;
+        const Figure* now = i < figures.Count() ? &figures[i] : nullptr;
+        const Figure* before = i < earlier.figures.Count() ? &earlier.figures[i] : nullptr;
         const bool sameIcon =
             now && before && now->icon == before->icon && now->iconRect.Equals(before->iconRect);
         const bool sameFigure = now && before && std::strcmp(now->figure, before->figure) == 0 &&

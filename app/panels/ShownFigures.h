@@ -4,11 +4,11 @@
 // and figure with the rectangles they took. Compared with a new layout it names the rectangles that
 // must be drawn again, so that a treasury whose one figure moved repaints that figure alone rather
 // than the whole row. A layout of anything else (a centred text, no look) is not recorded: the
-// next comparison with it repaints the whole panel.
+// next comparison with it repaints the whole panel, as does one with a record the heap had no room
+// for.
 
+#include "foundation/containers/ValueArray.h"
 #include "foundation/geometry/Rect.h"
-
-#include <vector>
 
 class Component;
 class Picture;
@@ -29,9 +29,9 @@ public:
     void InvalidateChanges(const ShownFigures& earlier, Component& panel) const;
 
     // The items recorded, in layout order: their figures and where those lie.
-    size_t Count() const { return figures.size(); }
-    const char* FigureAt(size_t index) const { return figures[index].figure; }
-    const Rect& FigureRectAt(size_t index) const { return figures[index].figureRect; }
+    u32 Count() const { return figures.Count(); }
+    const char* FigureAt(u32 index) const { return figures[index].figure; }
+    const Rect& FigureRectAt(u32 index) const { return figures[index].figureRect; }
 
 private:
     struct Figure
@@ -42,7 +42,7 @@ private:
         char figure[12] = {};
     };
 
-    std::vector<Figure> figures;
+    ValueArray<Figure> figures;
     i16 width = 0;
     bool recorded = false;
 };

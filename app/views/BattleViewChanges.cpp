@@ -36,39 +36,43 @@ bool BattleViewChanges::Take(const BattleViewLayout& layout, const FieldDrawing&
     within = visible;
     count = 0;
     flashes = false;
-    drawn.clear();
+    drawn.Clear();
     const u8 n = BattleMap::Current() ? layout.GetSize() : 0;
+    const u32 cells = u32(n) * n;
     const bool compare = known && size == n;
+    known = false;
     if (!compare)
     {
-        looks.assign(size_t(n) * n, CellLook());
         size = n;
+        if (!looks.Fill(cells, CellLook()))
+            return false;
     }
     // The cells' objects are asked for all at once before they are read, so that the reads
     // overlap rather than wait one after another: the frame's copies and drawings have pushed
     // most of them out of the cache since the last frame.
-    objects.resize(size_t(n) * n);
+    if (!objects.Resize(cells))
+        return false;
     for (u8 viewY = 0; viewY < n; ++viewY)
         for (u8 viewX = 0; viewX < n; ++viewX)
         {
             FieldObject* object = layout.ScreenToField(viewX, viewY);
-            objects[size_t(viewY) * n + viewX] = object;
+            objects[u32(viewY) * n + viewX] = object;
             Prefetch(object);
         }
     CellLook now;
     for (u8 viewY = 0; viewY < n; ++viewY)
         for (u8 viewX = 0; viewX < n; ++viewX)
         {
-            FieldObject* object = objects[size_t(viewY) * n + viewX];
+            FieldObject* object = objects[u32(viewY) * n + viewX];
             now.Clear();
             if (object && object->NeedsRedraw())
             {
                 object->DescribeLook(drawing, now);
                 flashes = flashes || object->GetFlash() != 0;
-                if (!now.IsEmpty())
-                    drawn.push_back(Drawn{object, now.Bounds(), viewY});
+                if (!now.IsEmpty() && !drawn.Append(Drawn{object, now.Bounds(), viewY}))
+                    return false;
             }
-            CellLook& last = looks[size_t(viewY) * n + viewX];
+            CellLook& last = looks[u32(viewY) * n + viewX];
             if (compare && !now.Matches(last))
                 AddPart(Covering(last.Bounds(), now.Bounds()));
             last = now;

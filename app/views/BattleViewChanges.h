@@ -11,13 +11,13 @@
 // taken on: after Forget (a new layout, a turned or reloaded field) nothing is known and the next
 // frame repaints everything. The cells that draw something are listed in the moving pass's order
 // with what they cover, so that the repaints of the frame just taken draw only the cells that reach
-// the part they repaint.
+// the part they repaint. The buffers come from the counting heap; when it refuses them the frame is
+// not known, and everything is repainted.
 
 #include "foundation/Types.h"
+#include "foundation/containers/ValueArray.h"
 #include "foundation/geometry/Rect.h"
 #include "world/battlefield/CellLook.h"
-
-#include <vector>
 
 class BattleViewLayout;
 class FieldObject;
@@ -42,7 +42,7 @@ public:
         Rect covered;
         u8 viewY;
     };
-    const std::vector<Drawn>& DrawnCells() const { return drawn; }
+    const ValueArray<Drawn>& DrawnCells() const { return drawn; }
 
     u16 Count() const { return count; }
     const Rect& Part(u16 index) const { return parts[index]; }
@@ -52,10 +52,10 @@ public:
 private:
     void AddPart(Rect rect);
 
-    std::vector<CellLook> looks;
+    ValueArray<CellLook> looks;
     // The field object of each view cell in the frame being taken.
-    std::vector<FieldObject*> objects;
-    std::vector<Drawn> drawn;
+    ValueArray<FieldObject*> objects;
+    ValueArray<Drawn> drawn;
     u8 size = 0;
     bool known = false;
     bool flashes = false;

@@ -100,7 +100,7 @@ u32 BattleViewPainter::DrawMoving(Canvas& canvas, const Point& origin) const
 }
 
 u32 BattleViewPainter::DrawMoving(Canvas& canvas, const Point& origin,
-                                  const std::vector<BattleViewChanges::Drawn>& cells) const
+                                  const ValueArray<BattleViewChanges::Drawn>& cells) const
 {
     Canvas* previous = Canvas::Current();
     canvas.MakeCurrent();

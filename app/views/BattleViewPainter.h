@@ -25,8 +25,6 @@
 #include "foundation/geometry/Point.h"
 #include "world/battlefield/FieldDrawing.h"
 
-#include <vector>
-
 class BattleViewLayout;
 class Canvas;
 class Color;
@@ -54,7 +52,7 @@ public:
     // draw something in it (none flashes, the walls stand): a cell whose drawing does not reach the
     // canvas's clip is passed over.
     u32 DrawMoving(Canvas& canvas, const Point& origin,
-                   const std::vector<BattleViewChanges::Drawn>& cells) const;
+                   const ValueArray<BattleViewChanges::Drawn>& cells) const;
 
     // The overlay's text after a moving pass of `paints` paints.
     void DebugText(String& text, u32 paints) const;

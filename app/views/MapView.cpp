@@ -90,7 +90,7 @@ void MapView::FillBackground(const Rect& rect)
 
 void MapView::Unload()
 {
-    tints.clear();
+    tints.Release();
     tintedMap = nullptr;
     ScrollView::Unload();
     mapPicture = nullptr;
@@ -115,8 +115,11 @@ void MapView::DrawPicture()
     if (!TintsRecorded())
     {
         tintedMap = Map::Current();
-        tints.assign(lands->Count(), Unknown);
+        // Without room for the record nothing is known of the tints: the next change redraws all.
+        if (!tints.Fill(lands->Count(), Unknown))
+            tints.Release();
     }
+    const bool recording = TintsRecorded();
     canvas->SetOpacity(TintOpacity);
     for (u16 i = 0; i < lands->Count(); ++i)
     {
@@ -128,9 +131,9 @@ void MapView::DrawPicture()
         // A land drawn whole shows its colour now; one drawn in part keeps what it showed only
         // when that was the same colour.
         const u32 key = TintKey(land);
-        if (clip.ContainsRect(outline->GetBounds()))
+        if (recording && clip.ContainsRect(outline->GetBounds()))
             tints[i] = key;
-        else if (tints[i] != key)
+        else if (recording && tints[i] != key)
             tints[i] = Unknown;
         if (!owner)
             continue;
@@ -152,7 +155,7 @@ u32 MapView::TintKey(const Land* land) const
 bool MapView::TintsRecorded() const
 {
     const ObjectList<Land>* lands = MapLands();
-    return lands && tintedMap == Map::Current() && tints.size() == lands->Count();
+    return lands && tintedMap == Map::Current() && tints.Count() == lands->Count();
 }
 
 void MapView::RedrawChanged()

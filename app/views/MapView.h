@@ -31,9 +31,8 @@
 
 #include "app/views/ScrollView.h"
 #include "foundation/CurrentInstance.h"
+#include "foundation/containers/ValueArray.h"
 #include "media/color/Color.h"
-
-#include <vector>
 
 class Fortress;
 class Icon;
@@ -144,6 +143,6 @@ private:
     // TintKey, or Unknown when part of it was redrawn after its colour changed.
     static constexpr u32 Untinted = 0xFF000000u;
     static constexpr u32 Unknown = 0xFF000001u;
-    std::vector<u32> tints;
+    ValueArray<u32> tints;
     const Map* tintedMap = nullptr;
 };

@@ -29,7 +29,7 @@ constexpr u8 AreaOpacity = 128;
 // pixels beyond them.
 constexpr i32 NearArea = 256;
 // Beyond this many stale rectangles a view forgets what it keeps and copies its whole part again.
-constexpr std::size_t MostStale = 64;
+constexpr u32 MostStale = 64;
 
 i16 Smaller(i16 a, i16 b)
 {
@@ -49,7 +49,7 @@ ScrollView::ScrollView(Frame* parent, const Node& node) : Frame(parent, node)
     if (form)
     {
         form->AddKeyButton(this);
-        form->AddKeeper(this);
+        kept = form->AddKeeper(this) ? 1 : 0;
     }
     if (Event* event = OwnerScrollEvent())
         event->Connect(scroll);
@@ -82,8 +82,7 @@ void ScrollView::SetForm(Form* newForm)
     if (form && form != newForm)
         form->RemoveKeeper(this);
     Frame::SetForm(newForm);
-    if (form)
-        form->AddKeeper(this);
+    kept = form && form->AddKeeper(this) ? 1 : 0;
     ForgetKept();
 }
 
@@ -121,7 +120,12 @@ void ScrollView::AddChanged(const Rect& rect)
             return;
         }
     }
-    changed.push_back(rect);
+    // Without room for another rectangle the whole part painted goes to the screen.
+    if (!changed.Append(rect))
+    {
+        changedOnly = 0;
+        changed.Clear();
+    }
 }
 
 void ScrollView::PresentPainted(Form& paintForm, const Rect& shown)
@@ -134,7 +138,7 @@ void ScrollView::PresentPainted(Form& paintForm, const Rect& shown)
     changedOnly = 0;
     paintForm.Unlock();
     ScreenCanvas* screen = ScreenCanvas::Current();
-    if (paintForm.PresentLock() != 0 || changed.empty() || !screen || screen->IsSuspended() ||
+    if (paintForm.PresentLock() != 0 || changed.IsEmpty() || !screen || screen->IsSuspended() ||
         !paintForm.IsVisible())
         return;
     // One drawing pass for all the parts, as for one copy of the whole.
@@ -154,18 +158,14 @@ void ScrollView::MarkStale(const Rect& rect)
     for (const Rect& known : stale)
         if (known.ContainsRect(part))
             return;
-    if (stale.size() >= MostStale)
-    {
+    if (stale.Count() >= MostStale || !stale.Append(part))
         ForgetKept();
-        return;
-    }
-    stale.push_back(part);
 }
 
 void ScrollView::ForgetKept()
 {
     allStale = 1;
-    stale.clear();
+    stale.Clear();
 }
 
 void ScrollView::SetPictureSize(i16 width, i16 height)
@@ -418,8 +418,9 @@ void ScrollView::CopyPicture(Canvas& canvas, const Rect& shown, const Point& cor
     const Rect frame = VisibleRect();
     paintedPart = shown;
     changedOnly = 0;
-    changed.clear();
-    recording = KeepsPicture() && form && &canvas == &form->Surface() && corner.Equals(Origin()) ? 1 : 0;
+    changed.Clear();
+    recording =
+        KeepsPicture() && kept && form && &canvas == &form->Surface() && corner.Equals(Origin()) ? 1 : 0;
     if (recording && keptFrame.Differs(frame))
     {
         ForgetKept();
@@ -432,14 +433,14 @@ void ScrollView::CopyPicture(Canvas& canvas, const Rect& shown, const Point& cor
         if (recording && !frame.IsEmpty() && shown.ContainsRect(frame.OffsetBack(corner)))
         {
             allStale = 0;
-            stale.clear();
+            stale.Clear();
         }
         return;
     }
     // Only what is copied or drawn now changes on the form.
     changedOnly = ChildCount() == 0 ? 1 : 0;
     // A stale rectangle copied whole is known again; one the shown part cuts stays stale.
-    std::size_t still = 0;
+    u32 still = 0;
     for (const Rect& rect : stale)
     {
         const Rect part = Rect::Intersection(rect, shown);
@@ -451,7 +452,7 @@ void ScrollView::CopyPicture(Canvas& canvas, const Rect& shown, const Point& cor
         if (!shown.ContainsRect(rect))
             stale[still++] = rect;
     }
-    stale.resize(still);
+    stale.Truncate(still);
 }
 
 bool ScrollView::IsTransparent() const

@@ -47,11 +47,10 @@
 // loads its view when shown and unloads it when hidden, so that a hidden screen costs little).
 
 #include "foundation/Types.h"
+#include "foundation/containers/ValueArray.h"
 #include "foundation/geometry/Point.h"
 #include "foundation/geometry/Rect.h"
 #include "ui/components/Frame.h"
-
-#include <vector>
 
 class BlockCanvas;
 class Canvas;
@@ -216,8 +215,11 @@ private:
     // What the form's surface holds of the picture, for a view that keeps it: unless allStale, the
     // picture at the scroll origin over the part of the view shown at keptFrame (form
     // coordinates), except within the stale rectangles (view coordinates, overlapping at will).
-    std::vector<Rect> stale;
+    ValueArray<Rect> stale;
     Rect keptFrame;
+    // Whether its form tells it of what is drawn over its part (Form::AddKeeper); a view it does not
+    // tell keeps nothing.
+    u8 kept = 0;
     u8 allStale = 1;
     // During a repaint into the form's surface: what is drawn within the part painted (view
     // coordinates) becomes stale.
@@ -225,6 +227,6 @@ private:
     Rect paintedPart;
     // What the last repaint changed (view coordinates), when it kept the picture: the rest of the
     // part painted holds what the screen shows already.
-    std::vector<Rect> changed;
+    ValueArray<Rect> changed;
     u8 changedOnly = 0;
 };

@@ -15,7 +15,6 @@
 #include "ui/forms/PaintRequest.h"
 #include "ui/looks/StyleManager.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace
@@ -52,6 +51,18 @@ template <class Handler> bool OfferKey(Form& form, Handler handle)
             return true;
     }
     return false;
+}
+
+// An open popup opened from a component of the form; null when there is none.
+Form* OpenPopupOf(const Application& application, const Form& form)
+{
+    for (Form* other : application.Forms())
+    {
+        const Component* opener = other->Opener();
+        if (other != &form && other->IsOpen() && opener && opener->GetForm() == &form)
+            return other;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -242,6 +253,13 @@ void Form::Hide()
         return;
     Application* application = Application::Current();
     ComponentWatch self(this);
+    if (application)
+        while (Form* popup = OpenPopupOf(*application, *this))
+        {
+            popup->Hide();
+            if (!self)
+                return;
+        }
     open = 0;
     LogForm("form closed ", *this);
     Component::Hide();
@@ -578,15 +596,14 @@ void Form::PaintComponent(Component* component, const Rect& rect)
     canvas->Unlock();
 }
 
-void Form::AddKeeper(Component* keeper)
+bool Form::AddKeeper(Component* keeper)
 {
-    if (keeper && std::find(keepers.begin(), keepers.end(), keeper) == keepers.end())
-        keepers.push_back(keeper);
+    return keeper && (keepers.Contains(keeper) || keepers.Append(keeper));
 }
 
 void Form::RemoveKeeper(Component* keeper)
 {
-    keepers.erase(std::remove(keepers.begin(), keepers.end(), keeper), keepers.end());
+    keepers.Remove(keeper);
 }
 
 void Form::SurfaceWritten(const Rect& rect, const Component* writer)

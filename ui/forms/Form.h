@@ -31,8 +31,6 @@
 #include "ui/forms/FormLayer.h"
 #include "ui/region/Region.h"
 
-#include <vector>
-
 class BlockCanvas;
 class PaintRequest;
 class Style;
@@ -57,7 +55,7 @@ public:
     // Opens the form (activates it when it is open already); a modal form runs the main loop until
     // it is closed.
     void Show() override;
-    // Closes the form.
+    // Closes the form, and first every popup opened from one of its components (Opener).
     void Hide() override;
     void Redraw() override;
     // Adds "Open" and "Close".
@@ -85,6 +83,10 @@ public:
     // A press outside the form: a popup closes and lets it through; any other form swallows it
     // when modal.
     virtual bool StylusOutside(StylusEvent& event);
+    // The component a popup was opened from (a combo box for its list), null for a form that
+    // stands alone. The popup closes with the opener's form: left open, it would float over what
+    // lies beneath and act for a form that is gone.
+    virtual Component* Opener() const { return nullptr; }
 
     // At most 255 holds at once; each Release needs its hold (Verify).
     void Hold();
@@ -141,8 +143,9 @@ public:
     void Present(const Rect& rect);
     // A component that keeps pixels in the surface between its paints (a scroll view its picture)
     // hears of every write there that is not its own through Component::Overdrawn: every other
-    // component's paint, and the surface made anew. It removes itself before it goes.
-    void AddKeeper(Component* keeper);
+    // component's paint, and the surface made anew. It removes itself before it goes. False when
+    // the list of keepers could not grow: the component then hears nothing and keeps nothing.
+    [[nodiscard]] bool AddKeeper(Component* keeper);
     void RemoveKeeper(Component* keeper);
     // The rectangle (form coordinates) of the surface was written by the component, or made anew
     // (no writer): every keeper but the writer hears of it.
@@ -181,8 +184,8 @@ private:
     u8 incomplete = 0;
     Style* style = nullptr;
     PointerArray<Component> keyButtons;
-    // Rarely more than one; kept off the counting heap, as the form object itself is.
-    std::vector<Component*> keepers;
+    // Rarely more than one.
+    PointerArray<Component> keepers;
     u8 presentLock = 0;
     BlockCanvas* surface = nullptr;
     Region visibleRegion;
