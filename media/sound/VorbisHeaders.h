@@ -1,8 +1,8 @@
 #pragma once
 
 // The order of the header packets of the Vorbis streams in an Ogg file, checked before the decoder
-// reads it. libvorbisidec takes the three packets after a stream's first page for its headers and
-// trusts them: a second comment header is unpacked over the first, whose blocks are lost for good
+// reads it. libvorbisidec takes a stream's first three packets for its headers and trusts their
+// order: a second comment header is unpacked over the first, whose blocks are lost for good
 // (on the device's heap, each time such a sound opens). The reference decoder refuses a repeated
 // header; VorbisStream refuses the file before the integer decoder sees it.
 //

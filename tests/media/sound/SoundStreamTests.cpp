@@ -302,9 +302,9 @@ TEST(VorbisStreamTest, DamagedFilesGiveNoStreamOrEndEarly)
     }
 }
 
-// libvorbisidec takes the three packets after a stream's first page for its headers, and unpacks a
-// second comment header over the first, losing its blocks: a file whose headers come out of order
-// is refused before the decoder reads it, while chains of streams, each with its own headers, play.
+// libvorbisidec takes a stream's first three packets for its headers, and unpacks a second comment
+// header over the first, losing its blocks: a file whose headers come out of order is refused
+// before the decoder reads it, while chains of streams, each with its own headers, play.
 TEST(VorbisStreamTest, RefusesHeadersOutOfOrderAndPlaysChains)
 {
     SoundFixture fixture;
