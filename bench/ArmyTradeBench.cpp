@@ -21,6 +21,7 @@
 #include "app/panels/SuppliesInfo.h"
 #include "app/panels/SuppliesInfoLook.h"
 #include "bench/BaselineRun.h"
+#include "bench/IterationClock.h"
 #include "bench/PixelCopy.h"
 #include "foundation/geometry/Point.h"
 #include "foundation/geometry/Rect.h"
@@ -196,6 +197,7 @@ void RecruitDialogMemory(benchmark::State& state)
     double peak = 0;
     for (auto _ : state)
     {
+        IterationClock clock(state);
         DialogGame::Setup setup;
         setup.width = i16(state.range(0));
         setup.height = i16(state.range(1));
@@ -223,5 +225,6 @@ BENCHMARK(RecruitDialogMemory)
     ->Args({240, 320})
     ->Args({480, 640})
     ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 } // namespace

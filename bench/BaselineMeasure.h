@@ -4,6 +4,7 @@
 // "x_baseline" is the operation's processor time over the baseline's (2.0 = half as fast).
 // Processor time of the thread, not the clock, so that a busy machine does not skew it.
 
+#include "bench/BaselineRun.h"
 #include "bench/ThreadClock.h"
 #include "foundation/Types.h"
 
@@ -30,22 +31,15 @@ inline double BaselineSeconds(const std::function<void()>& baseline)
     return best;
 }
 
-// Runs the operation as the benchmark's loop and reports items (pixels, characters) per second and
-// the ratio to the baseline.
+// Runs the operation as the benchmark's loop (register it with UseManualTime()) beside the baseline,
+// interleaved as BaselineRun does, and reports items (pixels, characters) per second and the ratio to
+// the baseline (x_baseline).
 inline void Measure(benchmark::State& state, i64 pixels, const std::function<void()>& operation,
                     const std::function<void()>& baseline)
 {
-    const double baselineSeconds = BaselineSeconds(baseline);
-    const double start = ThreadSeconds();
-    i64 runs = 0;
-    for (auto _ : state)
-    {
-        operation();
-        ++runs;
-    }
-    const double seconds = (ThreadSeconds() - start) / double(runs);
-    state.SetItemsProcessed(runs * pixels);
-    state.counters["x_baseline"] = seconds / baselineSeconds;
+    BaselineRun run(state, {{"x_baseline", baseline}});
+    run.Run(operation);
+    state.SetItemsProcessed(i64(state.iterations()) * pixels);
 }
 
 // libpng's own decode of a PNG file to RGBA: the baseline of reading and cutting pictures.

@@ -4,8 +4,13 @@
 
 namespace
 {
-// A baseline batch runs at least this long, so that reading the clock costs nothing beside it.
-constexpr double ShortestBatch = 20e-6;
+// A baseline batch runs at least this long, so that reading the clock costs little beside it.
+constexpr double ShortestBatch = 10e-6;
+// The runs that warm a baseline before its batch is sized.
+constexpr u32 WarmingRuns = 8;
+// The batches of each baseline after each run of the work, of which the least counts.
+constexpr u32 BatchesAfterWork = 3;
+constexpr u32 LongestBatch = 1u << 24;
 constexpr std::size_t MostRatios = 4096;
 } // namespace
 
@@ -13,10 +18,8 @@ BaselineRun::BaselineRun(benchmark::State& state, std::initializer_list<Baseline
 {
     for (const Baseline& baseline : baselines)
     {
-        Measured entry;
-        entry.baseline = baseline;
-        entry.ratios.reserve(MostRatios);
-        measured.push_back(std::move(entry));
+        measured.push_back({baseline});
+        measured.back().ratios.reserve(MostRatios);
     }
 }
 
@@ -24,28 +27,33 @@ void BaselineRun::Calibrate()
 {
     for (Measured& entry : measured)
     {
-        for (;;)
-        {
-            const double start = ThreadSeconds();
-            for (u32 i = 0; i < entry.batch; i++)
-                entry.baseline.run();
-            const double seconds = ThreadSeconds() - start;
-            if (seconds >= ShortestBatch || entry.batch >= (1u << 24))
-                break;
+        for (u32 i = 0; i < WarmingRuns; i++)
+            entry.baseline.run();
+        while (entry.batch < LongestBatch && BatchSeconds(entry) < ShortestBatch)
             entry.batch *= 2;
-        }
     }
+}
+
+double BaselineRun::BatchSeconds(Measured& entry)
+{
+    const double start = ThreadSeconds();
+    for (u32 i = 0; i < entry.batch; i++)
+        entry.baseline.run();
+    return ThreadSeconds() - start;
 }
 
 void BaselineRun::MeasureBaselines(double workSeconds)
 {
     for (Measured& entry : measured)
     {
-        const double start = ThreadSeconds();
-        for (u32 i = 0; i < entry.batch; i++)
-            entry.baseline.run();
-        const double seconds = (ThreadSeconds() - start) / entry.batch;
-        if (seconds <= 0 || entry.seen++ % entry.stride != 0)
+        double least = 0;
+        for (u32 i = 0; i < BatchesAfterWork; i++)
+        {
+            const double seconds = BatchSeconds(entry) / entry.batch;
+            if (seconds > 0 && (least == 0 || seconds < least))
+                least = seconds;
+        }
+        if (least <= 0 || entry.seen++ % entry.stride != 0)
             continue;
         if (entry.ratios.size() == MostRatios)
         {
@@ -54,7 +62,7 @@ void BaselineRun::MeasureBaselines(double workSeconds)
             entry.ratios.resize(MostRatios / 2);
             entry.stride *= 2;
         }
-        entry.ratios.push_back(workSeconds / seconds);
+        entry.ratios.push_back(workSeconds / least);
     }
 }
 

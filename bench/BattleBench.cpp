@@ -14,8 +14,10 @@
 #include "battle/field/FieldObject.h"
 #include "battle/field/ObstacleObject.h"
 #include "battle/units/BattleUnit.h"
+#include "bench/IterationClock.h"
 #include "bench/NestedHeap.h"
 #include "bench/ObjectCounter.h"
+#include "bench/ThreadClock.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/memory/Heap.h"
 #include "foundation/memory/MallocHeap.h"
@@ -26,7 +28,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -96,13 +97,13 @@ double FillNanoseconds(int size)
     std::vector<u32> queue(size_t(size * size));
     u32 visited = 0;
     int rounds = 0;
-    auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSeconds();
     double elapsed = 0;
     while (elapsed < 0.05)
     {
         visited += Fill(size, seen, queue);
         rounds++;
-        elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        elapsed = ThreadSeconds() - start;
     }
     benchmark::DoNotOptimize(visited);
     return elapsed * 1e9 / rounds;
@@ -114,7 +115,10 @@ void BM_FillBaseline(benchmark::State& state)
     std::vector<u8> seen(size_t(size * size));
     std::vector<u32> queue(size_t(size * size));
     for (auto _ : state)
+    {
+        IterationClock clock(state);
         benchmark::DoNotOptimize(Fill(size, seen, queue));
+    }
     state.counters["cells"] = double(size * size);
 }
 
@@ -151,16 +155,15 @@ void Search(benchmark::State& state, const char* typeId, bool reachable)
         goal->Flatten();
     ReferenceList<FieldObject> path;
     u32 before = BattleMap::GetSearchCount();
-    auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSeconds();
     for (auto _ : state)
     {
+        IterationClock clock(state);
         unit.SetPathBudget(BattleUnit::MaxPathBudget);
         benchmark::DoNotOptimize(map.FindPath(&unit, goal->GetX(), goal->GetY(), path, false));
     }
     double iterations = double(state.iterations());
-    double searchNs =
-        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-        iterations;
+    double searchNs = (ThreadSeconds() - start) * 1e9 / iterations;
     double nodes = double(BattleMap::GetSearchCount() - before) / iterations;
     double fillNs = FillNanoseconds(size);
     double cells = double(size * size);
@@ -189,6 +192,7 @@ void BM_BuildMap(benchmark::State& state)
     std::srand(1);
     for (auto _ : state)
     {
+        IterationClock clock(state);
         BattleMap map(field.land.get());
         benchmark::DoNotOptimize(map.GetCell(0, 0));
     }
@@ -205,6 +209,7 @@ void BM_HeapPeak(benchmark::State& state)
     i64 objects = 0;
     for (auto _ : state)
     {
+        IterationClock clock(state);
         u64 objectsBefore = ObjectCounter::Live();
         ObjectCounter::RestartPeak();
         {
@@ -234,8 +239,8 @@ void BM_HeapPeak(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_FillBaseline)->Arg(24)->Arg(48)->Arg(96)->Arg(127);
-BENCHMARK(BM_FindPathFar)->Arg(24)->Arg(48)->Arg(96)->Arg(127);
-BENCHMARK(BM_FindPathUnreachable)->Arg(24)->Arg(48)->Arg(96)->Arg(127);
-BENCHMARK(BM_BuildMap)->Arg(24)->Arg(48)->Arg(96)->Arg(127);
-BENCHMARK(BM_HeapPeak)->Arg(24)->Arg(48)->Arg(96)->Arg(127)->Iterations(1);
+BENCHMARK(BM_FillBaseline)->Arg(24)->Arg(48)->Arg(96)->Arg(127)->UseManualTime();
+BENCHMARK(BM_FindPathFar)->Arg(24)->Arg(48)->Arg(96)->Arg(127)->UseManualTime();
+BENCHMARK(BM_FindPathUnreachable)->Arg(24)->Arg(48)->Arg(96)->Arg(127)->UseManualTime();
+BENCHMARK(BM_BuildMap)->Arg(24)->Arg(48)->Arg(96)->Arg(127)->UseManualTime();
+BENCHMARK(BM_HeapPeak)->Arg(24)->Arg(48)->Arg(96)->Arg(127)->Iterations(1)->UseManualTime();

@@ -1,8 +1,8 @@
 // Whole battles of the game's own world (the staged Thornmarch data, skipped when it is not built):
 // - BM_AutomaticBattle: two full armies fought to the end by the battle driver at the automatic
-//   pace, on open ground (0) and against a whole Greatcastle (1). Counters: battle ticks, wall
-//   milliseconds, simulated seconds (ticks / 10, the battle screen's pace) per wall second (the goal
-//   is 1000 or more), ticks per wall second over the automatic speed of 200 (x_automatic), and the
+//   pace, on open ground (0) and against a whole Greatcastle (1). Counters: battle ticks,
+//   milliseconds, simulated seconds (ticks / 10, the battle screen's pace) per second (the goal
+//   is 1000 or more), ticks per second over the automatic speed of 200 (x_automatic), and the
 //   heap: the framework heap's peak and the ordinary allocation's while the battle is built and
 //   fought, against the device's 8 MB.
 // - BM_UnitTick: 8 to 128 units, half a side, Knights of 10 on open ground, 100 ticks: nanoseconds
@@ -13,10 +13,11 @@
 //   the whole run including the loaded world, the part added by the attack, and the ordinary
 //   allocation's peak during it).
 // - BM_SixfoldGame: six computer players play a game of the Sixfold coast with real battles, as the
-//   soak tool plays it, to victory or 300 rounds: wall seconds, rounds, battles, whether it was won,
+//   soak tool plays it, to victory or 300 rounds: seconds, rounds, battles, whether it was won,
 //   the framework heap's peak over the whole run (the loaded world included) against the device's
 //   8 MB and the ordinary allocation's peak beside it, the size of the game's save image at the end,
-//   and the wall time over a memcpy of that image timed in the same run.
+//   and the time over a memcpy of that image timed in the same run. Every time is the thread's
+//   processor time (ThreadClock.h).
 
 #include "battle/core/Battle.h"
 #include "battle/core/FieldBattleRunner.h"
@@ -25,6 +26,7 @@
 #include "battle/units/BattleUnit.h"
 #include "bench/BaselineMeasure.h"
 #include "bench/BenchHeap.h"
+#include "bench/IterationClock.h"
 #include "bench/ObjectCounter.h"
 #include "foundation/memory/MemoryFigure.h"
 #include "foundation/persistence/ObjectStore.h"
@@ -47,7 +49,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -56,9 +57,10 @@
 namespace
 {
 
-double Seconds(std::chrono::steady_clock::time_point since)
+// The thread's processor time since `since` (ThreadSeconds), in seconds.
+double Seconds(double since)
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+    return ThreadSeconds() - since;
 }
 
 const BattleDriver::Troops FullInvader = {{"Militia", 200}, {"Archer", 80}, {"Pikeman", 60}, {"Knight", 40},
@@ -91,12 +93,13 @@ void BM_AutomaticBattle(benchmark::State& state)
     bool castle = state.range(0) != 0;
     BenchHeap* heap = BenchHeap::Current();
     double ticks = 0;
-    double wall = 0;
+    double timed = 0;
     double framework = 0;
     double objects = 0;
     u32 seed = 1;
     for (auto _ : state)
     {
+        IterationClock clock(state);
         {
             StagedWorld staged(root);
             BattleDriver driver(staged.world());
@@ -120,9 +123,9 @@ void BM_AutomaticBattle(benchmark::State& state)
             heap->RestartPeak();
             u64 objectsBefore = ObjectCounter::Live();
             ObjectCounter::RestartPeak();
-            auto start = std::chrono::steady_clock::now();
+            const double start = ThreadSeconds();
             BattleDriver::Outcome outcome = driver.Fight();
-            wall += Seconds(start);
+            timed += Seconds(start);
             ticks += outcome.ticks;
             framework = double(heap->Peak() - before);
             objects = double(ObjectCounter::Peak() - objectsBefore);
@@ -130,9 +133,9 @@ void BM_AutomaticBattle(benchmark::State& state)
     }
     double runs = double(state.iterations());
     state.counters["ticks"] = ticks / runs;
-    state.counters["wall_ms"] = 1000 * wall / runs;
-    state.counters["sim_s_per_wall_s"] = (ticks / 10) / wall;
-    state.counters["x_automatic"] = (ticks / wall) / 200;
+    state.counters["ms"] = 1000 * timed / runs;
+    state.counters["sim_s_per_s"] = (ticks / 10) / timed;
+    state.counters["x_automatic"] = (ticks / timed) / 200;
     HeapCounters(state, framework, objects);
     state.SetLabel(castle ? "Greatcastle" : "open ground");
 }
@@ -160,6 +163,7 @@ void BM_UnitTick(benchmark::State& state)
     double seconds = 0;
     for (auto _ : state)
     {
+        IterationClock clock(state);
         std::srand(7);
         BattleMap map(driver.GetLand());
         Battle battle(new BattleSide, new BattleSide);
@@ -217,7 +221,7 @@ void BM_ComputerAttack(benchmark::State& state)
         return;
     BenchHeap* heap = BenchHeap::Current();
     double ticks = 0;
-    double wall = 0;
+    double timed = 0;
     double peak = 0;
     double added = 0;
     double objects = 0;
@@ -226,6 +230,7 @@ void BM_ComputerAttack(benchmark::State& state)
     unsigned seed = unsigned(state.range(0));
     for (auto _ : state)
     {
+        IterationClock clock(state);
         {
             heap->RestartPeak();
             u64 empty = heap->Live();
@@ -280,9 +285,9 @@ void BM_ComputerAttack(benchmark::State& state)
                 heap->RestartPeak();
                 u64 objectsBefore = ObjectCounter::Live();
                 ObjectCounter::RestartPeak();
-                auto start = std::chrono::steady_clock::now();
+                const double start = ThreadSeconds();
                 u32 attacked = attacker->Attack(target);
-                wall += Seconds(start);
+                timed += Seconds(start);
                 if (!attacked)
                 {
                     state.SkipWithError("the attack was refused");
@@ -300,8 +305,8 @@ void BM_ComputerAttack(benchmark::State& state)
     }
     double runs = double(state.iterations());
     state.counters["ticks"] = ticks / runs;
-    state.counters["wall_ms"] = 1000 * wall / runs;
-    state.counters["x_automatic"] = (ticks / wall) / 200;
+    state.counters["ms"] = 1000 * timed / runs;
+    state.counters["x_automatic"] = (ticks / timed) / 200;
     state.counters["garrison"] = garrison;
     state.counters["won"] = won / runs;
     state.counters["framework_peak_KB"] = peak / 1024;
@@ -316,7 +321,7 @@ void BM_SixfoldGame(benchmark::State& state)
     if (root.empty())
         return;
     BenchHeap* heap = BenchHeap::Current();
-    double wall = 0;
+    double timed = 0;
     double rounds = 0;
     double battles = 0;
     double won = 0;
@@ -327,6 +332,7 @@ void BM_SixfoldGame(benchmark::State& state)
     unsigned seed = unsigned(state.range(0));
     for (auto _ : state)
     {
+        IterationClock clock(state);
         heap->RestartPeak();
         u64 empty = heap->Live();
         ObjectCounter::RestartPeak();
@@ -345,7 +351,7 @@ void BM_SixfoldGame(benchmark::State& state)
         CountingRunner runner;
         BattleRunner::Install(&runner);
         std::srand(seed);
-        auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         auto* session = new SoakSession(sixfold);
         if (!session->IsUsable())
         {
@@ -356,7 +362,7 @@ void BM_SixfoldGame(benchmark::State& state)
         session->Start();
         while (!session->IsFinished() && session->IsTurnEnded() && session->GetTurnCounter() <= MaxRounds)
             session->NextTurn();
-        wall += Seconds(start);
+        timed += Seconds(start);
         bool ended = session->IsFinished() || session->GetTurnCounter() > MaxRounds;
         rounds += session->GetTurnCounter() > MaxRounds ? MaxRounds : session->GetTurnCounter();
         battles += runner.fought;
@@ -381,7 +387,7 @@ void BM_SixfoldGame(benchmark::State& state)
         }
     }
     double runs = double(state.iterations());
-    state.counters["wall_s"] = wall / runs;
+    state.counters["s"] = timed / runs;
     state.counters["rounds"] = rounds / runs;
     state.counters["battles"] = battles / runs;
     state.counters["won"] = won / runs;
@@ -389,11 +395,17 @@ void BM_SixfoldGame(benchmark::State& state)
     state.counters["of_8MB_pct"] = MemoryFigure::PercentOfDevice(peak);
     state.counters["objects_KB"] = objects / 1024;
     state.counters["save_bytes"] = saved;
-    state.counters["x_memcpy_image"] = copy > 0 ? wall / copy : 0;
+    state.counters["x_memcpy_image"] = copy > 0 ? timed / copy : 0;
 }
 } // namespace
 
-BENCHMARK(BM_AutomaticBattle)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UnitTick)->Arg(8)->Arg(16)->Arg(32)->Arg(64)->Arg(128)->Iterations(3);
-BENCHMARK(BM_ComputerAttack)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SixfoldGame)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutomaticBattle)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_UnitTick)->Arg(8)->Arg(16)->Arg(32)->Arg(64)->Arg(128)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_ComputerAttack)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(BM_SixfoldGame)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();

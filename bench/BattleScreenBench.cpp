@@ -4,15 +4,16 @@
 // attack shows it and started, at 240x320 and 480x640:
 // - BattleScreenTick/most:0: one battle tick with its draw and present (the view's moving pass,
 //   the summaries and the screen copied to the display), 16 units on the field, beside memcpy of
-//   the screen's pixels (x_memcpy). A battle that ended is set up again untimed.
+//   the screen's pixels (x_memcpy). A battle that ended is set up again untimed, with its start:
+//   the battle screen empties the picture cache when it is shown, and the pictures that the row's
+//   battles read are read again before the first tick (a battle's start is ui_bench's BattleStart),
+//   so that the row times ticks, not the reading and shrinking of pictures at each new battle.
 // - BattleScreenTick/most:1: the same with the most units the rules let both sides field: every
 //   unit type on both sides, one type split into all but one of the units a branch may field
 //   ("MaxUnits"), each other type fielding one.
 // - BattleLogicTick: the same battles' tick with the battle screen never shown (the map screen stays
 //   up, nothing of the battle is drawn or presented), beside memcpy of the screen's pixels: what the
-//   battle's logic alone costs against the frame of each size. The screen's first ticks of a
-//   battle read the pictures its units show again (the screen empties the picture cache when it
-//   is shown), which the median of the ratios leaves out; this one reads none.
+//   battle's logic alone costs against the frame of each size.
 // - BattleScreenMemory: the memory figure's peak over 200 ticks of the largest battle, the battle's
 //   tick period passing on the device's clock after each (sounds play on), in bytes
 //   and as a share of the device's 8 MB (heap_of_8mb), and what the battle and its screen added to
@@ -31,6 +32,7 @@
 #include "battle/core/Battle.h"
 #include "battle/field/BattleMap.h"
 #include "bench/BaselineRun.h"
+#include "bench/IterationClock.h"
 #include "bench/PixelCopy.h"
 #include "foundation/cache/CacheableResource.h"
 #include "foundation/cache/ResourceCache.h"
@@ -52,6 +54,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace
@@ -255,6 +258,33 @@ private:
     BattleScreen* screen = nullptr;
 };
 
+// The pictures that the battles of a row have read: a new battle's screen empties the resource
+// cache, and reading them again is the battle's start, not its ticks'.
+class PicturesRead
+{
+public:
+    // Notes what the cache holds now.
+    void Note()
+    {
+        if (const ResourceCache* cache = ResourceCache::Current())
+            for (u16 i = 0; i < cache->Count(); ++i)
+                if (cache->At(i) && cache->At(i)->IsLoaded())
+                    read.insert(cache->At(i));
+    }
+    // Reads again what the cache held at the notes and holds no longer (only resources it still
+    // lists: one that went with its battle is not touched).
+    void ReadAgain() const
+    {
+        if (const ResourceCache* cache = ResourceCache::Current())
+            for (u16 i = 0; i < cache->Count(); ++i)
+                if (CacheableResource* resource = cache->At(i); resource && read.count(resource))
+                    resource->Load();
+    }
+
+private:
+    std::set<const CacheableResource*> read;
+};
+
 // Ticks of the battles beside memcpy of the screen's pixels; shown or not, as the field says.
 void RunTicks(benchmark::State& state, bool shown)
 {
@@ -269,11 +299,15 @@ void RunTicks(benchmark::State& state, bool shown)
     PixelCopy copy(size_t(width) * size_t(height));
     BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
     double units = 0;
+    PicturesRead pictures;
     run.Run(
         [&]
         {
-            if (field.GetBattle().HasEnded())
-                field.SetUp();
+            pictures.Note();
+            if (!field.GetBattle().HasEnded())
+                return;
+            field.SetUp();
+            pictures.ReadAgain();
         },
         [&]
         {
@@ -327,6 +361,7 @@ void BattleScreenMemory(benchmark::State& state)
     std::vector<bool> everLoaded;
     for (auto _ : state)
     {
+        IterationClock clock(state);
         for (int i = 0; i < 200 && !field.GetBattle().HasEnded(); ++i)
         {
             field.Tick();
@@ -352,7 +387,7 @@ void BattleScreenMemory(benchmark::State& state)
     state.counters["units"] = double(field.GetBattle().GetUnits().Count());
     state.counters["reloads_per_tick"] = ticks ? double(reloads) / double(ticks) : 0.0;
 }
-BENCHMARK(BattleScreenMemory)->Args({240, 320})->Args({480, 640})->Iterations(1);
+BENCHMARK(BattleScreenMemory)->Args({240, 320})->Args({480, 640})->Iterations(1)->UseManualTime();
 
 void CastleViewMemory(benchmark::State& state)
 {
@@ -385,15 +420,18 @@ void CastleViewMemory(benchmark::State& state)
     }
     u32 ticks = 0;
     for (auto _ : state)
+    {
+        IterationClock clock(state);
         for (int i = 0; i < 200; ++i, ++ticks)
         {
             TickShown(*battle);
             PassPeriod(*battle);
         }
+    }
     CountScreenParts(state, *screen);
     CountPeaks(state, start, before);
     state.counters["units"] = double(battle->GetUnits().Count());
     state.counters["ticks"] = double(ticks);
 }
-BENCHMARK(CastleViewMemory)->Args({240, 320})->Args({480, 640})->Iterations(1);
+BENCHMARK(CastleViewMemory)->Args({240, 320})->Args({480, 640})->Iterations(1)->UseManualTime();
 } // namespace

@@ -16,6 +16,7 @@
 #include "battle/core/Battle.h"
 #include "battle/field/BattleMap.h"
 #include "bench/BaselineRun.h"
+#include "bench/IterationClock.h"
 #include "bench/PixelCopy.h"
 #include "foundation/memory/Heap.h"
 #include "foundation/memory/MemoryFigure.h"
@@ -82,7 +83,7 @@ void BattleViewTickDrawn(benchmark::State& state)
         });
     state.counters["units"] = double(field.battle->GetUnits().Count());
 }
-BENCHMARK(BattleViewTickDrawn)->Args({240, 320})->Args({480, 640});
+BENCHMARK(BattleViewTickDrawn)->Args({240, 320})->Args({480, 640})->UseManualTime();
 
 // The view's work on the battle of the screen size, beside memcpy of the view's whole picture.
 template <class Work> void AgainstPicture(benchmark::State& state, Work work)
@@ -102,13 +103,13 @@ void BattleViewPictureBuilt(benchmark::State& state)
 {
     AgainstPicture(state, [](BattleView& view) { view.RedrawAll(); });
 }
-BENCHMARK(BattleViewPictureBuilt)->Args({240, 320})->Args({480, 640});
+BENCHMARK(BattleViewPictureBuilt)->Args({240, 320})->Args({480, 640})->UseManualTime();
 
 void BattleViewRedrawCell(benchmark::State& state)
 {
     AgainstPicture(state, [](BattleView& view) { view.RedrawCell(10, 10); });
 }
-BENCHMARK(BattleViewRedrawCell)->Args({240, 320})->Args({480, 640});
+BENCHMARK(BattleViewRedrawCell)->Args({240, 320})->Args({480, 640})->UseManualTime();
 
 void BattleViewLayout(benchmark::State& state)
 {
@@ -119,7 +120,7 @@ void BattleViewLayout(benchmark::State& state)
                        view.ComputeHiddenCells();
                    });
 }
-BENCHMARK(BattleViewLayout)->Args({240, 320})->Args({480, 640});
+BENCHMARK(BattleViewLayout)->Args({240, 320})->Args({480, 640})->UseManualTime();
 
 void BattleViewMemory(benchmark::State& state)
 {
@@ -136,6 +137,7 @@ void BattleViewMemory(benchmark::State& state)
     const u64 before = MemoryFigure::InUse(Heap::Current());
     for (auto _ : state)
     {
+        IterationClock clock(state);
         field.battle->Tick();
         field.view->RefreshChanged();
         field.fixture.ui.Update();
@@ -146,5 +148,5 @@ void BattleViewMemory(benchmark::State& state)
     state.counters["heap_of_8mb"] = double(peak) / (8.0 * 1024 * 1024);
     state.counters["heap_of_3mb"] = double(peak) / (3.0 * 1024 * 1024);
 }
-BENCHMARK(BattleViewMemory)->Args({240, 320})->Args({480, 640})->Iterations(50);
+BENCHMARK(BattleViewMemory)->Args({240, 320})->Args({480, 640})->Iterations(50)->UseManualTime();
 } // namespace

@@ -2,6 +2,7 @@
 // member, once through the Windows CE file system over the host stand-in and once through the tools'
 // host file system straight over POSIX, which is the baseline.
 
+#include "bench/IterationClock.h"
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/FileList.h"
@@ -65,7 +66,10 @@ void ArchivesThroughHostFileSystem(benchmark::State& state)
 {
     u64 bytes = 0;
     for (auto _ : state)
+    {
+        IterationClock clock(state);
         bytes = MountAndRead<HostFileSystem>(state);
+    }
     state.SetBytesProcessed(static_cast<int64_t>(bytes * state.iterations()));
 }
 
@@ -75,10 +79,13 @@ void ArchivesThroughCeFileSystem(benchmark::State& state)
     HostBackend::Install(&host);
     u64 bytes = 0;
     for (auto _ : state)
+    {
+        IterationClock clock(state);
         bytes = MountAndRead<CeFileSystem>(state);
+    }
     state.SetBytesProcessed(static_cast<int64_t>(bytes * state.iterations()));
 }
 } // namespace
 
-BENCHMARK(ArchivesThroughHostFileSystem)->Unit(benchmark::kMillisecond);
-BENCHMARK(ArchivesThroughCeFileSystem)->Unit(benchmark::kMillisecond);
+BENCHMARK(ArchivesThroughHostFileSystem)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(ArchivesThroughCeFileSystem)->Unit(benchmark::kMillisecond)->UseManualTime();

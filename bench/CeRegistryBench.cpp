@@ -3,6 +3,7 @@
 // host's registry in memory, and over the registry file: at a first start, which writes the file
 // after every value, and at every later one, when the values are already there.
 
+#include "bench/IterationClock.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
 #include "foundation/settings/Settings.h"
@@ -43,6 +44,7 @@ void PreferencesIntoMemory(benchmark::State& state)
     const Node& record = Preferences();
     for (auto _ : state)
     {
+        IterationClock clock(state);
         MemoryInstalledSettings settings;
         Settings::LoadTyped(record);
         benchmark::DoNotOptimize(settings.GetInteger("Number19", 0));
@@ -56,6 +58,7 @@ void PreferencesIntoRegistry(benchmark::State& state)
     HostBackend::Install(&host);
     for (auto _ : state)
     {
+        IterationClock clock(state);
         CeRegistry settings(u"Marchfeud");
         Settings::LoadTyped(record);
         benchmark::DoNotOptimize(settings.GetInteger("Number19", 0));
@@ -78,12 +81,13 @@ void IntoRegistryFile(benchmark::State& state, bool fresh)
     host.UseRegistryFile(file);
     for (auto _ : state)
     {
+        IterationClock clock(state);
         if (fresh)
         {
-            state.PauseTiming();
+            clock.Pause();
             unlink(file.c_str());
             host.UseRegistryFile(file);
-            state.ResumeTiming();
+            clock.Resume();
         }
         CeRegistry settings(u"Marchfeud");
         Settings::LoadTyped(record);
@@ -104,7 +108,7 @@ void PreferencesIntoRegistryFileLaterStart(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(PreferencesIntoMemory)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PreferencesIntoRegistry)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PreferencesIntoRegistryFileFirstStart)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PreferencesIntoRegistryFileLaterStart)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PreferencesIntoMemory)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(PreferencesIntoRegistry)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(PreferencesIntoRegistryFileFirstStart)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(PreferencesIntoRegistryFileLaterStart)->Unit(benchmark::kMicrosecond)->UseManualTime();

@@ -12,6 +12,7 @@
 
 #include "bench/HeapMeter.h"
 #include "bench/LoadedGame.h"
+#include "bench/ThreadClock.h"
 #include "tests/world/support/HeadlessDriver.h"
 #include "world/players/Player.h"
 #include "world/session/SingleSession.h"
@@ -19,31 +20,28 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 namespace
 {
-using Clock = std::chrono::steady_clock;
-
 constexpr int Players = 6;
 constexpr u16 WarmRounds = 20;
 constexpr unsigned Seed = 11;
 
 // The person's turns end at once, as the headless driver plays them; the times of the last turn
-// start and of the last screen update are kept.
+// start and of the last screen update are kept, by the thread's processor time.
 class TimedDriver : public HeadlessDriver
 {
 public:
     void BeginTurn() override
     {
-        began = Clock::now();
+        began = ThreadSeconds();
         HeadlessDriver::BeginTurn();
     }
-    void Update() override { updated = Clock::now(); }
+    void Update() override { updated = ThreadSeconds(); }
 
-    Clock::time_point began;
-    Clock::time_point updated;
+    double began = 0;
+    double updated = 0;
 };
 
 double Median(std::vector<double> values)
@@ -52,11 +50,6 @@ double Median(std::vector<double> values)
         return 0;
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
-}
-
-double Seconds(Clock::duration span)
-{
-    return std::chrono::duration<double>(span).count();
 }
 
 // A new game played to its 21st round; false when it cannot be played.
@@ -94,14 +87,14 @@ void CouncilTurn(benchmark::State& state)
                 driver.Tick();
                 continue;
             }
-            auto start = Clock::now();
+            const double start = ThreadSeconds();
             session->NextTurn();
-            auto end = Clock::now();
+            const double end = ThreadSeconds();
             Player* player = Session::Current() == session ? session->GetCurrentPlayer() : nullptr;
             if (!player || player->IsHuman() || !session->IsTurnEnded())
                 continue;
-            turn = Seconds(end - start);
-            double plain = Seconds(driver.began - start) + Seconds(end - driver.updated);
+            turn = end - start;
+            double plain = (driver.began - start) + (end - driver.updated);
             turns.push_back(turn);
             plainTurns.push_back(plain);
             ratios.push_back(plain > 0 ? turn / plain : 0);

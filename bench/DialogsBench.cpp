@@ -11,6 +11,7 @@
 #include "app/dialogs/FortressDialog.h"
 #include "app/dialogs/LandsDialog.h"
 #include "bench/BaselineRun.h"
+#include "bench/IterationClock.h"
 #include "foundation/memory/Heap.h"
 #include "foundation/memory/MemoryFigure.h"
 #include "foundation/settings/MemorySettings.h"
@@ -121,6 +122,7 @@ void DialogsMemory(benchmark::State& state)
     double peak = 0;
     for (auto _ : state)
     {
+        IterationClock clock(state);
         DialogsGame game(width, height);
         Land* site = nullptr;
         if (game.IsRunning())
@@ -150,5 +152,10 @@ void DialogsMemory(benchmark::State& state)
     state.counters["figure_peak_bytes"] = peak;
     state.counters["heap_of_8mb"] = MemoryFigure::PercentOfDevice(peak) / 100;
 }
-BENCHMARK(DialogsMemory)->Args({240, 320})->Args({480, 640})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DialogsMemory)
+    ->Args({240, 320})
+    ->Args({480, 640})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 } // namespace

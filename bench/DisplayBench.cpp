@@ -6,6 +6,7 @@
 // alone.
 
 #include "bench/BaselineRun.h"
+#include "bench/IterationClock.h"
 #include "media/canvas/HeapCanvas.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/WinWindows.h"
@@ -120,6 +121,7 @@ void Memcpy(benchmark::State& state)
     std::vector<u8> to(from.size());
     for (auto _ : state)
     {
+        IterationClock clock(state);
         std::memcpy(to.data(), from.data(), from.size());
         benchmark::ClobberMemory();
     }
@@ -128,7 +130,7 @@ void Memcpy(benchmark::State& state)
 } // namespace
 
 // The baselines of this program's benchmarks: a whole frame, a half-size frame, one sound buffer.
-BENCHMARK(Memcpy)->Arg(480 * 640 * 2)->Arg(240 * 320 * 2)->Arg(17640);
+BENCHMARK(Memcpy)->Arg(480 * 640 * 2)->Arg(240 * 320 * 2)->Arg(17640)->UseManualTime();
 BENCHMARK_CAPTURE(Copy, Raw480x640Upright, Raw480x640, 0)->UseManualTime();
 BENCHMARK_CAPTURE(Copy, Raw480x640Turned, Raw480x640, 1)->UseManualTime();
 BENCHMARK_CAPTURE(Copy, Gapi640x480PortraitUpright, Gapi640x480Portrait, 0)->UseManualTime();

@@ -25,7 +25,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -58,10 +57,9 @@ void StartUpToStartScreen(benchmark::State& state)
     for (auto _ : state)
     {
         NestedHeap nested;
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         GameHarness game(setup);
-        const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        state.SetIterationTime(ThreadSeconds() - start);
         if (!game.IsRunning() || !MainScreen::Current() || !MainScreen::Current()->IsOpen())
         {
             state.SkipWithError("the start screen did not open");
@@ -93,10 +91,9 @@ void StartNewGameToMapScreen(benchmark::State& state)
             return;
         }
         screen->ShowNewGameMenu();
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         menu->StartNewGame();
-        const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        state.SetIterationTime(ThreadSeconds() - start);
         if (!MapScreen::Current())
         {
             state.SkipWithError("the new game did not reach the map screen");

@@ -31,6 +31,7 @@
 
 #include "bench/BaselineRun.h"
 #include "bench/HeapMeter.h"
+#include "bench/IterationClock.h"
 #include "foundation/memory/DataBlockRegistry.h"
 #include "foundation/memory/MemoryFigure.h"
 #include "media/canvas/ScreenCanvas.h"
@@ -52,7 +53,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -60,8 +60,6 @@
 
 namespace
 {
-using Clock = std::chrono::steady_clock;
-
 // Counts the pixels the forms copy onto the screen and the time the copies take (the viewer tells
 // it).
 class CopyMeter : public ApplicationMonitor
@@ -70,15 +68,15 @@ public:
     void ScreenCopied(const Rect& part, const Point&) override
     {
         pixels += u64(part.Width() > 0 ? part.Width() : 0) * u64(part.Height() > 0 ? part.Height() : 0);
-        start = Clock::now();
+        start = ThreadSeconds();
     }
-    void ScreenCopyDone() override { seconds += std::chrono::duration<double>(Clock::now() - start).count(); }
+    void ScreenCopyDone() override { seconds += ThreadSeconds() - start; }
 
     u64 pixels = 0;
     double seconds = 0;
 
 private:
-    Clock::time_point start;
+    double start = 0;
 };
 
 // The gallery's forms shown on a screen of that size, with the copies to the screen measured.
@@ -137,14 +135,14 @@ struct Phases
         Application& application = gallery.viewer.App();
         ScreenCanvas* screen = ScreenCanvas::Current();
         gallery.copies.seconds = 0;
-        const auto start = Clock::now();
+        const double start = ThreadSeconds();
         change();
         if (screen)
             screen->Lock();
         for (Form* form : application.Forms())
             if (form->IsVisible())
                 form->PaintPending();
-        const auto painted = Clock::now();
+        const double painted = ThreadSeconds();
         const double copiedWhilePainting = gallery.copies.seconds;
         Region merged(application.DirtyRegion());
         if (merged.Count() < Application::DirtyMergeLimit)
@@ -154,17 +152,17 @@ struct Phases
         }
         else
             merged.Set(merged.Bounds());
-        const auto mergedAt = Clock::now();
+        const double mergedAt = ThreadSeconds();
         for (u16 i = 0; i < merged.Count(); ++i)
             application.PresentRect(*merged.Get(i));
-        const auto copied = Clock::now();
+        const double copied = ThreadSeconds();
         if (screen)
             screen->Unlock();
-        const auto presented = Clock::now();
-        paint += std::chrono::duration<double>(painted - start).count() - copiedWhilePainting;
-        merge += std::chrono::duration<double>(mergedAt - painted).count();
-        present += std::chrono::duration<double>(presented - mergedAt).count() + copiedWhilePainting;
-        pass += std::chrono::duration<double>(presented - copied).count();
+        const double presented = ThreadSeconds();
+        paint += painted - start - copiedWhilePainting;
+        merge += mergedAt - painted;
+        present += presented - mergedAt + copiedWhilePainting;
+        pass += presented - copied;
     }
 
     void Update(Gallery& gallery)
@@ -458,6 +456,7 @@ void GalleryHeap(benchmark::State& state)
     double blockBytes = 0;
     for (auto _ : state)
     {
+        IterationClock clock(state);
         HeapMeter meter;
         {
             Gallery gallery(width, height, {"Backdrop", "Buttons", "Scrolling"});
@@ -490,5 +489,10 @@ void GalleryHeap(benchmark::State& state)
                                                                   state.counters["new_peak_bytes"]) /
                                     100;
 }
-BENCHMARK(GalleryHeap)->Args({240, 320})->Args({480, 640})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(GalleryHeap)
+    ->Args({240, 320})
+    ->Args({480, 640})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 } // namespace

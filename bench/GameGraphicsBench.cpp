@@ -5,6 +5,7 @@
 // off both figures. Pixels are read through the resource cache on demand and are not part of them
 // (its budget is 3 MB apart).
 
+#include "bench/IterationClock.h"
 #include "bench/NestedHeap.h"
 #include "foundation/memory/MallocHeap.h"
 #include "foundation/memory/MemoryFigure.h"
@@ -29,6 +30,7 @@ void GraphicsHeapPeak(benchmark::State& state)
     i64 loaded = 0;
     for (auto _ : state)
     {
+        IterationClock clock(state);
         {
             NestedHeap nested;
             MallocHeap& probe = nested.Get();
@@ -52,4 +54,4 @@ void GraphicsHeapPeak(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(GraphicsHeapPeak)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(GraphicsHeapPeak)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();

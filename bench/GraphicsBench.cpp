@@ -188,7 +188,11 @@ void CutStrip(benchmark::State& state)
 BENCHMARK(CopyFrame)
     ->ArgNames({"w", "h", "turned"})
     ->ArgsProduct({{240}, {320}, {0, 1}})
-    ->ArgsProduct({{480}, {640}, {0, 1}});
-BENCHMARK(CopyDirtyRects)->ArgNames({"rects", "turned"})->ArgsProduct({{1, 10, 100}, {0, 1}});
-BENCHMARK(WrapText)->ArgNames({"smooth", "draw"})->ArgsProduct({{0, 1}, {0, 1}});
-BENCHMARK(CutStrip)->ArgNames({"smooth", "percent"})->ArgsProduct({{0, 1}, {100, 50}});
+    ->ArgsProduct({{480}, {640}, {0, 1}})
+    ->UseManualTime();
+BENCHMARK(CopyDirtyRects)
+    ->ArgNames({"rects", "turned"})
+    ->ArgsProduct({{1, 10, 100}, {0, 1}})
+    ->UseManualTime();
+BENCHMARK(WrapText)->ArgNames({"smooth", "draw"})->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime();
+BENCHMARK(CutStrip)->ArgNames({"smooth", "percent"})->ArgsProduct({{0, 1}, {100, 50}})->UseManualTime();

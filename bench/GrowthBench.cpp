@@ -3,6 +3,7 @@
 // 20 rounds so that the players have spread. A player's turn at 4 to 120 own lands is PlayerTurn.
 
 #include "bench/HeapMeter.h"
+#include "bench/IterationClock.h"
 #include "tests/world/support/HeadlessDriver.h"
 #include "tests/world/support/SessionWorld.h"
 #include "world/session/SingleSession.h"
@@ -38,6 +39,7 @@ void SessionTurn(benchmark::State& state)
     u32 turns = 0;
     for (auto _ : state)
     {
+        IterationClock clock(state);
         u32 ends = driver.TurnEnds();
         while (Session::Current() && driver.TurnEnds() == ends)
             driver.Tick();
@@ -55,4 +57,5 @@ void SessionTurn(benchmark::State& state)
 BENCHMARK(SessionTurn)
     ->ArgNames({"lands", "players"})
     ->ArgsProduct({{16, 64, 256}, {2, 8}})
-    ->Unit(benchmark::kMicrosecond);
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime();

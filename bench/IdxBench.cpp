@@ -2,6 +2,7 @@
 // 4096, beside a plain memcpy of the same bytes, and a container of 500 files made, closed and
 // read back whole. Both streams of the container are memory streams.
 
+#include "bench/IterationClock.h"
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/IdxFileSystem.h"
@@ -35,6 +36,7 @@ void MemcpyBaseline(benchmark::State& state)
     std::vector<u8> back(FileSize);
     for (auto _ : state)
     {
+        IterationClock clock(state);
         for (u32 at = 0; at < FileSize; at += Chunk)
             std::memcpy(target.data() + at, source.data() + at, Chunk);
         for (u32 at = 0; at < FileSize; at += Chunk)
@@ -51,6 +53,7 @@ void WriteAndReadOneMegabyte(benchmark::State& state)
     std::vector<u8> back(FileSize);
     for (auto _ : state)
     {
+        IterationClock clock(state);
         IdxFileSystem idx(new MemoryStream(0), new MemoryStream(FileSize + blockSize), blockSize, 1);
         FileEntry* file = idx.Root()->CreateFile("big.dat", 0);
         IOStream* stream = file->OpenReadWrite(true);
@@ -77,6 +80,7 @@ void ContainerOfFiveHundredFiles(benchmark::State& state)
     u32 dataBytes = 0;
     for (auto _ : state)
     {
+        IterationClock clock(state);
         MemoryStream* header = new MemoryStream(0);
         MemoryStream* data = new MemoryStream(0);
         {
@@ -119,6 +123,6 @@ void ContainerOfFiveHundredFiles(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(MemcpyBaseline)->Unit(benchmark::kMicrosecond);
-BENCHMARK(WriteAndReadOneMegabyte)->Arg(512)->Arg(4096)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ContainerOfFiveHundredFiles)->Arg(512)->Arg(4096)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemcpyBaseline)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(WriteAndReadOneMegabyte)->Arg(512)->Arg(4096)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(ContainerOfFiveHundredFiles)->Arg(512)->Arg(4096)->Unit(benchmark::kMillisecond)->UseManualTime();

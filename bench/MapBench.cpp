@@ -1,3 +1,4 @@
+#include "bench/IterationClock.h"
 #include "bench/NestedHeap.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
@@ -174,6 +175,7 @@ void MapLoad(benchmark::State& state)
     u16 lands = 0;
     for (auto _ : state)
     {
+        IterationClock clock(state);
         setup.LoadAll(blueprints, lands);
         benchmark::DoNotOptimize(lands);
     }
@@ -192,4 +194,4 @@ void MapLoad(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(MapLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MapLoad)->Unit(benchmark::kMicrosecond)->UseManualTime();

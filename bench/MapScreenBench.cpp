@@ -16,6 +16,7 @@
 
 #include "app/screens/MapScreen.h"
 #include "bench/BaselineRun.h"
+#include "bench/IterationClock.h"
 #include "bench/LoadedGame.h"
 #include "bench/NestedHeap.h"
 #include "foundation/memory/MemoryFigure.h"
@@ -30,7 +31,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -111,7 +111,6 @@ BENCHMARK(BM_HumanTurnStart)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_FenreachRound(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
     // The driver's rounds of the same map and players, timed first: a world and a session of
     // their own, gone before the application starts.
     constexpr int DriverRounds = 20;
@@ -127,12 +126,12 @@ void BM_FenreachRound(benchmark::State& state)
         session->Start();
         HeadlessDriver driver;
         int played = 0;
-        const auto start = Clock::now();
+        const double start = ThreadSeconds();
         while (played < DriverRounds && Session::Current() &&
                driver.Run(u16(Session::Current()->GetTurnCounter() + 1)))
             ++played;
         if (played > 0)
-            driverSeconds = std::chrono::duration<double>(Clock::now() - start).count() / played;
+            driverSeconds = (ThreadSeconds() - start) / played;
         delete Session::Current();
     }
 
@@ -146,9 +145,9 @@ void BM_FenreachRound(benchmark::State& state)
     u64 rounds = 0;
     for (auto _ : state)
     {
-        const auto start = Clock::now();
+        const double start = ThreadSeconds();
         const bool played = PlayRound(*game);
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const double seconds = ThreadSeconds() - start;
         state.SetIterationTime(seconds);
         if (!played)
         {
@@ -215,6 +214,7 @@ void BM_MapScreenPeak(benchmark::State& state)
     constexpr int Rounds = 50;
     for (auto _ : state)
     {
+        IterationClock clock(state);
         NestedHeap nested;
         int played = 0;
         // The figure counts the blocks kept outside the heap as they are at the moment: it is
@@ -247,5 +247,10 @@ void BM_MapScreenPeak(benchmark::State& state)
         state.counters["of_8MB_pct"] = MemoryFigure::PercentOfDevice(double(peak));
     }
 }
-BENCHMARK(BM_MapScreenPeak)->Args({240, 320})->Args({480, 640})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_MapScreenPeak)
+    ->Args({240, 320})
+    ->Args({480, 640})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseManualTime();
 } // namespace

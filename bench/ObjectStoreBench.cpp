@@ -1,3 +1,4 @@
+#include "bench/IterationClock.h"
 #include "bench/NestedHeap.h"
 #include "foundation/memory/MallocHeap.h"
 #include "foundation/persistence/ObjectStore.h"
@@ -79,6 +80,7 @@ void BM_ObjectStoreSave(benchmark::State& state)
     u32 imageSize = 0;
     for (auto _ : state)
     {
+        IterationClock clock(state);
         MemoryStream image;
         if (!tokens.store.Save(image))
             state.SkipWithError("save failed");
@@ -97,16 +99,17 @@ void BM_ObjectStoreLoad(benchmark::State& state)
     tokens.DeleteAll();
     for (auto _ : state)
     {
+        IterationClock clock(state);
         image.Rewind();
         if (!tokens.store.Load(image))
             state.SkipWithError("load failed");
-        state.PauseTiming();
+        clock.Pause();
         tokens.DeleteAll();
-        state.ResumeTiming();
+        clock.Resume();
     }
     SetCounters(state, image.Size(), tokens.heap);
 }
 } // namespace
 
-BENCHMARK(BM_ObjectStoreSave)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ObjectStoreLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ObjectStoreSave)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ObjectStoreLoad)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -11,6 +11,7 @@
 // - 200 pictures of 46 KB (9 MB) drawn in turn under the device's 3 MB cache budget.
 
 #include "bench/BaselineMeasure.h"
+#include "bench/IterationClock.h"
 #include "bench/NestedHeap.h"
 #include "foundation/cache/ResourceCache.h"
 #include "foundation/files/Directory.h"
@@ -308,6 +309,7 @@ void DrawThroughTheCache(benchmark::State& state)
     double trimSeconds = 0;
     for (auto _ : state)
     {
+        IterationClock clock(state);
         NestedHeap heap;
         {
             HeapDataBlockRegistry registry;
@@ -349,11 +351,12 @@ void DrawThroughTheCache(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(FillRect)->Args({240, 320})->Args({480, 640});
-BENCHMARK(CanvasBlit)->Args({240, 320})->Args({480, 640});
+BENCHMARK(FillRect)->Args({240, 320})->Args({480, 640})->UseManualTime();
+BENCHMARK(CanvasBlit)->Args({240, 320})->Args({480, 640})->UseManualTime();
 BENCHMARK(BitmapBlit)
     ->ArgNames({"format", "mode"})
-    ->ArgsProduct({{Bitmap::Indexed, Bitmap::RGB888, Bitmap::RGBA8888}, {0, 1, 2}});
-BENCHMARK(ReadPicture)->ArgName("kind")->DenseRange(0, 3);
-BENCHMARK(Rescale)->ArgName("percent")->Arg(75)->Arg(50);
-BENCHMARK(DrawThroughTheCache)->Iterations(3)->Unit(benchmark::kMillisecond);
+    ->ArgsProduct({{Bitmap::Indexed, Bitmap::RGB888, Bitmap::RGBA8888}, {0, 1, 2}})
+    ->UseManualTime();
+BENCHMARK(ReadPicture)->ArgName("kind")->DenseRange(0, 3)->UseManualTime();
+BENCHMARK(Rescale)->ArgName("percent")->Arg(75)->Arg(50)->UseManualTime();
+BENCHMARK(DrawThroughTheCache)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -1,4 +1,5 @@
 #include "bench/HeapMeter.h"
+#include "bench/IterationClock.h"
 #include "foundation/memory/Heap.h"
 #include "tests/world/support/MapFixture.h"
 #include "tests/world/support/OutlineWriter.h"
@@ -141,7 +142,8 @@ void PlayerTurn(benchmark::State& state)
 
         for (auto _ : state)
         {
-            state.PauseTiming();
+            IterationClock clock(state);
+            clock.Pause();
             player->GetStock().Assign(treasury);
             for (Land* land : shire->GetLands())
             {
@@ -149,7 +151,7 @@ void PlayerTurn(benchmark::State& state)
                 Damage(land);
             }
             shire->GetLands().At(0)->GetGuard().Add(player->GetCampaign());
-            state.ResumeTiming();
+            clock.Resume();
 
             player->StartTurn();
             incidents += u32(player->GetRecords().Count() - 1);
@@ -169,4 +171,11 @@ void PlayerTurn(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(PlayerTurn)->ArgName("lands")->Arg(4)->Arg(20)->Arg(60)->Arg(120)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlayerTurn)
+    ->ArgName("lands")
+    ->Arg(4)
+    ->Arg(20)
+    ->Arg(60)
+    ->Arg(120)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime();

@@ -14,6 +14,7 @@
 #include "app/dialogs/ReportDialog.h"
 #include "bench/BaselineRun.h"
 #include "bench/HeapMeter.h"
+#include "bench/IterationClock.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/memory/Heap.h"
@@ -202,6 +203,7 @@ void ReportMemory(benchmark::State& state)
     double peak = 0;
     for (auto _ : state)
     {
+        IterationClock clock(state);
         ReportGame game(width, height);
         if (!game.IsReady())
         {
@@ -217,5 +219,10 @@ void ReportMemory(benchmark::State& state)
     state.counters["figure_peak_bytes"] = peak;
     state.counters["heap_of_8mb"] = MemoryFigure::PercentOfDevice(peak) / 100;
 }
-BENCHMARK(ReportMemory)->Args({240, 320})->Args({480, 640})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReportMemory)
+    ->Args({240, 320})
+    ->Args({480, 640})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 } // namespace

@@ -1,4 +1,5 @@
 #include "bench/HeapMeter.h"
+#include "bench/IterationClock.h"
 #include "foundation/streams/MemoryStream.h"
 #include "tests/world/support/HeadlessDriver.h"
 #include "tests/world/support/SessionWorld.h"
@@ -32,6 +33,7 @@ void SessionHundredRounds(benchmark::State& state)
     u32 turns = 0;
     for (auto _ : state)
     {
+        IterationClock clock(state);
         std::srand(3);
         HeadlessDriver driver;
         SingleSession* session = NewGame(env);
@@ -46,7 +48,7 @@ void SessionHundredRounds(benchmark::State& state)
         benchmark::Counter(double(turns), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     meter.Report(state);
 }
-BENCHMARK(SessionHundredRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(SessionHundredRounds)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Saving and restoring the image of that game after its 100 rounds.
 void SessionImage(benchmark::State& state, bool load)
@@ -65,12 +67,13 @@ void SessionImage(benchmark::State& state, bool load)
     HeapMeter meter;
     for (auto _ : state)
     {
+        IterationClock clock(state);
         if (load)
         {
-            state.PauseTiming();
+            clock.Pause();
             delete Session::Current();
             image.Rewind();
-            state.ResumeTiming();
+            clock.Resume();
             if (!env.store().Load(image))
                 state.SkipWithError("the image did not load");
         }
@@ -85,7 +88,7 @@ void SessionImage(benchmark::State& state, bool load)
     meter.Report(state);
     delete Session::Current();
 }
-BENCHMARK_CAPTURE(SessionImage, save, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(SessionImage, load, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SessionImage, save, false)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK_CAPTURE(SessionImage, load, true)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 } // namespace

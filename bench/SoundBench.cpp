@@ -2,6 +2,7 @@
 // (the counter realtime_x) with the slowest single 200 ms buffer; WAVE stream reads beside a memcpy
 // of the same pieces; and the framework heap's peak while four channels play on the headless system.
 
+#include "bench/IterationClock.h"
 #include "bench/NestedHeap.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/files/MemoryFileSystem.h"
@@ -14,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -41,6 +41,7 @@ void DecodeVorbis(benchmark::State& state, const char* name)
     std::vector<u8> buffer(44100 * 4 / 5);
     for (auto _ : state)
     {
+        IterationClock clock(state);
         VorbisStream* stream = VorbisStream::Open(nullptr, *file);
         if (!stream)
         {
@@ -50,9 +51,9 @@ void DecodeVorbis(benchmark::State& state, const char* name)
         u32 piece = stream->BytesPerSecond() / 5;
         for (;;)
         {
-            auto start = std::chrono::steady_clock::now();
+            const double start = ThreadSeconds();
             u32 got = stream->Read(buffer.data(), piece);
-            double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            double seconds = ThreadSeconds() - start;
             if (got == 0)
                 break;
             if (seconds > worst)
@@ -98,6 +99,7 @@ void MemcpyBaseline(benchmark::State& state)
     std::vector<u8> buffer(35280);
     for (auto _ : state)
     {
+        IterationClock clock(state);
         for (size_t at = 44; at < image.size(); at += buffer.size())
         {
             std::memcpy(buffer.data(), image.data() + at, buffer.size());
@@ -113,6 +115,7 @@ void WaveStreamReads(benchmark::State& state)
     std::vector<u8> buffer(35280);
     for (auto _ : state)
     {
+        IterationClock clock(state);
         WaveStream* stream = WaveStream::Open(nullptr, reinterpret_cast<const u8*>(image.data()),
                                               static_cast<u32>(image.size()));
         while (stream->Read(buffer.data(), 35280) > 0)
@@ -133,6 +136,7 @@ void FourChannelsPlaying(benchmark::State& state)
     u32 baseline = 0;
     for (auto _ : state)
     {
+        IterationClock clock(state);
         NestedHeap nested;
         MallocHeap& heap = nested.Get();
         {
@@ -167,8 +171,8 @@ void FourChannelsPlaying(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(DecodeVorbisStereo44k)->Unit(benchmark::kMillisecond);
-BENCHMARK(DecodeVorbisMono22k)->Unit(benchmark::kMillisecond);
-BENCHMARK(MemcpyBaseline)->Unit(benchmark::kMicrosecond);
-BENCHMARK(WaveStreamReads)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FourChannelsPlaying)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeVorbisStereo44k)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(DecodeVorbisMono22k)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(MemcpyBaseline)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(WaveStreamReads)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(FourChannelsPlaying)->Unit(benchmark::kMillisecond)->UseManualTime();

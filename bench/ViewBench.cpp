@@ -18,6 +18,7 @@
 #include "app/views/MiniView.h"
 #include "bench/BaselineRun.h"
 #include "bench/HeapMeter.h"
+#include "bench/IterationClock.h"
 #include "bench/PixelCopy.h"
 #include "foundation/memory/MemoryFigure.h"
 #include "media/canvas/BlockCanvas.h"
@@ -159,6 +160,7 @@ void ViewMemory(benchmark::State& state)
     double blockBytes = 0;
     for (auto _ : state)
     {
+        IterationClock clock(state);
         HeapMeter meter;
         {
             MapScreen screen(width, height);
@@ -175,7 +177,12 @@ void ViewMemory(benchmark::State& state)
     state.counters["heap_of_8mb"] =
         MemoryFigure::PercentOfDevice(state.counters["heap_peak_bytes"] + blockBytes) / 100;
 }
-BENCHMARK(ViewMemory)->Args({240, 320})->Args({480, 640})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ViewMemory)
+    ->Args({240, 320})
+    ->Args({480, 640})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 void SixfoldSurfaceDrawn(benchmark::State& state)
 {

@@ -13,6 +13,7 @@
 //   framework heap per channel and for all eight against the device's 8 MB.
 
 #include "bench/BaselineMeasure.h"
+#include "bench/IterationClock.h"
 #include "foundation/files/MemoryFileSystem.h"
 #include "foundation/memory/Heap.h"
 #include "foundation/memory/MemoryFigure.h"
@@ -132,7 +133,10 @@ void Refill(benchmark::State& state)
     Player player(1);
     CeSoundChannel* channel = PlayOnDemand(player);
     for (auto _ : state)
+    {
+        IterationClock clock(state);
         CompleteAndRefill(player, channel);
+    }
     state.SetBytesProcessed(state.iterations() * channel->BufferBytes());
     state.counters["buffer_bytes"] = channel->BufferBytes();
 }
@@ -159,7 +163,8 @@ void Session(benchmark::State& state)
     const DWORD stall = static_cast<DWORD>(state.range(0));
     for (auto _ : state)
     {
-        state.PauseTiming();
+        IterationClock clock(state);
+        clock.Pause();
         Player player(8);
         Heap* heap = Heap::Current();
         const u64 before = MemoryFigure::InUse(heap);
@@ -167,7 +172,7 @@ void Session(benchmark::State& state)
             PlaySound(sound.get(), true);
         const double playing = double(MemoryFigure::InUse(heap) - before);
         player.host.WaveOut().ClearStatistics();
-        state.ResumeTiming();
+        clock.Resume();
 
         const DWORD start = GetTickCount();
         DWORD nextStall = start + 5000;
@@ -182,7 +187,7 @@ void Session(benchmark::State& state)
             }
         }
 
-        state.PauseTiming();
+        clock.Pause();
         std::vector<DWORD> delays = player.host.WaveOut().RefillDelays();
         std::sort(delays.begin(), delays.end());
         auto percentile = [&](double p)
@@ -198,12 +203,19 @@ void Session(benchmark::State& state)
         state.counters["underruns"] = static_cast<double>(player.host.WaveOut().Underruns());
         state.counters["heap_per_channel"] = playing / 8.0;
         state.counters["heap_of_8MB_pct"] = MemoryFigure::PercentOfDevice(playing);
-        state.ResumeTiming();
+        clock.Resume();
     }
 }
 
 } // namespace
 
-BENCHMARK(Refill);
-BENCHMARK(RefillShortLoop)->Arg(1)->Arg(2);
-BENCHMARK(Session)->Arg(0)->Arg(300)->Arg(600)->Arg(900)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Refill)->UseManualTime();
+BENCHMARK(RefillShortLoop)->Arg(1)->Arg(2)->UseManualTime();
+BENCHMARK(Session)
+    ->Arg(0)
+    ->Arg(300)
+    ->Arg(600)
+    ->Arg(900)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();

@@ -1,18 +1,19 @@
 // The won game replayed (tests/e2e WonGame): the person against one computer at "Squire" on
 // Fenreach, one human turn per run of the real program, as the end-to-end test plays it.
-// - BM_WonGameRound: wall milliseconds per round (one run of the program: start-up, restore, the
-//   person's turn through its dialogs, the computer's turn, the save), beside a soak round on
+// - BM_WonGameRound: milliseconds per round (one run of the program: start-up, restore, the
+//   person's turn through its dialogs, the computer's turn, the save; the processor time of its
+//   process, which is the row's time), beside a soak round on
 //   Fenreach (two computer players, the soak tool's session without screens) timed in the same run
 //   (x_soak_round); the memory figure's peak of the last run (the heap and the data blocks outside
 //   it, as its log tells it) over the device's 8 MB heap, and the resource cache's peak over its
 //   3 MB; at 240x320 and at 480x640.
 
+#include "bench/ThreadClock.h"
 #include "tests/e2e/support/WonGame.h"
 #include "tools/soak/Soak.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -27,12 +28,11 @@ double SoakRound(int rounds)
 {
     std::ostringstream out;
     std::ostringstream err;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSeconds();
     (void)RunSoak({"--data", MARCHFEUD_PROGRAM_DIR, "--map", "Fenreach", "--players", "2", "--turns",
                    std::to_string(rounds)},
                   out, err);
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms = (ThreadSeconds() - start) * 1000;
     int played = 0;
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);)
@@ -60,6 +60,7 @@ static void BM_WonGameRound(benchmark::State& state, const char* screen)
         double milliseconds = 0;
         int reached = 0;
         const PlayOutputs::Files outputs = WonGame::Play("marchfeud", screen, 16, reached, &milliseconds);
+        state.SetIterationTime(milliseconds / 1000);
         rounds = reached;
         perRound = reached > 0 ? milliseconds / reached : 0;
         soak = SoakRound(10);
@@ -79,5 +80,11 @@ static void BM_WonGameRound(benchmark::State& state, const char* screen)
     state.counters["cache_peak"] = cache;
     state.counters["cache_of_3MB"] = cache / DeviceCache;
 }
-BENCHMARK_CAPTURE(BM_WonGameRound, 240x320, "240x320")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_WonGameRound, 480x640, "480x640")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_WonGameRound, 240x320, "240x320")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_WonGameRound, 480x640, "480x640")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();

@@ -1,3 +1,4 @@
+#include "bench/IterationClock.h"
 #include "bench/NestedHeap.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
@@ -88,6 +89,7 @@ void WorldLoad(benchmark::State& state)
 
     for (auto _ : state)
     {
+        IterationClock clock(state);
         World world(&info);
         benchmark::DoNotOptimize(world.GetUnitTypes().Count());
     }
@@ -109,4 +111,4 @@ void WorldLoad(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(WorldLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WorldLoad)->Unit(benchmark::kMicrosecond)->UseManualTime();

@@ -40,8 +40,19 @@ set(may_use_platform foundation media ui)
 set(may_use_app foundation world battle media ui)
 set(may_use_program foundation world battle media ui platform app)
 # Inside app/, its folders from the ground up (docs/ARCHITECTURE.md, "Inside app/"): a file of one
-# may include only its own folder, the folders below it and app/'s own files that include no folder.
+# may include only its own folder, the folders below it and app/'s own files of the ground. app/'s
+# own files on top, which include its folders, by the stems of their file pairs: every other file of
+# app/'s own is of the ground and includes no folder of app/ and no file of the top.
 set(app_folders views panels controls cards dialogs screens)
+set(app_top DefinitionForms GameApplicationFront GameApplicationWorld GameBattleHost GameClasses GameHooks
+            GameScreensHost GameSessionHost)
+# The device's calls, which the Ce classes and the programs' entry points are written against: the
+# system declares them on the device, the host's stand-in (platform/host/Win*.h) here. The folders
+# built for the device name the stand-in only in the one header that chooses between the two, and
+# there only its declarations of those calls.
+set(device_libraries platform_wince platform_wince_ce3 marchfeud_main marchfeud-ce3_main)
+set(device_calls platform/wince/WinApi.h)
+set(stand_in_calls platform/host/Win)
 
 # The layers a library reaches through its link list, its own and those of what it links.
 function(marchfeud_linked_layers library result)
@@ -56,15 +67,25 @@ function(marchfeud_linked_layers library result)
     set(${result} ${layers} PARENT_SCOPE)
 endfunction()
 
+# The folder of each library of the table.
+function(marchfeud_layer_folder library result)
+    set(folder ${layer_of_${library}})
+    if(DEFINED folder_of_${library})
+        set(folder ${folder_of_${library}})
+    endif()
+    set(${result} ${folder} PARENT_SCOPE)
+endfunction()
+
 set(manifest "")
+set(device_folders)
 foreach(library IN LISTS layer_libraries)
     if(NOT TARGET ${library})
         message(FATAL_ERROR "the layering table names ${library}, which is no library")
     endif()
     set(layer ${layer_of_${library}})
-    set(folder ${layer})
-    if(DEFINED folder_of_${library})
-        set(folder ${folder_of_${library}})
+    marchfeud_layer_folder(${library} folder)
+    if(library IN_LIST device_libraries)
+        list(APPEND device_folders ${folder})
     endif()
     marchfeud_linked_layers(${library} linked)
     string(REPLACE ";" "," allowed "${may_use_${layer}}")
@@ -72,10 +93,15 @@ foreach(library IN LISTS layer_libraries)
     string(APPEND manifest "${library}|${folder}|${layer}|${allowed}|${linked}\n")
 endforeach()
 file(WRITE "${CMAKE_BINARY_DIR}/layers.txt" "${manifest}")
+list(REMOVE_DUPLICATES device_folders)
+string(REPLACE ";" "," device_folders "${device_folders}")
 string(REPLACE ";" "," app_folders "${app_folders}")
+string(REPLACE ";" "," app_top "${app_top}")
 add_test(NAME LayeringCheck
          COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DMANIFEST=${CMAKE_BINARY_DIR}/layers.txt
-                 -DAPP_FOLDERS=${app_folders} -P ${CMAKE_SOURCE_DIR}/scripts/CheckLayers.cmake)
+                 -DAPP_FOLDERS=${app_folders} -DAPP_TOP=${app_top} -DDEVICE_FOLDERS=${device_folders}
+                 -DDEVICE_CALLS=${device_calls} -DSTAND_IN_CALLS=${stand_in_calls}
+                 -P ${CMAKE_SOURCE_DIR}/scripts/CheckLayers.cmake)
 
 # The device's code: what the programs' entry points link, without the host's stand-in for the
 # device (on the device platform_wince takes the system's calls). Its buffers are the framework's

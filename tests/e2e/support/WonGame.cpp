@@ -5,12 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace
 {
+// The processor time of the finished processes this one started and waited for (the game's runs),
+// in seconds.
+double ChildProcessorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
 // The longest the computers' turns between two of the person's may take, in the run's own time.
 constexpr int WonRounds = 120000;
 // The fortress the person orders: timber stakes and towers, cheap and quick to raise.
@@ -387,11 +397,10 @@ PlayOutputs::Files WonGame::Play(const std::string& program, const std::string& 
             plan.answers = seen;
         }
         quick = quick || !plan.target.empty();
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ChildProcessorSeconds();
         EXPECT_TRUE(driver.Run(turn, error)) << error;
         if (runMilliseconds)
-            *runMilliseconds +=
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            *runMilliseconds += (ChildProcessorSeconds() - start) * 1000;
         const WholeGameLog log = driver.LastLog();
         if (!error.empty() || plan.last || reached == turns)
             break;

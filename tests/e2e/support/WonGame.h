@@ -17,7 +17,8 @@ class WonGame
 public:
     // Plays until the victory or at most `turns` turns, by the program at the screen size ("WxH").
     // Returns what the game left; `reached` is the last turn started, and `runMilliseconds`, when
-    // given, grows by the wall time of the game's runs (the rehearsals left out).
+    // given, grows by the processor time of the game's runs (their processes', the rehearsals left
+    // out).
     static PlayOutputs::Files Play(const std::string& program, const std::string& screen, int turns,
                                    int& reached, double* runMilliseconds = nullptr);
 };
