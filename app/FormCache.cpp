@@ -29,7 +29,7 @@ void FormCache::SetLayouts(const Node* portrait, const Node* landscape)
 void FormCache::MakeSlots()
 {
     for (const char* name : Names)
-        slots.push_back(std::make_unique<FormSlot>(name, FindFormRecord(name)));
+        slots.Adopt(new FormSlot(name, FindFormRecord(name)));
 }
 
 const Node* FormCache::FindFormRecord(const char* name, const char* type) const
@@ -55,9 +55,9 @@ FormSlot* FormCache::FindFormSlot(const char* name) const
 {
     if (!name)
         return nullptr;
-    for (const std::unique_ptr<FormSlot>& slot : slots)
+    for (FormSlot* slot : slots)
         if (slot->Name() == name)
-            return slot.get();
+            return slot;
     return nullptr;
 }
 
@@ -88,14 +88,7 @@ Form* FormCache::ShowForm(const char* name)
         const Node* record = FindFormRecord(name);
         return record ? application->CreateForm(*record) : nullptr;
     }
-    for (size_t i = 0; i < slots.size(); ++i)
-        if (slots[i].get() == slot)
-        {
-            std::unique_ptr<FormSlot> taken = std::move(slots[i]);
-            slots.erase(slots.begin() + static_cast<std::ptrdiff_t>(i));
-            slots.insert(slots.begin(), std::move(taken));
-            break;
-        }
+    slots.MoveItem(slot, 0);
     Heap* heap = Heap::Current();
     u32 capacity = heap ? heap->Capacity() : 0;
     u32 target = capacity;
@@ -111,11 +104,11 @@ Form* FormCache::ShowForm(const char* name)
 void FormCache::Evict(u32 target)
 {
     Heap* heap = Heap::Current();
-    for (size_t i = slots.size(); i-- > 1;)
+    for (u16 i = slots.Count(); i-- > 1;)
     {
         if (!heap || heap->FreeBytes() >= target)
             return;
-        FormSlot& slot = *slots[i];
+        FormSlot& slot = *slots.At(i);
         if (slot.LockCount() == 0 && slot.CachedForm() && !slot.CachedForm()->IsOpen())
             slot.Release();
     }
@@ -135,7 +128,7 @@ void FormCache::HideForm(const char* name)
 
 void FormCache::ReleaseHiddenForms()
 {
-    for (const std::unique_ptr<FormSlot>& slot : slots)
+    for (FormSlot* slot : slots)
         if (slot->LockCount() == 0 && slot->CachedForm() && !slot->CachedForm()->IsOpen())
             slot->Release();
 }
@@ -154,12 +147,12 @@ void FormCache::UnlockForm(const char* name)
 
 void FormCache::ResolveRecords()
 {
-    for (const std::unique_ptr<FormSlot>& slot : slots)
+    for (FormSlot* slot : slots)
         slot->ResolveRecord(FindFormRecord(slot->Name().CStr()));
 }
 
 void FormCache::ReleaseAll()
 {
-    for (const std::unique_ptr<FormSlot>& slot : slots)
+    for (FormSlot* slot : slots)
         slot->Release();
 }

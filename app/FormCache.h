@@ -19,9 +19,7 @@
 
 #include "app/FormSlot.h"
 #include "foundation/Types.h"
-
-#include <memory>
-#include <vector>
+#include "foundation/containers/ObjectList.h"
 
 class Form;
 class Node;
@@ -45,14 +43,15 @@ public:
     // portrait) by which records are found from now on.
     void SetLayouts(const Node* portrait, const Node* landscape);
     void SetOrientation(u32 value) { orientation = value; }
-    // One slot per name of Names, in order, each with its record found now.
+    // One slot per name of Names, in order, each with its record found now. A name the list has no
+    // room for is served as a name without a slot.
     void MakeSlots();
 
     const Node* FindFormRecord(const char* name, const char* type = nullptr) const;
     FormSlot* FindFormSlot(const char* name) const;
-    u16 SlotCount() const { return static_cast<u16>(slots.size()); }
+    u16 SlotCount() const { return slots.Count(); }
     // Most recently used first.
-    FormSlot* SlotAt(u16 index) const { return index < slots.size() ? slots[index].get() : nullptr; }
+    FormSlot* SlotAt(u16 index) const { return slots.At(index); }
 
     // The form of the name, ready to be filled and opened; null when there is no record for it.
     Form* ShowForm(const char* name);
@@ -75,7 +74,7 @@ private:
     // Releases hidden, unlocked forms from the back to index 1 until the free bytes reach the target.
     void Evict(u32 target);
 
-    std::vector<std::unique_ptr<FormSlot>> slots;
+    ObjectList<FormSlot> slots;
     const Node* portraitRecord = nullptr;
     const Node* landscapeRecord = nullptr;
     u32 orientation = 0;

@@ -113,8 +113,9 @@ public:
     // resumed.
     bool UndoTurn();
     // The actions' work, run from the main loop: the undo after "UndoConfirm" ("CantUndo" when
-    // there is nothing to undo, "DamagedUndo" when the save before was refused); the switch after
-    // "SwitchConfirm" while a game runs. From the start screen the switch takes the parked game
+    // there is nothing to undo, "DamagedUndo" when the save before was refused); the switch while
+    // a game runs after "SwitchConfirm", or "ParkConfirm" when no game is parked (this one is
+    // parked and the start screen opens). From the start screen the switch takes the parked game
     // up; a save there that the restore refused is parked in its stead.
     void Undo();
     void Switch();

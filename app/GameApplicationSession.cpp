@@ -220,8 +220,10 @@ void GameApplication::Undo()
         (void)world->ShowMessage("CantUndo", 0);
         return;
     }
+    // Told over the game that resumed (once its turn start's dialogs are closed); when that did not
+    // restore either, the start screen tells of it instead.
     std::unique_ptr<SessionFiles> files;
-    if (!refusedUndo || !MakeSessionFiles(files))
+    if (!refusedUndo || !Session::Current() || !MakeSessionFiles(files))
         return;
     const std::string undo = files->NameOf(".und");
     const std::string kept = files->NameOf(refusedUndo);
@@ -236,8 +238,9 @@ void GameApplication::Switch()
         return;
     if (Session::Current())
     {
+        // Without a parked game the switch parks this one and opens the start screen for a second.
         World* world = World::Current();
-        if (!world || !world->ShowMessage("SwitchConfirm", 1))
+        if (!world || !world->ShowMessage(files->Has(".swi") ? "SwitchConfirm" : "ParkConfirm", 1))
             return;
         // The game is parked only once it is saved: a save that fails renames nothing.
         if (!WriteSave())

@@ -6,8 +6,10 @@
 #include "foundation/memory/Heap.h"
 #include "foundation/memory/MallocHeap.h"
 #include "foundation/streams/MemoryStream.h"
+#include "fuzz/FuzzInput.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace
@@ -49,11 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     text[textLength] = 0;
 
     MemoryStream stream;
-    const uint8_t* tree = data + 2 + textLength;
-    u32 treeSize = static_cast<u32>(size - 2 - textLength);
-    if (treeSize > 0)
-        stream.Write(tree, treeSize);
-    stream.Rewind();
+    if (!FillInput(stream, data + 2 + textLength, size - 2 - textLength))
+        std::abort();
     {
         Node node;
         if (node.LoadBinary(stream, text, static_cast<u32>(textLength + 1)))

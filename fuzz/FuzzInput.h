@@ -2,6 +2,10 @@
 
 // The fuzz input as a stream standing at its start. Inputs above 1 MB are skipped: no stored form
 // of the program comes near that, and larger ones only slow the search.
+//
+// The stream's buffer ends where the input ends. A stream grown by writing keeps up to 256 bytes of
+// reserve beyond its content, all of them the buffer's to the address sanitizer, so a reader that
+// ran past the input's end would read them unseen; here a read one byte past the input fails.
 
 #include "foundation/streams/MemoryStream.h"
 
@@ -15,8 +19,14 @@ inline bool FillInput(MemoryStream& input, const std::uint8_t* data, std::size_t
 {
     if (size > 1 << 20)
         return false;
+    input.Clear();
+    if (!input.SetCapacity(static_cast<u32>(size)))
+        return false;
     if (size > 0 && input.Write(data, static_cast<u32>(size)) != size)
         return false;
+    // A buffer longer than the input would hide a read past its end.
+    if (input.Capacity() != input.Size())
+        std::abort();
     input.Rewind();
     return true;
 }
@@ -38,13 +48,12 @@ inline TextAndRest SplitAtNul(const std::uint8_t* data, std::size_t size)
             end ? size - textSize - 1 : 0};
 }
 
-// A new stream holding the bytes, standing at its start, for readers that take ownership of theirs.
+// A new stream holding the bytes, as FillInput fills it, for readers that take ownership of theirs.
 inline MemoryStream* NewInputStream(const std::uint8_t* data, std::size_t size)
 {
     MemoryStream* stream = new MemoryStream(0);
-    if (size > 0 && stream->Write(data, static_cast<u32>(size)) != size)
+    if (!FillInput(*stream, data, size))
         std::abort();
-    stream->Rewind();
     return stream;
 }
 

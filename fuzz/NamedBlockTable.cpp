@@ -1,5 +1,10 @@
 // Reads arbitrary bytes as a named block table. A refused table adds no entry and keeps no block;
 // an accepted one writes a stored form that reads back to the same table.
+//
+// Built with NAMED_BLOCK_TABLE_PLANTED_OVER_READ (the target NamedBlockTablePlantedOverRead, which
+// scripts/fuzz.sh runs on the seeds and expects to fail), each input is also read in place by a
+// reader that takes one byte more than the stream holds, as a count off by one would: the byte after
+// the input must fail the input, or a reader's over-read could hide in the stream's buffer.
 
 #include "foundation/memory/NamedBlockTable.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
@@ -12,6 +17,22 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef NAMED_BLOCK_TABLE_PLANTED_OVER_READ
+namespace
+{
+void ReadOneByteTooMany(const InStream& input)
+{
+    u32 available = 0;
+    const u8* at = input.BytesInMemory(available);
+    if (available > 0)
+    {
+        volatile u8 past = at[available];
+        (void)past;
+    }
+}
+} // namespace
+#endif
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static MallocHeap heap;
@@ -21,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         MemoryStream input;
         if (!FillInput(input, data, size))
             return 0;
+#ifdef NAMED_BLOCK_TABLE_PLANTED_OVER_READ
+        ReadOneByteTooMany(input);
+#endif
         NamedBlockTable table;
         table.Read(input);
         if (input.ReadFailed())

@@ -5,6 +5,7 @@
 #include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/memory/MallocHeap.h"
 #include "foundation/streams/MemoryStream.h"
+#include "fuzz/FuzzInput.h"
 #include "world/map/RegionSet.h"
 
 #include <cstddef>
@@ -25,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Fixture fixture;
     MemoryStream stream;
-    (void)stream.Write(data, u32(size));
-    stream.Rewind();
+    if (!FillInput(stream, data, size))
+        return 0;
     RegionSet set(stream);
 
     u32 area = 0;

@@ -3,6 +3,10 @@
 // restore can resolve. Loading must not read past the stream; a refused image must leave nothing
 // registered and no session running; the objects of an accepted image must be deletable, each
 // exactly once, by following who owns what.
+//
+// Among the seeds, single-long-name-without-nul names its first player by a key of 80 bytes without
+// its NUL: a key longer than the 64 bytes a key text holds in itself takes the heap's String, which
+// the searches from the shorter keys of the other seeds did not reach.
 
 #include "foundation/memory/MallocHeap.h"
 #include "foundation/persistence/ObjectStore.h"

@@ -15,6 +15,7 @@
 #include "foundation/streams/MemoryStream.h"
 #include "foundation/text/String.h"
 #include "foundation/text/StringList.h"
+#include "fuzz/FuzzInput.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -33,12 +34,10 @@ void CheckTerminated(const String& text)
         std::abort();
 }
 
-void Load(MemoryStream& stream, const u8* data, size_t size)
+// The input again from its start, for the next stored form.
+void Again(MemoryStream& stream)
 {
-    stream.Clear();
     stream.ClearReadFailed();
-    if (size)
-        stream.Write(data, static_cast<u32>(size));
     stream.Rewind();
 }
 } // namespace
@@ -56,25 +55,26 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* data, size_t size)
     output->Rewind();
     output->SetSize(0);
 
-    Load(stream, data, size);
+    if (!FillInput(stream, data, size))
+        return 0;
     String text;
     text.Read(stream);
     CheckTerminated(text);
     text.Write(*output);
 
-    Load(stream, data, size);
+    Again(stream);
     StringList list;
     list.Read(stream);
     for (const String* element : list)
         CheckTerminated(*element);
     list.Write(*output);
 
-    Load(stream, data, size);
+    Again(stream);
     MemorySettings settings;
     settings.Read(stream);
     settings.Write(*output);
 
-    Load(stream, data, size);
+    Again(stream);
     ReferenceList<Target> references;
     references.Read(stream);
     if (references.Count() > references.Capacity())

@@ -1,5 +1,6 @@
-# The checks of our own code that run as tests: the layering (LayeringCheck, CheckLayers.cmake)
-# and the formatting (FormatCheck, check-format.sh).
+# The checks of our own code that run as tests: the layering (LayeringCheck, CheckLayers.cmake),
+# the device's containers (ContainersCheck, CheckContainers.cmake) and the formatting (FormatCheck,
+# check-format.sh).
 
 # The layers, in the order they stand, and what each may include. When a layer arrives or a
 # library moves, change this table and docs/ARCHITECTURE.md together.
@@ -101,6 +102,51 @@ add_test(NAME LayeringCheck
                  -DAPP_FOLDERS=${app_folders} -DAPP_TOP=${app_top} -DDEVICE_FOLDERS=${device_folders}
                  -DDEVICE_CALLS=${device_calls} -DSTAND_IN_CALLS=${stand_in_calls}
                  -P ${CMAKE_SOURCE_DIR}/scripts/CheckLayers.cmake)
+
+# The device's code: what the programs' entry points link, without the host's stand-in for the
+# device (on the device platform_wince takes the system's calls). Its buffers are the framework's
+# containers but in the files scripts/StandardContainers.txt lists with their reasons
+# (ContainersCheck, CheckContainers.cmake); a folder of another library within a device folder
+# (app/host) is not the device's.
+set(host_libraries platform_host host_files)
+set(device_libraries)
+foreach(program marchfeud_main marchfeud-ce3_main)
+    marchfeud_link_closure(${program} reached)
+    foreach(library IN LISTS reached)
+        if(library IN_LIST layer_libraries AND NOT library IN_LIST host_libraries)
+            list(APPEND device_libraries ${library})
+        endif()
+    endforeach()
+endforeach()
+list(REMOVE_DUPLICATES device_libraries)
+set(device_folders)
+set(other_folders)
+foreach(library IN LISTS layer_libraries)
+    set(folder ${layer_of_${library}})
+    if(DEFINED folder_of_${library})
+        set(folder ${folder_of_${library}})
+    endif()
+    if(library IN_LIST device_libraries)
+        list(APPEND device_folders ${folder})
+    else()
+        list(APPEND other_folders ${folder})
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES device_folders)
+set(device_skipped)
+foreach(other IN LISTS other_folders)
+    foreach(folder IN LISTS device_folders)
+        if(other MATCHES "^${folder}/")
+            list(APPEND device_skipped ${other})
+        endif()
+    endforeach()
+endforeach()
+string(REPLACE ";" "," device_folders "${device_folders}")
+string(REPLACE ";" "," device_skipped "${device_skipped}")
+add_test(NAME ContainersCheck
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DFOLDERS=${device_folders}
+                 -DSKIP=${device_skipped} -DLIST=${CMAKE_SOURCE_DIR}/scripts/StandardContainers.txt
+                 -P ${CMAKE_SOURCE_DIR}/scripts/CheckContainers.cmake)
 
 find_program(MARCHFEUD_CLANG_FORMAT NAMES clang-format clang-format-14)
 if(MARCHFEUD_CLANG_FORMAT)

@@ -4,7 +4,8 @@
 # data archives, copied from the test build when it
 # has them, else made with the four tools that make them (artgen, mapgen, soundgen and wad); no
 # program and no other tool. First it checks that a leak of
-# ours through a decoder library fails its target (OggReadPlantedLeak).
+# ours through a decoder library fails its target (OggReadPlantedLeak), and so does a read one byte
+# past the input (NamedBlockTablePlantedOverRead).
 # Usage: scripts/fuzz.sh [SECONDS_PER_TARGET]
 #        scripts/fuzz.sh --budget SECONDS   the whole pass's seconds, the targets' start and end
 #                                           included, shared out among the targets (at least 1 each)
@@ -46,7 +47,7 @@ fi
 # The data archives are copied from the test build when it has them (scripts/data-from.sh): then the
 # fuzz build makes no tool at all.
 data_from="$("$root/scripts/data-from.sh")"
-CC=clang CXX=clang++ BUILD_TYPE=RelWithDebInfo TARGETS="${names[*]} OggReadPlantedLeak" "$root/scripts/build.sh" "$root/build-fuzz" \
+CC=clang CXX=clang++ BUILD_TYPE=RelWithDebInfo TARGETS="${names[*]} OggReadPlantedLeak NamedBlockTablePlantedOverRead" "$root/scripts/build.sh" "$root/build-fuzz" \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_PREFIX_PATH="$libraries" \
     -DMARCHFEUD_FUZZ=ON -DMARCHFEUD_TESTS=OFF -DMARCHFEUD_BENCH=OFF "$data_from"
 linked="$(ldd "$root/build-fuzz/fuzz/OggRead" "$root/build-fuzz/fuzz/PngRead")"
@@ -65,18 +66,29 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # game every input touching fresh pages all the time (a third of the game console target's time).
 export ASAN_OPTIONS="quarantine_size_mb=64"
 unset LSAN_OPTIONS
+# A target built with a fault planted (fuzz/CMakeLists.txt) must fail on its target's seeds with
+# the finding named, or the pass would not see that fault in the target itself.
+planted() {
+    local target="$1" seeds="$2" finding="$3" missed="$4" work
+    work="$(mktemp -d)"
+    if "$root/build-fuzz/fuzz/$target" -runs=0 -artifact_prefix="$work/" "$root/fuzz/corpus/$seeds" \
+        >"$work/log" 2>&1 || ! grep -q "$finding" "$work/log"; then
+        tail -n 30 "$work/log"
+        echo "$missed"
+        rm -rf "$work"
+        exit 1
+    fi
+    rm -rf "$work"
+}
 # OggRead frees the blocks its decoder is known to lose; the same target with a decoder our code
 # never closes must still fail on the seeds, or that freeing hides our leaks.
-planted="$(mktemp -d)"
-if "$root/build-fuzz/fuzz/OggReadPlantedLeak" -runs=0 -artifact_prefix="$planted/" "$root/fuzz/corpus/OggRead" \
-    >"$planted/log" 2>&1 || ! grep -q "LibraryBlocks: a block" "$planted/log"; then
-    tail -n 30 "$planted/log"
-    echo "OggRead's leak check missed a decoder that was never closed"
-    rm -rf "$planted"
-    exit 1
-fi
-rm -rf "$planted"
+planted OggReadPlantedLeak OggRead "LibraryBlocks: a block" "OggRead's leak check missed a decoder that was never closed"
 echo "the planted leak fails OggRead's leak check"
+# The targets read their input from a buffer that ends where it ends (fuzz/FuzzInput.h): a read of
+# one byte past it fails.
+planted NamedBlockTablePlantedOverRead NamedBlockTable "ERROR: AddressSanitizer: heap-buffer-overflow" \
+    "a read one byte past the input went unseen by NamedBlockTable"
+echo "the planted over-read by one byte fails NamedBlockTable"
 # The targets that play the whole game fuzz without libFuzzer's entropic schedule, as each sets
 # itself (fuzz/WholeGameSchedule.h).
 # JOBS targets run at once (every core unless given): a target's start, seed replay and leak check

@@ -63,7 +63,7 @@ void CharacterCard::Refresh()
                                                       : WorldPicture("ShadowCharacter"));
     SetCaption(character->GetName());
     if (descriptionLabel)
-        descriptionLabel->SetCaption(character->GetDescription());
+        descriptionLabel->SetCaption(taken ? WorldText("PlayerTaken") : character->GetDescription());
     if (skillsLabel)
     {
         const Skills& skills = character->GetSkills();
@@ -73,6 +73,23 @@ void CharacterCard::Refresh()
             i32(Skills::LevelOf(skills.GetConstruction())));
     }
     ShowInfo(true);
+}
+
+void CharacterCard::SetTaken(bool flag)
+{
+    SetEnabled(!flag);
+    if (u8(flag ? 1 : 0) == taken)
+        return;
+    taken = flag ? 1 : 0;
+    Refresh();
+}
+
+void CharacterCard::EnabledChanged()
+{
+    for (Label* label : {descriptionLabel, skillsLabel})
+        if (label)
+            label->SetEnabled(enabled != 0);
+    MainCard::EnabledChanged();
 }
 
 bool CharacterCard::StylusHold(StylusEvent& event)

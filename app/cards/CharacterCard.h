@@ -9,6 +9,10 @@
 // A hold on a card with a character shows the character (through the viewer the program installs;
 // nothing without one) and is taken; without a character it is not. The card does not own its
 // character.
+//
+// A taken card (the other player's character in a hotseat game) is disabled and says so: its
+// description is the World text "PlayerTaken", and its name and texts are drawn disabled beside
+// the shaded portrait.
 
 #include "app/cards/MainCard.h"
 
@@ -30,16 +34,22 @@ public:
     void BindChildren() override;
     void Refresh() override;
     bool StylusHold(StylusEvent& event) override;
+    // The card's texts follow its picture and name.
+    void EnabledChanged() override;
 
     // Nothing when unchanged; otherwise stores it and Changed.
     void SetCharacter(Character* value);
     Character* GetCharacter() const { return character; }
+    // Taken: disabled, with the taken text in place of the description; free: enabled again.
+    void SetTaken(bool flag);
+    bool IsTaken() const { return taken != 0; }
 
 protected:
     const char* Definition() const override { return "CharacterCard"; }
 
 private:
     Character* character = nullptr;
+    u8 taken = 0;
     Label* descriptionLabel = nullptr;
     Label* skillsLabel = nullptr;
 };

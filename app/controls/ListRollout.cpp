@@ -1,5 +1,6 @@
 #include "app/controls/ListRollout.h"
 
+#include "foundation/datatree/Node.h"
 #include "ui/actions/Event.h"
 #include "ui/actions/MethodAction.h"
 #include "ui/controls/ListBox.h"
@@ -14,6 +15,12 @@ const BoundChild ListRollout::BoundChildren[] = {
 const ChildBindings ListRollout::Bindings(BoundChildren, &Rollout::Bindings);
 
 ListRollout::ListRollout(Frame* parent, const Node& node) : Rollout(parent, node) {}
+
+void ListRollout::Load(const Node& node)
+{
+    unchosen.Assign(node.GetText(1));
+    Rollout::Load(node);
+}
 
 Action* ListRollout::CreateAction(const char* actionName)
 {
@@ -35,7 +42,7 @@ void ListRollout::ContentLoaded()
 void ListRollout::UpdateSummary()
 {
     const ListItem* item = listBox ? listBox->Selected() : nullptr;
-    SetSummary(item ? item->GetCaption() : nullptr);
+    SetSummary(item ? item->GetCaption() : unchosen.CStr());
 }
 
 void ListRollout::SelectByName(const char* itemName)

@@ -17,15 +17,19 @@
 #include "world/people/Character.h"
 #include "world/people/Skills.h"
 #include "world/players/Player.h"
+#include "world/records/WorldText.h"
 
 namespace
 {
 void ShowSide(Image* picture, PlayerInfo* info, Label* skill, ArmyInfo* army, Player* player,
               const BattleSide* side)
 {
+    // A free land's defenders have no lord: their picture is the free land's white flag, as the
+    // battle screen shows it, not an empty frame.
     Character* character = player ? player->GetCharacter() : nullptr;
     if (picture)
-        picture->SetPicture(character ? character->GetPicture() : nullptr);
+        picture->SetPicture(player ? (character ? character->GetPicture() : nullptr)
+                                   : WorldPicture("FreeFlag"));
     if (info)
         info->SetPlayer(player);
     if (skill)

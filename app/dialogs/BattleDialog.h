@@ -5,7 +5,8 @@
 // retreat. It is not modal: opening it returns at once and whoever runs the battle runs the
 // application's loop. It lives in its form-cache slot; the attack opens it for a battle watched
 // "quick" (BattleHost::RunBattle) and the battle screen's "QuickBattle" action switches to it.
-// One exists at a time.
+// One exists at a time. A side without a player (a free land's defenders) shows the world's
+// picture "FreeFlag" in place of a portrait.
 //
 // Closing it asks to retreat while the battle has not ended (CanClose): the retreat button closes
 // it, and a press beside it is swallowed, so that a tap beside the dialog never asks. The battle

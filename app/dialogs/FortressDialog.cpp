@@ -23,9 +23,6 @@
 #include "world/rules/World.h"
 #include "world/session/Session.h"
 
-#include <algorithm>
-#include <string>
-
 namespace
 {
 using Act = MethodAction<FortressDialog>;
@@ -167,16 +164,19 @@ void FortressDialog::UpdateCost()
 void FortressDialog::NotePayment(const Land& land) const
 {
     // "fortress Motte laid on Hobmere, paid Crowns=20 Timber=30" in the run's log.
+    if (!RunLog::IsInstalled())
+        return;
     const char* id = blueprint->GetId();
     const char* name = land.GetName().CStr();
-    std::string line = "fortress ";
-    line.append(id ? id : "").append(" laid on ").append(name ? name : "").append(", paid");
-    const String paid = cost.ToText();
-    std::string items = paid.CStr() ? paid.CStr() : "";
-    std::replace(items.begin(), items.end(), '\n', ' ');
-    if (!items.empty())
-        line.append(" ").append(items);
-    RunLog::Note(line.c_str());
+    String paid = cost.ToText();
+    paid.ReplaceChar('\n', ' ');
+    String line("fortress ");
+    bool written = line.Append(id ? id : "") && line.Append(" laid on ") && line.Append(name ? name : "") &&
+                   line.Append(", paid");
+    if (!paid.IsEmpty())
+        written = written && line.AppendChar(' ') && line.Append(paid.CStr());
+    if (written)
+        RunLog::Note(line.CStr());
 }
 
 void FortressDialog::Accept()

@@ -19,11 +19,9 @@
 #include "world/records/Record.h"
 #include "world/session/Session.h"
 
-#include <string>
-
 namespace
 {
-const std::vector<ReportCard*> NoCards;
+const PointerArray<ReportCard> NoCards;
 } // namespace
 
 const BoundChild ReportDialog::BoundChildren[] = {
@@ -93,11 +91,13 @@ void ReportDialog::DropCards()
         return;
     }
     dropPending = 0;
-    std::vector<std::vector<ReportCard*>> dropped;
-    dropped.swap(pages);
-    for (std::vector<ReportCard*>& page : dropped)
-        for (ReportCard* card : page)
+    // Each page leaves the list before its cards go, first page first.
+    while (PointerArray<ReportCard>* page = pages.RemoveAt(0))
+    {
+        for (ReportCard* card : *page)
             delete card;
+        delete page;
+    }
     if (pageButtons)
         pageButtons->SetVisible(false);
 }
@@ -140,58 +140,72 @@ void ReportDialog::BuildPages()
             {
                 ReportCard* rest = pageHeight > 0 ? card->SplitAt(pageHeight) : nullptr;
                 const i32 height = card->Height();
-                if (pages.empty() || used + height > pageHeight)
+                PointerArray<ReportCard>* page = pages.At(u16(pages.Count() - 1));
+                if (!page || used + height > pageHeight)
                 {
-                    pages.emplace_back();
+                    page = pages.Adopt(new PointerArray<ReportCard>());
                     used = 0;
                 }
-                pages.back().push_back(card);
-                used += height;
+                if (page && page->Append(card))
+                    used += height;
+                else
+                    delete card;
                 card = rest;
             }
         }
     }
-    std::string note = "report: built for ";
+    NotePages(player);
+    pageButtons->SetPage(1);
+    pageButtons->SetPageCount(pages.Count());
+    pageButtons->SetVisible(pages.Count() >= 2);
+    ShowPage();
+}
+
+void ReportDialog::NotePages(const Player* player) const
+{
+    if (!RunLog::IsInstalled())
+        return;
     const Character* character = player ? player->GetCharacter() : nullptr;
-    note += character && character->GetName() ? character->GetName() : "nobody";
-    note += ", " + std::to_string(CardCount()) + " cards on " + std::to_string(pages.size()) + " pages";
+    String cards;
+    String pageCount;
+    String note("report: built for ");
+    bool written = cards.FromInt(CardCount()) && pageCount.FromInt(pages.Count()) &&
+                   note.Append(character && character->GetName() ? character->GetName() : "nobody") &&
+                   note.Append(", ") && note.Append(cards.CStr()) && note.Append(" cards on ") &&
+                   note.Append(pageCount.CStr()) && note.Append(" pages");
     // Then the cards by name, a page's joined by ", ", the pages by " / ".
     const char* separator = ": ";
-    for (const std::vector<ReportCard*>& page : pages)
+    for (const PointerArray<ReportCard>* page : pages)
     {
-        for (const ReportCard* card : page)
+        for (const ReportCard* card : *page)
         {
-            note += separator;
-            note += card->Name() ? card->Name() : "?";
+            written = written && note.Append(separator) && note.Append(card->Name() ? card->Name() : "?");
             separator = ", ";
         }
         separator = " / ";
     }
-    RunLog::Note(note.c_str());
-    pageButtons->SetPage(1);
-    pageButtons->SetPageCount(u16(pages.size()));
-    pageButtons->SetVisible(pages.size() >= 2);
-    ShowPage();
+    if (written)
+        RunLog::Note(note.CStr());
 }
 
 void ReportDialog::ShowPage()
 {
-    if (pages.empty() || !pageButtons)
+    if (pages.IsEmpty() || !pageButtons)
         return;
     u16 shown = pageButtons->Page();
-    if (shown < 1 || shown > pages.size())
+    if (shown < 1 || shown > pages.Count())
         shown = 1;
-    for (u16 page = 0; page < pages.size(); ++page)
+    for (u16 page = 0; page < pages.Count(); ++page)
         if (page + 1 != shown)
-            for (ReportCard* card : pages[page])
+            for (ReportCard* card : *pages.At(page))
                 card->SetVisible(false);
-    for (ReportCard* card : pages[shown - 1])
+    for (ReportCard* card : *pages.At(u16(shown - 1)))
         card->SetVisible(true);
 }
 
 void ReportDialog::Show()
 {
-    if (!pages.empty())
+    if (!pages.IsEmpty())
         CommonDialog::Show();
 }
 
@@ -226,15 +240,15 @@ void ReportDialog::RunCardTap(ReportCard& card)
     Release();
 }
 
-const std::vector<ReportCard*>& ReportDialog::PageCards(u16 page) const
+const PointerArray<ReportCard>& ReportDialog::PageCards(u16 page) const
 {
-    return page < pages.size() ? pages[page] : NoCards;
+    return page < pages.Count() ? *pages.At(page) : NoCards;
 }
 
 u16 ReportDialog::CardCount() const
 {
     u32 count = 0;
-    for (const std::vector<ReportCard*>& page : pages)
-        count += u32(page.size());
+    for (const PointerArray<ReportCard>* page : pages)
+        count += page->Count();
     return count > 0xFFFF ? u16(0xFFFF) : u16(count);
 }

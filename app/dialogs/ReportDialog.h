@@ -24,8 +24,8 @@
 #include "app/cards/ReportCardHolder.h"
 #include "app/dialogs/CommonDialog.h"
 #include "foundation/CurrentInstance.h"
-
-#include <vector>
+#include "foundation/containers/ObjectList.h"
+#include "foundation/containers/PointerArray.h"
 
 class CheckBox;
 class ComboBox;
@@ -72,9 +72,9 @@ public:
     void DropCards();
 
     i16 PageHeight() const { return pageHeight; }
-    u16 PageCount() const { return u16(pages.size()); }
+    u16 PageCount() const { return pages.Count(); }
     // The cards of the page (0 the first); empty past the end.
-    const std::vector<ReportCard*>& PageCards(u16 page) const;
+    const PointerArray<ReportCard>& PageCards(u16 page) const;
     u16 CardCount() const;
     ComboBox* FilterCombo() const { return filterCombo; }
     CheckBox* AutoCheck() const { return autoCheck; }
@@ -85,9 +85,13 @@ private:
     static Player* ReportPlayer();
     // Whether the turn the cards were built in is over (or the game is).
     static bool IsTurnOver();
+    // The build's line in the run's log.
+    void NotePages(const Player* player) const;
 
     i16 pageHeight = 0;
-    std::vector<std::vector<ReportCard*>> pages;
+    // The pages' lists of cards; the cards are the dialog's children, which DropCards deletes. A card
+    // the heap has no room to list is deleted at once and not shown.
+    ObjectList<PointerArray<ReportCard>> pages;
     ComboBox* filterCombo = nullptr;
     CheckBox* autoCheck = nullptr;
     ::PageButtons* pageButtons = nullptr;

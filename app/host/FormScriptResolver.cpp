@@ -1,7 +1,7 @@
 #include "app/host/FormScriptResolver.h"
 
-#include "app/FitCheck.h"
 #include "app/dialogs/EntityPopup.h"
+#include "app/host/FitCheck.h"
 
 #include "foundation/geometry/Point.h"
 #include "foundation/geometry/Rect.h"

@@ -46,7 +46,7 @@ void CharacterSelection::MarkTaken()
     const MainScreen* screen = MainScreen::Current();
     const NewGameMenu* menu = screen ? screen->GetNewGameMenu() : nullptr;
     for (CharacterCard* card : cards)
-        card->SetEnabled(!menu || menu->CanSelect(card->GetCharacter()));
+        card->SetTaken(menu && !menu->CanSelect(card->GetCharacter()));
 }
 
 void CharacterSelection::MakeNations()

@@ -10,7 +10,8 @@
 // screen chooses for, when the menu accepts it (NewGameMenu::CanSelect: one character cannot play
 // both sides of a hotseat game), and fires the page's "Default", to which the data connects what
 // follows. A refused character changes nothing; as the page is shown, the cards of the characters
-// the menu would refuse (the other player's, in a hotseat game) are disabled, so they show taken.
+// the menu would refuse (the other player's, in a hotseat game) are marked taken
+// (CharacterCard::SetTaken): disabled, and saying so.
 
 #include "app/controls/MenuFrame.h"
 #include "foundation/containers/PointerArray.h"
@@ -28,7 +29,7 @@ public:
     Action* CreateAction(const char* actionName) override;
     // MarkTaken.
     void OnShow() override;
-    // Each card enabled when the menu would accept its character for the card in choice.
+    // Each card taken when the menu would refuse its character for the card in choice.
     void MarkTaken();
 
     void SelectCharacter(void* card);

@@ -65,6 +65,13 @@ void FileEntry::GetFullPath(String& out) const
         out.Clear();
 }
 
+void FileEntry::GetShownPath(String& out) const
+{
+    GetFullPath(out);
+    if (FileSystem* fileSystem = GetFileSystem(); fileSystem && out.CStr())
+        fileSystem->ShowPath(out);
+}
+
 FileSystem* FileEntry::FullPathForOpening(String& path) const
 {
     FileSystem* fileSystem = GetFileSystem();

@@ -28,6 +28,9 @@ public:
 
     // The file system's BuildPath of the directory's Path and the name.
     virtual void GetFullPath(String& out) const;
+    // The full path as the person who runs the program names the file (FileSystem::ShowPath), for
+    // messages.
+    void GetShownPath(String& out) const;
     virtual bool IsReadOnly() const;
     virtual u32 Size() const;
     // Only the order of times matters: larger is newer. 0 where a file system keeps no times.

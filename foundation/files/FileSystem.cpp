@@ -68,6 +68,8 @@ bool FileSystem::RenameEntry(String& name, const char* oldPath, const Directory&
     return false;
 }
 
+void FileSystem::ShowPath(String&) const {}
+
 u32 FileSystem::Priority() const
 {
     return 0;

@@ -58,6 +58,9 @@ public:
 
     // BuildPath of the directory's Path and the name (or none); without text when the heap is full.
     void BuildPathIn(String& out, const Directory& directory, const char* fileName) const;
+    // A path BuildPath made, turned into the form in which the person who runs the program names
+    // the file, for messages; as it is in the base.
+    virtual void ShowPath(String& path) const;
     // Renames a file or folder of this file system: MoveFile (or RenameFolder) from oldPath to the
     // same directory with the new name, and on success `name` holds newName. The name is taken first,
     // so that a full heap cannot leave the tree behind the stored files.

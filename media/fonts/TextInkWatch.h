@@ -1,7 +1,7 @@
 #pragma once
 
 // Told of every text the layout draws onto a canvas, with where it was asked to go and where its
-// glyph cells landed: the fit check (app/FitCheck) installs one while it repaints the forms shown,
+// glyph cells landed: the fit check (app/host/FitCheck) installs one while it repaints the forms shown,
 // to see which texts leave their rectangles. With none installed (the normal case) the layout pays
 // one test per drawn text.
 //

@@ -2,6 +2,7 @@
 
 #include "foundation/memory/DataBlock.h"
 #include "foundation/streams/DataBlockStream.h"
+#include "media/sound/VorbisHeaders.h"
 
 #include <tremor/ivorbisfile.h>
 
@@ -53,7 +54,8 @@ VorbisStream::VorbisStream(Sound* sound, DataBlock& file, OggVorbis_File* decode
 
 VorbisStream* VorbisStream::Open(Sound* sound, DataBlock& file)
 {
-    if (file.Size() == 0 || !file.Data())
+    // A file whose headers the decoder would take out of order is refused before it reads them.
+    if (file.Size() == 0 || !file.Data() || !VorbisHeaders::InOrder(file.Data(), file.Size()))
         return nullptr;
     OggVorbis_File* decoder = new OggVorbis_File();
     DataBlockStream* source = new DataBlockStream(file);

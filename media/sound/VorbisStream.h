@@ -16,8 +16,8 @@ struct OggVorbis_File;
 class VorbisStream : public SoundStream
 {
 public:
-    // A stream over the Ogg file in the block, or null when the decoder cannot open it or its format
-    // cannot be played; nothing is left behind then.
+    // A stream over the Ogg file in the block, or null when the decoder cannot open it, its format
+    // cannot be played or its headers come out of order (VorbisHeaders); nothing is left behind then.
     static VorbisStream* Open(Sound* sound, DataBlock& file);
     ~VorbisStream() override;
 

@@ -370,7 +370,11 @@ DWORD HostBackend::RunServices()
 bool HostBackend::NextMessage(MSG& out, bool remove)
 {
     if (queue.TakePosted(out, remove))
+    {
+        if (remove && (out.message == WM_CLOSE || out.message == WM_QUIT))
+            display.NoteClose();
         return true;
+    }
     for (const auto& window : windows)
     {
         if (window->NeedsPaint())
@@ -400,6 +404,7 @@ bool HostBackend::GetMessage(MSG& out)
             wait = timer;
         if (wait == NoDeadline && !CanReceive())
         {
+            display.NoteClose();
             out = MSG{MainWindow(), WM_QUIT, 0, 0};
             return false;
         }

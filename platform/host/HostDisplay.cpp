@@ -243,23 +243,52 @@ std::uint16_t HostDisplay::ScreenPixel(int x, int y) const
     return screen[static_cast<std::size_t>(y) * width + x];
 }
 
-bool HostDisplay::WriteScreenshot(const std::string& path)
+HostDisplay::Picture HostDisplay::Capture()
 {
-    std::vector<std::uint16_t> pixels;
-    int pictureWidth = 0;
-    int pictureHeight = 0;
+    Picture picture;
     ScriptResolver* resolver = ScriptResolver::Current();
-    if (resolver && resolver->Capture(pixels, pictureWidth, pictureHeight))
-        return ScreenPng::Write(path, pixels, pictureWidth, pictureHeight);
+    if (resolver && resolver->Capture(picture.pixels, picture.width, picture.height))
+        return picture;
+    return ShownImage();
+}
+
+HostDisplay::Picture HostDisplay::ShownImage()
+{
+    Picture picture;
     Flush();
     if (screen.empty())
         Measure();
     // The picture the window shows: a device held on its side is seen turned.
     if (backend.Sideways())
     {
-        std::vector<std::uint16_t> turned;
-        backend.TurnImage(screen.data(), width, height, turned);
-        return ScreenPng::Write(path, turned, height, width);
+        backend.TurnImage(screen.data(), width, height, picture.pixels);
+        picture.width = height;
+        picture.height = width;
+        return picture;
     }
-    return ScreenPng::Write(path, screen, width, height);
+    picture.pixels = screen;
+    picture.width = width;
+    picture.height = height;
+    return picture;
+}
+
+bool HostDisplay::WriteScreenshot(const std::string& path)
+{
+    const Picture picture = Capture();
+    return ScreenPng::Write(path, picture.pixels, picture.width, picture.height);
+}
+
+void HostDisplay::NoteClose()
+{
+    if (!keepEndPicture || endPictureKept)
+        return;
+    endPicture = ShownImage();
+    endPictureKept = true;
+}
+
+bool HostDisplay::WriteEndScreenshot(const std::string& path)
+{
+    if (!endPictureKept)
+        endPicture = ShownImage();
+    return ScreenPng::Write(path, endPicture.pixels, endPicture.width, endPicture.height);
 }

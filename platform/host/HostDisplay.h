@@ -90,6 +90,15 @@ public:
     // for a device held on its side). False when the file cannot be written.
     bool WriteScreenshot(const std::string& path);
 
+    // The picture of the run's end (--screenshot): the image on screen as the window shows it. The
+    // run ends when the program is asked to close (the backend tells NoteClose as the program takes
+    // the first WM_CLOSE or WM_QUIT): the picture is taken then, since the program's close tears
+    // the game down and may draw that. A run that the program ends of itself is pictured when its
+    // end is written.
+    void KeepEndPicture(bool keep) { keepEndPicture = keep; }
+    void NoteClose();
+    bool WriteEndScreenshot(const std::string& path);
+
     // Knobs of the tests: GXBeginDraw fails; the raw escape fails; the raw record reports other
     // strides (0 for the true ones).
     void FailBeginDraw(bool fail) { failBeginDraw = fail; }
@@ -97,6 +106,17 @@ public:
     void SetRawStrides(int x, int y);
 
 private:
+    struct Picture
+    {
+        std::vector<std::uint16_t> pixels;
+        int width = 0;
+        int height = 0;
+    };
+
+    // The picture WriteScreenshot writes; the image on screen as the window shows it (turned for a
+    // device held on its side).
+    Picture Capture();
+    Picture ShownImage();
     // Takes the screen's size from the backend; the buffers follow it.
     void Measure();
     bool HalfSize() const { return width == 480; }
@@ -132,4 +152,7 @@ private:
     bool failRawFrame = false;
     int rawStrideX = 0;
     int rawStrideY = 0;
+    bool keepEndPicture = false;
+    bool endPictureKept = false;
+    Picture endPicture;
 };

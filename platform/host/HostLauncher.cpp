@@ -7,8 +7,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace
 {
@@ -49,17 +47,6 @@ void CatchCloseSignals()
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
 }
-
-bool ReadFile(const std::string& path, std::string& out)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    std::ostringstream text;
-    text << file.rdbuf();
-    out = text.str();
-    return !file.bad();
-}
 } // namespace
 
 HostLauncher::HostLauncher() = default;
@@ -98,7 +85,7 @@ bool HostLauncher::Start(int argc, const char* const* argv)
     if (!options.script.empty())
     {
         std::string text;
-        if (!ReadFile(options.script, text))
+        if (!HostScript::ReadFile(options.script, text))
         {
             std::fprintf(stderr, "%s: cannot read the script %s\n", HostBackend::ProgramName(),
                          options.script.c_str());
@@ -141,6 +128,7 @@ bool HostLauncher::Start(int argc, const char* const* argv)
     }
     backend->Display().SetLayout(options.Layout());
     backend->Display().SetOrientation(options.displayRotated ? DMDO_90 : DMDO_0);
+    backend->Display().KeepEndPicture(!options.screenshot.empty());
     // A long headless run would otherwise hold every buffer it ever played.
     backend->WaveOut().Capture(!options.audioCapture.empty());
     backend->WaveOut().KeepPlayed(!options.audioCapture.empty());
@@ -194,7 +182,7 @@ int HostLauncher::Finish(int programCode)
                      script.Failure().c_str());
         code = script.FailureCode();
     }
-    if (!options.screenshot.empty() && !backend->Display().WriteScreenshot(options.screenshot))
+    if (!options.screenshot.empty() && !backend->Display().WriteEndScreenshot(options.screenshot))
     {
         std::fprintf(stderr, "%s: cannot write the screenshot %s\n", HostBackend::ProgramName(),
                      options.screenshot.c_str());

@@ -6,6 +6,7 @@
 #include "platform/host/ScriptResolver.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace
 {
@@ -275,6 +276,23 @@ bool ParseLine(const std::vector<std::string>& words, int width, int height, boo
     return ParseInput(words, width, height, turns, step, why);
 }
 } // namespace
+
+bool HostScript::ReadFile(const std::string& path, std::string& text)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    std::string bytes;
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, got);
+    const bool read = std::ferror(file) == 0;
+    std::fclose(file);
+    if (read)
+        text = std::move(bytes);
+    return read;
+}
 
 bool HostScript::Parse(const std::string& text, int screenWidth, int screenHeight, std::string& error,
                        bool turns)

@@ -84,6 +84,10 @@ public:
     // How long a wait lasts when its line gives no time.
     static constexpr DWORD DefaultWait = 5000;
 
+    // The script file's bytes as they are (the programs' and the viewers' --script); false, `text`
+    // left as it was, when it cannot be opened or read: a folder opens as a file does and then fails
+    // to read, and is refused as an unreadable script is, not played as an empty one.
+    static bool ReadFile(const std::string& path, std::string& text);
     // Reads the script's text for a screen of that size, which the program may turn (`turns`: a
     // point may lie on it either way round); false with "line N: why" in `error`.
     bool Parse(const std::string& text, int screenWidth, int screenHeight, std::string& error,

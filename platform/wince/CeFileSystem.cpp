@@ -129,6 +129,12 @@ Directory* CeFileSystem::NewFolder(Directory* parent, const char* name)
     return folder;
 }
 
+void CeFileSystem::ShowPath(String& path) const
+{
+    if (Separator() != ShownPathSeparator)
+        path.ReplaceChar(Separator(), ShownPathSeparator);
+}
+
 InStream* CeFileSystem::OpenRead(const char* path)
 {
     return Open(path, CeFile::ReadMode, false);

@@ -28,6 +28,9 @@ public:
     void ListFolders(StringList& out, const char* path) override;
     // The names of the files that match a native path with wildcards, sorted; empty when none does.
     void ListFiles(StringList& out, const char* pattern) override;
+    // The native path on the device; on our machines, whose stand-in serves the device's folders
+    // from the host's, the host's path as its shell names it.
+    void ShowPath(String& path) const override;
     // The three take full native paths. A move never replaces an existing file.
     [[nodiscard]] bool MoveFile(const char* oldPath, const char* newPath) override;
     bool RemoveFolder(const char* path) override;

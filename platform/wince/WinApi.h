@@ -11,6 +11,8 @@
 #include <aygshell.h>
 #include <gx.h>
 #include <windows.h>
+// The separator of the native paths a person is shown.
+constexpr char ShownPathSeparator = '\\';
 #else
 #include "platform/host/WinDisplay.h"
 #include "platform/host/WinFiles.h"
@@ -19,4 +21,7 @@
 #include "platform/host/WinTypes.h"
 #include "platform/host/WinWave.h"
 #include "platform/host/WinWindows.h"
+// The stand-in's native paths are the host's with backslashes (WinFiles.h): a person is shown the
+// host's own.
+constexpr char ShownPathSeparator = '/';
 #endif

@@ -7,6 +7,8 @@
 #include "app/GameResources.h"
 #include "app/GameSessionHost.h"
 #include "app/StartupLog.h"
+#include "foundation/datatree/Library.h"
+#include "foundation/datatree/Node.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
 #include "foundation/settings/MemoryInstalledSettings.h"
 #include "platform/host/files/HostFileSystem.h"
@@ -33,7 +35,7 @@
 
 namespace
 {
-// Message boxes answered as the test says, each caption noted.
+// Message boxes answered as the test says, each caption and text noted.
 class AnsweringScreens : public GameScreens
 {
 public:
@@ -51,6 +53,14 @@ public:
     // The turn starts shown (the map screen's turn dialog, its report).
     int begun = 0;
 };
+
+// The text of the world's message; "<none>" without one.
+std::string MessageText(const char* key)
+{
+    const Node* messages = Library::Current() ? Library::Current()->FindNodeOrNull("Messages") : nullptr;
+    const Node* message = messages ? messages->FindChild(key) : nullptr;
+    return message && message->GetText(1) ? message->GetText(1) : "<none>";
+}
 
 // Problems of the data are not this test's.
 class QuietLog : public StartupLog
@@ -312,7 +322,8 @@ TEST_F(GameSessionTest, UndoGoesBackOneSaveAndPutsBackWhatDoesNotRestore)
 }
 
 // "Switch" parks the running game and brings the parked one back; a save that fails renames
-// nothing; from no game the parked one becomes the game.
+// nothing; from no game the parked one becomes the game. Its question says what it will do: take
+// up the parked game, or, with none parked, open the start screen for a second.
 TEST_F(GameSessionTest, SwitchParksTheGameAndBringsTheParkedOneBack)
 {
     Start(true);
@@ -325,6 +336,7 @@ TEST_F(GameSessionTest, SwitchParksTheGameAndBringsTheParkedOneBack)
     switchAction->ExecuteNoArg();
     RunQueued();
     EXPECT_EQ(screens.asked, (std::vector<std::string>{"Switch Game?"}));
+    EXPECT_EQ(screens.texts.back(), MessageText("ParkConfirm"));
     EXPECT_EQ(Files(), ".sav.und");
     ASSERT_NE(Session::Current(), nullptr);
 
@@ -357,6 +369,7 @@ TEST_F(GameSessionTest, SwitchParksTheGameAndBringsTheParkedOneBack)
     switchAction = application->FindAction("Switch");
     switchAction->ExecuteNoArg();
     RunQueued();
+    EXPECT_EQ(screens.texts.back(), MessageText("SwitchConfirm"));
     ASSERT_NE(Session::Current(), nullptr) << printed;
     EXPECT_EQ(File(".sav"), parked);
     EXPECT_EQ(Files(), ".sav.swi");

@@ -202,8 +202,8 @@ TEST(CommandLineTest, RefusalsAreOneLineNamingTheToolWithTheUsualExitCode)
 }
 
 // The tools' numbers are whole digits only, up to the option's limit; a refused one leaves the value
-// as it was. Files are read whole, NUL bytes and all.
-TEST(CommandLineTest, NumbersAndFilesAreReadStrictly)
+// as it was.
+TEST(CommandLineTest, NumbersAreReadStrictly)
 {
     const struct
     {
@@ -230,14 +230,4 @@ TEST(CommandLineTest, NumbersAndFilesAreReadStrictly)
         EXPECT_EQ(CommandLine::ParseNumber(number.text, number.limit, value), number.good) << number.text;
         EXPECT_EQ(value, number.value) << number.text;
     }
-
-    TempFolder scratch;
-    const std::string bytes("a\0b\r\n", 5);
-    scratch.Write("script.txt", bytes);
-    std::string text = "old";
-    ASSERT_TRUE(CommandLine::ReadText(scratch / "script.txt", text));
-    EXPECT_EQ(text, bytes);
-    text = "old";
-    EXPECT_FALSE(CommandLine::ReadText(scratch / "missing.txt", text));
-    EXPECT_EQ(text, "old");
 }

@@ -10,6 +10,7 @@
 #include "media/canvas/ScreenCanvas.h"
 #include "platform/host/HostDisplay.h"
 #include "platform/host/HostScreenSize.h"
+#include "platform/host/HostScript.h"
 #include "tools/battlesim/BattleDriver.h"
 #include "tools/battleview/BattleViewDump.h"
 #include "tools/common/CommandLine.h"
@@ -245,7 +246,7 @@ int BattleviewTool::Run(const std::vector<std::string>& args, std::ostream& out,
     if (!Parse(args, options, error))
         return fail(2, error);
     std::string scriptText;
-    if (!options.script.empty() && !CommandLine::ReadText(options.script, scriptText))
+    if (!options.script.empty() && !HostScript::ReadFile(options.script, scriptText))
         return fail(1, options.script + ": cannot be read");
     // Wider than high: the upright screen turned, with the landscape layout.
     const bool landscape = options.width > options.height;

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 bool CommandLine::AsksForHelp(int argc, const char* const* argv)
 {
@@ -53,16 +51,5 @@ bool CommandLine::ParseNumber(const std::string& text, std::uint32_t limit, std:
     if (parsed > limit)
         return false;
     value = static_cast<std::uint32_t>(parsed);
-    return true;
-}
-
-bool CommandLine::ReadText(const std::string& path, std::string& text)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    text = bytes.str();
     return true;
 }

@@ -35,6 +35,4 @@ public:
     // A whole number of up to ten digits, nothing else (no sign, no space), at most limit: false
     // leaves value as it was.
     static bool ParseNumber(const std::string& text, std::uint32_t limit, std::uint32_t& value);
-    // The file's bytes as they are (a script, a document); false when it cannot be opened.
-    static bool ReadText(const std::string& path, std::string& text);
 };

@@ -167,6 +167,10 @@ const Node* FormViewer::AddDocument(const std::string& path, std::string& error,
     for (const String* warning : found)
         warnings->push_back(warning->CStr() ? warning->CStr() : "");
     Library::Current()->AddDocument(document);
+    // Its "@" texts replaced, as the start-up replaced those of the program's documents: a record
+    // is checked and shown as the program builds it.
+    if (startup)
+        startup->Loader().Localize(*document);
     return document;
 }
 

@@ -66,8 +66,9 @@ public:
     // Runs the program's start-up over the "*.wad" archives of the host folders (merged in one
     // update); false with the reason in `error`. The data's problems go to stderr.
     bool LoadProgram(const std::vector<std::string>& folders, std::string& error);
-    // Parses the host file into a document of the Library; its root, or null with the reason. With a
-    // list given, the parser's warnings are appended to it as "path:line: what".
+    // Parses the host file into a document of the Library, localised as the start-up localises the
+    // program's (its own string tables added, its "@" texts replaced); its root, or null with the
+    // reason. With a list given, the parser's warnings are appended to it as "path:line: what".
     const Node* AddDocument(const std::string& path, std::string& error,
                             std::vector<std::string>* warnings = nullptr);
     // Parses every "*.dat" file below the folder of the merged archives into the Library; each

@@ -3,6 +3,7 @@
 #include "foundation/datatree/Node.h"
 #include "platform/host/HostLogFile.h"
 #include "platform/host/HostScreenSize.h"
+#include "platform/host/HostScript.h"
 #include "tools/common/CommandLine.h"
 #include "tools/formview/FormCheck.h"
 #include "tools/formview/FormDump.h"
@@ -166,7 +167,7 @@ int FormviewTool::Run(int argc, char** argv)
     std::string scriptText;
     if (!options.check && options.headless && options.script.empty())
         return CommandLine::Misuse("formview", "--headless needs --script SCRIPT");
-    if (!options.check && !options.script.empty() && !CommandLine::ReadText(options.script, scriptText))
+    if (!options.check && !options.script.empty() && !HostScript::ReadFile(options.script, scriptText))
         return Fail(options.script + ": cannot be read");
 
     // Checking shows nothing: it never needs a window.

@@ -217,7 +217,7 @@ public:
     void SetVisible(bool flag);
     bool IsLoaded() const { return loaded != 0; }
     // The record's ".Stacked": the component lies over its siblings on purpose (a badge on a
-    // picture, a caption over a bar), so that the fit check (app/FitCheck) lets them overlap.
+    // picture, a caption over a bar), so that the fit check (app/host/FitCheck) lets them overlap.
     bool IsStacked() const { return stacked != 0; }
     Frame* Parent() const { return parent; }
     ::Form* GetForm() const { return form; }

@@ -70,7 +70,7 @@ void Console::Construct()
     client = new ConsoleClient(*this, name ? name : "Console");
     SetTimer(CaretPeriod);
     Print("Lumora Console");
-    Print("Marchfeud's debug console, by the Marchfeud developers");
+    Print("Made by the Marchfeud developers");
 }
 
 Font* Console::TextFont() const

@@ -7,11 +7,15 @@
 #include "ui/controls/DropDownItem.h"
 #include "ui/controls/ScrollBar.h"
 #include "ui/controls/ScrollFrame.h"
+#include "ui/events/KeyEvent.h"
 
 #include <algorithm>
 
 namespace
 {
+constexpr u32 ReturnKey = 13;
+constexpr u32 EscapeKey = 27;
+
 // The combo box's own entries, which the list leaves alone.
 const char* const ComboBoxEntries[] = {"TopLeft", "Extent",   "Left",   "Top",      "Width", "Height",
                                        "Align",   "Disabled", "Hidden", "Selected", "Look",  "Connect"};
@@ -72,6 +76,20 @@ bool DropDownList::StylusOutside(StylusEvent&)
 {
     Close();
     return true;
+}
+
+bool DropDownList::KeyDown(KeyEvent& event)
+{
+    if (event.Key() != EscapeKey && event.Key() != ReturnKey)
+        return Form::KeyDown(event);
+    // The choice stays as the presses on the items made it.
+    Close();
+    return true;
+}
+
+Component* DropDownList::Opener() const
+{
+    return comboBox;
 }
 
 bool DropDownList::ReadProperty(const Node& node)

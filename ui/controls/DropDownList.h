@@ -18,7 +18,9 @@
 // to stay on the screen, never past its left or top edge. Shown, it scrolls the selected item into
 // view. A visible list fits itself again when its look changes, an item's caption changes or an
 // item is added (and then places itself again). The bar steps by one item. A press outside the
-// open list closes it and goes no further.
+// open list closes it and goes no further. Escape and Return close the open list and go no further
+// either: offered to the dialog beneath, they would close it under the list. The list closes with
+// its combo box's form, whatever closes that.
 //
 // Whenever the selected item changes (a press on an item, a select call, an item's ".Selected" or
 // ".Default") the combo box is told, which fires its own "Default" with the item.
@@ -49,6 +51,10 @@ public:
     void OnShow() override;
     // Closes the list and swallows the press.
     bool StylusOutside(StylusEvent& event) override;
+    // Escape and Return close the list and are taken; other keys go to the form.
+    bool KeyDown(KeyEvent& event) override;
+    // The combo box, so that the list closes with its form.
+    Component* Opener() const override;
     bool ReadProperty(const Node& node) override;
     // "ListItem" children become items.
     bool ReadChild(const Node& node) override;

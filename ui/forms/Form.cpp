@@ -52,6 +52,18 @@ template <class Handler> bool OfferKey(Form& form, Handler handle)
     }
     return false;
 }
+
+// An open popup opened from a component of the form; null when there is none.
+Form* OpenPopupOf(const Application& application, const Form& form)
+{
+    for (Form* other : application.Forms())
+    {
+        const Component* opener = other->Opener();
+        if (other != &form && other->IsOpen() && opener && opener->GetForm() == &form)
+            return other;
+    }
+    return nullptr;
+}
 } // namespace
 
 Form::Form(FormLayer layer, Alignment align) : Frame(nullptr, align)
@@ -241,6 +253,13 @@ void Form::Hide()
         return;
     Application* application = Application::Current();
     ComponentWatch self(this);
+    if (application)
+        while (Form* popup = OpenPopupOf(*application, *this))
+        {
+            popup->Hide();
+            if (!self)
+                return;
+        }
     open = 0;
     LogForm("form closed ", *this);
     Component::Hide();

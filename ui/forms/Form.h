@@ -55,7 +55,7 @@ public:
     // Opens the form (activates it when it is open already); a modal form runs the main loop until
     // it is closed.
     void Show() override;
-    // Closes the form.
+    // Closes the form, and first every popup opened from one of its components (Opener).
     void Hide() override;
     void Redraw() override;
     // Adds "Open" and "Close".
@@ -83,6 +83,10 @@ public:
     // A press outside the form: a popup closes and lets it through; any other form swallows it
     // when modal.
     virtual bool StylusOutside(StylusEvent& event);
+    // The component a popup was opened from (a combo box for its list), null for a form that
+    // stands alone. The popup closes with the opener's form: left open, it would float over what
+    // lies beneath and act for a form that is gone.
+    virtual Component* Opener() const { return nullptr; }
 
     // At most 255 holds at once; each Release needs its hold (Verify).
     void Hold();

@@ -7,6 +7,7 @@
 #include "foundation/files/Directory.h"
 #include "foundation/files/FileEntry.h"
 #include "foundation/files/FileList.h"
+#include "foundation/files/FileSystem.h"
 #include "foundation/files/WadFileSystem.h"
 #include "foundation/geometry/Ratio.h"
 #include "foundation/persistence/ObjectStore.h"
@@ -86,9 +87,9 @@ bool GameLoader::MountArchives(Directory* const* folders, u16 count)
     archiveSet.BeginUpdate();
     for (FileEntry* file : found)
     {
-        // Warnings name the archive's own place, which the person who installed it can find.
+        // Warnings name the archive's own place, as the person who installed it names it.
         String fullPath;
-        file->GetFullPath(fullPath);
+        file->GetShownPath(fullPath);
         String path = PathOf(*file);
         const char* place = fullPath.CStr() ? fullPath.CStr() : path.CStr();
         const bool required = !requiredFound && file->GetDirectory() == folders[0] &&
@@ -124,7 +125,12 @@ bool GameLoader::MountArchives(Directory* const* folders, u16 count)
     if (!requiredFound && refusal.IsEmpty())
     {
         if (folders && count > 0 && folders[0])
-            folders[0]->GetFileSystem()->BuildPathIn(refusal, *folders[0], requiredArchive);
+        {
+            const FileSystem* fileSystem = folders[0]->GetFileSystem();
+            fileSystem->BuildPathIn(refusal, *folders[0], requiredArchive);
+            if (refusal.CStr())
+                fileSystem->ShowPath(refusal);
+        }
         if (!refusal.CStr())
             refusal = requiredArchive;
         refusal.Append(" is missing");
@@ -240,6 +246,15 @@ void GameLoader::Localize()
     for (u16 i = 0; i < sections.Count(); i++)
         texts.AddSection(sections.At(i));
     library.LocalizeAll('@');
+}
+
+void GameLoader::Localize(Node& document)
+{
+    NodeRefList sections;
+    document.CollectChildren(sections, "Strings", false);
+    for (u16 i = 0; i < sections.Count(); i++)
+        texts.AddSection(sections.At(i));
+    document.Localize('@');
 }
 
 bool GameLoader::Load(Directory* programFolder, Directory* storage)

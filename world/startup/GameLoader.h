@@ -107,6 +107,9 @@ public:
 
     // Step 7.
     void Localize();
+    // Step 7 for a document added to the Library after it (a tool's own file): its "Strings"
+    // records join the text table, then its "@" values are replaced, as the start-up's were.
+    void Localize(Node& document);
 
     // Steps 1 to 7 for the first world found, for a surface that is not wide: false when there is
     // no archive or no world.

@@ -84,6 +84,39 @@ TEST_F(CharacterCardTest, AHoldOnACharacterCardShowsTheCharacterOnlyWhenThereIsO
     EXPECT_EQ(taps.count, 1);
 }
 
+// A taken card says so in place of its description, draws its name and texts disabled over the
+// shaded portrait and takes no tap; free again it is the character's card as before.
+TEST_F(CharacterCardTest, ATakenCardSaysSoAndTakesNoTap)
+{
+    CharacterCard* card = Make<CharacterCard>("Card : CharacterCard;");
+    ASSERT_NE(card, nullptr);
+    CountingAction& taps = CountDefault(*card);
+    card->SetCharacter(world->FindCharacter("North.Anna"));
+    const auto* description = static_cast<const Label*>(card->FindChild("DescriptionLabel"));
+    const std::string own = CardText(description);
+    const Component* texts[] = {card->NameLabel(), description, card->FindChild("SkillsLabel")};
+
+    card->SetTaken(true);
+    EXPECT_TRUE(card->IsTaken());
+    EXPECT_FALSE(card->IsEnabled());
+    EXPECT_EQ(CardText(description), "PlayerTaken");
+    EXPECT_EQ(CardText(card), "Anna") << "the name stays";
+    for (const Component* text : texts)
+        EXPECT_FALSE(text->IsEnabled()) << text->Name();
+    ui.system.Press(50, 20).Lift(50, 20).Wait(300);
+    ui.Run();
+    EXPECT_EQ(taps.count, 0);
+
+    card->SetTaken(false);
+    EXPECT_TRUE(card->IsEnabled());
+    EXPECT_EQ(CardText(description), own);
+    for (const Component* text : texts)
+        EXPECT_TRUE(text->IsEnabled()) << text->Name();
+    ui.system.Press(50, 20).Lift(50, 20).Wait(300);
+    ui.Run();
+    EXPECT_EQ(taps.count, 1);
+}
+
 TEST_F(CharacterCardTest, ACharacterRolloutSummarisesItsCard)
 {
     auto* rollout = Make<CharacterRollout>("Player : CharacterRollout (\"Lord\") { Card : CharacterCard; }");

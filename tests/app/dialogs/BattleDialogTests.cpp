@@ -12,11 +12,15 @@
 #include "battle/field/BattleMap.h"
 #include "battle/units/BattleSide.h"
 #include "tests/app/dialogs/BattleDialogsFixture.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "world/fortress/Blueprint.h"
 #include "world/map/Land.h"
 #include "world/military/Army.h"
+#include "world/people/Character.h"
 #include "world/people/Skills.h"
+#include "world/players/Player.h"
+#include "world/records/WorldText.h"
 #include "world/rules/World.h"
 #include "world/session/Session.h"
 
@@ -62,8 +66,9 @@ protected:
     }
 };
 
-// Opened on a battle it shows the land, both rulers with their combat skill and their armies, sets
-// the dialog's speed and reports itself open to the battle; the armies refresh through the host.
+// Opened on a battle it shows the land, both rulers (a free land's under its flag) with their
+// combat skill and their armies, sets the dialog's speed and reports itself open to the battle; the
+// armies refresh through the host.
 TEST_F(BattleDialogTest, TheDialogShowsBothSides)
 {
     Start();
@@ -81,6 +86,11 @@ TEST_F(BattleDialogTest, TheDialogShowsBothSides)
     EXPECT_EQ(dynamic_cast<LandInfo*>(dialog->FindChild("LandInfo"))->GetLand(), target);
     EXPECT_EQ(dynamic_cast<PlayerInfo*>(dialog->FindChild("InvaderInfo"))->GetPlayer(), person);
     EXPECT_EQ(dynamic_cast<PlayerInfo*>(dialog->FindChild("DefenderInfo"))->GetPlayer(), nullptr);
+    EXPECT_EQ(dynamic_cast<Image*>(dialog->FindChild("InvaderPicture"))->Picture(),
+              person->GetCharacter()->GetPicture());
+    ASSERT_NE(WorldPicture("FreeFlag"), nullptr);
+    EXPECT_EQ(dynamic_cast<Image*>(dialog->FindChild("DefenderPicture"))->Picture(), WorldPicture("FreeFlag"))
+        << "a free land's defenders under its white flag, not an empty frame";
     EXPECT_STREQ(dynamic_cast<Label*>(dialog->FindChild("InvaderSkill"))->ShownText(),
                  SkillLevelName(u8(battle.Get().GetInvaderSide()->GetCombat())));
     EXPECT_STREQ(dynamic_cast<Label*>(dialog->FindChild("DefenderSkill"))->ShownText(), SkillLevelName(0));

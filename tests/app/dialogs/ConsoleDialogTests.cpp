@@ -7,6 +7,7 @@
 #include "app/dialogs/ConsoleDialog.h"
 #include "app/dialogs/SystemDialog.h"
 #include "foundation/text/StringList.h"
+#include "media/fonts/TypedText.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/media/support/GoldenPicture.h"
 #include "ui/app/Application.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace
@@ -91,6 +93,33 @@ TEST(ConsoleDialogTest, TypedLinesReachTheSystemConsoleAndEscapeCloses)
     EXPECT_EQ(console->History().Count(), 2);
     ASSERT_TRUE(game.Play("+0 wait @ConsoleDialog\n+0 key 38\n+50 keyup 135\n", error)) << error;
     EXPECT_STREQ(console->Input(), "memory") << "Up brings the last line back";
+}
+
+// The console's greeting is drawn whole on every screen: its lines are not wrapped, and one wider
+// than the console is cut at its right edge.
+TEST(ConsoleDialogTest, TheGreetingFitsTheConsole)
+{
+    const i16 screens[][2] = {{240, 320}, {240, 240}, {480, 640}};
+    for (const auto& screen : screens)
+    {
+        SCOPED_TRACE(std::to_string(screen[0]) + "x" + std::to_string(screen[1]));
+        GameHarness game(ConsoleScreen(screen[0], screen[1]));
+        ASSERT_TRUE(game.IsRunning()) << game.Failure();
+        ConsoleDialog* dialog = OpenConsole(game);
+        ASSERT_NE(dialog, nullptr);
+        game.App().Update();
+        Console* console = dialog->GetConsole();
+        const StringList& lines = console->Lines();
+        ASSERT_GE(lines.Count(), 2);
+        for (u16 i = 0; i < 2; ++i)
+        {
+            const char* line = lines.At(i)->CStr();
+            ASSERT_NE(line, nullptr);
+            EXPECT_LE(TypedWidth(console->TextFont(), line, u32(std::strlen(line))),
+                      console->ClientRect().Width())
+                << line;
+        }
+    }
 }
 
 TEST(ConsoleDialogTest, TheKeyboardUnfoldsKeepingTheLastLineAndTypesIntoTheConsole)

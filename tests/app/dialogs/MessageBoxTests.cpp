@@ -195,10 +195,10 @@ TEST(MessageBoxTest, EveryQuestionOfTheWorldShowsBothButtons)
         ASSERT_TRUE(game.IsRunning()) << game.Failure();
         const Node* messages = Library::Current()->FindNodeOrNull("Messages");
         ASSERT_NE(messages, nullptr);
-        const char* const questions[] = {"AllianceConfirm", "AmbassadorConfirm", "DemandConfirm",
-                                         "DigMoatConfirm",  "EndTurn",           "PeaceConfirm",
-                                         "QuitConfirm",     "RazeConfirm",       "Retreat",
-                                         "Surrender",       "SwitchConfirm",     "UndoConfirm"};
+        const char* const questions[] = {
+            "AllianceConfirm", "AmbassadorConfirm", "DemandConfirm", "DigMoatConfirm", "EndTurn",
+            "PeaceConfirm",    "QuitConfirm",       "RazeConfirm",   "Retreat",        "Surrender",
+            "SwitchConfirm",   "UndoConfirm",       "ParkConfirm"};
         for (const char* key : questions)
         {
             SCOPED_TRACE(key);

@@ -3,7 +3,6 @@
 // land, offers and demands are answered on their cards, other diplomatic cards open the diplomacy
 // dialog; the report keeps no card while it is closed, so that no card outlives its record.
 
-#include "app/FitCheck.h"
 #include "app/GameApplication.h"
 #include "app/cards/AcceptAllianceCard.h"
 #include "app/cards/AcceptDemandCard.h"
@@ -30,6 +29,7 @@
 #include "app/dialogs/DiplomacyDialog.h"
 #include "app/dialogs/HelpDialog.h"
 #include "app/dialogs/ReportDialog.h"
+#include "app/host/FitCheck.h"
 #include "app/screens/MapScreen.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
@@ -513,7 +513,7 @@ TEST_F(ReportDialogTest, OffersAreAnsweredOnTheirCards)
     {
         ReportDialog* report = fixture->Report();
         report->BuildPages();
-        auto* card = dynamic_cast<OfferCard*>(report->PageCards(0).at(0));
+        auto* card = dynamic_cast<OfferCard*>(report->PageCards(0).At(0));
         std::string text = card && card->InfoLabel() ? card->InfoLabel()->ShownText() : "?";
         // The answer's line fits its label, unclipped.
         if (card && card->InfoLabel())
@@ -597,7 +597,7 @@ TEST_F(ReportDialogTest, ADemandIsPaidOnItsCard)
     {
         ReportDialog* report = fixture->Report();
         report->BuildPages();
-        ReportCard* card = report->PageCards(0).at(0);
+        ReportCard* card = report->PageCards(0).At(0);
         const bool paid =
             card->FindChild("AcceptLabel")->IsVisible() && !card->FindChild("DemandLabel")->IsVisible();
         // Either line stays inside the card.

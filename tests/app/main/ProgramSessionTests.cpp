@@ -238,6 +238,38 @@ TEST_F(ProgramSessionTest, TheRefusalOfADamagedSaveLooksAsCommitted)
     EXPECT_EQ(after["Thornmarch.old.und"], files["Thornmarch.und"]);
 }
 
+// "Undo turn" by the program over a save before whose signature is damaged: the log names that
+// file by its own name, the game that ran resumes with its turn start, the notice follows it (and
+// fits the screen), and the damaged file is kept as Thornmarch.bad, where the quit's save leaves it.
+TEST_F(ProgramSessionTest, AnUndoOverADamagedSaveBeforeIsToldAndKeepsIt)
+{
+    ASSERT_EQ(Run({"--new-game"}).exitCode, 0);
+    Files files = SessionFiles();
+    ASSERT_EQ(files.size(), 2u) << "the save and its undo";
+    std::string damaged = files["Thornmarch.und"];
+    damaged[0] = char(damaged[0] ^ 0x04);
+    files["Thornmarch.und"] = damaged;
+    Reset(files);
+    // The turn start's dialog, then the notice at once.
+    scratch.Write("undo.txt",
+                  TurnStart(true) + Choose("Undo") + "+0 wait @TurnDialog 10000\n+100 key 13\n" +
+                      "+0 wait @MessageBox 5000\n+100 shot " + (scratch / "told.png") +
+                      "\n+0 tap @MessageBox.Body.Message\n+300 wait @MapScreen 2000\n+100 close\n");
+    ToolOutcome run = Run({"--fit-check"}, "undo.txt");
+    EXPECT_EQ(run.exitCode, 0) << run.error;
+    const std::string log = TempFolder::Read(Log());
+    EXPECT_TRUE(Logged("session: Thornmarch.und is not a save (its signature is wrong or it does not read)"))
+        << log;
+    EXPECT_TRUE(Logged("session file: rename Thornmarch.und Thornmarch.bad: done")) << log;
+    EXPECT_TRUE(Logged("session: restored Thornmarch.sav")) << log;
+    EXPECT_EQ(log.find(": fit "), std::string::npos) << "the notice fits: " << log;
+    Files after = SessionFiles();
+    EXPECT_EQ(after["Thornmarch.bad"], damaged);
+    EXPECT_EQ(after["Thornmarch.und"], files["Thornmarch.sav"])
+        << "the quit's save follows the game that ran";
+    EXPECT_EQ(after.size(), 3u);
+}
+
 // A start that restores the game and quits (which saves), killed before each of its file calls
 // from the restore on: the folder then holds the save from before or the one the quit made, and a
 // plain start restores it (the second start, when the kill fell inside the restore, whose guard

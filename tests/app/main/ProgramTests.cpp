@@ -462,6 +462,35 @@ TEST_F(ProgramTest, TheProgramsStartTheGame)
         }
 }
 
+// --screenshot pictures the screen as the run ended: as the program is asked to close, before its
+// close tears the game down (whose turn dialog then drew the lord's line as a free land's).
+TEST_F(ProgramTest, TheEndScreenshotIsTheScreenAsTheRunEnded)
+{
+    for (const std::string& program : Programs)
+    {
+        const std::filesystem::path folder = scratch.Path() / ("end-" + program);
+        std::string error;
+        ASSERT_TRUE(BuiltProgram::Stage(folder, program, error)) << error;
+        // A new game, then the same game taken up from its save.
+        for (const char* newGame : {"--new-game", ""})
+        {
+            const std::string what = program + " " + newGame;
+            const std::string shot = scratch / "shot.png";
+            const std::string end = scratch / "end.png";
+            std::vector<std::string> arguments = {
+                "--headless", "--script", Script("900 shot " + shot + "\n+0 close\n"), "--screenshot", end};
+            if (newGame[0])
+                arguments.push_back(newGame);
+            ToolOutcome outcome = RunTool((folder / program).string().c_str(), scratch, arguments);
+            EXPECT_EQ(outcome.exitCode, 0) << what << outcome.error;
+            const std::string shown = TempFolder::Read(shot);
+            EXPECT_FALSE(shown.empty()) << what;
+            EXPECT_TRUE(TempFolder::Read(end) == shown)
+                << what << ": the end's picture is not the last shot's";
+        }
+    }
+}
+
 // A program folder without the program's own archive whole, or without a world, ends the game at
 // once in one line that names what is missing, and the exit code says it failed; an archive beside
 // them that does not read is named by its real path and left out.
@@ -510,9 +539,8 @@ TEST_F(ProgramTest, AFolderWithoutItsArchivesOrAWorldEndsTheProgramWithAFailure)
         ToolOutcome outcome =
             RunTool((folder / "marchfeud").string().c_str(), scratch, {"--headless", "--quit-after", "1"});
         EXPECT_EQ(outcome.exitCode, test.exitCode) << test.what << outcome.error;
-        // The path as the device's file layer writes it, with its separators.
-        std::string place = folder.string() + test.error;
-        std::replace(place.begin(), place.end(), '/', '\\');
+        // The path as the shell names it, not in the device's form the file layer opens it by.
+        const std::string place = folder.string() + test.error;
         const std::string line =
             test.error[0]
                 ? "marchfeud: " + std::string(test.exitCode ? "the game stops: " : "") + place + "\n"
@@ -609,6 +637,7 @@ TEST_F(ProgramTest, BadOptionsAndScriptsAreRefusedWithExitCodeTwo)
         {"--headless=yes"},
         {"--bogus"},
         {"--script", scratch / "missing.txt"},
+        {"--script", scratch.Path().string()},
         {"--script", Script("10 tap 1 1\n20 tap 2 2\n15 close\n")},
         {"--script", Script("10 tap 1 1\n\n30 hover 2 2\n")},
         // Off the 240 x 320 screen either way round (it may turn).

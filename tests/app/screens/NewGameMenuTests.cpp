@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,6 +132,30 @@ TEST_F(NewGameMenuTest, NamesTheWorldDoesNotHoldLeaveTheCardsEmpty)
     EXPECT_FALSE(menu->MapControls()->IsVisible());
     EXPECT_EQ(menu->DifficultyList()->SelectedName(), nullptr) << "no item for the computer's level";
     EXPECT_FALSE(menu->StartButton()->IsEnabled());
+}
+
+// Every choice left unchosen says so in its summary, as the character and the map say "No ...
+// chosen": a remembered game type or difficulty the list does not offer leaves no empty "Game:" or
+// "Difficulty:".
+TEST_F(NewGameMenuTest, EveryUnchosenChoiceSaysSo)
+{
+    Open({{"GameType", "Triple"},
+          {"Character", "Nowhere.Nobody"},
+          {"Map", "Atlantis"},
+          {"Difficulty", "Emperor"}});
+    ASSERT_EQ(menu->DifficultyList()->SelectedName(), nullptr);
+    ASSERT_EQ(menu->GameTypeList()->SelectedName(), nullptr);
+    for (const Rollout* rollout : std::initializer_list<const Rollout*>{
+             menu->GameTypeList(), menu->CharacterChoice(), menu->MapChoice(), menu->DifficultyList()})
+    {
+        const char* summary = rollout->SummaryLabel()->GetCaption();
+        EXPECT_EQ(std::string(summary ? summary : "").rfind("No ", 0), 0u)
+            << rollout->Name() << ": \"" << (summary ? summary : "") << "\"";
+    }
+    ListBox& difficulties = *menu->DifficultyList()->GetListBox();
+    difficulties.Select(difficulties.Items().At(1));
+    EXPECT_STREQ(menu->DifficultyList()->SummaryLabel()->GetCaption(),
+                 difficulties.Items().At(1)->GetCaption());
 }
 
 // The menu and a new game started from the command line (--new-game, which reads the same
@@ -261,6 +286,7 @@ TEST_F(NewGameMenuTest, OneCharacterCannotPlayBothSides)
     screen->SelectCharacter(menu->Player2()->Card());
     EXPECT_FALSE(menu->CanSelect(ysolde));
     EXPECT_FALSE(ysoldeCard->IsEnabled()) << "the first player's character shows taken";
+    EXPECT_TRUE(ysoldeCard->IsTaken());
     for (CharacterCard* card : selection->Cards())
         EXPECT_TRUE(card == ysoldeCard || card->IsEnabled()) << card->Name();
     selection->SelectCharacter(static_cast<Component*>(ysoldeCard));
@@ -270,6 +296,7 @@ TEST_F(NewGameMenuTest, OneCharacterCannotPlayBothSides)
     screen->SelectCharacter(menu->Player1()->Card());
     EXPECT_TRUE(menu->CanSelect(ysolde));
     EXPECT_TRUE(ysoldeCard->IsEnabled()) << "free again for the first player's own card";
+    EXPECT_FALSE(ysoldeCard->IsTaken());
     screen->SelectCharacter(menu->CharacterChoice()->Card());
     EXPECT_FALSE(menu->CanSelect(ysolde)) << "a hotseat game chooses only for the players";
 

@@ -6,9 +6,12 @@
 #include "tests/support/HeapCheck.h"
 
 #include <gtest/gtest.h>
+#include <ogg/ogg.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -30,6 +33,74 @@ std::string ReadWhole(SoundStream& stream, u32 piece)
             break;
         out.append(buffer.data(), got);
     }
+    return out;
+}
+
+// A packet of an Ogg stream, with the granule position of the page it ended (-1 for a packet
+// that ended none).
+struct OggPacket
+{
+    std::string bytes;
+    ogg_int64_t granule;
+};
+
+// The packets of the file's first logical stream, as libogg gives them.
+std::vector<OggPacket> PacketsOf(const std::string& file)
+{
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    char* buffer = ogg_sync_buffer(&sync, static_cast<long>(file.size()));
+    std::memcpy(buffer, file.data(), file.size());
+    ogg_sync_wrote(&sync, static_cast<long>(file.size()));
+    ogg_stream_state stream;
+    bool begun = false;
+    std::vector<OggPacket> packets;
+    ogg_page page;
+    while (ogg_sync_pageout(&sync, &page) == 1)
+    {
+        if (!begun)
+            ogg_stream_init(&stream, ogg_page_serialno(&page));
+        begun = true;
+        ogg_stream_pagein(&stream, &page);
+        ogg_packet packet;
+        while (ogg_stream_packetout(&stream, &packet) == 1)
+            packets.push_back(
+                {std::string(reinterpret_cast<const char*>(packet.packet), static_cast<size_t>(packet.bytes)),
+                 packet.granulepos});
+    }
+    if (begun)
+        ogg_stream_clear(&stream);
+    ogg_sync_clear(&sync);
+    return packets;
+}
+
+// The packets as one logical stream of the serial number, the pages ending where the source's
+// did (after every packet with a granule position), so that the stream decodes as the source.
+std::string OggStreamOf(const std::vector<OggPacket>& packets, int serial)
+{
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, serial);
+    std::string out;
+    ogg_page page;
+    for (size_t i = 0; i < packets.size(); ++i)
+    {
+        ogg_packet packet = {};
+        packet.packet = reinterpret_cast<unsigned char*>(const_cast<char*>(packets[i].bytes.data()));
+        packet.bytes = static_cast<long>(packets[i].bytes.size());
+        packet.b_o_s = i == 0;
+        packet.e_o_s = i + 1 == packets.size();
+        packet.granulepos = packets[i].granule;
+        packet.packetno = static_cast<ogg_int64_t>(i);
+        ogg_stream_packetin(&stream, &packet);
+        if (packets[i].granule != -1)
+            while (ogg_stream_flush(&stream, &page) != 0)
+                out.append(reinterpret_cast<const char*>(page.header), static_cast<size_t>(page.header_len))
+                    .append(reinterpret_cast<const char*>(page.body), static_cast<size_t>(page.body_len));
+    }
+    while (ogg_stream_flush(&stream, &page) != 0)
+        out.append(reinterpret_cast<const char*>(page.header), static_cast<size_t>(page.header_len))
+            .append(reinterpret_cast<const char*>(page.body), static_cast<size_t>(page.body_len));
+    ogg_stream_clear(&stream);
     return out;
 }
 } // namespace
@@ -228,5 +299,72 @@ TEST(VorbisStreamTest, DamagedFilesGiveNoStreamOrEndEarly)
     {
         EXPECT_EQ(VorbisStream::Open(nullptr, *empty), nullptr);
         empty->Release();
+    }
+}
+
+// libvorbisidec takes a stream's first three packets for its headers, and unpacks a second comment
+// header over the first, losing its blocks: a file whose headers come out of order is refused
+// before the decoder reads it, while chains of streams, each with its own headers, play.
+TEST(VorbisStreamTest, RefusesHeadersOutOfOrderAndPlaysChains)
+{
+    SoundFixture fixture;
+    const std::string music = FixtureBytes("music.ogg");
+    const std::vector<OggPacket> packets = PacketsOf(music);
+    ASSERT_GT(packets.size(), 4u);
+    DataBlock* alone = BlockOf(music);
+    VorbisStream* reference = VorbisStream::Open(nullptr, *alone);
+    alone->Release();
+    ASSERT_NE(reference, nullptr);
+    const std::string decoded = ReadWhole(*reference, 17640);
+    const u32 size = reference->Size();
+    delete reference;
+
+    // The headers are the first three packets: identification, comment, setup.
+    auto with = [&packets](std::initializer_list<size_t> headers)
+    {
+        std::vector<OggPacket> changed;
+        for (size_t index : headers)
+            changed.push_back({packets[index].bytes, index == 1 ? -1 : packets[index].granule});
+        changed.insert(changed.end(), packets.begin() + 3, packets.end());
+        return changed;
+    };
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        bool opens;
+        // The stated length in lengths of the sound (its streams' lengths added); 0 where the decoder
+        // takes the file for one stream.
+        u32 sounds;
+    };
+    const std::string once = OggStreamOf(packets, 7);
+    const Case cases[] = {
+        {"the packets as they were", once, true, 1},
+        {"the comment header twice", OggStreamOf(with({0, 1, 1, 2}), 7), false, 0},
+        {"the setup header before the comment", OggStreamOf(with({0, 2, 1}), 7), false, 0},
+        {"the identification header twice", OggStreamOf(with({0, 0, 1, 2}), 7), false, 0},
+        {"the file the fuzzer found (two comment headers, then a second stream)",
+         FixtureBytes("repeated-comment-header.ogg"), false, 0},
+        {"a chain of two streams", once + OggStreamOf(packets, 8), true, 2},
+        {"a chain whose second stream takes the first's serial number again", once + once, true, 0},
+    };
+    for (const Case& c : cases)
+    {
+        DataBlock* file = BlockOf(c.bytes);
+        VorbisStream* stream = VorbisStream::Open(nullptr, *file);
+        file->Release();
+        EXPECT_EQ(stream != nullptr, c.opens) << c.what;
+        if (!stream)
+            continue;
+        if (c.sounds != 0)
+        {
+            EXPECT_EQ(stream->Size(), size * c.sounds) << c.what;
+        }
+        // The decoder ends a read where a chain's stream ends; the first stream plays whole.
+        // Compared, not printed: a difference would print megabytes of samples.
+        const std::string heard = ReadWhole(*stream, 17640);
+        EXPECT_GE(heard.size(), decoded.size()) << c.what;
+        EXPECT_TRUE(heard.compare(0, decoded.size(), decoded) == 0) << c.what;
+        delete stream;
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/host/HostOptions.h"
 #include "platform/host/HostScript.h"
 #include "platform/host/WinWindows.h"
+#include "tests/foundation/support/TempFolder.h"
 #include "tests/platform/support/HeadlessHost.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +128,23 @@ TEST(HostScript, ReadsInputsAndRefusesBadLinesByNumber)
     EXPECT_TRUE(script.Parse("10 tap 319 0\n+10 tap 0 319\n", 240, 320, error, true)) << error;
     EXPECT_FALSE(script.Parse("10 tap 319 300\n", 240, 320, error, true));
     EXPECT_EQ(error, "line 1: the point (319, 300) lies outside the 240 x 320 screen either way round");
+}
+
+// A script file is read whole, NUL bytes and all; one that cannot be opened or read, a folder among
+// them, is refused and leaves the text as it was.
+TEST(HostScript, ReadsTheFileWholeOrNotAtAll)
+{
+    TempFolder scratch;
+    const std::string bytes("a\0b\r\n", 5);
+    scratch.Write("script.txt", bytes);
+    std::string text = "old";
+    ASSERT_TRUE(HostScript::ReadFile(scratch / "script.txt", text));
+    EXPECT_EQ(text, bytes);
+    text = "old";
+    EXPECT_FALSE(HostScript::ReadFile(scratch / "missing.txt", text));
+    EXPECT_EQ(text, "old");
+    EXPECT_FALSE(HostScript::ReadFile(scratch.Path().string(), text));
+    EXPECT_EQ(text, "old");
 }
 
 TEST_F(HostScriptTest, EachInputIsPostedWhenItsTimeComes)

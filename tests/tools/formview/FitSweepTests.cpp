@@ -1,7 +1,7 @@
 #include "app/DefinitionForms.h"
-#include "app/FitCheck.h"
 #include "app/controls/PageButtons.h"
 #include "app/dialogs/ReportDialog.h"
+#include "app/host/FitCheck.h"
 #include "app/screens/MapScreen.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"

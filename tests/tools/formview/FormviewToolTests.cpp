@@ -89,6 +89,12 @@ TEST_F(FormviewToolTest, RunsAScriptHeadlessAndWritesTheScreen)
     EXPECT_NE(missing.output.find("line 2: no component Buttons.Missing is there"), std::string::npos)
         << missing.output;
 
+    // A folder given as the script is refused as an unreadable script is, not played as an empty one.
+    const Result notAFile =
+        Formview(buttons + " --form Buttons --headless --script " + folder.string(), folder);
+    EXPECT_EQ(notAFile.code, 1);
+    EXPECT_EQ(notAFile.output, "formview: " + folder.string() + ": cannot be read\n");
+
     const Result noForm =
         Formview(buttons + " --form Missing --headless --script " + (folder / "script.txt").string(), folder);
     EXPECT_EQ(noForm.code, 1);
@@ -159,6 +165,13 @@ TEST_F(FormviewToolTest, CheckPrintsWhatComesToNothingAndFailsThen)
     const Result clean = Formview("check " + gallery + "Buttons.dat " + gallery + "Gallery.dat", folder);
     EXPECT_EQ(clean.code, 0) << clean.output;
     EXPECT_EQ(clean.output, "");
+    // A shipped file whose captions are "@" keys of template texts ("Turn %d"): checked as the
+    // program builds its records, after their texts replaced the keys.
+    const Result localised = Formview("check " + std::string(MARCHFEUD_SOURCE_DATA) +
+                                          "/../world/Worlds/Thornmarch/Data/Forms/TurnDialog.dat",
+                                      folder);
+    EXPECT_EQ(localised.code, 0) << localised.output;
+    EXPECT_EQ(localised.output, "");
 
     const fs::path broken = folder / "Broken.dat";
     Write(broken, "Broken : Dialog (100, 80, \"Broken\") { .Style(System); Ok : Button (0, 0, 40, 20) "

@@ -299,3 +299,51 @@ TEST_F(ComboBoxTest, TheFieldShowsTheSelectedCaptionAndIconInTheLooksColours)
     ui.Update();
     EXPECT_EQ(screen.Pixel(15, 4), Green);
 }
+
+// A dialog whose Return and Escape buttons close it, with a combo box: while its list is open,
+// Escape and Return close the list alone (offered to the dialog they would close it under the open
+// list); closed in code under its open list, the dialog takes the list with it, so that the next
+// tap reaches what lies beneath.
+TEST_F(ComboBoxTest, KeysCloseTheOpenListFirstAndTheListClosesWithItsDialog)
+{
+    Make<FlatControl>("Below: FlatControl(0, 200, 240, 120);");
+    const std::string record = "Asking: Dialog(10, 10, 200, 100, \"Asking\")\n"
+                               "{\n"
+                               "    .Style(Combos);\n"
+                               "    Choice: ComboBox(0, 0, 100, 10) { " +
+                               Items(3) +
+                               " }\n"
+                               "    Yes: Button(0, 40, 40, 20, \"Yes\") { .Default; .Connect(Form.Close); }\n"
+                               "    No: Button(50, 40, 40, 20, \"No\") { .Cancel; .Connect(Form.Close); }\n"
+                               "}";
+    Form* dialog = ui.ShowForm(record.c_str());
+    ASSERT_NE(dialog, nullptr);
+    auto* choice = dynamic_cast<ComboBox*>(dialog->FindChild("Choice"));
+    ASSERT_NE(choice, nullptr);
+    DropDownList* dropped = choice->List();
+    const Point field = choice->ScreenRect().Center();
+
+    for (const u32 key : {27u, 13u})
+    {
+        SCOPED_TRACE(key);
+        Tap(field.x, field.y);
+        ASSERT_TRUE(dropped->IsOpen());
+        ui.system.KeyDown(key).KeyUp(key);
+        ui.Run();
+        EXPECT_FALSE(dropped->IsOpen());
+        EXPECT_TRUE(dialog->IsOpen()) << "the key went to the dialog beneath";
+    }
+    // With the list closed the keys are the dialog's again.
+    ui.system.KeyDown(27).KeyUp(27);
+    ui.Run();
+    EXPECT_FALSE(dialog->IsOpen());
+
+    dialog->Open();
+    Tap(field.x, field.y);
+    ASSERT_TRUE(dropped->IsOpen());
+    dialog->Close();
+    EXPECT_FALSE(dropped->IsOpen()) << "the list floats over the screen without its dialog";
+    UiLog().clear();
+    Tap(120, 260);
+    EXPECT_FALSE(UiLog().empty()) << "the tap only closed the list";
+}

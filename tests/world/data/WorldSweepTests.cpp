@@ -270,7 +270,7 @@ const char* const WorldIconNames[] = {"FreeLand", "Fortress", "Land"};
 // The messages the game shows by key: the questions, then the notices.
 // clang-format off
 const char* const MessageKeys[] = {
-    "EndTurn", "QuitConfirm", "UndoConfirm", "SwitchConfirm", "Surrender", "Retreat", "DigMoatConfirm", "RazeConfirm",
+    "EndTurn", "QuitConfirm", "UndoConfirm", "SwitchConfirm", "ParkConfirm", "Surrender", "Retreat", "DigMoatConfirm", "RazeConfirm",
     "AllianceConfirm", "PeaceConfirm",
     "DemandConfirm", "AmbassadorConfirm", "BatteryCritical", "BatteryLow", "CantAllyTwice",
     "CantAttackDiplomacy", "CantRecruit", "CantRobDiplomacy", "CantUndo", "Cheater", "DemandNoMoney",

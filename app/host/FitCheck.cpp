@@ -1,4 +1,4 @@
-#include "app/FitCheck.h"
+#include "app/host/FitCheck.h"
 
 #include "foundation/geometry/Rect.h"
 #include "foundation/text/String.h"
