@@ -21,6 +21,7 @@
 #include "app/dialogs/DefeatDialog.h"
 #include "app/dialogs/VictoryDialog.h"
 #include "app/screens/BattleScreen.h"
+#include "bench/IterationClock.h"
 #include "foundation/cache/ResourceCache.h"
 #include "foundation/memory/Heap.h"
 #include "foundation/memory/MemoryFigure.h"
@@ -193,6 +194,7 @@ void SiegeScreenMemory(benchmark::State& state)
     watch->Start();
     for (auto _ : state)
     {
+        IterationClock clock(state);
         const DWORD from = siege.game->Clock();
         played = siege.Play();
         seconds = double(siege.game->Clock() - from) / 1000;
@@ -225,5 +227,6 @@ BENCHMARK(SiegeScreenMemory)
     ->Args({240, 320})
     ->Args({480, 640})
     ->Iterations(1)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 } // namespace
