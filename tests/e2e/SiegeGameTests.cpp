@@ -1,12 +1,12 @@
 // A fortress defended end to end at 480x640: the person (Nim of Wendmere, whose home Glenridge on
 // Fenreach stands behind a ringfort) against three computer rulers, played through the program's
 // screens one human turn per run (WholeGameDriver). On the first turn the console gives the home a
-// garrison of every type and the neighbour Corrin Fenwhistle at Eldmouth the largest army the
-// computers field in soak games of the shipped maps, and the person declares war on Corrin; every
-// later turn ends at once. Each turn is rehearsed to learn which forms the computers' turns open:
-// the siege of the home is accepted in the defend dialog, started on the battle screen and watched
-// to its result dialog. The run of the siege prints its memory figure's peak (the program's log
-// has it, as every run's does) beside the device's 8 MB.
+// garrison of six troop types and the neighbour Corrin Fenwhistle at Eldmouth the largest army
+// the computers field in soak games of the shipped maps, and the person declares war on Corrin;
+// every later turn ends at once. Each turn is rehearsed to learn which forms the computers' turns
+// open: the siege of the home is accepted in the defend dialog, started on the battle screen and
+// watched to its result dialog. The run of the siege prints its memory figure's peak (the
+// program's log has it, as every run's does) beside the device's 8 MB.
 
 #include "tests/e2e/support/PlayOutputs.h"
 #include "tests/e2e/support/WholeGameDriver.h"
@@ -30,7 +30,7 @@ const std::string EnemyHome = "Eldmouth";
 // The turns the siege may take to come.
 constexpr int SiegeTurns = 8;
 
-// The largest army of the soak games of the shipped maps, and a garrison of every type.
+// The largest army of the soak games of the shipped maps, and a garrison of six troop types.
 constexpr std::pair<const char*, int> SiegeArmy[] = {{"Militia", 4}, {"Archer", 170}, {"Pikeman", 89},
                                                      {"Knight", 85}, {"Sapper", 99},  {"Ram", 108},
                                                      {"Elite", 1}};
