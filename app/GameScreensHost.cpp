@@ -96,6 +96,10 @@ u8 GameScreensHost::RunDefendDialog(Land* land)
 void GameScreensHost::ShowBattleResult(bool victory, Land* land, const Army& attackerLosses,
                                        const Army& defenderLosses)
 {
+    // The result shows over the battle screen of a battle watched there, whose field is not drawn
+    // again: its picture and the battle's pictures go before the dialog is built.
+    if (BattleScreen* screen = BattleScreen::Current())
+        screen->ReleaseField();
     GameApplication* game = GameApplication::Current();
     Form* form = game ? game->Forms().ShowForm(victory ? "VictoryDialog" : "DefeatDialog") : nullptr;
     if (auto* dialog = dynamic_cast<BattleResultDialog*>(form))

@@ -85,10 +85,17 @@ bool GameStartup::LoadShared()
 
 bool GameStartup::Wide() const
 {
-    if (wideSurface)
-        return *wideSurface;
-    const ScreenCanvas* screen = ScreenCanvas::Current();
+    return wideSurface ? *wideSurface : IsWide(ScreenCanvas::Current());
+}
+
+bool GameStartup::IsWide(const ScreenCanvas* screen)
+{
     return screen && std::min(screen->Width(), screen->Height()) >= WideSide;
+}
+
+u32 GameStartup::ResourceBudgetOf(const ScreenCanvas* screen)
+{
+    return IsWide(screen) ? WideResourceBudget : ResourceBudget;
 }
 
 void GameStartup::LoadDocuments()

@@ -43,6 +43,7 @@
 
 class Directory;
 class Library;
+class ScreenCanvas;
 class StartupLog;
 class Style;
 class TextTable;
@@ -101,6 +102,18 @@ public:
     bool Wide() const;
     void SetWide(bool wide) { wideSurface = wide; }
     static constexpr i16 WideSide = 480;
+    // Whether the surface is wide; none is not.
+    static bool IsWide(const ScreenCanvas* screen);
+
+    // What the pictures the resource cache keeps loaded may take on the screen's surface (the
+    // program sets it as the cache's budget): 3 MB, and 1 MB on a wide surface, whose pictures are
+    // read at their design size and whose screens' surfaces and battle field picture take four
+    // times the bytes of the half-size surface, 2.3 MB more of the same 8 MB at a siege. There the
+    // cache lets go of the pictures a long battle has stopped drawing rather than growing to 3 MB
+    // over the battle screen.
+    static constexpr u32 ResourceBudget = 0x300000;
+    static constexpr u32 WideResourceBudget = 0x100000;
+    static u32 ResourceBudgetOf(const ScreenCanvas* screen);
 
     GameLoader& Loader() { return loader; }
     // The root of the mounted archives (or the tree in use); null before.

@@ -18,19 +18,8 @@ namespace
 // The level every computer player takes.
 constexpr char ComputerLevel[] = "CPU";
 
-// The preference's text, empty when it is absent; false when it holds a number instead.
-bool Preference(Settings* settings, const char* name, std::string& text)
-{
-    String value;
-    const bool named = NewGameChoice::ReadName(settings, name, value);
-    text = value.CStr() ? value.CStr() : "";
-    return named;
-}
-
-std::string NotAName(const char* name)
-{
-    return std::string("the preference \"") + name + "\" holds a number, not a name";
-}
+// The refusal of a preference that holds a number where a name belongs.
+constexpr char NotAName[] = "the preference \"%s\" holds a number, not a name";
 
 Map* FirstMap(const World& world)
 {
@@ -51,9 +40,11 @@ Character* FirstCharacter(const World& world, const Character* other)
 }
 } // namespace
 
-bool NewGameChoice::Refuse(const std::string& text)
+bool NewGameChoice::Refuse(const char* format, const char* text)
 {
-    why = text;
+    // A refusal too long for the formatter is cut, never lost.
+    if (!why.Format(format, text))
+        why.Clear();
     return false;
 }
 
@@ -71,50 +62,53 @@ bool NewGameChoice::ReadName(Settings* settings, const char* name, String& out)
 
 bool NewGameChoice::Read(const World& world, Settings* settings)
 {
-    why.clear();
-    std::string type;
-    if (!Preference(settings, "GameType", type))
-        return Refuse(NotAName("GameType"));
-    if (!type.empty() && type != SingleType && type != HotseatType)
-        return Refuse("the game type \"" + type + "\" is not one the game has");
-    hotseat = type == HotseatType;
+    why.Clear();
+    String type;
+    if (!ReadName(settings, "GameType", type))
+        return Refuse(NotAName, "GameType");
+    if (!type.IsEmpty() && !type.Equals(SingleType) && !type.Equals(HotseatType))
+        return Refuse("the game type \"%s\" is not one the game has", type.CStr());
+    hotseat = type.Equals(HotseatType);
 
-    std::string mapName;
-    if (!Preference(settings, "Map", mapName))
-        return Refuse(NotAName("Map"));
-    map = mapName.empty() ? FirstMap(world) : world.FindMap(mapName.c_str());
+    String mapName;
+    if (!ReadName(settings, "Map", mapName))
+        return Refuse(NotAName, "Map");
+    map = mapName.IsEmpty() ? FirstMap(world) : world.FindMap(mapName.CStr());
+    if (!map && mapName.IsEmpty())
+        return Refuse("the world has no map to play");
     if (!map)
-        return Refuse(mapName.empty() ? "the world has no map to play"
-                                      : "the map \"" + mapName + "\" is not in the world");
+        return Refuse("the map \"%s\" is not in the world", mapName.CStr());
     if (!map->RequirementsMet())
-        return Refuse("the map \"" + mapName + "\" cannot be played (its requirements are not met)");
+        return Refuse("the map \"%s\" cannot be played (its requirements are not met)",
+                      mapName.CStr() ? mapName.CStr() : "");
 
     const char* const names[2] = {hotseat ? "Player1" : "Character", "Player2"};
     Character** const chosen[2] = {&first, &second};
     second = nullptr;
     for (u8 index = 0; index < (hotseat ? 2 : 1); ++index)
     {
-        std::string name;
-        if (!Preference(settings, names[index], name))
-            return Refuse(NotAName(names[index]));
-        Character* character = name.empty() ? FirstCharacter(world, index == 0 ? nullptr : first)
-                                            : world.FindCharacter(name.c_str());
+        String name;
+        if (!ReadName(settings, names[index], name))
+            return Refuse(NotAName, names[index]);
+        Character* character = name.IsEmpty() ? FirstCharacter(world, index == 0 ? nullptr : first)
+                                              : world.FindCharacter(name.CStr());
+        if (!character && name.IsEmpty())
+            return Refuse("the world has no character to play");
         if (!character)
-            return Refuse(name.empty() ? "the world has no character to play"
-                                       : "the character \"" + name + "\" is not in the world");
+            return Refuse("the character \"%s\" is not in the world", name.CStr());
         *chosen[index] = character;
     }
     if (hotseat && first == second)
         return Refuse("one character cannot play both sides");
 
-    std::string levelName;
-    if (!Preference(settings, "Difficulty", levelName))
-        return Refuse(NotAName("Difficulty"));
-    level = levelName.empty() ? world.GetDifficultyLevels().At(0) : PlayableLevel(world, levelName.c_str());
+    String levelName;
+    if (!ReadName(settings, "Difficulty", levelName))
+        return Refuse(NotAName, "Difficulty");
+    level = levelName.IsEmpty() ? world.GetDifficultyLevels().At(0) : PlayableLevel(world, levelName.CStr());
+    if (!level && levelName.IsEmpty())
+        return Refuse("the world has no difficulty level");
     if (!level)
-        return Refuse(levelName.empty()
-                          ? "the world has no difficulty level"
-                          : "the difficulty \"" + levelName + "\" is not one a person plays at");
+        return Refuse("the difficulty \"%s\" is not one a person plays at", levelName.CStr());
 
     randomResources = settings ? settings->GetBoolean("RandomResources",
                                                       PreferenceCatalogue::DefaultBoolean("RandomResources"))
@@ -139,7 +133,7 @@ void NewGameChoice::KeepPlayersNumber(i32 wanted)
 void NewGameChoice::Choose(bool hotseatGame, Map* chosenMap, Character* firstCharacter,
                            Character* secondCharacter, DifficultyLevel* chosenLevel, bool random, i32 players)
 {
-    why.clear();
+    why.Clear();
     hotseat = hotseatGame;
     map = chosenMap;
     first = firstCharacter;

@@ -15,15 +15,13 @@
 // before MakeSession.
 
 #include "foundation/Types.h"
-
-#include <string>
+#include "foundation/text/String.h"
 
 class Character;
 class DifficultyLevel;
 class Map;
 class Session;
 class Settings;
-class String;
 class World;
 
 class NewGameChoice
@@ -51,7 +49,7 @@ public:
     static constexpr char SingleType[] = "Single";
     static constexpr char HotseatType[] = "Hotseat";
 
-    const char* Why() const { return why.c_str(); }
+    const char* Why() const { return why.CStr() ? why.CStr() : ""; }
     bool IsHotseat() const { return hotseat; }
     Map* GetMap() const { return map; }
     Character* GetCharacter(u8 index) const { return index == 0 ? first : second; }
@@ -59,7 +57,8 @@ public:
     i32 PlayersNumber() const { return playersNumber; }
 
 private:
-    bool Refuse(const std::string& text);
+    // Sets Why from the format (a literal of ours) and its texts; false.
+    bool Refuse(const char* format, const char* text = "") __attribute__((format(printf, 2, 0)));
     // The players number kept between 2 and the map's "MaxPlayers".
     void KeepPlayersNumber(i32 wanted);
 
@@ -70,5 +69,5 @@ private:
     DifficultyLevel* level = nullptr;
     bool randomResources = false;
     i32 playersNumber = 2;
-    std::string why;
+    String why;
 };

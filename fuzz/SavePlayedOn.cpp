@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // What the game saved reads, with its seal right; the image without the seal is
             // saved again below, which seals it alike.
             MemoryStream image;
-            std::string why;
+            String why;
             if (!SaveFiles(game).Read(image) || image.Size() <= SaveSeal::Size ||
                 !SaveSeal::Judge(image.Data(), image.Size(), image.Size() - SaveSeal::Size, why))
                 std::abort();

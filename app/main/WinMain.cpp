@@ -2,9 +2,11 @@
 
 #include "app/GameApplication.h"
 #include "app/GameHooks.h"
+#include "app/GameStartup.h"
 #include "app/TurnLog.h"
 #include "app/main/PlatformCheck.h"
 #include "foundation/cache/ResourceCache.h"
+#include "media/canvas/ScreenCanvas.h"
 #include "platform/wince/CeDisplay.h"
 #include "platform/wince/CeHeap.h"
 #include "platform/wince/CeSystem.h"
@@ -14,8 +16,6 @@ namespace
 {
 // Asked of the shell, the private heap's size, and what the memory message requires.
 constexpr u32 ProgramMemory = 0x800000;
-// What the pictures and sounds kept loaded may take.
-constexpr u32 ResourceBudget = 0x300000;
 constexpr WCHAR Title[] = u"Marchfeud";
 // The archive of the program's own records, texts and pictures, beside the program.
 constexpr char OwnArchive[] = "Marchfeud.wad";
@@ -73,7 +73,7 @@ bool RunGame(bool newGame)
     options.ownArchive = OwnArchive;
     new GameApplication(options);
     if (ResourceCache* cache = ResourceCache::Current())
-        cache->SetBudget(ResourceBudget);
+        cache->SetBudget(GameStartup::ResourceBudgetOf(ScreenCanvas::Current()));
     ObjectStore::Current()->RunApplication();
     GameApplication* game = GameApplication::Current();
     const bool ran = !game || game->StopReason()[0] == 0;

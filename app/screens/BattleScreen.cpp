@@ -283,6 +283,15 @@ void BattleScreen::ReloadField()
     RefreshConstruction();
 }
 
+void BattleScreen::ReleaseField()
+{
+    if (!battleView || !IsOpen())
+        return;
+    battleView->Unload();
+    if (ResourceCache* cache = ResourceCache::Current())
+        cache->UnloadAll();
+}
+
 void BattleScreen::Turn(u32 quarters)
 {
     if (battleView)

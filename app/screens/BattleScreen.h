@@ -81,6 +81,11 @@ public:
     void Retreat();
     // The field was made anew (the fortress dug a moat): the view builds its picture again.
     void ReloadField() override;
+    // The battle has ended and its result is to show over the screen: the field is not drawn again,
+    // so the view lets its picture go and the resource cache the battle's pictures and sounds (the
+    // screen's surface keeps what it showed last, and a picture used again is read again). Nothing
+    // while the screen is closed.
+    void ReleaseField();
     // The battle summary's armies (casualties fell); the construction summary (stock allocated).
     void RefreshSummary();
     void RefreshConstruction() override;

@@ -66,34 +66,6 @@ void Ends(TurnScript& turn)
         .Tap("MessageBox.ButtonsFrame.YesButton");
 }
 
-// The forms the computers' turns open for the person, in the order the log shows them between the
-// end of the person's turn and the start of the next: an attack on the person's land asks whether
-// to defend it, the battle is fought on the battle screen (or watched in the battle dialog), and
-// its result is told.
-std::vector<std::string> LostInterruptions(const WholeGameLog& log, const std::string& person)
-{
-    std::vector<std::string> forms;
-    bool ended = false;
-    for (const std::string& line : log.Lines())
-    {
-        if (line.rfind("script stopped", 0) == 0)
-            break;
-        if (line.rfind("turn ", 0) == 0 && line.find(": " + person + " ") != std::string::npos)
-        {
-            if (ended)
-                break;
-            ended = line.find(": " + person + " ends") != std::string::npos;
-        }
-        if (!ended || line.rfind("form shown ", 0) != 0)
-            continue;
-        const std::string form = line.substr(11);
-        if (form == "DefendDialog" || form == "BattleDialog" || form == "BattleScreen" ||
-            form == "VictoryDialog" || form == "DefeatDialog" || form == "MessageBox")
-            forms.push_back(form);
-    }
-    return forms;
-}
-
 // A turn's script up to the act that ends it, finished: the forms the computers' turns open
 // answered and the next human turn waited for.
 struct Ending
@@ -103,32 +75,11 @@ struct Ending
     std::vector<std::vector<std::string>> report;
 };
 
-// Rehearsed (when asked) until the turn plays through to the next one's report, each form the
-// computers' turns opened answered.
+// The turn finished by the driver (WholeGameDriver::Finish), rehearsed when asked.
 Ending Finish(WholeGameDriver& driver, const TurnScript& body, const std::string& person, bool rehearse)
 {
-    std::vector<std::string> answers;
     Ending ending{body, {}};
-    for (int rehearsal = 0;; ++rehearsal)
-    {
-        ending.script = body;
-        for (size_t index = 0; index < answers.size(); ++index)
-            WholeGameDriver::Answer(ending.script, answers[index], index);
-        ending.script.Wait("TurnDialog", LostRounds);
-        if (!rehearse || rehearsal == 4)
-            break;
-        TurnScript peek = ending.script;
-        const WholeGameLog log = driver.Rehearse(peek.Key(13).Wait("ReportDialog", 2000).Close());
-        const std::vector<std::string> seen = LostInterruptions(log, person);
-        if (log.Count("wait @TurnDialog: active") >= 2)
-        {
-            ending.report = log.LastReport(person);
-            break;
-        }
-        if (seen.size() <= answers.size())
-            break;
-        answers = seen;
-    }
+    ending.script = driver.Finish(body, person, rehearse, &ending.report);
     return ending;
 }
 
@@ -321,14 +272,7 @@ private:
         TurnScript turn = driver.NewGame(choice);
         turn.Menu("Status").Glance("", "StatusDialog", "status");
         turn.Glance(LostButtons + "ProductionButton", "ProductionDialog", "production");
-        turn.Menu("Prefs")
-            .Wait("PrefsDialog", 3000)
-            .Tap("PrefsDialog.PageRoom.PageCombo")
-            .Tap("PageCombo.*.Tools")
-            .Tap("PrefsDialog.Tools.ConsoleCheck")
-            .Shot("prefs-console")
-            .Tap("PrefsDialog.BottomFrame.ButtonsFrame.AcceptButton")
-            .Wait("MapScreen", 3000);
+        WholeGameDriver::AllowConsole(turn, "prefs-console");
         const std::string keys = "ConsoleDialog.KeyboardFrame.Keyboard.";
         turn.Menu("Console")
             .Wait("ConsoleDialog", 3000)

@@ -4,6 +4,7 @@
 // screen and back; the buttons of both modes; the game menu's items.
 
 #include "app/GameApplication.h"
+#include "app/dialogs/DefeatDialog.h"
 #include "app/screens/BattleScreen.h"
 #include "app/screens/MapScreen.h"
 #include "app/views/BattleView.h"
@@ -11,6 +12,7 @@
 #include "battle/field/BattleMap.h"
 #include "battle/units/BattleUnit.h"
 #include "foundation/settings/Settings.h"
+#include "media/canvas/BlockCanvas.h"
 #include "media/canvas/ScreenCanvas.h"
 #include "media/filters/BlendFilter.h"
 #include "tests/app/dialogs/BattleDialogsFixture.h"
@@ -58,6 +60,9 @@ struct Seen
     // The summary's flags were seen in the colours of the battle's invader and defender.
     bool invaderFlagDyed = false;
     bool defenderFlagDyed = false;
+    // Under the result dialog: the screen still shown from its surface, its field's picture let go.
+    bool resultOverScreen = false;
+    bool fieldKeptUnderResult = false;
     std::string title;
 };
 
@@ -73,6 +78,13 @@ protected:
         if (!screen || !screen->IsOpen())
             return;
         seen.open = true;
+        if (const DefeatDialog* result = DefeatDialog::Current(); result && result->IsOpen())
+        {
+            seen.resultOverScreen = seen.resultOverScreen || screen->Surface().HasPixels();
+            seen.fieldKeptUnderResult =
+                seen.fieldKeptUnderResult || screen->GetBattleView()->PictureWidth() > 0;
+            return;
+        }
         if (ScreenCanvas::Current()->Orientation() == 1)
             seen.landscape = true;
         if (MapScreen* map = MapScreen::Current(); map && map->IsOpen())
@@ -184,6 +196,8 @@ TEST_F(BattleScreenTest, AComputersAttackIsWatchedOnTheBattleScreenToItsEnd)
     EXPECT_NE(seen.title.find(target->GetFullName().CStr()), std::string::npos) << seen.title;
     EXPECT_TRUE(seen.invaderFlagDyed);
     EXPECT_TRUE(seen.defenderFlagDyed);
+    EXPECT_TRUE(seen.resultOverScreen) << "the defeat is told over the battle screen";
+    EXPECT_FALSE(seen.fieldKeptUnderResult) << "the field's picture goes before the result shows";
 
     EXPECT_EQ(Player::OwnerOf(target), attacker);
     EXPECT_EQ(Battle::Current(), nullptr);

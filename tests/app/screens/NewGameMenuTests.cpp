@@ -135,13 +135,18 @@ TEST_F(NewGameMenuTest, NamesTheWorldDoesNotHoldLeaveTheCardsEmpty)
 }
 
 // Every choice left unchosen says so in its summary, as the character and the map say "No ...
-// chosen": a remembered difficulty the list does not offer leaves no empty "Difficulty:".
+// chosen": a remembered game type or difficulty the list does not offer leaves no empty "Game:" or
+// "Difficulty:".
 TEST_F(NewGameMenuTest, EveryUnchosenChoiceSaysSo)
 {
-    Open({{"Character", "Nowhere.Nobody"}, {"Map", "Atlantis"}, {"Difficulty", "Emperor"}});
+    Open({{"GameType", "Triple"},
+          {"Character", "Nowhere.Nobody"},
+          {"Map", "Atlantis"},
+          {"Difficulty", "Emperor"}});
     ASSERT_EQ(menu->DifficultyList()->SelectedName(), nullptr);
+    ASSERT_EQ(menu->GameTypeList()->SelectedName(), nullptr);
     for (const Rollout* rollout : std::initializer_list<const Rollout*>{
-             menu->CharacterChoice(), menu->MapChoice(), menu->DifficultyList()})
+             menu->GameTypeList(), menu->CharacterChoice(), menu->MapChoice(), menu->DifficultyList()})
     {
         const char* summary = rollout->SummaryLabel()->GetCaption();
         EXPECT_EQ(std::string(summary ? summary : "").rfind("No ", 0), 0u)

@@ -190,6 +190,73 @@ void WholeGameDriver::Answer(TurnScript& turn, const std::string& form, size_t i
         turn.Wait(form, Rounds).Shot("answer-" + std::to_string(index + 1) + "-" + form).Key(13);
 }
 
+std::vector<std::string> WholeGameDriver::Interruptions(const WholeGameLog& log, const std::string& person)
+{
+    std::vector<std::string> forms;
+    bool ended = false;
+    for (const std::string& line : log.Lines())
+    {
+        if (line.rfind("script stopped", 0) == 0)
+            break;
+        if (line.rfind("turn ", 0) == 0 && line.find(": " + person + " ") != std::string::npos)
+        {
+            if (ended)
+                break;
+            ended = line.find(": " + person + " ends") != std::string::npos;
+        }
+        if (!ended || line.rfind("form shown ", 0) != 0)
+            continue;
+        const std::string form = line.substr(11);
+        if (form == "DefendDialog" || form == "BattleDialog" || form == "BattleScreen" ||
+            form == "VictoryDialog" || form == "DefeatDialog" || form == "MessageBox")
+            forms.push_back(form);
+    }
+    return forms;
+}
+
+TurnScript WholeGameDriver::Finish(const TurnScript& body, const std::string& person, bool rehearse,
+                                   std::vector<std::vector<std::string>>* report)
+{
+    // Forms the computers' turns open come after those turns, however long they take.
+    constexpr int Rounds = 120000;
+    std::vector<std::string> answers;
+    TurnScript script = body;
+    for (int rehearsal = 0;; ++rehearsal)
+    {
+        script = body;
+        for (size_t index = 0; index < answers.size(); ++index)
+            Answer(script, answers[index], index);
+        script.Wait("TurnDialog", Rounds);
+        if (!rehearse || rehearsal == 4)
+            break;
+        TurnScript peek = script;
+        const WholeGameLog log = Rehearse(peek.Key(13).Wait("ReportDialog", 2000).Close());
+        const std::vector<std::string> seen = Interruptions(log, person);
+        if (log.Count("wait @TurnDialog: active") >= 2)
+        {
+            if (report)
+                *report = log.LastReport(person);
+            break;
+        }
+        if (seen.size() <= answers.size())
+            break;
+        answers = seen;
+    }
+    return script;
+}
+
+void WholeGameDriver::AllowConsole(TurnScript& turn, const std::string& shot)
+{
+    turn.Menu("Prefs")
+        .Wait("PrefsDialog", 3000)
+        .Tap("PrefsDialog.PageRoom.PageCombo")
+        .Tap("PageCombo.*.Tools")
+        .Tap("PrefsDialog.Tools.ConsoleCheck");
+    if (!shot.empty())
+        turn.Shot(shot);
+    turn.Tap("PrefsDialog.BottomFrame.ButtonsFrame.AcceptButton").Wait("MapScreen", 3000);
+}
+
 WholeGameLog WholeGameDriver::LastLog() const
 {
     return WholeGameLog(scratch / ("run-" + std::to_string(runs) + ".log"));

@@ -74,6 +74,19 @@ public:
     // it; `index` counts the answers of one run): the land defended, the battle started (in the
     // battle dialog or on the battle screen), the result or the message closed.
     static void Answer(TurnScript& turn, const std::string& form, size_t index);
+    // The forms the computers' turns opened for the person in the log, in the order it shows them
+    // between the end of the person's turn and the start of the next: an attack on the person's
+    // land asks whether to defend it, the battle is fought on the battle screen (or watched in the
+    // battle dialog), and its result is told.
+    static std::vector<std::string> Interruptions(const WholeGameLog& log, const std::string& person);
+    // The turn's script up to the act that ends it, finished: the forms the computers' turns open
+    // answered and the next human turn waited for, rehearsed (when asked) until the turn plays
+    // through to the next one's report. `report`, when given, receives the cards of that report,
+    // page by page, as the last rehearsal showed them (none without one).
+    TurnScript Finish(const TurnScript& body, const std::string& person, bool rehearse,
+                      std::vector<std::vector<std::string>>* report = nullptr);
+    // The console allowed by the preferences, from the map screen and back to it.
+    static void AllowConsole(TurnScript& turn, const std::string& shot);
 
 private:
     // Keeps the fit check's failures of a run's log.
