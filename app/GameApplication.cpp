@@ -44,8 +44,10 @@ GameApplication::~GameApplication()
     // What was read from the archives goes before them: the sounds playing and their banks, the
     // forms showing the pictures, the picture sets; then the World, the hall of fame and the
     // archives (the start-up); the Library's documents and the styles go with the Application.
-    // The running game goes first, before the World its objects refer to.
+    // The running game goes first, before the World its objects refer to, and with it what a game
+    // ended before it left in the store that nobody holds.
     delete Session::Current();
+    DeleteLeftovers();
     ReleaseData();
     startup.reset();
     undoAction.reset();

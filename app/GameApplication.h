@@ -201,7 +201,8 @@ private:
     void EndSession();
     // Deletes what an ended game left in the store, when no game runs: objects of a restored image
     // that nobody holds (a fortress of no land, say), which the session's end does not delete. The
-    // next game's start calls it, so that no game carries them on and no later save writes them.
+    // next game's start calls it, so that no game carries them on and no later save writes them,
+    // and so does the application's end.
     void DeleteLeftovers();
     // The session's image through the save protocol; false without a session or a save folder.
     bool WriteSave();
