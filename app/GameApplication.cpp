@@ -98,7 +98,7 @@ void GameApplication::Stop(const char* reason, bool tell)
     {
         std::fprintf(stderr, "%s: the game stops: %s\n", ProgramName::Get(), StopReason());
         String line("the game stops: ");
-        if (line.Append(StopReason()))
+        if (line.CStr() && line.Append(StopReason()))
             RunLog::Note(line.CStr());
     }
     if (Application* application = Application::Current())

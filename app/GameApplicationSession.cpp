@@ -91,7 +91,7 @@ bool GameApplication::Refuse(const char* why)
 {
     (void)refusal.Assign(why ? why : "");
     String line("session: ");
-    if (RunLog::IsInstalled() && line.Append(Refusal()))
+    if (RunLog::IsInstalled() && line.CStr() && line.Append(Refusal()))
         RunLog::Note(line.CStr());
     return false;
 }
