@@ -23,7 +23,6 @@
 #include "world/session/Session.h"
 
 #include <cstdio>
-#include <string>
 
 GameApplication::GameApplication(const Options& options, StartupLog* log) : options(options), log(log)
 {
@@ -45,8 +44,10 @@ GameApplication::~GameApplication()
     // What was read from the archives goes before them: the sounds playing and their banks, the
     // forms showing the pictures, the picture sets; then the World, the hall of fame and the
     // archives (the start-up); the Library's documents and the styles go with the Application.
-    // The running game goes first, before the World its objects refer to.
+    // The running game goes first, before the World its objects refer to, and with it what a game
+    // ended before it left in the store that nobody holds.
     delete Session::Current();
+    DeleteLeftovers();
     ReleaseData();
     startup.reset();
     undoAction.reset();
@@ -84,14 +85,23 @@ void GameApplication::Begin(const char* step)
         log->Step(step);
 }
 
-void GameApplication::Stop(const std::string& reason, bool tell)
+const char* GameApplication::StopReason() const
 {
-    stopReason = reason;
+    if (stopReason.CStr())
+        return stopReason.CStr();
+    return stopped ? "the game stops" : "";
+}
+
+void GameApplication::Stop(const char* reason, bool tell)
+{
+    stopped = true;
+    (void)stopReason.Assign(reason ? reason : "");
     if (tell)
     {
-        std::string line = "the game stops: " + reason;
-        std::fprintf(stderr, "%s: %s\n", ProgramName::Get(), line.c_str());
-        RunLog::Note(line.c_str());
+        std::fprintf(stderr, "%s: the game stops: %s\n", ProgramName::Get(), StopReason());
+        String line("the game stops: ");
+        if (line.CStr() && line.Append(StopReason()))
+            RunLog::Note(line.CStr());
     }
     if (Application* application = Application::Current())
         application->ShutDown();

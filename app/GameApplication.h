@@ -44,9 +44,9 @@
 #include "foundation/CurrentInstance.h"
 #include "foundation/Types.h"
 #include "foundation/persistence/ObjectStore.h"
+#include "foundation/text/String.h"
 
 #include <memory>
-#include <string>
 
 class Action;
 class Directory;
@@ -163,9 +163,9 @@ public:
     // The program's folder, which holds the archives and the session files; null without one.
     Directory* ProgramFolder() const;
     // Why the start-up or the run stopped, for the log; empty while all is well.
-    const char* StopReason() const { return stopReason.c_str(); }
+    const char* StopReason() const;
     // Why the last restore or new game did not happen; empty after one that did.
-    const char* Refusal() const { return refusal.c_str(); }
+    const char* Refusal() const { return refusal.CStr() ? refusal.CStr() : ""; }
 
 private:
     void Begin(const char* step);
@@ -173,9 +173,9 @@ private:
     // style manager, or when a registration failed.
     bool RegisterClasses();
     // Sets the quit flag; when told, the reason goes to the run's log and stderr.
-    void Stop(const std::string& reason, bool tell = true);
+    void Stop(const char* reason, bool tell = true);
     // Notes why a restore or a new game did not happen, for the log and Refusal; false.
-    bool Refuse(const std::string& why);
+    bool Refuse(const char* why);
     // Each step of the start-up after the classes; false where it ended.
     bool Start();
     void OpenSplashScreen();
@@ -201,7 +201,8 @@ private:
     void EndSession();
     // Deletes what an ended game left in the store, when no game runs: objects of a restored image
     // that nobody holds (a fortress of no land, say), which the session's end does not delete. The
-    // next game's start calls it, so that no game carries them on and no later save writes them.
+    // next game's start calls it, so that no game carries them on and no later save writes them,
+    // and so does the application's end.
     void DeleteLeftovers();
     // The session's image through the save protocol; false without a session or a save folder.
     bool WriteSave();
@@ -223,8 +224,10 @@ private:
     const Node* portraitRecord = nullptr;
     const Node* landscapeRecord = nullptr;
     u32 orientation = 0;
-    std::string stopReason;
-    std::string refusal;
+    String stopReason;
+    // Stop was called, whether or not its reason could be kept.
+    bool stopped = false;
+    String refusal;
     // The last LoadSave found a save and refused it.
     bool refusedSave = false;
     // The last RestoreSession skipped a save by the guard.

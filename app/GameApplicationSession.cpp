@@ -39,7 +39,7 @@ void GameApplication::StartSession()
     if (options.newGame)
     {
         if (!StartNewGame())
-            Stop(std::string("no new game could start: ") + Refusal());
+            Stop((std::string("no new game could start: ") + Refusal()).c_str());
         return;
     }
     if (RestoreSession())
@@ -87,10 +87,12 @@ void GameApplication::ShowSaveNotTaken() const
     (void)world->ShowMessage(refusedSave ? "DamagedSave" : "SkippedSave", 2, &argument, 1);
 }
 
-bool GameApplication::Refuse(const std::string& why)
+bool GameApplication::Refuse(const char* why)
 {
-    refusal = why;
-    RunLog::Note(("session: " + why).c_str());
+    (void)refusal.Assign(why ? why : "");
+    String line("session: ");
+    if (RunLog::IsInstalled() && line.CStr() && line.Append(Refusal()))
+        RunLog::Note(line.CStr());
     return false;
 }
 
@@ -115,7 +117,7 @@ void GameApplication::SetRestoreGuard(bool finished)
 
 bool GameApplication::RestoreSession()
 {
-    refusal.clear();
+    refusal.Clear();
     refusedSave = false;
     skippedSave = false;
     std::unique_ptr<SessionFiles> files;
@@ -140,7 +142,7 @@ bool GameApplication::RestoreSession()
 
 bool GameApplication::LoadSave(SessionFiles& files, const char* named)
 {
-    refusal.clear();
+    refusal.Clear();
     refusedSave = false;
     skippedSave = false;
     const std::string name = files.NameOf(named);
@@ -151,13 +153,13 @@ bool GameApplication::LoadSave(SessionFiles& files, const char* named)
     if (!files.Read(image))
     {
         if (!files.Has(".sav"))
-            return Refuse("there is no " + name);
+            return Refuse(("there is no " + name).c_str());
         refusedSave = true;
-        return Refuse(name + " is not a save (its signature is wrong or it does not read)");
+        return Refuse((name + " is not a save (its signature is wrong or it does not read)").c_str());
     }
     SetRestoreGuard(false);
     const bool loaded = Load(image);
-    std::string damage = loaded ? std::string() : std::string(LoadProblem());
+    String damage(loaded ? "" : LoadProblem());
     const bool sealed = loaded && SaveSeal::Judge(image.Data(), image.Size(), image.Tell(), damage);
     Session* session = Session::Current();
     const bool usable = sealed && session && session->IsUsable() && session->GetCurrentPlayer();
@@ -166,9 +168,9 @@ bool GameApplication::LoadSave(SessionFiles& files, const char* named)
     SetRestoreGuard(true);
     refusedSave = !usable;
     if (!sealed)
-        return Refuse(name + " is damaged: " + damage);
+        return Refuse((name + " is damaged: " + (damage.CStr() ? damage.CStr() : "")).c_str());
     if (!usable)
-        return Refuse(name + " holds a game that cannot be played");
+        return Refuse((name + " holds a game that cannot be played").c_str());
     RunLog::Note(("session: restored " + name).c_str());
     session->Resume();
     return true;
@@ -295,7 +297,7 @@ Action* GameApplication::FindAction(const char* name) const
 
 bool GameApplication::StartNewGame()
 {
-    refusal.clear();
+    refusal.Clear();
     World* world = World::Current();
     if (!world)
         return Refuse("there is no world");
@@ -309,7 +311,7 @@ bool GameApplication::StartNewGame()
 
 bool GameApplication::StartNewGame(const NewGameChoice& choice)
 {
-    refusal.clear();
+    refusal.Clear();
     if (!World::Current())
         return Refuse("there is no world");
     if (Session::Current())
@@ -317,7 +319,7 @@ bool GameApplication::StartNewGame(const NewGameChoice& choice)
     DeleteLeftovers();
     std::unique_ptr<SessionFiles> files;
     if (MakeSessionFiles(files) && !files->SetAside())
-        return Refuse("the save " + files->NameOf(".sav") + " could not step aside for a new game");
+        return Refuse(("the save " + files->NameOf(".sav") + " could not step aside for a new game").c_str());
     refusedSave = false;
     skippedSave = false;
     // A restore that did not finish concerned the save now set aside (a --new-game start does not

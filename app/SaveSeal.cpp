@@ -8,11 +8,11 @@ void SaveSeal::Make(const void* image, u32 size, u8 (&seal)[Size])
     StoreU32(StoreU32(seal, size), Crc32::Of(image, size));
 }
 
-bool SaveSeal::Judge(const u8* bytes, u32 size, u32 imageEnd, std::string& why)
+bool SaveSeal::Judge(const u8* bytes, u32 size, u32 imageEnd, String& why)
 {
     if (imageEnd > size)
     {
-        why = "the image ends beyond the file";
+        (void)why.Assign("the image ends beyond the file");
         return false;
     }
     const u32 after = size - imageEnd;
@@ -20,7 +20,7 @@ bool SaveSeal::Judge(const u8* bytes, u32 size, u32 imageEnd, std::string& why)
         return true;
     if (after != Size)
     {
-        why = std::to_string(after) + " bytes follow the image, which no save has";
+        (void)why.Format("%lu bytes follow the image, which no save has", static_cast<unsigned long>(after));
         return false;
     }
     u8 expected[Size];
@@ -28,7 +28,7 @@ bool SaveSeal::Judge(const u8* bytes, u32 size, u32 imageEnd, std::string& why)
     for (u32 i = 0; i < Size; ++i)
         if (bytes[imageEnd + i] != expected[i])
         {
-            why = "the image does not match the check after it (a count or quantity was changed)";
+            (void)why.Assign("the image does not match the check after it (a count or quantity was changed)");
             return false;
         }
     return true;

@@ -9,8 +9,7 @@
 // its image: it loads as before, checked by its structure only.
 
 #include "foundation/Types.h"
-
-#include <string>
+#include "foundation/text/String.h"
 
 class SaveSeal
 {
@@ -23,5 +22,5 @@ public:
     // Judges the bytes after a loaded image: `bytes` holds `size` bytes of which the image took the
     // first `imageEnd`. True when nothing follows (a save from before the seal) or the seal of
     // exactly those bytes does; false, with the reason in `why`, otherwise.
-    static bool Judge(const u8* bytes, u32 size, u32 imageEnd, std::string& why);
+    static bool Judge(const u8* bytes, u32 size, u32 imageEnd, String& why);
 };

@@ -8,8 +8,11 @@ namespace
 constexpr double ShortestBatch = 10e-6;
 // The runs that warm a baseline before its batch is sized.
 constexpr u32 WarmingRuns = 8;
-// The batches of each baseline after each run of the work, of which the least counts.
-constexpr u32 BatchesAfterWork = 3;
+// The batches of each baseline after each run of the work, of which the least counts: at least
+// the fewest, and for longer work as many more as take a tenth of the work's time, up to the most.
+constexpr u32 FewestBatches = 3;
+constexpr u32 MostBatches = 64;
+constexpr double BatchShareOfWork = 0.1;
 constexpr u32 LongestBatch = 1u << 24;
 constexpr std::size_t MostRatios = 4096;
 } // namespace
@@ -29,8 +32,13 @@ void BaselineRun::Calibrate()
     {
         for (u32 i = 0; i < WarmingRuns; i++)
             entry.baseline.run();
-        while (entry.batch < LongestBatch && BatchSeconds(entry) < ShortestBatch)
+        for (;;)
+        {
+            entry.batchSeconds = BatchSeconds(entry);
+            if (entry.batchSeconds >= ShortestBatch || entry.batch >= LongestBatch)
+                break;
             entry.batch *= 2;
+        }
     }
 }
 
@@ -46,8 +54,10 @@ void BaselineRun::MeasureBaselines(double workSeconds)
 {
     for (Measured& entry : measured)
     {
+        const double share = entry.batchSeconds > 0 ? workSeconds * BatchShareOfWork / entry.batchSeconds : 0;
+        const u32 batches = share >= MostBatches ? MostBatches : std::max(FewestBatches, u32(share));
         double least = 0;
-        for (u32 i = 0; i < BatchesAfterWork; i++)
+        for (u32 i = 0; i < batches; i++)
         {
             const double seconds = BatchSeconds(entry) / entry.batch;
             if (seconds > 0 && (least == 0 || seconds < least))

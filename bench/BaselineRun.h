@@ -7,13 +7,12 @@
 // UseManualTime()); each baseline adds a counter with the median of the per-iteration ratios of the
 // work's time to the baseline's: 3 means the work takes three times as long as the baseline.
 //
-// The baseline's time at an iteration is the least per run of its batches after the work: the
-// first batch meets what the work left in the caches, the next ones the baseline's own bytes, and a
-// batch the machine preempted or slowed counts no more than one it did not. Timed right after the
-// work, it shares the machine's state of that moment with the work (another program's load on the
-// same core slows both alike). A batch runs long enough for the clock not to matter, sized after the
-// baseline has run warm: a first, cold run may take many times as long, and would leave the batch at
-// a single run that the clock then swamps.
+// The baseline's time at an iteration is the least per run of its batches after the work (three,
+// or as many as take a tenth of a longer work's time, up to 64): the first batch meets what the work
+// left in the caches, the next ones the baseline's own bytes, and a batch the machine preempted or
+// slowed counts no more than one it did not. A batch runs long enough for the clock not to matter,
+// sized after the baseline has run warm: a first, cold run may take many times as long, and would
+// leave the batch at a single run that the clock then swamps.
 //
 // prepare runs untimed before each iteration's work (a fresh copy of a text the parser writes
 // into, a session deleted before its image loads again). RunTimed takes work that times itself
@@ -74,6 +73,8 @@ private:
     {
         Baseline baseline;
         u32 batch = 1;
+        // The seconds of a batch when it was sized.
+        double batchSeconds = 0;
         // Per-iteration ratios; when full, every second one is dropped and only every second one
         // kept from then on, so long runs cost no more memory than short ones.
         std::vector<double> ratios = {};

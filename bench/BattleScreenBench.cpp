@@ -60,6 +60,8 @@
 namespace
 {
 constexpr u32 CacheBudget = 0x300000;
+// The ticks of a tick row's first battle, played untimed, at most.
+constexpr u32 LongestFirstBattle = 2000;
 
 void SetCount(Army& army, const char* type, u16 count)
 {
@@ -299,7 +301,16 @@ void RunTicks(benchmark::State& state, bool shown)
     PixelCopy copy(size_t(width) * size_t(height));
     BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
     double units = 0;
+    // The row's first battle is played untimed, so that the pictures its kind of battle shows are
+    // known before the first timed tick.
     PicturesRead pictures;
+    for (u32 tick = 0; tick < LongestFirstBattle && !field.GetBattle().HasEnded(); ++tick)
+    {
+        field.Tick();
+        pictures.Note();
+    }
+    field.SetUp();
+    pictures.ReadAgain();
     run.Run(
         [&]
         {

@@ -4,17 +4,18 @@
 // switched between them, the retreat's question answered either way, the victory or defeat dialog.
 // The events tap the forms' buttons by name (a button not shown at that moment is passed over) or
 // anywhere, press, move and lift the stylus, press keys and let time pass; they play while the
-// attack runs. Once they are spent, a bound stops the attack: the person's side gives up, so that
-// a battle still going ends on its next tick, and every modal window left open closes. Nothing may
-// crash or read freed memory; afterwards the battle and its field are gone (with the program,
-// when it quit) and no loop of a window runs; the game ends without persistent objects left (it is
+// attack runs. Once they are spent, a bound stops the attack: the person's side gives up, so that a
+// battle still going ends on its next tick, and every modal window left open closes. Nothing may
+// crash or read freed memory; afterwards the battle and its field are gone (with the program, when
+// it quit) and no loop of a window runs; the game ends without persistent objects left (it is
 // started once and restored for every input, RunningGame.h), and once an application is gone the
 // framework heap is back where it started.
 //
-// Bytes: the first chooses the person's "QuickBattle" option (the battle dialog or the battle
-// screen first) and the garrison's size; then three an event: the kind, then the button, the point
-// across the screen, the key or the pause. Each event comes 30 ms after the one before (after its
-// pause), once the program has taken the one before from its queue.
+// Bytes: the first chooses the screen (ScreenShapes.h), the second the person's "QuickBattle"
+// option (the battle dialog or the battle screen first) and the garrison's size; then three an
+// event: the kind, then the button, the point across the screen, the key or the pause. Each event
+// comes 30 ms after the one before (after its pause), once the program has taken the one before
+// from its queue.
 
 #include "app/screens/MapScreen.h"
 #include "battle/core/Battle.h"
@@ -22,6 +23,7 @@
 #include "battle/units/BattleSide.h"
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/RunningGame.h"
+#include "fuzz/ScreenMutator.h"
 #include "fuzz/WholeGameSchedule.h"
 #include "platform/host/HostService.h"
 #include "platform/host/ScriptResolver.h"
@@ -44,8 +46,6 @@
 
 namespace
 {
-constexpr i16 Width = 240;
-constexpr i16 Height = 320;
 constexpr std::size_t MaxEvents = 64;
 // The events' spacing, and how long the bound waits after the last before it stops the attack.
 constexpr DWORD Spacing = 30;
@@ -92,8 +92,8 @@ bool HasCome(DWORD time, DWORD now)
 class AttackInput : public HostService
 {
 public:
-    AttackInput(HostBackend& backend, std::vector<Step> events)
-        : backend(backend), events(std::move(events)), due(backend.Now())
+    AttackInput(HostBackend& backend, std::size_t shape, std::vector<Step> events)
+        : backend(backend), shape(shape), events(std::move(events)), due(backend.Now())
     {
         backend.AddService(this);
     }
@@ -131,8 +131,10 @@ private:
     void Post(const Step& event)
     {
         due += Spacing;
-        int x = event.a * Width / 256;
-        int y = (event.b * Height) / 256;
+        // The screen as it is drawn now: the battle screen may lie otherwise than the dialogs.
+        const ScreenPoints screen(shape);
+        int x = screen.X(event.a * 240 / 256);
+        int y = screen.Y(event.b * 320 / 256);
         switch (event.kind % 9)
         {
         case 0:
@@ -186,6 +188,7 @@ private:
     }
 
     HostBackend& backend;
+    std::size_t shape;
     std::vector<Step> events;
     std::size_t next = 0;
     DWORD due;
@@ -216,22 +219,23 @@ void SetArmy(Army& army, const char* id, u16 count)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 1 || size > 1 + 3 * MaxEvents)
+    if (size < 2 || size > 2 + 3 * MaxEvents)
         return 0;
+    const std::size_t shape = ShapeOf(data[0]);
+    const std::uint8_t choice = data[1];
     // The framework's containers allocate from the current heap, as on the device.
     static MallocHeap heap;
     static RunningGame running(
         []
         {
             GameHarness::Setup setup;
-            setup.width = Width;
-            setup.height = Height;
             setup.options.newGame = true;
-            setup.files = {{"Data/BattleFormsInput.dat", NewGamePreferences{}.Record("BattleFormsInput")}};
+            setup.files = {{"Data/BattleFormsInput.dat",
+                            NewGamePreferences{.landscape = std::nullopt}.Record("BattleFormsInput")}};
             return setup;
         }());
     {
-        GameHarness& game = running.Start();
+        GameHarness& game = running.Start(shape);
         Session* session = Session::Current();
         Player* person = session ? session->GetCurrentPlayer() : nullptr;
         Land* target = person ? FreeNeighbour(*person) : nullptr;
@@ -244,17 +248,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         SetArmy(person->GetCampaign(), "Knight", 4);
         SetArmy(person->GetCampaign(), "Archer", 2);
         target->GetGuard().ClearToWorld();
-        SetArmy(target->GetGuard(), "Militia", u16(1 + data[0] % 6));
-        person->GetOptions().SetBoolean(Player::QuickBattleOption, (data[0] & 0x80) != 0);
+        SetArmy(target->GetGuard(), "Militia", u16(1 + choice % 6));
+        person->GetOptions().SetBoolean(Player::QuickBattleOption, (choice & 0x80) != 0);
         Session::SetSelectedLand(target);
 
         std::vector<Step> events;
-        for (std::size_t i = 1; i + 3 <= size; i += 3)
+        for (std::size_t i = 2; i + 3 <= size; i += 3)
             events.push_back({data[i], data[i + 1], data[i + 2]});
         {
             // The events' service leaves the backend before Finish, which ends an application that
             // quit during the attack, and the backend with it.
-            AttackInput input(game.Backend(), std::move(events));
+            AttackInput input(game.Backend(), shape, std::move(events));
             input.Start();
             attack->ExecuteNoArg();
             input.Stop();

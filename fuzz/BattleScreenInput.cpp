@@ -1,22 +1,23 @@
 // Taps, drags, keys, the screen's actions and the waits between them, over the battle screen of a
 // new game of two people on Fenreach in the whole game application on the headless host over the
-// build's archives: the first byte picks the fortress view of the current person's land, opened
+// build's archives: the second byte picks the fortress view of the current person's land, opened
 // from the map screen, or an attack of the current player, playing as a computer, on a land of the
 // other person, shown to the defender on the screen (the defence accepted, the battle waiting for
 // its start). Taps fall anywhere, more of them on the title bar and the buttons; key presses answer
 // questions (Enter, Escape) or scroll (arrows); the screen's own actions ("TurnLeft", "Start",
-// "Retreat", "QuickBattle", ...) run at their times among the taps and keys; the battle ticks on its
-// timer as the waits let the clock run. Half a second after the input's last step any window left
-// open closes and a battle still going on ends, the defending person's side giving up (as the
+// "Retreat", "QuickBattle", ...) run at their times among the taps and keys; the battle ticks on
+// its timer as the waits let the clock run. Half a second after the input's last step any window
+// left open closes and a battle still going on ends, the defending person's side giving up (as the
 // harness ends a battle that outlasts its grace), and the fortress view is left for the map as its
-// button leaves it. Nothing may crash or read freed memory, the map screen must be back after a
-// battle, the game ends without persistent objects left (it is started once and restored for every
+// button leaves it. Nothing may crash or read freed memory, no screen may show a battle after it
+// ended, the game ends without persistent objects left (it is started once and restored for every
 // input, RunningGame.h; the turn dialog the restored game opens closes at once), and once an
 // application is gone the framework heap is back where it started.
 //
-// Bytes, four a step: the kind, two coordinates or choices, and the wait before the step (up to
-// 510 ms; the waits of an input together at most MaxWaits, after which the steps come at once, so
-// that an input of long waits over a redrawing view cannot take a pass's time).
+// Bytes: the first chooses the screen (ScreenShapes.h), the second the view or the attack; then
+// four a step: the kind, two coordinates or choices, and the wait before the step (up to 510 ms;
+// the waits of an input together at most MaxWaits, after which the steps come at once, so that an
+// input of long waits over a redrawing view cannot take a pass's time).
 
 #include "app/screens/BattleScreen.h"
 #include "app/screens/MapScreen.h"
@@ -24,6 +25,7 @@
 #include "battle/units/BattleSide.h"
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/RunningGame.h"
+#include "fuzz/ScreenMutator.h"
 #include "fuzz/WholeGameSchedule.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/NewGamePreferences.h"
@@ -48,8 +50,6 @@
 
 namespace
 {
-constexpr int Width = 240;
-constexpr int Height = 320;
 // The virtual milliseconds an input's waits may add up to.
 constexpr DWORD MaxWaits = 10000;
 
@@ -137,19 +137,19 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 1 || size > 512)
+    if (size < 2 || size > 513)
         return 0;
+    const std::size_t shape = ShapeOf(data[0]);
     // The framework's containers allocate from the current heap, as on the device.
     static MallocHeap heap;
     static RunningGame running(
         []
         {
             GameHarness::Setup setup;
-            setup.width = Width;
-            setup.height = Height;
             setup.options.newGame = true;
             NewGamePreferences preferences;
             preferences.hotseat = true;
+            preferences.landscape = std::nullopt;
             setup.files = {{"Data/BattleScreenInput.dat", preferences.Record("BattleScreenInput")}};
             setup.grace = GameHarness::FuzzGrace;
             setup.idleGrace = GameHarness::FuzzIdleGrace;
@@ -157,14 +157,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return setup;
         }());
     {
-        GameHarness& game = running.Start();
+        GameHarness& game = running.Start(shape);
         Session* session = Session::Current();
         Player* person = session ? session->GetCurrentPlayer() : nullptr;
         if (!person)
             std::abort();
         person->GetOptions().SetBoolean(Player::AutoReportOption, false);
         person->GetOptions().SetBoolean(Player::QuickBattleOption, false);
-        const bool battle = data[0] % 2 != 0;
+        const bool battle = data[1] % 2 != 0;
+        // The screen as the map screen shows it, as the battle screen will.
+        const ScreenPoints screen(shape);
 
         // The steps after the opening, each after its wait.
         std::string script =
@@ -173,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The actions' times, from the steps' start.
         DWORD at = 0;
         DWORD waited = 0;
-        for (std::size_t i = 1; i + 4 <= size; i += 4)
+        for (std::size_t i = 2; i + 4 <= size; i += 4)
         {
             const std::uint8_t kind = data[i];
             const std::uint8_t a = data[i + 1];
@@ -181,9 +183,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const DWORD wait = std::min(DWORD(data[i + 3]) * 2, MaxWaits - waited);
             waited += wait;
             at += wait;
-            const int x = a * Width / 256;
+            const int x = screen.X(a * 240 / 256);
             // Half the points fall on the title bar or the buttons, top and bottom 30 pixels.
-            const int y = b < 128 ? b * Height / 128 : b % 2 ? (b / 2) % 30 : Height - 1 - (b / 2) % 30;
+            const int y = screen.Y(b < 128 ? b * 320 / 128 : b % 2 ? (b / 2) % 30 : 320 - 1 - (b / 2) % 30);
             const std::string point = std::to_string(x) + " " + std::to_string(y);
             std::string line = "+" + std::to_string(wait) + " ";
             switch (kind % 8)
@@ -240,13 +242,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 (*attacker).*HumanFlag::Flag = 0;
                 (void)game.PlayDuring(
                     script, [&] { (void)attacker->Attack(target); }, error);
-                // The defence was accepted on the screen; the battle is over and the map screen back.
+                // The defence was accepted on the screen, and the battle is over: no screen shows
+                // it. The battle screen may show the fortress view, which the steps after the
+                // battle may open from the map screen again (at 320x240 a tap on its fortress
+                // button did).
                 if (!driver->screenSeen)
                     std::abort();
                 if (Battle::Current() && Battle::Current()->GetInvaderSide())
-                    std::abort();
-                if (!Application::Current()->IsQuitting() && BattleScreen::Current() &&
-                    BattleScreen::Current()->IsOpen() && Battle::Current())
                     std::abort();
             }
         }
@@ -260,18 +262,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (Action* show = map->FindAction("ShowFortress"))
                     show->ExecuteNoArg();
             (void)game.Play(script, error);
-            // The person goes back to the map as the screen's map button does, a window left
-            // open closed first, so that the game ends as the next input expects it; left on
-            // the fortress view, every such input ended the application and the next one started
-            // the whole game again.
-            Application* application = Application::Current();
-            if (game.IsRunning() && application->RunDepth() == 0)
-            {
-                application->CloseModalForms();
-                if (BattleScreen* screen = BattleScreen::Current(); screen && screen->IsOpen())
-                    if (Action* back = screen->FindAction("ShowMap"))
-                        back->ExecuteNoArg();
-            }
+        }
+        // The person goes back to the map as the screen's map button does, a window left open
+        // closed first, so that the game ends as the next input expects it; left on the fortress
+        // view, every such input ended the application and the next one started the whole game
+        // again.
+        Application* application = Application::Current();
+        if (game.IsRunning() && application->RunDepth() == 0)
+        {
+            application->CloseModalForms();
+            if (BattleScreen* screen = BattleScreen::Current(); screen && screen->IsOpen())
+                if (Action* back = screen->FindAction("ShowMap"))
+                    back->ExecuteNoArg();
         }
         driver->Release();
         running.Finish();

@@ -1,14 +1,15 @@
 // Random taps, holds and keys on one of the army, spy and trade dialogs of a new game on Fenreach
 // (a person against three computers, the whole game application on the headless host over the
-// build's archives), opened as the map screen opens it on its land. When the dialog has closed,
-// the person's treasury, field army, market, options and the land's guard, recruits and people
-// must be as they were unless a dialog's "Accept" ran; after an accepted recruit, transfer or trade
-// the people and troops, and each good between the treasury and the market, must add up as before,
-// and the person must be what the dialog showed the acceptance would make: the treasury it showed
-// as remaining or projected, the troops it ordered or split, the market it projected. Nothing may
-// crash or read freed memory, and the game ends without persistent objects left (it is started once
-// and restored for every input, RunningGame.h). The rest of the input plays on the map screen, where it may
-// attack: a battle or a window it leaves ends a few seconds after it, the game a minute after it
+// build's archives, on the screen the input's first byte chooses, ScreenShapes.h), opened as the
+// map screen opens it on its land. When the dialog has closed, the person's treasury, field army,
+// market, options and the land's guard, recruits and people must be as they were unless a dialog's
+// "Accept" ran; after an accepted recruit, transfer or trade the people and troops, and each good
+// between the treasury and the market, must add up as before, and the person must be what the
+// dialog showed the acceptance would make: the treasury it showed as remaining or projected, the
+// troops it ordered or split, the market it projected. Nothing may crash or read freed memory, and
+// the game ends without persistent objects left (it is started once and restored for every input,
+// RunningGame.h). The rest of the input plays on the map screen, where it may attack: a battle or a
+// window it leaves ends a few seconds after it, the game a minute after it
 // (GameHarness::FuzzBound).
 
 #include "app/GameApplication.h"
@@ -22,6 +23,7 @@
 #include "foundation/memory/MallocHeap.h"
 #include "foundation/text/String.h"
 #include "fuzz/RunningGame.h"
+#include "fuzz/ScreenMutator.h"
 #include "fuzz/WholeGameSchedule.h"
 #include "tests/app/support/DialogGame.h"
 #include "tests/app/support/NewGamePreferences.h"
@@ -141,8 +143,9 @@ bool AsTraded(const TradeDialog& dialog, Player& person)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 2 || size > 1024)
+    if (size < 3 || size > 1025)
         return 0;
+    const std::size_t shape = ShapeOf(data[0]);
     // The framework's containers allocate from the current heap, as on the device.
     static MallocHeap heap;
     static RunningGame running(
@@ -150,18 +153,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {
             GameHarness::Setup setup;
             setup.options.newGame = true;
-            setup.files = {{"Data/DialogInput.dat", NewGamePreferences{}.Record("DialogInput")}};
+            setup.files = {{"Data/DialogInput.dat",
+                            NewGamePreferences{.landscape = std::nullopt}.Record("DialogInput")}};
             setup.grace = GameHarness::FuzzGrace;
             setup.bound = GameHarness::FuzzBound;
             return setup;
         }());
     Log log;
     {
-        GameHarness& game = running.Start();
+        GameHarness& game = running.Start(shape);
         if (!MapScreen::Current() || !DialogGame::Current() || !DialogGame::Current()->IsHuman())
             std::abort();
         Player* person = DialogGame::Current();
-        const char* dialog = Dialogs[data[0] % DialogCount];
+        const char* dialog = Dialogs[data[1] % DialogCount];
         const bool foreign = std::string(dialog) == "RobberyDialog" || std::string(dialog) == "ScoutDialog";
         Land* land = foreign ? DialogGame::FindLand([person](Land* candidate)
                                                     { return Player::OwnerOf(candidate) != person; })
@@ -177,14 +181,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             goods.push_back(u32(person->GetStock().Get(i)) + person->GetMarket().GetGoods().Get(i));
 
         std::string script = std::string("0 wait @") + dialog + " 1000\n";
-        std::size_t position = 1;
+        const ScreenPoints screen(shape);
+        std::size_t position = 2;
         auto next = [&]() -> std::uint8_t { return position < size ? data[position++] : 0; };
         for (int steps = 0; position < size && steps < 100; ++steps)
         {
             const std::uint8_t operation = next();
-            const std::string x = std::to_string(int(next()) - 8);
+            const std::string x = std::to_string(screen.X(int(next()) - 8));
             const std::uint8_t b = next();
-            const std::string y = std::to_string(int(b) + int(b) / 4 - 8);
+            const std::string y = std::to_string(screen.Y(int(b) + int(b) / 4 - 8));
             script += "+" + std::to_string(unsigned(next()) * 2) + " ";
             switch (operation % 6)
             {

@@ -1,17 +1,19 @@
 // Random taps, presses, keys and waits of 0 to 510 ms over a new game on Fenreach of a person
 // against three computers, played by the whole game application on the headless host over the
-// build's archives, started once and restored for every input (RunningGame.h): taps anywhere, on the map
-// screen's buttons and bars, on the lands and on the message box's answers, each step played on its own (a
-// step whose target is hidden is skipped). Once the steps are played out the game may go on by itself for a
-// bounded game time: a battle still fighting or waiting for its start ends a few seconds later as the
-// person's retreat ends it, a window left open closes, and a minute after the last step the application
-// quits, so that every input ends in bounded time and replays alike. Afterwards the run's log must show one
-// end for every turn start before the next start, and a save after each person's turn start; nothing may
-// crash, leak or read freed memory.
+// build's archives on the screen the input's first byte chooses (ScreenShapes.h), started once and
+// restored for every input (RunningGame.h): taps anywhere, on the map screen's buttons and bars, on
+// the lands and on the message box's answers, each step played on its own (a step whose target is
+// hidden is skipped). Once the steps are played out the game may go on by itself for a bounded game
+// time: a battle still fighting or waiting for its start ends a few seconds later as the person's
+// retreat ends it, a window left open closes, and a minute after the last step the application
+// quits, so that every input ends in bounded time and replays alike. Afterwards the run's log must
+// show one end for every turn start before the next start, and a save after each person's turn
+// start; nothing may crash, leak or read freed memory.
 
 #include "foundation/RunLog.h"
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/RunningGame.h"
+#include "fuzz/ScreenMutator.h"
 #include "fuzz/WholeGameSchedule.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/NewGamePreferences.h"
@@ -130,8 +132,9 @@ void CheckLog(const std::vector<std::string>& lines, const std::set<std::string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 1 || size > 1024)
+    if (size < 2 || size > 1025)
         return 0;
+    const std::size_t shape = ShapeOf(data[0]);
     // The framework's containers allocate from the current heap, as on the device.
     static MallocHeap heap;
     // Made before the game, whose start the first input's log holds.
@@ -141,27 +144,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {
             GameHarness::Setup setup;
             setup.options.newGame = true;
-            setup.files = {
-                {"Data/MapScreenSession.dat", NewGamePreferences{true}.Record("MapScreenSession")}};
+            setup.files = {{"Data/MapScreenSession.dat",
+                            NewGamePreferences{.confirmEndTurn = true, .landscape = std::nullopt}.Record(
+                                "MapScreenSession")}};
             setup.grace = GameHarness::FuzzGrace;
             setup.bound = GameHarness::FuzzBound;
             return setup;
         }());
     std::set<std::string> humans;
     {
-        GameHarness& game = running.Start();
+        GameHarness& game = running.Start(shape);
         AddHumans(humans);
         // The steps, each after its wait; the lands are those of the game as it starts.
         std::vector<std::string> lines;
-        std::size_t position = 0;
+        const ScreenPoints screen(shape);
+        std::size_t position = 1;
         auto next = [&]() -> std::uint8_t { return position < size ? data[position++] : 0; };
         while (position < size && lines.size() < 200)
         {
             const std::uint8_t operation = next();
             const std::uint8_t a = next();
             const std::uint8_t b = next();
-            const std::string x = std::to_string(int(a) - 8);
-            const std::string y = std::to_string(int(b) + int(b) / 4 - 8);
+            const std::string x = std::to_string(screen.X(int(a) - 8));
+            const std::string y = std::to_string(screen.Y(int(b) + int(b) / 4 - 8));
             std::string line = "+" + std::to_string(unsigned(next()) * 2) + " ";
             switch (operation % 8)
             {

@@ -1,17 +1,19 @@
 // Fuzzed registry values of every preference the catalogue names, as the game reads them: each may
 // be missing, a number, a text (a known name or any bytes, with or without its end) or a value of
-// another type, stored before the whole game starts over the build's archives with a new game. The
-// start-up reads them, and so does the new game, which starts from the stored choices (map, game
-// type, players, character, difficulty) or is refused; a game that starts plays the person's turn
-// to its end, the question before the end answered. The computers' turns, which read few of the
-// values, are not waited for: what of the first one runs before the input ends runs (the
-// world-document target plays them whole). Nothing may crash, leak or read freed memory, and once
-// the application is gone the framework heap is back where it started.
+// another type, stored before the whole game starts over the build's archives with a new game, on
+// the screen the input's first byte chooses (ScreenShapes.h). The start-up reads them, and so does
+// the new game, which starts from the stored choices (map, game type, players, character,
+// difficulty) or is refused; a game that starts plays the person's turn to its end, the question
+// before the end answered. The computers' turns, which read few of the values, are not waited for:
+// what of the first one runs before the input ends runs (the world-document target plays them
+// whole). Nothing may crash, leak or read freed memory, and once the application is gone the
+// framework heap is back where it started.
 
 #include "foundation/memory/MallocHeap.h"
 #include "fuzz/GameTurn.h"
 #include "fuzz/HeapBalance.h"
 #include "fuzz/KeptPixels.h"
+#include "fuzz/ScreenShapes.h"
 #include "fuzz/WholeGameSchedule.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/media/support/KeptFonts.h"
@@ -65,9 +67,10 @@ std::vector<BYTE> Utf16(const std::string& text, bool ended)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size > 1024)
+    if (size < 1 || size > 1025)
         return 0;
-    std::size_t position = 0;
+    const std::size_t shape = ShapeOf(data[0]);
+    std::size_t position = 1;
     auto next = [&]() -> std::uint8_t { return position < size ? data[position++] : 0; };
     std::vector<RegistryFile::Value> values;
     for (const PreferenceEntry& entry : PreferenceCatalogue::Entries)
@@ -125,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         setup.registry = values;
         setup.grace = GameHarness::FuzzGrace;
         setup.bound = GameHarness::FuzzBound;
-        GameHarness game(setup);
+        GameHarness game(ScreenShapes[shape].On(setup));
         // A new game the stored choices do not make is refused, and the program ends, saying why.
         if (Started(game))
             PlayTurn(game, Computers::Leave);

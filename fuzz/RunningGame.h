@@ -18,9 +18,13 @@
 // with as many blocks as it began with); the pictures' pixels are kept across the inputs outside
 // the framework heap (KeptPixels.h), so reading them again costs a copy.
 //
+// The game plays on the screen the input chooses (ScreenShapes.h): an input on another screen than
+// the game's ends that game, as an input that leaves too much behind ends it, and starts one on its
+// own screen (ScreenMutator.h keeps most inputs on the screen of the game running).
+//
 //     static MallocHeap heap;
 //     static RunningGame running(setup);
-//     GameHarness& game = running.Start();
+//     GameHarness& game = running.Start(ShapeOf(data[0]));
 //     ... play the input ...
 //     running.Finish();
 
@@ -32,6 +36,7 @@
 #include "foundation/streams/MemoryStream.h"
 #include "fuzz/HeapBalance.h"
 #include "fuzz/KeptPixels.h"
+#include "fuzz/ScreenShapes.h"
 #include "media/sound/SoundSystem.h"
 #include "tests/app/support/GameHarness.h"
 #include "ui/app/Application.h"
@@ -47,13 +52,23 @@
 class RunningGame
 {
 public:
-    // The game starts here already, so that the program's own statics that it uses are made before
-    // this object is done and outlive it at the process's end.
-    explicit RunningGame(GameHarness::Setup setup) : setup(std::move(setup)) { Begin(); }
-
-    // The game of the next input.
-    GameHarness& Start()
+    // The game starts here already (on the first screen), so that the program's own statics that it
+    // uses are made before this object is done and outlive it at the process's end.
+    explicit RunningGame(GameHarness::Setup setup) : setup(std::move(setup))
     {
+        runningScreen.Start(runningScreen.shape, [this] { Begin(); });
+    }
+
+    // The game of the next input, on the screen of that index.
+    GameHarness& Start(std::size_t shape)
+    {
+        if (shape != runningScreen.shape)
+            runningScreen.Start(shape,
+                                [this]
+                                {
+                                    End();
+                                    Begin();
+                                });
         if (fresh)
         {
             fresh = false;
@@ -104,9 +119,7 @@ public:
             EmptyCache();
             return;
         }
-        harness.reset();
-        // The game left no block of the framework heap behind.
-        balance->Check();
+        End();
         // The next game starts within this input, which then gives back about what it took: the
         // next input, had it started the game, would end with thousands of blocks more than it
         // began with, and libFuzzer would play it again under its leak check.
@@ -129,7 +142,7 @@ private:
     void Begin()
     {
         balance.emplace(*Heap::Current());
-        harness = std::make_unique<GameHarness>(setup);
+        harness = std::make_unique<GameHarness>(ScreenShapes[runningScreen.shape].On(setup));
         if (!harness->IsRunning())
             std::abort();
         // No input reads what was heard; kept, it would grow with every sound of every input.
@@ -143,6 +156,13 @@ private:
         }
         EmptyCache();
         fresh = true;
+    }
+
+    void End()
+    {
+        harness.reset();
+        // The game left no block of the framework heap behind.
+        balance->Check();
     }
 
     // The pictures and sounds the input read go within it, as the battle screen lets them go when

@@ -1,10 +1,11 @@
-// A fuzzed session image, saved as the game saves (SessionFiles), restored as the whole game's
-// start-up restores its save over the build's archives and played on: an image the restore refuses
-// ends the input; one it takes plays the person's turn and the computers', is saved again by the
-// game and restored again, which must take it. The start-up of the archives, which no input
-// changes, runs once per process (RunningGame.h): each input's restore is the start-up's last step,
-// on the game the inputs before left with no session, save or screen. Nothing may crash, leak or
-// read freed memory, and once an application is gone the framework heap is back where it started.
+// A fuzzed session image after a first byte that chooses the screen (ScreenShapes.h), saved as the
+// game saves (SessionFiles), restored as the whole game's start-up restores its save over the
+// build's archives and played on: an image the restore refuses ends the input; one it takes plays
+// the person's turn and the computers', is saved again by the game and restored again, which must
+// take it. The start-up of the archives, which no input changes, runs once per process and screen
+// (RunningGame.h): each input's restore is the start-up's last step, on the game the inputs before
+// left with no session, save or screen. Nothing may crash, leak or read freed memory, and once an
+// application is gone the framework heap is back where it started.
 
 #include "app/SaveSeal.h"
 #include "app/SessionFiles.h"
@@ -13,6 +14,7 @@
 #include "fuzz/GameTurn.h"
 #include "fuzz/QuietStartupLog.h"
 #include "fuzz/RunningGame.h"
+#include "fuzz/ScreenMutator.h"
 #include "fuzz/WholeGameSchedule.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/media/support/KeptFonts.h"
@@ -51,8 +53,11 @@ bool Restore(GameHarness& game, const void* image, std::size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size > 1 << 16)
+    if (size < 1 || size > 1 + (1 << 16))
         return 0;
+    const std::size_t shape = ShapeOf(data[0]);
+    ++data;
+    --size;
     // The framework's containers allocate from the current heap, as on the device.
     static MallocHeap heap;
     // Every start-up cuts the same fonts from the same archives: cut once.
@@ -70,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             setup.bound = GameHarness::FuzzBound;
             return setup;
         }());
-    GameHarness& game = running.Start();
+    GameHarness& game = running.Start(shape);
     if (!game.IsRunning())
         std::abort();
     std::vector<u8> saved;
@@ -84,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // What the game saved reads, with its seal right; the image without the seal is
             // saved again below, which seals it alike.
             MemoryStream image;
-            std::string why;
+            String why;
             if (!SaveFiles(game).Read(image) || image.Size() <= SaveSeal::Size ||
                 !SaveSeal::Judge(image.Data(), image.Size(), image.Size() - SaveSeal::Size, why))
                 std::abort();
@@ -95,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!saved.empty())
     {
         // And restores.
-        GameHarness& again = running.Start();
+        GameHarness& again = running.Start(shape);
         if (!Restore(again, saved.data(), saved.size()))
         {
             std::fprintf(stderr, "SavePlayedOn: the game's own save was refused: %s\n",

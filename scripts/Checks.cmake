@@ -106,46 +106,42 @@ add_test(NAME LayeringCheck
 # The device's code: what the programs' entry points link, without the host's stand-in for the
 # device (on the device platform_wince takes the system's calls). Its buffers are the framework's
 # containers but in the files scripts/StandardContainers.txt lists with their reasons
-# (ContainersCheck, CheckContainers.cmake); a folder of another library within a device folder
+# (ContainersCheck, CheckContainers.cmake); a folder of another library within one of its folders
 # (app/host) is not the device's.
 set(host_libraries platform_host host_files)
-set(device_libraries)
+set(device_code_libraries)
 foreach(program marchfeud_main marchfeud-ce3_main)
     marchfeud_link_closure(${program} reached)
     foreach(library IN LISTS reached)
         if(library IN_LIST layer_libraries AND NOT library IN_LIST host_libraries)
-            list(APPEND device_libraries ${library})
+            list(APPEND device_code_libraries ${library})
         endif()
     endforeach()
 endforeach()
-list(REMOVE_DUPLICATES device_libraries)
-set(device_folders)
+set(device_code_folders)
 set(other_folders)
 foreach(library IN LISTS layer_libraries)
-    set(folder ${layer_of_${library}})
-    if(DEFINED folder_of_${library})
-        set(folder ${folder_of_${library}})
-    endif()
-    if(library IN_LIST device_libraries)
-        list(APPEND device_folders ${folder})
+    marchfeud_layer_folder(${library} folder)
+    if(library IN_LIST device_code_libraries)
+        list(APPEND device_code_folders ${folder})
     else()
         list(APPEND other_folders ${folder})
     endif()
 endforeach()
-list(REMOVE_DUPLICATES device_folders)
-set(device_skipped)
+list(REMOVE_DUPLICATES device_code_folders)
+set(device_code_skipped)
 foreach(other IN LISTS other_folders)
-    foreach(folder IN LISTS device_folders)
+    foreach(folder IN LISTS device_code_folders)
         if(other MATCHES "^${folder}/")
-            list(APPEND device_skipped ${other})
+            list(APPEND device_code_skipped ${other})
         endif()
     endforeach()
 endforeach()
-string(REPLACE ";" "," device_folders "${device_folders}")
-string(REPLACE ";" "," device_skipped "${device_skipped}")
+string(REPLACE ";" "," device_code_folders "${device_code_folders}")
+string(REPLACE ";" "," device_code_skipped "${device_code_skipped}")
 add_test(NAME ContainersCheck
-         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DFOLDERS=${device_folders}
-                 -DSKIP=${device_skipped} -DLIST=${CMAKE_SOURCE_DIR}/scripts/StandardContainers.txt
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DFOLDERS=${device_code_folders}
+                 -DSKIP=${device_code_skipped} -DLIST=${CMAKE_SOURCE_DIR}/scripts/StandardContainers.txt
                  -P ${CMAKE_SOURCE_DIR}/scripts/CheckContainers.cmake)
 
 find_program(MARCHFEUD_CLANG_FORMAT NAMES clang-format clang-format-14)

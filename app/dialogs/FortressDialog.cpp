@@ -171,8 +171,8 @@ void FortressDialog::NotePayment(const Land& land) const
     String paid = cost.ToText();
     paid.ReplaceChar('\n', ' ');
     String line("fortress ");
-    bool written = line.Append(id ? id : "") && line.Append(" laid on ") && line.Append(name ? name : "") &&
-                   line.Append(", paid");
+    bool written = line.CStr() && line.Append(id ? id : "") && line.Append(" laid on ") &&
+                   line.Append(name ? name : "") && line.Append(", paid");
     if (!paid.IsEmpty())
         written = written && line.AppendChar(' ') && line.Append(paid.CStr());
     if (written)

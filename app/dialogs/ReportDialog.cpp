@@ -169,7 +169,7 @@ void ReportDialog::NotePages(const Player* player) const
     String cards;
     String pageCount;
     String note("report: built for ");
-    bool written = cards.FromInt(CardCount()) && pageCount.FromInt(pages.Count()) &&
+    bool written = note.CStr() && cards.FromInt(CardCount()) && pageCount.FromInt(pages.Count()) &&
                    note.Append(character && character->GetName() ? character->GetName() : "nobody") &&
                    note.Append(", ") && note.Append(cards.CStr()) && note.Append(" cards on ") &&
                    note.Append(pageCount.CStr()) && note.Append(" pages");

@@ -11,6 +11,7 @@
 #include "foundation/memory/MemoryFigure.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/settings/System.h"
+#include "foundation/streams/StoredFields.h"
 #include "foundation/text/String.h"
 #include "foundation/text/StringList.h"
 #include "media/canvas/BlockCanvas.h"
@@ -28,6 +29,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -64,22 +66,11 @@ const Color Magenta(255, 0, 255);
     }
 }
 
-void PutU16(std::vector<u8>& out, u32 value)
+// The four characters of a WAVE file's tag.
+u8* StoreTag(u8* at, const char (&tag)[5])
 {
-    out.push_back(static_cast<u8>(value & 0xFF));
-    out.push_back(static_cast<u8>((value >> 8) & 0xFF));
-}
-
-void PutU32(std::vector<u8>& out, u32 value)
-{
-    PutU16(out, value & 0xFFFF);
-    PutU16(out, value >> 16);
-}
-
-void Print(const char* format, const std::string& text)
-{
-    std::printf(format, text.c_str());
-    std::fflush(stdout);
+    std::memcpy(at, tag, 4);
+    return at + 4;
 }
 } // namespace
 
@@ -107,35 +98,30 @@ Rect PlatformCheck::QuitBox(i16 surfaceWidth)
     return Rect(static_cast<i16>((surfaceWidth - QuitSide) / 2), 2, QuitSide, QuitSide);
 }
 
-std::vector<u8> PlatformCheck::ToneImage(u32 frequency, u32 milliseconds)
+bool PlatformCheck::ToneImage(u32 frequency, u32 milliseconds, ValueArray<u8>& image)
 {
     const u32 frames = ToneRate * milliseconds / 1000;
-    std::vector<u8> image;
-    image.reserve(44 + frames * 2);
-    image.insert(image.end(), {'R', 'I', 'F', 'F'});
-    PutU32(image, 36 + frames * 2);
-    image.insert(image.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    PutU32(image, 16);
-    PutU16(image, 1);
-    PutU16(image, 1);
-    PutU32(image, ToneRate);
-    PutU32(image, ToneRate * 2);
-    PutU16(image, 2);
-    PutU16(image, 16);
-    image.insert(image.end(), {'d', 'a', 't', 'a'});
-    PutU32(image, frames * 2);
+    if (!image.Resize(44 + frames * 2))
+        return false;
+    u8* at = StoreU32(StoreTag(image.begin(), "RIFF"), 36 + frames * 2);
+    at = StoreU32(StoreTag(StoreTag(at, "WAVE"), "fmt "), 16);
+    at = StoreU16(StoreU16(at, 1), 1);
+    at = StoreU32(StoreU32(at, ToneRate), ToneRate * 2);
+    at = StoreU16(StoreU16(at, 2), 16);
+    at = StoreU32(StoreTag(at, "data"), frames * 2);
     const double step = 2.0 * 3.14159265358979323846 * frequency / ToneRate;
     for (u32 i = 0; i < frames; ++i)
-        PutU16(image, static_cast<u16>(static_cast<i16>(std::lround(8000.0 * std::sin(step * i)))));
-    return image;
+        at = StoreU16(at, static_cast<u16>(static_cast<i16>(std::lround(8000.0 * std::sin(step * i)))));
+    return true;
 }
 
-void PlatformCheck::Fail(const char* step, const std::string& why)
+void PlatformCheck::Fail(const char* step, const char* why)
 {
-    std::string line = std::string(step) + ": " + why;
-    Print("%s\n", "failed, " + line);
-    if (failure.empty())
-        failure = line;
+    std::printf("failed, %s: %s\n", step, why);
+    std::fflush(stdout);
+    if (!failed)
+        (void)(failure.Assign(step) && failure.Append(": ") && failure.Append(why));
+    failed = true;
 }
 
 bool PlatformCheck::Run()
@@ -159,12 +145,12 @@ bool PlatformCheck::Run()
     if (Heap* heap = Heap::Current())
         std::printf("heap: peak %u KB of %u KB\n", unsigned(MemoryFigure::Peak(heap) / 1024),
                     heap->Capacity() / 1024);
-    if (failure.empty())
+    if (!failed)
         std::printf("platform check passed\n");
     else
-        std::printf("platform check failed: %s\n", failure.c_str());
+        std::printf("platform check failed: %s\n", Failure());
     std::fflush(stdout);
-    return failure.empty();
+    return !failed;
 }
 
 void PlatformCheck::CheckDisplay()
@@ -212,7 +198,8 @@ void PlatformCheck::CheckRegistry()
         Fail("registry", "\"PlatformCheckRuns\" did not keep its new value");
         return;
     }
-    Print("%s\n", "registry: run " + std::to_string(runs + 1));
+    std::printf("registry: run %ld\n", static_cast<long>(runs + 1));
+    std::fflush(stdout);
 }
 
 void PlatformCheck::TakeOrientation()
@@ -254,13 +241,15 @@ void PlatformCheck::MountArchives()
         Fail("archives", "there is none in the program's folder");
         return;
     }
-    std::string names;
+    std::printf("archives: %u mounted (", unsigned(paths.Count()));
     for (u16 i = 0; i < paths.Count(); ++i)
     {
-        std::string path = paths.At(i)->CStr();
-        names += (names.empty() ? "" : ", ") + path.substr(path.find_last_of('/') + 1);
+        const char* path = paths.At(i)->CStr() ? paths.At(i)->CStr() : "";
+        const char* name = std::strrchr(path, '/');
+        std::printf("%s%s", i == 0 ? "" : ", ", name ? name + 1 : path);
     }
-    Print("%s\n", "archives: " + std::to_string(paths.Count()) + " mounted (" + names + ")");
+    std::printf(")\n");
+    std::fflush(stdout);
 }
 
 void PlatformCheck::DrawPattern()
@@ -277,8 +266,9 @@ void PlatformCheck::DrawPattern()
     const i16 height = screen->Height();
     if (!surface->Resize(screen->SizeRef()) || width < 1 || height < 1)
     {
-        Fail("drawing",
-             "no surface of " + std::to_string(width) + " x " + std::to_string(height) + " to be had");
+        char why[64];
+        std::snprintf(why, sizeof why, "no surface of %d x %d to be had", width, height);
+        Fail("drawing", why);
         return;
     }
     surface->Lock();
@@ -332,14 +322,17 @@ void PlatformCheck::DrawPattern()
         Point(1, static_cast<i16>(height - 2)),
         Point(static_cast<i16>(box.Left() + box.Width() / 2), static_cast<i16>(box.Top() + box.Height() / 2)),
     };
-    std::string missing;
+    const Point* missing = nullptr;
     for (const Point& probe : probes)
         if (*screen->PixelAt(probe) != *surface->PixelAt(probe))
-            missing = std::to_string(probe.x) + "," + std::to_string(probe.y);
+            missing = &probe;
     screen->Unlock();
-    if (!missing.empty())
+    if (missing)
     {
-        Fail("drawing", "the pixel at " + missing + " did not reach the frame buffer");
+        char why[80];
+        std::snprintf(why, sizeof why, "the pixel at %d,%d did not reach the frame buffer", missing->x,
+                      missing->y);
+        Fail("drawing", why);
         return;
     }
     std::printf("drawing: the test pattern is on the screen\n");
@@ -354,9 +347,10 @@ void PlatformCheck::PlayTone()
         Fail("sound", "there is no sound system");
         return;
     }
-    std::vector<u8> image = ToneImage(440, 1000);
+    ValueArray<u8> image;
     toneFiles = std::make_unique<MemoryFileSystem>();
-    FileEntry* file = toneFiles->AddFile("Tone.wav", image.data(), static_cast<u32>(image.size()));
+    FileEntry* file =
+        ToneImage(440, 1000, image) ? toneFiles->AddFile("Tone.wav", image.begin(), image.Count()) : nullptr;
     if (!file)
     {
         Fail("sound", "no memory for the tone");
@@ -395,7 +389,8 @@ void PlatformCheck::OnTick(TickEvent&)
     {
         tonePlaying = false;
         u32 now = System::Current() ? System::Current()->Ticks() : toneStarted;
-        Print("%s\n", "sound: the tone ended after " + std::to_string(now - toneStarted) + " ms");
+        std::printf("sound: the tone ended after %lu ms\n", static_cast<unsigned long>(now - toneStarted));
+        std::fflush(stdout);
     }
 }
 
@@ -443,11 +438,13 @@ bool PlatformCheck::StylusDown(StylusEvent& event)
     const Point& point = event.Position();
     if (screen && event.IsInside(QuitBox(screen->Width())))
     {
-        Print("%s\n", "stylus: the quit box");
+        std::printf("stylus: the quit box\n");
+        std::fflush(stdout);
         done = true;
         return true;
     }
-    Print("%s\n", "stylus: press at " + std::to_string(point.x) + "," + std::to_string(point.y));
+    std::printf("stylus: press at %d,%d\n", point.x, point.y);
+    std::fflush(stdout);
     Mark(point);
     dragging = true;
     lastPoint = point;
@@ -471,7 +468,8 @@ bool PlatformCheck::KeyDown(KeyEvent& event)
 {
     if (event.Key() == KeyEscape)
     {
-        Print("%s\n", "keys: Escape");
+        std::printf("keys: Escape\n");
+        std::fflush(stdout);
         done = true;
         return true;
     }
@@ -489,7 +487,8 @@ void PlatformCheck::Turn()
         return;
     if (!screen->CanRotate())
     {
-        Print("%s\n", "orientation: a square screen does not turn");
+        std::printf("orientation: a square screen does not turn\n");
+        std::fflush(stdout);
         return;
     }
     const u32 next = screen->Orientation() != 0 ? ScreenCanvas::Portrait : ScreenCanvas::Landscape;
@@ -504,6 +503,7 @@ void PlatformCheck::Turn()
 
 void PlatformCheck::ShutDown()
 {
-    Print("%s\n", "close: requested");
+    std::printf("close: requested\n");
+    std::fflush(stdout);
     done = true;
 }

@@ -23,13 +23,13 @@
 // The check is the system events' target while it runs: the system object's events execute into it.
 
 #include "foundation/Types.h"
+#include "foundation/containers/ValueArray.h"
 #include "foundation/geometry/Point.h"
 #include "foundation/geometry/Rect.h"
+#include "foundation/text/String.h"
 #include "ui/events/SystemEventTarget.h"
 
 #include <memory>
-#include <string>
-#include <vector>
 
 class BlockCanvas;
 class FileSystem;
@@ -53,7 +53,7 @@ public:
     // Runs every step and then the events until the check is ended; true when every step passed.
     bool Run();
     // The first step that failed, "" while none has.
-    const std::string& Failure() const { return failure; }
+    const char* Failure() const { return failure.CStr() ? failure.CStr() : ""; }
 
     bool KeyDown(KeyEvent& event) override;
     bool StylusDown(StylusEvent& event) override;
@@ -65,8 +65,9 @@ public:
 
     // The quit box on a surface of that width.
     static Rect QuitBox(i16 surfaceWidth);
-    // The bytes of a WAVE file: 16-bit mono at 22050 Hz, `milliseconds` of a sine of `frequency` Hz.
-    static std::vector<u8> ToneImage(u32 frequency, u32 milliseconds);
+    // The bytes of a WAVE file: 16-bit mono at 22050 Hz, `milliseconds` of a sine of `frequency` Hz;
+    // false when the heap has no room for them.
+    [[nodiscard]] static bool ToneImage(u32 frequency, u32 milliseconds, ValueArray<u8>& image);
 
 private:
     void CheckDisplay();
@@ -81,7 +82,7 @@ private:
     void DragTo(const Point& point);
     // Copies that part of the surface onto the screen; nothing while the display is suspended.
     void Show(const Rect& rect);
-    void Fail(const char* step, const std::string& why);
+    void Fail(const char* step, const char* why);
 
     ScreenCanvas* screen = nullptr;
     std::unique_ptr<ResourceCache> cache;
@@ -97,5 +98,7 @@ private:
     bool dragging = false;
     Point lastPoint;
     bool done = false;
-    std::string failure;
+    // A step failed (even when there was no room to keep which).
+    bool failed = false;
+    String failure;
 };

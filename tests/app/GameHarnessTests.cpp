@@ -48,21 +48,30 @@ GameHarness::Setup Screens(i16 width, i16 height)
 
 // The start-up over the build's archives and a fixture archive leaves the application running;
 // a modal dialog opened by the test takes the script's tap on its button inside its own loop and
-// closes, on each screen size.
+// closes, on each screen size, marchfeud-ce3's half-size surface among them (the game draws at
+// 240 x 320 on the 480 x 640 display).
 TEST(GameHarnessTest, AModalWindowTakesTheScriptsTapsInItsOwnLoop)
 {
-    const i16 sizes[][2] = {{240, 320}, {480, 640}};
-    for (const auto& size : sizes)
+    const struct
     {
-        SCOPED_TRACE(std::to_string(size[0]) + "x" + std::to_string(size[1]));
+        i16 width;
+        i16 height;
+        bool halfSize;
+        i16 drawnWidth;
+    } screens[] = {{240, 320, false, 240}, {480, 640, false, 480}, {480, 640, true, 240}};
+    for (const auto& screen : screens)
+    {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) +
+                     (screen.halfSize ? " half size" : ""));
         RecordingStartupLog log;
-        GameHarness::Setup setup = Screens(size[0], size[1]);
+        GameHarness::Setup setup = Screens(screen.width, screen.height);
+        setup.halfSize = screen.halfSize;
         setup.log = &log;
         GameHarness game(setup);
         ASSERT_TRUE(game.IsRunning()) << game.Failure();
         EXPECT_EQ(log.steps.back(), "SplashGone") << "the start-up stops before the game to play";
         EXPECT_TRUE(log.warnings.empty()) << log.warnings.front();
-        EXPECT_EQ(game.App().ScreenWidth(), size[0]);
+        EXPECT_EQ(game.App().ScreenWidth(), screen.drawnWidth);
 
         const Node* record = Library::Current()->FindNodeOrNull("Probe");
         ASSERT_NE(record, nullptr);

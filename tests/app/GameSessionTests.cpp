@@ -727,3 +727,32 @@ TEST_F(GameSessionTest, WhatAnEndedGameLeftGoesBeforeTheNextGame)
     ASSERT_NE(Session::Current(), nullptr) << printed;
     EXPECT_EQ(LooseFortresses(*application), 0) << "the save does not carry it";
 }
+
+namespace
+{
+// A fortress that counts its end.
+class CountedFortress : public Fortress
+{
+public:
+    CountedFortress(Blueprint* blueprint, int& gone) : Fortress(blueprint, false, true), gone(gone) {}
+    ~CountedFortress() override { ++gone; }
+
+private:
+    int& gone;
+};
+} // namespace
+
+// What an ended game left in the store goes with the program too when no game follows, before the
+// World it refers to: the program that ended after such a game kept it to its end.
+TEST_F(GameSessionTest, WhatAnEndedGameLeftGoesWithTheProgram)
+{
+    Start(true);
+    ASSERT_NE(Session::Current(), nullptr) << printed;
+    ASSERT_GT(World::Current()->GetBlueprints().Count(), 0);
+    int gone = 0;
+    new CountedFortress(World::Current()->GetBlueprints().At(0), gone);
+    delete Session::Current();
+    EXPECT_EQ(gone, 0);
+    application.reset();
+    EXPECT_EQ(gone, 1);
+}

@@ -46,10 +46,10 @@ TEST(SaveSeal, JudgesWhatFollowsTheImage)
     };
     for (const Case& test : cases)
     {
-        std::string why;
+        String why;
         EXPECT_EQ(SaveSeal::Judge(test.bytes.data(), u32(test.bytes.size()), test.imageEnd, why),
                   test.why == nullptr)
             << test.what;
-        EXPECT_EQ(why, test.why ? test.why : "") << test.what;
+        EXPECT_STREQ(why.CStr() ? why.CStr() : "", test.why ? test.why : "") << test.what;
     }
 }

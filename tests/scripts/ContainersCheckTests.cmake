@@ -5,8 +5,9 @@
 # Run by ctest with: cmake -DSCRIPT=<CheckContainers.cmake> -DWORK=<scratch folder> -P ContainersCheckTests.cmake
 
 cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/PlantedTree.cmake)
 
-# The sound tree (texts without semicolons, which would split the list): a listed file with its standard string, files on the framework's containers (one
+# The sound tree: a listed file with its standard string, files on the framework's containers (one
 # whose comment names a standard vector), and the host's side, which may hold what it likes.
 set(sound
     "app/Listed.cpp|std::string reason = std::to_string(7)"
@@ -28,14 +29,7 @@ set(cases
 function(check_tree name planted text list folders expected)
     set(root "${WORK}/${name}")
     string(REPLACE " " "_" root "${root}")
-    file(REMOVE_RECURSE "${root}")
-    foreach(entry IN LISTS sound)
-        string(FIND "${entry}" "|" bar)
-        string(SUBSTRING "${entry}" 0 ${bar} path)
-        math(EXPR start "${bar} + 1")
-        string(SUBSTRING "${entry}" ${start} -1 content)
-        file(WRITE "${root}/${path}" "${content}\n")
-    endforeach()
+    marchfeud_write_tree("${root}" ${sound})
     if(planted)
         file(WRITE "${root}/${planted}" "${text}\n")
     endif()
@@ -49,19 +43,7 @@ function(check_tree name planted text list folders expected)
     execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${root} -DFOLDERS=${folders} -DSKIP=app/host
                             -DLIST=${root}/Allowed.txt -P ${SCRIPT}
                     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(NOT expected)
-        if(NOT result EQUAL 0)
-            message(SEND_ERROR "${name}: the check failed a sound tree:\n${output}")
-        endif()
-        return()
-    endif()
-    if(result EQUAL 0)
-        message(SEND_ERROR "${name}: the check passed:\n${output}")
-    endif()
-    string(FIND "${output}" "${expected}" said)
-    if(said EQUAL -1)
-        message(SEND_ERROR "${name}: the check did not say \"${expected}\":\n${output}")
-    endif()
+    marchfeud_expect_verdict("${name}" "${result}" "${output}" "${expected}")
 endfunction()
 
 check_tree("the sound tree" "" "" "" "" "")

@@ -7,6 +7,7 @@
 # Run by ctest with: cmake -DSCRIPT=<CheckLayers.cmake> -DWORK=<scratch folder> -P LayeringCheckTests.cmake
 
 cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/PlantedTree.cmake)
 
 # The sound tree: a view, a panel over it, a dialog over both and app/'s own files of the ground
 # and of the top; the device's calls declared by the host's stand-in and taken by the Ce layer
@@ -52,13 +53,7 @@ function(check_tree name planted include expected)
     set(root "${WORK}/${name}")
     string(REPLACE " " "_" root "${root}")
     file(REMOVE_RECURSE "${root}")
-    foreach(entry IN LISTS sound)
-        string(FIND "${entry}" "|" bar)
-        string(SUBSTRING "${entry}" 0 ${bar} path)
-        math(EXPR start "${bar} + 1")
-        string(SUBSTRING "${entry}" ${start} -1 text)
-        file(WRITE "${root}/tree/${path}" "${text}\n")
-    endforeach()
+    marchfeud_write_tree("${root}/tree" ${sound})
     set(sources "${root}/tree")
     if(planted)
         file(WRITE "${root}/tree/${planted}" "${include}\n")
@@ -76,22 +71,13 @@ function(check_tree name planted include expected)
                             -DDEVICE_FOLDERS=platform/wince -DDEVICE_CALLS=platform/wince/WinApi.h
                             -DSTAND_IN_CALLS=platform/host/Win -P ${SCRIPT}
                     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(NOT expected)
-        if(NOT result EQUAL 0)
-            message(SEND_ERROR "${name}: the check failed a sound tree:\n${output}")
-        endif()
-        return()
-    endif()
-    if(result EQUAL 0)
-        message(SEND_ERROR "${name}: the check passed:\n${output}")
-    endif()
-    set(namedFile 0)
-    if(planted AND NOT planted MATCHES "/widgets/")
+    marchfeud_expect_verdict("${name}" "${result}" "${output}" "${expected}")
+    # A planted include is named with its file (a folder outside the order is named alone).
+    if(expected AND planted AND NOT planted MATCHES "/widgets/")
         string(FIND "${output}" "${planted}: ${include}" namedFile)
-    endif()
-    string(FIND "${output}" "${expected}" namedRule)
-    if(namedFile EQUAL -1 OR namedRule EQUAL -1)
-        message(SEND_ERROR "${name}: the check did not say \"${expected}\" of ${planted}:\n${output}")
+        if(namedFile EQUAL -1)
+            message(SEND_ERROR "${name}: the check did not name ${planted}: ${include}:\n${output}")
+        endif()
     endif()
 endfunction()
 

@@ -6,6 +6,7 @@
 #include "battle/units/BattleSide.h"
 #include "platform/host/HostDisplay.h"
 #include "platform/host/WinWindows.h"
+#include "platform/wince/CeDisplay.h"
 #include "platform/wince/CeSystem.h"
 #include "ui/app/Application.h"
 #include "ui/forms/Form.h"
@@ -216,6 +217,8 @@ GameHarness::GameHarness(const Setup& setup)
         return;
     }
     SetForegroundWindow(system->Window());
+    if (CeDisplay* display = setup.halfSize ? CeDisplay::Current() : nullptr)
+        display->SetLowRes();
     system->Init();
     ScriptResolver::Install(&resolver);
     // The harness stops at Done itself; a failed step leaves the windows as they are.

@@ -54,6 +54,9 @@ public:
         // The screen as the device's display has it (480 wide: the wide archive's records apply).
         i16 width = 240;
         i16 height = 320;
+        // The display switched to half size as marchfeud-ce3's entry point switches it (on a
+        // 480-wide screen the game draws at 240 x 320, each pixel doubled).
+        bool halfSize = false;
         // The build's archives (Marchfeud.wad, the worlds' and Wide.wad).
         bool buildData = true;
         // Fixture documents and files by archive path ("Data/Forms/Test.dat"), packed into one more

@@ -2,6 +2,7 @@
 #include "app/controls/PageButtons.h"
 #include "app/dialogs/ReportDialog.h"
 #include "app/host/FitCheck.h"
+#include "app/panels/PlayerInfo.h"
 #include "app/screens/MapScreen.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
@@ -16,14 +17,18 @@
 #include "world/map/Land.h"
 #include "world/map/Map.h"
 #include "world/military/Army.h"
+#include "world/people/Nation.h"
+#include "world/players/HumanPlayer.h"
 #include "world/players/IntelList.h"
 #include "world/players/Player.h"
 #include "world/records/StockRecord.h"
+#include "world/rules/World.h"
 #include "world/session/Session.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,9 +70,44 @@ void CheckShown(Form& form, std::vector<KnownFits::Seen>& seen)
         seen.push_back({failure.Key(), failure.detail});
 }
 
-// One form, shown over the game as formview shows it (a modal one without its loop), checked and
-// let go.
-void CheckRecord(const Node& record, std::vector<KnownFits::Seen>& seen)
+// A player of every ruler of the world, for the player panels to name: only some rulers play the
+// sweep's game, and any may be the one a dialog names.
+std::vector<std::unique_ptr<Player>> EveryRuler()
+{
+    std::vector<std::unique_ptr<Player>> rulers;
+    for (Nation* nation : World::Current()->GetNations())
+        for (Character* character : nation->GetCharacters())
+            rulers.push_back(std::make_unique<HumanPlayer>(character, nullptr));
+    return rulers;
+}
+
+// The shown form's player panels naming each ruler in turn, checked each time; left empty again.
+void CheckRulersIn(Form& form, const std::vector<std::unique_ptr<Player>>& rulers,
+                   std::vector<KnownFits::Seen>& seen)
+{
+    PointerArray<Component> panels;
+    form.CollectChildren(panels, PlayerInfo::ClassNameText, true);
+    if (panels.Count() == 0)
+        return;
+    auto setAll = [&](Player* player)
+    {
+        for (Component* panel : panels)
+            if (auto* info = dynamic_cast<PlayerInfo*>(panel))
+                info->SetPlayer(player);
+        Application::Current()->Update();
+    };
+    for (const std::unique_ptr<Player>& ruler : rulers)
+    {
+        setAll(ruler.get());
+        CheckShown(form, seen);
+    }
+    setAll(nullptr);
+}
+
+// One form, shown over the game as formview shows it (a modal one without its loop), checked with
+// its player panels empty and naming each ruler, and let go.
+void CheckRecord(const Node& record, const std::vector<std::unique_ptr<Player>>& rulers,
+                 std::vector<KnownFits::Seen>& seen)
 {
     Application& application = *Application::Current();
     Form* form =
@@ -81,6 +121,7 @@ void CheckRecord(const Node& record, std::vector<KnownFits::Seen>& seen)
     if (!watch)
         return;
     CheckShown(*form, seen);
+    CheckRulersIn(*form, rulers, seen);
     form->Close();
     application.Update();
     if (watch)
@@ -169,9 +210,9 @@ void CheckFullTreasury(std::vector<KnownFits::Seen>& seen)
 
 // Every form record the game ships and the gallery's, each shown over the map screen of a game on
 // Fenreach after a round, checked on the device (upright, turned on its side, a landscape device
-// of either size, square, wide, and marchfeud-ce3's half-size surface on a wide screen), then the
-// map screen's fullest land summaries and the report's fullest treasury; what fails is compared with the
-// known failures.
+// of either size, square, wide, and marchfeud-ce3's half-size surface on a wide screen), its player
+// panels empty and then naming each ruler of the world; then the map screen's fullest land
+// summaries and the report's fullest treasury; what fails is compared with the known failures.
 void Sweep(const Device& device)
 {
     FormViewer viewer(device.width, device.height, device.orientation, FormViewer::Host::Headless,
@@ -197,6 +238,9 @@ void Sweep(const Device& device)
     Application& application = viewer.App();
     u16 records = 0;
     u16 variants = 0;
+    // Six realms of three rulers each.
+    const std::vector<std::unique_ptr<Player>> rulers = EveryRuler();
+    EXPECT_GE(rulers.size(), 18u);
     for (u16 i = 0; i < library.DocumentCount(); ++i)
     {
         const Node& document = *library.GetDocument(i);
@@ -212,7 +256,7 @@ void Sweep(const Device& device)
             ++records;
             const Node& shown = InLayout(record, device.orientation);
             variants += &shown != &record ? 1 : 0;
-            CheckRecord(shown, seen);
+            CheckRecord(shown, rulers, seen);
         }
     }
     CheckLandSummaries(*screen, seen);
