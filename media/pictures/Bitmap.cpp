@@ -359,6 +359,33 @@ bool Bitmap::HasAlpha()
     }
 }
 
+bool Bitmap::Place(const Canvas& canvas, const Rect& source, const Point& to, i32 pictureWidth,
+                   i32 pictureHeight, Placement& placement)
+{
+    // The part of the rectangle inside the picture, drawn with its top-left corner at the point.
+    const i32 left = Larger(source.Left(), 0);
+    const i32 top = Larger(source.Top(), 0);
+    const i32 right = Smaller(source.Left() + i32(source.Width()), pictureWidth);
+    const i32 bottom = Smaller(source.Top() + i32(source.Height()), pictureHeight);
+    if (right <= left || bottom <= top)
+        return false;
+    const Rect& clip = canvas.ClipRef();
+    const i32 toX = i32(to.x) + canvas.OriginRef().x;
+    const i32 toY = i32(to.y) + canvas.OriginRef().y;
+    const i32 destinationLeft = Larger(toX, clip.Left());
+    const i32 destinationTop = Larger(toY, clip.Top());
+    const i32 destinationRight = Smaller(toX + (right - left), clip.Left() + i32(clip.Width()));
+    const i32 destinationBottom = Smaller(toY + (bottom - top), clip.Top() + i32(clip.Height()));
+    if (destinationRight <= destinationLeft || destinationBottom <= destinationTop)
+        return false;
+    placement.x = left + destinationLeft - toX;
+    placement.y = top + destinationTop - toY;
+    placement.width = destinationRight - destinationLeft;
+    placement.rows = destinationBottom - destinationTop;
+    placement.destination = Point(i16(destinationLeft), i16(destinationTop));
+    return true;
+}
+
 void Bitmap::Blit(const Rect& source, const Point& to)
 {
     Canvas* canvas = Canvas::Current();
@@ -368,30 +395,19 @@ void Bitmap::Blit(const Rect& source, const Point& to)
     Verify(!canvas->IsTurned());
     if (canvas->IsTurned())
         return;
+    // Pixels not in memory are read only when the picture's size, known from its header, leaves
+    // something to draw inside the clip: a picture wholly outside it costs no read.
+    Placement placement;
+    if (!block && !size.IsEmpty() && !Place(*canvas, source, to, size.width, size.height, placement))
+        return;
     CacheableResource::Load();
-    if (!block)
+    if (!block || !Place(*canvas, source, to, layout.width, layout.height, placement))
         return;
-    // The part of the rectangle inside the picture, drawn with its top-left corner at the point.
-    const i32 left = Larger(source.Left(), 0);
-    const i32 top = Larger(source.Top(), 0);
-    const i32 right = Smaller(source.Left() + i32(source.Width()), layout.width);
-    const i32 bottom = Smaller(source.Top() + i32(source.Height()), layout.height);
-    if (right <= left || bottom <= top)
-        return;
-    const Rect& clip = canvas->ClipRef();
-    const i32 toX = i32(to.x) + canvas->OriginRef().x;
-    const i32 toY = i32(to.y) + canvas->OriginRef().y;
-    const i32 destinationLeft = Larger(toX, clip.Left());
-    const i32 destinationTop = Larger(toY, clip.Top());
-    const i32 destinationRight = Smaller(toX + (right - left), clip.Left() + i32(clip.Width()));
-    const i32 destinationBottom = Smaller(toY + (bottom - top), clip.Top() + i32(clip.Height()));
-    if (destinationRight <= destinationLeft || destinationBottom <= destinationTop)
-        return;
-    const i32 x = left + destinationLeft - toX;
-    const i32 y = top + destinationTop - toY;
-    const i32 width = destinationRight - destinationLeft;
-    const i32 rows = destinationBottom - destinationTop;
-    u16* destination = canvas->PixelAt(Point(i16(destinationLeft), i16(destinationTop)));
+    const i32 x = placement.x;
+    const i32 y = placement.y;
+    const i32 width = placement.width;
+    const i32 rows = placement.rows;
+    u16* destination = canvas->PixelAt(placement.destination);
     const i32 pitch = canvas->Pitch();
     ::Filter* filter = canvas->Filter();
     const u8 opacity = canvas->Opacity();

@@ -34,6 +34,7 @@
 #include "foundation/geometry/Ratio.h"
 #include "media/pictures/Picture.h"
 
+class Canvas;
 class DataBlock;
 class Directory;
 class Filter;
@@ -156,6 +157,21 @@ private:
         u32 rowsOffset = 0;
     };
 
+    // Where Blit draws: the first column and row of the picture shown, how many of each, and the
+    // canvas point that receives the first.
+    struct Placement
+    {
+        i32 x = 0;
+        i32 y = 0;
+        i32 width = 0;
+        i32 rows = 0;
+        Point destination;
+    };
+
+    // The part of the source rectangle of a picture of that width and height that shows inside the
+    // canvas's clip when drawn with its top-left corner at the point; false when none does.
+    static bool Place(const Canvas& canvas, const Rect& source, const Point& to, i32 pictureWidth,
+                      i32 pictureHeight, Placement& placement);
     static u64 BlockBytes(u32 format, i64 width, i64 height, u32 alphaEntries);
     // The size scaled by the ratio; false (size 0 x 0) when the scaled picture is refused.
     bool ScaleSize();

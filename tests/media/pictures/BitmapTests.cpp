@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -337,6 +338,31 @@ TEST_F(BitmapTest, PixelsComeAndGoThroughTheCache)
     EXPECT_EQ(bitmap->pixelReads, 2) << "the next use reads the file again";
     bitmap.reset();
     EXPECT_EQ(cache.Total(), 0u) << "a destroyed bitmap leaves the total";
+}
+
+TEST_F(BitmapTest, APictureThatDrawsNothingInsideTheClipIsNotRead)
+{
+    auto bitmap = Make(Numbered(4, 4));
+    PixelCanvas canvas(6, 6, 0xFFFF);
+    canvas.MakeCurrent();
+    canvas.SetOrigin(Point(1, 1));
+    canvas.SetClip(Rect(0, 0, 3, 3));
+    // Past the clip's right and bottom edges, before its left one, and a source rectangle beside
+    // the picture: the header's size tells that nothing shows, and the file is not read.
+    for (const auto& [source, to] :
+         {std::pair(Rect(0, 0, 4, 4), Point(2, 0)), std::pair(Rect(0, 0, 4, 4), Point(0, 2)),
+          std::pair(Rect(0, 0, 4, 4), Point(-5, 0)), std::pair(Rect(4, 0, 2, 2), Point(0, 0))})
+        bitmap->Blit(source, to);
+    EXPECT_EQ(bitmap->pixelReads, 0);
+    EXPECT_FALSE(bitmap->IsLoaded());
+    EXPECT_EQ(canvas.At(2, 2), 0xFFFF);
+    // One pixel inside the clip reads the picture and draws it.
+    bitmap->Blit(Rect(0, 0, 4, 4), Point(1, 1));
+    EXPECT_EQ(bitmap->pixelReads, 1);
+    EXPECT_EQ(canvas.At(2, 2), 0);
+    cache.UnloadAll();
+    bitmap->Blit(Rect(0, 0, 4, 4), Point(2, 2));
+    EXPECT_EQ(bitmap->pixelReads, 1) << "unloaded again, it is still read only to draw";
 }
 
 TEST_F(BitmapTest, PixelsThatCannotBeReadDrawNothing)
