@@ -5,8 +5,8 @@
 //
 // Both buffers begin on a page of their own in one block, so that the copy's speed does not hang
 // on where the heap put them: a copy whose target lies a few bytes off its source's alignment runs
-// many times slower on some processors (50 µs in place of 3.5 µs for a 240x320 screen), and which
-// alignment a run met changed from run to run with the heap's state, moving the ratios with it.
+// many times slower on some processors (50 microseconds in place of 3.5 for a 240x320 screen),
+// and which alignment a run met changed from run to run with the heap's state, moving the ratios.
 
 #include "foundation/Types.h"
 
