@@ -123,16 +123,10 @@ void TradeSpinHeld(benchmark::State& state)
                 changed += double(
                     std::max(before[panel].FigureRectAt(i).Area(), after[panel].FigureRectAt(i).Area()));
     const size_t pixels = size_t(meter.pixels);
-    std::vector<u16> frame(pixels > 0 ? pixels : 1, 0x1234);
-    std::vector<u16> copy(frame.size(), 0);
+    PixelCopy copy(pixels);
     u64 copied = 0;
     u64 repeats = 0;
-    BaselineRun run(state, {{"x_pixels_memcpy", [&]
-                             {
-                                 std::memcpy(copy.data(), frame.data(), pixels * sizeof(u16));
-                                 benchmark::DoNotOptimize(copy.data());
-                                 benchmark::ClobberMemory();
-                             }}});
+    BaselineRun run(state, {{"x_pixels_memcpy", [&] { copy.Run(); }}});
     run.Run(prepare,
             [&]
             {

@@ -100,15 +100,13 @@ void TimeAttack(benchmark::State& state, const std::string& script)
     const i16 width = i16(state.range(0));
     const i16 height = i16(state.range(1));
     std::unique_ptr<AttackGame> game;
-    std::vector<u16> from(size_t(width) * height, 0x1234);
-    std::vector<u16> to(from.size());
+    PixelCopy copy(size_t(width) * size_t(height));
     double simulated = 0;
     double simulatedTotal = 0;
     double timed = 0;
     double peak = 0;
     bool failed = false;
-    BaselineRun run(state,
-                    {{"x_memcpy", [&] { std::memcpy(to.data(), from.data(), from.size() * sizeof(u16)); }}});
+    BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
     run.Run(
         [&]
         {

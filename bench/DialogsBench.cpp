@@ -12,6 +12,7 @@
 #include "app/dialogs/LandsDialog.h"
 #include "bench/BaselineRun.h"
 #include "bench/IterationClock.h"
+#include "bench/PixelCopy.h"
 #include "foundation/memory/Heap.h"
 #include "foundation/memory/MemoryFigure.h"
 #include "foundation/settings/MemorySettings.h"
@@ -93,10 +94,8 @@ void LandsDialogShowing(benchmark::State& state)
         return;
     }
     dialog->Hold();
-    std::vector<u16> from(size_t(width) * height, 0x1234);
-    std::vector<u16> to(from.size());
-    BaselineRun run(state,
-                    {{"x_memcpy", [&] { std::memcpy(to.data(), from.data(), from.size() * sizeof(u16)); }}});
+    PixelCopy copy(size_t(width) * size_t(height));
+    BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
     run.Run(
         [&]
         {

@@ -32,6 +32,7 @@
 #include "bench/BaselineRun.h"
 #include "bench/HeapMeter.h"
 #include "bench/IterationClock.h"
+#include "bench/PixelCopy.h"
 #include "foundation/memory/DataBlockRegistry.h"
 #include "foundation/memory/MemoryFigure.h"
 #include "media/canvas/ScreenCanvas.h"
@@ -82,7 +83,8 @@ private:
 // The gallery's forms shown on a screen of that size, with the copies to the screen measured.
 struct Gallery
 {
-    Gallery(i16 width, i16 height, std::initializer_list<const char*> forms) : viewer(width, height, 0)
+    Gallery(i16 width, i16 height, std::initializer_list<const char*> forms)
+        : viewer(width, height, 0), copy(size_t(width) * size_t(height))
     {
         viewer.Watch(&copies);
         std::vector<std::string> folders = {MARCHFEUD_ARCHIVE_FOLDER};
@@ -95,25 +97,17 @@ struct Gallery
                 error = std::string("no gallery form ") + name;
                 return;
             }
-        frame.assign(size_t(width) * size_t(height), 0x1234);
-        copy.assign(frame.size(), 0);
     }
 
     Component* Find(const char* path) const { return viewer.App().FindByPath(path); }
 
-    void CopyFrame() { CopyPixels(frame.size()); }
-    void CopyPixels(size_t count)
-    {
-        std::memcpy(copy.data(), frame.data(), count * sizeof(u16));
-        benchmark::DoNotOptimize(copy.data());
-        benchmark::ClobberMemory();
-    }
+    void CopyFrame() { copy.Run(); }
+    void CopyPixels(size_t count) { copy.Run(count); }
 
     std::string error;
     FormViewer viewer;
     CopyMeter copies;
-    std::vector<u16> frame;
-    std::vector<u16> copy;
+    PixelCopy copy;
 };
 
 // The phases of the updates timed so far, in seconds.

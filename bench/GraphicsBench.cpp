@@ -10,6 +10,7 @@
 //   decode of the strip.
 
 #include "bench/BaselineMeasure.h"
+#include "bench/PixelCopy.h"
 #include "foundation/geometry/Ratio.h"
 #include "media/canvas/HeapCanvas.h"
 #include "media/fonts/Font.h"
@@ -52,15 +53,10 @@ void CopyFrame(benchmark::State& state)
     const i16 height = i16(state.range(1));
     Screen frame(width, height, state.range(2) != 0);
     const Rect whole(frame.form.SizeRef());
-    std::vector<u16> from(size_t(width) * size_t(height), 1);
-    std::vector<u16> to(from.size());
+    PixelCopy copy(size_t(width) * size_t(height));
     Measure(
         state, i64(width) * height, [&] { frame.form.CopyToScreen(whole, Point(0, 0)); },
-        [&]
-        {
-            std::memcpy(to.data(), from.data(), to.size() * 2);
-            benchmark::DoNotOptimize(to.data());
-        });
+        [&] { copy.Run(); });
 }
 
 void CopyDirtyRects(benchmark::State& state)
@@ -71,8 +67,7 @@ void CopyDirtyRects(benchmark::State& state)
     std::vector<Rect> dirty;
     for (int i = 0; i < count; ++i)
         dirty.push_back(Rect(i16(i * 37 % (size.width - 32)), i16(i * 53 % (size.height - 32)), 32, 32));
-    std::vector<u16> from(size_t(count) * 32 * 32, 1);
-    std::vector<u16> to(from.size());
+    PixelCopy copy(size_t(count) * 32 * 32);
     Measure(
         state, i64(count) * 32 * 32,
         [&]
@@ -80,11 +75,7 @@ void CopyDirtyRects(benchmark::State& state)
             for (const Rect& rect : dirty)
                 frame.form.CopyToScreen(rect, rect.Origin());
         },
-        [&]
-        {
-            std::memcpy(to.data(), from.data(), to.size() * 2);
-            benchmark::DoNotOptimize(to.data());
-        });
+        [&] { copy.Run(); });
 }
 
 // A strip of 32 empty codes and the 96 printable ones, 3 to 9 pixels wide and 16 high, inked in

@@ -5,6 +5,7 @@
 
 #include "app/dialogs/HelpDialog.h"
 #include "bench/BaselineRun.h"
+#include "bench/PixelCopy.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "tools/formview/FormViewer.h"
@@ -67,14 +68,8 @@ void HelpTopicSwitch(benchmark::State& state)
     meter.pixels = 0;
     change();
     const size_t pixels = size_t(meter.pixels);
-    std::vector<u16> frame(pixels > 0 ? pixels : 1, 0x1234);
-    std::vector<u16> copy(frame.size(), 0);
-    BaselineRun run(state, {{"x_pixels_memcpy", [&]
-                             {
-                                 std::memcpy(copy.data(), frame.data(), pixels * sizeof(u16));
-                                 benchmark::DoNotOptimize(copy.data());
-                                 benchmark::ClobberMemory();
-                             }}});
+    PixelCopy copy(pixels);
+    BaselineRun run(state, {{"x_pixels_memcpy", [&] { copy.Run(); }}});
     run.Run(change);
     state.counters["pixels_per_switch"] = double(pixels);
     state.SetLabel(std::to_string(width) + "x" + std::to_string(height) + ": map help <-> battle help");

@@ -9,7 +9,9 @@
 // - BM_EndOfTurn: the end of the person's turn on the Sixfold Coast, a person against three
 //   computers, from round 11 on: the turn button pressed, the three computers' turns played on the
 //   screen, until the person's next turn has begun, by the thread's processor time, beside memcpy of
-//   the frame (x_memcpy); the frames the display presented per round. At 240x320 and 480x640.
+//   the frame (x_memcpy), over the nine rounds 11 to 19 (the rounds differ in what the computers
+//   do, and a median of four moved with the dearest of them); the frames the display presented per
+//   round. At 240x320 and 480x640.
 // - BM_MapScreenPeak: the memory figure's peak over 50 rounds through the screen (a game the
 //   person loses on the way followed by a new one), on a heap of its own, in KB and as a share of
 //   the device's 8 MB, at 240x320 and 480x640.
@@ -19,6 +21,7 @@
 #include "bench/IterationClock.h"
 #include "bench/LoadedGame.h"
 #include "bench/NestedHeap.h"
+#include "bench/PixelCopy.h"
 #include "foundation/memory/MemoryFigure.h"
 #include "platform/host/HeadlessBackend.h"
 #include "tests/app/support/GameHarness.h"
@@ -89,15 +92,10 @@ void BM_HumanTurnStart(benchmark::State& state)
         return;
     }
     MapScreen* map = MapScreen::Current();
-    const std::vector<u8> screen(size_t(240) * 320 * 2, 7);
-    std::vector<u8> copy(screen.size());
+    PixelCopy copy(size_t(240) * 320);
     const int presentsBefore = game->Backend().Display().Presents();
     u64 starts = 0;
-    BaselineRun run(state, {{"x_memcpy", [&]
-                             {
-                                 std::memcpy(copy.data(), screen.data(), screen.size());
-                                 benchmark::DoNotOptimize(copy.data());
-                             }}});
+    BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
     run.Run(
         [&]
         {
@@ -179,16 +177,11 @@ void BM_EndOfTurn(benchmark::State& state)
             state.SkipWithError("the person's turn did not come back before round 11");
             return;
         }
-    const std::vector<u8> frame(size_t(width) * height * 2, 7);
-    std::vector<u8> copy(frame.size());
+    PixelCopy copy(size_t(width) * size_t(height));
     const int presentsBefore = game->Backend().Display().Presents();
     u64 rounds = 0;
     bool played = true;
-    BaselineRun run(state, {{"x_memcpy", [&]
-                             {
-                                 std::memcpy(copy.data(), frame.data(), frame.size());
-                                 benchmark::DoNotOptimize(copy.data());
-                             }}});
+    BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
     run.Run(
         [&]
         {
@@ -203,7 +196,7 @@ void BM_EndOfTurn(benchmark::State& state)
 BENCHMARK(BM_EndOfTurn)
     ->Args({240, 320})
     ->Args({480, 640})
-    ->Iterations(4)
+    ->Iterations(9)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -13,6 +13,7 @@
 #include "bench/BaselineMeasure.h"
 #include "bench/IterationClock.h"
 #include "bench/NestedHeap.h"
+#include "bench/PixelCopy.h"
 #include "foundation/cache/ResourceCache.h"
 #include "foundation/files/Directory.h"
 #include "foundation/memory/HeapDataBlockRegistry.h"
@@ -152,15 +153,10 @@ void CanvasBlit(benchmark::State& state)
     const i16 height = i16(state.range(1));
     PixelCanvas source(width, height, 0x1234);
     PixelCanvas canvas(width, height);
-    std::vector<u16> from(size_t(width) * size_t(height), 1);
-    std::vector<u16> to(from.size());
+    PixelCopy copy(size_t(width) * size_t(height));
     Measure(
         state, i64(width) * height, [&] { canvas.Blit(source, Rect(0, 0, width, height), Point(0, 0)); },
-        [&]
-        {
-            std::memcpy(to.data(), from.data(), to.size() * 2);
-            benchmark::DoNotOptimize(to.data());
-        });
+        [&] { copy.Run(); });
 }
 
 // Draws a 240x320 picture of the format in the way the second argument names: 0 opaque, 1 at
@@ -190,15 +186,9 @@ void BitmapBlit(benchmark::State& state)
         canvas.SetOpacity(128);
     if (state.range(1) == 2)
         canvas.SetFilter(&shade);
-    std::vector<u16> from(size_t(width) * size_t(height), 1);
-    std::vector<u16> to(from.size());
+    PixelCopy copy(size_t(width) * size_t(height));
     Measure(
-        state, i64(width) * height, [&] { picture->Draw(0, 0); },
-        [&]
-        {
-            std::memcpy(to.data(), from.data(), to.size() * 2);
-            benchmark::DoNotOptimize(to.data());
-        });
+        state, i64(width) * height, [&] { picture->Draw(0, 0); }, [&] { copy.Run(); });
     picture->Unlock();
 }
 

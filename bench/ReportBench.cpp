@@ -15,6 +15,7 @@
 #include "bench/BaselineRun.h"
 #include "bench/HeapMeter.h"
 #include "bench/IterationClock.h"
+#include "bench/PixelCopy.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/memory/Heap.h"
@@ -180,10 +181,8 @@ void ReportPageTurn(benchmark::State& state)
     game.Open();
     PageButtons* buttons = game.report->GetPageButtons();
     const u16 pages = game.report->PageCount();
-    std::vector<u16> from(size_t(width) * height, 0x1234);
-    std::vector<u16> to(from.size());
-    BaselineRun run(state,
-                    {{"x_memcpy", [&] { std::memcpy(to.data(), from.data(), from.size() * sizeof(u16)); }}});
+    PixelCopy copy(size_t(width) * size_t(height));
+    BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }}});
     run.Run(
         [&]
         {

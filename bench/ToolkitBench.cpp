@@ -10,6 +10,7 @@
 //   (1) and open (2), against a memcpy of the whole screen (x_screen_memcpy).
 
 #include "bench/BaselineRun.h"
+#include "bench/PixelCopy.h"
 #include "foundation/datatree/Library.h"
 #include "foundation/datatree/Node.h"
 #include "foundation/geometry/Point.h"
@@ -80,14 +81,8 @@ void ConsoleRepaint(benchmark::State& state)
     viewer.App().Update();
     const double heapPerThousand = double(Heap::Current()->BytesInUse() - before) * 1000.0 / double(entries);
 
-    std::vector<u16> from(240 * 320, 0x1234);
-    std::vector<u16> to(240 * 320);
-    BaselineRun run(state, {{"x_screen_memcpy", [&]
-                             {
-                                 std::memcpy(to.data(), from.data(), from.size() * sizeof(u16));
-                                 benchmark::DoNotOptimize(to.data());
-                                 benchmark::ClobberMemory();
-                             }}});
+    PixelCopy copy(240 * 320);
+    BaselineRun run(state, {{"x_screen_memcpy", [&] { copy.Run(); }}});
     run.Run(
         [&]
         {
@@ -129,14 +124,8 @@ void EditBoxTyping(benchmark::State& state)
         return;
     }
     const u64 perPass = presented.pixels;
-    std::vector<u16> from(size_t(perPass > 0 ? perPass : 1), 0x1234);
-    std::vector<u16> to(from.size());
-    BaselineRun run(state, {{"x_presented_memcpy", [&]
-                             {
-                                 std::memcpy(to.data(), from.data(), from.size() * sizeof(u16));
-                                 benchmark::DoNotOptimize(to.data());
-                                 benchmark::ClobberMemory();
-                             }}});
+    PixelCopy copy(size_t(perPass > 0 ? perPass : 1));
+    BaselineRun run(state, {{"x_presented_memcpy", [&] { copy.Run(); }}});
     run.Run(clear,
             [&]
             {
@@ -172,14 +161,8 @@ void StatisticsTick(benchmark::State& state)
             statistics->Open();
     }
     application.Update();
-    std::vector<u16> from(240 * 320, 0x1234);
-    std::vector<u16> to(240 * 320);
-    BaselineRun run(state, {{"x_screen_memcpy", [&]
-                             {
-                                 std::memcpy(to.data(), from.data(), from.size() * sizeof(u16));
-                                 benchmark::DoNotOptimize(to.data());
-                                 benchmark::ClobberMemory();
-                             }}});
+    PixelCopy copy(240 * 320);
+    BaselineRun run(state, {{"x_screen_memcpy", [&] { copy.Run(); }}});
     run.Run(
         [&]
         {

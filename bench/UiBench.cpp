@@ -4,6 +4,7 @@
 // the screen.
 
 #include "bench/BaselineRun.h"
+#include "bench/PixelCopy.h"
 #include "foundation/geometry/Point.h"
 #include "foundation/geometry/Rect.h"
 #include "tools/formview/FormViewer.h"
@@ -48,16 +49,11 @@ void ButtonPressAndRelease(benchmark::State& state)
     // The normal button of the dialog centred on the 240 x 320 screen.
     const std::string pressAndRelease = "0 down 70 117\n+0 up 70 117\n";
     // Two updates against two copies of a whole screen.
-    std::vector<u16> from(240 * 320, 0x1234);
-    std::vector<u16> to(240 * 320);
+    PixelCopy copy(240 * 320);
     BaselineRun run(state, {{"x_screen_memcpy", [&]
                              {
-                                 for (int i = 0; i < 2; ++i)
-                                 {
-                                     std::memcpy(to.data(), from.data(), from.size() * sizeof(u16));
-                                     benchmark::DoNotOptimize(to.data());
-                                     benchmark::ClobberMemory();
-                                 }
+                                 copy.Run();
+                                 copy.Run();
                              }}});
     run.Run(
         [&]

@@ -13,6 +13,7 @@
 //   240x320 frame buffer.
 
 #include "bench/BaselineRun.h"
+#include "bench/PixelCopy.h"
 #include "media/canvas/Canvas.h"
 #include "tests/ui/support/UiHarness.h"
 #include "ui/app/Application.h"
@@ -54,7 +55,7 @@ public:
 // A screen with a panel of twelve controls and a dialog of six, on a screen of the given size.
 struct Scene
 {
-    explicit Scene(i16 width, i16 height) : ui(width, height)
+    explicit Scene(i16 width, i16 height) : ui(width, height), copy(size_t(width) * size_t(height))
     {
         const std::string screenRecord =
             "Screen:FlatScreen { .Color(0, 0, 255); Panel:FlatFrame(alClient) { .Border(4); "
@@ -71,17 +72,14 @@ struct Scene
         for (i16 i = 0; i < 6; ++i)
             new Quiet(dialog, i16(10 + (i % 3) * 50), i16(10 + (i / 3) * 40), 40, 20);
         ui.Update();
-        frame.assign(size_t(width) * size_t(height), 0);
-        copy.assign(frame.size(), 0);
     }
 
-    void CopyFrame() { std::memcpy(copy.data(), frame.data(), frame.size() * 2); }
+    void CopyFrame() { copy.Run(); }
 
     UiHarness ui;
     Form* screen = nullptr;
     Form* dialog = nullptr;
-    std::vector<u16> frame;
-    std::vector<u16> copy;
+    PixelCopy copy;
 };
 
 void FullRepaint(benchmark::State& state)
@@ -126,11 +124,11 @@ void RegionOptimize(benchmark::State& state)
     while (scattered.Count() < state.range(0))
         scattered.Add(Rect(i16(std::rand() % 220), i16(std::rand() % 300), i16(4 + std::rand() % 40),
                            i16(4 + std::rand() % 40)));
-    std::vector<u16> frame(240 * 320), copy(240 * 320);
+    PixelCopy copy(240 * 320);
     Region merged(scattered);
     merged.Optimize(1);
     state.counters["left"] = merged.Count();
-    BaselineRun run(state, {{"x_memcpy", [&] { std::memcpy(copy.data(), frame.data(), frame.size() * 2); }},
+    BaselineRun run(state, {{"x_memcpy", [&] { copy.Run(); }},
                             {"x_region_copy", [&]
                              {
                                  Region region(scattered);
