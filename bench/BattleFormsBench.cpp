@@ -2,7 +2,7 @@
 // the person's army of knights against a free neighbour's garrison), played with real taps: the
 // attack dialog accepted, the battle started, the victory dialog closed.
 // - AttackInBattleDialog: with the quick battle ticked, the battle watched in the battle dialog at
-//   its 50 ticks per second.
+//   its 50 ticks per second, nine attacks: the median of three moved with one slow attack.
 // - AttackOnBattleScreen: with the quick battle unticked, the battle watched on the battle screen at
 //   its 10 ticks per second, the field drawn every tick.
 // Each gives the time of the attack, drawing included, beside memcpy of the screen's pixels
@@ -151,7 +151,7 @@ void AttackInBattleDialog(benchmark::State& state)
 BENCHMARK(AttackInBattleDialog)
     ->Args({240, 320})
     ->Args({480, 640})
-    ->Iterations(3)
+    ->Iterations(9)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
