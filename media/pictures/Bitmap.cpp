@@ -741,20 +741,19 @@ void Bitmap::IndexPixels()
             return;
 
     const Layout from = layout;
-    DataBlock* old = block;
-    block = nullptr;
     const u16 alphaEntries = translucent ? u16(count) : u16(0);
     DataBlockRegistry* registry = DataBlockRegistry::Current();
-    block =
+    DataBlock* indexed =
         registry ? registry->Add(u32(BlockBytes(Indexed, from.width, from.height, alphaEntries))) : nullptr;
-    if (!block || !block->Data())
+    // Without room for the indexes the picture keeps its colours as they are.
+    if (!indexed || !indexed->Data())
     {
-        // Without room for the indexes the picture keeps its colours as they are.
-        if (block)
-            block->Release();
-        block = old;
+        if (indexed)
+            indexed->Release();
         return;
     }
+    DataBlock* old = block;
+    block = indexed;
     u8* data = block->Data();
     std::memset(data, 0, PaletteAreaBytes);
     for (u32 i = 0; i < count; ++i)
