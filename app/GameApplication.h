@@ -152,6 +152,11 @@ public:
     // screen from its slot and the display turned to the stored orientation. Null without its
     // record.
     Form* ShowMapScreen();
+    // The battle screen made ready to show (the caller shows a battle or a fortress on it): the
+    // hidden forms released first, as before a main screen, since the screen's field and the
+    // pictures it draws are the largest thing the game holds and the way back to the map screen
+    // releases them anyway. Null without its record.
+    Form* ShowBattleScreen();
 
     // 1 landscape, 0 portrait, as the last ApplyPreferences read it.
     u32 Orientation() const { return orientation; }

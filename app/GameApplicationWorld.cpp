@@ -92,6 +92,12 @@ void GameApplication::ApplyPreferences()
         battle->ApplySettings();
 }
 
+Form* GameApplication::ShowBattleScreen()
+{
+    forms.ReleaseHiddenForms();
+    return forms.ShowForm("BattleScreen");
+}
+
 Form* GameApplication::ShowMapScreen()
 {
     forms.ReleaseHiddenForms();

@@ -214,7 +214,7 @@ bool GameBattleHost::ShowOnScreen(Battle& battle)
         return false;
     if (MapScreen* map = MapScreen::Current(); map && map->IsOpen())
         map->Close();
-    auto* screen = dynamic_cast<BattleScreen*>(game->Forms().ShowForm("BattleScreen"));
+    auto* screen = dynamic_cast<BattleScreen*>(game->ShowBattleScreen());
     if (!screen || screen->IsIncomplete())
         return false;
     screen->ShowBattle();

@@ -138,7 +138,7 @@ void BattleDialog::ShowBattle()
     Hide();
     if (MapScreenHook* map = MapScreenHook::Current())
         map->GiveWayToBattle();
-    if (game->Forms().ShowForm("BattleScreen"))
+    if (game->ShowBattleScreen())
         if (BattleScreenHook* screen = BattleScreenHook::Current())
             screen->ShowBattle();
 }

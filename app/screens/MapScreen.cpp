@@ -820,7 +820,7 @@ void MapScreen::ShowFortress()
     // Closed, this screen may be released while the battle screen is made ready.
     FormHold hold(this);
     Close();
-    if (auto* screen = dynamic_cast<BattleScreen*>(game->Forms().ShowForm("BattleScreen")))
+    if (auto* screen = dynamic_cast<BattleScreen*>(game->ShowBattleScreen()))
         screen->ShowFortress();
     if (BattleScreen* screen = BattleScreen::Current(); !screen || !screen->IsOpen())
         Open();

@@ -52,9 +52,12 @@ public:
 
 private:
     // Blocks start small, so that a short document keeps little unused, and double up to the
-    // largest size; a piece larger than that gets a block of its own.
+    // largest size; a piece larger than that gets a block of its own. The largest size is small
+    // too: the last block of a tree is half empty on average, and the game keeps the trees of some
+    // seventy documents for its whole run (with blocks of 32 KB they left a quarter of their
+    // memory unused).
     static constexpr u32 FirstBlock = 512;
-    static constexpr u32 LargestBlock = 32768;
+    static constexpr u32 LargestBlock = 2048;
 
     void* AllocateInNewBlock(u32 size);
 

@@ -26,9 +26,10 @@ constexpr u32 ReadThroughBytes = 4096;
 // An archive in memory costs little per call and every byte copied counts: the read-ahead takes just
 // the fields of an entry or a few.
 constexpr u32 InMemoryReadAhead = 256;
-// The buffer in front of an archive file while it is mounted: a few of the small files that lie
-// side by side in an archive per call to the file.
-constexpr u32 ReadBufferBytes = 16384;
+// The buffer in front of an archive file while it is mounted: a small file or two of those that
+// lie side by side in an archive per call to the file (a larger read goes to the file directly).
+// Every mounted archive keeps its buffer for the whole run, so it is small.
+constexpr u32 ReadBufferBytes = 4096;
 } // namespace
 
 WadFileSystem::WadFileSystem(InStream* archive) : archive(archive)

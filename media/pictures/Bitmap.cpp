@@ -231,6 +231,8 @@ void Bitmap::Reload()
     }
     if (!read)
         Purge();
+    else if (!coloursRead)
+        IndexPixels();
     delete stream;
 }
 
@@ -323,8 +325,18 @@ void Bitmap::DecodeColor(const Layout& layout, const u8* data, i32 x, i32 y, Col
     color.SetRGB565(rgb565);
 }
 
+void Bitmap::ReadColours()
+{
+    if (coloursRead)
+        return;
+    coloursRead = 1;
+    if (block && layout.format != pixelFormat)
+        CacheableResource::Unload();
+}
+
 Color Bitmap::GetColor(i16 x, i16 y)
 {
+    ReadColours();
     CacheableResource::Load();
     Color color;
     u8 alpha = 0;
@@ -558,7 +570,7 @@ bool Bitmap::SetScale(const Ratio& ratio)
 ::Palette* Bitmap::Palette()
 {
     CacheableResource::Load();
-    if (!block || layout.format > IndexedAlpha)
+    if (!block || pixelFormat > IndexedAlpha || layout.format > IndexedAlpha)
         return nullptr;
     ::Palette* palette = new ::Palette(layout.paletteCount);
     const u8* entries = block->Data();
@@ -569,6 +581,7 @@ bool Bitmap::SetScale(const Ratio& ratio)
 
 Color Bitmap::AverageColor()
 {
+    ReadColours();
     CacheableResource::Load();
     if (!block)
         return Color();
@@ -680,5 +693,80 @@ void Bitmap::RescalePixels()
                 target[pixelBytes - 1] = largest;
         }
     }
+    old->Release();
+}
+
+void Bitmap::IndexPixels()
+{
+    if (!block || (layout.format != RGB888 && layout.format != RGBA8888))
+        return;
+    const u8* source = block->Data();
+    const bool withAlpha = layout.format == RGBA8888;
+    const u32 pixelBytes = PixelBytes(layout.format);
+    const u32 pixels = u32(layout.width) * u32(layout.height);
+    // The colours as drawn, (RGB565 << 8 | alpha) + 1 in an open-addressed table of twice the
+    // entries a palette holds, with the entry each was given; every transparent pixel is one
+    // colour, as nothing of it is drawn.
+    constexpr u32 Slots = 512;
+    u32 keys[Slots] = {};
+    u8 entries[Slots] = {};
+    u16 colours[256] = {};
+    u8 alphas[256] = {};
+    u32 count = 0;
+    bool translucent = false;
+    const auto entryOf = [&](const u8* pixel) -> i32
+    {
+        const u8 alpha = withAlpha ? pixel[3] : 255;
+        const u16 rgb565 = alpha == 0 ? u16(0) : Color::Pack(pixel[0], pixel[1], pixel[2]);
+        const u32 key = (u32(rgb565) << 8 | alpha) + 1;
+        for (u32 slot = (key * 2654435761u) >> 23;; slot = (slot + 1) & (Slots - 1))
+        {
+            if (keys[slot] == key)
+                return entries[slot];
+            if (keys[slot] != 0)
+                continue;
+            if (count == 256)
+                return -1;
+            keys[slot] = key;
+            entries[slot] = u8(count);
+            colours[count] = rgb565;
+            alphas[count] = alpha;
+            translucent = translucent || alpha < 255;
+            return i32(count++);
+        }
+    };
+    const u8* pixel = source;
+    for (u32 i = 0; i < pixels; ++i, pixel += pixelBytes)
+        if (entryOf(pixel) < 0)
+            return;
+
+    const Layout from = layout;
+    const u16 alphaEntries = translucent ? u16(count) : u16(0);
+    DataBlockRegistry* registry = DataBlockRegistry::Current();
+    DataBlock* indexed =
+        registry ? registry->Add(u32(BlockBytes(Indexed, from.width, from.height, alphaEntries))) : nullptr;
+    // Without room for the indexes the picture keeps its colours as they are.
+    if (!indexed || !indexed->Data())
+    {
+        if (indexed)
+            indexed->Release();
+        return;
+    }
+    DataBlock* old = block;
+    block = indexed;
+    u8* data = block->Data();
+    std::memset(data, 0, PaletteAreaBytes);
+    for (u32 i = 0; i < count; ++i)
+        PutU16(data + i * 2, colours[i]);
+    std::memcpy(data + PaletteAreaBytes, alphas, alphaEntries);
+    layout.format = Indexed;
+    layout.rowBytes = u32(from.width);
+    layout.paletteCount = u16(count);
+    layout.alphaEntryCount = alphaEntries;
+    layout.rowsOffset = PaletteAreaBytes + alphaEntries;
+    u8* index = data + layout.rowsOffset;
+    pixel = source;
+    for (u32 i = 0; i < pixels; ++i, pixel += pixelBytes)
+        *index++ = u8(entryOf(pixel));
     old->Release();
 }

@@ -177,6 +177,13 @@ private:
     bool ScaleSize();
     u8* AllocateBlock(i32 width, i32 height);
     void RescalePixels();
+    // A picture of direct colours (formats 4 and 5) whose pixels show at most 256 colours as they
+    // are drawn (RGB565 and alpha; every transparent pixel one) keeps them as indexes into a
+    // palette of those, a byte a pixel rather than three or four: it draws the same pixels. Its
+    // colours read (GetColor, AverageColor) come at the file's precision: the first such read
+    // drops the indexed pixels and the picture keeps its file's format from then on.
+    void IndexPixels();
+    void ReadColours();
     // The colour as RGB565 and the alpha of the pixel at (x, y) of a block of that layout.
     static void Decode(const Layout& layout, const u8* data, i32 x, i32 y, u16& rgb565, u8& alpha);
     static void DecodeColor(const Layout& layout, const u8* data, i32 x, i32 y, Color& color, u8& alpha);
@@ -198,4 +205,6 @@ private:
     u32 rowBytes = 0;
     Size fileSize;
     Layout layout;
+    // Set by the first read of the picture's colours: its pixels are no longer indexed.
+    u8 coloursRead = 0;
 };

@@ -3,6 +3,7 @@
 // order taken only where a fortress can be laid, paid once it is laid.
 
 #include "app/dialogs/FortressDialog.h"
+#include "app/screens/BattleScreen.h"
 #include "app/screens/MapScreen.h"
 #include "foundation/settings/MemorySettings.h"
 #include "tests/app/dialogs/SessionFixture.h"
@@ -195,7 +196,8 @@ TEST_F(FortressDialogTest, AnOrderLaysTheFortressAndPaysOnce)
         "Motte", [&](FortressDialog& dialog) { price = dialog.Cost(); },
         "0 wait @FortressDialog 1000\n+300 tap @FortressDialog.BottomFrame.ButtonsFrame.AcceptButton\n"
         "+300 wait @AllocateDialog 1000\n+100 key 27\n");
-    EXPECT_FALSE(FortressDialog::Current()->IsOpen());
+    // Closed, and released with the other hidden forms when the battle screen showed the fortress.
+    EXPECT_EQ(FortressDialog::Current(), nullptr);
     ASSERT_NE(site->GetFortress(), nullptr);
     Stock expected = before;
     expected.Subtract(price);
@@ -204,7 +206,10 @@ TEST_F(FortressDialogTest, AnOrderLaysTheFortressAndPaysOnce)
     String remembered;
     EXPECT_STREQ(person->GetOptions().GetString(remembered, FortressDialog::LastBlueprintOption, "").CStr(),
                  "Motte");
-    // With the fortress standing the order is refused.
+    // With the fortress standing the order is refused, back on the map screen as the battle
+    // screen's map button takes the person there.
+    if (BattleScreen* screen = BattleScreen::Current(); screen && screen->IsOpen())
+        screen->ShowMap();
     Order("Motte", [&](FortressDialog& dialog) { EXPECT_FALSE(dialog.AcceptButton()->IsEnabled()); });
 }
 

@@ -418,6 +418,76 @@ std::string EveryPixel(Bitmap& bitmap)
     return pixels;
 }
 
+// Pictures of direct colours that show few colours keep a byte a pixel and draw the same pixels
+// as at their file's format; their colours read come at the file's precision.
+TEST_F(BitmapTest, FewColoursAreKeptAsIndexesThatDrawTheSame)
+{
+    // 257 colours, one more than a palette holds.
+    std::vector<u8> many;
+    for (u32 i = 0; i < 257; ++i)
+        many.insert(many.end(), {u8(i * 8), u8(i), u8(i / 32 * 8), 255});
+    struct Case
+    {
+        const char* name;
+        RawPicture picture;
+        u32 keptBytes;
+    };
+    const Case cases[] = {
+        // Transparent pixels of any colour are one entry; the translucent ones keep their alpha.
+        {"with alpha", Direct(Bitmap::RGBA8888, 4, 2, {1, 2, 3,   4,   200, 100, 50,  255, 9,   9,  9,
+                                                       0, 7, 7,   7,   0,   200, 100, 50,  255, 1,  2,
+                                                       3, 4, 255, 255, 255, 128, 0,   0,   0,   255}),
+         8 + Bitmap::PaletteAreaBytes + 5},
+        {"opaque", Direct(Bitmap::RGB888, 3, 1, {10, 20, 30, 40, 50, 60, 10, 20, 30}),
+         3 + Bitmap::PaletteAreaBytes},
+        {"too many colours", Direct(Bitmap::RGBA8888, 257, 1, many), 257 * 4},
+    };
+    InverseFilter inverse;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto kept = Make(c.picture);
+        auto read = Make(c.picture);
+        // Drawn before any colour is read: as kept.
+        const i16 width = i16(c.picture.width);
+        const i16 height = i16(c.picture.height);
+        std::vector<u16> drawn[2];
+        for (int which = 0; which < 2; ++which)
+        {
+            Bitmap& picture = which == 0 ? *kept : *read;
+            if (which == 1)
+                (void)picture.GetColor(0, 0);
+            for (const u8 opacity : {u8(255), u8(128)})
+                for (Filter* filter : {static_cast<Filter*>(nullptr), static_cast<Filter*>(&inverse)})
+                {
+                    PixelCanvas canvas(width, height, 0x4208);
+                    canvas.MakeCurrent();
+                    canvas.SetOpacity(opacity);
+                    canvas.SetFilter(filter);
+                    picture.Draw(0, 0);
+                    for (i16 y = 0; y < height; ++y)
+                        for (i16 x = 0; x < width; ++x)
+                            drawn[which].push_back(canvas.At(x, y));
+                }
+        }
+        EXPECT_EQ(kept->ByteSize(), c.keptBytes);
+        EXPECT_EQ(drawn[0], drawn[1]) << "the same pixels drawn either way";
+        EXPECT_EQ(kept->PixelFormat(), c.picture.format);
+        EXPECT_EQ(kept->Palette(), nullptr) << "the file's format has no palette";
+
+        // Its colours read, the picture holds them as the file does, and keeps them so.
+        const u32 fileBytes = u32(c.picture.width * c.picture.height) * Bitmap::PixelBytes(c.picture.format);
+        EXPECT_EQ(Describe(kept->GetColor(0, 0), kept->Alpha(0, 0)), PixelOf(*read, 0, 0));
+        EXPECT_EQ(kept->ByteSize(), fileBytes);
+        cache.UnloadAll();
+        PixelCanvas canvas(width, height);
+        canvas.MakeCurrent();
+        kept->Draw(0, 0);
+        EXPECT_EQ(kept->ByteSize(), fileBytes);
+    }
+    EXPECT_EQ(PixelOf(*Make(cases[0].picture), 1, 1), "1,2,3/4");
+}
+
 TEST_F(BitmapTest, AKeptCopyGivesThePixelsOfARead)
 {
     struct Case
@@ -451,7 +521,9 @@ TEST_F(BitmapTest, AKeptCopyGivesThePixelsOfARead)
         cache.UnloadAll();
         EXPECT_EQ(EveryPixel(*bitmap), pixels) << "the copy gives the same pixels";
         EXPECT_EQ(bitmap->pixelReads, 1) << "without reading them again";
-        EXPECT_EQ(bitmap->headerReads, 3) << "the header still tells the picture";
+        // A picture kept as indexes reads its file once more when its colours are first read.
+        const int colourRead = c.picture.format == Bitmap::RGBA8888 ? 1 : 0;
+        EXPECT_EQ(bitmap->headerReads, 3 + colourRead) << "the header still tells the picture";
         EXPECT_EQ(bitmap->ByteSize(), bytes);
         EXPECT_EQ(cache.Total(), bytes) << "and counts as a read";
 
