@@ -446,17 +446,12 @@ TEST_F(BitmapTest, FewColoursAreKeptAsIndexesThatDrawTheSame)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        auto kept = Make(c.picture);
-        auto read = Make(c.picture);
-        // Drawn before any colour is read: as kept.
         const i16 width = i16(c.picture.width);
         const i16 height = i16(c.picture.height);
-        std::vector<u16> drawn[2];
-        for (int which = 0; which < 2; ++which)
+        // Every pixel of the picture drawn plain, at half opacity and through a filter.
+        auto drawn = [&](Bitmap& picture)
         {
-            Bitmap& picture = which == 0 ? *kept : *read;
-            if (which == 1)
-                (void)picture.GetColor(0, 0);
+            std::vector<u16> pixels;
             for (const u8 opacity : {u8(255), u8(128)})
                 for (Filter* filter : {static_cast<Filter*>(nullptr), static_cast<Filter*>(&inverse)})
                 {
@@ -467,11 +462,17 @@ TEST_F(BitmapTest, FewColoursAreKeptAsIndexesThatDrawTheSame)
                     picture.Draw(0, 0);
                     for (i16 y = 0; y < height; ++y)
                         for (i16 x = 0; x < width; ++x)
-                            drawn[which].push_back(canvas.At(x, y));
+                            pixels.push_back(canvas.At(x, y));
                 }
-        }
+            return pixels;
+        };
+        // One drawn before any colour is read (as kept), one after (at the file's format).
+        auto kept = Make(c.picture);
+        auto read = Make(c.picture);
+        const std::vector<u16> keptPixels = drawn(*kept);
+        (void)read->GetColor(0, 0);
         EXPECT_EQ(kept->ByteSize(), c.keptBytes);
-        EXPECT_EQ(drawn[0], drawn[1]) << "the same pixels drawn either way";
+        EXPECT_EQ(keptPixels, drawn(*read)) << "the same pixels drawn either way";
         EXPECT_EQ(kept->PixelFormat(), c.picture.format);
         EXPECT_EQ(kept->Palette(), nullptr) << "the file's format has no palette";
 
@@ -485,7 +486,11 @@ TEST_F(BitmapTest, FewColoursAreKeptAsIndexesThatDrawTheSame)
         kept->Draw(0, 0);
         EXPECT_EQ(kept->ByteSize(), fileBytes);
     }
-    EXPECT_EQ(PixelOf(*Make(cases[0].picture), 1, 1), "1,2,3/4");
+    // The kept indexes hold each pixel's alpha (read before any colour is), and the colour comes
+    // at the file's precision.
+    auto fresh = Make(cases[0].picture);
+    const u8 alpha = fresh->Alpha(1, 1);
+    EXPECT_EQ(Describe(fresh->GetColor(1, 1), alpha), "1,2,3/4");
 }
 
 TEST_F(BitmapTest, AKeptCopyGivesThePixelsOfARead)
