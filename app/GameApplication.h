@@ -102,7 +102,7 @@ public:
     // writes the running session; it refuses once the program is quitting, so that a save asked
     // for on the way out cannot turn the quit's own save (OnQuit) into the undo. False without a
     // session or when the save did not commit.
-    bool SaveSession();
+    [[nodiscard]] bool SaveSession();
     // Restores the saved game and resumes it; false, with every file kept, when there is none, it
     // is refused (signature, image, a session that cannot be played) or the last restore never
     // finished ("RestoreSuccess" false: this restore is skipped once, and the start screen says
@@ -193,7 +193,7 @@ private:
     // (SaveSeal) is wrong, or its game cannot be played; the files stay as they are.
     // `named` is the file's own suffix, by which the log and the refusal name it (the undo reads
     // ".und" under the save's name).
-    bool LoadSave(SessionFiles& files, const char* named = ".sav");
+    [[nodiscard]] bool LoadSave(SessionFiles& files, const char* named = ".sav");
     // After a restore that refused a save or skipped it: shows the world's message "DamagedSave"
     // or "SkippedSave" over the start screen once the main loop runs (ShowSaveNotTaken).
     void TellRefusedSave();
@@ -210,7 +210,7 @@ private:
     // and so does the application's end.
     void DeleteLeftovers();
     // The session's image through the save protocol; false without a session or a save folder.
-    bool WriteSave();
+    [[nodiscard]] bool WriteSave();
     // Deletes the file of the suffix, after settling what a save left.
     void DeleteFile(const char* suffix);
     // The world's session files; false when there is no world or folder for them.

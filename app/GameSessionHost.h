@@ -20,7 +20,7 @@ public:
     void ShowMainFrame(const char* frameName, ScoreEntry* fame) override;
     void OpenMainScreen() override;
     void PlaySound(const char* name) override;
-    bool SaveSession() override;
+    [[nodiscard]] bool SaveSession() override;
     void DeleteSave() override;
     void DeleteUndo() override;
 };

@@ -52,10 +52,10 @@ public:
     [[nodiscard]] bool Save(const void* image, u32 size);
     // Finishes what an earlier save left; false when a step of that failed (the files then wait
     // for the next Settle, nothing lost).
-    bool Settle();
+    [[nodiscard]] bool Settle();
     // Settles, then puts back an undo and completes a switch that stopped midway; false when a
     // step failed (what is left waits for the next Recover).
-    bool Recover();
+    [[nodiscard]] bool Recover();
 
     // Settles, then reads the save's image (what follows the signature) into the stream, rewound.
     // False when there is no save, it cannot be read whole or its signature is wrong; the file is
@@ -64,28 +64,28 @@ public:
 
     // Settles, then deletes the file of the suffix when there is one (a game that ended). False
     // when it stayed.
-    bool Remove(const char* suffix);
+    [[nodiscard]] bool Remove(const char* suffix);
 
     // The undo's moves: BeginUndo makes the undo the save, keeping the save as ".cur"; false, with
     // the files as they were, when there is no undo or a move failed. EndUndo ends it: the kept
     // save goes once the undone game runs; otherwise the undo and the kept save go back.
     [[nodiscard]] bool BeginUndo();
-    bool EndUndo(bool undoneGameRuns);
+    [[nodiscard]] bool EndUndo(bool undoneGameRuns);
     // After an undo whose save before was refused: that ".und" steps aside as ".bad" (a ".bad" of
     // an earlier refusal goes), where no save deletes it. False when it stayed.
-    bool KeepDamagedUndo();
+    [[nodiscard]] bool KeepDamagedUndo();
     // The switch's moves with a game saved: the parked game becomes the save and the save is
     // parked. False, with the files as they were, when nothing was parked; true once the save is
     // parked, even when the parked game has not yet taken its place (Recover completes that).
     [[nodiscard]] bool Park();
     // The switch without a running game: the parked game becomes the save, unless a save is
     // there (the move is refused; the save stays the game to restore). False when nothing moved.
-    bool Unpark();
+    [[nodiscard]] bool Unpark();
     // A new game takes the place of a save that was not restored: the save becomes ".old" and its
     // undo ".old.und" (the pair set aside before goes), so the new game starts without an undo and
     // the game before a damaged save is kept. False when a move failed; what had not moved then
     // stays where it was.
-    bool SetAside();
+    [[nodiscard]] bool SetAside();
 
     // The file of the suffix (".sav", ".und", ".swi", ...), or null.
     FileEntry* Find(const char* suffix) const;
@@ -94,15 +94,15 @@ public:
 
 private:
     // Steps 2 and 3 for the committed save.
-    bool Finish(FileEntry& ready);
+    [[nodiscard]] bool Finish(FileEntry& ready);
     // An undo stopped midway: the kept save takes its place again.
-    bool PutBackUndo(FileEntry& kept);
+    [[nodiscard]] bool PutBackUndo(FileEntry& kept);
     // A switch stopped midway: the save is parked, the parked game becomes the save.
-    bool CompleteSwitch(FileEntry& parked);
-    bool Rename(FileEntry& file, const char* suffix);
+    [[nodiscard]] bool CompleteSwitch(FileEntry& parked);
+    [[nodiscard]] bool Rename(FileEntry& file, const char* suffix);
     // Renames the file of the suffix to the other; false when it is missing or the move failed.
-    bool Move(const char* from, const char* to);
-    bool Delete(FileEntry& file);
+    [[nodiscard]] bool Move(const char* from, const char* to);
+    [[nodiscard]] bool Delete(FileEntry& file);
     static void Note(const std::string& call, bool done);
 
     Directory& folder;

@@ -188,7 +188,7 @@ TEST(SessionFilesTest, ReadGivesTheImageOrRefusesLeavingTheFile)
         HostFileSystem files(folder.Path().string().c_str());
         ASSERT_NE(files.Root(), nullptr);
         SessionFiles session(*files.Root(), "Vale");
-        session.Settle();
+        EXPECT_TRUE(session.Settle());
         const std::string settled = TempFolder::Describe(folder.Path());
         MemoryStream image;
         EXPECT_EQ(session.Read(image), test.read);

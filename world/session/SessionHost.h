@@ -32,7 +32,7 @@ public:
     virtual void PlaySound(const char* name);
     // The save files: write the running session (the previous save becomes the undo file), true
     // when it was written (headless nothing is); delete the save and the undo file.
-    virtual bool SaveSession();
+    [[nodiscard]] virtual bool SaveSession();
     virtual void DeleteSave();
     virtual void DeleteUndo();
 };
