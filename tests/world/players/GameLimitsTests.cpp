@@ -1,8 +1,9 @@
 // The game's limits, one row each, played through the code that meets them in a game: quantities
-// that stop at 65535 instead of wrapping, the upkeep of an army too large to pay, a desertion that
-// takes at most all the troops, a demand that pays what the receiver has, and trades and recruits
-// refused beyond the treasury, the market or the land's people (docs/ARCHITECTURE.md, "The game's
-// limits").
+// and the sums made of them (an army's cost, its scrap and upkeep, what a sale brings) that stop at
+// 65535 instead of wrapping, a desertion that takes at most all the troops, a demand that pays what
+// the receiver has, trades and recruits refused beyond the treasury, the market or the land's
+// people, and alliance offers refused while either side has an ally (docs/ARCHITECTURE.md, "The
+// game's limits").
 
 #include "foundation/datatree/Document.h"
 #include "tests/world/support/Neighbours.h"
@@ -14,6 +15,7 @@
 #include "world/incidents/IncidentType.h"
 #include "world/records/DemandRecord.h"
 #include "world/records/IncidentRecord.h"
+#include "world/records/ProposeAllianceRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,27 @@ void StockWood(Limits& limits)
     Market& market = limits.anna->GetMarket();
     market.GetGoods().Set(1, 500);
     market.FindPrice(limits.game.world().FindResource("Wood"))->SetPrices(2, 5);
+}
+
+// Carl's offer of alliance to Anna, posted while the three are friends (Dora, of Carl's nation,
+// starts as his ally), before one of them swears to Dora: Carl (the sender), Anna (the receiver)
+// or, with none named, neither.
+void OfferAllianceThenAlly(Limits& limits, Player* allied)
+{
+    limits.game.SetLevel(limits.anna, limits.carl, "Friendly");
+    limits.game.SetLevel(limits.anna, limits.dora, "Friendly");
+    limits.game.SetLevel(limits.carl, limits.dora, "Friendly");
+    limits.anna->PostRecord(new ProposeAllianceRecord(limits.carl));
+    if (allied)
+        limits.game.SetLevel(allied, limits.dora, "Alliance");
+}
+
+// Anna accepts the offer she received.
+u32 AcceptOffer(Limits& limits)
+{
+    const ObjectList<Record>& records = limits.anna->GetRecords();
+    auto* offer = records.Count() == 1 ? dynamic_cast<ProposeAllianceRecord*>(records.At(0)) : nullptr;
+    return offer ? offer->Accept(*limits.anna) : 0xFFFF;
 }
 
 } // namespace
@@ -116,6 +139,27 @@ TEST(GameLimitsTest, EachLimitHoldsWhereTheGameMeetsIt)
              return l.anna->GetCampaign().Get(0);
          },
          65535, false},
+        // 2000 knights at 50 gold cost 100000: wrapped, 34464, which her 40000 gold would cover.
+        {"an army's cost stops at 65535",
+         [](Limits& l)
+         {
+             l.anna->GetStock().Assign(MakeStock(40000, 0, 0, 5000));
+             SetLandPeople(*l.game.land("Birch"), 3000);
+         },
+         [](Limits& l) { return l.anna->Recruit(MakeArmy(2000), l.game.land("Birch")); }, 0, true},
+        // 40000 wood sold at 2 bring 80000 gold: 14464 when wrapped.
+        {"what a sale brings stops at 65535",
+         [](Limits& l)
+         {
+             l.anna->GetStock().Assign(MakeStock(0, 40000));
+             StockWood(l);
+         },
+         [](Limits& l)
+         {
+             (void)l.anna->Trade(MakeStock(0, 40000), MakeStock(0));
+             return l.anna->GetStock().GetMoney();
+         },
+         65535, false},
         // 40000 knights eating 2 food each: 14464 when wrapped.
         {"upkeep stops at 65535", [](Limits& l) { l.game.land("Ash")->GetGuard().Set(0, 40000); },
          [](Limits& l) { return l.anna->GetArmyUpkeep().Get(2); }, 65535, false},
@@ -169,6 +213,13 @@ TEST(GameLimitsTest, EachLimitHoldsWhereTheGameMeetsIt)
         {"recruits beyond the land's people are refused",
          [](Limits& l) { SetLandPeople(*l.game.land("Birch"), 2); },
          [](Limits& l) { return l.anna->Recruit(MakeArmy(0, 0, 3), l.game.land("Birch")); }, 0, true},
+        // The offer that the two rows below refuse, sworn while neither has an ally.
+        {"an alliance offer is sworn while neither side has an ally",
+         [](Limits& l) { OfferAllianceThenAlly(l, nullptr); }, AcceptOffer, 1, false},
+        {"an alliance offer whose sender has found another ally is refused",
+         [](Limits& l) { OfferAllianceThenAlly(l, l.carl); }, AcceptOffer, 0, true},
+        {"an alliance offer to a receiver with an ally is refused",
+         [](Limits& l) { OfferAllianceThenAlly(l, l.anna); }, AcceptOffer, 0, true},
     };
     for (const Case& c : cases)
     {
