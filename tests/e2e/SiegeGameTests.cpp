@@ -6,7 +6,8 @@
 // every later turn ends at once. Each turn is rehearsed to learn which forms the computers' turns
 // open: the siege of the home is accepted in the defend dialog, started on the battle screen and
 // watched to its result dialog. The run of the siege prints its memory figure's peak (the
-// program's log has it, as every run's does) beside the device's 8 MB.
+// program's log has it, as every run's does) beside the device's 8 MB, and holds it to three
+// quarters of them: the figure is the same to the byte from run to run, so any growth shows.
 
 #include "tests/e2e/support/PlayOutputs.h"
 #include "tests/e2e/support/WholeGameDriver.h"
@@ -22,6 +23,9 @@
 
 namespace
 {
+// The share of the device's 8 MB that the siege may take at its peak.
+constexpr double DeviceMemory = 0x800000;
+constexpr double PeakLimit = DeviceMemory * 3 / 4;
 const std::string Person = "Nim Reedwater";
 const std::string Home = "Glenridge";
 const std::string Enemy = "Corrin Fenwhistle";
@@ -109,6 +113,9 @@ TEST(SiegeGameWideTest, TheHomeFortressIsDefendedOnTheBattleScreenAt480x640)
     EXPECT_TRUE(log.Has("form shown VictoryDialog") || log.Has("form shown DefeatDialog"));
     const double peak = PeakOf(log);
     EXPECT_GT(peak, 0) << "the run's log prints its memory peak";
+    EXPECT_LE(peak, PeakLimit) << "the siege's peak is over three quarters of 8 MB by " << std::fixed
+                               << std::setprecision(0) << peak - PeakLimit << " bytes";
     std::cout << "the siege (run " << siege << "): memory peak " << std::fixed << std::setprecision(0) << peak
-              << " bytes, " << std::setprecision(1) << 100.0 * peak / (8.0 * 1024 * 1024) << " % of 8 MB\n";
+              << " bytes, " << std::setprecision(1) << 100.0 * peak / DeviceMemory << " % of 8 MB, "
+              << std::setprecision(0) << PeakLimit - peak << " bytes under three quarters\n";
 }
