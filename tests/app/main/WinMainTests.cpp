@@ -106,48 +106,64 @@ TEST_F(WinMainTest, WithoutArchivesThePlatformCheckShowsItsWindowAndFails)
     EXPECT_EQ(host.WaveOut().OpenDevices(), 0);
 }
 
-// Over the game's archives the game runs its main loop on the resource cache's 3 MB budget, with
-// the application's hooks made before the object store and gone after it: the quit's save, made
-// inside the loop, sees both; after the run neither is left.
+// Over the game's archives the game runs its main loop on the resource cache's budget of its
+// surface: 3 MB, and 1 MB on the wide surface of a 480-wide screen (marchfeud draws it at full
+// size). The application's hooks are made before the object store and gone after it: the quit's
+// save, made inside the loop, sees both; after the run neither is left.
 TEST_F(WinMainTest, TheGameRunsOnTheResourceBudgetWithItsHooksAroundTheStore)
 {
-    TempFolder folder;
-    std::string error;
-    ASSERT_TRUE(BuiltProgram::Stage(folder.Path(), "", error)) << error;
-    host.SetModulePath(folder / "marchfeud");
-    // Enter closes the turn dialog of the game's first turn (shown after the turn start's pause),
-    // so that the program reaches its main loop before it is closed.
-    host.InjectAt(1000, WM_KEYDOWN, 13);
-    host.InjectAt(1010, WM_CHAR, 13);
-    host.InjectAt(1020, WM_KEYUP, 13);
-    host.InjectAt(1100, WM_CLOSE);
-    struct Watch : RunLog
+    struct Case
     {
-        Watch() { RunLog::Install(this); }
-        void Write(const char* what) override
+        int width;
+        int height;
+        const char* budget;
+    };
+    const Case cases[] = {{240, 320, "3145728"}, {480, 640, "1048576"}};
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(std::to_string(test.width) + "x" + std::to_string(test.height));
+        TempFolder folder;
+        std::string error;
+        ASSERT_TRUE(BuiltProgram::Stage(folder.Path(), "", error)) << error;
+        host.SetModulePath(folder / "marchfeud");
+        host.SetScreen(test.width, test.height);
+        // Enter closes the turn dialog of the game's first turn (shown after the turn start's
+        // pause), so that the program reaches its main loop before it is closed.
+        const DWORD start = host.Now();
+        host.InjectAt(start + 1000, WM_KEYDOWN, 13);
+        host.InjectAt(start + 1010, WM_CHAR, 13);
+        host.InjectAt(start + 1020, WM_KEYUP, 13);
+        host.InjectAt(start + 1100, WM_CLOSE);
+        struct Watch : RunLog
         {
-            const ResourceCache* cache = ResourceCache::Current();
-            lines.push_back(std::string(what) + " [budget " + std::to_string(cache ? cache->Budget() : 0) +
-                            (ApplicationHook::Current() ? ", hooks" : "") +
-                            (ObjectStore::Current() ? ", store" : "") + "]");
-        }
-        std::vector<std::string> lines;
-    } watch;
-    std::u16string line = u"--new-game";
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(WinMain(nullptr, nullptr, line.data(), SW_SHOW), 0);
-    const std::string printed = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(ApplicationHook::Current(), nullptr);
-    EXPECT_EQ(ObjectStore::Current(), nullptr);
-    std::string all;
-    for (const std::string& written : watch.lines)
-        all += written + "\n";
-    EXPECT_NE(all.find("session: a new game starts [budget"), std::string::npos) << all << printed;
-    // The last save is the quit's, inside the main loop.
-    const std::string quitSave =
-        "session file: rename Thornmarch.rdy Thornmarch.sav: done [budget 3145728, hooks, store]";
-    ASSERT_FALSE(watch.lines.empty()) << printed;
-    const std::string last = all.substr(all.rfind("session file: rename Thornmarch.rdy"));
-    EXPECT_EQ(last.substr(0, last.find('\n') + 1), quitSave + "\n") << all;
-    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "Thornmarch.sav"));
+            Watch() { RunLog::Install(this); }
+            void Write(const char* what) override
+            {
+                const ResourceCache* cache = ResourceCache::Current();
+                lines.push_back(std::string(what) + " [budget " +
+                                std::to_string(cache ? cache->Budget() : 0) +
+                                (ApplicationHook::Current() ? ", hooks" : "") +
+                                (ObjectStore::Current() ? ", store" : "") + "]");
+            }
+            std::vector<std::string> lines;
+        } watch;
+        std::u16string line = u"--new-game";
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(WinMain(nullptr, nullptr, line.data(), SW_SHOW), 0);
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ApplicationHook::Current(), nullptr);
+        EXPECT_EQ(ObjectStore::Current(), nullptr);
+        std::string all;
+        for (const std::string& written : watch.lines)
+            all += written + "\n";
+        EXPECT_NE(all.find("session: a new game starts [budget"), std::string::npos) << all << printed;
+        // The last save is the quit's, inside the main loop.
+        const std::string quitSave =
+            std::string("session file: rename Thornmarch.rdy Thornmarch.sav: done [budget ") + test.budget +
+            ", hooks, store]";
+        ASSERT_FALSE(watch.lines.empty()) << printed;
+        const std::string last = all.substr(all.rfind("session file: rename Thornmarch.rdy"));
+        EXPECT_EQ(last.substr(0, last.find('\n') + 1), quitSave + "\n") << all;
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / "Thornmarch.sav"));
+    }
 }
