@@ -394,7 +394,8 @@ TEST_F(GameSessionTest, SwitchParksTheGameAndBringsTheParkedOneBack)
 // A save that a start does not take up, damaged or skipped because the restore before did not
 // finish (a stop inside a sound restore), is told over the start screen with the files kept as the
 // folder holds them and what a new game does with them; the files stay byte for byte and the
-// skipped save is restored by the next start.
+// skipped save is restored by the next start, or at once by "Switch game", which leaves a parked
+// game parked.
 TEST_F(GameSessionTest, ASaveNotTakenUpIsToldWithTheFilesKept)
 {
     Start(true);
@@ -402,6 +403,14 @@ TEST_F(GameSessionTest, ASaveNotTakenUpIsToldWithTheFilesKept)
     const std::string good = File(".sav");
     const std::string undo = File(".und");
     const std::string damaged = "5291" + good.substr(4);
+    // A game to park that differs from the save: the same one with another treasury.
+    Start();
+    ASSERT_NE(Session::Current(), nullptr) << application->Refusal();
+    Session::Current()->GetCurrentPlayer()->GetStock().SetMoney(4321);
+    ASSERT_TRUE(application->SaveSession());
+    const std::string parked = File(".sav");
+    ASSERT_NE(parked, good);
+    application.reset();
     const std::string kept =
         "Thornmarch.sav and the save before it, Thornmarch.und, are kept; a new game sets "
         "them aside as Thornmarch.old and Thornmarch.old.und.";
@@ -419,7 +428,7 @@ TEST_F(GameSessionTest, ASaveNotTakenUpIsToldWithTheFilesKept)
     const Case cases[] = {
         {"skipped beside its undo", {{".sav", good}, {".und", undo}}, false, skipped + kept},
         {"skipped beside a parked game: Switch game restores the save",
-         {{".sav", good}, {".swi", undo}},
+         {{".sav", good}, {".swi", parked}},
          false,
          skipped + "Thornmarch.sav is kept; a new game sets it aside as Thornmarch.old."},
         {"refused beside its undo", {{".sav", damaged}, {".und", undo}}, true, refused + kept},
@@ -453,6 +462,18 @@ TEST_F(GameSessionTest, ASaveNotTakenUpIsToldWithTheFilesKept)
         RunQueued();
         EXPECT_EQ(screens.asked, std::vector<std::string>{"Saved Game!"});
         EXPECT_EQ(screens.texts, std::vector<std::string>{test.told});
+        if (!test.guard && File(".swi") != "<none>")
+        {
+            // As the message says: the save comes back, and the parked game stays where it is.
+            log.lines.clear();
+            screens.asked.clear();
+            application->FindAction("Switch")->ExecuteNoArg();
+            RunQueued();
+            ASSERT_NE(Session::Current(), nullptr) << application->Refusal();
+            EXPECT_TRUE(screens.asked.empty()) << "no question without a game";
+            EXPECT_TRUE(Logged("session: restored Thornmarch.sav"));
+            EXPECT_TRUE(application->HasSwitchGame());
+        }
         application.reset();
         EXPECT_EQ(Files(), names);
         for (const auto& [suffix, contents] : test.files)
