@@ -4,6 +4,27 @@
 #include "platform/host/RegistryFile.h"
 #include "platform/host/SdlBackend.h"
 
+namespace
+{
+// The folder of the program file; empty when the program's path cannot be told.
+std::string ProgramFolder()
+{
+    std::string program;
+    if (!HostBackend::ProgramPath(program))
+        return std::string();
+    const std::size_t slash = program.rfind('/');
+    return slash == std::string::npos ? std::string() : program.substr(0, slash > 0 ? slash : 1);
+}
+
+// False when another run holds the program's folder.
+bool LockProgramFolder(HostBackend& backend, bool hearRaises)
+{
+    const std::string folder = ProgramFolder();
+    return folder.empty() || backend.LockInstance(folder, BackendStart::ProgramLockStem, hearRaises) ==
+                                 HostBackend::Claim::Ours;
+}
+} // namespace
+
 std::unique_ptr<HostBackend> BackendStart::Make(const Choice& choice, std::string& failure)
 {
     const bool sideways = choice.turnWide && choice.width > choice.height;
@@ -14,6 +35,8 @@ std::unique_ptr<HostBackend> BackendStart::Make(const Choice& choice, std::strin
         auto headless = std::make_unique<HeadlessBackend>();
         headless->SetScreen(deviceWidth, deviceHeight);
         headless->SetSideways(sideways);
+        if (choice.lockProgramFolder && !LockProgramFolder(*headless, false))
+            return headless;
         if (choice.userRegistry)
         {
             std::string program;
@@ -34,6 +57,8 @@ std::unique_ptr<HostBackend> BackendStart::Make(const Choice& choice, std::strin
     desktop.zoom = choice.zoom;
     desktop.minimizeOnDeactivate = choice.minimizeOnDeactivate;
     auto sdl = std::make_unique<SdlBackend>(desktop);
+    if (choice.lockProgramFolder && !LockProgramFolder(*sdl, true))
+        return sdl;
     if (!sdl->Start())
     {
         failure = sdl->NoDisplay() ? "there is no display to open a window on"

@@ -4,6 +4,12 @@
 // headless backend with its screen (and, for a program, its program path and the user's registry
 // file), or a desktop window through SDL, refused when SDL could only draw into memory and
 // nobody asked for that (SDL_VIDEODRIVER names the driver; SdlBackend::Start).
+//
+// A program runs once per program folder, the folder of its program file where its saves go:
+// before anything of the run reads there or the preferences, the backend takes the folder's
+// instance lock (HostBackend::LockInstance), headless or in a window. When another run holds it,
+// the backend is made without reading the preferences or starting SDL (HostBackend::HeldElsewhere):
+// the system object's single-instance test then asks that run to come forward and the program ends.
 
 #include "platform/host/HostScreenSize.h"
 
@@ -29,10 +35,16 @@ public:
         // Headless: the program's own path and the preferences file shared with the desktop runs;
         // otherwise a registry in memory.
         bool userRegistry = false;
+        // One run per program folder (above).
+        bool lockProgramFolder = false;
         // Headless: ends the process before that file call (HeadlessBackend::KillAtFileCall).
         unsigned long killAtFileCall = 0;
     };
 
     // The backend, not yet installed; null with the reason in `failure`.
     static std::unique_ptr<HostBackend> Make(const Choice& choice, std::string& failure);
+
+    // The name of the program folder's lock: "marchfeud.lock" (and "marchfeud.socket" while a
+    // run in a window holds it).
+    static constexpr const char* ProgramLockStem = "marchfeud";
 };

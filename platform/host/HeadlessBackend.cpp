@@ -86,15 +86,15 @@ bool HeadlessBackend::ModulePath(std::string& out)
     return !modulePath.empty();
 }
 
-HostBackend::Claim HeadlessBackend::ClaimInstance(const std::u16string&)
+HostBackend::Claim HeadlessBackend::ClaimInstance(const std::u16string& className)
 {
-    return classHeldElsewhere ? Claim::Elsewhere : Claim::Ours;
+    return classHeldElsewhere ? Claim::Elsewhere : HostBackend::ClaimInstance(className);
 }
 
-bool HeadlessBackend::RaiseOther(const std::u16string&)
+bool HeadlessBackend::RaiseOther(const std::u16string& className)
 {
     ++raisesRequested;
-    return classHeldElsewhere;
+    return classHeldElsewhere || HostBackend::RaiseOther(className);
 }
 
 bool HeadlessBackend::OpenWindow(HostWindow&)

@@ -3,8 +3,8 @@
 // The backend of tests (and of a program run without a screen): no window of its own, a virtual
 // millisecond clock that only moves when the program sleeps or waits, input injected at chosen
 // times, and failures on request. Its registry lives in memory unless a file is named, and its
-// single-instance claim never touches the real lock: whether another process holds the class is a
-// knob.
+// single-instance claim touches no real lock unless one is taken (LockInstance, as a run of a
+// program does): whether another process holds the class is a knob.
 //
 // Waiting moves the clock straight to the next timer or scheduled input, so a test runs as fast as
 // the program can compute. With no timer and no input left, GetMessageW answers WM_QUIT.

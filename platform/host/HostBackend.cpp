@@ -1,6 +1,7 @@
 #include "platform/host/HostBackend.h"
 
 #include "platform/host/HostText.h"
+#include "platform/host/InstanceLock.h"
 #include "platform/host/LastError.h"
 
 #include <algorithm>
@@ -21,6 +22,8 @@ HostBackend::HostBackend() : display(*this), waveOut(*this)
     AddService(&waveOut);
     AddService(&display);
 }
+
+HostBackend::~HostBackend() = default;
 
 void HostBackend::ShowScreen(const std::uint16_t*, int, int) {}
 
@@ -144,12 +147,49 @@ const char* HostBackend::ProgramName()
 
 HostBackend::Claim HostBackend::ClaimInstance(const std::u16string&)
 {
-    return Claim::Ours;
+    return instanceClaim;
 }
 
 bool HostBackend::RaiseOther(const std::u16string&)
 {
-    return false;
+    return HeldElsewhere() && instance->RequestRaise();
+}
+
+HostBackend::Claim HostBackend::LockInstance(const std::string& folder, const std::string& stem,
+                                             bool hearRaises)
+{
+    if (instanceLocked)
+        return instanceClaim;
+    instanceLocked = true;
+    instance = std::make_unique<InstanceLock>(folder, stem);
+    switch (instance->Acquire())
+    {
+    case InstanceLock::State::Acquired:
+        if (hearRaises)
+            (void)instance->Listen();
+        instanceClaim = Claim::Ours;
+        break;
+    case InstanceLock::State::HeldElsewhere:
+        // Kept: the holder is raised through it.
+        instanceClaim = Claim::Elsewhere;
+        break;
+    case InstanceLock::State::Failed:
+        std::fprintf(stderr, "%s: cannot take the lock %s; a second start will not be noticed.\n",
+                     ProgramName(), instance->LockPath().c_str());
+        instanceClaim = Claim::Ours;
+        break;
+    }
+    return instanceClaim;
+}
+
+std::string HostBackend::InstanceFolder() const
+{
+    return instance ? instance->Folder() : std::string();
+}
+
+int HostBackend::TakeRaiseRequests()
+{
+    return instance ? instance->TakeRaiseRequests() : 0;
 }
 
 bool HostBackend::OpenWindow(HostWindow&)
@@ -279,7 +319,8 @@ bool HostBackend::SetForeground(HWND window)
         if (other.get() == window)
         {
             raisedOther = true;
-            return RaiseOther(other->className);
+            reachedOther = RaiseOther(other->className);
+            return reachedOther;
         }
     }
     if (!IsWindow(window))

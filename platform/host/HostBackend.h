@@ -4,8 +4,8 @@
 //
 // The Win*.h headers declare the calls; this class holds what they share and what differs between
 // the two ways the program runs here: SdlBackend (a desktop window, the real clock, the registry
-// file in the user's configuration folder, one instance per user) and HeadlessBackend (no window, a
-// virtual clock, injected input, failures on request, a registry in memory). The program installs
+// file in the user's configuration folder) and HeadlessBackend (no window, a virtual clock, injected
+// input, failures on request, a registry in memory). The program installs
 // one backend before it makes the system object; without one, the file and heap calls still work
 // over POSIX, the clock is the real one, and windows, messages and the registry fail.
 //
@@ -23,6 +23,9 @@
 // Single instance. FindWindowW of a class that no window of ours has asks the backend to claim the
 // class for this process; when another process holds it, the answer is a window handle that stands
 // for that process's window, and SetForegroundWindow on it asks that process to raise its window.
+// The claim is an instance lock (InstanceLock): a run of a program locks the folder of its program
+// file, where its saves go, before it reads anything (LockInstance), and every claim then answers
+// by that lock; otherwise the desktop backend locks the class per user when it is first claimed.
 
 #include "foundation/Hook.h"
 #include "platform/host/HostDisplay.h"
@@ -37,6 +40,7 @@
 #include <string>
 #include <vector>
 
+class InstanceLock;
 class RegistryFile;
 
 // Installed as a hook (Install, Current; the slot must be empty, destroying the installed backend
@@ -47,6 +51,7 @@ public:
     static constexpr DWORD NoDeadline = HostService::NoDeadline;
 
     HostBackend();
+    ~HostBackend() override;
 
     // The millisecond clock of GetTickCount.
     virtual DWORD Now() = 0;
@@ -105,11 +110,24 @@ public:
         Ours,
         Elsewhere
     };
-    // Claims the window class for this process (see the top of this file).
+    // Claims the window class for this process (see the top of this file); in the base the answer
+    // of the instance lock (Ours without one).
     virtual Claim ClaimInstance(const std::u16string& className);
     // Asks the process that holds the class to bring its window forward; false when it could not
-    // be reached.
+    // be reached. In the base through the instance lock.
     virtual bool RaiseOther(const std::u16string& className);
+    // Takes the instance lock "<stem>.lock" in the folder for the rest of the run (see
+    // InstanceLock); `hearRaises`: this run hears later starts ask it to raise its window
+    // (TakeRaiseRequests). A lock that cannot be taken is said in one line and the run goes on as
+    // the one instance. Once taken or tried, every claim answers by it.
+    Claim LockInstance(const std::string& folder, const std::string& stem, bool hearRaises);
+    bool InstanceLocked() const { return instanceLocked; }
+    // True when another process holds the instance lock.
+    bool HeldElsewhere() const { return instanceLocked && instanceClaim == Claim::Elsewhere; }
+    // The folder of the instance lock; empty without one.
+    std::string InstanceFolder() const;
+    // The raise requests of later starts that arrived since the last call.
+    int TakeRaiseRequests();
 
     // The backend's side of windows: making its own window (false refuses the window), closing it,
     // minimising (false when the backend keeps the window as it is) and raising it.
@@ -159,8 +177,10 @@ public:
     static void NoteCloseSignal(int signal);
     // The signal noted, or 0.
     static int CloseSignal();
-    // True once a start found the program running elsewhere and brought that one forward.
+    // True once a start found the program running elsewhere and asked it to come forward, and
+    // whether that one could be reached.
     bool RaisedOther() const { return raisedOther; }
+    bool ReachedOther() const { return reachedOther; }
 
     HostDisplay& Display() { return display; }
     HostWaveOut& WaveOut() { return waveOut; }
@@ -184,6 +204,10 @@ private:
     HWND foreground = nullptr;
     bool closePosted = false;
     bool raisedOther = false;
+    bool reachedOther = false;
+    std::unique_ptr<InstanceLock> instance;
+    bool instanceLocked = false;
+    Claim instanceClaim = Claim::Ours;
     bool sideways = false;
     HostDisplay display;
     HostWaveOut waveOut;

@@ -77,7 +77,7 @@ bool HostLauncher::Start(int argc, const char* const* argv)
     if (options.help)
     {
         std::printf("usage: %s [options]\n%sExit codes: 0 done, 1 the program or its start failed, 2 a wrong "
-                    "command line or script.\n",
+                    "command line or script, 3 another run plays the game of the program's folder.\n",
                     HostBackend::ProgramName(), HostOptions::Usage());
         exitCode = std::fflush(stdout) == 0 ? 0 : 1;
         return false;
@@ -118,6 +118,7 @@ bool HostLauncher::Start(int argc, const char* const* argv)
     choice.minimizeOnDeactivate = options.minimizeOnDeactivate;
     choice.turnWide = true;
     choice.userRegistry = true;
+    choice.lockProgramFolder = true;
     choice.killAtFileCall = options.killAtFileCall;
     backend = BackendStart::Make(choice, error);
     if (!backend)
@@ -134,6 +135,13 @@ bool HostLauncher::Start(int argc, const char* const* argv)
     backend->WaveOut().KeepPlayed(!options.audioCapture.empty());
     HostBackend::Install(backend.get());
     CatchCloseSignals();
+    // Another run plays this folder's game: the program ends at its single-instance test, and
+    // nothing of this run (its log, script or quit timer) begins.
+    if (backend->HeldElsewhere())
+    {
+        exitCode = 0;
+        return true;
+    }
     if (!options.log.empty())
     {
         log = std::make_unique<HostLogFile>(*backend, options.log);
@@ -172,9 +180,15 @@ int HostLauncher::Finish(int programCode)
     int code = programCode;
     if (!backend)
         return code;
-    if (backend->RaisedOther())
-        std::fprintf(stderr, "%s: the game is already running; its window was brought to the front\n",
-                     HostBackend::ProgramName());
+    // The run ended at once and writes nothing.
+    if (backend->HeldElsewhere())
+    {
+        std::fprintf(stderr, "%s: the game in %s is already running%s\n", HostBackend::ProgramName(),
+                     backend->InstanceFolder().c_str(),
+                     backend->ReachedOther() ? "; its window was brought to the front"
+                                             : " in another run; this one ends");
+        return AlreadyRunning;
+    }
     script.Stop();
     if (!script.Failure().empty())
     {

@@ -28,6 +28,18 @@ bool FitsSocket(const std::string& path)
     return path.size() < sizeof(sockaddr_un{}.sun_path);
 }
 
+// How often Acquire opens the name again when the holder removed the file under it.
+constexpr int OpenAttempts = 8;
+
+// Whether the path names the open file (not a file that took its name, nor a link).
+bool NamesFile(const std::string& path, int descriptor)
+{
+    struct stat opened;
+    struct stat named;
+    return fstat(descriptor, &opened) == 0 && lstat(path.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
 sockaddr_un SocketAddress(const std::string& path)
 {
     sockaddr_un address{};
@@ -37,9 +49,9 @@ sockaddr_un SocketAddress(const std::string& path)
 }
 } // namespace
 
-InstanceLock::InstanceLock(std::string lockFolder, const std::string& name) : folder(std::move(lockFolder))
+InstanceLock::InstanceLock(std::string lockFolder, const std::string& stem) : folder(std::move(lockFolder))
 {
-    std::string base = folder + "/marchfeud-" + SafeName(name);
+    std::string base = folder + "/" + SafeName(stem);
     lockPath = base + ".lock";
     socketPath = base + ".socket";
 }
@@ -51,8 +63,13 @@ InstanceLock::~InstanceLock()
         close(listenDescriptor);
         unlink(socketPath.c_str());
     }
-    if (lockDescriptor >= 0)
-        close(lockDescriptor);
+    if (lockDescriptor < 0)
+        return;
+    // Removed while still held, and only when the name is still this file: a start that opened it
+    // meanwhile finds it gone once it has the lock (Acquire) and opens the name again.
+    if (NamesFile(lockPath, lockDescriptor))
+        unlink(lockPath.c_str());
+    close(lockDescriptor);
 }
 
 std::string InstanceLock::DefaultFolder()
@@ -79,28 +96,51 @@ InstanceLock::State InstanceLock::Acquire()
          slash = folder.find('/', slash + 1))
         mkdir(folder.substr(0, slash).c_str(), 0700);
     mkdir(folder.c_str(), 0700);
-    int descriptor = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (descriptor < 0)
-        return State::Failed;
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+    // A holder that ends removes the file: a lock won on a file no longer under the name guards
+    // nothing, and the name is opened again.
+    for (int attempt = 0; attempt < OpenAttempts; ++attempt)
     {
-        int error = errno;
+        int descriptor = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (descriptor < 0)
+            return State::Failed;
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+        {
+            int error = errno;
+            close(descriptor);
+            return error == EWOULDBLOCK ? State::HeldElsewhere : State::Failed;
+        }
+        if (NamesFile(lockPath, descriptor))
+        {
+            lockDescriptor = descriptor;
+            return State::Acquired;
+        }
         close(descriptor);
-        return error == EWOULDBLOCK ? State::HeldElsewhere : State::Failed;
     }
-    lockDescriptor = descriptor;
-    // The lock is ours, so a socket still there was left by an instance that ended.
+    return State::Failed;
+}
+
+bool InstanceLock::Listen()
+{
+    if (lockDescriptor < 0)
+        return false;
+    if (listenDescriptor >= 0)
+        return true;
     if (!FitsSocket(socketPath))
-        return State::Acquired;
+        return false;
+    // The lock is ours, so a socket still there was left by a holder that ended.
     unlink(socketPath.c_str());
     int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (listener < 0)
+        return false;
     sockaddr_un address = SocketAddress(socketPath);
-    if (listener >= 0 && bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        listen(listener, 4) == 0)
-        listenDescriptor = listener;
-    else if (listener >= 0)
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener, 4) != 0)
+    {
         close(listener);
-    return State::Acquired;
+        return false;
+    }
+    listenDescriptor = listener;
+    return true;
 }
 
 bool InstanceLock::RequestRaise() const

@@ -67,7 +67,6 @@ SdlBackend::SdlBackend(const Options& options) : options(options)
 
 SdlBackend::~SdlBackend()
 {
-    instance.reset();
     // The audio thread mixes into the wave output: it stops before anything goes.
     if (audioDevice != 0)
         SDL_CloseAudioDevice(audioDevice);
@@ -220,7 +219,7 @@ void SdlBackend::Wait(DWORD timeout)
             SDL_Delay(timeout);
         return;
     }
-    TakeRaiseRequests();
+    HearRaiseRequests();
     SDL_Event event;
     bool any = false;
     while (SDL_PollEvent(&event))
@@ -236,7 +235,7 @@ void SdlBackend::Wait(DWORD timeout)
         while (SDL_PollEvent(&event))
             Translate(event);
     }
-    TakeRaiseRequests();
+    HearRaiseRequests();
 }
 
 void SdlBackend::Wake()
@@ -258,32 +257,15 @@ BYTE SdlBackend::BatteryPercent()
 
 HostBackend::Claim SdlBackend::ClaimInstance(const std::u16string& className)
 {
-    if (instance)
-        return Claim::Ours;
-    auto lock = std::make_unique<InstanceLock>(InstanceLock::DefaultFolder(), ClassFileName(className));
-    switch (lock->Acquire())
-    {
-    case InstanceLock::State::Acquired:
-        instance = std::move(lock);
-        return Claim::Ours;
-    case InstanceLock::State::HeldElsewhere:
-        return Claim::Elsewhere;
-    case InstanceLock::State::Failed:
-        break;
-    }
-    std::fprintf(stderr, "%s: cannot take the lock %s; a second start will not be noticed.\n",
-                 HostBackend::ProgramName(), lock->LockPath().c_str());
-    return Claim::Ours;
+    // Without a lock of the program's folder, one window of the class per user.
+    if (!InstanceLocked())
+        LockInstance(InstanceLock::DefaultFolder(), "marchfeud-" + ClassFileName(className), true);
+    return HostBackend::ClaimInstance(className);
 }
 
-bool SdlBackend::RaiseOther(const std::u16string& className)
+void SdlBackend::HearRaiseRequests()
 {
-    return InstanceLock(InstanceLock::DefaultFolder(), ClassFileName(className)).RequestRaise();
-}
-
-void SdlBackend::TakeRaiseRequests()
-{
-    int requests = instance ? instance->TakeRaiseRequests() : 0;
+    int requests = TakeRaiseRequests();
     raiseRequests += requests;
     if (requests > 0 && MainWindow())
         SetForeground(MainWindow());

@@ -1,7 +1,8 @@
 #pragma once
 
 // The desktop backend: the device's screen as an SDL window, the real clock, the registry file in the
-// user's configuration folder and one instance per user (InstanceLock).
+// user's configuration folder and one instance per program folder (as the programs lock it,
+// BackendStart) or else per user and window class (InstanceLock).
 //
 // The window is the screen's size times a whole zoom (by default the largest that fits the desktop),
 // turned with a device held on its side (HostBackend::Sideways).
@@ -20,10 +21,8 @@
 #include "platform/host/HostScreenSize.h"
 #include "platform/host/RegistryFile.h"
 
-#include <memory>
 #include <vector>
 
-class InstanceLock;
 union SDL_Event;
 
 class SdlBackend : public HostBackend
@@ -68,7 +67,6 @@ public:
     BYTE BatteryPercent() override;
     RegistryFile* Registry() override { return &registry; }
     Claim ClaimInstance(const std::u16string& className) override;
-    bool RaiseOther(const std::u16string& className) override;
     bool OpenWindow(HostWindow& window) override;
     void CloseWindow(HostWindow& window) override;
     bool MinimizeWindow(HostWindow& window) override;
@@ -87,7 +85,8 @@ private:
     void Translate(const SDL_Event& event);
     void PostStylus(UINT message, int x, int y);
     void ReleaseStylus();
-    void TakeRaiseRequests();
+    // Takes the raise requests of later starts and brings the window forward for them.
+    void HearRaiseRequests();
     void OpenAudio();
 
     Options options;
@@ -96,7 +95,6 @@ private:
     int zoom = 1;
     unsigned int wakeEvent = 0;
     RegistryFile registry;
-    std::unique_ptr<InstanceLock> instance;
     bool stylusDown = false;
     int stylusX = 0;
     int stylusY = 0;

@@ -2,6 +2,7 @@
 // archives in a folder of the test's own (the program's folder, where the saves go), run headless
 // with a script, a log and, for the sweeps, a kill before a chosen file call.
 
+#include "platform/host/InstanceLock.h"
 #include "tests/foundation/support/BuiltProgram.h"
 #include "tests/foundation/support/ScopedEnvironment.h"
 #include "tests/foundation/support/TempFolder.h"
@@ -11,12 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <random>
 #include <set>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 namespace
@@ -81,10 +84,14 @@ protected:
     }
 
     // A headless run of the script (by default one that closes the turn dialog and then the
-    // program), its log in the scratch folder; extra options follow.
-    ToolOutcome Run(std::vector<std::string> extra = {}, const char* script = "close.txt")
+    // program), its log in the scratch folder; extra options follow. Not headless: in a window, on
+    // SDL's dummy drivers.
+    ToolOutcome Run(std::vector<std::string> extra = {}, const char* script = "close.txt",
+                    bool headless = true)
     {
-        std::vector<std::string> arguments = {"--headless", "--script", scratch / script, "--log", Log()};
+        std::vector<std::string> arguments = {"--script", scratch / script, "--log", Log()};
+        if (headless)
+            arguments.push_back("--headless");
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         return RunTool((game / "marchfeud").string().c_str(), scratch, arguments);
     }
@@ -422,4 +429,90 @@ TEST_F(ProgramSessionTest, AKillAtAnyFileCallOfAnUndoASwitchOrASaveLosesNoGame)
             EXPECT_EQ(restoredA ? restored : parked, quitSave) << "A as the quit saved it";
         }
     }
+}
+
+// One run per program folder. While a run holds the folder, a start over it (headless or in a
+// window, with the same runtime folder or one of its own; a new game among them, which would replace
+// the save) says so in one line, ends with 3 and touches nothing: no save, preference, log or other
+// file comes, goes or changes.
+TEST_F(ProgramSessionTest, AStartOverAFolderAnotherRunHoldsTouchesNothing)
+{
+    ASSERT_EQ(Run({"--new-game"}).exitCode, 0);
+    ASSERT_NE(Sav(), "<none>");
+    std::filesystem::remove(Log());
+    InstanceLock holder(game.string(), "marchfeud");
+    ASSERT_EQ(holder.Acquire(), InstanceLock::State::Acquired);
+    // Every file of the program's folder and of the preferences' folder by name, and those the
+    // game writes (all but the program and its archives) with a hash of their bytes.
+    auto state = [this]
+    {
+        std::set<std::string> lines;
+        for (const std::filesystem::path& folder : {game, scratch.Path() / "config"})
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            {
+                const std::filesystem::path& path = entry.path();
+                const bool written =
+                    entry.is_regular_file() && path.filename() != "marchfeud" && path.extension() != ".wad";
+                lines.insert(path.string() + " " +
+                             (written
+                                  ? std::to_string(std::hash<std::string>()(TempFolder::Read(path.string())))
+                                  : ""));
+            }
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\n";
+        return text;
+    };
+    const std::string before = state();
+    const std::string line = "marchfeud: the game in " + std::filesystem::canonical(game).string() +
+                             " is already running in another run; this one ends\n";
+    std::filesystem::create_directories(scratch.Path() / "elsewhere");
+    for (const bool headless : {true, false})
+        for (const char* runtime : {"", "elsewhere"})
+            for (const bool newGame : {true, false})
+            {
+                const std::string what = std::string(headless ? "headless " : "windowed ") + runtime +
+                                         (newGame ? " --new-game" : "");
+                Set("XDG_RUNTIME_DIR", scratch / runtime);
+                const ToolOutcome outcome =
+                    Run(newGame ? std::vector<std::string>{"--new-game"} : std::vector<std::string>{},
+                        "close.txt", headless);
+                EXPECT_EQ(outcome.exitCode, 3) << what;
+                EXPECT_EQ(outcome.out, "") << what;
+                EXPECT_EQ(outcome.error, line) << what;
+                EXPECT_EQ(state(), before) << what;
+                EXPECT_FALSE(std::filesystem::exists(Log())) << what;
+            }
+}
+
+// A run plays on while starts over its folder are refused (as a second run that restored the game
+// and played on would, in the end, have replaced one save by the other); its game is saved as it
+// is asked to end, and the next start restores it.
+TEST_F(ProgramSessionTest, ARunPlaysOnWhileAStartOverItsFolderIsRefused)
+{
+    const std::string first = scratch / "first.txt";
+    const std::string firstLog = scratch / "first.log";
+    pid_t child = 0;
+    // Headless without a script or --quit-after: the run plays until it is asked to end.
+    ASSERT_TRUE(StartTool((game / "marchfeud").string().c_str(),
+                          {"--headless", "--new-game", "--log", firstLog}, first, child));
+    EXPECT_TRUE(WaitForText(firstLog, "form shown MapScreen", 120)) << TempFolder::Read(first);
+    std::filesystem::create_directories(scratch.Path() / "elsewhere");
+    Set("XDG_RUNTIME_DIR", scratch / "elsewhere");
+    for (const bool headless : {true, false})
+    {
+        const ToolOutcome second = Run({"--new-game"}, "close.txt", headless);
+        EXPECT_EQ(second.exitCode, 3) << headless;
+        EXPECT_TRUE(IsOneLine(second.error)) << second.error;
+    }
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM)
+        << status << TempFolder::Read(first);
+    EXPECT_FALSE(std::filesystem::exists(Log())) << "nothing of the refused starts began";
+    EXPECT_FALSE(std::filesystem::exists(game / "marchfeud.lock"));
+    const ToolOutcome next = Run();
+    EXPECT_EQ(next.exitCode, 0) << next.error;
+    EXPECT_TRUE(Logged("session: restored Thornmarch.sav")) << TempFolder::Read(Log());
 }

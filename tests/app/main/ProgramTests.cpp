@@ -13,29 +13,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace
 {
 const std::string Programs[] = {"marchfeud", "marchfeud-ce3"};
-
-std::string ProgramPath(const std::string& name)
-{
-    return (BuiltProgram::Folder() / name).string();
-}
 
 struct Rgb
 {
@@ -98,25 +89,14 @@ std::vector<std::int16_t> ReadCapture(const std::string& path, int& rate)
     return left;
 }
 
-// Starts the program with its standard output going to the file and waits (up to ten seconds) until
-// that shows the text; false when it did not, with the child in `child` either way.
-bool StartInBackground(std::vector<std::string> arguments, const std::string& output,
+// Starts the program with its output going to the file and waits (up to ten seconds) until that
+// shows the text; false when it did not, with the child in `child` either way.
+bool StartInBackground(const std::vector<std::string>& arguments, const std::string& output,
                        const std::string& shown, pid_t& child)
 {
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const bool spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    if (!spawned)
-        return false;
-    for (int wait = 0; wait < 200 && TempFolder::Read(output).find(shown) == std::string::npos; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return TempFolder::Read(output).find(shown) != std::string::npos;
+    return StartTool(arguments[0].c_str(), std::vector<std::string>(arguments.begin() + 1, arguments.end()),
+                     output, child) &&
+           WaitForText(output, shown);
 }
 
 class ProgramTest : public ::testing::Test, public ScopedEnvironment
@@ -147,6 +127,22 @@ protected:
     ToolOutcome RunGame(const std::string& program, const std::vector<std::string>& arguments)
     {
         return RunTool(ProgramPath(program).c_str(), scratch, arguments);
+    }
+
+    // The program in the test's own program folder, staged with the build's archives on first use:
+    // the tests run side by side, and two runs over one folder exclude each other.
+    std::string ProgramPath(const std::string& name)
+    {
+        const std::filesystem::path folder = scratch.Path() / "program";
+        if (!std::filesystem::exists(folder))
+        {
+            std::string error;
+            EXPECT_TRUE(BuiltProgram::Stage(folder, "", error, BuiltProgram::Staging::Links) &&
+                        BuiltProgram::Place(folder, {"marchfeud", "marchfeud-ce3"}, error,
+                                            BuiltProgram::Staging::Links))
+                << error;
+        }
+        return (folder / name).string();
     }
 
     // The screen point that shows the surface point (x, y): the surface is upright, halved on a
@@ -661,7 +657,9 @@ TEST_F(ProgramTest, BadOptionsAndScriptsAreRefusedWithExitCodeTwo)
     EXPECT_NE(help.out.find("--memory-layout"), std::string::npos);
 }
 
-TEST_F(ProgramTest, ASecondStartOfEitherProgramBringsTheFirstForwardAndEnds)
+// A start over the program folder of a run, of either program, in a window or headless, with the
+// same runtime folder or another, brings the run forward, says so in one line and ends with 3.
+TEST_F(ProgramTest, ASecondStartOverTheFolderOfARunBringsItForwardAndEnds)
 {
     // The first program runs in a window until it is asked to end (SIGTERM closes the window), however
     // long the second takes to start.
@@ -670,12 +668,36 @@ TEST_F(ProgramTest, ASecondStartOfEitherProgramBringsTheFirstForwardAndEnds)
     ASSERT_TRUE(StartInBackground({ProgramPath("marchfeud"), "--platform-check", "--quit-after", "60"}, first,
                                   "display:", child))
         << "the first program did not start";
+    const std::string folder = std::filesystem::canonical(scratch.Path() / "program").string();
 
-    ToolOutcome second = Run("marchfeud-ce3", {"--quit-after", "30"});
-    EXPECT_EQ(second.exitCode, 0);
-    EXPECT_EQ(second.out, "") << "no check ran in the second start";
-    EXPECT_EQ(second.error,
-              "marchfeud-ce3: the game is already running; its window was brought to the front\n");
+    const struct
+    {
+        const char* program;
+        bool headless;
+        const char* runtime;
+    } cases[] = {
+        {"marchfeud-ce3", false, ""},
+        {"marchfeud", false, "elsewhere"},
+        {"marchfeud", true, "elsewhere"},
+        {"marchfeud-ce3", true, ""},
+    };
+    for (const auto& test : cases)
+    {
+        const std::string what =
+            std::string(test.program) + (test.headless ? " headless " : " ") + test.runtime;
+        std::filesystem::create_directories(scratch.Path() / test.runtime);
+        Set("XDG_RUNTIME_DIR", scratch / test.runtime);
+        std::vector<std::string> options = {"--quit-after", "30", "--log", scratch / "second.log"};
+        if (test.headless)
+            options.push_back("--headless");
+        ToolOutcome second = Run(test.program, options);
+        EXPECT_EQ(second.exitCode, 3) << what;
+        EXPECT_EQ(second.out, "") << what << ": no check ran in the second start";
+        EXPECT_EQ(second.error, std::string(test.program) + ": the game in " + folder +
+                                    " is already running; its window was brought to the front\n")
+            << what;
+        EXPECT_FALSE(std::filesystem::exists(scratch / "second.log")) << what << ": nothing of the run began";
+    }
 
     kill(child, SIGTERM);
     int status = 0;
@@ -683,6 +705,8 @@ TEST_F(ProgramTest, ASecondStartOfEitherProgramBringsTheFirstForwardAndEnds)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << status;
     EXPECT_NE(TempFolder::Read(first).find("platform check passed"), std::string::npos)
         << TempFolder::Read(first);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/marchfeud.lock")) << "the lock is not left behind";
+    EXPECT_FALSE(std::filesystem::exists(folder + "/marchfeud.socket"));
 }
 
 // Without a display (neither X nor Wayland, SDL left to choose) a windowed start is refused in one

@@ -34,8 +34,11 @@ bool BuiltProgram::Place(const std::filesystem::path& folder, const std::vector<
     {
         const std::filesystem::path file = Folder() / name;
         failure.clear();
-        if (staging == Staging::Links)
+        // A program started through a symbolic link runs in the link's target's folder.
+        if (staging == Staging::Links && file.extension() == ".wad")
             std::filesystem::create_symlink(file, folder / name, failure);
+        else if (staging == Staging::Links)
+            std::filesystem::create_hard_link(file, folder / name, failure);
         if (staging == Staging::Copies || failure)
         {
             failure.clear();

@@ -4,7 +4,9 @@
 // the program (as a process or in their own): the build's archives (every "*.wad" the build lays out
 // beside the programs, Wide.wad among them at every screen size) and, when named, a program file,
 // put into a folder of the test's own. Copies make a folder the program may own as on the device;
-// links serve a run in this process that only reads the archives (a copy where no link can be made).
+// links serve runs that only read the archives and never change the program file (a copy where no
+// link can be made): archives are linked symbolically, a program by a hard link, so that it runs
+// in the staged folder (its own, where it locks and saves), not the build's.
 
 #include <filesystem>
 #include <string>

@@ -5,6 +5,7 @@
 #include "tests/foundation/support/TempFolder.h"
 
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 struct ToolOutcome
@@ -18,6 +19,13 @@ struct ToolOutcome
 // which are removed again.
 ToolOutcome RunTool(const char* program, const TempFolder& scratch,
                     const std::vector<std::string>& arguments);
+
+// Starts program with the arguments and returns at once, its standard output and error going to
+// the file (made anew); false when it could not be started. The caller waits for the child.
+bool StartTool(const char* program, const std::vector<std::string>& arguments, const std::string& output,
+               pid_t& child);
+// Waits until the file shows the text, for at most the seconds; false when it did not.
+bool WaitForText(const std::string& file, const std::string& text, int seconds = 10);
 
 // True when the text is exactly one line ending in a line feed.
 bool IsOneLine(const std::string& text);

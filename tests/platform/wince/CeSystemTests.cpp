@@ -2,6 +2,7 @@
 #include "foundation/files/FileSystem.h"
 #include "foundation/memory/DataBlockRegistry.h"
 #include "foundation/settings/Settings.h"
+#include "platform/host/InstanceLock.h"
 #include "platform/host/WinWindows.h"
 #include "platform/wince/CeSystem.h"
 #include "tests/foundation/support/TempFolder.h"
@@ -86,6 +87,36 @@ TEST_F(CeSystemTest, ASecondStartBringsTheFirstForwardAndMakesNothing)
     EXPECT_EQ(DataBlockRegistry::Current(), nullptr);
     EXPECT_EQ(Settings::Current(), nullptr);
     EXPECT_EQ(system.WaitEvent(), nullptr);
+}
+
+// A run that locked a folder (as a program locks its program's folder) claims the window class by
+// that lock: holding it, the run makes its window and a later start finds the folder taken.
+TEST_F(CeSystemTest, ARunThatHoldsItsFolderLockMakesItsWindow)
+{
+    TempFolder folder;
+    EXPECT_EQ(host.LockInstance(folder.Path().string(), "marchfeud", false), HostBackend::Claim::Ours);
+    CeSystem system(u"Marchfeud", nullptr);
+    EXPECT_NE(system.Window(), nullptr);
+    InstanceLock later(folder.Path().string(), "marchfeud");
+    EXPECT_EQ(later.Acquire(), InstanceLock::State::HeldElsewhere);
+    EXPECT_FALSE(later.RequestRaise()) << "a run that does not listen hears no requests";
+}
+
+// Over a folder whose lock another run holds, the holder hears the request to come forward and
+// nothing is made.
+TEST_F(CeSystemTest, ARunOverAFolderLockedElsewhereAsksTheHolderForwardAndMakesNothing)
+{
+    TempFolder folder;
+    InstanceLock holder(folder.Path().string(), "marchfeud");
+    ASSERT_EQ(holder.Acquire(), InstanceLock::State::Acquired);
+    ASSERT_TRUE(holder.Listen());
+    EXPECT_EQ(host.LockInstance(folder.Path().string(), "marchfeud", false), HostBackend::Claim::Elsewhere);
+    CeSystem system(u"Marchfeud", nullptr);
+    EXPECT_EQ(system.Window(), nullptr);
+    EXPECT_EQ(holder.TakeRaiseRequests(), 1);
+    EXPECT_TRUE(host.RaisedOther() && host.ReachedOther());
+    EXPECT_EQ(DataBlockRegistry::Current(), nullptr);
+    EXPECT_EQ(Settings::Current(), nullptr);
 }
 
 TEST_F(CeSystemTest, AWindowThatCannotBeMadeLeavesTheObjectWithoutOne)
