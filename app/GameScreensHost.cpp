@@ -36,6 +36,12 @@ void GameScreensHost::BeginTurn()
         screen->BeginTurn();
 }
 
+void GameScreensHost::ShowCurrentPlayer()
+{
+    if (MapScreen* screen = MapScreen::Current())
+        screen->ShowCurrentPlayer();
+}
+
 void GameScreensHost::EnableMapScreen()
 {
     if (MapScreen* screen = MapScreen::Current())

@@ -21,6 +21,7 @@ public:
 
     // The map screen's.
     void BeginTurn() override;
+    void ShowCurrentPlayer() override;
     void EnableMapScreen() override;
     // A turn ended.
     void DisableMapScreen() override;

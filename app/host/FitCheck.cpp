@@ -6,6 +6,11 @@
 #include "media/fonts/TextInkWatch.h"
 #include "ui/app/Application.h"
 #include "ui/components/Frame.h"
+#include "ui/controls/Button.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/ComboBox.h"
+#include "ui/controls/EditBox.h"
+#include "ui/controls/ListBox.h"
 #include "ui/controls/ScrollFrame.h"
 #include "ui/forms/Form.h"
 
@@ -134,6 +139,14 @@ private:
         return component.IsStacked() || component.Align() == alFrame;
     }
 
+    // What a player presses or types into.
+    static bool IsControl(const Component& component)
+    {
+        return dynamic_cast<const Button*>(&component) || dynamic_cast<const CheckBox*>(&component) ||
+               dynamic_cast<const EditBox*>(&component) || dynamic_cast<const ComboBox*>(&component) ||
+               dynamic_cast<const ListBox*>(&component);
+    }
+
     // `scrolled`: an ancestor scrolls, so the component may lie beyond its frame and the screen;
     // `offScreen`: an ancestor was named off the screen, which says it of what lies in it too.
     void Visit(Component& component, InkCollector* collector, bool scrolled, bool offScreen)
@@ -154,7 +167,10 @@ private:
                     Shown(rect) + " in " + Shown(client));
         }
         if (collector && roomy)
+        {
             CheckTexts(component, *collector);
+            CheckTouches(component, collector->inks);
+        }
         auto* frame = dynamic_cast<Frame*>(&component);
         if (!frame)
             return;
@@ -210,6 +226,35 @@ private:
             Add(component, "text cut", ink.text,
                 Shown(ink.inked.OffsetBy(form.TopLeft())) + " in " + Shown(asked.OffsetBy(form.TopLeft())) +
                     (asked.Equals(own) ? "" : " of " + Shown(own.OffsetBy(form.TopLeft()))));
+        }
+    }
+
+    // The texts the component drew against the visible controls beside it: a text whose cells touch
+    // a control or reach into it leaves no gap to tell the two apart.
+    void CheckTouches(const Component& component, const std::vector<InkCollector::Ink>& inks)
+    {
+        const Frame* parent = component.Parent();
+        if (!parent || IsStacked(component))
+            return;
+        const Rect own(component.Origin(), component.Extent());
+        const ObjectList<Component>& siblings = parent->Children();
+        for (u16 i = 0; i < siblings.Count(); ++i)
+        {
+            const Component& control = *siblings.At(i);
+            if (&control == &component || !control.IsVisible() || control.Extent().IsEmpty() ||
+                IsStacked(control) || !IsControl(control))
+                continue;
+            const Rect other(control.Origin(), control.Extent());
+            for (const InkCollector::Ink& ink : inks)
+            {
+                // What of the text is drawn: its cells inside the component.
+                const Rect drawn = Rect::Intersection(ink.inked, own);
+                if (drawn.IsEmpty() || !drawn.Inflated(1).Intersects(other))
+                    continue;
+                Add(component, std::string("touches ") + (control.Name() ? control.Name() : "?"), ink.text,
+                    Shown(drawn.OffsetBy(form.TopLeft())) + " by " + Shown(other.OffsetBy(form.TopLeft())));
+                break;
+            }
         }
     }
 

@@ -14,6 +14,10 @@
 //     child lies over its siblings on purpose with ".Stacked" on the child (either of the two), and
 //     an "alFrame" child (which fills the client area whatever its siblings take) is always
 //     stacked;
+//   - "touches NAME": a text it draws touches a visible sibling control NAME (a button, check box,
+//     edit box, list or combo box), or reaches into it: no pixel lies between the text's cells and
+//     the control. Texts against other siblings (labels in a column, a title bar, a picture) are
+//     left to the overlap rule, since they touch on purpose. Stacked children are left out here too;
 //   - "text cut": a text it draws does not fit its rectangle at its font, or leaves the rectangle
 //     its drawing asked the layout for (a wrapped text taller than its rectangle, a line wider than
 //     it). Texts are measured by the game's own layout while the component paints itself again

@@ -333,6 +333,24 @@ void MapScreen::BeginTurn()
         }
 }
 
+void MapScreen::ShowCurrentPlayer()
+{
+    Player* player = TurnPlayer();
+    if (!player)
+        return;
+    ShowPlayerFlag();
+    TitleLabel()->SetCaption(CharacterName(player));
+    UpdateWarningButton();
+    // Selected anew, so that the land's panels and buttons are the player's even where the land
+    // was selected before.
+    SelectLand(nullptr);
+    SelectLand(player->GetLocation());
+    ShowPlayerPanels(player);
+    ShowActions();
+    FollowOptions(player, true);
+    ScrollToLand(player->GetLocation());
+}
+
 void MapScreen::ShowPlayerPanels(Player* player)
 {
     stockPanel->SetStock(player ? &player->GetStock() : nullptr);

@@ -80,6 +80,9 @@ public:
 
     // The display half of the current player's turn start (see the file's top).
     void BeginTurn();
+    // The current player's own screen without a turn start: the flag, the name, the panels and the
+    // layout, the player's location selected and in view, its actions shown.
+    void ShowCurrentPlayer();
     // Another player moves: the actions hidden, no flag or title, the current player's location in
     // view, the screen open.
     void ShowOtherTurn();

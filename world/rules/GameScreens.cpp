@@ -21,6 +21,8 @@ void GameScreens::SelectLand(Land*) {}
 
 void GameScreens::BeginTurn() {}
 
+void GameScreens::ShowCurrentPlayer() {}
+
 void GameScreens::EnableMapScreen() {}
 
 void GameScreens::DisableMapScreen() {}

@@ -38,12 +38,14 @@ public:
     virtual void ScrollToLand(Land* land);
     virtual void SelectLand(Land* land);
 
-    // The map screen: show the start of the current player's turn; take input again (the session
-    // hands the turn over, then repaints through Update); take no input until the next turn (a turn
-    // ended);
+    // The map screen: show the start of the current player's turn; show the current player's own
+    // screen again without a turn start (the player's name, flag, panels and layout, the actions at
+    // the player's location); take input again (the session hands the turn over, then repaints
+    // through Update); take no input until the next turn (a turn ended);
     // enable or disable the game menu's exit command; redraw the campaign-army panel; refresh the
     // selected land's panels and actions.
     virtual void BeginTurn();
+    virtual void ShowCurrentPlayer();
     virtual void EnableMapScreen();
     virtual void DisableMapScreen();
     virtual void SetExitEnabled(bool enabled);

@@ -226,8 +226,15 @@ void Session::EndInVictory(Player* winner)
 {
     SessionHost* host = SessionHost::Current();
     u8 cheated = winner->GetCheatFlag();
+    // The player whose turn it was may have just left the game (a surrender in a game of two
+    // people), and the screen still shows that player: the winner's own screen comes first, as at
+    // the end of the winner's own turn, so that the victory shows over it.
+    const bool handOver = winner != currentPlayer;
+    currentPlayer = winner;
     if (GameScreens* screens = GameScreens::Current())
     {
+        if (handOver)
+            screens->ShowCurrentPlayer();
         TextTable* texts = TextTable::Current();
         const char* text = texts ? texts->Lookup("World", "VictoryInfo", "VictoryInfo") : "VictoryInfo";
         screens->ShowTurnInfo(winner, text);

@@ -5,7 +5,10 @@
 
 #include "app/GameApplication.h"
 #include "app/dialogs/MessageBox.h"
+#include "app/dialogs/TurnDialog.h"
+#include "app/panels/ArmyInfo.h"
 #include "app/panels/LandSummary.h"
+#include "app/panels/SuppliesInfo.h"
 #include "app/screens/MapScreen.h"
 #include "app/views/MapView.h"
 #include "app/views/MiniView.h"
@@ -17,6 +20,7 @@
 #include "foundation/settings/Settings.h"
 #include "media/canvas/BlockCanvas.h"
 #include "media/canvas/ScreenCanvas.h"
+#include "media/filters/BlendFilter.h"
 #include "platform/host/HeadlessBackend.h"
 #include "platform/host/HostDisplay.h"
 #include "tests/app/RecordingRunLog.h"
@@ -26,6 +30,7 @@
 #include "ui/app/Application.h"
 #include "ui/components/Frame.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/ScrollBar.h"
 #include "ui/forms/Form.h"
@@ -636,6 +641,72 @@ TEST_F(MapScreenTest, AHotseatGameShowsEachPersonsTurnAndLayout)
     EXPECT_EQ(dialogs(), 3);
     EXPECT_FALSE(screen->IsSideExpanded()) << "the first person's layout comes back";
     EXPECT_FALSE(screen->SideFrame()->IsVisible());
+}
+
+// One of two people gives up and the other wins: the victory's turn dialog stands over the winner's
+// own screen, as it does at the end of a winner's own turn, not over the screen of the one who gave
+// up: the winner's name, flag, treasury and field army, the winner's location selected and its
+// actions shown.
+TEST_F(MapScreenTest, AHotseatSurrenderShowsTheVictoryOverTheWinnersScreen)
+{
+    Start(false, true);
+    MapScreen* screen = MapScreen::Current();
+    Player* loser = Current();
+    ASSERT_TRUE(screen && loser && loser->IsHuman());
+    Player* winner = nullptr;
+    for (Player* player : Session::Current()->GetPlayers())
+        if (player != loser)
+            winner = player;
+    ASSERT_TRUE(winner && winner->IsHuman());
+    ASSERT_FALSE(winner->GetFilter().GetColor().Equals(loser->GetFilter().GetColor()));
+    const std::string winnerName = winner->GetCharacter()->GetName();
+    const Color winnerColor = winner->GetFilter().GetColor();
+    const StockList* winnerStock = &winner->GetStock();
+    const Army* winnerArmy = &winner->GetCampaign();
+    const Land* winnerHome = winner->GetLocation();
+
+    // What the screen shows while the victory's dialog is up, looked at as the game goes on.
+    struct Under
+    {
+        bool seen = false;
+        std::string title;
+        bool winnersFlag = false;
+        const StockList* stock = nullptr;
+        const Army* army = nullptr;
+        const Land* selected = nullptr;
+        bool actions = false;
+    } under;
+    const auto look = [&]
+    {
+        TurnDialog* dialog = TurnDialog::Current();
+        MapScreen* shown = MapScreen::Current();
+        if (under.seen || !dialog || !dialog->IsOpen() || !shown)
+            return false;
+        under.seen = true;
+        under.title = shown->TitleLabel()->ShownText();
+        const auto* dye =
+            shown->FlagImage() ? dynamic_cast<const BlendFilter*>(shown->FlagImage()->Filter()) : nullptr;
+        under.winnersFlag = dye && dye->GetColor().Equals(winnerColor);
+        under.stock = shown->StockPanel()->GetStock();
+        under.army = shown->CampaignArmyPanel()->GetArmy();
+        under.selected = Session::GetSelectedLand();
+        under.actions = shown->ButtonsFrame()->IsVisible() && !shown->IsOtherTurn();
+        return false;
+    };
+    std::string error;
+    EXPECT_TRUE(game->PlayUntil(
+        std::string("0 tap @MapScreen.TitleBar.MenuButton\n+300 tap @GameMenu.*.Surrender\n") +
+            GameHarness::AnswerYes + "+300 wait @TurnDialog 5000\n+300 key 13\n+300 wait @MainScreen 5000\n",
+        look, error))
+        << error;
+    ASSERT_TRUE(under.seen);
+    EXPECT_EQ(under.title, winnerName);
+    EXPECT_TRUE(under.winnersFlag);
+    EXPECT_EQ(under.stock, winnerStock);
+    EXPECT_EQ(under.army, winnerArmy);
+    EXPECT_EQ(under.selected, winnerHome);
+    EXPECT_TRUE(under.actions);
+    EXPECT_EQ(Session::Current(), nullptr) << "the game is over";
 }
 
 // A program closed while a turn start's dialog waits saves the game once, and the turn start goes

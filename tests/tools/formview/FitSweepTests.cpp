@@ -3,6 +3,7 @@
 #include "app/dialogs/ReportDialog.h"
 #include "app/host/FitCheck.h"
 #include "app/panels/PlayerInfo.h"
+#include "app/screens/MainScreen.h"
 #include "app/screens/MapScreen.h"
 #include "foundation/datatree/Document.h"
 #include "foundation/datatree/Library.h"
@@ -104,8 +105,23 @@ void CheckRulersIn(Form& form, const std::vector<std::unique_ptr<Player>>& ruler
     setAll(nullptr);
 }
 
+// The start screen's pages, each checked as it shows in its turn; the main menu current again.
+void CheckPages(MainScreen& screen, std::vector<KnownFits::Seen>& seen)
+{
+    const Component* first = screen.CurrentFrame();
+    for (Component* page : screen.Children())
+    {
+        if (page == first)
+            continue;
+        screen.ShowFrame(page);
+        Application::Current()->Update();
+        CheckShown(screen, seen);
+    }
+    screen.ShowMainMenu();
+}
+
 // One form, shown over the game as formview shows it (a modal one without its loop), checked with
-// its player panels empty and naming each ruler, and let go.
+// its player panels empty and naming each ruler (the start screen page by page), and let go.
 void CheckRecord(const Node& record, const std::vector<std::unique_ptr<Player>>& rulers,
                  std::vector<KnownFits::Seen>& seen)
 {
@@ -122,6 +138,8 @@ void CheckRecord(const Node& record, const std::vector<std::unique_ptr<Player>>&
         return;
     CheckShown(*form, seen);
     CheckRulersIn(*form, rulers, seen);
+    if (auto* start = dynamic_cast<MainScreen*>(form))
+        CheckPages(*start, seen);
     form->Close();
     application.Update();
     if (watch)
@@ -319,6 +337,8 @@ TEST(FitCheckTest, PlantedMisfitsAreNamed)
             "Misfits | Misfits.Beyond | outside its frame | \"Beyond\"  (60x12 at 216,157 in 208x140 at "
             "16,89)",
             "Misfits | Misfits.Over | overlaps Under | \"Over\"  (80x12 at 64,177 over 80x12 at 24,177)",
+            "Misfits | Misfits.Column.Note | touches Press | \"Touches\"  (40x11 at 140,113 by 80x20 at "
+            "140,124)",
         }));
     form->Close();
     viewer.App().Update();

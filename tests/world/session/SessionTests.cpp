@@ -48,6 +48,12 @@ public:
     {
         calls.push_back(std::string("TurnInfo ") + player->GetCharacter()->GetFullName().CStr() + " " + text);
     }
+    void ShowCurrentPlayer() override
+    {
+        const Player* current = Session::Current() ? Session::Current()->GetCurrentPlayer() : nullptr;
+        calls.push_back(std::string("ShowCurrentPlayer ") +
+                        (current ? current->GetCharacter()->GetFullName().CStr() : "none"));
+    }
     void ShowMainScreen() override { calls.push_back("ShowMainScreen"); }
     void ShowMainFrame(const char* frame, ScoreEntry* entry) override
     {
@@ -315,6 +321,11 @@ TEST_F(SessionTest, VictoryEntersTheHallOfFameUnlessTheWinnerCheated)
                             "TurnInfo North.Anna VictoryInfo", "CloseMapScreen", "ShowMainScreen",
                             cheated ? "VictoryFrame unranked" : "VictoryFrame ranked", "Sound Victory",
                             "OpenMainScreen", "DeleteSave", "DeleteUndo"}));
+        EXPECT_EQ(std::find_if(host.calls.begin(), host.calls.end(),
+                               [](const std::string& call)
+                               { return call.rfind("ShowCurrentPlayer", 0) == 0; }),
+                  host.calls.end())
+            << "the winner's own screen is up already";
         EXPECT_EQ(hall.GetEntries().Count(), cheated ? 0 : 1);
         if (!cheated)
         {
@@ -328,19 +339,23 @@ TEST_F(SessionTest, VictoryEntersTheHallOfFameUnlessTheWinnerCheated)
     }
 }
 
+// The victory shows over the winner's own screen: the screen turns from the one who gave up to the
+// winner, who is the current player from then on, before the turn dialog opens.
 TEST_F(SessionTest, AHumanWhoSurrendersInAGameOfTwoHumansLosesToTheOther)
 {
     RecordingHost host;
     HotseatSession* session = NewHotseat(2);
     session->Start();
     Player* first = session->GetFirstHuman();
+    ASSERT_EQ(session->GetCurrentPlayer(), first);
     first->Vanish();
     first->EndTurn();
     session->NextTurn();
     EXPECT_EQ(Session::Current(), nullptr);
-    ASSERT_FALSE(host.calls.empty());
-    EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), "TurnInfo South.Carl VictoryInfo"),
-              host.calls.end());
+    const auto victory = std::find(host.calls.begin(), host.calls.end(), "TurnInfo South.Carl VictoryInfo");
+    ASSERT_NE(victory, host.calls.end());
+    ASSERT_NE(victory, host.calls.begin());
+    EXPECT_EQ(*(victory - 1), "ShowCurrentPlayer South.Carl");
 }
 
 TEST_F(SessionTest, AHumanTurnSavesAndTheDebugFlagEndsItAtOnce)
