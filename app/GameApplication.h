@@ -75,6 +75,10 @@ public:
         // The archive the program's folder must hold whole (the programs': "Marchfeud.wad", whose
         // records and texts every screen is made of); null: any archive will do.
         const char* ownArchive = nullptr;
+        // The archive beside it that carries the design size's records (the programs':
+        // "Wide.wad"): on a wide surface without it the start-up says so in one line; null: none
+        // is looked for.
+        const char* wideArchive = nullptr;
     };
 
     // Performs the start-up. The log (may be null: the data's problems then go to stderr and the
