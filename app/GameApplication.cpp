@@ -115,6 +115,7 @@ bool GameApplication::Start()
     programFolder = system ? system->ProgramDirectory(0) : nullptr;
     Directory* folder = programFolder ? programFolder->Root() : nullptr;
     startup->Loader().RequireArchive(options.ownArchive);
+    startup->Loader().ExpectWideArchive(options.wideArchive);
     if (!folder || !startup->MountArchives(&folder, 1))
     {
         // Nothing to play: the main loop ends after its first event. Without its own archive the

@@ -75,6 +75,10 @@ public:
         // The archive the program's folder must hold whole (the programs': "Marchfeud.wad", whose
         // records and texts every screen is made of); null: any archive will do.
         const char* ownArchive = nullptr;
+        // The archive beside it that carries the design size's records (the programs':
+        // "Wide.wad"): on a wide surface without it the start-up says so in one line; null: none
+        // is looked for.
+        const char* wideArchive = nullptr;
     };
 
     // Performs the start-up. The log (may be null: the data's problems then go to stderr and the
@@ -109,14 +113,14 @@ public:
     // so as it says a refusal).
     bool RestoreSession();
     // Goes back to the save before the last (".und"); false when there is none. When the game
-    // before does not restore, it steps aside as ".bad" and the game that ran is put back and
-    // resumed.
+    // before does not restore, it steps aside as ".bad" (or, when that move fails, stays the
+    // ".und" that the next save deletes) and the game that ran is put back and resumed.
     bool UndoTurn();
     // The actions' work, run from the main loop: the undo after "UndoConfirm" ("CantUndo" when
-    // there is nothing to undo, "DamagedUndo" when the save before was refused); the switch while
-    // a game runs after "SwitchConfirm", or "ParkConfirm" when no game is parked (this one is
-    // parked and the start screen opens). From the start screen the switch takes the parked game
-    // up; a save there that the restore refused is parked in its stead.
+    // there is nothing to undo, "DamagedUndo" or "DamagedUndoNotKept" when the save before was
+    // refused); the switch while a game runs after "SwitchConfirm", or "ParkConfirm" when no game
+    // is parked (this one is parked and the start screen opens). From the start screen the switch
+    // takes the parked game up; a save there that the restore refused is parked in its stead.
     void Undo();
     void Switch();
     // What the actions "Undo" and "Switch" do: queue Undo or Switch after the current event.
@@ -237,6 +241,8 @@ private:
     bool refusedSave = false;
     // The last RestoreSession skipped a save by the guard.
     bool skippedSave = false;
-    // After an UndoTurn that refused the save before: the suffix it is kept under; null otherwise.
+    // After an UndoTurn that refused the save before: the message that tells what became of it
+    // ("DamagedUndo" when it stepped aside as ".bad", "DamagedUndoNotKept" when it could not); null
+    // otherwise.
     const char* refusedUndo = nullptr;
 };

@@ -202,8 +202,9 @@ bool GameApplication::UndoTurn()
     if (undone)
         return true;
     // The game before did not restore: it steps aside where the next save does not delete it, and
-    // the game that ran is back in its place and resumes.
-    refusedUndo = files->KeepDamagedUndo() ? ".bad" : ".und";
+    // the game that ran is back in its place and resumes. When it cannot step aside it stays the
+    // undo, which the next save deletes, and the message says that instead.
+    refusedUndo = files->KeepDamagedUndo() ? "DamagedUndo" : "DamagedUndoNotKept";
     if (!LoadSave(*files))
     {
         OpenMainScreen();
@@ -228,9 +229,9 @@ void GameApplication::Undo()
     if (!refusedUndo || !Session::Current() || !MakeSessionFiles(files))
         return;
     const std::string undo = files->NameOf(".und");
-    const std::string kept = files->NameOf(refusedUndo);
-    const TemplateArgument names[] = {undo.c_str(), kept.c_str()};
-    (void)world->ShowMessage("DamagedUndo", 0, names, 2);
+    const std::string aside = files->NameOf(".bad");
+    const TemplateArgument names[] = {undo.c_str(), aside.c_str()};
+    (void)world->ShowMessage(refusedUndo, 0, names, 2);
 }
 
 void GameApplication::Switch()

@@ -18,8 +18,10 @@ namespace
 // The level every computer player takes.
 constexpr char ComputerLevel[] = "CPU";
 
-// The refusal of a preference that holds a number where a name belongs.
+// The refusals of a preference that holds a number where a name belongs, or a value that does not
+// read at all (a text stored without its end).
 constexpr char NotAName[] = "the preference \"%s\" holds a number, not a name";
+constexpr char NoName[] = "the preference \"%s\" is damaged: it holds no text to read a name from";
 
 Map* FirstMap(const World& world)
 {
@@ -56,8 +58,16 @@ bool NewGameChoice::ReadName(Settings* settings, const char* name, String& out)
     settings->GetString(out, name, "");
     if (!out.IsEmpty())
         return true;
-    // The store answers its default only when no number is stored under the name.
-    return settings->GetInteger(name, 0) != settings->GetInteger(name, 1);
+    // The store answers its default only when no number is stored under the name; a damaged value
+    // reads as if none were stored, but it is no choice to fill in.
+    return settings->GetInteger(name, 0) != settings->GetInteger(name, 1) && !settings->HoldsUnreadable(name);
+}
+
+bool NewGameChoice::RefuseName(Settings* settings, const char* name)
+{
+    if (settings && settings->HoldsUnreadable(name))
+        return Refuse(NoName, name);
+    return Refuse(NotAName, name);
 }
 
 bool NewGameChoice::Read(const World& world, Settings* settings)
@@ -65,14 +75,14 @@ bool NewGameChoice::Read(const World& world, Settings* settings)
     why.Clear();
     String type;
     if (!ReadName(settings, "GameType", type))
-        return Refuse(NotAName, "GameType");
+        return RefuseName(settings, "GameType");
     if (!type.IsEmpty() && !type.Equals(SingleType) && !type.Equals(HotseatType))
         return Refuse("the game type \"%s\" is not one the game has", type.CStr());
     hotseat = type.Equals(HotseatType);
 
     String mapName;
     if (!ReadName(settings, "Map", mapName))
-        return Refuse(NotAName, "Map");
+        return RefuseName(settings, "Map");
     map = mapName.IsEmpty() ? FirstMap(world) : world.FindMap(mapName.CStr());
     if (!map && mapName.IsEmpty())
         return Refuse("the world has no map to play");
@@ -89,7 +99,7 @@ bool NewGameChoice::Read(const World& world, Settings* settings)
     {
         String name;
         if (!ReadName(settings, names[index], name))
-            return Refuse(NotAName, names[index]);
+            return RefuseName(settings, names[index]);
         Character* character = name.IsEmpty() ? FirstCharacter(world, index == 0 ? nullptr : first)
                                               : world.FindCharacter(name.CStr());
         if (!character && name.IsEmpty())
@@ -103,7 +113,7 @@ bool NewGameChoice::Read(const World& world, Settings* settings)
 
     String levelName;
     if (!ReadName(settings, "Difficulty", levelName))
-        return Refuse(NotAName, "Difficulty");
+        return RefuseName(settings, "Difficulty");
     level = levelName.IsEmpty() ? world.GetDifficultyLevels().At(0) : PlayableLevel(world, levelName.CStr());
     if (!level && levelName.IsEmpty())
         return Refuse("the world has no difficulty level");

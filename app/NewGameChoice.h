@@ -7,8 +7,9 @@
 // stands in: a single game, the first map whose requirements are met, the first character of the
 // first nation that has one (for the second player the first other one), the first difficulty
 // level. A name that the game or the world does not hold (or the computers' own level), and a
-// number stored where a name belongs (ReadName), are refused, as the menu leaves that choice
-// empty and its start disabled. The players number is kept between 2 and the map's "MaxPlayers".
+// number or a damaged value stored where a name belongs (ReadName), are refused, as the menu
+// leaves that choice empty and its start disabled. The players number is kept between 2 and the
+// map's "MaxPlayers".
 //
 // Store writes the choices back as the menu does when it starts a game (and counts it in
 // "PlayedGames"); the session reads "PlayersNumber" and "RandomResources" from there, so Store comes
@@ -42,7 +43,8 @@ public:
     // players' own ("CPU"); null for any other key.
     static DifficultyLevel* PlayableLevel(const World& world, const char* key);
     // The text stored under the name (empty when there is none, or without settings); false when
-    // the name holds a number instead, which names nothing: the menu and Read refuse it alike.
+    // the name holds a number instead, or a value that does not read (a text stored without its
+    // end), which names nothing: the menu and Read refuse it alike.
     static bool ReadName(Settings* settings, const char* name, String& out);
 
     // "GameType"'s values, which are also the names of the menu's items.
@@ -59,6 +61,8 @@ public:
 private:
     // Sets Why from the format (a literal of ours) and its texts; false.
     bool Refuse(const char* format, const char* text = "") __attribute__((format(printf, 2, 0)));
+    // Refuses the preference that ReadName found no name in, saying what it holds instead.
+    bool RefuseName(Settings* settings, const char* name);
     // The players number kept between 2 and the map's "MaxPlayers".
     void KeepPlayersNumber(i32 wanted);
 

@@ -19,6 +19,8 @@ constexpr u32 ProgramMemory = 0x800000;
 constexpr WCHAR Title[] = u"Marchfeud";
 // The archive of the program's own records, texts and pictures, beside the program.
 constexpr char OwnArchive[] = "Marchfeud.wad";
+// The archive of the design size's records, beside it, which a wide surface reads first.
+constexpr char WideArchive[] = "Wide.wad";
 constexpr WCHAR MemoryTitle[] = u"Insufficient Memory";
 constexpr WCHAR MemoryMessage[] =
     u"Marchfeud requires at least %d Mb of free program memory. However, only %d Mb "
@@ -71,6 +73,7 @@ bool RunGame(bool newGame)
     GameApplication::Options options;
     options.newGame = newGame;
     options.ownArchive = OwnArchive;
+    options.wideArchive = WideArchive;
     new GameApplication(options);
     if (ResourceCache* cache = ResourceCache::Current())
         cache->SetBudget(GameStartup::ResourceBudgetOf(ScreenCanvas::Current()));

@@ -40,8 +40,8 @@ constexpr NamedStep Actions[] = {
     {"StartNewGame", &NewGameMenu::StartNewGame},
 };
 
-// The preference's text, empty when it is absent; false when it holds a number, which names
-// nothing (NewGameChoice::ReadName, which --new-game reads through too).
+// The preference's text, empty when it is absent; false when it holds a number or a damaged value,
+// which names nothing (NewGameChoice::ReadName, which --new-game reads through too).
 bool Preference(const char* name, String& value)
 {
     return NewGameChoice::ReadName(Settings::Current(), name, value);
@@ -89,9 +89,9 @@ void NewGameMenu::BindChildren()
 
 void NewGameMenu::Restore()
 {
-    // An empty preference leaves the list's first item; a type the list does not offer, or a
-    // number, selects none, as --new-game refuses it: the player chooses before the start is
-    // enabled.
+    // An empty preference leaves the list's first item; a type the list does not offer, a number
+    // or a damaged value selects none, as --new-game refuses it: the player chooses before the
+    // start is enabled.
     String type;
     const bool named = Preference("GameType", type);
     if (!named || !type.IsEmpty())

@@ -32,6 +32,10 @@ public:
     virtual void SetString(const char* name, const char* value) = 0;
     virtual void SetInteger(const char* name, i32 value) = 0;
     virtual void SetBoolean(const char* name, bool value);
+    // Whether the name holds a value that reads as neither a text nor a number (on the device a
+    // text without its terminator, say): damage, which the reads answer with their defaults as if
+    // nothing were stored. A store in memory holds none.
+    virtual bool HoldsUnreadable(const char*) { return false; }
     // Puts what was set on storage now, so that a crash right after keeps it (the registry
     // store's flush). True when it is there; a store in memory has nothing to do.
     virtual bool Flush() { return true; }

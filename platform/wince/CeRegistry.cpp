@@ -72,7 +72,7 @@ void CeRegistry::CloseRegistryKey(HKEY key)
     RegCloseKey(key);
 }
 
-String& CeRegistry::ReadRegistryString(HKEY key, String& out, const char* name, const char* defaultValue)
+char* CeRegistry::ReadRegistryText(HKEY key, const char* name)
 {
     WCHAR* wideName = key ? CeSystem::ToWide(name) : nullptr;
     DWORD type = 0;
@@ -93,32 +93,63 @@ String& CeRegistry::ReadRegistryString(HKEY key, String& out, const char* name, 
     }
     std::free(wideName);
     // A text longer than a String can hold is no value the program wrote.
-    if (text && std::strlen(text) < 0xFFFF)
-        out.Assign(text);
-    else
-        out.Assign(defaultValue);
+    if (text && std::strlen(text) >= 0xFFFF)
+    {
+        std::free(text);
+        text = nullptr;
+    }
+    return text;
+}
+
+bool CeRegistry::ReadRegistryNumber(HKEY key, const char* name, i32& out)
+{
+    WCHAR* wideName = key ? CeSystem::ToWide(name) : nullptr;
+    DWORD type = 0;
+    DWORD size = 0;
+    bool read = false;
+    if (wideName && RegQueryValueExW(key, wideName, nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
+        type == REG_DWORD && size == sizeof(u32))
+    {
+        u8 bytes[4];
+        DWORD got = sizeof bytes;
+        read = RegQueryValueExW(key, wideName, nullptr, &type, bytes, &got) == ERROR_SUCCESS &&
+               type == REG_DWORD && got == sizeof bytes;
+        if (read)
+            out = static_cast<i32>(static_cast<u32>(bytes[0]) | static_cast<u32>(bytes[1]) << 8 |
+                                   static_cast<u32>(bytes[2]) << 16 | static_cast<u32>(bytes[3]) << 24);
+    }
+    std::free(wideName);
+    return read;
+}
+
+String& CeRegistry::ReadRegistryString(HKEY key, String& out, const char* name, const char* defaultValue)
+{
+    char* text = ReadRegistryText(key, name);
+    out.Assign(text ? text : defaultValue);
     std::free(text);
     return out;
 }
 
 i32 CeRegistry::ReadRegistryInteger(HKEY key, const char* name, i32 defaultValue)
 {
-    WCHAR* wideName = key ? CeSystem::ToWide(name) : nullptr;
-    DWORD type = 0;
-    DWORD size = 0;
     i32 result = defaultValue;
-    if (wideName && RegQueryValueExW(key, wideName, nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
-        type == REG_DWORD && size == sizeof(u32))
-    {
-        u8 bytes[4];
-        DWORD read = sizeof bytes;
-        if (RegQueryValueExW(key, wideName, nullptr, &type, bytes, &read) == ERROR_SUCCESS &&
-            type == REG_DWORD && read == sizeof bytes)
-            result = static_cast<i32>(static_cast<u32>(bytes[0]) | static_cast<u32>(bytes[1]) << 8 |
-                                      static_cast<u32>(bytes[2]) << 16 | static_cast<u32>(bytes[3]) << 24);
-    }
-    std::free(wideName);
+    (void)ReadRegistryNumber(key, name, result);
     return result;
+}
+
+bool CeRegistry::HoldsUnreadable(const char* name)
+{
+    WCHAR* wideName = key ? CeSystem::ToWide(name) : nullptr;
+    const bool stored =
+        wideName && RegQueryValueExW(key, wideName, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+    std::free(wideName);
+    if (!stored)
+        return false;
+    char* text = ReadRegistryText(key, name);
+    i32 number = 0;
+    const bool readable = text || ReadRegistryNumber(key, name, number);
+    std::free(text);
+    return !readable;
 }
 
 void CeRegistry::WriteRegistryString(HKEY key, const char* name, const char* value)

@@ -255,7 +255,8 @@ TEST_F(GameSessionTest, ASaveThatCannotBeRestoredIsKept)
 
 // "Undo" goes back to the save before the last, after the question; the work is done once the
 // firing is over, so nothing of the game is deleted while the action runs. With nothing to undo the
-// notice says so. An undo whose game does not restore puts the files back and the game resumes.
+// notice says so. An undo whose game does not restore puts the files back and the game resumes,
+// and the notice says where the damaged save went.
 TEST_F(GameSessionTest, UndoGoesBackOneSaveAndPutsBackWhatDoesNotRestore)
 {
     // Kept by a refused undo of an earlier game (the program reads its folder as it starts).
@@ -319,6 +320,32 @@ TEST_F(GameSessionTest, UndoGoesBackOneSaveAndPutsBackWhatDoesNotRestore)
     ASSERT_TRUE(application->SaveSession());
     EXPECT_EQ(File(".bad"), damaged);
     EXPECT_EQ(File(".und"), current);
+
+    // When the damaged save cannot step aside (a folder holds the name), it stays the undo, and the
+    // player is told what the next save does with it rather than that it is kept.
+    application.reset();
+    std::filesystem::remove(folder.Path() / "Thornmarch.bad");
+    std::filesystem::create_directories(folder.Path() / "Thornmarch.bad" / "inside");
+    Start();
+    ASSERT_NE(Session::Current(), nullptr) << printed;
+    Write(".und", damaged);
+    const std::string last = File(".sav");
+    screens.asked.clear();
+    screens.texts.clear();
+    application->FindAction("Undo")->ExecuteNoArg();
+    RunQueued();
+    ASSERT_NE(Session::Current(), nullptr);
+    EXPECT_EQ(screens.asked, (std::vector<std::string>{"Undo?", "Undo!"}));
+    EXPECT_EQ(screens.texts.back(),
+              "The turn before could not be taken up: its save, Thornmarch.und, is damaged, and it "
+              "could not be set aside as Thornmarch.bad, so the next save deletes it. This turn goes "
+              "on from its last save.");
+    EXPECT_TRUE(Logged("session file: rename Thornmarch.und Thornmarch.bad: failed"));
+    EXPECT_EQ(File(".sav"), last);
+    EXPECT_EQ(File(".und"), damaged);
+    ASSERT_TRUE(application->SaveSession());
+    EXPECT_EQ(File(".und"), last) << "the next save deletes it, as told";
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "Thornmarch.bad" / "inside"));
 }
 
 // "Switch" parks the running game and brings the parked one back; a save that fails renames

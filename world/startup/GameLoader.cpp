@@ -38,6 +38,22 @@ String PathOf(const FileEntry& file)
     return path;
 }
 
+// The place of the named file in the folder as the person who installed it names it; the bare name
+// when there is none.
+void PlaceIn(String& out, Directory* folder, const char* name)
+{
+    out.Clear();
+    if (folder)
+    {
+        const FileSystem* fileSystem = folder->GetFileSystem();
+        fileSystem->BuildPathIn(out, *folder, name);
+        if (out.CStr())
+            fileSystem->ShowPath(out);
+    }
+    if (!out.CStr())
+        out = name;
+}
+
 // The folder directly below "Worlds" on the way up from the file's folder; null when the file does
 // not lie below it.
 Directory* WorldFolderOf(const FileEntry& file, const Directory* worldsFolder)
@@ -78,15 +94,20 @@ bool GameLoader::MountArchives(Directory* const* folders, u16 count)
 {
     root = nullptr;
     refusal = "";
+    wideMissingIn = nullptr;
     FileList found;
     for (u16 i = 0; folders && i < count; i++)
         if (folders[i])
             folders[i]->FindFiles("*.wad", found, false);
     bool mounted = false;
     bool requiredFound = requiredArchive == nullptr;
+    bool wideFound = wideArchive == nullptr;
     archiveSet.BeginUpdate();
     for (FileEntry* file : found)
     {
+        // Found is enough: one that does not read is warned of below.
+        wideFound = wideFound ||
+                    (file->GetDirectory() == folders[0] && std::strcmp(file->GetName(), wideArchive) == 0);
         // Warnings name the archive's own place, as the person who installed it names it.
         String fullPath;
         file->GetShownPath(fullPath);
@@ -124,17 +145,11 @@ bool GameLoader::MountArchives(Directory* const* folders, u16 count)
     archiveSet.EndUpdate();
     if (!requiredFound && refusal.IsEmpty())
     {
-        if (folders && count > 0 && folders[0])
-        {
-            const FileSystem* fileSystem = folders[0]->GetFileSystem();
-            fileSystem->BuildPathIn(refusal, *folders[0], requiredArchive);
-            if (refusal.CStr())
-                fileSystem->ShowPath(refusal);
-        }
-        if (!refusal.CStr())
-            refusal = requiredArchive;
+        PlaceIn(refusal, folders && count > 0 ? folders[0] : nullptr, requiredArchive);
         refusal.Append(" is missing");
     }
+    if (!wideFound && folders && count > 0)
+        wideMissingIn = folders[0];
     if (!refusal.IsEmpty())
         return false;
     if (mounted)
@@ -171,9 +186,19 @@ void GameLoader::LoadDocuments(bool wide)
 {
     if (!root)
         return;
-    // Lookups by name take the first record found, so the wide records go in first.
+    Directory* wideData = nullptr;
     if (Directory* folder = wide ? root->FindFolder("Wide", false) : nullptr)
-        AddDocuments(folder->FindFolder("Data", false));
+        wideData = folder->FindFolder("Data", false);
+    // Without the wide records the halved ones apply on the wide surface too.
+    if (wide && !wideData && wideMissingIn)
+    {
+        String line;
+        PlaceIn(line, wideMissingIn, wideArchive);
+        line.Append(" is missing: the game is drawn at the small size, in the middle of the screen");
+        (void)warnings.Add(line.CStr());
+    }
+    // Lookups by name take the first record found, so the wide records go in first.
+    AddDocuments(wideData);
     AddDocuments(root->FindFolder("Data", false));
 }
 

@@ -26,9 +26,10 @@
 //      the data replaced by its text.
 // Load runs them all for the first world, for those who have no screens to put between them.
 //
-// Problems with the data do not stop the start-up: an archive that does not read whole, a document
-// with a parse warning and a refused "Scale" ratio each add one line to Warnings(), naming the file
-// (and the line) where the author can mend it. What cannot be used is left out or gets its default.
+// Problems with the data do not stop the start-up: an archive that does not read whole, the wide
+// archive missing on a wide surface, a document with a parse warning and a refused "Scale" ratio
+// each add one line to Warnings(), naming the file (and the line) where the author can mend it. What cannot
+// be used is left out or gets its default.
 //
 // The loader works on the Library and the TextTable it is given (the framework's application makes
 // both) and on the installed Settings. It owns the archives and their union, the WorldInfos, the
@@ -79,6 +80,12 @@ public:
     // (the program's own, without which its screens have no records or texts). When it is missing
     // or damaged, step 1 mounts nothing, warns of nothing and tells why in Refusal().
     void RequireArchive(const char* fileName) { requiredArchive = fileName; }
+    // Before step 1: the archive of this file name, in the first folder, carries "Wide/Data" (the
+    // design size's records). When step 1 finds no file of that name there and no other archive
+    // brings that folder, step 2 on a wide surface warns "PATH is missing" and what the screen
+    // shows instead (the halved data, drawn at the small size in the middle of the screen); one
+    // that is there but does not read is warned of as any archive.
+    void ExpectWideArchive(const char* fileName) { wideArchive = fileName; }
     // Empty unless step 1 refused the required archive: "PATH is missing" or "PATH: what".
     const String& Refusal() const { return refusal; }
     // Instead of step 1: reads from a tree the caller keeps (a staged world, a test's memory tree).
@@ -146,6 +153,9 @@ private:
     StringList archivePaths;
     const char* requiredArchive = nullptr;
     String refusal;
+    const char* wideArchive = nullptr;
+    // The folder that lacked the wide archive at step 1; null when it was there or not expected.
+    Directory* wideMissingIn = nullptr;
     PointerArray<Document> documents;
     StringList documentPaths;
 };

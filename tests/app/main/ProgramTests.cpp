@@ -489,7 +489,8 @@ TEST_F(ProgramTest, TheEndScreenshotIsTheScreenAsTheRunEnded)
 
 // A program folder without the program's own archive whole, or without a world, ends the game at
 // once in one line that names what is missing, and the exit code says it failed; an archive beside
-// them that does not read is named by its real path and left out.
+// them that does not read is named by its real path and left out, and so is the wide archive
+// missing where a wide screen would read it (a small one never does).
 TEST_F(ProgramTest, AFolderWithoutItsArchivesOrAWorldEndsTheProgramWithAFailure)
 {
     const std::string whole = TempFolder::Read(BuiltProgram::Folder() / "Marchfeud.wad");
@@ -503,6 +504,8 @@ TEST_F(ProgramTest, AFolderWithoutItsArchivesOrAWorldEndsTheProgramWithAFailure)
         int exitCode;
         // The one line on stderr, after the folder's path.
         const char* error;
+        // The screen, when not the default small one.
+        const char* screen = nullptr;
     } cases[] = {
         {"no-archive", {}, {}, 1, "/Marchfeud.wad is missing"},
         {"no-own-archive", {"Thornmarch.wad"}, {}, 1, "/Marchfeud.wad is missing"},
@@ -522,6 +525,12 @@ TEST_F(ProgramTest, AFolderWithoutItsArchivesOrAWorldEndsTheProgramWithAFailure)
          {{"Extra.wad", "nothing"}},
          0,
          "/Extra.wad: not a readable archive; it is left out"},
+        {"no-wide-archive",
+         {"Marchfeud.wad", "Thornmarch.wad"},
+         {},
+         0,
+         "/Wide.wad is missing: the game is drawn at the small size, in the middle of the screen",
+         "480x640"},
     };
     for (const auto& test : cases)
     {
@@ -532,8 +541,10 @@ TEST_F(ProgramTest, AFolderWithoutItsArchivesOrAWorldEndsTheProgramWithAFailure)
         ASSERT_TRUE(BuiltProgram::Place(folder, staged, error)) << error;
         for (const auto& [name, contents] : test.files)
             std::ofstream(folder / name, std::ios::binary) << contents;
-        ToolOutcome outcome =
-            RunTool((folder / "marchfeud").string().c_str(), scratch, {"--headless", "--quit-after", "1"});
+        std::vector<std::string> arguments = {"--headless", "--quit-after", "1"};
+        if (test.screen)
+            arguments.insert(arguments.end(), {"--screen", test.screen});
+        ToolOutcome outcome = RunTool((folder / "marchfeud").string().c_str(), scratch, arguments);
         EXPECT_EQ(outcome.exitCode, test.exitCode) << test.what << outcome.error;
         // The path as the shell names it, not in the device's form the file layer opens it by.
         const std::string place = folder.string() + test.error;

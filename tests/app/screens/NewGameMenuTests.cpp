@@ -40,11 +40,16 @@ namespace
 {
 using Preferences = std::vector<std::pair<const char*, const char*>>;
 
+// The key of the game's preferences in the registry.
+constexpr char Key[] = "HKEY_LOCAL_MACHINE\\Software\\Orvenda\\Marchfeud";
+
 // The game started as far as the game to play, the preferences set, then the start screen opened.
 class NewGameMenuTest : public ::testing::Test
 {
 protected:
-    void Open(const Preferences& preferences, const Preferences& integers = {})
+    // `damaged`: texts stored as the registry holds a text, but without its ending NUL.
+    void Open(const Preferences& preferences, const Preferences& integers = {},
+              const Preferences& damaged = {})
     {
         GameHarness::Setup setup;
         setup.options.startGame = false;
@@ -58,6 +63,11 @@ protected:
             settings->SetString(name, value);
         for (const auto& [name, value] : integers)
             settings->SetInteger(name, std::stoi(value));
+        for (const auto& [name, value] : damaged)
+        {
+            const std::vector<BYTE> bytes = Unterminated(value);
+            ASSERT_TRUE(game->Backend().Registry()->Set(Key, name, REG_SZ, bytes.data(), bytes.size()));
+        }
         game->Game().OpenMainScreen();
         screen = MainScreen::Current();
         ASSERT_NE(screen, nullptr);
@@ -71,6 +81,15 @@ protected:
         String value;
         Settings::Current()->GetString(value, name, "");
         return value.CStr() ? value.CStr() : "";
+    }
+
+    // The text as UTF-16 bytes, as the registry stores a text, without the NUL that ends it.
+    static std::vector<BYTE> Unterminated(const std::string& text)
+    {
+        std::vector<BYTE> bytes;
+        for (char c : text)
+            bytes.insert(bytes.end(), {static_cast<BYTE>(c), 0});
+        return bytes;
     }
 
     static Character* Find(const char* name) { return World::Current()->FindCharacter(name); }
@@ -160,8 +179,9 @@ TEST_F(NewGameMenuTest, EveryUnchosenChoiceSaysSo)
 
 // The menu and a new game started from the command line (--new-game, which reads the same
 // preferences) refuse the same choices: where a name is not one to play (a game type, map, lord or
-// difficulty the game lacks, or a number stored in its place), the menu leaves that choice unchosen
-// and its start disabled, --new-game starts nothing, and the preference stays as it was.
+// difficulty the game lacks, a number stored in its place, or a text stored without its ending NUL,
+// which reads as no text at all), the menu leaves that choice unchosen and its start disabled,
+// --new-game starts nothing, and the preference stays as it was.
 TEST_F(NewGameMenuTest, TheMenuAndTheCommandLineRefuseTheSamePreferences)
 {
     const Preferences good = {{"GameType", "Single"},       {"Character", "Corvel.Ysolde"},
@@ -174,6 +194,8 @@ TEST_F(NewGameMenuTest, TheMenuAndTheCommandLineRefuseTheSamePreferences)
         bool playable;
         // Preferences stored as numbers in place of their texts.
         Preferences numbers = {};
+        // Preferences stored as texts without their ending NUL.
+        Preferences damaged = {};
     } cases[] = {
         {"every choice playable", {}, true},
         {"hotseat, two characters", {{"GameType", "Hotseat"}}, true},
@@ -193,6 +215,16 @@ TEST_F(NewGameMenuTest, TheMenuAndTheCommandLineRefuseTheSamePreferences)
         {"the character as a number", {}, false, {{"Character", "0"}}},
         {"hotseat, the second player as a number", {{"GameType", "Hotseat"}}, false, {{"Player2", "2"}}},
         {"the difficulty as a number", {}, false, {{"Difficulty", "1"}}},
+        // Names the world holds, which must not be read past their damage.
+        {"the character without its NUL", {}, false, {}, {{"Character", "Wendmere.Nim"}}},
+        {"the map without its NUL", {}, false, {}, {{"Map", "Fenreach"}}},
+        {"the game type without its NUL", {}, false, {}, {{"GameType", "Single"}}},
+        {"hotseat, the second player without its NUL",
+         {{"GameType", "Hotseat"}},
+         false,
+         {},
+         {{"Player2", "Brannock.Dunmor"}}},
+        {"the difficulty without its NUL", {}, false, {}, {{"Difficulty", "Lord"}}},
     };
     for (const auto& test : cases)
     {
@@ -203,13 +235,14 @@ TEST_F(NewGameMenuTest, TheMenuAndTheCommandLineRefuseTheSamePreferences)
             for (const auto& [name, value] : test.changed)
                 if (std::string(preference.first) == name)
                     preference.second = value;
-            bool number = false;
-            for (const auto& [name, value] : test.numbers)
-                number = number || std::string(preference.first) == name;
-            if (!number)
+            bool stored = false;
+            for (const Preferences* other : {&test.numbers, &test.damaged})
+                for (const auto& [name, value] : *other)
+                    stored = stored || std::string(preference.first) == name;
+            if (!stored)
                 preferences.push_back(preference);
         }
-        Open(preferences, test.numbers);
+        Open(preferences, test.numbers, test.damaged);
         EXPECT_EQ(menu->StartButton()->IsEnabled(), test.playable) << test.what;
         NewGameChoice choice;
         EXPECT_EQ(choice.Read(*World::Current(), Settings::Current()), test.playable)
@@ -224,6 +257,15 @@ TEST_F(NewGameMenuTest, TheMenuAndTheCommandLineRefuseTheSamePreferences)
         for (const auto& [name, value] : test.numbers)
             EXPECT_EQ(Settings::Current()->GetInteger(name, -1), std::stoi(value))
                 << "the menu keeps " << name;
+        for (const auto& [name, value] : test.damaged)
+        {
+            EXPECT_NE(std::string(choice.Why()).find(std::string("\"") + name + "\" is damaged"),
+                      std::string::npos)
+                << choice.Why();
+            const RegistryFile::Value* kept = game->Backend().Registry()->Find(Key, name);
+            ASSERT_NE(kept, nullptr);
+            EXPECT_EQ(kept->data, Unterminated(value)) << "the menu keeps " << name;
+        }
         screen = nullptr;
         menu = nullptr;
         game.reset();

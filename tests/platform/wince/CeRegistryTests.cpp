@@ -107,18 +107,22 @@ TEST_F(CeRegistryTest, AValueOfTheWrongShapeReadsAsTheDefault)
         const char* name;
         const char* text;
         i32 number;
+        // Stored, but read as neither: told from a value never stored.
+        bool unreadable;
     };
     const Case cases[] = {
-        {"Number", "default", 1},   {"Text", "hi", -1},        {"Unterminated", "default", -1},
-        {"OddSize", "default", -1}, {"Wide", "default", -1},   {"Short", "default", -1},
-        {"Long", "default", -1},    {"Binary", "default", -1}, {"Nothing", "default", -1},
-        {"Missing", "default", -1},
+        {"Number", "default", 1, false},       {"Text", "hi", -1, false},
+        {"Unterminated", "default", -1, true}, {"OddSize", "default", -1, true},
+        {"Wide", "default", -1, true},         {"Short", "default", -1, true},
+        {"Long", "default", -1, true},         {"Binary", "default", -1, true},
+        {"Nothing", "default", -1, true},      {"Missing", "default", -1, false},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Read(settings, c.name, "default"), c.text);
         EXPECT_EQ(settings.GetInteger(c.name, -1), c.number);
+        EXPECT_EQ(settings.HoldsUnreadable(c.name), c.unreadable);
     }
 }
 
@@ -131,6 +135,7 @@ TEST(CeRegistryWithoutStoreTest, ReadsGiveDefaultsAndWritesAreLost)
     EXPECT_EQ(settings.GetInteger("Music", 3), 3);
     String out;
     EXPECT_STREQ(settings.GetString(out, "Player", "Ann").CStr(), "Ann");
+    EXPECT_FALSE(settings.HoldsUnreadable("Player"));
 }
 
 TEST_F(CeRegistryTest, ATitleThatEightBitTextsCannotHoldOpensNoKey)

@@ -276,7 +276,7 @@ const char* const MessageKeys[] = {
     "CantAttackDiplomacy", "CantRecruit", "CantRobDiplomacy", "CantUndo", "Cheater", "DemandNoMoney",
     "FreeJoin", "MemoryLow", "NoCampaign", "NoGuard", "NoHelp", "NoReport", "NotEnoughMemory", "PendingRecruit",
     "RevoltSecured", "RevoltSecuredForecast", "RevoltWarning", "RevoltWarningForecast", "RobberyEmpty",
-    "RobberyFailure", "ScoutFailure", "DamagedSave", "DamagedUndo", "SkippedSave"};
+    "RobberyFailure", "ScoutFailure", "DamagedSave", "DamagedUndo", "DamagedUndoNotKept", "SkippedSave"};
 // clang-format on
 
 // The texts and messages the game fills with the names of the saved games' files, and how many
@@ -288,8 +288,9 @@ struct FileNamesText
     u16 names;
 };
 const FileNamesText FileNamesTexts[] = {
-    {"KeptSave", false, 2},   {"KeptSaveAndUndo", false, 4}, {"KeptParkedGame", false, 1},
-    {"DamagedSave", true, 1}, {"SkippedSave", true, 1},      {"DamagedUndo", true, 2},
+    {"KeptSave", false, 2},          {"KeptSaveAndUndo", false, 4}, {"KeptParkedGame", false, 1},
+    {"DamagedSave", true, 1},        {"SkippedSave", true, 1},      {"DamagedUndo", true, 2},
+    {"DamagedUndoNotKept", true, 2},
 };
 
 // The lookups of one loaded world, by kind of definition.

@@ -206,6 +206,64 @@ TEST(GameLoaderTest, TheWideDocumentsAreReadFirstOnAWideSurfaceAlone)
     }
 }
 
+// Expected, the wide archive is said missing in one line, naming its place, on a wide surface alone:
+// there the game shows the halved data at the small size. One that is there but does not read is
+// warned of as any archive, and not said missing as well; wide records that another archive brings
+// leave nothing to tell.
+TEST(GameLoaderTest, AMissingWideArchiveIsToldOnAWideSurfaceAlone)
+{
+    const std::string missing =
+        "/Wide.wad is missing: the game is drawn at the small size, in the middle of the screen";
+    const std::string unreadable = "/Wide.wad: not a readable archive; it is left out";
+    const struct
+    {
+        const char* what;
+        // The file Wide.wad: null none, empty an archive of "Wide/Data", else these bytes.
+        const char* wideArchive;
+        bool wide;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"missing, wide", nullptr, true, {missing}},
+        {"missing, not wide", nullptr, false, {}},
+        {"not an archive, wide", "nothing", true, {unreadable}},
+        {"there, wide", "", true, {}},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        ProgramFolder program;
+        program.AddArchive("Common.wad", CommonArchive);
+        if (test.wideArchive && test.wideArchive[0])
+            program.AddRaw("Wide.wad", test.wideArchive);
+        else if (test.wideArchive)
+            program.AddArchive("Wide.wad", {{"Wide/Data/Zoom.dat", "Scale { Design (1, 1); }\n"}}, 9);
+        GameData data;
+        GameLoader& loader = data.Loader();
+        loader.ExpectWideArchive("Wide.wad");
+        ASSERT_TRUE(loader.MountArchives(program.Root()));
+        loader.LoadDocuments(test.wide);
+        EXPECT_EQ(Lines(loader.Warnings()), test.warnings);
+    }
+    // Missing, its records in another archive.
+    ProgramFolder program;
+    program.AddArchive("Common.wad", CommonArchive);
+    program.AddArchive("Fixture.wad", {{"Wide/Data/Zoom.dat", "Scale { Design (1, 1); }\n"}});
+    {
+        GameData data;
+        data.Loader().ExpectWideArchive("Wide.wad");
+        ASSERT_TRUE(data.Loader().MountArchives(program.Root()));
+        data.Loader().LoadDocuments(true);
+        EXPECT_EQ(Lines(data.Loader().Warnings()), std::vector<std::string>{});
+    }
+    // Not expected (the tools and tests that read archives of their own), it is never missing.
+    ProgramFolder alone;
+    alone.AddArchive("Common.wad", CommonArchive);
+    GameData data;
+    ASSERT_TRUE(data.Loader().MountArchives(alone.Root()));
+    data.Loader().LoadDocuments(true);
+    EXPECT_EQ(Lines(data.Loader().Warnings()), std::vector<std::string>{});
+}
+
 // A "World.dat" deep below "Worlds" belongs to the world whose folder lies directly below
 // "Worlds"; two of them in one world make two entries with the same folder. The worlds come in the
 // archive's (sorted) order.
