@@ -2,8 +2,13 @@
 
 #include "app/GameApplication.h"
 #include "app/TurnLog.h"
+#include "app/dialogs/CommonDialog.h"
+#include "app/screens/GameScreen.h"
 #include "app/screens/MainScreen.h"
 #include "app/screens/MapScreen.h"
+#include "foundation/containers/PointerArray.h"
+#include "ui/app/Application.h"
+#include "ui/forms/Form.h"
 
 #include <cstring>
 
@@ -23,6 +28,22 @@ void GameSessionHost::CloseMapScreen()
 {
     if (MapScreen* screen = MapScreen::Current())
         screen->Close();
+}
+
+void GameSessionHost::CloseGameForms()
+{
+    Application* application = Application::Current();
+    if (!application)
+        return;
+    PointerArray<Form> shown;
+    for (Form* form : application->Forms())
+        if (form->IsOpen() && (dynamic_cast<GameScreen*>(form) || dynamic_cast<CommonDialog*>(form)))
+            shown.Append(form);
+    // Hidden, not closed: a battle dialog would ask to retreat from a battle that goes with the
+    // session. A form hidden may take others with it (its popups): each is looked for again.
+    for (u16 i = shown.Count(); i-- > 0;)
+        if (Form* form = shown.At(i); application->Forms().Contains(form) && form->IsOpen())
+            form->Hide();
 }
 
 void GameSessionHost::ShowMainScreen()

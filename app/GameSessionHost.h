@@ -1,10 +1,11 @@
 #pragma once
 
-// What the session asks of the game application: the map screen, its save files, its sounds, and
-// the start screen after a game (prepared, showing the victory or defeat page with the hall-of-fame
-// entry of a victory, then opened). Each goes to the current GameApplication, map screen or start
-// screen and does nothing while there is none. Installed by GameHooks: no one of those three serves
-// the hook alone, and the form viewer runs the screens over a session without a GameApplication.
+// What the session asks of the game application: the map screen, its save files, its sounds, the
+// start screen after a game (prepared, showing the victory or defeat page with the hall-of-fame
+// entry of a victory, then opened), and the game's screens and dialogs closed as the session goes.
+// Each goes to the current GameApplication, map screen, start screen or Application and does
+// nothing while there is none. Installed by GameHooks: no one of those serves the hook alone, and
+// the form viewer runs the screens over a session without a GameApplication.
 
 #include "world/session/SessionHost.h"
 
@@ -16,6 +17,9 @@ public:
     void ShowMapScreen() override;
     void ShowOtherTurn() override;
     void CloseMapScreen() override;
+    // Hides every open game screen and dialog (GameScreen, CommonDialog), the topmost first: the
+    // start screen and the framework's own windows stay.
+    void CloseGameForms() override;
     void ShowMainScreen() override;
     void ShowMainFrame(const char* frameName, ScoreEntry* fame) override;
     void OpenMainScreen() override;

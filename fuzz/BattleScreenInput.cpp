@@ -5,7 +5,8 @@
 // other person, shown to the defender on the screen (the defence accepted, the battle waiting for
 // its start). Taps fall anywhere, more of them on the title bar and the buttons; key presses answer
 // questions (Enter, Escape) or scroll (arrows); the screen's own actions ("TurnLeft", "Start",
-// "Retreat", "QuickBattle", ...) run at their times among the taps and keys; the battle ticks on
+// "Retreat", "QuickBattle", ...) run at their times among the taps and keys, as a person runs them
+// by the screen's buttons (none while a modal window is open over the screen); the battle ticks on
 // its timer as the waits let the clock run. Half a second after the input's last step any window
 // left open closes and a battle still going on ends, the defending person's side giving up (as the
 // harness ends a battle that outlasts its grace), and the fortress view is left for the map as its
@@ -19,6 +20,7 @@
 // the waits of an input together at most MaxWaits, after which the steps come at once, so that an
 // input of long waits over a redrawing view cannot take a pass's time).
 
+#include "app/dialogs/BattleDialog.h"
 #include "app/screens/BattleScreen.h"
 #include "app/screens/MapScreen.h"
 #include "battle/core/Battle.h"
@@ -83,16 +85,22 @@ protected:
         if (fromScreen && !screenSeen)
             return;
         const DWORD now = game.Clock() - start;
+        Application* application = Application::Current();
         while (next < actions.size() && actions[next].first <= now)
         {
             const char* name = actions[next++].second;
+            // A person reaches the screen's buttons only while no modal window is open over it (the
+            // retreat's question, the battle's result): an action due meanwhile falls on that
+            // window, as a tap would, and is lost.
+            if (application && application->ModalCount() > 0)
+                continue;
             if (BattleScreen* screen = BattleScreen::Current(); screen && screen->IsOpen())
                 if (Action* action = screen->FindAction(name))
                     action->ExecuteNoArg();
         }
         if (now < end)
             return;
-        if (Application* application = Application::Current(); application && application->ModalCount() > 0)
+        if (application && application->ModalCount() > 0)
             application->CloseModalForms();
         if (Battle* battle = Battle::Current(); battle && battle->GetInvaderSide() && !battle->HasEnded())
             if (BattleSide* side = battle->GetDefenderSide(); side && !side->HasGivenUp())
@@ -242,13 +250,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 (*attacker).*HumanFlag::Flag = 0;
                 (void)game.PlayDuring(
                     script, [&] { (void)attacker->Attack(target); }, error);
-                // The defence was accepted on the screen, and the battle is over: no screen shows
-                // it. The battle screen may show the fortress view, which the steps after the
-                // battle may open from the map screen again (at 320x240 a tap on its fortress
-                // button did).
+                // The defence was accepted on the screen, and the battle is over: neither a screen
+                // nor the battle dialog shows it. The battle screen may show the fortress view,
+                // which the steps after the battle may open from the map screen again (at 320x240 a
+                // tap on its fortress button did).
                 if (!driver->screenSeen)
                     std::abort();
                 if (Battle::Current() && Battle::Current()->GetInvaderSide())
+                    std::abort();
+                if (const BattleDialog* dialog = BattleDialog::Current(); dialog && dialog->IsOpen())
                     std::abort();
             }
         }

@@ -155,6 +155,12 @@ bool BattleScreen::IsBattleMode()
     return battle && battle->GetInvaderSide();
 }
 
+Battle* BattleScreen::BattleGoingOn()
+{
+    Battle* battle = Battle::Current();
+    return battle && battle->GetInvaderSide() && !battle->HasEnded() ? battle : nullptr;
+}
+
 void BattleScreen::RaiseWalls()
 {
     battleView->SetWallsLowered(false);
@@ -236,8 +242,8 @@ void BattleScreen::OnShow()
 
 bool BattleScreen::MayRetreat()
 {
-    Battle* battle = Battle::Current();
-    return battle && battle->GetInvaderSide() && BattleRetreat::IsAllowed(*battle);
+    Battle* battle = BattleGoingOn();
+    return battle && BattleRetreat::IsAllowed(*battle);
 }
 
 void BattleScreen::UpdateButtons()
@@ -315,12 +321,16 @@ void BattleScreen::TurnRound()
 
 void BattleScreen::Allocate()
 {
+    if (IsBattleMode())
+        return;
     if (Form* dialog = ReadyForm("AllocateDialog"))
         dialog->Open();
 }
 
 void BattleScreen::Options()
 {
+    if (IsBattleMode())
+        return;
     if (Form* dialog = ReadyForm("OptionsDialog"))
         dialog->Open();
 }
@@ -348,8 +358,9 @@ void BattleScreen::GiveWayToMap()
 
 void BattleScreen::QuickBattle()
 {
-    Battle* battle = Battle::Current();
-    if (!battle || !battle->GetInvaderSide())
+    // An ended battle waits only for its result to be told: no dialog shows it any more.
+    Battle* battle = BattleGoingOn();
+    if (!battle)
         return;
     // Closing lets the form cache release this screen while the other forms are made ready.
     FormHold hold(this);
@@ -368,8 +379,8 @@ void BattleScreen::QuickBattle()
 
 void BattleScreen::Start()
 {
-    Battle* battle = Battle::Current();
-    if (!battle || !battle->GetInvaderSide())
+    Battle* battle = BattleGoingOn();
+    if (!battle)
         return;
     battle->Start();
     UpdateButtons();
@@ -377,8 +388,8 @@ void BattleScreen::Start()
 
 void BattleScreen::TogglePause()
 {
-    Battle* battle = Battle::Current();
-    if (!battle || !battle->GetInvaderSide())
+    Battle* battle = BattleGoingOn();
+    if (!battle)
         return;
     battle->SetPaused(!battle->IsPaused());
     UpdateButtons();
@@ -395,7 +406,7 @@ void BattleScreen::ToggleWalls()
 
 void BattleScreen::Retreat()
 {
-    Battle* battle = Battle::Current();
+    Battle* battle = BattleGoingOn();
     if (!battle || !MayRetreat())
         return;
     // The question runs the application's loop: the screen is held meanwhile. A yes leaves the

@@ -15,7 +15,9 @@
 //   dialog ("QuickBattle"). The attack owns the battle; the screen never deletes it.
 //
 // The mode is not stored: the running battle has an invader side in the battle view and none in
-// the fortress view. The actions of the other mode do nothing.
+// the fortress view. The actions of the other mode do nothing, and neither do the battle's
+// ("Start", "TogglePause", "QuickBattle", "Retreat") once it has ended: it then waits only for its
+// result to be told before the attack deletes it.
 //
 // Children (Bindings), all required: "BattleView" (the screen's view), "ConstructionSummary",
 // "BattleSummary", the buttons "AllocateButton", "ShowMapButton", "OptionsButton",
@@ -40,6 +42,7 @@
 #include "app/screens/GameScreen.h"
 #include "foundation/CurrentInstance.h"
 
+class Battle;
 class BattleSummary;
 class BattleView;
 class ConstructionSummary;
@@ -90,10 +93,13 @@ public:
     void RefreshSummary();
     void RefreshConstruction() override;
 
-    // Whether the human side may retreat from the current battle (BattleRetreat's rule).
+    // Whether the human side may retreat from the current battle (BattleRetreat's rule) while it
+    // goes on.
     static bool MayRetreat();
     // Whether the current battle is an attack's (it has an invader side), not the fortress view.
     static bool IsBattleMode();
+    // The current battle when it is an attack's that has not ended; null otherwise.
+    static Battle* BattleGoingOn();
 
     BattleView* GetBattleView() const { return battleView; }
     ConstructionSummary* GetConstructionSummary() const { return constructionSummary; }

@@ -84,6 +84,10 @@ Session::Session(u32 id, LoadTag tag)
 
 Session::~Session()
 {
+    // Nothing may show the game once it is gone: a battle dialog left open would paint a land of
+    // the unloaded map.
+    if (SessionHost* host = SessionHost::Current(); host && IsCurrent())
+        host->CloseGameForms();
     delete console;
     // A battle still running (the game ends while it is shown) refers to the players and lands
     // that go with the session: it goes first, with its map.

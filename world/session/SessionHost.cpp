@@ -3,6 +3,7 @@
 void SessionHost::ShowMapScreen() {}
 void SessionHost::ShowOtherTurn() {}
 void SessionHost::CloseMapScreen() {}
+void SessionHost::CloseGameForms() {}
 void SessionHost::ShowMainScreen() {}
 void SessionHost::ShowMainFrame(const char*, ScoreEntry*) {}
 void SessionHost::OpenMainScreen() {}

@@ -1,17 +1,22 @@
 // The battle dialog over the whole game, on battles made as the attack makes them: it shows both
 // sides, offers the retreat by the rule the battle screen shares, shows the button of the battle's
-// state, asks before it closes on a battle not yet over, and swallows taps beside it.
+// state, asks before it closes on a battle not yet over, swallows taps beside it, and goes with
+// the game when the game ends.
 
 #include "app/dialogs/BattleDialog.h"
 #include "app/dialogs/BattleRetreat.h"
 #include "app/panels/ArmyInfo.h"
 #include "app/panels/LandInfo.h"
 #include "app/panels/PlayerInfo.h"
+#include "app/screens/MainScreen.h"
+#include "app/screens/MapScreen.h"
 #include "battle/core/Battle.h"
 #include "battle/core/BattleHost.h"
 #include "battle/field/BattleMap.h"
 #include "battle/units/BattleSide.h"
 #include "tests/app/dialogs/BattleDialogsFixture.h"
+#include "ui/actions/Action.h"
+#include "ui/app/Application.h"
 #include "ui/controls/Image.h"
 #include "ui/controls/Label.h"
 #include "world/fortress/Blueprint.h"
@@ -23,6 +28,7 @@
 #include "world/records/WorldText.h"
 #include "world/rules/World.h"
 #include "world/session/Session.h"
+#include "world/session/SessionHost.h"
 
 namespace
 {
@@ -64,6 +70,16 @@ protected:
     {
         return dialog->FindChild(button)->IsVisible();
     }
+    // Starts the game; the free land beside the person's location (FreeNeighbour) that the
+    // person's battles are fought on, held by five militia. Null when the map has none.
+    Land* StartBesideFreeLand()
+    {
+        Start();
+        Land* target = FreeNeighbour();
+        if (target)
+            SetArmy(target->GetGuard(), {{"Militia", 5}});
+        return target;
+    }
 };
 
 // Opened on a battle it shows the land, both rulers (a free land's under its flag) with their
@@ -71,11 +87,9 @@ protected:
 // armies refresh through the host.
 TEST_F(BattleDialogTest, TheDialogShowsBothSides)
 {
-    Start();
-    Player* person = DialogGame::Current();
-    Land* target = FreeNeighbour();
+    Land* target = StartBesideFreeLand();
     ASSERT_NE(target, nullptr);
-    SetArmy(target->GetGuard(), {{"Militia", 5}});
+    Player* person = DialogGame::Current();
     FieldBattle battle(person, target);
     BattleDialog* dialog = Open();
     ASSERT_NE(dialog, nullptr);
@@ -109,10 +123,8 @@ TEST_F(BattleDialogTest, TheDialogShowsBothSides)
 // One of the three buttons shows the battle's state, and the actions move it on.
 TEST_F(BattleDialogTest, TheButtonsFollowTheBattlesState)
 {
-    Start();
-    Land* target = FreeNeighbour();
+    Land* target = StartBesideFreeLand();
     ASSERT_NE(target, nullptr);
-    SetArmy(target->GetGuard(), {{"Militia", 5}});
     FieldBattle battle(DialogGame::Current(), target);
     BattleDialog* dialog = Open();
     ASSERT_NE(dialog, nullptr);
@@ -266,4 +278,48 @@ TEST_F(BattleDialogTest, TheRetreatFollowsTheRule)
         dialog->Close();
     }
     EXPECT_EQ(person->GetLocation(), location);
+}
+
+// A battle dialog left open after its battle ended and went (nothing closed it), when the game
+// ends: the session's end closes it before the land it shows goes with the map, and the repaint
+// that follows paints nothing of the game (its land panel read the freed land). The game ends as
+// an undo or a switch ends it (the map screen closed and the session deleted), and by the person's
+// surrender (the action of the map screen's menu, which the dialog covers), after which the main
+// loop paints the start screen.
+TEST_F(BattleDialogTest, TheGamesEndClosesTheDialog)
+{
+    for (const bool surrender : {false, true})
+    {
+        SCOPED_TRACE(surrender ? "surrender" : "session deleted");
+        Land* target = StartBesideFreeLand();
+        ASSERT_NE(target, nullptr);
+        {
+            FieldBattle battle(DialogGame::Current(), target);
+            BattleDialog* dialog = Open();
+            ASSERT_NE(dialog, nullptr);
+            battle.Get().End();
+        }
+        ASSERT_TRUE(BattleDialog::Current()->IsOpen());
+        if (surrender)
+        {
+            EXPECT_TRUE(PlayDuring(GameHarness::AnswerYes,
+                                   [] { MapScreen::Current()->FindAction("Surrender")->ExecuteNoArg(); }));
+            EXPECT_TRUE(Play("+300 wait @MainScreen 5000\n"));
+        }
+        else
+        {
+            SessionHost::Current()->CloseMapScreen();
+            delete Session::Current();
+        }
+        EXPECT_EQ(Session::Current(), nullptr);
+        const BattleDialog* left = BattleDialog::Current();
+        ASSERT_TRUE(!left || !left->IsOpen());
+        game->Harness().App().Update();
+        if (surrender)
+        {
+            ASSERT_NE(MainScreen::Current(), nullptr);
+            EXPECT_TRUE(MainScreen::Current()->IsOpen());
+        }
+        TearDown();
+    }
 }

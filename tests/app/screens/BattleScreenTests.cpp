@@ -1,15 +1,18 @@
 // The battle screen over a running game (the battle dialogs' fixture: Fenreach, a person and the
 // players the test needs): a computer's attack shown to the person who defends, started, turned and
 // with its walls lowered by taps, to its end and back to the map; the fortress view from the map
-// screen and back; the buttons of both modes; the game menu's items.
+// screen and back; the buttons of both modes; the actions that leave a battle that ended; the game
+// menu's items.
 
 #include "app/GameApplication.h"
+#include "app/dialogs/BattleDialog.h"
 #include "app/dialogs/DefeatDialog.h"
 #include "app/screens/BattleScreen.h"
 #include "app/screens/MapScreen.h"
 #include "app/views/BattleView.h"
 #include "battle/core/Battle.h"
 #include "battle/field/BattleMap.h"
+#include "battle/units/BattleSide.h"
 #include "battle/units/BattleUnit.h"
 #include "foundation/settings/Settings.h"
 #include "media/canvas/BlockCanvas.h"
@@ -290,6 +293,77 @@ TEST_F(BattleScreenTest, ATickRepaintsWhatChangedAndGivesTheFrameOfAWholeRepaint
         battle.reset();
         map.reset();
     }
+}
+
+namespace
+{
+// Closes every modal window that opens and notes its name: a window the test expects none of.
+class ModalWindows : public Timer
+{
+public:
+    ModalWindows() : Timer(10, true) {}
+
+    std::vector<std::string> seen;
+
+protected:
+    void OnTimer() override
+    {
+        Application* application = Application::Current();
+        if (!application || application->ModalCount() == 0)
+            return;
+        for (Form* form : application->Forms())
+            if (form->IsOpen() && form->IsModal())
+                seen.emplace_back(form->Name() ? form->Name() : "?");
+        application->CloseModalForms();
+    }
+};
+} // namespace
+
+// An attack's battle on the screen, which the person may leave (attacking from the location):
+// the fortress view's actions do nothing there, and once the battle has ended (its result not yet
+// told) neither do the battle's: no dialog takes the ended battle over ("QuickBattle" opened the
+// battle dialog on it, which nobody closed), it is neither started nor paused again, and no
+// retreat is asked or offered. No window opens and the screen stays.
+TEST_F(BattleScreenTest, TheActionsLeaveABattleThatEnded)
+{
+    Start();
+    Player* person = DialogGame::Current();
+    Land* target = FreeNeighbour();
+    ASSERT_NE(target, nullptr);
+    SetArmy(person->GetCampaign(), {{"Knight", 10}});
+    SetArmy(target->GetGuard(), {{"Militia", 5}});
+    auto map = std::make_unique<BattleMap>(target);
+    auto battle = std::make_unique<Battle>(person);
+    MapScreen::Current()->Close();
+    auto* screen = dynamic_cast<BattleScreen*>(GameApplication::Current()->Forms().ShowForm("BattleScreen"));
+    ASSERT_NE(screen, nullptr);
+    screen->ShowBattle();
+    ASSERT_TRUE(screen->IsOpen());
+    EXPECT_TRUE(BattleScreen::MayRetreat());
+    auto* windows = new ModalWindows;
+    for (const char* name : {"Allocate", "Options", "ShowMap"})
+        screen->FindAction(name)->ExecuteNoArg();
+    EXPECT_EQ(windows->seen, std::vector<std::string>{});
+    EXPECT_TRUE(screen->IsOpen());
+
+    battle->Start();
+    battle->End();
+    for (const char* name :
+         {"Start", "TogglePause", "Retreat", "QuickBattle", "Allocate", "Options", "ShowMap"})
+        screen->FindAction(name)->ExecuteNoArg();
+    EXPECT_EQ(windows->seen, std::vector<std::string>{});
+    windows->Release();
+    EXPECT_TRUE(screen->IsOpen());
+    const BattleDialog* dialog = BattleDialog::Current();
+    EXPECT_TRUE(!dialog || !dialog->IsOpen());
+    EXPECT_TRUE(battle->IsStarted());
+    EXPECT_FALSE(battle->IsPaused());
+    EXPECT_FALSE(battle->GetInvaderSide()->HasGivenUp());
+    EXPECT_FALSE(BattleScreen::MayRetreat());
+    EXPECT_EQ(Battle::Current(), battle.get());
+    screen->Close();
+    battle.reset();
+    map.reset();
 }
 
 // The map screen shows the attack's status for the land of the battle map, whatever the person
