@@ -3,7 +3,8 @@
 # is configured, its staged trees and archives are brought up to date (which builds the generators
 # there if need be) and the option that copies them is printed, -DMARCHFEUD_DATA_FROM=<build>;
 # otherwise, or when that fails, an empty -DMARCHFEUD_DATA_FROM= (the build makes its own data).
-# The archives are the same bytes whichever compiler built the generators (data/CMakeLists.txt).
+# The archives are the same bytes whichever compiler built the generators (data/CMakeLists.txt): the
+# fuzz build, made with clang, checks the copy it takes against its own generators' (scripts/fuzz.sh).
 # Usage: scripts/data-from.sh   (the build's own lines go to standard error)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

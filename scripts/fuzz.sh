@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a few seconds on its seed corpus. Beside
 # the targets the build makes only what they need: for the targets that play the whole game the
-# data archives, copied from the test build when it
-# has them, else made with the four tools that make them (artgen, mapgen, soundgen and wad); no
+# data archives, copied from the test build when it has them and then checked against the four
+# tools that make them (artgen, mapgen, soundgen and wad) built here, else made with those four; no
 # program and no other tool. First it checks that a leak of
 # ours through a decoder library fails its target (OggReadPlantedLeak), and so does a read one byte
 # past the input (NamedBlockTablePlantedOverRead).
@@ -44,10 +44,16 @@ if [ -f "$root/build-fuzz/CMakeCache.txt" ]; then
     grep -q "^PNG_LIBRARY_RELEASE:FILEPATH=$root/build-fuzz/libraries/prefix/" "$root/build-fuzz/CMakeCache.txt" && uses_copies=1
     [ "$uses_copies" = "$instrumented" ] || rm "$root/build-fuzz/CMakeCache.txt"
 fi
-# The data archives are copied from the test build when it has them (scripts/data-from.sh): then the
-# fuzz build makes no tool at all.
+# The data archives are copied from the test build when it has them (scripts/data-from.sh). This is
+# CI's one build with clang, so it then checks that copy: its own generators (artgen, mapgen,
+# soundgen and wad, built here with clang) make every archive again, which must be the same bytes
+# as the test build's, made with GCC's (data_same_as_copied). That costs building the four tools
+# (about two minutes of one core) and running them once (half a minute), beside the fuzz targets'
+# build: no other build in CI has a second compiler.
 data_from="$("$root/scripts/data-from.sh")"
-CC=clang CXX=clang++ BUILD_TYPE=RelWithDebInfo TARGETS="${names[*]} OggReadPlantedLeak NamedBlockTablePlantedOverRead" "$root/scripts/build.sh" "$root/build-fuzz" \
+targets="${names[*]} OggReadPlantedLeak NamedBlockTablePlantedOverRead"
+[ "$data_from" = "-DMARCHFEUD_DATA_FROM=" ] || targets+=" data_same_as_copied"
+CC=clang CXX=clang++ BUILD_TYPE=RelWithDebInfo TARGETS="$targets" "$root/scripts/build.sh" "$root/build-fuzz" \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_PREFIX_PATH="$libraries" \
     -DMARCHFEUD_FUZZ=ON -DMARCHFEUD_TESTS=OFF -DMARCHFEUD_BENCH=OFF "$data_from"
 linked="$(ldd "$root/build-fuzz/fuzz/OggRead" "$root/build-fuzz/fuzz/PngRead")"

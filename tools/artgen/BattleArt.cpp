@@ -338,6 +338,9 @@ Image Obstacle(const std::string& name, uint32_t seed)
     Fill(image, Ellipse(24, base, 18, 6), Rgba{0, 0, 0, 0.3f});
     Emblem e(image, 0, 0, 1);
     auto lit = [&](Shape s, Rgba c) { e.Add(s, c); };
+    // One draw a statement: the order in which a call's arguments are evaluated is each
+    // compiler's own, and the pictures must not depend on which built the tool. The draws
+    // keep the order the pictures were first drawn in (the last argument's first).
     Random random(seed);
     if (name == "Hedge" || name == "Thicket" || name == "Gorse")
     {
@@ -345,12 +348,19 @@ Image Obstacle(const std::string& name, uint32_t seed)
                     : name == "Thicket" ? Rgb8(60, 96, 44)
                                         : Rgb8(66, 118, 50);
         for (int i = 0; i < 7; ++i)
-            lit(Circle(6 + i * 6.0f, base - 8 - random.Between(0, 5), random.Between(6, 9)), leaf);
+        {
+            float radius = random.Between(6, 9);
+            float rise = random.Between(0, 5);
+            lit(Circle(6 + i * 6.0f, base - 8 - rise, radius), leaf);
+        }
         e.Flush();
         if (name == "Gorse")
             for (int i = 0; i < 12; ++i)
-                Fill(image, Circle(random.Between(6, 42), random.Between(base - 16, base - 4), 1.3f),
-                     Rgb8(240, 210, 50));
+            {
+                float y = random.Between(base - 16, base - 4);
+                float x = random.Between(6, 42);
+                Fill(image, Circle(x, y, 1.3f), Rgb8(240, 210, 50));
+            }
     }
     else if (name == "Boulder" || name == "Rock")
     {
@@ -380,9 +390,12 @@ Image Obstacle(const std::string& name, uint32_t seed)
         lit(Polygon({{20, base + 1}, {21, base - 30}, {27, base - 30}, {29, base + 1}}), DarkWood);
         Rgba leaf = willow ? Rgb8(120, 150, 70) : Rgb8(56, 104, 40);
         for (int i = 0; i < 6; ++i)
-            lit(Circle(24 + random.Between(-12, 12), base - 42 - random.Between(-10, 10),
-                       random.Between(9, 13)),
-                leaf);
+        {
+            float radius = random.Between(9, 13);
+            float rise = random.Between(-10, 10);
+            float across = random.Between(-12, 12);
+            lit(Circle(24 + across, base - 42 - rise, radius), leaf);
+        }
         e.Flush();
         if (willow)
             for (int i = 0; i < 10; ++i)
