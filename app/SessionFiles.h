@@ -57,9 +57,9 @@ public:
     // step failed (what is left waits for the next Recover).
     [[nodiscard]] bool Recover();
 
-    // Settles, then reads the save's image (what follows the signature) into the stream, rewound.
-    // False when there is no save, it cannot be read whole or its signature is wrong; the file is
-    // left as it is either way.
+    // Settles, then reads the save's image (what follows the signature) into the stream, rewound,
+    // whose buffer holds the image and nothing beyond it. False when there is no save, it cannot be
+    // read whole or its signature is wrong; the file is left as it is either way.
     [[nodiscard]] bool Read(MemoryStream& image);
 
     // Settles, then deletes the file of the suffix when there is one (a game that ended). False

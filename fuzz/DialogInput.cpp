@@ -203,7 +203,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           x + " " + y + "\n";
                 break;
             case 3:
-                script += "key " + std::string(operation % 2 ? "13" : "27") + "\n";
+                // Enter or Escape (every operation of this case is odd: the next bit chooses).
+                script += "key " + std::string(operation / 6 % 2 ? "27" : "13") + "\n";
                 break;
             default:
                 script += "key " + std::to_string(37 + operation % 4) + "\n";

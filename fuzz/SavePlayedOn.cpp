@@ -6,6 +6,10 @@
 // (RunningGame.h): each input's restore is the start-up's last step, on the game the inputs before
 // left with no session, save or screen. Nothing may crash, leak or read freed memory, and once an
 // application is gone the framework heap is back where it started.
+//
+// The restore reads the save into a buffer that ends where the file ends (SessionFiles::Read), as
+// the other targets' input streams end with their input (FuzzInput.h): a loader that read past the
+// save fails the input. The target checks that buffer on the save the game wrote.
 
 #include "app/SaveSeal.h"
 #include "app/SessionFiles.h"
@@ -92,6 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             String why;
             if (!SaveFiles(game).Read(image) || image.Size() <= SaveSeal::Size ||
                 !SaveSeal::Judge(image.Data(), image.Size(), image.Size() - SaveSeal::Size, why))
+                std::abort();
+            // A buffer longer than the save would hide a loader's read past its end.
+            if (image.Capacity() != image.Size())
                 std::abort();
             saved.assign(image.Data(), image.Data() + image.Size() - SaveSeal::Size);
         }

@@ -155,8 +155,10 @@ TEST(SessionFilesTest, ASaveCutAtAnyFileCallKeepsTheLastCommittedSave)
         }
 }
 
-// A restore reads the image behind the signature, after settling; a missing save, a wrong or short
-// signature refuses and leaves every file byte for byte as it was.
+// A restore reads the image behind the signature, after settling, into a buffer that ends where
+// the file ends (a loader's read past it is the sanitizers' to see, not spare bytes of the
+// stream's); a missing save, a wrong or short signature refuses and leaves every file byte for byte
+// as it was.
 TEST(SessionFilesTest, ReadGivesTheImageOrRefusesLeavingTheFile)
 {
     struct Case
@@ -193,6 +195,7 @@ TEST(SessionFilesTest, ReadGivesTheImageOrRefusesLeavingTheFile)
         MemoryStream image;
         EXPECT_EQ(session.Read(image), test.read);
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(image.Data()), image.Size()), test.image);
+        EXPECT_EQ(image.Capacity(), image.Size());
         EXPECT_EQ(image.Tell(), 0u);
         EXPECT_EQ(TempFolder::Describe(folder.Path()), settled) << "reading changes no file";
     }
@@ -204,6 +207,7 @@ TEST(SessionFilesTest, ReadGivesTheImageOrRefusesLeavingTheFile)
     MemoryStream image;
     ASSERT_TRUE(session.Read(image));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(image.Data()), image.Size()), big);
+    EXPECT_EQ(image.Capacity(), image.Size());
 }
 
 namespace
