@@ -42,9 +42,12 @@ std::string Describe(const Color& color, u8 alpha)
            std::to_string(color.Blue()) + "/" + std::to_string(alpha);
 }
 
+// The alpha is read first, in its own statement: as a call's two arguments their order would be the
+// compiler's choice, and a picture kept as indexes reads its file again for its first colour.
 std::string PixelOf(Bitmap& bitmap, i16 x, i16 y)
 {
-    return Describe(bitmap.GetColor(x, y), bitmap.Alpha(x, y));
+    const u8 alpha = bitmap.Alpha(x, y);
+    return Describe(bitmap.GetColor(x, y), alpha);
 }
 
 // Pixels of format 4 or 5 from (red, green, blue[, alpha]) values.
@@ -478,7 +481,7 @@ TEST_F(BitmapTest, FewColoursAreKeptAsIndexesThatDrawTheSame)
 
         // Its colours read, the picture holds them as the file does, and keeps them so.
         const u32 fileBytes = u32(c.picture.width * c.picture.height) * Bitmap::PixelBytes(c.picture.format);
-        EXPECT_EQ(Describe(kept->GetColor(0, 0), kept->Alpha(0, 0)), PixelOf(*read, 0, 0));
+        EXPECT_EQ(PixelOf(*kept, 0, 0), PixelOf(*read, 0, 0));
         EXPECT_EQ(kept->ByteSize(), fileBytes);
         cache.UnloadAll();
         PixelCanvas canvas(width, height);
