@@ -35,15 +35,22 @@ void GameSessionHost::CloseGameForms()
     Application* application = Application::Current();
     if (!application)
         return;
-    PointerArray<Form> shown;
-    for (Form* form : application->Forms())
-        if (form->IsOpen() && (dynamic_cast<GameScreen*>(form) || dynamic_cast<CommonDialog*>(form)))
-            shown.Append(form);
     // Hidden, not closed: a battle dialog would ask to retreat from a battle that goes with the
-    // session. A form hidden may take others with it (its popups): each is looked for again.
-    for (u16 i = shown.Count(); i-- > 0;)
-        if (Form* form = shown.At(i); application->Forms().Contains(form) && form->IsOpen())
-            form->Hide();
+    // session. Topmost first, one at a time, looked for again after each: a form hidden may take
+    // others with it (its popups) and the others may move. Nothing is allocated, so that a session
+    // that ends with the heap exhausted leaves no form over what it frees.
+    for (;;)
+    {
+        Form* topmost = nullptr;
+        const PointerArray<Form>& forms = application->Forms();
+        for (u16 i = forms.Count(); i-- > 0 && !topmost;)
+            if (Form* form = forms.At(i);
+                form->IsOpen() && (dynamic_cast<GameScreen*>(form) || dynamic_cast<CommonDialog*>(form)))
+                topmost = form;
+        if (!topmost)
+            return;
+        topmost->Hide();
+    }
 }
 
 void GameSessionHost::ShowMainScreen()

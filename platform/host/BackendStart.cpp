@@ -16,12 +16,13 @@ std::string ProgramFolder()
     return slash == std::string::npos ? std::string() : program.substr(0, slash > 0 ? slash : 1);
 }
 
-// False when another run holds the program's folder.
+// False when another run holds the program's folder or it cannot be locked.
 bool LockProgramFolder(HostBackend& backend, bool hearRaises)
 {
     const std::string folder = ProgramFolder();
-    return folder.empty() || backend.LockInstance(folder, BackendStart::ProgramLockStem, hearRaises) ==
-                                 HostBackend::Claim::Ours;
+    return folder.empty() || (backend.LockInstance(folder, BackendStart::ProgramLockName, hearRaises) ==
+                                  HostBackend::Claim::Ours &&
+                              backend.LockFailure().empty());
 }
 } // namespace
 

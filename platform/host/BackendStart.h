@@ -10,6 +10,9 @@
 // instance lock (HostBackend::LockInstance), headless or in a window. When another run holds it,
 // the backend is made without reading the preferences or starting SDL (HostBackend::HeldElsewhere):
 // the system object's single-instance test then asks that run to come forward and the program ends.
+// When the lock cannot be taken at all, the backend is made the same way and tells why
+// (HostBackend::LockFailure): the program must not play over saves that a second run could play
+// at the same time.
 
 #include "platform/host/HostScreenSize.h"
 
@@ -44,7 +47,6 @@ public:
     // The backend, not yet installed; null with the reason in `failure`.
     static std::unique_ptr<HostBackend> Make(const Choice& choice, std::string& failure);
 
-    // The name of the program folder's lock: "marchfeud.lock" (and "marchfeud.socket" while a
-    // run in a window holds it).
-    static constexpr const char* ProgramLockStem = "marchfeud";
+    // The name of the program folder's lock, which names the socket a run in a window listens on.
+    static constexpr const char* ProgramLockName = "marchfeud";
 };

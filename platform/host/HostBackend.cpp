@@ -155,18 +155,20 @@ bool HostBackend::RaiseOther(const std::u16string&)
     return HeldElsewhere() && instance->RequestRaise();
 }
 
-HostBackend::Claim HostBackend::LockInstance(const std::string& folder, const std::string& stem,
+HostBackend::Claim HostBackend::LockInstance(const std::string& folder, const std::string& name,
                                              bool hearRaises)
 {
     if (instanceLocked)
         return instanceClaim;
     instanceLocked = true;
-    instance = std::make_unique<InstanceLock>(folder, stem);
+    instance = std::make_unique<InstanceLock>(folder, name);
     switch (instance->Acquire())
     {
     case InstanceLock::State::Acquired:
-        if (hearRaises)
-            (void)instance->Listen();
+        if (hearRaises && !instance->Listen())
+            std::fprintf(stderr,
+                         "%s: cannot hear later starts (%s): they will not bring this window forward.\n",
+                         ProgramName(), instance->Failure().c_str());
         instanceClaim = Claim::Ours;
         break;
     case InstanceLock::State::HeldElsewhere:
@@ -174,12 +176,16 @@ HostBackend::Claim HostBackend::LockInstance(const std::string& folder, const st
         instanceClaim = Claim::Elsewhere;
         break;
     case InstanceLock::State::Failed:
-        std::fprintf(stderr, "%s: cannot take the lock %s; a second start will not be noticed.\n",
-                     ProgramName(), instance->LockPath().c_str());
+        lockFailed = true;
         instanceClaim = Claim::Ours;
         break;
     }
     return instanceClaim;
+}
+
+std::string HostBackend::LockFailure() const
+{
+    return lockFailed ? instance->Failure() : std::string();
 }
 
 std::string HostBackend::InstanceFolder() const

@@ -25,7 +25,8 @@
 // for that process's window, and SetForegroundWindow on it asks that process to raise its window.
 // The claim is an instance lock (InstanceLock): a run of a program locks the folder of its program
 // file, where its saves go, before it reads anything (LockInstance), and every claim then answers
-// by that lock; otherwise the desktop backend locks the class per user when it is first claimed.
+// by that lock; otherwise the desktop backend locks a folder per user and class when the class is
+// first claimed.
 
 #include "foundation/Hook.h"
 #include "platform/host/HostDisplay.h"
@@ -116,12 +117,16 @@ public:
     // Asks the process that holds the class to bring its window forward; false when it could not
     // be reached. In the base through the instance lock.
     virtual bool RaiseOther(const std::u16string& className);
-    // Takes the instance lock "<stem>.lock" in the folder for the rest of the run (see
-    // InstanceLock); `hearRaises`: this run hears later starts ask it to raise its window
-    // (TakeRaiseRequests). A lock that cannot be taken is said in one line and the run goes on as
-    // the one instance. Once taken or tried, every claim answers by it.
-    Claim LockInstance(const std::string& folder, const std::string& stem, bool hearRaises);
+    // Takes the instance lock of the folder for the rest of the run (see InstanceLock; `name` names
+    // its socket); `hearRaises`: this run hears later starts ask it to raise its window
+    // (TakeRaiseRequests), and says in one line when it cannot. A lock that cannot be taken leaves
+    // the claim Ours and LockFailure telling why: whoever locked decides whether the run goes on.
+    // Once taken or tried, every claim answers by it.
+    Claim LockInstance(const std::string& folder, const std::string& name, bool hearRaises);
     bool InstanceLocked() const { return instanceLocked; }
+    // Why the instance lock could not be taken; empty when it was taken, is held elsewhere or was
+    // never tried.
+    std::string LockFailure() const;
     // True when another process holds the instance lock.
     bool HeldElsewhere() const { return instanceLocked && instanceClaim == Claim::Elsewhere; }
     // The folder of the instance lock; empty without one.
@@ -207,6 +212,7 @@ private:
     bool reachedOther = false;
     std::unique_ptr<InstanceLock> instance;
     bool instanceLocked = false;
+    bool lockFailed = false;
     Claim instanceClaim = Claim::Ours;
     bool sideways = false;
     HostDisplay display;

@@ -127,6 +127,15 @@ bool HostLauncher::Start(int argc, const char* const* argv)
                      error.c_str());
         return false;
     }
+    if (!backend->LockFailure().empty())
+    {
+        std::fprintf(stderr,
+                     "%s: cannot lock the game in %s (%s): a second run over it would not be refused, and "
+                     "the two would overwrite each other's saves; this one ends\n",
+                     HostBackend::ProgramName(), backend->InstanceFolder().c_str(),
+                     backend->LockFailure().c_str());
+        return false;
+    }
     backend->Display().SetLayout(options.Layout());
     backend->Display().SetOrientation(options.displayRotated ? DMDO_90 : DMDO_0);
     backend->Display().KeepEndPicture(!options.screenshot.empty());
@@ -139,7 +148,7 @@ bool HostLauncher::Start(int argc, const char* const* argv)
     // nothing of this run (its log, script or quit timer) begins.
     if (backend->HeldElsewhere())
     {
-        exitCode = 0;
+        exitCode = AlreadyRunning;
         return true;
     }
     if (!options.log.empty())
@@ -187,7 +196,7 @@ int HostLauncher::Finish(int programCode)
                      backend->InstanceFolder().c_str(),
                      backend->ReachedOther() ? "; its window was brought to the front"
                                              : " in another run; this one ends");
-        return AlreadyRunning;
+        return exitCode;
     }
     script.Stop();
     if (!script.Failure().empty())

@@ -11,9 +11,10 @@
 //
 // Exit codes: 2 for a bad option or script (one line with the reason on the standard error stream)
 // and for a script whose step failed while it played (the line named), 1 when the host cannot start
-// (among others without a display, unless --headless) or an output file cannot be written, 3 when
-// another run holds the program's folder (BackendStart: the run asks it to come forward, says so in
-// one line and writes nothing), 0 after --help, else the program's. The first SIGTERM or SIGINT
+// (among others without a display, unless --headless, and when the program's folder cannot be
+// locked, BackendStart) or an output file cannot be written, 3 when another run holds the program's
+// folder (BackendStart: the run asks it to come forward, says so in one line and writes nothing), 0
+// after --help, else the program's. The first SIGTERM or SIGINT
 // closes the program as its close box does; the screenshot and the sound capture are written as at
 // any end, and the exit status is then 128 and the signal's number, as for a shell. Every message
 // begins with the program's name.

@@ -1,6 +1,8 @@
 #include "platform/host/InstanceLock.h"
 
 #include <cerrno>
+#include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -12,10 +14,14 @@
 
 namespace
 {
+// Long enough for any name the programs give, short enough that the socket's name (with the
+// folder's device and inode) always fits an address.
+constexpr std::size_t NameLength = 64;
+
 std::string SafeName(const std::string& name)
 {
     std::string safe;
-    for (char c : name)
+    for (char c : name.substr(0, NameLength))
     {
         bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
         safe.push_back(plain ? c : '_');
@@ -23,119 +29,116 @@ std::string SafeName(const std::string& name)
     return safe;
 }
 
-bool FitsSocket(const std::string& path)
+// The address of a name in the abstract namespace (its first byte NUL), and its length, which
+// ends the name: what follows it in the structure is not part of it.
+socklen_t SocketAddress(const std::string& name, sockaddr_un& address)
 {
-    return path.size() < sizeof(sockaddr_un{}.sun_path);
-}
-
-// How often Acquire opens the name again when the holder removed the file under it.
-constexpr int OpenAttempts = 8;
-
-// Whether the path names the open file (not a file that took its name, nor a link).
-bool NamesFile(const std::string& path, int descriptor)
-{
-    struct stat opened;
-    struct stat named;
-    return fstat(descriptor, &opened) == 0 && lstat(path.c_str(), &named) == 0 &&
-           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
-}
-
-sockaddr_un SocketAddress(const std::string& path)
-{
-    sockaddr_un address{};
+    static_assert(sizeof(sockaddr_un{}.sun_path) > 1 + NameLength + 2 * 16 + 2);
+    address = sockaddr_un{};
     address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    return address;
+    std::memcpy(address.sun_path + 1, name.data(), name.size());
+    return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
 }
 } // namespace
 
-InstanceLock::InstanceLock(std::string lockFolder, const std::string& stem) : folder(std::move(lockFolder))
+InstanceLock::InstanceLock(std::string lockFolder, const std::string& lockName)
+    : folder(std::move(lockFolder)), name(SafeName(lockName))
 {
-    std::string base = folder + "/" + SafeName(stem);
-    lockPath = base + ".lock";
-    socketPath = base + ".socket";
 }
 
 InstanceLock::~InstanceLock()
 {
     if (listenDescriptor >= 0)
-    {
         close(listenDescriptor);
-        unlink(socketPath.c_str());
-    }
-    if (lockDescriptor < 0)
-        return;
-    // Removed while still held, and only when the name is still this file: a start that opened it
-    // meanwhile finds it gone once it has the lock (Acquire) and opens the name again.
-    if (NamesFile(lockPath, lockDescriptor))
-        unlink(lockPath.c_str());
-    close(lockDescriptor);
+    if (lockDescriptor >= 0)
+        close(lockDescriptor);
 }
 
-std::string InstanceLock::DefaultFolder()
+std::string InstanceLock::UserFolder(const std::string& lockName)
 {
+    const std::string leaf = "/" + SafeName(lockName);
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime && *runtime == '/')
-        return runtime;
+        return runtime + leaf;
     const char* config = std::getenv("XDG_CONFIG_HOME");
     if (config && *config == '/')
-        return std::string(config) + "/marchfeud";
+        return std::string(config) + "/marchfeud" + leaf;
     const char* home = std::getenv("HOME");
     if (home && *home == '/')
-        return std::string(home) + "/.config/marchfeud";
+        return std::string(home) + "/.config/marchfeud" + leaf;
     return std::string();
+}
+
+void InstanceLock::NoteFailure(const char* what)
+{
+    failure = what ? what : std::strerror(errno);
 }
 
 InstanceLock::State InstanceLock::Acquire()
 {
     if (lockDescriptor >= 0)
         return State::Acquired;
+    failure.clear();
     if (folder.empty())
+    {
+        NoteFailure("no folder is named");
         return State::Failed;
+    }
     for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
          slash = folder.find('/', slash + 1))
         mkdir(folder.substr(0, slash).c_str(), 0700);
     mkdir(folder.c_str(), 0700);
-    // A holder that ends removes the file: a lock won on a file no longer under the name guards
-    // nothing, and the name is opened again.
-    for (int attempt = 0; attempt < OpenAttempts; ++attempt)
+    // Read access is all a lock on the folder needs.
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
     {
-        int descriptor = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (descriptor < 0)
-            return State::Failed;
-        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0)
-        {
-            int error = errno;
-            close(descriptor);
-            return error == EWOULDBLOCK ? State::HeldElsewhere : State::Failed;
-        }
-        if (NamesFile(lockPath, descriptor))
-        {
-            lockDescriptor = descriptor;
-            return State::Acquired;
-        }
-        close(descriptor);
+        NoteFailure(nullptr);
+        return State::Failed;
     }
-    return State::Failed;
+    struct stat identity;
+    if (fstat(descriptor, &identity) != 0)
+    {
+        NoteFailure(nullptr);
+        close(descriptor);
+        return State::Failed;
+    }
+    char numbers[40];
+    std::snprintf(numbers, sizeof numbers, "-%llx-%llx", static_cast<unsigned long long>(identity.st_dev),
+                  static_cast<unsigned long long>(identity.st_ino));
+    socketName = name + numbers;
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+    {
+        const int error = errno;
+        close(descriptor);
+        if (error == EWOULDBLOCK)
+            return State::HeldElsewhere;
+        NoteFailure(std::strerror(error));
+        return State::Failed;
+    }
+    lockDescriptor = descriptor;
+    return State::Acquired;
 }
 
 bool InstanceLock::Listen()
 {
     if (lockDescriptor < 0)
+    {
+        NoteFailure("the lock is not held");
         return false;
+    }
     if (listenDescriptor >= 0)
         return true;
-    if (!FitsSocket(socketPath))
-        return false;
-    // The lock is ours, so a socket still there was left by a holder that ended.
-    unlink(socketPath.c_str());
-    int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (listener < 0)
-        return false;
-    sockaddr_un address = SocketAddress(socketPath);
-    if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(listener, 4) != 0)
     {
+        NoteFailure(nullptr);
+        return false;
+    }
+    sockaddr_un address;
+    const socklen_t length = SocketAddress(socketName, address);
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(listener, 4) != 0)
+    {
+        NoteFailure(nullptr);
         close(listener);
         return false;
     }
@@ -145,14 +148,15 @@ bool InstanceLock::Listen()
 
 bool InstanceLock::RequestRaise() const
 {
-    if (!FitsSocket(socketPath))
+    if (socketName.empty())
         return false;
-    int connection = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int connection = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (connection < 0)
         return false;
-    sockaddr_un address = SocketAddress(socketPath);
-    bool sent = connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                send(connection, "raise\n", 6, MSG_NOSIGNAL) == 6;
+    sockaddr_un address;
+    const socklen_t length = SocketAddress(socketName, address);
+    const bool sent = connect(connection, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                      send(connection, "raise\n", 6, MSG_NOSIGNAL) == 6;
     close(connection);
     return sent;
 }
@@ -164,7 +168,7 @@ int InstanceLock::TakeRaiseRequests()
         return 0;
     for (;;)
     {
-        int connection = accept4(listenDescriptor, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        const int connection = accept4(listenDescriptor, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (connection < 0)
             break;
         // Every connection is one request; what it says does not matter.

@@ -1,15 +1,19 @@
 #pragma once
 
-// One run of a program over a folder, across processes: a lock file "<stem>.lock" in the folder
-// that the first run holds for its lifetime, and beside it a local socket "<stem>.socket" on which
-// that run hears a later start ask it to bring its window forward.
+// One run of a program over a folder, across processes: an advisory lock on the folder itself,
+// which the first run holds for its lifetime, and a local socket on which that run hears a later
+// start ask it to bring its window forward.
 //
-// The programs lock the folder of the program file, where their saves go, so that two runs over
-// the same saves exclude each other whatever else they share; the form viewer locks one viewer
-// window per user in the runtime folder (DefaultFolder). The lock is an advisory lock on the open
-// file, so it goes with the process however that ends: a lock file that a crash left behind makes
-// no later run refuse, and a socket left behind is replaced by the next holder. A holder that ends
-// normally removes both files.
+// The lock needs no file and no write access: whoever may read the folder takes it, whatever files
+// earlier runs (of this user or another, or of older builds, which left "marchfeud.lock" there)
+// left in it, and a read-only folder is locked like any other. It goes with the process however
+// that ends. The programs lock the folder of the program file, where their saves go, so that two
+// runs over the same saves exclude each other whatever else they share; the form viewer locks a
+// folder of its own per window class in the user's runtime folder (UserFolder).
+//
+// The socket lies in the abstract namespace, named after the lock's name and the folder's device
+// and inode: the same for every path that leads to the folder, as short whatever that path's
+// length, no file to leave behind, and gone with the process that listened on it.
 
 #include <string>
 
@@ -23,36 +27,44 @@ public:
         Failed
     };
 
-    // stem names the files; a character other than a letter, a digit or '-' becomes '_'.
-    InstanceLock(std::string folder, const std::string& stem);
+    // name names the socket; a character other than a letter, a digit or '-' becomes '_'.
+    InstanceLock(std::string folder, const std::string& name);
     ~InstanceLock();
 
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // Takes the lock, making the folder when it is missing. Failed when the folder cannot hold the
-    // lock file (none named, not writable, a link in the file's place).
+    // Takes the lock, making the folder when it is missing. Failed when the folder cannot be locked
+    // (none named, not a folder, not readable, a file system without locks); Failure tells why.
     State Acquire();
-    // The holder opens the socket on which it hears raise requests; false when it cannot (a path too
-    // long for a socket, a file system without them), and a later start then cannot reach it.
+    // The holder opens the socket on which it hears raise requests; false when it cannot (Failure
+    // tells why), and a later start then cannot bring its window forward.
     bool Listen();
     // Asks the holder to raise its window; false when it cannot be reached.
     bool RequestRaise() const;
     // The requests that arrived since the last call (holder only).
     int TakeRaiseRequests();
 
-    // The user's folder for a lock per user: $XDG_RUNTIME_DIR, or the configuration folder
-    // (${XDG_CONFIG_HOME:-~/.config}/marchfeud) when there is none; empty when no variable gives one.
-    static std::string DefaultFolder();
+    // The user's folder for a lock per user named `name`: below $XDG_RUNTIME_DIR, or below the
+    // configuration folder (${XDG_CONFIG_HOME:-~/.config}/marchfeud) when there is none; empty when
+    // no variable gives one.
+    static std::string UserFolder(const std::string& name);
 
     const std::string& Folder() const { return folder; }
-    const std::string& LockPath() const { return lockPath; }
-    const std::string& SocketPath() const { return socketPath; }
+    // Why the last Acquire or Listen failed; empty when neither did.
+    const std::string& Failure() const { return failure; }
+    // The socket's name in the abstract namespace (without its leading NUL); empty until Acquire
+    // has found the folder.
+    const std::string& SocketName() const { return socketName; }
 
 private:
+    // Notes why an operation failed: `what`, or the text of errno when null.
+    void NoteFailure(const char* what);
+
     std::string folder;
-    std::string lockPath;
-    std::string socketPath;
+    std::string name;
+    std::string socketName;
+    std::string failure;
     int lockDescriptor = -1;
     int listenDescriptor = -1;
 };

@@ -259,7 +259,15 @@ HostBackend::Claim SdlBackend::ClaimInstance(const std::u16string& className)
 {
     // Without a lock of the program's folder, one window of the class per user.
     if (!InstanceLocked())
-        LockInstance(InstanceLock::DefaultFolder(), "marchfeud-" + ClassFileName(className), true);
+    {
+        const std::string name = "marchfeud-" + ClassFileName(className);
+        const std::string folder = InstanceLock::UserFolder(name);
+        LockInstance(folder, name, true);
+        if (!LockFailure().empty())
+            std::fprintf(stderr, "%s: cannot lock %s (%s); a second start will not be noticed.\n",
+                         HostBackend::ProgramName(),
+                         folder.empty() ? "a folder of the user's" : folder.c_str(), LockFailure().c_str());
+    }
     return HostBackend::ClaimInstance(className);
 }
 

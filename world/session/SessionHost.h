@@ -24,8 +24,8 @@ public:
     virtual void ShowOtherTurn();
     virtual void CloseMapScreen();
     // The running session is about to go (its destructor, while its players, lands and battle
-    // still live): every screen and dialog that may show them closes, asking nothing, so that none
-    // paints them once they are gone.
+    // still live): every screen and dialog that may show them is hidden, asking nothing and
+    // needing no memory, so that none paints them once they are gone.
     virtual void CloseGameForms();
     // The main screen after a game: make it current, show the frame ("DefeatFrame",
     // "VictoryFrame") with the hall-of-fame entry of the victory (none when it did not rank),

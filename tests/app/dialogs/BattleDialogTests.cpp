@@ -15,6 +15,7 @@
 #include "battle/field/BattleMap.h"
 #include "battle/units/BattleSide.h"
 #include "tests/app/dialogs/BattleDialogsFixture.h"
+#include "tests/support/HeapCheck.h"
 #include "ui/actions/Action.h"
 #include "ui/app/Application.h"
 #include "ui/controls/Image.h"
@@ -283,14 +284,23 @@ TEST_F(BattleDialogTest, TheRetreatFollowsTheRule)
 // A battle dialog left open after its battle ended and went (nothing closed it), when the game
 // ends: the session's end closes it before the land it shows goes with the map, and the repaint
 // that follows paints nothing of the game (its land panel read the freed land). The game ends as
-// an undo or a switch ends it (the map screen closed and the session deleted), and by the person's
-// surrender (the action of the map screen's menu, which the dialog covers), after which the main
-// loop paints the start screen.
+// an undo or a switch ends it (the map screen closed and the session deleted; also with the heap
+// refusing every block while the session goes), and by the person's surrender (the action of the
+// map screen's menu, which the dialog covers), after which the main loop paints the start screen.
 TEST_F(BattleDialogTest, TheGamesEndClosesTheDialog)
 {
-    for (const bool surrender : {false, true})
+    enum class End
     {
-        SCOPED_TRACE(surrender ? "surrender" : "session deleted");
+        Deleted,
+        DeletedWithoutMemory,
+        Surrender
+    };
+    for (const End end : {End::Deleted, End::DeletedWithoutMemory, End::Surrender})
+    {
+        const bool surrender = end == End::Surrender;
+        SCOPED_TRACE(surrender                          ? "surrender"
+                     : end == End::DeletedWithoutMemory ? "session deleted without memory"
+                                                        : "session deleted");
         Land* target = StartBesideFreeLand();
         ASSERT_NE(target, nullptr);
         {
@@ -309,7 +319,10 @@ TEST_F(BattleDialogTest, TheGamesEndClosesTheDialog)
         else
         {
             SessionHost::Current()->CloseMapScreen();
+            if (end == End::DeletedWithoutMemory)
+                HeapCheck::TestHeap().FailAfter(0);
             delete Session::Current();
+            HeapCheck::TestHeap().FailAfter(-1);
         }
         EXPECT_EQ(Session::Current(), nullptr);
         const BattleDialog* left = BattleDialog::Current();

@@ -128,6 +128,27 @@ protected:
             scratch.Write("game/" + name, contents);
         std::filesystem::remove_all(scratch.Path() / "config");
     }
+    // Every file of the program's folder and of the preferences' folder by name, and those the
+    // game writes (all but the program and its archives) with a hash of their bytes.
+    std::string FolderState() const
+    {
+        std::set<std::string> lines;
+        for (const std::filesystem::path& folder : {game, scratch.Path() / "config"})
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            {
+                const std::filesystem::path& path = entry.path();
+                const bool written =
+                    entry.is_regular_file() && path.filename() != "marchfeud" && path.extension() != ".wad";
+                lines.insert(path.string() + " " +
+                             (written
+                                  ? std::to_string(std::hash<std::string>()(TempFolder::Read(path.string())))
+                                  : ""));
+            }
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\n";
+        return text;
+    }
     std::string Sav() const
     {
         Files files = SessionFiles();
@@ -442,28 +463,7 @@ TEST_F(ProgramSessionTest, AStartOverAFolderAnotherRunHoldsTouchesNothing)
     std::filesystem::remove(Log());
     InstanceLock holder(game.string(), "marchfeud");
     ASSERT_EQ(holder.Acquire(), InstanceLock::State::Acquired);
-    // Every file of the program's folder and of the preferences' folder by name, and those the
-    // game writes (all but the program and its archives) with a hash of their bytes.
-    auto state = [this]
-    {
-        std::set<std::string> lines;
-        for (const std::filesystem::path& folder : {game, scratch.Path() / "config"})
-            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-            {
-                const std::filesystem::path& path = entry.path();
-                const bool written =
-                    entry.is_regular_file() && path.filename() != "marchfeud" && path.extension() != ".wad";
-                lines.insert(path.string() + " " +
-                             (written
-                                  ? std::to_string(std::hash<std::string>()(TempFolder::Read(path.string())))
-                                  : ""));
-            }
-        std::string text;
-        for (const std::string& line : lines)
-            text += line + "\n";
-        return text;
-    };
-    const std::string before = state();
+    const std::string before = FolderState();
     const std::string line = "marchfeud: the game in " + std::filesystem::canonical(game).string() +
                              " is already running in another run; this one ends\n";
     std::filesystem::create_directories(scratch.Path() / "elsewhere");
@@ -480,9 +480,69 @@ TEST_F(ProgramSessionTest, AStartOverAFolderAnotherRunHoldsTouchesNothing)
                 EXPECT_EQ(outcome.exitCode, 3) << what;
                 EXPECT_EQ(outcome.out, "") << what;
                 EXPECT_EQ(outcome.error, line) << what;
-                EXPECT_EQ(state(), before) << what;
+                EXPECT_EQ(FolderState(), before) << what;
                 EXPECT_FALSE(std::filesystem::exists(Log())) << what;
             }
+}
+
+// Two users share a program folder (sticky, as /tmp is) in which an earlier run of the first user
+// left its lock file (as a crash leaves it: private, or readable by all). While the first user's
+// run plays, the second user's starts (headless or in a window, a new game among them) are refused
+// with 3 and touch nothing; the first run's game is saved as it ends and restored by the next start.
+TEST_F(ProgramSessionTest, TwoUsersOverASharedFolderNeverBothPlay)
+{
+    std::filesystem::permissions(scratch.Path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(game, std::filesystem::perms(01777));
+    for (const char* other : {"config-other", "runtime-other"})
+    {
+        std::filesystem::create_directories(scratch.Path() / other);
+        std::filesystem::permissions(scratch.Path() / other, std::filesystem::perms(0777));
+    }
+    // Where the tests cannot act as another user, a lock file this user may not open stands in for
+    // another user's private one.
+    for (const mode_t leftMode : {mode_t(OtherUserAvailable() ? 0600 : 0), mode_t(0644)})
+    {
+        SCOPED_TRACE(leftMode);
+        scratch.Write("game/marchfeud.lock", "");
+        chmod((game / "marchfeud.lock").c_str(), leftMode);
+        const std::string first = scratch / "first.txt";
+        const std::string firstLog = scratch / "first.log";
+        std::filesystem::remove(firstLog);
+        pid_t child = 0;
+        ASSERT_TRUE(StartTool((game / "marchfeud").string().c_str(),
+                              {"--headless", "--new-game", "--log", firstLog}, first, child));
+        ASSERT_TRUE(WaitForText(firstLog, "form shown MapScreen", 120)) << TempFolder::Read(first);
+        const std::string before = FolderState();
+        {
+            ScopedEnvironment otherUser;
+            otherUser.Set("XDG_CONFIG_HOME", scratch / "config-other");
+            otherUser.Set("XDG_RUNTIME_DIR", scratch / "runtime-other");
+            for (const bool headless : {true, false})
+            {
+                std::vector<std::string> arguments = {"--new-game", "--script", scratch / "close.txt"};
+                if (headless)
+                    arguments.push_back("--headless");
+                const ToolOutcome second =
+                    RunToolAsOtherUser((game / "marchfeud").string().c_str(), scratch, arguments);
+                EXPECT_EQ(second.exitCode, 3) << headless << second.error;
+                EXPECT_TRUE(IsOneLine(second.error)) << second.error;
+                EXPECT_EQ(FolderState(), before) << headless;
+            }
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(scratch.Path() / "config-other"))
+            << "no preference was read or written";
+        kill(child, SIGTERM);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM)
+            << status << TempFolder::Read(first);
+        const std::string saved = Sav();
+        ASSERT_NE(saved, "<none>");
+        std::filesystem::remove(Log());
+        const ToolOutcome next = Run();
+        EXPECT_EQ(next.exitCode, 0) << next.error;
+        EXPECT_TRUE(Logged("session: restored Thornmarch.sav")) << TempFolder::Read(Log());
+    }
 }
 
 // A run plays on while starts over its folder are refused (as a second run that restored the game

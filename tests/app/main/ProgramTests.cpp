@@ -133,7 +133,7 @@ protected:
     // the tests run side by side, and two runs over one folder exclude each other.
     std::string ProgramPath(const std::string& name)
     {
-        const std::filesystem::path folder = scratch.Path() / "program";
+        const std::filesystem::path& folder = programFolder;
         if (!std::filesystem::exists(folder))
         {
             std::string error;
@@ -166,6 +166,8 @@ protected:
     }
 
     TempFolder scratch;
+    // Where ProgramPath stages the programs; a test may choose another before it first runs one.
+    std::filesystem::path programFolder = scratch.Path() / "program";
 
 private:
     int scripts = 0;
@@ -669,9 +671,12 @@ TEST_F(ProgramTest, BadOptionsAndScriptsAreRefusedWithExitCodeTwo)
 }
 
 // A start over the program folder of a run, of either program, in a window or headless, with the
-// same runtime folder or another, brings the run forward, says so in one line and ends with 3.
+// same runtime folder or another, brings the run forward, says so in one line and ends with 3; the
+// folder's path is longer than a socket's path may be.
 TEST_F(ProgramTest, ASecondStartOverTheFolderOfARunBringsItForwardAndEnds)
 {
+    while (programFolder.string().size() < 150)
+        programFolder /= "the-folder-of-the-program";
     // The first program runs in a window until it is asked to end (SIGTERM closes the window), however
     // long the second takes to start.
     std::string first = scratch / "first.txt";
@@ -679,7 +684,8 @@ TEST_F(ProgramTest, ASecondStartOverTheFolderOfARunBringsItForwardAndEnds)
     ASSERT_TRUE(StartInBackground({ProgramPath("marchfeud"), "--platform-check", "--quit-after", "60"}, first,
                                   "display:", child))
         << "the first program did not start";
-    const std::string folder = std::filesystem::canonical(scratch.Path() / "program").string();
+    const std::string folder = std::filesystem::canonical(programFolder).string();
+    EXPECT_EQ(TempFolder::Read(first).find("cannot hear"), std::string::npos) << TempFolder::Read(first);
 
     const struct
     {
@@ -716,8 +722,36 @@ TEST_F(ProgramTest, ASecondStartOverTheFolderOfARunBringsItForwardAndEnds)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << status;
     EXPECT_NE(TempFolder::Read(first).find("platform check passed"), std::string::npos)
         << TempFolder::Read(first);
-    EXPECT_FALSE(std::filesystem::exists(folder + "/marchfeud.lock")) << "the lock is not left behind";
+    EXPECT_FALSE(std::filesystem::exists(folder + "/marchfeud.lock")) << "the lock needs no file";
     EXPECT_FALSE(std::filesystem::exists(folder + "/marchfeud.socket"));
+}
+
+// A program folder that cannot be locked (here: a folder the user may run the program from but
+// not read) is not played over: the start says why and what is at stake in one line, ends with 1
+// and touches nothing.
+TEST_F(ProgramTest, AProgramFolderThatCannotBeLockedIsNotPlayed)
+{
+    const std::string program = ProgramPath("marchfeud");
+    const std::string folder = std::filesystem::canonical(programFolder).string();
+    std::filesystem::permissions(scratch.Path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(folder, std::filesystem::perms(0311));
+    const std::string before = TempFolder::Describe(scratch.Path());
+    for (const bool headless : {true, false})
+    {
+        std::vector<std::string> arguments = {"--platform-check", "--quit-after", "1"};
+        if (headless)
+            arguments.push_back("--headless");
+        const ToolOutcome outcome = RunToolAsOtherUser(program.c_str(), scratch, arguments);
+        EXPECT_EQ(outcome.exitCode, 1) << headless;
+        EXPECT_EQ(outcome.out, "") << headless;
+        EXPECT_EQ(outcome.error,
+                  "marchfeud: cannot lock the game in " + folder +
+                      " (Permission denied): a second run over it would not be refused, and the "
+                      "two would overwrite each other's saves; this one ends\n")
+            << headless;
+        EXPECT_EQ(TempFolder::Describe(scratch.Path()), before) << headless;
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms(0755));
 }
 
 // Without a display (neither X nor Wayland, SDL left to choose) a windowed start is refused in one

@@ -8,6 +8,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -47,6 +48,21 @@ ToolOutcome RunTool(const char* program, const TempFolder& scratch, const std::v
     std::filesystem::remove(outFile);
     std::filesystem::remove(errorFile);
     return outcome;
+}
+
+bool OtherUserAvailable()
+{
+    return geteuid() == 0 && access("/usr/bin/setpriv", X_OK) == 0;
+}
+
+ToolOutcome RunToolAsOtherUser(const char* program, const TempFolder& scratch,
+                               const std::vector<std::string>& arguments)
+{
+    if (!OtherUserAvailable())
+        return RunTool(program, scratch, arguments);
+    std::vector<std::string> asNobody = {"--reuid=65534", "--regid=65534", "--clear-groups", program};
+    asNobody.insert(asNobody.end(), arguments.begin(), arguments.end());
+    return RunTool("/usr/bin/setpriv", scratch, asNobody);
 }
 
 bool StartTool(const char* program, const std::vector<std::string>& arguments, const std::string& output,

@@ -20,6 +20,14 @@ struct ToolOutcome
 ToolOutcome RunTool(const char* program, const TempFolder& scratch,
                     const std::vector<std::string>& arguments);
 
+// RunTool as another user where the tests may act as one (as root: as nobody, through setpriv),
+// for what a second user of a shared folder meets; else as this user. The scratch folder must let
+// that user reach what the program needs.
+ToolOutcome RunToolAsOtherUser(const char* program, const TempFolder& scratch,
+                               const std::vector<std::string>& arguments);
+// True when RunToolAsOtherUser runs as another user.
+bool OtherUserAvailable();
+
 // Starts program with the arguments and returns at once, its standard output and error going to
 // the file (made anew); false when it could not be started. The caller waits for the child.
 bool StartTool(const char* program, const std::vector<std::string>& arguments, const std::string& output,

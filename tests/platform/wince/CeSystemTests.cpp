@@ -2,12 +2,14 @@
 #include "foundation/files/FileSystem.h"
 #include "foundation/memory/DataBlockRegistry.h"
 #include "foundation/settings/Settings.h"
+#include "platform/host/HeadlessBackend.h"
 #include "platform/host/InstanceLock.h"
 #include "platform/host/WinWindows.h"
 #include "platform/wince/CeSystem.h"
 #include "tests/foundation/support/TempFolder.h"
 #include "tests/platform/support/EventRecorder.h"
 #include "tests/platform/support/HeadlessHost.h"
+#include "tests/platform/support/SocketSquatter.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,38 @@ TEST_F(CeSystemTest, ARunThatHoldsItsFolderLockMakesItsWindow)
     InstanceLock later(folder.Path().string(), "marchfeud");
     EXPECT_EQ(later.Acquire(), InstanceLock::State::HeldElsewhere);
     EXPECT_FALSE(later.RequestRaise()) << "a run that does not listen hears no requests";
+}
+
+// A run that holds its lock but cannot listen (another process took the socket's name) says so in
+// one line and plays on as the one run; a folder that cannot be locked leaves the claim to the run
+// with the reason, and says nothing itself.
+TEST_F(CeSystemTest, ALockThatCannotListenOrCannotBeTakenIsTold)
+{
+    TempFolder folder;
+    std::string name;
+    {
+        InstanceLock probe(folder.Path().string(), "marchfeud");
+        ASSERT_EQ(probe.Acquire(), InstanceLock::State::Acquired);
+        name = probe.SocketName();
+    }
+    SocketSquatter squatter(name);
+    ASSERT_TRUE(squatter.Bound());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(host.LockInstance(folder.Path().string(), "marchfeud", true), HostBackend::Claim::Ours);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(HostBackend::ProgramName()) +
+                                                          ": cannot hear later starts (Address already in "
+                                                          "use): they will not bring this window forward.\n");
+    EXPECT_EQ(host.LockFailure(), "");
+    EXPECT_EQ(InstanceLock(folder.Path().string(), "marchfeud").Acquire(),
+              InstanceLock::State::HeldElsewhere);
+
+    HeadlessBackend other;
+    folder.Write("file", "");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(other.LockInstance(folder / "file", "marchfeud", true), HostBackend::Claim::Ours);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(other.LockFailure(), "Not a directory");
+    EXPECT_FALSE(other.HeldElsewhere());
 }
 
 // Over a folder whose lock another run holds, the holder hears the request to come forward and
