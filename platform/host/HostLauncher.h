@@ -14,10 +14,9 @@
 // (among others without a display, unless --headless, and when the program's folder cannot be
 // locked, BackendStart) or an output file cannot be written, 3 when another run holds the program's
 // folder (BackendStart: the run asks it to come forward, says so in one line and writes nothing), 0
-// after --help, else the program's. The first SIGTERM or SIGINT
-// closes the program as its close box does; the screenshot and the sound capture are written as at
-// any end, and the exit status is then 128 and the signal's number, as for a shell. Every message
-// begins with the program's name.
+// after --help, else the program's. The first SIGTERM or SIGINT closes the program as its close box
+// does; the screenshot and the sound capture are written as at any end, and the exit status is then
+// 128 and the signal's number, as for a shell. Every message begins with the program's name.
 
 #include "platform/host/HostOptions.h"
 #include "platform/host/HostScript.h"
