@@ -111,11 +111,11 @@ public:
     // is refused (signature, image, a session that cannot be played) or the last restore never
     // finished ("RestoreSuccess" false: this restore is skipped once, and the start screen says
     // so as it says a refusal).
-    bool RestoreSession();
+    [[nodiscard]] bool RestoreSession();
     // Goes back to the save before the last (".und"); false when there is none. When the game
     // before does not restore, it steps aside as ".bad" (or, when that move fails, stays the
     // ".und" that the next save deletes) and the game that ran is put back and resumed.
-    bool UndoTurn();
+    [[nodiscard]] bool UndoTurn();
     // The actions' work, run from the main loop: the undo after "UndoConfirm" ("CantUndo" when
     // there is nothing to undo, "DamagedUndo" or "DamagedUndoNotKept" when the save before was
     // refused); the switch while a game runs after "SwitchConfirm", or "ParkConfirm" when no game

@@ -20,8 +20,8 @@ constexpr char ComputerLevel[] = "CPU";
 
 // The refusals of a preference that holds a number where a name belongs, or a value that does not
 // read at all (a text stored without its end).
-constexpr char NotAName[] = "the preference \"%s\" holds a number, not a name";
-constexpr char NoName[] = "the preference \"%s\" is damaged: it holds no text to read a name from";
+constexpr char NumberNotName[] = "the preference \"%s\" holds a number, not a name";
+constexpr char DamagedValue[] = "the preference \"%s\" is damaged: it holds no text to read a name from";
 
 Map* FirstMap(const World& world)
 {
@@ -66,8 +66,8 @@ bool NewGameChoice::ReadName(Settings* settings, const char* name, String& out)
 bool NewGameChoice::RefuseName(Settings* settings, const char* name)
 {
     if (settings && settings->HoldsUnreadable(name))
-        return Refuse(NoName, name);
-    return Refuse(NotAName, name);
+        return Refuse(DamagedValue, name);
+    return Refuse(NumberNotName, name);
 }
 
 bool NewGameChoice::Read(const World& world, Settings* settings)

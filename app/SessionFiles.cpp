@@ -222,10 +222,11 @@ bool SessionFiles::Read(MemoryStream& image)
         Note("signature of " + NameOf(".sav"), false);
         return false;
     }
-    // The image takes one buffer of the file's length rather than growing a chunk at a time (a
-    // copy of all read so far for every chunk), and that buffer ends where the file ends: a loader
-    // that read past it would read no spare bytes of the stream's. A stream that does not know its
-    // size, or one that was wrong, is cut to what was read.
+    // The image is one buffer of the file's length, reserved before the first chunk, so that the
+    // read copies nothing it has read already; and the buffer ends where the file ends, so that a
+    // loader that reads past the image reads past the buffer, where the address sanitizer sees it,
+    // not into spare room. A stream that does not know its size, or tells a wrong one, leaves the
+    // buffer cut to what was read.
     (void)image.SetCapacity(stream->Remaining());
     u8 chunk[512];
     for (u32 count; (count = stream->Read(chunk, sizeof chunk)) > 0;)

@@ -30,19 +30,16 @@ function(name_differences staged again)
     endforeach()
 endfunction()
 
-# Stages and packs the archive `name` again from its staged tree `stage`'s sources.
-function(check name stage kind source priority)
-    execute_process(COMMAND ${CMAKE_COMMAND} -DKIND=${kind} -DSOURCE=${source} -DSTAGE=${SCRATCH}/${name}
-        ${stage_options} -P ${DATA}/Stage.cmake RESULT_VARIABLE result)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "staging ${name} again failed")
-    endif()
-    execute_process(COMMAND ${WAD} pack ${SCRATCH}/${name}.wad ${SCRATCH}/${name} --priority ${priority}
+# Packs `folder` into the scratch archive `name` and compares it with the build's; an archive that
+# differs fails, after the files that differ between the build's staged tree `staged` and `folder`
+# are named.
+function(compare_packed name folder priority staged)
+    execute_process(COMMAND ${WAD} pack ${SCRATCH}/${name}.wad ${folder} --priority ${priority}
         RESULT_VARIABLE result)
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${SCRATCH}/${name}.wad ${APP}/${name}.wad
         RESULT_VARIABLE differs)
     if(NOT result EQUAL 0 OR NOT differs EQUAL 0)
-        name_differences(${STAGED}/${stage} ${SCRATCH}/${name})
+        name_differences(${staged} ${folder})
         if(COPIED_FROM)
             message(FATAL_ERROR "${name}.wad made by this build's generators differs from the one copied "
                 "from ${COPIED_FROM}: the data depends on the compiler or options that built the generators")
@@ -56,6 +53,16 @@ function(check name stage kind source priority)
     endif()
 endfunction()
 
+# Stages and packs the archive `name` again from its staged tree `stage`'s sources.
+function(check name stage kind source priority)
+    execute_process(COMMAND ${CMAKE_COMMAND} -DKIND=${kind} -DSOURCE=${source} -DSTAGE=${SCRATCH}/${name}
+        ${stage_options} -P ${DATA}/Stage.cmake RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "staging ${name} again failed")
+    endif()
+    compare_packed(${name} ${SCRATCH}/${name} ${priority} ${STAGED}/${stage})
+endfunction()
+
 check(Marchfeud common common ${DATA}/common 0)
 file(GLOB worlds LIST_DIRECTORIES true ${DATA}/world/Worlds/*)
 foreach(world_folder IN LISTS worlds)
@@ -64,4 +71,6 @@ foreach(world_folder IN LISTS worlds)
         check(${world} ${world} world ${world_folder} 1)
     endif()
 endforeach()
+# Wide.wad is packed from its sources as they lie, with no generator: packed again, it checks wad.
+compare_packed(Wide ${DATA}/wide 9 ${DATA}/wide)
 file(REMOVE_RECURSE ${SCRATCH})

@@ -318,11 +318,7 @@ void MapScreen::BeginTurn()
         }
     }
     player->SetLandsDisplayState(0);
-    SelectLand(player->GetLocation());
-    ShowPlayerPanels(player);
-    ShowActions();
-    FollowOptions(player, true);
-    ScrollToLand(player->GetLocation());
+    ShowCurrentPlayer();
     // The report of the turn's records, built for this player, when the player wants it and
     // records arrived.
     if (player->GetOptions().GetBoolean(Player::AutoReportOption, false) && player->GetRecords().Count() > 0)

@@ -6,8 +6,9 @@
 // every later turn ends at once. Each turn is rehearsed to learn which forms the computers' turns
 // open: the siege of the home is accepted in the defend dialog, started on the battle screen and
 // watched to its result dialog. The run of the siege prints its memory figure's peak (the
-// program's log has it, as every run's does) beside the device's 8 MB, and holds it to three
-// quarters of them: the figure is the same to the byte from run to run, so any growth shows.
+// program's log has it, as every run's does) beside the device's 8 MB, and fails when it passes
+// three quarters of them; below that line a growth only shows in the printed figure, which is the
+// same to the byte from run to run.
 
 #include "tests/e2e/support/PlayOutputs.h"
 #include "tests/e2e/support/WholeGameDriver.h"

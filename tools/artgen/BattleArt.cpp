@@ -339,8 +339,9 @@ Image Obstacle(const std::string& name, uint32_t seed)
     Emblem e(image, 0, 0, 1);
     auto lit = [&](Shape s, Rgba c) { e.Add(s, c); };
     // One draw a statement: the order in which a call's arguments are evaluated is each
-    // compiler's own, and the pictures must not depend on which built the tool. The draws
-    // keep the order the pictures were first drawn in (the last argument's first).
+    // compiler's own, so each draw is a statement of its own and the draws happen in the one order
+    // written, whatever compiler built the tool. That order is part of the pictures: below, a
+    // point's y is drawn before its x, and the other way round would draw other pictures.
     Random random(seed);
     if (name == "Hedge" || name == "Thicket" || name == "Gorse")
     {

@@ -74,6 +74,13 @@ void OfferAllianceThenAlly(Limits& limits, Player* allied)
         limits.game.SetLevel(allied, limits.dora, "Alliance");
 }
 
+// Anna sends her field army home and is paid its scrap: her money after.
+u32 DisbandForMoney(Limits& limits)
+{
+    (void)limits.anna->Disband();
+    return limits.anna->GetStock().GetMoney();
+}
+
 // Anna accepts the offer she received.
 u32 AcceptOffer(Limits& limits)
 {
@@ -106,12 +113,15 @@ TEST(GameLimitsTest, EachLimitHoldsWhereTheGameMeetsIt)
              l.anna->GetStock().SetMoney(65000);
              l.anna->GetCampaign().Set(0, 1000);
          },
+         DisbandForMoney, 65535, false},
+        // 10000 knights' scrap of 10 each brings 100000 gold: 34464 when wrapped.
+        {"an army's scrap stops at 65535",
          [](Limits& l)
          {
-             (void)l.anna->Disband();
-             return l.anna->GetStock().GetMoney();
+             l.anna->GetStock().SetMoney(0);
+             l.anna->GetCampaign().Set(0, 10000);
          },
-         65535, false},
+         DisbandForMoney, 65535, false},
         // 65500 wood and 100 bought: 64 when wrapped.
         {"goods stop at 65535",
          [](Limits& l)
