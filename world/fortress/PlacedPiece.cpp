@@ -80,8 +80,9 @@ CourtPiece::CourtPiece(PieceKind* kind, const Node* node) : PlacedPiece(kind)
     i32 top = Value(node, 1);
     i32 width = Value(node, 2);
     i32 depth = Value(node, 3);
-    valid = width >= 1 && depth >= 1 && OnField(left) && OnField(top) && OnField(left + width - 1) &&
-            OnField(top + depth - 1);
+    // The sizes are bounded before they are added, so that a huge one cannot overflow the sum.
+    valid = width >= 1 && depth >= 1 && OnField(width - 1) && OnField(depth - 1) && OnField(left) &&
+            OnField(top) && OnField(left + width - 1) && OnField(top + depth - 1);
     if (!valid)
         return;
     x = static_cast<u8>(left);
