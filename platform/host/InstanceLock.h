@@ -5,11 +5,11 @@
 // start ask it to bring its window forward.
 //
 // The lock needs no file and no write access: whoever may read the folder takes it, whatever files
-// earlier runs (of this user or another, or of older builds, which left "marchfeud.lock" there)
-// left in it, and a read-only folder is locked like any other. It goes with the process however
-// that ends. The programs lock the folder of the program file, where their saves go, so that two
-// runs over the same saves exclude each other whatever else they share; the form viewer locks a
-// folder of its own per window class in the user's runtime folder (UserFolder).
+// other runs (of this user or another) left in it, and a read-only folder is locked like any
+// other. It goes with the process however that ends. The programs lock the folder of the program
+// file, where their saves go, so that two runs over the same saves exclude each other whatever else
+// they share; the form viewer locks a folder of its own per window class in the user's runtime
+// folder (UserFolder).
 //
 // The socket lies in the abstract namespace, named after the lock's name and the folder's device
 // and inode: the same for every path that leads to the folder, as short whatever that path's
