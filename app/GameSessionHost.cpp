@@ -7,6 +7,7 @@
 #include "app/screens/MainScreen.h"
 #include "app/screens/MapScreen.h"
 #include "foundation/containers/PointerArray.h"
+#include "ui/actions/Event.h"
 #include "ui/app/Application.h"
 #include "ui/forms/Form.h"
 
@@ -37,8 +38,12 @@ void GameSessionHost::CloseGameForms()
         return;
     // Hidden, not closed: a battle dialog would ask to retreat from a battle that goes with the
     // session. Topmost first, one at a time, looked for again after each: a form hidden may take
-    // others with it (its popups) and the others may move. Nothing is allocated, so that a session
-    // that ends with the heap exhausted leaves no form over what it frees.
+    // others with it (its popups) and the others may move. Every event is held meanwhile: an
+    // action a record connects to a form's "Hide" could show that form again, or another, for
+    // ever, or open a modal dialog over the game that goes; so nothing but the forms' own code
+    // runs. Nothing is allocated, so that a session that ends with the heap exhausted leaves no
+    // form over what it frees.
+    Event::HoldAll();
     for (;;)
     {
         Form* topmost = nullptr;
@@ -48,9 +53,10 @@ void GameSessionHost::CloseGameForms()
                 form->IsOpen() && (dynamic_cast<GameScreen*>(form) || dynamic_cast<CommonDialog*>(form)))
                 topmost = form;
         if (!topmost)
-            return;
+            break;
         topmost->Hide();
     }
+    Event::ResumeAll();
 }
 
 void GameSessionHost::ShowMainScreen()

@@ -17,8 +17,9 @@ public:
     void ShowMapScreen() override;
     void ShowOtherTurn() override;
     void CloseMapScreen() override;
-    // Hides every open game screen and dialog (GameScreen, CommonDialog), the topmost first: the
-    // start screen and the framework's own windows stay.
+    // Hides every open game screen and dialog (GameScreen, CommonDialog), the topmost first, with
+    // every event held, so that it ends whatever their records connect to "Hide": the start
+    // screen and the framework's own windows stay.
     void CloseGameForms() override;
     void ShowMainScreen() override;
     void ShowMainFrame(const char* frameName, ScoreEntry* fame) override;

@@ -13,6 +13,8 @@ namespace
 // this depth an event fires nothing.
 constexpr int MaxFiringDepth = 64;
 int firingDepth = 0;
+// HoldAll's count.
+int heldEverywhere = 0;
 } // namespace
 
 Event::Event(const char* name) : name(name) {}
@@ -41,6 +43,17 @@ void Event::Resume()
     --suppressed;
 }
 
+void Event::HoldAll()
+{
+    ++heldEverywhere;
+}
+
+void Event::ResumeAll()
+{
+    Verify(heldEverywhere > 0);
+    --heldEverywhere;
+}
+
 void Event::Connect(Action* action)
 {
     if (!action || !actions.Append(action))
@@ -65,7 +78,8 @@ void Event::DisconnectAll()
 bool Event::FireWith(void* argument)
 {
     Application* application = Application::Current();
-    if (suppressed > 0 || actions.IsEmpty() || !application || firingDepth >= MaxFiringDepth)
+    if (suppressed > 0 || heldEverywhere > 0 || actions.IsEmpty() || !application ||
+        firingDepth >= MaxFiringDepth)
         return false;
     for (Action* action : actions)
         if (!action->IsDisabled())

@@ -12,7 +12,8 @@
 //
 // Without an Application (tests of the lower layers, and the Application's own teardown, when no
 // form may call back into it) firing queues and runs nothing and answers false. So does an event
-// fired from within 64 nested firings: events connected in a cycle end there.
+// fired from within 64 nested firings: events connected in a cycle end there. So does every event
+// while they are all held (HoldAll).
 //
 // The name is not owned: a literal or a text of the loaded documents.
 
@@ -43,6 +44,12 @@ public:
     // a Resume without its Suppress, or a 256th Suppress, is a fault of the caller (Verify).
     void Suppress();
     void Resume();
+    // While held, no event anywhere fires: forms that must go whatever their records connect to
+    // their "Hide" (an action that shows a form again, or opens a modal one) are hidden so, as the
+    // game's screens and dialogs are when a game ends. Holds nest; each HoldAll needs its
+    // ResumeAll (Verify). Neither allocates.
+    static void HoldAll();
+    static void ResumeAll();
 
     // Nothing for a null action.
     void Connect(Action* action);
@@ -51,9 +58,9 @@ public:
     void DisconnectAll();
 
     // Queues a call, with the argument, for every connected action that is not disabled, then runs
-    // the Application's queue. True unless the event is suppressed, unconnected, too deeply nested
-    // or there is no Application (also when every action was disabled). A handler may destroy this
-    // event.
+    // the Application's queue. True unless the event is suppressed, every event is held, it is
+    // unconnected, too deeply nested or there is no Application (also when every action was
+    // disabled). A handler may destroy this event.
     bool Fire() { return FireWith(nullptr); }
     bool FireWith(void* argument);
 

@@ -60,7 +60,7 @@ TEST_F(EventTest, CallsRunInArrivalOrderAcrossNestedFires)
     EXPECT_EQ(ui.App().PendingCallCount(), 0);
 }
 
-TEST_F(EventTest, ConnectionsSuppressionAndDisabling)
+TEST_F(EventTest, ConnectionsSuppressionHoldsAndDisabling)
 {
     Event event("E");
     Note action("A", log);
@@ -77,6 +77,19 @@ TEST_F(EventTest, ConnectionsSuppressionAndDisabling)
     event.Resume();
     EXPECT_TRUE(event.Fire());
     EXPECT_EQ(log.size(), 4u) << "two suppressions need two resumptions, and nothing ran later";
+
+    log.clear();
+    Event other("Other");
+    other.Connect(&action);
+    Event::HoldAll();
+    Event::HoldAll();
+    Event::ResumeAll();
+    EXPECT_FALSE(event.Fire());
+    EXPECT_FALSE(other.Fire());
+    Event::ResumeAll();
+    EXPECT_TRUE(other.Fire());
+    EXPECT_EQ(log.size(), 2u) << "every event waits for the last hold's end, and nothing held ran later";
+    other.DisconnectAll();
 
     log.clear();
     action.Disable();
