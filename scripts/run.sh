@@ -5,7 +5,9 @@
 #   --ce3     start marchfeud-ce3 (the Windows CE 3.00 build) instead of marchfeud
 #   options   the host's options, such as --screen 480x640 or --headless (see README.md, or --help)
 # The program restores the saved game or opens its start screen; --platform-check runs the
-# platform check instead.
+# platform check instead. It runs in the caller's folder, so a relative --script, --log,
+# --screenshot or --audio-capture is the caller's; it finds its archives, saves and lock beside
+# itself whatever the folder.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 program=marchfeud
@@ -15,5 +17,4 @@ if [ "${1:-}" = "--ce3" ]; then
 fi
 "$root/scripts/install-deps.sh"
 TARGETS="marchfeud marchfeud-ce3 data_archives" "$root/scripts/build.sh" "$root/build"
-cd "$root/build/app"
-exec "./$program" "$@"
+exec "$root/build/app/$program" "$@"
