@@ -2,8 +2,9 @@
 
 // The console service of a player, named after its character: its location, treasury, income,
 // shortage, market, campaign army, garrisons, recruits, forces, reach and score, and changes to its
-// treasury and campaign army. Looking at another player's affairs while a player is current
-// ("peeking") sets the current player's cheat flag; every change sets it, whoever's service made it.
+// treasury and campaign army. Looking at another player's location, treasury, campaign army or
+// reach while a player is current ("peeking") sets the current player's cheat flag; every change
+// sets it, whoever's service made it. The other commands set nothing.
 
 #include "foundation/console/Service.h"
 
